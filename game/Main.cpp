@@ -1,0 +1,6 @@
+#include "engine/Core/Log.h"
+
+int main() {
+    eng::logInfo("[Glissom] Boot");
+    return 0;
+}
