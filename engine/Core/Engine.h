@@ -1,0 +1,111 @@
+#pragma once
+// The engine: owns the clock, the log, the scenes, the task scheduler and the routine runner, and runs
+// the frame. One Engine exists per test or app; engine() reaches it. Tests drive it with tick(dt);
+// the app drives it with real frame times. The frame's steps, in order:
+//   times, hand-overs (posted work), start, fixed steps, tasks, update, routines, late update,
+//   end of frame, destroys.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+
+namespace eng {
+
+class Scene;
+class SceneObject;
+class Component;
+class TaskScheduler;
+class RoutineRunner;
+
+class Engine {
+public:
+    struct Options {
+        // Off-thread jobs run inline at the next hand-over step instead of on a worker thread.
+        bool deterministic = true;
+        bool echoLogToStderr = true;
+    };
+
+    Engine();
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* current();
+
+    Logger& log() { return log_; }
+    const Clock& time() const { return clock_; }
+    void setTimeScale(float scale) { clock_.timeScale = scale; }
+    void setTargetFrameRate(int fps) { clock_.targetFrameRate = fps; }
+    // Moves real time (and nothing else) forward, as if the app had been busy.
+    void advanceRealtime(double seconds) { clock_.realtime += seconds; }
+
+    // Runs one frame of real length dt seconds.
+    void tick(double dt);
+    void tickFrames(int frames, double dt = 1.0 / 60.0);
+    void tickSeconds(double seconds, double dt = 1.0 / 60.0);
+    // Ticks until pred holds, for at most maxFrames frames and realTimeout seconds of wall time
+    // (for real I/O); returns whether pred held.
+    bool runUntil(const std::function<bool()>& pred, int maxFrames = 100000, double realTimeout = 10.0,
+                  double dt = 1.0 / 60.0);
+
+    // Thread-safe: runs fn on the main thread at the next hand-over step.
+    void post(std::function<void()> fn);
+    // Runs job off the main thread (inline at the next hand-over in deterministic mode), then posts done.
+    void runOffThread(std::function<void()> job, std::function<void()> done);
+
+    TaskScheduler& tasks() { return *tasks_; }
+    RoutineRunner& routines() { return *routines_; }
+
+    Scene& activeScene() { return *activeScene_; }
+    Scene& createScene(std::string name);
+    SceneObject& createObject(std::string name);
+
+    // Registration from the scene layer.
+    void registerComponent(Component* component);
+    void queueDestroy(Object* object);
+
+private:
+    void drainPosted();
+    void runStarts();
+    void runTicks(std::uint32_t flag);
+    void runDestroys();
+    void destroyObjectNow(SceneObject* object);
+    void teardownObject(SceneObject* object);
+    void teardownComponent(Component* component);
+    void workerLoop();
+
+    Options options_;
+    Logger log_;
+    Clock clock_;
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<RoutineRunner> routines_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+
+    std::vector<Component*> components_;  // creation order; null once freed
+    std::vector<std::weak_ptr<Object*>> destroyQueue_;
+
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> inlineJobs_;
+
+    std::mutex workerMutex_;
+    std::condition_variable workerCv_;
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> workerJobs_;
+    std::thread worker_;
+    bool stopping_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// The current engine; it must exist.
+Engine& engine();
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+#include "engine/Scene/Component.h"
+
+#include "engine/Core/Engine.h"
+#include "engine/Scene/RoutineRunner.h"
+#include "engine/Scene/SceneObject.h"
+
+namespace eng {
+
+Component::Component() = default;
+
+Component::~Component() {
+    // Freed without the engine's teardown (its object is being freed directly): still end its routines.
+    if (!destroyed_) {
+        destroySource_.cancel();
+        if (auto* e = Engine::current()) e->routines().stopAll(this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled && isActiveAndEnabled() && !enabledCalled_) {
+        enabledCalled_ = true;
+        onEnable();
+    } else if (!enabled && enabledCalled_) {
+        enabledCalled_ = false;
+        engine().routines().stopAll(this);
+        onDisable();
+    }
+}
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    if (!isActiveAndEnabled()) {
+        logError("Coroutine couldn't be started because the game object '" + (owner_ ? owner_->name() : "") +
+                 "' is inactive!");
+        return {};
+    }
+    return engine().routines().start(std::move(routine), this);
+}
+
+void Component::stopRoutine(RoutineHandle handle) { engine().routines().stop(handle); }
+
+void Component::stopAllRoutines() { engine().routines().stopAll(this); }
+
+void Component::destroy() {
+    if (pendingDestroy_) return;
+    pendingDestroy_ = true;
+    engine().queueDestroy(this);
+}
+
+}  // namespace eng

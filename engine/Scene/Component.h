@@ -1,0 +1,70 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The object owns its components; the engine calls
+// the hooks: onCreate and onEnable at once when the component is added (onEnable only while active),
+// onStart before its first update, the per-frame hooks only for components that opted in through
+// setTicks, onDisable when deactivated, onDestroy when freed at the end of the frame of destroy().
+#include <cstdint>
+
+#include "engine/Core/Object.h"
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Routine.h"
+#include "engine/Tasks/CancelToken.h"
+
+namespace eng {
+
+class SceneObject;
+
+enum TickFlags : std::uint32_t { TickNone = 0, TickUpdate = 1, TickFixedUpdate = 2, TickLateUpdate = 4 };
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    SceneObject& sceneObject() const { return *owner_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+    std::uint32_t ticks() const { return ticks_; }
+
+    // Canceled when the component is freed.
+    CancelToken destroyToken() const { return destroySource_.token(); }
+
+    // Runs the routine's first step now; the routine lives while this component is active.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    // Destroys this component alone, at the end of the frame.
+    void destroy();
+    bool isPendingDestroy() const { return pendingDestroy_; }
+
+protected:
+    // Opt in to per-frame calls.
+    void setTicks(std::uint32_t flags) { ticks_ = flags; }
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onFixedUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
+    bool pendingDestroy_ = false;
+    bool destroyed_ = false;
+    std::uint32_t ticks_ = TickNone;
+    CancelSource destroySource_;
+};
+
+}  // namespace eng

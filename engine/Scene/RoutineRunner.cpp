@@ -1,0 +1,129 @@
+#include "engine/Scene/RoutineRunner.h"
+
+#include <algorithm>
+
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+
+namespace eng {
+
+struct RoutineRunner::Running {
+    std::uint64_t id = 0;
+    const Component* owner = nullptr;
+    std::vector<Routine> stack;  // the routine and the nested ones it yielded; the last one steps
+    std::int64_t frameRegistered = 0;
+    double due = 0;
+    bool ended = false;
+};
+
+RoutineRunner::RoutineRunner(const Clock& clock) : clock_(clock) {}
+RoutineRunner::~RoutineRunner() = default;
+
+RoutineHandle RoutineRunner::start(Routine routine, const Component* owner) {
+    auto r = std::make_unique<Running>();
+    r->id = ++nextId_;
+    r->owner = owner;
+    r->stack.push_back(std::move(routine));
+    Running& ref = *r;
+    running_.push_back(std::move(r));
+    runStep(ref);
+    return RoutineHandle(ref.id);
+}
+
+void RoutineRunner::runStep(Running& r) {
+    while (!r.ended && !r.stack.empty()) {
+        Routine& top = r.stack.back();
+        top.step();
+        auto& p = top.promise();
+        if (p.error) {
+            auto error = p.error;
+            r.ended = true;
+            logException(error);
+            return;
+        }
+        if (top.done()) {
+            r.stack.pop_back();
+            continue;  // the routine that yielded the nested one goes on at once
+        }
+        r.frameRegistered = clock_.frameCount;
+        using Kind = Routine::promise_type::Kind;
+        if (p.kind == Kind::Seconds) r.due = clock_.time + p.seconds;
+        if (p.kind == Kind::Realtime) r.due = clock_.realtime + p.seconds;
+        if (p.kind == Kind::Nested) {
+            Routine nested = std::move(*p.nested);
+            p.nested.reset();
+            r.stack.push_back(std::move(nested));
+            continue;
+        }
+        return;
+    }
+    r.ended = true;
+}
+
+bool RoutineRunner::waitOver(Running& r, bool endOfFrame) {
+    using Kind = Routine::promise_type::Kind;
+    auto& p = r.stack.back().promise();
+    if (p.kind == Kind::EndOfFrame) return endOfFrame;
+    if (endOfFrame) return false;
+    if (r.frameRegistered >= clock_.frameCount) return false;
+    switch (p.kind) {
+        case Kind::NextFrame: return true;
+        case Kind::Seconds: return clock_.time >= r.due;
+        case Kind::Realtime: return clock_.realtime >= r.due;
+        case Kind::Until: return p.predicate();
+        case Kind::Handle: return !isRunning(p.handle);
+        default: return true;
+    }
+}
+
+bool RoutineRunner::advance(Running& r, bool endOfFrame) {
+    if (r.ended || r.stack.empty()) return true;
+    if (waitOver(r, endOfFrame)) runStep(r);
+    return r.ended;
+}
+
+void RoutineRunner::stepFrame() {
+    // Routines started during this pass take their first step in start(); they wait for the next frame.
+    std::vector<std::uint64_t> ids;
+    ids.reserve(running_.size());
+    for (auto& r : running_) ids.push_back(r->id);
+    for (auto id : ids) {
+        auto it = std::find_if(running_.begin(), running_.end(), [id](const auto& r) { return r->id == id; });
+        if (it == running_.end()) continue;
+        advance(**it, false);
+    }
+    std::erase_if(running_, [](const auto& r) { return r->ended; });
+}
+
+void RoutineRunner::stepEndOfFrame() {
+    std::vector<std::uint64_t> ids;
+    for (auto& r : running_) ids.push_back(r->id);
+    for (auto id : ids) {
+        auto it = std::find_if(running_.begin(), running_.end(), [id](const auto& r) { return r->id == id; });
+        if (it == running_.end()) continue;
+        advance(**it, true);
+    }
+    std::erase_if(running_, [](const auto& r) { return r->ended; });
+}
+
+void RoutineRunner::stop(RoutineHandle handle) {
+    for (auto& r : running_)
+        if (r->id == handle.id()) r->ended = true;
+}
+
+void RoutineRunner::stopAll(const Component* owner) {
+    for (auto& r : running_)
+        if (r->owner == owner) r->ended = true;
+}
+
+bool RoutineRunner::isRunning(RoutineHandle handle) const {
+    return std::any_of(running_.begin(), running_.end(),
+                       [&](const auto& r) { return r->id == handle.id() && !r->ended; });
+}
+
+std::size_t RoutineRunner::runningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(running_.begin(), running_.end(), [](const auto& r) { return !r->ended; }));
+}
+
+}  // namespace eng

@@ -1,0 +1,139 @@
+#include "engine/Scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/Core/Engine.h"
+#include "engine/Scene/RoutineRunner.h"
+#include "engine/Scene/Scene.h"
+
+namespace eng {
+
+SceneObject::SceneObject(std::string name, Scene* scene) : Object(std::move(name)), scene_(scene) {}
+
+SceneObject::~SceneObject() {
+    children_.clear();
+    components_.clear();
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void SceneObject::propagateActive(bool wasActive) {
+    bool nowActive = activeInHierarchy();
+    if (wasActive == nowActive) return;
+    for (auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (nowActive && c->enabled_ && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            try {
+                c->onEnable();
+            } catch (...) {
+                logException(std::current_exception());
+            }
+        } else if (!nowActive && c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            engine().routines().stopAll(c.get());
+            try {
+                c->onDisable();
+            } catch (...) {
+                logException(std::current_exception());
+            }
+        }
+    }
+    for (auto& child : children_)
+        if (child->activeSelf_) child->propagateActive(wasActive);
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    propagateActive(wasActive);
+}
+
+SceneObject* SceneObject::child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+SceneObject* SceneObject::findChild(const std::string& name) const {
+    for (auto& c : children_)
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+int SceneObject::siblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneObject::setSiblingIndex(int index) {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    int current = siblingIndex();
+    if (current < 0) return;
+    auto owned = std::move(siblings[current]);
+    siblings.erase(siblings.begin() + current);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, std::move(owned));
+}
+
+SceneObject& SceneObject::createChild(std::string name) {
+    auto child = std::make_unique<SceneObject>(std::move(name), scene_);
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+void SceneObject::setParent(SceneObject* newParent) {
+    if (newParent == parent_) return;
+    for (SceneObject* p = newParent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    bool wasActive = activeInHierarchy();
+    auto& from = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    auto owned = std::move(*it);
+    from.erase(it);
+    parent_ = newParent;
+    if (newParent) scene_ = newParent->scene_;
+    auto& to = newParent ? newParent->children_ : scene_->roots_;
+    to.push_back(std::move(owned));
+    propagateActive(wasActive);
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    engine().registerComponent(c);
+    try {
+        c->onCreate();
+    } catch (...) {
+        logException(std::current_exception());
+    }
+    if (c->isActiveAndEnabled() && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        try {
+            c->onEnable();
+        } catch (...) {
+            logException(std::current_exception());
+        }
+    }
+}
+
+void SceneObject::destroy() {
+    if (pendingDestroy_) return;
+    pendingDestroy_ = true;
+    engine().queueDestroy(this);
+}
+
+bool SceneObject::isPendingDestroy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->pendingDestroy_) return true;
+    return false;
+}
+
+}  // namespace eng

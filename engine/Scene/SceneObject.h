@@ -1,0 +1,97 @@
+#pragma once
+// A named node of a scene: an active flag, ordered children and components, all owned by it.
+// Create objects through Scene::createObject or createChild; free them with destroy() (deferred to the
+// end of the frame). Main thread only.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Core/Object.h"
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Component.h"
+
+namespace eng {
+
+class Scene;
+
+class SceneObject : public Object {
+public:
+    SceneObject(std::string name, Scene* scene);
+    ~SceneObject() override;
+
+    Scene* scene() const { return scene_; }
+    SceneObject* parent() const { return parent_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    std::size_t childCount() const { return children_.size(); }
+    SceneObject* child(std::size_t index) const;
+    SceneObject* findChild(const std::string& name) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+
+    SceneObject& createChild(std::string name);
+    // Moves this object under another parent (nullptr: a root of its scene), as the last child.
+    void setParent(SceneObject* newParent);
+
+    template <class T, class... A>
+    T& addComponent(A&&... args) {
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        return out;
+    }
+    // This object first, then its children depth-first; inactive objects only when asked.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (auto& child : children_)
+            if (auto* t = child->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    void destroy();
+    bool isPendingDestroy() const;
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Component;
+
+    void attach(std::unique_ptr<Component> component);
+    void propagateActive(bool wasActive);
+
+    Scene* scene_;
+    SceneObject* parent_ = nullptr;
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

@@ -1,0 +1,175 @@
+#include "engine/Scene/SceneObject.h"
+
+#include <string>
+
+#include "engine/Scene/Routine.h"
+#include "engine/Scene/RoutineRunner.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Tasks/Awaiters.h"
+#include "engine/Tasks/Task.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using test::EngineTest;
+
+// Records each hook as a letter: C create, E enable, S start, U update, L late, D disable, X destroy.
+class Recorder : public eng::Component {
+public:
+    explicit Recorder(std::string* trace, std::uint32_t ticks = eng::TickUpdate) : trace_(trace) {
+        setTicks(ticks);
+    }
+    void onCreate() override { *trace_ += 'C'; }
+    void onEnable() override { *trace_ += 'E'; }
+    void onStart() override { *trace_ += 'S'; }
+    void onUpdate() override { *trace_ += 'U'; }
+    void onLateUpdate() override { *trace_ += 'L'; }
+    void onDisable() override { *trace_ += 'D'; }
+    void onDestroy() override { *trace_ += 'X'; }
+
+private:
+    std::string* trace_;
+};
+
+// The trace outlives the engine, whose teardown still calls the hooks.
+class SceneObjectTest : public ::testing::Test {
+protected:
+    std::string trace;
+    eng::Engine engine{eng::Engine::Options{.deterministic = true, .echoLogToStderr = false}};
+    test::LogCapture log;
+};
+
+TEST_F(SceneObjectTest, HooksRunInLifeCycleOrder) {
+    auto& object = engine.createObject("a");
+    object.addComponent<Recorder>(&trace, eng::TickUpdate | eng::TickLateUpdate);
+    EXPECT_EQ(trace, "CE");  // creation and enable run at once, so the caller configures before start
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "CESUL");
+    object.setActive(false);
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "CESULD");
+    object.setActive(true);
+    object.destroy();
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "CESULDEULDX");
+}
+
+TEST_F(SceneObjectTest, RefsReadAsMissingOnlyAfterTheFrameEnds) {
+    auto& parent = engine.createObject("parent");
+    auto& child = parent.createChild("child");
+    eng::Ref<eng::SceneObject> childRef = child;
+    parent.destroy();
+    EXPECT_TRUE(childRef);
+    EXPECT_TRUE(childRef->isPendingDestroy());
+    EXPECT_EQ(parent.childCount(), 1u);  // a destroyed child still counts until the frame ends
+    engine.tick(0.1);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(engine.activeScene().rootObjects().empty());
+}
+
+TEST_F(SceneObjectTest, DeactivatingAParentDisablesTheSubtreeAndStopsRoutines) {
+    auto& parent = engine.createObject("p");
+    auto& child = parent.createChild("c");
+    auto& rec = child.addComponent<Recorder>(&trace, eng::TickNone);
+    int steps = 0;
+    auto counting = [](int* s) -> eng::Routine {
+        for (;;) {
+            ++*s;
+            co_yield nullptr;
+        }
+    };
+    rec.startRoutine(counting(&steps));
+    EXPECT_EQ(steps, 1);  // first step inside the start call
+    engine.tickFrames(2, 0.1);
+    EXPECT_EQ(steps, 3);
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    engine.tickFrames(2, 0.1);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(trace, "CESD");
+}
+
+TEST_F(SceneObjectTest, ChildrenKeepOrderAndLookupsSearchTheTree) {
+    auto& root = engine.createObject("root");
+    auto& a = root.createChild("a");
+    auto& b = root.createChild("b");
+    auto& c = root.createChild("c");
+    c.setSiblingIndex(0);
+    EXPECT_EQ(root.child(0)->name(), "c");
+    EXPECT_EQ(b.siblingIndex(), 2);
+    auto& deep = a.createChild("deep");
+    auto& rec = deep.addComponent<Recorder>(&trace, eng::TickNone);
+    EXPECT_EQ(root.getComponentInChildren<Recorder>(), &rec);
+    EXPECT_EQ(deep.getComponentInParent<Recorder>(), &rec);
+    a.setActive(false);
+    EXPECT_EQ(root.getComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root.getComponentInChildren<Recorder>(true), &rec);
+    EXPECT_EQ(root.findChild("b"), &b);
+    EXPECT_NE(a.instanceId(), 0);
+}
+
+TEST_F(SceneObjectTest, DestroyTokenCancelsTheComponentsTasks) {
+    auto& object = engine.createObject("o");
+    auto& rec = object.addComponent<Recorder>(&trace, eng::TickNone);
+    auto wait = [](eng::CancelToken token) -> eng::Task<> { co_await eng::delay(100, token); };
+    auto task = wait(rec.destroyToken());
+    object.destroy();
+    engine.tickFrames(2, 0.1);
+    EXPECT_TRUE(task.isCanceled());
+}
+
+TEST_F(SceneObjectTest, RoutinesWaitForTimeNestedRoutinesAndHandles) {
+    auto& object = engine.createObject("o");
+    auto& rec = object.addComponent<Recorder>(&trace, eng::TickNone);
+    std::string steps;
+    auto inner = [](std::string* s) -> eng::Routine {
+        *s += 'i';
+        co_yield eng::WaitForSeconds{0.25f};
+        *s += 'j';
+    };
+    auto outer = [inner](std::string* s) -> eng::Routine {
+        *s += 'a';
+        co_yield inner(s);
+        *s += 'b';
+        co_yield eng::WaitForEndOfFrame{};
+        *s += 'c';
+    };
+    auto handle = rec.startRoutine(outer(&steps));
+    EXPECT_EQ(steps, "ai");
+    engine.tick(0.1);
+    engine.tick(0.1);
+    EXPECT_EQ(steps, "ai");
+    engine.tick(0.1);  // 0.3 s: the inner wait is over, and the outer goes on to the end of this frame
+    EXPECT_EQ(steps, "aijbc");
+    EXPECT_FALSE(engine.routines().isRunning(handle));
+
+    int waited = 0;
+    auto longOne = [](int* w) -> eng::Routine {
+        co_yield eng::WaitForSeconds{1.0f};
+        *w += 1;
+    };
+    auto waiter = [](eng::RoutineHandle h, int* w) -> eng::Routine {
+        co_yield h;
+        *w += 10;
+    };
+    auto h = rec.startRoutine(longOne(&waited));
+    rec.startRoutine(waiter(h, &waited));
+    engine.tickSeconds(1.05, 0.1);
+    engine.tick(0.1);
+    EXPECT_EQ(waited, 11);
+}
+
+TEST_F(SceneObjectTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : eng::Component {
+        Thrower() { setTicks(eng::TickUpdate); }
+        void onUpdate() override { throw std::runtime_error("hook failed"); }
+    };
+    auto& object = engine.createObject("o");
+    object.addComponent<Thrower>();
+    object.addComponent<Recorder>(&trace);
+    engine.tick(0.1);
+    EXPECT_TRUE(log.contains("hook failed"));
+    EXPECT_EQ(trace, "CESU");
+}
+
+}  // namespace

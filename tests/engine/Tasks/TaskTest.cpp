@@ -1,0 +1,198 @@
+#include "engine/Tasks/Task.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/Tasks/Awaiters.h"
+#include "engine/Tasks/CancelToken.h"
+#include "engine/Tasks/TaskScheduler.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using test::EngineTest;
+
+eng::Task<int> delayedValue(double seconds, int value, eng::DelayType type = eng::DelayType::Scaled,
+                            eng::CancelToken token = {}) {
+    co_await eng::delay(seconds, type, token);
+    co_return value;
+}
+
+eng::Task<int> sumOfTwo() {
+    int a = co_await delayedValue(0.5, 1);
+    int b = co_await delayedValue(0.5, 2);
+    co_return a + b;
+}
+
+eng::Task<> failAfterAFrame(std::string message) {
+    co_await eng::nextFrame();
+    throw std::runtime_error(message);
+}
+
+using TaskTest = EngineTest;
+
+TEST_F(TaskTest, RunsEagerlyUpToTheFirstSuspension) {
+    int steps = 0;
+    auto body = [&]() -> eng::Task<> {
+        ++steps;
+        co_await eng::nextFrame();
+        ++steps;
+    };
+    auto task = body();
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(task.isCompleted());
+    engine.tick(0.016);
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(task.isCompletedSuccessfully());
+}
+
+TEST_F(TaskTest, NextFrameNeverResumesInTheSameTick) {
+    int resumed = 0;
+    auto body = [&]() -> eng::Task<> {
+        co_await eng::nextFrame();
+        ++resumed;
+        co_await eng::nextFrame();
+        ++resumed;
+    };
+    auto task = body();
+    engine.tick(0.016);
+    EXPECT_EQ(resumed, 1);
+    engine.tick(0.016);
+    EXPECT_EQ(resumed, 2);
+}
+
+TEST_F(TaskTest, DelaysCountScaledOrUnscaledTimeAfterTheCall) {
+    engine.setTimeScale(0.5f);
+    auto scaled = delayedValue(1.0, 7);
+    auto unscaled = delayedValue(1.0, 8, eng::DelayType::Unscaled);
+    engine.tickFrames(9, 0.125);  // 1.125 s real, 0.5625 s scaled
+    EXPECT_TRUE(unscaled.isCompleted());
+    EXPECT_FALSE(scaled.isCompleted());
+    engine.tickFrames(8, 0.125);
+    EXPECT_EQ(scaled.result(), 7);
+
+    engine.setTimeScale(0);
+    auto paused = delayedValue(0.1, 1);
+    engine.tickFrames(100, 0.1);
+    EXPECT_FALSE(paused.isCompleted());
+}
+
+TEST_F(TaskTest, AwaitedTasksChainTheirResults) {
+    auto task = sumOfTwo();
+    engine.tickSeconds(1.2, 0.1);
+    ASSERT_TRUE(task.isCompleted());
+    EXPECT_EQ(task.result(), 3);
+}
+
+TEST_F(TaskTest, CancellationEndsAWaitWithOperationCanceled) {
+    eng::CancelSource source;
+    auto task = delayedValue(10, 1, eng::DelayType::Scaled, source.token());
+    engine.tick(0.1);
+    source.cancel();
+    engine.tick(0.1);
+    EXPECT_TRUE(task.isCanceled());
+    EXPECT_THROW(task.result(), eng::OperationCanceledException);
+
+    auto already = delayedValue(10, 1, eng::DelayType::Scaled, source.token());
+    EXPECT_TRUE(already.isCanceled());  // a canceled token throws without suspending
+}
+
+TEST_F(TaskTest, LinkedSourceCancelsWithAnyParent) {
+    eng::CancelSource a, b;
+    auto linked = eng::CancelSource::createLinked(a.token(), b.token());
+    EXPECT_FALSE(linked.isCancellationRequested());
+    b.cancel();
+    EXPECT_TRUE(linked.isCancellationRequested());
+    EXPECT_FALSE(a.isCancellationRequested());
+
+    eng::CancelSource c;
+    auto other = eng::CancelSource::createLinked({c.token()});
+    other.dispose();
+    c.cancel();
+    EXPECT_FALSE(other.isCancellationRequested());
+}
+
+TEST_F(TaskTest, WaitUntilChecksAtOnceThenEveryFrame) {
+    bool flag = true;
+    auto body = [&]() -> eng::Task<> { co_await eng::waitUntil([&] { return flag; }); };
+    EXPECT_TRUE(body().isCompleted());
+    flag = false;
+    auto task = body();
+    engine.tickFrames(3, 0.1);
+    EXPECT_FALSE(task.isCompleted());
+    flag = true;
+    engine.tick(0.1);
+    EXPECT_TRUE(task.isCompleted());
+}
+
+TEST_F(TaskTest, SeveralWaitersOfOneTaskAllResume) {
+    eng::TaskSource<int> source;
+    int total = 0;
+    auto waiter = [&](eng::Task<int> t) -> eng::Task<> { total += co_await t; };
+    auto w1 = waiter(source.task());
+    auto w2 = waiter(source.task());
+    EXPECT_TRUE(source.trySetResult(5));
+    EXPECT_FALSE(source.trySetResult(6));
+    EXPECT_EQ(total, 10);
+    EXPECT_TRUE(w1.isCompleted() && w2.isCompleted());
+}
+
+TEST_F(TaskTest, UnobservedFaultIsLoggedWhenTheLastReferenceGoes) {
+    {
+        auto task = failAfterAFrame("nobody looked");
+        engine.tick(0.1);
+        EXPECT_TRUE(task.isFaulted());
+        EXPECT_FALSE(log.contains("nobody looked"));
+    }
+    EXPECT_EQ(log.lines(eng::LogType::Exception), std::vector<std::string>{"nobody looked"});
+
+    log.clear();
+    auto observed = failAfterAFrame("seen");
+    engine.tick(0.1);
+    EXPECT_THROW(observed.result(), std::runtime_error);
+    observed = {};
+    EXPECT_FALSE(log.contains("seen"));
+}
+
+TEST_F(TaskTest, PendingWaitsAreDestroyedWithTheEngine) {
+    // Leak checking under the sanitizer is the real assertion here.
+    auto owner = std::make_unique<eng::Engine>(eng::Engine::Options{.deterministic = true, .echoLogToStderr = false});
+    auto chain = sumOfTwo();
+    eng::TaskSource<int> never;
+    auto waiter = [](eng::Task<int> t) -> eng::Task<int> { co_return co_await t; };
+    auto blocked = waiter(never.task());
+    owner.reset();
+    EXPECT_FALSE(chain.isCompleted());
+    EXPECT_FALSE(blocked.isCompleted());
+}
+
+TEST_F(TaskTest, AbandonedSourceDestroysItsWaiter) {
+    bool destroyedLocal = false;
+    struct Flag {
+        bool* f;
+        ~Flag() { *f = true; }
+    };
+    eng::Task<> waiter;
+    {
+        eng::TaskSource<> source;
+        waiter = [](eng::Task<> t, bool* f) -> eng::Task<> {
+            Flag flag{f};
+            co_await t;
+        }(source.task(), &destroyedLocal);
+        EXPECT_FALSE(destroyedLocal);
+    }
+    EXPECT_TRUE(destroyedLocal);
+}
+
+TEST_F(TaskTest, EndOfFrameResumesInTheSameFrame) {
+    int frame = -1;
+    auto body = [&]() -> eng::Task<> {
+        co_await eng::endOfFrame();
+        frame = static_cast<int>(eng::engine().time().frameCount);
+    };
+    auto task = body();
+    engine.tick(0.1);
+    EXPECT_EQ(frame, 1);
+}
+
+}  // namespace
