@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Core/Application.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 
@@ -41,6 +42,7 @@ public:
     static Engine* current();
 
     Logger& log() { return log_; }
+    Application& application() { return application_; }
     const Clock& time() const { return clock_; }
     void setTimeScale(float scale) { clock_.timeScale = scale; }
     void setTargetFrameRate(int fps) { clock_.targetFrameRate = fps; }
@@ -84,6 +86,7 @@ private:
 
     Options options_;
     Logger log_;
+    Application application_;
     Clock clock_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<RoutineRunner> routines_;

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace Quorrel::Groundwell {
+
+// Library-wide values; only ENABLE_QUORREL_LOGIN changes at run time (from downloaded settings).
+struct GroundwellConstants {
+    static inline const std::string DefaultScene = "GameScene";
+    // Current version of the player's save schema.
+    static constexpr float SCHEMA_VERSION = 32.0f;
+    static inline bool ENABLE_QUORREL_LOGIN = true;
+};
+
+}  // namespace Quorrel::Groundwell

@@ -1,0 +1,38 @@
+#pragma once
+// The server client's per-game settings, packaged with the game. One instance is bound by the foundation
+// installer; Constants reads it.
+#include <map>
+#include <string>
+
+namespace Stagehold {
+
+class ServerConstants {
+public:
+    std::string APINAME;
+    std::string PRODUCTION_SERVER_URL;
+    std::string STAGING_SERVER_URL;
+    std::string OAUTH_CLIENT_ID = "corvane-staging";
+    // Comes from the packaged settings; never written in code.
+    std::string OAUTH_CLIENT_SECRET;
+    std::string PRIVACY_POLICY_LINK;
+    std::string FB_PAGE_URL;
+    std::string TIKTOK_PAGE_URL;
+    std::string INSTA_PAGE_URL;
+    std::string LINKTREE_URL;
+    std::string COMMUNITY_URL;
+    bool DEBUG_LOGIN = false;
+    bool CREATE_BACKUP_SAVES = false;
+    bool USE_GLOBAL_NEWS = false;
+    std::string LOCAL_SAVE_FILE_NAME = "localSaveData.json";
+    bool SendNonExceptionErrorsToServer = true;
+    bool SendErrorsInEditorToServer = true;
+
+    // The application's private data folder, prefix of every cache file name.
+    static inline std::string cachedDataPath;
+    // Every JSON read error met since start, as keys.
+    static inline std::map<std::string, bool> deserialisationErrors;
+    static inline bool FORCE_LOAD_LOCAL = false;
+    static inline bool MULTITHREAD_SAVING = false;
+};
+
+}  // namespace Stagehold
