@@ -80,7 +80,13 @@ std::shared_ptr<const RegexMatch::Names> readNames(const pcre2_code* code) {
 }
 
 std::string quoted(std::string_view pattern) {
-    return "'" + std::string(pattern) + "'";
+    // Built by append: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
+    std::string out;
+    out.reserve(pattern.size() + 2);
+    out.push_back('\'');
+    out.append(pattern);
+    out.push_back('\'');
+    return out;
 }
 
 std::size_t utf8Length(unsigned char lead) {
