@@ -1,0 +1,199 @@
+#include "engine/Files/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/Crypto/Bytes.h"
+
+namespace eng {
+
+namespace {
+
+void setError(std::string* outError, std::string text) {
+    if (outError) *outError = std::move(text);
+}
+
+std::string systemError(const std::string& what, const std::filesystem::path& path, int err) {
+    return what + " " + path.string() + ": " + std::strerror(err);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the result; a late write error can show up only here.
+    int close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+bool readAll(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::string* outError) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        setError(outError, systemError("Cannot open", path, errno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        setError(outError, systemError("Cannot read", path, errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        setError(outError, "Not a file: " + path.string());
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == out.size()) out.resize(std::max<std::size_t>(out.size() * 2, 4096));  // the file grew
+        const ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            setError(outError, systemError("Cannot read", path, errno));
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    return true;
+}
+
+}  // namespace
+
+Storage::Storage(std::filesystem::path root) : root_(std::move(root)) {
+    std::error_code ec;
+    std::filesystem::create_directories(root_, ec);
+}
+
+std::filesystem::path Storage::pathFor(std::string_view name) const {
+    return root_ / std::filesystem::path(name);
+}
+
+bool Storage::exists(std::string_view name) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(pathFor(name), ec);
+}
+
+std::optional<std::vector<std::uint8_t>> Storage::readBytes(std::string_view name,
+                                                            std::string* outError) const {
+    std::vector<std::uint8_t> bytes;
+    if (!readAll(pathFor(name), bytes, outError)) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Storage::readText(std::string_view name, std::string* outError) const {
+    auto bytes = readBytes(name, outError);
+    if (!bytes) return std::nullopt;
+    std::string_view text = asText(*bytes);
+    // Text readers of the platform drop a UTF-8 byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return std::string(text);
+}
+
+bool Storage::writeText(std::string_view name, std::string_view text, std::string* outError) {
+    return writeAtomic(name, asBytes(text), outError);
+}
+
+bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> bytes, std::string* outError) {
+    return writeAtomic(name, bytes, outError);
+}
+
+bool Storage::remove(std::string_view name, std::string* outError) {
+    const std::filesystem::path path = pathFor(name);
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno != ENOENT) setError(outError, systemError("Cannot delete", path, errno));
+    return false;
+}
+
+std::vector<std::string> Storage::list(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    const std::filesystem::path dir = folder.empty() ? root_ : pathFor(folder);
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Storage::WriteFault::Stage Storage::takeFault(std::size_t* outAfterBytes) {
+    if (fault_.stage == WriteFault::Stage::None || fault_.times <= 0) return WriteFault::Stage::None;
+    const WriteFault::Stage stage = fault_.stage;
+    *outAfterBytes = fault_.afterBytes;
+    if (--fault_.times <= 0) fault_ = {};
+    return stage;
+}
+
+bool Storage::writeAtomic(std::string_view name, std::span<const std::uint8_t> bytes, std::string* outError) {
+    using Stage = WriteFault::Stage;
+    std::size_t faultAfter = 0;
+    const Stage fault = takeFault(&faultAfter);
+
+    const std::filesystem::path target = pathFor(name);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string base = target.filename().string();
+
+    // A hidden temporary beside the target, so the rename stays within one file system.
+    std::filesystem::path temp;
+    int raw = -1;
+    for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+        temp = folder / ("." + base + "." + std::to_string(::getpid()) + "." +
+                         std::to_string(++tempCounter_) + ".tmp");
+        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (raw < 0 && errno != EEXIST) break;
+    }
+    if (raw < 0) {
+        setError(outError, systemError("Cannot create a file in", folder, errno));
+        return false;
+    }
+    FileDescriptor fd(raw);
+    auto failAndClean = [&](std::string text) {
+        if (fd.get() >= 0) fd.close();
+        ::unlink(temp.c_str());
+        setError(outError, std::move(text));
+        return false;
+    };
+
+    const std::size_t limit = fault == Stage::Write ? std::min(faultAfter, bytes.size()) : bytes.size();
+    std::size_t done = 0;
+    while (done < limit) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, limit - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failAndClean(systemError("Cannot write", target, errno));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (fault == Stage::Write) return failAndClean(systemError("Cannot write", target, ENOSPC));
+    if (fault == Stage::Flush || ::fsync(fd.get()) != 0) {
+        return failAndClean(systemError("Cannot flush", target, fault == Stage::Flush ? EIO : errno));
+    }
+    if (fd.close() != 0) return failAndClean(systemError("Cannot write", target, errno));
+    if (fault == Stage::Rename || ::rename(temp.c_str(), target.c_str()) != 0) {
+        return failAndClean(systemError("Cannot replace", target, fault == Stage::Rename ? EACCES : errno));
+    }
+    // Make the rename itself durable. The new file is already in place, so a failure here is not one of
+    // the write.
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#pragma once
+// The application's private data folder. Names are joined to the root with the platform's path join, so
+// an absolute path passes through unchanged. The root is made at creation when it is missing.
+//
+// Every write goes through writeAtomic: the bytes go to a temporary file in the same folder, are flushed
+// to the disk, and the temporary file is then renamed over the target. A failed write removes the
+// temporary file and leaves the old file whole. Nothing here logs: failures come back as false or empty,
+// with the reason in outError when asked, so callers can write their own messages.
+//
+// Files are read and written synchronously on the calling thread. One Storage may be used from one
+// thread at a time; its fault injector is meant for tests.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Storage {
+public:
+    // Makes the next writes fail on purpose, so tests can show what a failed write leaves behind.
+    struct WriteFault {
+        enum class Stage {
+            None,
+            Write,   // the disk fills after `afterBytes` bytes of the temporary file
+            Flush,   // flushing the temporary file to the disk fails
+            Rename,  // replacing the target fails
+        };
+        Stage stage = Stage::None;
+        std::size_t afterBytes = 0;
+        int times = 1;  // how many writes fail, one after another
+    };
+
+    explicit Storage(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path pathFor(std::string_view name) const;
+
+    bool exists(std::string_view name) const;  // a regular file (not a folder) by that name
+    std::optional<std::string> readText(std::string_view name, std::string* outError = nullptr) const;
+    std::optional<std::vector<std::uint8_t>> readBytes(std::string_view name,
+                                                       std::string* outError = nullptr) const;
+    bool writeText(std::string_view name, std::string_view text, std::string* outError = nullptr);
+    bool writeBytes(std::string_view name, std::span<const std::uint8_t> bytes,
+                    std::string* outError = nullptr);
+    // Whether a file was removed; a missing file is not an error and gives false.
+    bool remove(std::string_view name, std::string* outError = nullptr);
+    // The names of the regular files directly in the folder (the root when empty), sorted.
+    std::vector<std::string> list(std::string_view folder = {}) const;
+
+    // Replaces the whole file at pathFor(path) with bytes, or leaves the old file as it was.
+    bool writeAtomic(std::string_view path, std::span<const std::uint8_t> bytes,
+                     std::string* outError = nullptr);
+
+    void injectWriteFault(WriteFault fault) { fault_ = fault; }
+    void clearWriteFault() { fault_ = {}; }
+
+private:
+    WriteFault::Stage takeFault(std::size_t* outAfterBytes);
+
+    std::filesystem::path root_;
+    WriteFault fault_;
+    unsigned tempCounter_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+#include "engine/Files/Storage.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Crypto/Bytes.h"
+#include "tests/engine/Files/TempFolder.h"
+
+namespace {
+
+using Stage = eng::Storage::WriteFault::Stage;
+
+class StorageTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    eng::Storage storage{folder.path() / "data"};
+};
+
+TEST_F(StorageTest, WritesAndReadsTextAndBytes) {
+    ASSERT_TRUE(storage.writeText("save.json", "{\"a\":1}"));
+    EXPECT_EQ(storage.readText("save.json"), "{\"a\":1}");
+    EXPECT_EQ(folder.get("data/save.json"), "{\"a\":1}");
+
+    const std::vector<std::uint8_t> bytes{0, 1, 0xFF, 0, 7};
+    ASSERT_TRUE(storage.writeBytes("blob.bin", bytes));
+    EXPECT_EQ(storage.readBytes("blob.bin"), bytes);
+
+    ASSERT_TRUE(storage.writeText("save.json", ""));  // overwrite with nothing
+    EXPECT_EQ(storage.readText("save.json"), "");
+}
+
+TEST_F(StorageTest, PathsJoinToTheRootAndAbsolutePathsPassThrough) {
+    EXPECT_EQ(storage.pathFor("a.json"), folder.path() / "data" / "a.json");
+    const auto elsewhere = folder.path() / "elsewhere.txt";
+    EXPECT_EQ(storage.pathFor(elsewhere.string()), elsewhere);
+    ASSERT_TRUE(storage.writeText(elsewhere.string(), "x"));
+    EXPECT_EQ(folder.get("elsewhere.txt"), "x");
+}
+
+TEST_F(StorageTest, ExistsRemoveAndListSeeOnlyFiles) {
+    folder.put("data/b.json", "b");
+    folder.put("data/a.json", "a");
+    folder.put("data/sub/c.json", "c");
+    EXPECT_TRUE(storage.exists("a.json"));
+    EXPECT_FALSE(storage.exists("sub"));  // a folder is not a file
+    EXPECT_FALSE(storage.exists("missing.json"));
+    EXPECT_EQ(storage.list(), (std::vector<std::string>{"a.json", "b.json"}));
+    EXPECT_EQ(storage.list("sub"), std::vector<std::string>{"c.json"});
+    EXPECT_EQ(storage.list("nowhere"), std::vector<std::string>{});
+
+    EXPECT_TRUE(storage.remove("a.json"));
+    EXPECT_FALSE(storage.exists("a.json"));
+    std::string error;
+    EXPECT_FALSE(storage.remove("a.json", &error));  // already gone: false, but not an error
+    EXPECT_TRUE(error.empty());
+}
+
+TEST_F(StorageTest, MissingOrUnreadableFilesReadAsNothingWithAReason) {
+    std::string error;
+    EXPECT_FALSE(storage.readText("missing.json", &error));
+    EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
+    folder.put("data/dir/x", "");
+    EXPECT_FALSE(storage.readBytes("dir", &error));
+}
+
+TEST_F(StorageTest, TextReadsDropAByteOrderMark) {
+    folder.put("data/bom.json", "\xEF\xBB\xBF{}");
+    EXPECT_EQ(storage.readText("bom.json"), "{}");
+    EXPECT_EQ(storage.readBytes("bom.json")->size(), 5u);
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+    struct Case {
+        const char* what;
+        eng::Storage::WriteFault fault;
+    };
+    const Case cases[] = {
+        {"disk full part-way", {Stage::Write, 3}},
+        {"disk full at once", {Stage::Write, 0}},
+        {"flush fails", {Stage::Flush}},
+        {"rename fails", {Stage::Rename}},
+    };
+    const std::string old = "{\"coins\":100,\"gems\":5}";
+    for (const Case& c : cases) {
+        ASSERT_TRUE(storage.writeText("save.json", old));
+        storage.injectWriteFault(c.fault);
+        std::string error;
+        EXPECT_FALSE(storage.writeText("save.json", "{\"coins\":999999}", &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+        EXPECT_EQ(storage.readText("save.json"), old) << c.what;
+        EXPECT_EQ(storage.list(), std::vector<std::string>{"save.json"}) << c.what;
+    }
+    // The fault was used up: the next write goes through.
+    EXPECT_TRUE(storage.writeText("save.json", "new"));
+    EXPECT_EQ(storage.readText("save.json"), "new");
+}
+
+TEST_F(StorageTest, AFailedFirstWriteLeavesNoFile) {
+    storage.injectWriteFault({Stage::Write, 2});
+    EXPECT_FALSE(storage.writeText("fresh.json", "{}"));
+    EXPECT_FALSE(storage.exists("fresh.json"));
+    EXPECT_TRUE(storage.list().empty());
+}
+
+TEST_F(StorageTest, AFaultCanRepeat) {
+    storage.injectWriteFault({Stage::Rename, 0, 2});
+    EXPECT_FALSE(storage.writeText("a", "1"));
+    EXPECT_FALSE(storage.writeText("a", "2"));
+    EXPECT_TRUE(storage.writeText("a", "3"));
+    EXPECT_EQ(storage.readText("a"), "3");
+}
+
+TEST_F(StorageTest, RealFailuresAreReportedToo) {
+    std::string error;
+    EXPECT_FALSE(storage.writeText("no/such/folder/x.json", "{}", &error));
+    EXPECT_FALSE(error.empty());
+
+    folder.put("data/taken/inner.txt", "keep");
+    EXPECT_FALSE(storage.writeText("taken", "over a folder", &error));
+    EXPECT_EQ(folder.get("data/taken/inner.txt"), "keep");
+    EXPECT_EQ(storage.list(), std::vector<std::string>{});  // no temporary file left behind
+}
+
+TEST_F(StorageTest, LargeFilesRoundTrip) {
+    std::vector<std::uint8_t> big(3 * 1024 * 1024 + 17);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 31);
+    ASSERT_TRUE(storage.writeBytes("big.bin", big));
+    EXPECT_EQ(storage.readBytes("big.bin"), big);
+}
+
+}  // namespace
