@@ -5,6 +5,11 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <unistd.h>
+
+#include "engine/Files/Prefs.h"
+#include "engine/Files/Storage.h"
+#include "engine/Random/Rng.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/Scene.h"
@@ -15,6 +20,17 @@ namespace eng {
 
 namespace {
 std::atomic<Engine*> currentEngine{nullptr};
+
+std::filesystem::path makeTemporaryFolder() {
+    static std::atomic<unsigned> counter{0};
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto candidate = base / ("glissom-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) return candidate;
+        if (ec) throw std::runtime_error("Cannot make a temporary data folder: " + ec.message());
+    }
+}
 
 template <class F>
 void guarded(F&& f) {
@@ -31,6 +47,13 @@ Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options) : options_(options) {
     log_.setEchoToStderr(options_.echoLogToStderr);
+    if (options_.dataFolder.empty()) {
+        temporaryDataFolder_ = makeTemporaryFolder();
+        options_.dataFolder = temporaryDataFolder_;
+    }
+    storage_ = std::make_unique<Storage>(options_.dataFolder);
+    prefs_ = std::make_unique<Prefs>(*storage_, "PlayerPrefs.json");
+    random_ = std::make_unique<Rng>();
     tasks_ = std::make_unique<TaskScheduler>(clock_);
     routines_ = std::make_unique<RoutineRunner>(clock_);
     previous_ = currentEngine.exchange(this);
@@ -52,6 +75,12 @@ Engine::~Engine() {
     scenes_.clear();
     routines_.reset();
     tasks_.reset();
+    prefs_.reset();
+    storage_.reset();
+    if (!temporaryDataFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporaryDataFolder_, ignored);
+    }
     log_.detachMainThread();
     // A nested engine (a test's second one) hands the current slot back.
     setCurrentLogger(previous_ ? &previous_->log_ : nullptr);

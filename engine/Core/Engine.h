@@ -6,6 +6,7 @@
 //   end of frame, destroys.
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,9 @@ class SceneObject;
 class Component;
 class TaskScheduler;
 class RoutineRunner;
+class Storage;
+class Prefs;
+class Rng;
 
 class Engine {
 public:
@@ -31,6 +35,10 @@ public:
         // Off-thread jobs run inline at the next hand-over step instead of on a worker thread.
         bool deterministic = true;
         bool echoLogToStderr = true;
+        // The private data folder; empty: a fresh temporary folder, removed with the engine.
+        std::filesystem::path dataFolder;
+        // Packaged content (catalogue, resources); empty: none.
+        std::filesystem::path contentFolder;
     };
 
     Engine();
@@ -63,6 +71,12 @@ public:
     // Runs job off the main thread (inline at the next hand-over in deterministic mode), then posts done.
     void runOffThread(std::function<void()> job, std::function<void()> done);
 
+    // The private data folder, the player preferences kept in it, and the shared random generator.
+    Storage& storage() { return *storage_; }
+    Prefs& prefs() { return *prefs_; }
+    Rng& random() { return *random_; }
+    const std::filesystem::path& contentFolder() const { return options_.contentFolder; }
+
     TaskScheduler& tasks() { return *tasks_; }
     RoutineRunner& routines() { return *routines_; }
 
@@ -88,6 +102,10 @@ private:
     Logger log_;
     Application application_;
     Clock clock_;
+    std::filesystem::path temporaryDataFolder_;
+    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Rng> random_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<RoutineRunner> routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -7,9 +7,17 @@
 
 namespace test {
 
+// Options of a quiet engine for tests: deterministic unless asked, a fresh temporary data folder.
+inline eng::Engine::Options engineOptions(bool deterministic = true) {
+    eng::Engine::Options options;
+    options.deterministic = deterministic;
+    options.echoLogToStderr = false;
+    return options;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
-    eng::Engine engine{eng::Engine::Options{.deterministic = true, .echoLogToStderr = false}};
+    eng::Engine engine{engineOptions()};
     LogCapture log;
 };
 

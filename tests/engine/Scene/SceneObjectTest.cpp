@@ -35,7 +35,7 @@ private:
 class SceneObjectTest : public ::testing::Test {
 protected:
     std::string trace;
-    eng::Engine engine{eng::Engine::Options{.deterministic = true, .echoLogToStderr = false}};
+    eng::Engine engine{test::engineOptions()};
     test::LogCapture log;
 };
 

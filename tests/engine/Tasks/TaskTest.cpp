@@ -156,7 +156,7 @@ TEST_F(TaskTest, UnobservedFaultIsLoggedWhenTheLastReferenceGoes) {
 
 TEST_F(TaskTest, PendingWaitsAreDestroyedWithTheEngine) {
     // Leak checking under the sanitizer is the real assertion here.
-    auto owner = std::make_unique<eng::Engine>(eng::Engine::Options{.deterministic = true, .echoLogToStderr = false});
+    auto owner = std::make_unique<eng::Engine>(test::engineOptions());
     auto chain = sumOfTwo();
     eng::TaskSource<int> never;
     auto waiter = [](eng::Task<int> t) -> eng::Task<int> { co_return co_await t; };

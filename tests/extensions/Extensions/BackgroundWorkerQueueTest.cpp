@@ -47,7 +47,7 @@ TEST_F(BackgroundWorkerQueueTest, MissingWorkGivesNullAndMissingCompletionIsSkip
 }
 
 TEST(BackgroundWorkerQueueThreaded, WorkRunsOffTheMainThreadAndCompletesOnIt) {
-    eng::Engine engine(eng::Engine::Options{.deterministic = false, .echoLogToStderr = false});
+    eng::Engine engine(test::engineOptions(false));
     BackgroundWorkerQueue queue;
     auto mainId = std::this_thread::get_id();
     std::atomic<bool> workOffMain{false};
