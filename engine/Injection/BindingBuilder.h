@@ -12,7 +12,8 @@ namespace eng {
 template <class T>
 class BindingBuilder {
 public:
-    BindingBuilder(Container& container, detail::SingleSlot<T>& slot) : container_(&container), slot_(&slot) {}
+    BindingBuilder(Container& container, detail::SingleSlot<T>& slot)
+        : container_(&container), slot_(&slot) {}
 
     // Built while the container is built, in binding order, instead of on first request.
     BindingBuilder& eager() {
@@ -26,7 +27,8 @@ public:
     // disposer); either way the container then gives the object its Inject dependencies.
     template <class F>
     BindingBuilder& fromFactory(F creator) {
-        static_assert(std::is_invocable_v<F&, Container&>, "fromFactory takes a callable of (eng::Container&)");
+        static_assert(std::is_invocable_v<F&, Container&>,
+                      "fromFactory takes a callable of (eng::Container&)");
         static_assert(std::is_convertible_v<std::invoke_result_t<F&, Container&>, Made<T>>,
                       "fromFactory's callable must return std::unique_ptr<T> or eng::Made<T>");
         container_->checkOpen(slot_->name);

@@ -136,7 +136,8 @@ bool Container::isBoundKey(std::type_index type, std::string_view key) const {
     return false;
 }
 
-void* Container::resolveKey(std::type_index type, std::string_view key, const std::string& name, bool required) {
+void* Container::resolveKey(std::type_index type, std::string_view key, const std::string& name,
+                            bool required) {
     for (Container* container = this; container; container = container->parent_) {
         if (detail::Binding* binding = container->findLocal(type, key)) return container->enter(*binding);
     }
@@ -170,7 +171,9 @@ void* Container::provide(detail::Slot& slot) {
     return object;
 }
 
-void Container::record(Built built) { built_.push_back(std::move(built)); }
+void Container::record(Built built) {
+    built_.push_back(std::move(built));
+}
 
 void Container::throwCycle(std::size_t from, const std::string& last, bool alwaysShowLast) const {
     std::string chain = trailText(from);

@@ -65,6 +65,10 @@ Pool<T, Args...> poolBase(const Pool<T, Args...>*);
 template <class P>
 using PoolBase = decltype(poolBase(static_cast<const P*>(nullptr)));
 
+// Impl may answer for Contract: the same type, or a class derived from it.
+template <class Contract, class Impl>
+inline constexpr bool answersFor = std::is_same_v<Contract, Impl> || std::is_base_of_v<Contract, Impl>;
+
 template <class T>
 struct IsDeps : std::false_type {};
 template <class... Ds>
@@ -73,7 +77,9 @@ struct IsDeps<Deps<Ds...>> : std::true_type {};
 }  // namespace detail
 
 template <class T>
-concept Injectable = requires { typename T::Inject; };
+concept Injectable = requires {
+    typename T::Inject;
+};
 
 class Container {
 public:
@@ -100,7 +106,8 @@ public:
     // Each binding that builds makes its own object; share one object with alias or bindInterfaces*.
     template <class Contract, class Impl = Contract>
     BindingBuilder<Impl> bind() {
-        static_assert(std::is_base_of_v<Contract, Impl>, "bind<Contract, Impl>: Impl must derive from Contract");
+        static_assert(detail::answersFor<Contract, Impl>,
+                      "bind<Contract, Impl>: Impl must derive from Contract");
         checkPlain<Contract>();
         checkPlain<Impl>();
         checkOpen(typeName<Contract>());
@@ -133,14 +140,14 @@ public:
     // An object made elsewhere, answering for T. Not owned: never disposed or destroyed here.
     template <class T, class U = T>
     void bindInstance(U& instance) {
-        static_assert(std::is_base_of_v<T, U>, "bindInstance<T>: the instance must be a T");
+        static_assert(detail::answersFor<T, U>, "bindInstance<T>: the instance must be a T");
         bindGiven<T, U>(&instance, {}, false);
     }
 
     // An object made elsewhere and handed over: disposed and destroyed with the container.
     template <class T, class U = T>
     void bindInstance(std::unique_ptr<U> instance) {
-        static_assert(std::is_base_of_v<T, U>, "bindInstance<T>: the instance must be a T");
+        static_assert(detail::answersFor<T, U>, "bindInstance<T>: the instance must be a T");
         if (!instance) throw InjectionException("Cannot bind a null instance of " + typeName<T>());
         bindGiven<T, U>(instance.release(), {}, true);
     }
@@ -155,7 +162,8 @@ public:
     template <class Contract, class Target>
     void alias() {
         static_assert(!std::is_same_v<Contract, Target>, "alias of a type to itself");
-        static_assert(std::is_base_of_v<Contract, Target>, "alias<Contract, Target>: Target must be a Contract");
+        static_assert(std::is_base_of_v<Contract, Target>,
+                      "alias<Contract, Target>: Target must be a Contract");
         checkPlain<Contract>();
         checkOpen(typeName<Contract>());
         checkFree(typeid(Contract), {}, typeName<Contract>());
@@ -286,7 +294,8 @@ private:
     // --- templates ---
     template <class T>
     static void checkPlain() {
-        static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "bind plain class types, not references or const");
+        static_assert(std::is_same_v<T, std::remove_cvref_t<T>>,
+                      "bind plain class types, not references or const");
     }
 
     template <class Impl, class... Contracts>
@@ -309,10 +318,10 @@ private:
     template <class Contract, class Impl>
     void bindToSlot(detail::Slot& slot, std::string_view key) {
         detail::Slot* target = &slot;
-        auto& binding = addBinding(typeid(Contract), key, shownName(typeName<Contract>(), key),
-                                   [target](Container& owner) -> void* {
-                                       return static_cast<Contract*>(static_cast<Impl*>(owner.provide(*target)));
-                                   });
+        auto& binding = addBinding(
+            typeid(Contract), key, shownName(typeName<Contract>(), key), [target](Container& owner) -> void* {
+                return static_cast<Contract*>(static_cast<Impl*>(owner.provide(*target)));
+            });
         if (!slot.primary) slot.primary = &binding;
     }
 
@@ -355,7 +364,9 @@ private:
     static auto defaultMaker(Factory<T, Args...>*) {
         static_assert(std::is_constructible_v<T, Args...>,
                       "the product cannot be built from the factory's arguments; give bindFactory a maker");
-        return [](Container&, Args... args) -> Made<T> { return std::make_unique<T>(std::forward<Args>(args)...); };
+        return [](Container&, Args... args) -> Made<T> {
+            return std::make_unique<T>(std::forward<Args>(args)...);
+        };
     }
 
     template <class T, class... Args>
@@ -453,8 +464,11 @@ private:
 
     template <class T, class Tuple, class... Ds, std::size_t... Is>
     static void callInitWith(T& object, Tuple& deps, Deps<Ds...>*, std::index_sequence<Is...>) {
-        static_assert(requires(T& target, Tuple& values) { target.Init(detail::Dep<Ds>::pass(std::get<Is>(values))...); },
-                      "the class's Init(...) does not accept the dependencies its Inject list names");
+        static_assert(
+            requires(T & target, Tuple & values) {
+                target.Init(detail::Dep<Ds>::pass(std::get<Is>(values))...);
+            },
+            "the class's Init(...) does not accept the dependencies its Inject list names");
         object.Init(detail::Dep<Ds>::pass(std::get<Is>(deps))...);
     }
 
@@ -462,7 +476,8 @@ private:
     std::vector<Container*> children_;
     std::vector<std::unique_ptr<Installer>> ownedInstallers_;
     std::vector<Installer*> installers_;
-    std::unordered_map<detail::BindingKey, std::unique_ptr<detail::Binding>, detail::BindingKey::Hash> bindings_;
+    std::unordered_map<detail::BindingKey, std::unique_ptr<detail::Binding>, detail::BindingKey::Hash>
+        bindings_;
     std::vector<std::unique_ptr<detail::Slot>> slots_;  // in binding order
     std::vector<Built> built_;                          // in build order
     std::vector<const std::string*> ownTrail_;

@@ -3,7 +3,12 @@
 namespace eng {
 
 template <class T>
-concept Disposable = requires(T& object) { object.Dispose(); } || requires(T& object) { object.dispose(); };
+concept Disposable = requires(T& object) {
+    object.Dispose();
+}
+|| requires(T& object) {
+    object.dispose();
+};
 
 template <class T>
 void disposeIfPresent(T& object) {

@@ -31,7 +31,8 @@ public:
     virtual ~Factory() = default;
 
     virtual T& Create(Args... args) {
-        if (!make_) throw InjectionException("The factory of " + typeName<T>() + " was not made by a container");
+        if (!make_)
+            throw InjectionException("The factory of " + typeName<T>() + " was not made by a container");
         return make_(std::forward<Args>(args)...);
     }
     T& operator()(Args... args) { return Create(std::forward<Args>(args)...); }

@@ -24,8 +24,7 @@ struct Made {
 
     // Deletes through the pointer's own type, so a derived object needs no virtual destructor.
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Made(std::unique_ptr<U> owned) {
+    requires std::convertible_to<U*, T*> Made(std::unique_ptr<U> owned) {
         U* raw = owned.release();
         object = raw;
         if (raw) disposer = [raw] { delete raw; };

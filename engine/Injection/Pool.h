@@ -53,7 +53,8 @@ public:
     void despawn(T& item) {
         // A second despawn would list the item twice and hand it to two callers.
         if (active_.erase(&item) == 0) {
-            throw InjectionException("Cannot despawn a " + typeName<T>() + " that is not in use from this pool");
+            throw InjectionException("Cannot despawn a " + typeName<T>() +
+                                     " that is not in use from this pool");
         }
         free_.push_back(&item);
         onDespawned(item);
@@ -83,8 +84,9 @@ private:
             case PoolExpand::OneAtATime:
                 break;
             case PoolExpand::Fixed:
-                throw InjectionException("The pool of " + typeName<T>() + " is exhausted and does not grow (" +
-                                         std::to_string(items_.size()) + " items)");
+                throw InjectionException("The pool of " + typeName<T>() +
+                                         " is exhausted and does not grow (" + std::to_string(items_.size()) +
+                                         " items)");
         }
         add(count);
     }

@@ -20,11 +20,11 @@ struct PoolOptions {
     std::size_t initialSize = 0;  // made when the pool itself is built
     PoolExpand expand = PoolExpand::Double;
     // Makes one item (before injection); empty means a default-constructed T owned by the pool.
-    std::function<Made<T>(Container&)> create;
+    std::function<Made<T>(Container&)> create = {};
     // Runs as an item leaves the pool, with the spawn's arguments.
-    std::function<void(T&, Args...)> onSpawned;
+    std::function<void(T&, Args...)> onSpawned = {};
     // Runs as an item comes back: the place to reset it.
-    std::function<void(T&)> onDespawned;
+    std::function<void(T&)> onDespawned = {};
 };
 
 }  // namespace eng

@@ -10,6 +10,8 @@ Slot::Slot(std::string shownName) : name(std::move(shownName)) {}
 
 Slot::~Slot() = default;
 
-void* Slot::build(Container&) { throw InjectionException("The given " + name + " is no longer available"); }
+void* Slot::build(Container&) {
+    throw InjectionException("The given " + name + " is no longer available");
+}
 
 }  // namespace eng::detail

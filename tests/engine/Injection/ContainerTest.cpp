@@ -130,7 +130,8 @@ TEST_F(ContainerTest, ClassesWithoutInjectAreBuiltWithoutInit) {
 // --- named values ----------------------------------------------------------------------------------
 
 struct ServerConnection {
-    using Inject = eng::Deps<eng::Named<std::string, "serverUrl">, eng::Optional<eng::Named<bool, "staging">>>;
+    using Inject =
+        eng::Deps<eng::Named<std::string, "serverUrl">, eng::Optional<eng::Named<bool, "staging">>>;
     void Init(const std::string& u, bool* s) {
         url = u;
         staging = s;
@@ -156,8 +157,9 @@ TEST_F(ContainerTest, NamedValuesReachOnlyTheirKey) {
     EXPECT_EQ(container.resolve<std::string>("serverUrl"), "https://example.test/api");
 
     // A class asking for a plain string does not receive the keyed one.
-    EXPECT_THAT(thrownMessage([&] { container.resolve<WantsAnyString>(); }),
-                HasSubstr("Unable to resolve std::string while building (anonymous namespace)::WantsAnyString"));
+    EXPECT_THAT(
+        thrownMessage([&] { container.resolve<WantsAnyString>(); }),
+        HasSubstr("Unable to resolve std::string while building (anonymous namespace)::WantsAnyString"));
     EXPECT_EQ(container.tryResolve<std::string>(), nullptr);
     EXPECT_EQ(container.tryResolve<std::string>("otherUrl"), nullptr);
 }
@@ -176,7 +178,8 @@ TEST_F(ContainerTest, MissingNamedValueIsReportedWithItsKey) {
     eng::Container container;
     container.bind<ServerConnection>();
     EXPECT_THAT(thrownMessage([&] { container.resolve<ServerConnection>(); }),
-                HasSubstr("Unable to resolve std::string \"serverUrl\" while building (anonymous namespace)::ServerConnection"));
+                HasSubstr("Unable to resolve std::string \"serverUrl\" while building (anonymous "
+                          "namespace)::ServerConnection"));
 }
 
 // --- parents ---------------------------------------------------------------------------------------
@@ -264,8 +267,9 @@ TEST_F(ContainerTest, DependencyCycleThrowsNamingTheChainAndLeavesTheContainerUs
     container.bind<CycleC>();
     std::string message = thrownMessage([&] { container.resolve<CycleB>(); });
     EXPECT_THAT(message, HasSubstr("Dependency cycle: "));
-    EXPECT_THAT(message, HasSubstr("CycleB -> (anonymous namespace)::CycleC -> (anonymous namespace)::CycleA -> "
-                                   "(anonymous namespace)::CycleB"));
+    EXPECT_THAT(message,
+                HasSubstr("CycleB -> (anonymous namespace)::CycleC -> (anonymous namespace)::CycleA -> "
+                          "(anonymous namespace)::CycleB"));
     // The flags set on the way in are cleared on the way out: the same cycle is reported again.
     EXPECT_EQ(thrownMessage([&] { container.resolve<CycleB>(); }), message);
 }
@@ -287,8 +291,10 @@ TEST_F(ContainerTest, CycleThroughOneBindingOrAnotherBindingOfTheSameObject) {
     eng::Container container;
     container.bind<SelfNeeding>();
     container.bindInterfacesAndSelf<ThroughInterface, ISelfReachable>();
-    EXPECT_THAT(thrownMessage([&] { container.resolve<SelfNeeding>(); }),
-                HasSubstr("Dependency cycle: (anonymous namespace)::SelfNeeding -> (anonymous namespace)::SelfNeeding"));
+    EXPECT_THAT(
+        thrownMessage([&] { container.resolve<SelfNeeding>(); }),
+        HasSubstr(
+            "Dependency cycle: (anonymous namespace)::SelfNeeding -> (anonymous namespace)::SelfNeeding"));
     EXPECT_THAT(thrownMessage([&] { container.resolve<ThroughInterface>(); }),
                 HasSubstr("ThroughInterface -> (anonymous namespace)::ISelfReachable -> "
                           "(anonymous namespace)::ThroughInterface"));
@@ -297,15 +303,18 @@ TEST_F(ContainerTest, CycleThroughOneBindingOrAnotherBindingOfTheSameObject) {
 TEST_F(ContainerTest, EagerBuildReportsAMissingDependency) {
     eng::Container container;
     container.bind<Weather>().eager();
-    EXPECT_THAT(thrownMessage([&] { container.build(); }), HasSubstr("Unable to resolve (anonymous namespace)::Clock"));
+    EXPECT_THAT(thrownMessage([&] { container.build(); }),
+                HasSubstr("Unable to resolve (anonymous namespace)::Clock"));
 }
 
 TEST_F(ContainerTest, BindingMistakesThrow) {
     eng::Container container;
     container.bind<Clock>();
-    EXPECT_THAT(thrownMessage([&] { container.bind<Clock>(); }), HasSubstr("Clock is already bound in this container"));
+    EXPECT_THAT(thrownMessage([&] { container.bind<Clock>(); }),
+                HasSubstr("Clock is already bound in this container"));
     container.bindValue<int>("k", 1);
-    EXPECT_THAT(thrownMessage([&] { container.bindValue<int>("k", 2); }), HasSubstr("int \"k\" is already bound"));
+    EXPECT_THAT(thrownMessage([&] { container.bindValue<int>("k", 2); }),
+                HasSubstr("int \"k\" is already bound"));
     container.bindValue<int>("other", 3);  // another key of the same type is free
     container.build();
     EXPECT_THAT(thrownMessage([&] { container.bind<Audio>(); }), HasSubstr("the container is already built"));
@@ -320,7 +329,8 @@ struct NoDefault {
 TEST_F(ContainerTest, ClassWithoutDefaultConstructorNeedsAFactory) {
     eng::Container container;
     container.bind<NoDefault>();
-    EXPECT_THAT(thrownMessage([&] { container.resolve<NoDefault>(); }), HasSubstr("has no default constructor"));
+    EXPECT_THAT(thrownMessage([&] { container.resolve<NoDefault>(); }),
+                HasSubstr("has no default constructor"));
 
     eng::Container given;
     given.bind<NoDefault>().fromFactory([](eng::Container&) { return std::make_unique<NoDefault>(7); });
@@ -439,7 +449,24 @@ TEST_F(ContainerTest, GivenInstancesAreHandedOutAsIsAndOwnedOnesDieWithTheContai
         EXPECT_EQ(container.resolve<Weather>().clock, &outside);
     }
     // The outside clock is not disposed or destroyed; the handed-over Audio is, after the Weather.
-    EXPECT_THAT(Trace::events(), ElementsAre("+Audio", "+Weather", "init Weather", "dispose Weather", "~Weather", "~Audio"));
+    EXPECT_THAT(Trace::events(),
+                ElementsAre("+Audio", "+Weather", "init Weather", "dispose Weather", "~Weather", "~Audio"));
+}
+
+struct Settings {
+    int rate = 60;  // no virtual destructor: an owned derived object must be deleted as itself
+};
+struct GameSettings : Settings {
+    ~GameSettings() { Trace::add("~GameSettings"); }
+};
+
+TEST_F(ContainerTest, HandedOverObjectIsDeletedAsItsOwnClass) {
+    {
+        eng::Container container;
+        container.bindInstance<Settings>(std::make_unique<GameSettings>());
+        EXPECT_EQ(container.resolve<Settings>().rate, 60);
+    }
+    EXPECT_THAT(Trace::events(), ElementsAre("~GameSettings"));
 }
 
 // --- installers and teardown -----------------------------------------------------------------------
