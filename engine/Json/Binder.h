@@ -154,6 +154,16 @@ consteval Kind kindOf() {
 template <class T, Kind K = kindOf<T>()>
 struct Bind;
 
+// The integer type a dictionary key is written as.
+template <class K, bool = std::is_enum_v<K>>
+struct KeyInteger {
+    using type = K;
+};
+template <class K>
+struct KeyInteger<K, true> {
+    using type = std::underlying_type_t<K>;
+};
+
 template <class T>
 struct Binder : Bind<T> {};
 
@@ -673,7 +683,7 @@ struct Bind<T, Kind::Map> {
             if constexpr (std::is_enum_v<K>) {
                 if (enumFromName(text, out)) return true;
             }
-            using I = std::conditional_t<std::is_enum_v<K>, std::underlying_type_t<K>, K>;
+            using I = typename KeyInteger<K>::type;
             I value{};
             const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
             if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
