@@ -9,8 +9,8 @@
 // a default one, into a string makes it empty and into a list or map empties it; a null for bool, a
 // number or an enumeration is a conversion error. In the field form records are never null: a null
 // pointer to a record is written as a default record, and a null read gives a default record.
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -78,7 +78,9 @@ template <class A, class B>
 struct PairOf<std::pair<A, B>> : std::true_type {};
 
 template <class T>
-concept HasConverter = !requires { typename Converter<T>::NotSpecialised; };
+concept HasConverter = !requires {
+    typename Converter<T>::NotSpecialised;
+};
 
 template <class T>
 concept SelfConverting = requires(const T& c, T& m, Writer& w, Reader& r) {
@@ -87,13 +89,19 @@ concept SelfConverting = requires(const T& c, T& m, Writer& w, Reader& r) {
 };
 
 template <class T>
-concept IsRecord = requires(Members<T>& m) { T::describe(m); };
+concept IsRecord = requires(Members<T>& m) {
+    T::describe(m);
+};
 
 template <class T>
-concept HasBeforeSerialize = requires(T& t) { t.OnBeforeSerialize(); };
+concept HasBeforeSerialize = requires(T& t) {
+    t.OnBeforeSerialize();
+};
 
 template <class T>
-concept HasAfterDeserialize = requires(T& t) { t.OnAfterDeserialize(); };
+concept HasAfterDeserialize = requires(T& t) {
+    t.OnAfterDeserialize();
+};
 
 enum class Kind {
     Unsupported,
@@ -192,7 +200,9 @@ bool readInteger(Reader& r, I& out, std::string_view (*name)()) {
     if (!n.integer || n.overflow) return r.conversionError(at, name());
     if (n.negative) {
         if constexpr (std::is_signed_v<I>) {
-            const auto limit = static_cast<std::uint64_t>(-(static_cast<std::int64_t>(std::numeric_limits<I>::min()) + 1)) + 1;
+            const auto limit =
+                static_cast<std::uint64_t>(-(static_cast<std::int64_t>(std::numeric_limits<I>::min()) + 1)) +
+                1;
             if (n.magnitude > limit) return r.conversionError(at, name());
             out = static_cast<I>(static_cast<std::int64_t>(0 - n.magnitude));
         } else {
@@ -333,9 +343,8 @@ struct Bind<T, Kind::Record> {
         const MemberTable& table = tableOf<T>();
         const Form form = r.form();
         const bool caseInsensitive = r.options().caseInsensitiveKeys;
-        const bool reuse =
-            form == Form::Field ||
-            (r.options().reuseObjects && !has(table.options(), RecordOptions::ReplaceOnRead));
+        const bool reuse = form == Form::Field ||
+                           (r.options().reuseObjects && !has(table.options(), RecordOptions::ReplaceOnRead));
         if (!r.beginObject()) return false;
         std::size_t hint = 0;
         std::string_view key;
@@ -457,7 +466,8 @@ struct Bind<T, Kind::Floating> {
         // Out of range: too small a value reads as zero (or the nearest subnormal); too large is refused.
         double wide = 0;
         const auto wideResult = std::from_chars(first, last, wide);
-        if (wideResult.ec == std::errc() && std::fabs(wide) <= static_cast<double>(std::numeric_limits<T>::max())) {
+        if (wideResult.ec == std::errc() &&
+            std::fabs(wide) <= static_cast<double>(std::numeric_limits<T>::max())) {
             v = static_cast<T>(wide);
             return true;
         }
@@ -813,7 +823,7 @@ bool readRoot(Reader& r, T& value) {
     if constexpr (kRecordLike<T>) {
         const std::size_t at = r.offset();
         ok = r.peek() == Reader::Token::BeginObject ? Binder<T>::fillObject(r, value)
-                                                     : r.mismatch(at, Binder<T>::name());
+                                                    : r.mismatch(at, Binder<T>::name());
     } else {
         const Fill fill = r.options().reuseObjects ? Fill::InPlace : Fill::New;
         ok = Binder<T>::read(r, value, fill, MemberFlags::None);

@@ -15,6 +15,8 @@ template <class E>
 struct EnumNames {};
 
 template <class E>
-concept HasEnumNames = requires { EnumNames<E>::names; };
+concept HasEnumNames = requires {
+    EnumNames<E>::names;
+};
 
 }  // namespace eng::json

@@ -6,9 +6,9 @@ namespace eng::json {
 
 enum class MemberFlags : std::uint32_t {
     None = 0,
-    Include = 1u << 0,        // marked for the Json form of an opt-in record
-    Ignore = 1u << 1,         // left out of the Json form
-    FieldIgnore = 1u << 2,    // left out of the field form
+    Include = 1u << 0,      // marked for the Json form of an opt-in record
+    Ignore = 1u << 1,       // left out of the Json form
+    FieldIgnore = 1u << 2,  // left out of the field form
     NonSerialized = Ignore | FieldIgnore,
     OmitNull = 1u << 3,       // Json form: not written while null
     OmitDefault = 1u << 4,    // Json form: not written while equal to its type's default
@@ -22,7 +22,9 @@ constexpr MemberFlags operator|(MemberFlags a, MemberFlags b) {
 constexpr MemberFlags operator&(MemberFlags a, MemberFlags b) {
     return static_cast<MemberFlags>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
 }
-constexpr bool has(MemberFlags set, MemberFlags flag) { return (set & flag) == flag && flag != MemberFlags::None; }
+constexpr bool has(MemberFlags set, MemberFlags flag) {
+    return (set & flag) == flag && flag != MemberFlags::None;
+}
 
 enum class RecordOptions : std::uint32_t {
     None = 0,

@@ -22,7 +22,9 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void MemberTable::add(Entry entry) { entries_.push_back(std::move(entry)); }
+void MemberTable::add(Entry entry) {
+    entries_.push_back(std::move(entry));
+}
 
 void MemberTable::finish(const std::string& typeName) {
     // Each key belongs to the member declared nearest the record itself.
@@ -49,7 +51,8 @@ void MemberTable::finish(const std::string& typeName) {
         Writer::appendEscaped(e.quotedKey, e.key);
         e.omitNull = has(e.flags, MemberFlags::OmitNull) || has(options_, RecordOptions::OmitNulls);
         e.omitDefault = has(e.flags, MemberFlags::OmitDefault) || has(options_, RecordOptions::OmitDefaults);
-        const bool inJson = !has(e.flags, MemberFlags::Ignore) && (!optIn || has(e.flags, MemberFlags::Include));
+        const bool inJson =
+            !has(e.flags, MemberFlags::Ignore) && (!optIn || has(e.flags, MemberFlags::Include));
         const bool inField = e.field && !has(e.flags, MemberFlags::FieldIgnore);
         if (inJson) {
             writeLists_[0].push_back(i);

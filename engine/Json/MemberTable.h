@@ -22,9 +22,9 @@ public:
         std::string key;
         std::string quotedKey;  // escaped, with quotes
         MemberFlags flags = MemberFlags::None;
-        int depth = 0;          // 0: declared by the record itself; 1: by its base; ...
-        bool field = true;      // false for computed properties (Json form only)
-        bool readable = true;   // false for properties without a setter (written, ignored on reading)
+        int depth = 0;             // 0: declared by the record itself; 1: by its base; ...
+        bool field = true;         // false for computed properties (Json form only)
+        bool readable = true;      // false for properties without a setter (written, ignored on reading)
         bool omitNull = false;     // Json form, from the member's flag or the record's option
         bool omitDefault = false;  // likewise
         std::shared_ptr<const MemberAccess> access;

@@ -62,7 +62,8 @@ class PropertyAccess final : public MemberAccess {
 public:
     using V = std::remove_cvref_t<std::invoke_result_t<const Get&, const T&>>;
 
-    PropertyAccess(Get get, Set set, MemberFlags flags) : get_(std::move(get)), set_(std::move(set)), flags_(flags) {}
+    PropertyAccess(Get get, Set set, MemberFlags flags)
+        : get_(std::move(get)), set_(std::move(set)), flags_(flags) {}
     void write(const void* object, Writer& writer) const override {
         Binder<V>::write(writer, std::invoke(get_, self(object)), flags_);
     }
@@ -76,7 +77,9 @@ public:
             return true;
         }
     }
-    bool isNull(const void* object) const override { return Binder<V>::isNull(std::invoke(get_, self(object))); }
+    bool isNull(const void* object) const override {
+        return Binder<V>::isNull(std::invoke(get_, self(object)));
+    }
     bool isDefault(const void* object) const override {
         return Binder<V>::isDefault(std::invoke(get_, self(object)));
     }
@@ -116,31 +119,31 @@ public:
 
     // A data member, of the record or of one of its bases.
     template <class M, class C>
-        requires(!std::is_function_v<M> && std::is_base_of_v<C, T>)
-    Members& member(std::string_view key, M C::*field, MemberFlags flags = MemberFlags::None) {
+    requires(!std::is_function_v<M> &&
+             std::is_base_of_v<C, T>) Members& member(std::string_view key, M C::*field,
+                                                      MemberFlags flags = MemberFlags::None) {
         return add(key, flags, true, true, std::make_shared<detail::FieldAccess<T, C, M>>(field, flags));
     }
 
     // A computed value, written only (e.g. a getter `int Level() const`, or a lambda taking const T&).
     template <class Get>
-        requires std::invocable<const Get&, const T&>
-    Members& property(std::string_view key, Get get, MemberFlags flags = MemberFlags::None) {
+    requires std::invocable<const Get&, const T&> Members& property(std::string_view key, Get get,
+                                                                    MemberFlags flags = MemberFlags::None) {
         using Access = detail::PropertyAccess<T, Get, std::nullptr_t>;
         return add(key, flags, false, false, std::make_shared<Access>(std::move(get), nullptr, flags));
     }
 
     // A computed value with a setter (a member function or a callable taking T& and the value).
     template <class Get, class Set>
-        requires std::invocable<const Get&, const T&>
-    Members& property(std::string_view key, Get get, Set set, MemberFlags flags = MemberFlags::None) {
+    requires std::invocable<const Get&, const T&> Members& property(std::string_view key, Get get, Set set,
+                                                                    MemberFlags flags = MemberFlags::None) {
         using Access = detail::PropertyAccess<T, Get, Set>;
         return add(key, flags, false, true, std::make_shared<Access>(std::move(get), std::move(set), flags));
     }
 
     // Lists the members of base class B (which describes itself) at this place.
     template <class B>
-        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-    Members& base() {
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Members& base() {
         for (const detail::MemberTable::Entry& e : detail::tableOf<B>().entries()) {
             detail::MemberTable::Entry copy = e;
             copy.depth = e.depth + 1;

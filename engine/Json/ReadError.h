@@ -16,8 +16,8 @@ enum class ErrorKind {
 
 struct ReadError {
     ErrorKind kind = ErrorKind::Syntax;
-    std::string message;  // full text, ending with the path, line and position
-    std::string path;     // e.g. items[2].name
+    std::string message;     // full text, ending with the path, line and position
+    std::string path;        // e.g. items[2].name
     std::size_t offset = 0;  // byte offset into the text
     std::size_t line = 1;    // 1-based
     std::size_t column = 1;  // 1-based, in bytes

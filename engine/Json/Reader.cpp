@@ -9,9 +9,13 @@ namespace eng::json {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool isWhiteSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -69,16 +73,26 @@ Reader::Token Reader::peek() {
     skipWhiteSpace();
     if (p_ == end_) return Token::End;
     switch (*p_) {
-        case '{': return Token::BeginObject;
-        case '}': return Token::EndObject;
-        case '[': return Token::BeginArray;
-        case ']': return Token::EndArray;
-        case '"': return Token::String;
-        case 't': return Token::True;
-        case 'f': return Token::False;
-        case 'n': return Token::Null;
-        case '-': return Token::Number;
-        default: return isDigit(*p_) ? Token::Number : Token::Invalid;
+        case '{':
+            return Token::BeginObject;
+        case '}':
+            return Token::EndObject;
+        case '[':
+            return Token::BeginArray;
+        case ']':
+            return Token::EndArray;
+        case '"':
+            return Token::String;
+        case 't':
+            return Token::True;
+        case 'f':
+            return Token::False;
+        case 'n':
+            return Token::Null;
+        case '-':
+            return Token::Number;
+        default:
+            return isDigit(*p_) ? Token::Number : Token::Invalid;
     }
 }
 
@@ -129,7 +143,8 @@ bool Reader::nextKey(std::string_view& outKey) {
     skipWhiteSpace();
     if (p_ == end_) return unexpectedEnd();
     if (*p_ != ':') {
-        return syntaxError("Invalid character after parsing property name. Expected ':' but got: " + shown(*p_));
+        return syntaxError("Invalid character after parsing property name. Expected ':' but got: " +
+                           shown(*p_));
     }
     ++p_;
     return true;
@@ -167,7 +182,9 @@ bool Reader::literal(std::string_view word) {
     return true;
 }
 
-bool Reader::readNull() { return literal("null"); }
+bool Reader::readNull() {
+    return literal("null");
+}
 
 bool Reader::readBool(bool& out) {
     if (*p_ == 't') {
@@ -224,7 +241,9 @@ bool Reader::readNumber(Number& out) {
     return true;
 }
 
-bool Reader::readString(std::string_view& out) { return parseString(valueScratch_, out); }
+bool Reader::readString(std::string_view& out) {
+    return parseString(valueScratch_, out);
+}
 
 bool Reader::parseString(std::string& scratch, std::string_view& out) {
     const char* start = ++p_;  // past the opening quote
@@ -240,7 +259,9 @@ bool Reader::parseString(std::string& scratch, std::string_view& out) {
         if (static_cast<unsigned char>(c) < 0x20) return syntaxError("Bad control character in string");
         ++p_;
     }
-    if (p_ == end_) return fail(ErrorKind::UnterminatedString, text_.size(), "Unterminated string. Expected delimiter: \"");
+    if (p_ == end_)
+        return fail(ErrorKind::UnterminatedString, text_.size(),
+                    "Unterminated string. Expected delimiter: \"");
     scratch.assign(start, p_);
     while (p_ != end_) {
         const char c = *p_;
@@ -259,14 +280,30 @@ bool Reader::parseString(std::string& scratch, std::string_view& out) {
         ++p_;
         if (p_ == end_) break;
         switch (*p_) {
-            case '"': scratch.push_back('"'); break;
-            case '\\': scratch.push_back('\\'); break;
-            case '/': scratch.push_back('/'); break;
-            case 'b': scratch.push_back('\b'); break;
-            case 'f': scratch.push_back('\f'); break;
-            case 'n': scratch.push_back('\n'); break;
-            case 'r': scratch.push_back('\r'); break;
-            case 't': scratch.push_back('\t'); break;
+            case '"':
+                scratch.push_back('"');
+                break;
+            case '\\':
+                scratch.push_back('\\');
+                break;
+            case '/':
+                scratch.push_back('/');
+                break;
+            case 'b':
+                scratch.push_back('\b');
+                break;
+            case 'f':
+                scratch.push_back('\f');
+                break;
+            case 'n':
+                scratch.push_back('\n');
+                break;
+            case 'r':
+                scratch.push_back('\r');
+                break;
+            case 't':
+                scratch.push_back('\t');
+                break;
             case 'u': {
                 auto hex4 = [this](std::uint32_t& cp) -> int {  // 1 ok, 0 cut short, -1 bad
                     cp = 0;
@@ -303,7 +340,8 @@ bool Reader::parseString(std::string& scratch, std::string_view& out) {
                 appendUtf8(scratch, cp);
                 break;
             }
-            default: return syntaxError("Bad JSON escape sequence: \\" + shown(*p_));
+            default:
+                return syntaxError("Bad JSON escape sequence: \\" + shown(*p_));
         }
         if (p_ == end_) break;
         ++p_;
@@ -341,8 +379,10 @@ bool Reader::skipValue() {
             case Token::Null:
                 if (!readNull()) return false;
                 break;
-            case Token::End: return unexpectedEnd();
-            default: return syntaxError("Unexpected character encountered while parsing value: " + shown(*p_));
+            case Token::End:
+                return unexpectedEnd();
+            default:
+                return syntaxError("Unexpected character encountered while parsing value: " + shown(*p_));
         }
         // Find the next value to skip, closing finished containers.
         for (;;) {
@@ -386,8 +426,8 @@ bool Reader::mismatch(std::size_t valueOffset, std::string_view typeName) {
     }
     if (c == '[') {
         return fail(ErrorKind::Mismatch, at,
-                    "Cannot deserialize the current JSON array (e.g. [1,2,3]) into type '" + std::string(typeName) +
-                        "'");
+                    "Cannot deserialize the current JSON array (e.g. [1,2,3]) into type '" +
+                        std::string(typeName) + "'");
     }
     if (c == '"' || c == '-' || isDigit(c) || c == 't' || c == 'f' || c == 'n') {
         return conversionError(at, typeName);
@@ -398,8 +438,8 @@ bool Reader::mismatch(std::size_t valueOffset, std::string_view typeName) {
 
 bool Reader::conversionError(std::size_t valueOffset, std::string_view typeName) {
     return fail(ErrorKind::Conversion, valueOffset,
-                "Error converting value " + describeValueAt(valueOffset) + " to type '" + std::string(typeName) +
-                    "'");
+                "Error converting value " + describeValueAt(valueOffset) + " to type '" +
+                    std::string(typeName) + "'");
 }
 
 std::string Reader::describeValueAt(std::size_t offset) const {
@@ -412,15 +452,19 @@ std::string Reader::describeValueAt(std::size_t offset) const {
             Writer::appendEscaped(quoted, s);
             return quoted;
         }
-        case Token::Null: return "{null}";
+        case Token::Null:
+            return "{null}";
         case Token::Number: {
             Number n;
             if (!probe.readNumber(n)) return std::string(text_.substr(offset, 1));
             return std::string(n.text);
         }
-        case Token::True: return "true";
-        case Token::False: return "false";
-        default: return std::string(text_.substr(offset, 1));
+        case Token::True:
+            return "true";
+        case Token::False:
+            return "false";
+        default:
+            return std::string(text_.substr(offset, 1));
     }
 }
 

@@ -45,11 +45,21 @@ std::optional<double> Value::asDouble() const {
     return std::nullopt;
 }
 
-const std::string* Value::asString() const { return std::get_if<std::string>(&data_); }
-const Value::Array* Value::asArray() const { return std::get_if<Array>(&data_); }
-Value::Array* Value::asArray() { return std::get_if<Array>(&data_); }
-const Value::Object* Value::asObject() const { return std::get_if<Object>(&data_); }
-Value::Object* Value::asObject() { return std::get_if<Object>(&data_); }
+const std::string* Value::asString() const {
+    return std::get_if<std::string>(&data_);
+}
+const Value::Array* Value::asArray() const {
+    return std::get_if<Array>(&data_);
+}
+Value::Array* Value::asArray() {
+    return std::get_if<Array>(&data_);
+}
+const Value::Object* Value::asObject() const {
+    return std::get_if<Object>(&data_);
+}
+Value::Object* Value::asObject() {
+    return std::get_if<Object>(&data_);
+}
 
 std::size_t Value::size() const {
     if (const Array* a = asArray()) return a->size();
@@ -70,7 +80,9 @@ const Value& Value::operator[](std::size_t index) const {
     return (*a)[index];
 }
 
-Value& Value::operator[](std::size_t index) { return std::get<Array>(data_).at(index); }
+Value& Value::operator[](std::size_t index) {
+    return std::get<Array>(data_).at(index);
+}
 
 const Value* Value::find(std::string_view key) const {
     if (const Object* o = asObject()) {
@@ -118,10 +130,18 @@ bool Value::erase(std::string_view key) {
 
 void Value::write(Writer& writer) const {
     switch (type()) {
-        case Type::Null: writer.writeNull(); break;
-        case Type::Bool: writer.writeBool(std::get<bool>(data_)); break;
-        case Type::Int: writer.writeInt(std::get<std::int64_t>(data_)); break;
-        case Type::UInt: writer.writeUInt(std::get<std::uint64_t>(data_)); break;
+        case Type::Null:
+            writer.writeNull();
+            break;
+        case Type::Bool:
+            writer.writeBool(std::get<bool>(data_));
+            break;
+        case Type::Int:
+            writer.writeInt(std::get<std::int64_t>(data_));
+            break;
+        case Type::UInt:
+            writer.writeUInt(std::get<std::uint64_t>(data_));
+            break;
         case Type::Double: {
             const double d = std::get<double>(data_);
             if (float32_) {
@@ -131,7 +151,9 @@ void Value::write(Writer& writer) const {
             }
             break;
         }
-        case Type::String: writer.writeString(std::get<std::string>(data_)); break;
+        case Type::String:
+            writer.writeString(std::get<std::string>(data_));
+            break;
         case Type::Array:
             writer.beginArray();
             for (const Value& v : std::get<Array>(data_)) v.write(writer);
@@ -224,7 +246,8 @@ bool Value::read(Reader& reader, Value& out) {
             out = Value(std::move(members));
             return true;
         }
-        default: return reader.mismatch(at, "value");
+        default:
+            return reader.mismatch(at, "value");
     }
 }
 

@@ -31,8 +31,7 @@ public:
     Value(std::nullptr_t) {}
     Value(bool value) : data_(value) {}
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    Value(I value) {
+    requires(!std::same_as<I, bool>) Value(I value) {
         if constexpr (std::is_signed_v<I>) {
             data_ = static_cast<std::int64_t>(value);
         } else {

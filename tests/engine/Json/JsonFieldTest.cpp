@@ -13,8 +13,8 @@ namespace {
 using eng::json::ErrorKind;
 using eng::json::fromJsonField;
 using eng::json::fromJsonFieldOverwrite;
-using eng::json::Members;
 using eng::json::MemberFlags;
+using eng::json::Members;
 using eng::json::ReadResult;
 using eng::json::RecordOptions;
 using eng::json::toJsonField;
@@ -23,7 +23,9 @@ using eng::json::toJsonField;
 struct KeyStringPair {
     std::string K;
     std::string V;
-    static void describe(Members<KeyStringPair>& m) { m.member("K", &KeyStringPair::K).member("V", &KeyStringPair::V); }
+    static void describe(Members<KeyStringPair>& m) {
+        m.member("K", &KeyStringPair::K).member("V", &KeyStringPair::V);
+    }
 };
 
 struct StringDictionary {
@@ -36,7 +38,8 @@ TEST(JsonFieldTest, AStringTableReplacesItsEntriesOnlyWhenTheTextHoldsThem) {
     table._dict = {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}};
     ASSERT_TRUE(fromJsonFieldOverwrite("{}", table).ok());
     EXPECT_EQ(table._dict.size(), 5u);
-    ASSERT_TRUE(fromJsonFieldOverwrite(R"({"_dict":[{"K":"x","V":"y"},{"K":"x","V":"z"},{"K":"q"}]})", table).ok());
+    ASSERT_TRUE(
+        fromJsonFieldOverwrite(R"({"_dict":[{"K":"x","V":"y"},{"K":"x","V":"z"},{"K":"q"}]})", table).ok());
     ASSERT_EQ(table._dict.size(), 3u);
     EXPECT_EQ(table._dict[1].V, "z");
     EXPECT_EQ(table._dict[2].V, "");
@@ -85,7 +88,8 @@ TEST(JsonFieldTest, ATableTextReadsOverTheTableAndKeepsWhatItLacks) {
 
 TEST(JsonFieldTest, BuildingANewRecordFromText) {
     ReadResult result;
-    const std::optional<SpeciesTable> table = fromJsonField<SpeciesTable>(R"({"DataValid":true,"_items":[{"id":"a"}]})", &result);
+    const std::optional<SpeciesTable> table =
+        fromJsonField<SpeciesTable>(R"({"DataValid":true,"_items":[{"id":"a"}]})", &result);
     ASSERT_TRUE(table);
     EXPECT_TRUE(result.ok());
     EXPECT_EQ(table->_items.size(), 1u);
@@ -129,9 +133,10 @@ TEST(JsonFieldTest, AManifestRoundTrips) {
     Wrapper<ManifestItemData> manifest;
     manifest.Items = {{"misc", "Misc", "json", "0123456789abcdef0123456789abcdef", "ffff", "cached"}};
     const std::string text = toJsonField(manifest);
-    EXPECT_EQ(text,
-              R"({"Items":[{"id":"misc","file":"Misc","type":"json","md5":"0123456789abcdef0123456789abcdef",)"
-              R"("md5enc":"ffff"}]})");
+    EXPECT_EQ(
+        text,
+        R"({"Items":[{"id":"misc","file":"Misc","type":"json","md5":"0123456789abcdef0123456789abcdef",)"
+        R"("md5enc":"ffff"}]})");
     const auto back = fromJsonField<Wrapper<ManifestItemData>>(text);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->Items.size(), 1u);
@@ -160,7 +165,9 @@ struct Lookup {
 struct Holder {
     Lookup lookup;
     std::vector<Lookup> many;
-    static void describe(Members<Holder>& m) { m.member("lookup", &Holder::lookup).member("many", &Holder::many); }
+    static void describe(Members<Holder>& m) {
+        m.member("lookup", &Holder::lookup).member("many", &Holder::many);
+    }
 };
 
 TEST(JsonFieldTest, HooksRunBeforeStoringAndAfterFillingAtEveryLevel) {
@@ -169,8 +176,9 @@ TEST(JsonFieldTest, HooksRunBeforeStoringAndAfterFillingAtEveryLevel) {
     h.many.resize(1);
     h.many[0].index = {"c"};
     const std::string text = toJsonField(h);
-    EXPECT_EQ(text,
-              R"({"lookup":{"stored":[{"K":"a","V":"a!"},{"K":"b","V":"b!"}]},"many":[{"stored":[{"K":"c","V":"c!"}]}]})");
+    EXPECT_EQ(
+        text,
+        R"({"lookup":{"stored":[{"K":"a","V":"a!"},{"K":"b","V":"b!"}]},"many":[{"stored":[{"K":"c","V":"c!"}]}]})");
     EXPECT_EQ(h.lookup.beforeStores, 1);
     EXPECT_EQ(h.many[0].beforeStores, 1);
 
@@ -194,8 +202,8 @@ TEST(JsonFieldTest, TheJsonFormRunsNoHooks) {
 // Which members each form sees.
 struct Mixed {
     int plain = 1;
-    int jsonOnly = 2;    // left out of the field form
-    int fieldOnly = 3;   // left out of the Json form
+    int jsonOnly = 2;   // left out of the field form
+    int fieldOnly = 3;  // left out of the Json form
     int neither = 4;
     int marked = 5;
     std::optional<int> none;
@@ -257,7 +265,8 @@ struct Shape {
 
 TEST(JsonFieldTest, NestedRecordsAreNeverNull) {
     Shape s;
-    EXPECT_EQ(toJsonField(s), R"({"origin":{"x":1,"y":1},"anchor":{"x":0,"y":0},"pivot":{"x":0,"y":0},"sizes":[1,2]})");
+    EXPECT_EQ(toJsonField(s),
+              R"({"origin":{"x":1,"y":1},"anchor":{"x":0,"y":0},"pivot":{"x":0,"y":0},"sizes":[1,2]})");
     EXPECT_EQ(eng::json::toJson(s), R"({"origin":{"x":1,"y":1},"anchor":null,"pivot":null,"sizes":[1,2]})");
 
     Shape back;

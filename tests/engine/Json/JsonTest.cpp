@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -19,15 +19,17 @@ namespace {
 
 using eng::json::ErrorKind;
 using eng::json::fromJsonOverwrite;
-using eng::json::Members;
 using eng::json::MemberFlags;
+using eng::json::Members;
 using eng::json::ReadError;
 using eng::json::ReadOptions;
 using eng::json::ReadResult;
 using eng::json::RecordOptions;
 using eng::json::toJson;
 
-bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, std::string_view prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 // ---- the foundation's user settings file, as a local stand-in
 
@@ -158,11 +160,15 @@ TEST(JsonTest, NumbersThatDoNotFitAreConversionErrors) {
         const char* member;
     };
     const Case cases[] = {
-        {R"({"small":128})", "small"},          {R"({"small":-129})", "small"},
-        {R"({"port":-1})", "port"},             {R"({"port":65536})", "port"},
+        {R"({"small":128})", "small"},
+        {R"({"small":-129})", "small"},
+        {R"({"port":-1})", "port"},
+        {R"({"port":65536})", "port"},
         {R"({"fileTime":9223372036854775808})", "fileTime"},
-        {R"({"big":18446744073709551616})", "big"}, {R"({"fileTime":1.5})", "fileTime"},
-        {R"({"fileTime":1e3})", "fileTime"},    {R"({"f":1e39})", "f"},
+        {R"({"big":18446744073709551616})", "big"},
+        {R"({"fileTime":1.5})", "fileTime"},
+        {R"({"fileTime":1e3})", "fileTime"},
+        {R"({"f":1e39})", "f"},
         {R"({"d":1e400})", "d"},
     };
     for (const Case& c : cases) {
@@ -177,9 +183,10 @@ TEST(JsonTest, NumbersThatDoNotFitAreConversionErrors) {
 
 TEST(JsonTest, NumbersAtTheEdgesRead) {
     Numbers n;
-    ASSERT_TRUE(fromJsonOverwrite(
-                    R"({"small":-128,"fileTime":-9223372036854775808,"f":1e-50,"d":-1e-400,"port":-0,"big":0})", n)
-                    .ok());
+    ASSERT_TRUE(
+        fromJsonOverwrite(
+            R"({"small":-128,"fileTime":-9223372036854775808,"f":1e-50,"d":-1e-400,"port":-0,"big":0})", n)
+            .ok());
     EXPECT_EQ(n.small, -128);
     EXPECT_EQ(n.fileTime, std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(n.f, 0.0f);
@@ -256,8 +263,8 @@ TEST(JsonTest, MembersPresentGetNewValuesListsAndObjectsIncluded) {
     b.inner = {5, 6};
     b.featured = std::make_unique<Item>(Item{"old", 1});
     const Item* oldFeatured = b.featured.get();
-    const ReadResult result = fromJsonOverwrite(
-        R"({"items":[{"id":"z"}],"marks":[1],"inner":{"x":1},"featured":{"count":4}})", b);
+    const ReadResult result =
+        fromJsonOverwrite(R"({"items":[{"id":"z"}],"marks":[1],"inner":{"x":1},"featured":{"count":4}})", b);
     ASSERT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(b.items, (std::vector<Item>{{"z", 0}}));
     EXPECT_EQ(b.marks, (std::vector<int>{1}));
@@ -312,8 +319,8 @@ TEST(JsonTest, WrongTypesStopTheReadAndEarlierMembersKeepTheirNewValues) {
         ASSERT_FALSE(result.ok()) << text;
         EXPECT_EQ(result.error->kind, c.kind) << text;
         EXPECT_TRUE(startsWith(result.message(), c.prefix)) << result.message();
-        EXPECT_EQ(b.level, 5) << text;  // read before the error
-        EXPECT_FALSE(b.on) << text;     // after it: never reached
+        EXPECT_EQ(b.level, 5) << text;                      // read before the error
+        EXPECT_FALSE(b.on) << text;                         // after it: never reached
         EXPECT_EQ(b.marks, (std::vector<int>{7})) << text;  // a list that failed part-way is not taken
         EXPECT_TRUE(b.items.empty()) << text;
     }
@@ -323,7 +330,8 @@ TEST(JsonTest, ANullForAValueTypeIsAConversionError) {
     Bucket b;
     const ReadResult result = fromJsonOverwrite(R"({"level":null})", b);
     ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(startsWith(result.message(), "Error converting value {null} to type 'int32'")) << result.message();
+    EXPECT_TRUE(startsWith(result.message(), "Error converting value {null} to type 'int32'"))
+        << result.message();
     EXPECT_EQ(b.level, 1);
 }
 
@@ -340,10 +348,14 @@ TEST(JsonTest, TruncatedTextKeepsTheMembersCompletedBeforeTheCut) {
         bool (*isOld)(const Bucket&);
     };
     const Member members[] = {
-        {"level", "12", true, [](const Bucket& b) { return b.level == 12; }, [](const Bucket& b) { return b.level == 1; }},
+        {"level", "12", true, [](const Bucket& b) { return b.level == 12; },
+         [](const Bucket& b) { return b.level == 1; }},
         {"name", R"(one\"")", false, [](const Bucket& b) { return b.name == "fresh \"one\""; },
          [](const Bucket& b) { return b.name == "none"; }},
-        {"items", "2}]", false, [](const Bucket& b) { return b.items == std::vector<Item>{{"i", 2}}; },
+        {"items", "2}]", false,
+         [](const Bucket& b) {
+             return b.items == std::vector<Item>{{"i", 2}};
+         },
          [](const Bucket& b) { return b.items.empty(); }},
         {"inner", "5}", false, [](const Bucket& b) { return b.inner.x == 4 && b.inner.y == 5; },
          [](const Bucket& b) { return b.inner.x == 0 && b.inner.y == 0; }},
@@ -468,7 +480,9 @@ TEST(JsonTest, KeysCanMatchWithoutRegardToCaseAndExactMatchesWin) {
     struct Manifest {
         std::string file;
         int size = 0;
-        static void describe(Members<Manifest>& m) { m.member("file", &Manifest::file).member("Size", &Manifest::size); }
+        static void describe(Members<Manifest>& m) {
+            m.member("file", &Manifest::file).member("Size", &Manifest::size);
+        }
     };
     Manifest exact;
     ASSERT_TRUE(fromJsonOverwrite(R"({"FILE":"a","size":3})", exact).ok());
@@ -569,7 +583,9 @@ TEST(JsonTest, NullsAndDefaultsCanBeLeftOut) {
     s.item = std::make_unique<Item>();
     s.fzero = -0.0f;  // equal to the default
     s.flag = true;
-    EXPECT_EQ(toJson(s), R"({"count":0,"label":"","item":{"id":"","count":0},"text":"","list":[],"zero":0,"flag":true})");
+    EXPECT_EQ(
+        toJson(s),
+        R"({"count":0,"label":"","item":{"id":"","count":0},"text":"","list":[],"zero":0,"flag":true})");
     s.fzero = std::numeric_limits<float>::quiet_NaN();  // not the default, though written as 0.0
     EXPECT_NE(toJson(s).find(R"("fzero":0.0)"), std::string::npos);
 }
@@ -690,9 +706,10 @@ struct Catalogue {
 TEST(JsonTest, EnumerationsDictionariesAndPairs) {
     Catalogue c;
     const std::string text = toJson(c);
-    EXPECT_EQ(text,
-              R"({"plain":1,"named":"Legendary","namedList":["Common"],"byRarity":{"Rare":2},"byId":{"5":"five"},)"
-              R"("weights":{"w":0.5},"range":{"Item1":1,"Item2":2}})");
+    EXPECT_EQ(
+        text,
+        R"({"plain":1,"named":"Legendary","namedList":["Common"],"byRarity":{"Rare":2},"byId":{"5":"five"},)"
+        R"("weights":{"w":0.5},"range":{"Item1":1,"Item2":2}})");
     Catalogue back;
     back.byRarity.clear();
     back.byId.clear();
@@ -707,7 +724,8 @@ TEST(JsonTest, EnumerationsDictionariesAndPairs) {
 
 TEST(JsonTest, EnumerationsReadFromNamesInAnyCaseOrIntegers) {
     Catalogue c;
-    ASSERT_TRUE(fromJsonOverwrite(R"({"plain":"legendary","named":0,"byRarity":{"common":1,"4":2}})", c).ok());
+    ASSERT_TRUE(
+        fromJsonOverwrite(R"({"plain":"legendary","named":0,"byRarity":{"common":1,"4":2}})", c).ok());
     EXPECT_EQ(c.plain, Rarity::Legendary);
     EXPECT_EQ(c.named, Rarity::Common);
     EXPECT_EQ(c.byRarity, (std::map<Rarity, int>{{Rarity::Common, 1}, {Rarity::Legendary, 2}}));
@@ -717,14 +735,17 @@ TEST(JsonTest, AnUnknownEnumerationNameIsAConversionErrorThatCanBeSkipped) {
     Catalogue c;
     const ReadResult strict = fromJsonOverwrite(R"({"plain":"Mythic","named":"Rare"})", c);
     ASSERT_FALSE(strict.ok());
-    EXPECT_TRUE(startsWith(strict.message(), "Error converting value \"Mythic\" to type")) << strict.message();
+    EXPECT_TRUE(startsWith(strict.message(), "Error converting value \"Mythic\" to type"))
+        << strict.message();
 
     // A reader that allows schema changes skips the member and reads the rest.
     ReadOptions options;
-    options.onError = [](const ReadError& e) { return e.message.find("Error converting value") != std::string::npos; };
+    options.onError = [](const ReadError& e) {
+        return e.message.find("Error converting value") != std::string::npos;
+    };
     Catalogue lenient;
-    ASSERT_TRUE(fromJsonOverwrite(R"({"plain":"Mythic","named":"Rare","byId":{"x":"bad key","7":"ok"}})", lenient,
-                                  options)
+    ASSERT_TRUE(fromJsonOverwrite(R"({"plain":"Mythic","named":"Rare","byId":{"x":"bad key","7":"ok"}})",
+                                  lenient, options)
                     .ok());
     EXPECT_EQ(lenient.plain, Rarity::Rare);
     EXPECT_EQ(lenient.named, Rarity::Rare);
@@ -852,7 +873,8 @@ TEST(JsonTest, CustomTypesWriteAndReadThemselves) {
     ASSERT_EQ(back.palette.size(), 2u);
 
     const ReadResult bad = fromJsonOverwrite(R"({"tint":"red"})", back);
-    EXPECT_TRUE(startsWith(bad.message(), "Error converting value \"red\" to type 'Colour'")) << bad.message();
+    EXPECT_TRUE(startsWith(bad.message(), "Error converting value \"red\" to type 'Colour'"))
+        << bad.message();
 }
 
 // ---- trees and round trips

@@ -10,8 +10,8 @@
 namespace {
 
 using eng::json::ErrorKind;
-using eng::json::ReadResult;
 using eng::json::Reader;
+using eng::json::ReadResult;
 using eng::json::Value;
 
 ReadResult parseError(std::string_view text) {
@@ -48,7 +48,7 @@ TEST(ReaderTest, CutTextIsAnUnexpectedEndOrAnUnterminatedString) {
         ASSERT_TRUE(result.error) << c.text;
         EXPECT_EQ(result.error->kind, c.kind) << c.text;
         const char* prefix = c.kind == ErrorKind::UnexpectedEnd ? "Unexpected end when deserializing object"
-                                                                 : "Unterminated string";
+                                                                : "Unterminated string";
         EXPECT_EQ(result.message().rfind(prefix, 0), 0u) << result.message();
         EXPECT_EQ(result.error->offset, std::string_view(c.text).size()) << c.text;
     }
@@ -56,9 +56,24 @@ TEST(ReaderTest, CutTextIsAnUnexpectedEndOrAnUnterminatedString) {
 
 TEST(ReaderTest, MalformedTextIsASyntaxError) {
     const char* cases[] = {
-        "{\"a\":1 \"b\":2}", "{\"a\" 1}",   "{,\"a\":1}",  "{\"a\":1,}", "[1,]",       "[1 2]",
-        "{a:1}",             "{\"a\":01}",  "{\"a\":1.}", "{\"a\":+1}", "{\"a\":nul}", "{\"a\":\"\x01\"}",
-        "{\"a\":\"\\x\"}",   "{\"a\":1}}", "{} x",       "{\"a\":}",   "[-]",        "{\"a\":\"\\uZZZZ\"}",
+        "{\"a\":1 \"b\":2}",
+        "{\"a\" 1}",
+        "{,\"a\":1}",
+        "{\"a\":1,}",
+        "[1,]",
+        "[1 2]",
+        "{a:1}",
+        "{\"a\":01}",
+        "{\"a\":1.}",
+        "{\"a\":+1}",
+        "{\"a\":nul}",
+        "{\"a\":\"\x01\"}",
+        "{\"a\":\"\\x\"}",
+        "{\"a\":1}}",
+        "{} x",
+        "{\"a\":}",
+        "[-]",
+        "{\"a\":\"\\uZZZZ\"}",
     };
     for (const char* text : cases) {
         const ReadResult result = parseError(text);
@@ -73,7 +88,8 @@ TEST(ReaderTest, ErrorsTellPathLineAndPosition) {
     EXPECT_EQ(result.error->path, "a.list[2]");
     EXPECT_EQ(result.error->line, 3u);
     EXPECT_EQ(result.error->column, 3u);
-    EXPECT_NE(result.message().find("Path 'a.list[2]', line 3, position 3."), std::string::npos) << result.message();
+    EXPECT_NE(result.message().find("Path 'a.list[2]', line 3, position 3."), std::string::npos)
+        << result.message();
 }
 
 TEST(ReaderTest, DeepNestingIsRefusedInsteadOfExhaustingTheStack) {
@@ -101,11 +117,13 @@ TEST(ReaderTest, EscapesDecodeToUtf8) {
     const Case cases[] = {
         {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
         {R"("\u0041\u00e9\u20AC")", "A\xC3\xA9\xE2\x82\xAC"},
-        {R"("\ud83e\udd8b")", "\xF0\x9F\xA6\x8B"},     // a pair
-        {R"("\ud83e!")", "\xEF\xBF\xBD!"},              // a lone high surrogate
-        {R"("\udd8b")", "\xEF\xBF\xBD"},                // a lone low surrogate
-        {R"("\ud83e\u0041")", "\xEF\xBF\xBD" "A"},      // high then not a low
-        {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},             // raw UTF-8 passes
+        {R"("\ud83e\udd8b")", "\xF0\x9F\xA6\x8B"},  // a pair
+        {R"("\ud83e!")", "\xEF\xBF\xBD!"},          // a lone high surrogate
+        {R"("\udd8b")", "\xEF\xBF\xBD"},            // a lone low surrogate
+        {R"("\ud83e\u0041")",
+         "\xEF\xBF\xBD"
+         "A"},                               // high then not a low
+        {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},  // raw UTF-8 passes
         {R"("a\u0000b")", std::string("a\0b", 3)},
     };
     for (const Case& c : cases) {

@@ -80,7 +80,8 @@ TEST(ValueTest, EqualityComparesIntegersByValueAndObjectsInOrder) {
     EXPECT_EQ(Value(5), Value(5u));
     EXPECT_NE(Value(-1), Value(std::numeric_limits<std::uint64_t>::max()));
     EXPECT_NE(Value(1), Value(1.0));
-    EXPECT_EQ(*Value::parse(R"({"a":[1,{"b":null}]})"), *Value::parse(R"( { "a" : [ 1 , { "b" : null } ] } )"));
+    EXPECT_EQ(*Value::parse(R"({"a":[1,{"b":null}]})"),
+              *Value::parse(R"( { "a" : [ 1 , { "b" : null } ] } )"));
     EXPECT_NE(*Value::parse(R"({"a":1,"b":2})"), *Value::parse(R"({"b":2,"a":1})"));
 }
 

@@ -31,8 +31,15 @@ TEST(WriterTest, FloatsAreShortestAtTheirOwnPrecisionWithADecimalPlace) {
         const char* text;
     };
     const Case cases[] = {
-        {0.1f, "0.1"},      {1.0f, "1.0"},   {0.5f, "0.5"},       {-2.0f, "-2.0"},     {0.0f, "0.0"},
-        {-0.0f, "-0.0"},    {1e20f, "1e+20"}, {123456.0f, "123456.0"}, {3.4028235e38f, "3.4028235e+38"},
+        {0.1f, "0.1"},
+        {1.0f, "1.0"},
+        {0.5f, "0.5"},
+        {-2.0f, "-2.0"},
+        {0.0f, "0.0"},
+        {-0.0f, "-0.0"},
+        {1e20f, "1e+20"},
+        {123456.0f, "123456.0"},
+        {3.4028235e38f, "3.4028235e+38"},
         {1.17549435e-38f, "1.1754944e-38"},
     };
     for (const Case& c : cases) EXPECT_EQ(floatText(c.value), c.text) << c.text;
@@ -76,16 +83,18 @@ TEST(WriterTest, IntegersAreExactTo64Bits) {
     w.writeInt(2650000000000000001);  // a file time
     w.writeInt(0);
     w.endArray();
-    EXPECT_EQ(w.str(), "[-9223372036854775808,9223372036854775807,18446744073709551615,2650000000000000001,0]");
+    EXPECT_EQ(w.str(),
+              "[-9223372036854775808,9223372036854775807,18446744073709551615,2650000000000000001,0]");
 }
 
 TEST(WriterTest, StringsEscapeQuotesBackslashesAndControlsAndPassUtf8Through) {
     Writer w;
     w.writeString(std::string("a\"b\\c\n\r\t\b\f\x01\x1f/\x7f", 14) + "\xC3\xA9\xE2\x82\xAC\xF0\x9F\xA6\x8B");
-    EXPECT_EQ(w.str(), "\"a\\\"b\\\\c\\n\\r\\t\\b\\f\\u0001\\u001f/\x7f\xC3\xA9\xE2\x82\xAC\xF0\x9F\xA6\x8B\"");
+    EXPECT_EQ(w.str(),
+              "\"a\\\"b\\\\c\\n\\r\\t\\b\\f\\u0001\\u001f/\x7f\xC3\xA9\xE2\x82\xAC\xF0\x9F\xA6\x8B\"");
     const auto parsed = nlohmann::json::parse(w.str());
-    EXPECT_EQ(parsed.get<std::string>(), std::string("a\"b\\c\n\r\t\b\f\x01\x1f/\x7f", 14) +
-                                              "\xC3\xA9\xE2\x82\xAC\xF0\x9F\xA6\x8B");
+    EXPECT_EQ(parsed.get<std::string>(),
+              std::string("a\"b\\c\n\r\t\b\f\x01\x1f/\x7f", 14) + "\xC3\xA9\xE2\x82\xAC\xF0\x9F\xA6\x8B");
 }
 
 TEST(WriterTest, EmbeddedNulIsEscaped) {
