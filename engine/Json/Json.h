@@ -40,6 +40,7 @@ bool readValue(Reader& reader, T& value, MemberFlags flags = MemberFlags::None) 
 template <class T>
 std::string toJson(const T& value, const WriteOptions& options = {}) {
     Writer writer(Form::Json, options);
+    writer.reserve(4096);
     detail::Binder<T>::write(writer, value, MemberFlags::None);
     return writer.take();
 }

@@ -97,6 +97,19 @@ TEST(WriterTest, StringsEscapeQuotesBackslashesAndControlsAndPassUtf8Through) {
               std::string("a\"b\\c\n\r\t\b\f\x01\x1f/\x7f", 14) + "\xC3\xA9\xE2\x82\xAC\xF0\x9F\xA6\x8B");
 }
 
+TEST(WriterTest, LongStringsFullOfEscapesComeOutWhole) {
+    std::string text;
+    for (int i = 0; i < 700; ++i) text += (i % 3 == 0) ? '\x02' : (i % 3 == 1) ? '"' : 'x';
+    Writer w;
+    w.beginObject();
+    w.writeKey(text);
+    w.writeString(text);
+    w.endObject();
+    std::string expected;
+    for (int i = 0; i < 700; ++i) expected += (i % 3 == 0) ? "\\u0002" : (i % 3 == 1) ? "\\\"" : "x";
+    EXPECT_EQ(w.str(), "{\"" + expected + "\":\"" + expected + "\"}");
+}
+
 TEST(WriterTest, EmbeddedNulIsEscaped) {
     Writer w;
     w.writeString(std::string("a\0b", 3));
