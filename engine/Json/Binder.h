@@ -9,7 +9,6 @@
 // a default one, into a string makes it empty and into a list or map empties it; a null for bool, a
 // number or an enumeration is a conversion error. In the field form records are never null: a null
 // pointer to a record is written as a default record, and a null read gives a default record.
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <concepts>

@@ -442,6 +442,11 @@ bool Reader::conversionError(std::size_t valueOffset, std::string_view typeName)
                     std::string(typeName) + "'");
 }
 
+std::size_t Reader::skipWhiteSpaceFrom(std::size_t offset) const {
+    while (offset < text_.size() && isWhiteSpace(text_[offset])) ++offset;
+    return offset;
+}
+
 std::string Reader::describeValueAt(std::size_t offset) const {
     Reader probe(text_.substr(offset));
     switch (probe.peek()) {
@@ -544,7 +549,12 @@ bool Reader::fail(ErrorKind kind, std::size_t offset, std::string base) {
 }
 
 bool Reader::recover(Mark valueStart) {
-    if (!error_ || fatal_) return false;
+    if (fatal_) return false;
+    if (!error_) {
+        // A converter refused the value without saying why: still an error, never a silent stop.
+        fail(ErrorKind::Conversion, valueStart.pos,
+             "Error converting value " + describeValueAt(skipWhiteSpaceFrom(valueStart.pos)));
+    }
     const bool handled = options_->onError && options_->onError(*error_);
     if (!handled) {
         fatal_ = true;

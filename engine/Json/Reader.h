@@ -97,7 +97,8 @@ public:
     const std::optional<ReadError>& error() const { return error_; }
     // After a member or element failed to read: offers the error to the callback. When it handles the
     // error, the reader goes back to `valueStart`, skips that value and returns true (go on reading).
-    // Otherwise, and always for syntax-class errors, the read stops: returns false.
+    // Otherwise, and always for syntax-class errors, the read stops: returns false. A failure that set no
+    // error (a converter that just returned false) becomes a conversion error here.
     bool recover(Mark valueStart);
     // The outcome so far; moves the error out.
     ReadResult takeResult();
@@ -111,6 +112,7 @@ private:
     bool parseString(std::string& scratch, std::string_view& out);
     bool literal(std::string_view word);
     std::string describeValueAt(std::size_t offset) const;
+    std::size_t skipWhiteSpaceFrom(std::size_t offset) const;
     std::string pathAt(std::size_t offset) const;
 
     std::string_view text_;

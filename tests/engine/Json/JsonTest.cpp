@@ -877,6 +877,35 @@ TEST(JsonTest, CustomTypesWriteAndReadThemselves) {
         << bad.message();
 }
 
+// A converter that refuses a value without giving a reason.
+struct Picky {
+    int n = 0;
+    void writeJson(eng::json::Writer& w) const { w.writeInt(n); }
+    bool readJson(eng::json::Reader& r) {
+        if (r.peek() != eng::json::Reader::Token::Number) return false;
+        return eng::json::readValue(r, n);
+    }
+};
+
+TEST(JsonTest, AConverterThatFailsSilentlyStillFailsTheRead) {
+    struct Box {
+        Picky a;
+        Picky b;
+        static void describe(Members<Box>& m) { m.member("a", &Box::a).member("b", &Box::b); }
+    };
+    Box box;
+    const ReadResult result = fromJsonOverwrite(R"({"a":"no","b":2})", box);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error->kind, ErrorKind::Conversion);
+    EXPECT_TRUE(startsWith(result.message(), "Error converting value \"no\"")) << result.message();
+    EXPECT_EQ(result.error->path, "a");
+
+    ReadOptions options;
+    options.onError = [](const ReadError&) { return true; };
+    ASSERT_TRUE(fromJsonOverwrite(R"({"a":"no","b":2})", box, options).ok());
+    EXPECT_EQ(box.b.n, 2);
+}
+
 // ---- trees and round trips
 
 TEST(JsonTest, RecordsConvertToAndFromTrees) {
