@@ -1,0 +1,575 @@
+#include "engine/Json/Reader.h"
+
+#include <cstring>
+#include <vector>
+
+#include "engine/Json/Writer.h"
+
+namespace eng::json {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// A character for a message: printable ASCII as itself, anything else as a code.
+std::string shown(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7F) return std::string(1, c);
+    static const char hex[] = "0123456789ABCDEF";
+    return std::string("0x") + hex[u >> 4] + hex[u & 0xF];
+}
+
+}  // namespace
+
+const ReadOptions& Reader::defaults() {
+    static const ReadOptions options;
+    return options;
+}
+
+Reader::Reader(std::string_view text, Form form, const ReadOptions& options)
+    : text_(text),
+      begin_(text.data()),
+      p_(text.data()),
+      end_(text.data() + text.size()),
+      form_(form),
+      options_(&options) {}
+
+void Reader::skipWhiteSpace() {
+    while (p_ != end_ && isWhiteSpace(*p_)) ++p_;
+}
+
+Reader::Token Reader::peek() {
+    skipWhiteSpace();
+    if (p_ == end_) return Token::End;
+    switch (*p_) {
+        case '{':
+            return Token::BeginObject;
+        case '}':
+            return Token::EndObject;
+        case '[':
+            return Token::BeginArray;
+        case ']':
+            return Token::EndArray;
+        case '"':
+            return Token::String;
+        case 't':
+            return Token::True;
+        case 'f':
+            return Token::False;
+        case 'n':
+            return Token::Null;
+        case '-':
+            return Token::Number;
+        default:
+            return isDigit(*p_) ? Token::Number : Token::Invalid;
+    }
+}
+
+void Reader::rewind(Mark mark) {
+    p_ = begin_ + mark.pos;
+    depth_ = mark.depth;
+    afterOpen_ = false;
+}
+
+bool Reader::beginObject() {
+    if (depth_ >= kMaxDepth) return syntaxError("The maximum nesting depth of 512 has been exceeded");
+    ++p_;
+    ++depth_;
+    afterOpen_ = true;
+    return true;
+}
+
+bool Reader::beginArray() {
+    if (depth_ >= kMaxDepth) return syntaxError("The maximum nesting depth of 512 has been exceeded");
+    ++p_;
+    ++depth_;
+    afterOpen_ = true;
+    return true;
+}
+
+bool Reader::nextKey(std::string_view& outKey) {
+    if (failed()) return false;
+    skipWhiteSpace();
+    if (p_ == end_) return unexpectedEnd();
+    if (*p_ == '}') {
+        ++p_;
+        --depth_;
+        afterOpen_ = false;
+        return false;
+    }
+    if (afterOpen_) {
+        afterOpen_ = false;
+    } else if (*p_ == ',') {
+        ++p_;
+        skipWhiteSpace();
+        if (p_ == end_) return unexpectedEnd();
+    } else {
+        return syntaxError("After parsing a value an unexpected character was encountered: " + shown(*p_));
+    }
+    if (*p_ != '"') return syntaxError("Invalid property identifier character: " + shown(*p_));
+    keyOffset_ = offset();
+    if (!parseString(keyScratch_, outKey)) return false;
+    skipWhiteSpace();
+    if (p_ == end_) return unexpectedEnd();
+    if (*p_ != ':') {
+        return syntaxError("Invalid character after parsing property name. Expected ':' but got: " +
+                           shown(*p_));
+    }
+    ++p_;
+    return true;
+}
+
+bool Reader::nextElement() {
+    if (failed()) return false;
+    skipWhiteSpace();
+    if (p_ == end_) return unexpectedEnd();
+    if (*p_ == ']') {
+        ++p_;
+        --depth_;
+        afterOpen_ = false;
+        return false;
+    }
+    if (afterOpen_) {
+        afterOpen_ = false;
+        return true;
+    }
+    if (*p_ == ',') {
+        ++p_;
+        return true;
+    }
+    return syntaxError("After parsing a value an unexpected character was encountered: " + shown(*p_));
+}
+
+bool Reader::literal(std::string_view word) {
+    const auto left = static_cast<std::size_t>(end_ - p_);
+    const std::size_t n = left < word.size() ? left : word.size();
+    if (std::memcmp(p_, word.data(), n) != 0) {
+        return syntaxError("Unexpected character encountered while parsing value: " + shown(*p_));
+    }
+    if (n < word.size()) return unexpectedEnd();
+    p_ += word.size();
+    return true;
+}
+
+bool Reader::readNull() {
+    return literal("null");
+}
+
+bool Reader::readBool(bool& out) {
+    if (*p_ == 't') {
+        if (!literal("true")) return false;
+        out = true;
+        return true;
+    }
+    if (!literal("false")) return false;
+    out = false;
+    return true;
+}
+
+bool Reader::readNumber(Number& out) {
+    const char* start = p_;
+    out = Number{};
+    if (*p_ == '-') {
+        out.negative = true;
+        ++p_;
+        if (p_ == end_) return unexpectedEnd();
+    }
+    if (*p_ == '0') {
+        ++p_;
+        if (p_ != end_ && isDigit(*p_)) return syntaxError("Invalid number: leading zero");
+    } else if (isDigit(*p_)) {
+        std::uint64_t m = 0;
+        while (p_ != end_ && isDigit(*p_)) {
+            const auto d = static_cast<std::uint64_t>(*p_ - '0');
+            if (m > (UINT64_MAX - d) / 10) out.overflow = true;
+            m = m * 10 + d;
+            ++p_;
+        }
+        out.magnitude = m;
+    } else {
+        return syntaxError("Unexpected character encountered while parsing number: " + shown(*p_));
+    }
+    if (p_ != end_ && *p_ == '.') {
+        out.integer = false;
+        ++p_;
+        if (p_ == end_) return unexpectedEnd();
+        if (!isDigit(*p_)) return syntaxError("Invalid number: a digit must follow the decimal point");
+        while (p_ != end_ && isDigit(*p_)) ++p_;
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+        out.integer = false;
+        ++p_;
+        if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+        if (p_ == end_) return unexpectedEnd();
+        if (!isDigit(*p_)) return syntaxError("Invalid number: a digit must follow the exponent");
+        while (p_ != end_ && isDigit(*p_)) ++p_;
+    }
+    // Inside a container, a number that runs to the end of the text may have been cut short.
+    if (p_ == end_ && depth_ > 0) return unexpectedEnd();
+    out.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
+    return true;
+}
+
+bool Reader::readString(std::string_view& out) {
+    return parseString(valueScratch_, out);
+}
+
+bool Reader::parseString(std::string& scratch, std::string_view& out) {
+    const char* start = ++p_;  // past the opening quote
+    // Fast path: no escapes.
+    while (p_ != end_) {
+        const char c = *p_;
+        if (c == '"') {
+            out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+            ++p_;
+            return true;
+        }
+        if (c == '\\') break;
+        if (static_cast<unsigned char>(c) < 0x20) return syntaxError("Bad control character in string");
+        ++p_;
+    }
+    if (p_ == end_)
+        return fail(ErrorKind::UnterminatedString, text_.size(),
+                    "Unterminated string. Expected delimiter: \"");
+    scratch.assign(start, p_);
+    while (p_ != end_) {
+        const char c = *p_;
+        if (c == '"') {
+            ++p_;
+            out = scratch;
+            return true;
+        }
+        if (static_cast<unsigned char>(c) < 0x20) return syntaxError("Bad control character in string");
+        if (c != '\\') {
+            const char* run = p_;
+            while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) ++p_;
+            scratch.append(run, p_);
+            continue;
+        }
+        ++p_;
+        if (p_ == end_) break;
+        switch (*p_) {
+            case '"':
+                scratch.push_back('"');
+                break;
+            case '\\':
+                scratch.push_back('\\');
+                break;
+            case '/':
+                scratch.push_back('/');
+                break;
+            case 'b':
+                scratch.push_back('\b');
+                break;
+            case 'f':
+                scratch.push_back('\f');
+                break;
+            case 'n':
+                scratch.push_back('\n');
+                break;
+            case 'r':
+                scratch.push_back('\r');
+                break;
+            case 't':
+                scratch.push_back('\t');
+                break;
+            case 'u': {
+                auto hex4 = [this](std::uint32_t& cp) -> int {  // 1 ok, 0 cut short, -1 bad
+                    cp = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        if (p_ + 1 + i >= end_) return 0;
+                        const int h = hexValue(p_[1 + i]);
+                        if (h < 0) return -1;
+                        cp = cp * 16 + static_cast<std::uint32_t>(h);
+                    }
+                    p_ += 4;
+                    return 1;
+                };
+                std::uint32_t cp = 0;
+                const int got = hex4(cp);
+                if (got == 0) {
+                    p_ = end_;
+                    break;
+                }
+                if (got < 0) return syntaxError("Invalid Unicode escape sequence");
+                if (cp >= 0xD800 && cp <= 0xDBFF && end_ - p_ > 2 && p_[1] == '\\' && p_[2] == 'u') {
+                    const char* save = p_;
+                    p_ += 2;
+                    std::uint32_t low = 0;
+                    const int gotLow = hex4(low);
+                    if (gotLow == 1 && low >= 0xDC00 && low <= 0xDFFF) {
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    } else {
+                        p_ = save;  // not a pair: the second escape is read on its own
+                        cp = 0xFFFD;
+                    }
+                } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+                    cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
+                }
+                appendUtf8(scratch, cp);
+                break;
+            }
+            default:
+                return syntaxError("Bad JSON escape sequence: \\" + shown(*p_));
+        }
+        if (p_ == end_) break;
+        ++p_;
+    }
+    return fail(ErrorKind::UnterminatedString, text_.size(), "Unterminated string. Expected delimiter: \"");
+}
+
+bool Reader::skipValue() {
+    std::string open;  // the containers entered, innermost last
+    std::string_view ignored;
+    for (;;) {
+        switch (peek()) {
+            case Token::BeginObject:
+                if (!beginObject()) return false;
+                open.push_back('{');
+                break;
+            case Token::BeginArray:
+                if (!beginArray()) return false;
+                open.push_back('[');
+                break;
+            case Token::String:
+                if (!parseString(valueScratch_, ignored)) return false;
+                break;
+            case Token::Number: {
+                Number n;
+                if (!readNumber(n)) return false;
+                break;
+            }
+            case Token::True:
+            case Token::False: {
+                bool b;
+                if (!readBool(b)) return false;
+                break;
+            }
+            case Token::Null:
+                if (!readNull()) return false;
+                break;
+            case Token::End:
+                return unexpectedEnd();
+            default:
+                return syntaxError("Unexpected character encountered while parsing value: " + shown(*p_));
+        }
+        // Find the next value to skip, closing finished containers.
+        for (;;) {
+            if (open.empty()) return true;
+            const bool more = open.back() == '{' ? nextKey(ignored) : nextElement();
+            if (failed()) return false;
+            if (more) break;
+            open.pop_back();
+        }
+    }
+}
+
+bool Reader::expectEnd() {
+    if (failed()) return false;
+    skipWhiteSpace();
+    if (p_ == end_) return true;
+    return syntaxError("Additional text encountered after finished reading JSON content: " + shown(*p_));
+}
+
+bool Reader::unexpectedEnd() {
+    return fail(ErrorKind::UnexpectedEnd, text_.size(), "Unexpected end when deserializing object");
+}
+
+bool Reader::syntaxError(std::string_view what) {
+    if (p_ == end_) return unexpectedEnd();
+    return fail(ErrorKind::Syntax, offset(), std::string(what));
+}
+
+bool Reader::mismatch(std::size_t valueOffset, std::string_view typeName) {
+    std::size_t at = valueOffset;
+    while (at < text_.size() && isWhiteSpace(text_[at])) ++at;
+    if (at >= text_.size()) {
+        p_ = end_;
+        return unexpectedEnd();
+    }
+    const char c = text_[at];
+    if (c == '{') {
+        return fail(ErrorKind::Mismatch, at,
+                    "Cannot deserialize the current JSON object (e.g. {\"name\":\"value\"}) into type '" +
+                        std::string(typeName) + "'");
+    }
+    if (c == '[') {
+        return fail(ErrorKind::Mismatch, at,
+                    "Cannot deserialize the current JSON array (e.g. [1,2,3]) into type '" +
+                        std::string(typeName) + "'");
+    }
+    if (c == '"' || c == '-' || isDigit(c) || c == 't' || c == 'f' || c == 'n') {
+        return conversionError(at, typeName);
+    }
+    p_ = begin_ + at;
+    return syntaxError("Unexpected character encountered while parsing value: " + shown(c));
+}
+
+bool Reader::conversionError(std::size_t valueOffset, std::string_view typeName) {
+    return fail(ErrorKind::Conversion, valueOffset,
+                "Error converting value " + describeValueAt(valueOffset) + " to type '" +
+                    std::string(typeName) + "'");
+}
+
+std::size_t Reader::skipWhiteSpaceFrom(std::size_t offset) const {
+    while (offset < text_.size() && isWhiteSpace(text_[offset])) ++offset;
+    return offset;
+}
+
+std::string Reader::describeValueAt(std::size_t offset) const {
+    Reader probe(text_.substr(offset));
+    switch (probe.peek()) {
+        case Token::String: {
+            std::string_view s;
+            if (!probe.readString(s)) return "\"\"";
+            std::string quoted;
+            Writer::appendEscaped(quoted, s);
+            return quoted;
+        }
+        case Token::Null:
+            return "{null}";
+        case Token::Number: {
+            Number n;
+            if (!probe.readNumber(n)) return std::string(text_.substr(offset, 1));
+            return std::string(n.text);
+        }
+        case Token::True:
+            return "true";
+        case Token::False:
+            return "false";
+        default:
+            return std::string(text_.substr(offset, 1));
+    }
+}
+
+std::string Reader::pathAt(std::size_t offset) const {
+    // Walks the text before the error as a plain scanner; that text was read without a syntax error.
+    struct Frame {
+        bool array;
+        std::size_t index;
+        std::string_view key;
+        bool expectKey;
+    };
+    std::vector<Frame> frames;
+    std::size_t i = 0;
+    const std::size_t end = offset < text_.size() ? offset : text_.size();
+    while (i < end) {
+        const char c = text_[i];
+        if (c == '"') {
+            const std::size_t start = ++i;
+            while (i < end && text_[i] != '"') i += text_[i] == '\\' ? 2 : 1;
+            if (!frames.empty() && !frames.back().array && frames.back().expectKey) {
+                frames.back().key = text_.substr(start, (i < end ? i : end) - start);
+                frames.back().expectKey = false;
+            }
+            ++i;
+            continue;
+        }
+        if (c == '{') frames.push_back({false, 0, {}, true});
+        if (c == '[') frames.push_back({true, 0, {}, false});
+        if ((c == '}' || c == ']') && !frames.empty()) frames.pop_back();
+        if (c == ',' && !frames.empty()) {
+            if (frames.back().array) {
+                ++frames.back().index;
+            } else {
+                frames.back().expectKey = true;
+                frames.back().key = {};
+            }
+        }
+        ++i;
+    }
+    std::string path;
+    for (const Frame& f : frames) {
+        if (f.array) {
+            path += '[';
+            path += std::to_string(f.index);
+            path += ']';
+        } else if (!f.key.empty()) {
+            if (!path.empty()) path += '.';
+            path.append(f.key);
+        }
+    }
+    return path;
+}
+
+bool Reader::fail(ErrorKind kind, std::size_t offset, std::string base) {
+    if (error_) return false;  // the first error stands
+    ReadError e;
+    e.kind = kind;
+    e.offset = offset;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
+        if (text_[i] == '\n') {
+            ++e.line;
+            lineStart = i + 1;
+        }
+    }
+    e.column = offset - lineStart + 1;
+    e.path = pathAt(offset);
+    e.message = std::move(base);
+    e.message += ". Path '" + e.path + "', line " + std::to_string(e.line) + ", position " +
+                 std::to_string(e.column) + ".";
+    error_ = std::move(e);
+    if (error_->endsRead()) {
+        fatal_ = true;
+        if (options_->onError) options_->onError(*error_);  // heard, but nothing after it can be read
+    }
+    return false;
+}
+
+bool Reader::recover(Mark valueStart) {
+    if (fatal_) return false;
+    if (!error_) {
+        // A converter refused the value without saying why: still an error, never a silent stop.
+        fail(ErrorKind::Conversion, valueStart.pos,
+             "Error converting value " + describeValueAt(skipWhiteSpaceFrom(valueStart.pos)));
+    }
+    const bool handled = options_->onError && options_->onError(*error_);
+    if (!handled) {
+        fatal_ = true;
+        return false;
+    }
+    error_.reset();
+    rewind(valueStart);
+    return skipValue();
+}
+
+ReadResult Reader::takeResult() {
+    ReadResult result;
+    result.error = std::move(error_);
+    error_.reset();
+    return result;
+}
+
+}  // namespace eng::json

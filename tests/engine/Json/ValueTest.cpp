@@ -1,0 +1,113 @@
+#include "engine/Json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using eng::json::Value;
+
+TEST(ValueTest, ParseAndDumpKeepMemberOrderAndNumberKinds) {
+    const std::string text =
+        R"({"z":1,"a":-9223372036854775808,"m":18446744073709551615,"d":0.1,"w":1.0,"s":"x","n":null,)"
+        R"("b":[true,false,{}],"e":[]})";
+    const auto value = Value::parse(text);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->dump(), text);
+    EXPECT_EQ((*value)["z"].type(), Value::Type::Int);
+    EXPECT_EQ((*value)["a"].asInt64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ((*value)["m"].type(), Value::Type::UInt);
+    EXPECT_EQ((*value)["m"].asUInt64(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ((*value)["d"].type(), Value::Type::Double);
+    EXPECT_EQ((*value)["w"].type(), Value::Type::Double);
+    EXPECT_EQ(value->asObject()->front().key, "z");
+}
+
+TEST(ValueTest, IntegersBeyond64BitsBecomeDoubles) {
+    const auto value = Value::parse("[18446744073709551616,-9223372036854775809]");
+    ASSERT_TRUE(value);
+    EXPECT_EQ((*value)[0].type(), Value::Type::Double);
+    EXPECT_EQ((*value)[1].type(), Value::Type::Double);
+    EXPECT_DOUBLE_EQ(*(*value)[0].asDouble(), 18446744073709551616.0);
+}
+
+TEST(ValueTest, AFloatIsWrittenAtFloatPrecision) {
+    Value v = Value::object();
+    v["f"] = 0.1f;
+    v["d"] = static_cast<double>(0.1f);
+    v["one"] = 1.0f;
+    EXPECT_TRUE(v["f"].isFloat32());
+    EXPECT_EQ(v.dump(), R"({"f":0.1,"d":0.10000000149011612,"one":1.0})");
+}
+
+TEST(ValueTest, AccessorsRefuseOtherKinds) {
+    const Value s("text");
+    EXPECT_FALSE(s.asBool());
+    EXPECT_FALSE(s.asInt64());
+    EXPECT_FALSE(s.asDouble());
+    EXPECT_EQ(*s.asString(), "text");
+    EXPECT_EQ(Value(-1).asUInt64(), std::nullopt);
+    EXPECT_EQ(Value(std::numeric_limits<std::uint64_t>::max()).asInt64(), std::nullopt);
+    EXPECT_EQ(Value(5u).asInt64(), 5);
+    EXPECT_EQ(Value(3).asDouble(), 3.0);
+    EXPECT_EQ(Value(2.5).asInt64(), std::nullopt);
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_TRUE(s["missing"].isNull());
+    EXPECT_TRUE(s[7].isNull());
+}
+
+TEST(ValueTest, ObjectsEditInPlaceAndKeepOrder) {
+    Value v;
+    v["b"] = 1;
+    v["a"] = 2;
+    v.set("b", "replaced");
+    v["c"].push_back(1);
+    v["c"].push_back(Value::object());
+    EXPECT_EQ(v.dump(), R"({"b":"replaced","a":2,"c":[1,{}]})");
+    EXPECT_TRUE(v.erase("a"));
+    EXPECT_FALSE(v.erase("a"));
+    EXPECT_FALSE(v.contains("a"));
+    EXPECT_EQ(v.dump(), R"({"b":"replaced","c":[1,{}]})");
+    EXPECT_EQ(v.size(), 2u);
+}
+
+TEST(ValueTest, EqualityComparesIntegersByValueAndObjectsInOrder) {
+    EXPECT_EQ(Value(5), Value(5u));
+    EXPECT_NE(Value(-1), Value(std::numeric_limits<std::uint64_t>::max()));
+    EXPECT_NE(Value(1), Value(1.0));
+    EXPECT_EQ(*Value::parse(R"({"a":[1,{"b":null}]})"),
+              *Value::parse(R"( { "a" : [ 1 , { "b" : null } ] } )"));
+    EXPECT_NE(*Value::parse(R"({"a":1,"b":2})"), *Value::parse(R"({"b":2,"a":1})"));
+}
+
+TEST(ValueTest, PrettyTextParsesToTheSameTree) {
+    const auto value = Value::parse(R"({"a":[1,2,{"b":"c"}],"d":{},"e":[]})");
+    ASSERT_TRUE(value);
+    const std::string pretty = value->dumpPretty(4);
+    EXPECT_NE(pretty.find("\n    \"a\": [\n        1,"), std::string::npos) << pretty;
+    EXPECT_EQ(*Value::parse(pretty), *value);
+}
+
+TEST(ValueTest, ParseFailureGivesNothingAndTheError) {
+    eng::json::ReadResult result;
+    EXPECT_FALSE(Value::parse(R"({"a":[1,2})", &result));
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error->path, "a[1]");  // the element after which the array should have ended
+    EXPECT_TRUE(Value::parse("  42  ", &result));
+    EXPECT_TRUE(result.ok());
+}
+
+TEST(ValueTest, AgreesWithAnotherParserOnAMixedDocument) {
+    const std::string text =
+        R"({"k":[1,-2,3.25,1e-7,"\u00e9\n",true,null,{"x":[[]]}],"big":12345678901234567890,"t":"\"q\""})";
+    const auto ours = Value::parse(text);
+    ASSERT_TRUE(ours);
+    EXPECT_EQ(nlohmann::ordered_json::parse(ours->dump()), nlohmann::ordered_json::parse(text));
+}
+
+}  // namespace
