@@ -1,0 +1,54 @@
+#pragma once
+// The device's wall clock and time zone: where DateTime::UtcNow() and local conversions come from.
+//
+// By default it reads the system's real clock and its current UTC offset. Tests freeze or move the clock
+// and choose the device's zone. Like the runtime, the local zone is read once and cached: a change of
+// the device's zone takes effect after ClearCachedData() (what the app does when it regains focus).
+// Thread-safe; one instance is current at a time (the engine's, or a process-wide fallback).
+#include <mutex>
+#include <optional>
+
+#include "engine/Time/DateTime.h"
+#include "engine/Time/TimeZone.h"
+
+namespace eng {
+
+class DeviceClock {
+public:
+    DeviceClock() = default;
+    DeviceClock(const DeviceClock&) = delete;
+    DeviceClock& operator=(const DeviceClock&) = delete;
+
+    DateTime UtcNow() const;
+    // Freezes the clock at `utcNow` (any kind is read as UTC); Advance moves a frozen clock.
+    void SetUtcNow(DateTime utcNow);
+    void Advance(TimeSpan span);
+    // Back to the system clock.
+    void UseRealTime();
+    bool IsFrozen() const;
+
+    // The cached local zone, read from the device on first use and after ClearCachedData().
+    TimeZone LocalZone() const;
+    // Sets the device's zone (as if the user changed it); the cache keeps the old one until cleared.
+    void SetDeviceTimeZone(const TimeZone& zone);
+    // Back to the system's zone (again after the cache is cleared).
+    void UseSystemTimeZone();
+    void ClearCachedData();
+    // Sets the device's zone and the cache together.
+    void SetLocalZone(const TimeZone& zone);
+
+private:
+    TimeZone deviceZoneLocked() const;
+
+    mutable std::mutex mutex_;
+    std::optional<DateTime> frozenUtc_;
+    std::optional<TimeZone> deviceZone_;
+    mutable std::optional<TimeZone> cachedZone_;
+};
+
+// The current device clock: the one installed with setCurrentDeviceClock, or a process-wide fallback.
+DeviceClock& deviceClock();
+// Installs a clock as the current one (nullptr restores the fallback). The clock must outlive its use.
+void setCurrentDeviceClock(DeviceClock* clock);
+
+}  // namespace eng
