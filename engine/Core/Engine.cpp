@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/Files/Prefs.h"
+#include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
 #include "engine/Random/Rng.h"
 #include "engine/Scene/Component.h"
@@ -54,6 +55,10 @@ Engine::Engine(Options options) : options_(options) {
     storage_ = std::make_unique<Storage>(options_.dataFolder);
     prefs_ = std::make_unique<Prefs>(*storage_, "PlayerPrefs.json");
     random_ = std::make_unique<Rng>();
+    // Without content, a folder that does not exist: nothing resolves (never the working directory).
+    resources_ = std::make_unique<ResourceFolder>(options_.contentFolder.empty()
+                                                      ? options_.dataFolder / "no-content"
+                                                      : options_.contentFolder / "resources");
     tasks_ = std::make_unique<TaskScheduler>(clock_);
     routines_ = std::make_unique<RoutineRunner>(clock_);
     previous_ = currentEngine.exchange(this);

@@ -27,6 +27,7 @@ class TaskScheduler;
 class RoutineRunner;
 class Storage;
 class Prefs;
+class ResourceFolder;
 class Rng;
 
 class Engine {
@@ -75,6 +76,8 @@ public:
     Storage& storage() { return *storage_; }
     Prefs& prefs() { return *prefs_; }
     Rng& random() { return *random_; }
+    // Packaged read-only resources (content/resources).
+    const ResourceFolder& resources() const { return *resources_; }
     const std::filesystem::path& contentFolder() const { return options_.contentFolder; }
 
     TaskScheduler& tasks() { return *tasks_; }
@@ -105,6 +108,7 @@ private:
     std::filesystem::path temporaryDataFolder_;
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<ResourceFolder> resources_;
     std::unique_ptr<Rng> random_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<RoutineRunner> routines_;

@@ -1,0 +1,12 @@
+#pragma once
+#include "extensions/Lists/ObservableObject.h"
+
+namespace Quorrel::Lists {
+
+class ObservableBool : public ObservableObject<bool> {
+public:
+    using ObservableObject::ObservableObject;
+    static void describe(eng::json::Members<ObservableBool>& m) { m.template base<ObservableObject<bool>>(); }
+};
+
+}  // namespace Quorrel::Lists

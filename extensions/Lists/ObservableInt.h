@@ -1,0 +1,12 @@
+#pragma once
+#include "extensions/Lists/ObservableObject.h"
+
+namespace Quorrel::Lists {
+
+class ObservableInt : public ObservableObject<int> {
+public:
+    using ObservableObject::ObservableObject;
+    static void describe(eng::json::Members<ObservableInt>& m) { m.template base<ObservableObject<int>>(); }
+};
+
+}  // namespace Quorrel::Lists
