@@ -1,0 +1,27 @@
+#include "build-settings/BuildConfiguration.h"
+
+#include "engine/Core/Engine.h"
+
+namespace Quorrel::Forgewright {
+
+int BuildConfiguration::BuildNumber() const {
+    auto* e = eng::Engine::current();
+    auto platform = e ? e->application().platform : eng::RuntimePlatform::Android;
+    return platform == eng::RuntimePlatform::Android ? androidVersionCode : iosBuildNumber;
+}
+
+bool BuildConfiguration::IsProductionSetupCorrect() const {
+    // The raw flags, not the gated ones: a shipped asset must have them all off.
+    return !EnableDeveloperFeatures && !_debugMenuEnabled && !_showDetailedErrors && !_useStagingServer;
+}
+
+std::string BuildConfiguration::GetDebugOptionsSet() const {
+    std::string text = "Debug options: ";
+    if (EnableDeveloperFeatures) text += "Enable Developer Features, ";
+    if (_debugMenuEnabled) text += "Dev Menu Enabled, ";
+    if (_showDetailedErrors) text += "Show Detailed Errors, ";
+    if (_useStagingServer) text += "Use Staging Server, ";
+    return text;
+}
+
+}  // namespace Quorrel::Forgewright

@@ -1,0 +1,49 @@
+#pragma once
+// The build flags, read from the packaged configuration and never changed at run time.
+#include <string>
+#include <vector>
+
+#include "build-settings/BuildConfigurationAndroid.h"
+#include "build-settings/BuildConfigurationIOS.h"
+
+namespace Quorrel::Forgewright {
+
+class BuildStep;
+class CustomCommandLineAction;
+
+class BuildConfiguration {
+public:
+    static constexpr const char* BuildConfigPath = "Assets/Configuration/BuildConfiguration.asset";
+
+    std::string ApplicationName = "Verrin";
+    int iosBuildNumber = 1;
+    int androidVersionCode = 1;
+    bool EnableDeveloperFeatures = true;
+    bool _debugMenuEnabled = false;
+    bool _showDetailedErrors = false;
+    bool _useStagingServer = false;
+    bool EnableDebuggingLogs = false;
+    bool RebuildStreamingAssets = false;
+    bool RebuildAddressableContent = false;
+    bool allowOfflinePlay = false;
+    BuildConfigurationAndroid AndroidBuildSettings;
+    bool EnableXCodeProjectPostProcessing = false;
+    BuildConfigurationIOS XCodeBuildSettings;
+    // Build-pipeline assets; not owned here.
+    std::vector<BuildStep*> PreBuildSteps;
+    std::vector<CustomCommandLineAction*> CustomCommandLineActions;
+
+    // Developer flags count only while developer features are on.
+    bool DebugMenuEnabled() const { return EnableDeveloperFeatures && _debugMenuEnabled; }
+    bool ShowDetailedErrors() const { return EnableDeveloperFeatures && _showDetailedErrors; }
+    bool UseStagingServer() const { return EnableDeveloperFeatures && _useStagingServer; }
+    bool ShowBuildInformation() const { return EnableDeveloperFeatures; }
+    bool AllowOfflinePlay() const { return allowOfflinePlay; }
+    // The Android version code on Android, else the iOS build number.
+    int BuildNumber() const;
+
+    bool IsProductionSetupCorrect() const;
+    std::string GetDebugOptionsSet() const;
+};
+
+}  // namespace Quorrel::Forgewright

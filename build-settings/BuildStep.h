@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Quorrel::Forgewright {
+
+// A step the build pipeline runs before a build.
+class BuildStep {
+public:
+    virtual ~BuildStep() = default;
+    virtual void RunStep() = 0;
+};
+
+}  // namespace Quorrel::Forgewright
