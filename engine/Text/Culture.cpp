@@ -9,6 +9,9 @@
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/Unicode.h"
 
+// GCC 12 at -O3 reports a false overlap when a short literal is assigned to a string (a known bug).
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 namespace eng {
 
 namespace {

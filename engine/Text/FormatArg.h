@@ -105,7 +105,7 @@ public:
     FormatArg() = default;
 
     template <class T>
-    requires Formattable<T> FormatArg(const T& value) {  // NOLINT: implicit by design
+    requires Formattable<T> FormatArg(const T& value) {  // NOLINT: implicit on purpose
         assign(value);
     }
 
@@ -146,6 +146,8 @@ private:
             } else {
                 type_ = Type::Null;
             }
+        } else if constexpr (std::is_array_v<std::remove_cvref_t<T>>) {
+            assign(std::string_view(value));  // a character array holds a C string
         } else if constexpr (isCharPointer<U>) {
             if (value != nullptr) {
                 assign(std::string_view(value));

@@ -22,6 +22,8 @@ namespace {
 constexpr int kMaxDigits = 800;
 // Fraction digits past the last one a double can have (1074) change nothing.
 constexpr int kMaxFixedDecimals = 1100;
+// Group separators an integer part can need (a double has at most 309 integer digits).
+constexpr int kMaxGroups = 400;
 
 constexpr int kDoubleShortestWidth = 15;
 constexpr int kFloatShortestWidth = 7;
@@ -227,10 +229,10 @@ void appendFixed(std::string& out, const Digits& d, int decimals, const std::vec
     int index = 0;
     int integerDigits = d.scale;
     if (integerDigits > 0) {
-        int boundaries[kMaxDigits];
+        int boundaries[kMaxGroups];
         int n = 0;
         if (groupSizes != nullptr && !groupSeparator.empty())
-            n = groupBoundaries(*groupSizes, integerDigits, boundaries, kMaxDigits);
+            n = groupBoundaries(*groupSizes, integerDigits, boundaries, kMaxGroups);
         for (int remaining = integerDigits - 1; remaining >= 0; --remaining) {
             out.push_back(d.at(index++));
             if (n > 0 && remaining == boundaries[n - 1]) {
@@ -553,11 +555,11 @@ void appendCustom(std::string& out, Digits& d, std::string_view format, const Cu
     const auto digitAtPower = [&](int power) { return d.at(firstPower - power); };
     const int lowestPower = firstPower - (d.count - 1);  // power of the last significant digit
 
-    int boundaries[kMaxDigits];
+    int boundaries[kMaxGroups];
     int boundaryCount = 0;
     if (s.grouping && !c.numberGroupSeparator.empty()) {
         const int groupedDigits = std::max(minInteger, s.scientific ? s.integerSlots : d.scale);
-        boundaryCount = groupBoundaries(c.numberGroupSizes, groupedDigits, boundaries, kMaxDigits);
+        boundaryCount = groupBoundaries(c.numberGroupSizes, groupedDigits, boundaries, kMaxGroups);
     }
     const auto appendIntegerDigit = [&](int power, char digit) {
         out.push_back(digit);

@@ -112,7 +112,7 @@ public:
     // Conversions keep the result inside the calendar (clamped to MinValue / MaxValue).
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
-    // Whole seconds since 1970-01-01 UTC, rounded toward the past.
+    // Whole seconds since 1970-01-01 UTC, rounded toward the past (an unspecified value counts as local).
     std::int64_t ToUnixSeconds() const;
     // ToFileTimeUtc counts an unspecified value as UTC, ToFileTime as local. Before 1601 throws
     // ArgumentOutOfRangeException.

@@ -10,6 +10,9 @@
 #include "engine/Text/Format.h"
 #include "tests/engine/Text/CultureScope.h"
 
+// GCC 12 at -O3 reports a false overlap when a short literal is assigned to a string (a known bug).
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 namespace {
 
 using eng::Culture;

@@ -55,6 +55,10 @@ TEST(Format, ItemsEscapesAndAlignment) {
     // Widths count UTF-16 units: the emoji takes two.
     EXPECT_EQ(format(inv, "[{0,3}]", "\xF0\x9F\x98\x80"), "[ \xF0\x9F\x98\x80]");
     EXPECT_EQ(format(inv, "[{0,3}]", "\xC3\xA9"), "[  \xC3\xA9]");
+    // Only the first colon ends the index part; the rest belongs to the item's format.
+    EXPECT_EQ(format(inv, "{0:H:mmtt}", eng::DateTime(2024, 3, 7, 9, 5, 0)), "9:05AM");
+    EXPECT_EQ(format(inv, "{0} : {1:0:00}", "load", 1234.0), "load : 12:34");
+    EXPECT_EQ(format(inv, "{0:00}:{1:00}", -1, -5), "-01:-05");
     EXPECT_EQ(format(inv, "no items"), "no items");
     EXPECT_EQ(format(inv, ""), "");
 }

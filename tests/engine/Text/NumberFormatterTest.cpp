@@ -142,6 +142,10 @@ TEST(NumberFormatter, DoubleRoundsHalfAwayFromZeroOnTheExactValue) {
         {2.675, {"", "F2", "2.67"}},  // and this one just below 2.675
         {1235.0, {"", "E2", "1.24E+003"}},
         {125.0, {"", "G2", "1.3E+02"}},
+        {0.125, {"", "G2", "0.13"}},
+        {0.125, {"", "E1", "1.3E-001"}},
+        {2.5, {"", "G1", "3"}},
+        {-0.4, {"", "F0", "-0"}},  // a negative value keeps its sign when it rounds to zero
         {0.0625, {"", "P1", "6.3 %"}},
         {1234.5678, {"", "N2", "1,234.57"}},
         {1234.5, {"", "N0", "1,235"}},
