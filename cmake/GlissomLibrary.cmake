@@ -1,6 +1,7 @@
 # Our own code builds with warnings as errors.
 function(glissom_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 gives false -Wrestrict warnings on short string assignments at -O3.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
 endfunction()
 
 # glissom_library(<target> <folder> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
