@@ -1,0 +1,47 @@
+#include "engine/Core/Stopwatch.h"
+
+#include <chrono>
+
+namespace eng {
+
+namespace {
+Stopwatch::TimeSource& source() {
+    static Stopwatch::TimeSource s;
+    return s;
+}
+}  // namespace
+
+double Stopwatch::now() {
+    if (source()) return source()();
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Stopwatch::setTimeSourceForTesting(TimeSource s) { source() = std::move(s); }
+
+Stopwatch Stopwatch::StartNew() {
+    Stopwatch w;
+    w.Start();
+    return w;
+}
+
+void Stopwatch::Start() {
+    if (running_) return;
+    running_ = true;
+    startedAt_ = now();
+}
+
+void Stopwatch::Stop() {
+    if (!running_) return;
+    elapsed_ += now() - startedAt_;
+    running_ = false;
+}
+
+void Stopwatch::Reset() {
+    running_ = false;
+    elapsed_ = 0;
+}
+
+double Stopwatch::ElapsedMillisecondsExact() const { return running_ ? elapsed_ + (now() - startedAt_) : elapsed_; }
+
+}  // namespace eng

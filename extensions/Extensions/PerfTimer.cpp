@@ -1,0 +1,23 @@
+#include "extensions/Extensions/PerfTimer.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Text/Format.h"
+
+namespace Quorrel::Extensions {
+
+PerfTimer::PerfTimer(std::string text) : m_Text(std::move(text)), m_Stopwatch(eng::Stopwatch::StartNew()) {}
+
+PerfTimer::~PerfTimer() {
+    if (!disposed_) Dispose();
+}
+
+void PerfTimer::Dispose() {
+    disposed_ = true;
+    m_Stopwatch.Stop();
+    const auto ms = m_Stopwatch.ElapsedMilliseconds();
+    eng::logInfo(eng::format("<color=red>Profiled {0}: {1:0.00}ms</color>", m_Text, ms));
+    std::string shortLine = eng::format("{0} : {1:0:00}", m_Text, ms);
+    if (logDiagnostic) logDiagnostic(shortLine);
+}
+
+}  // namespace Quorrel::Extensions
