@@ -1,6 +1,7 @@
 #include "build-settings/BuildConfiguration.h"
 
 #include "engine/Core/Engine.h"
+#include "engine/Json/Json.h"
 
 namespace Quorrel::Forgewright {
 
@@ -22,6 +23,22 @@ std::string BuildConfiguration::GetDebugOptionsSet() const {
     if (_showDetailedErrors) text += "Show Detailed Errors, ";
     if (_useStagingServer) text += "Use Staging Server, ";
     return text;
+}
+
+void BuildConfiguration::describe(eng::json::Members<BuildConfiguration>& m) {
+    using B = BuildConfiguration;
+    m.member("ApplicationName", &B::ApplicationName)
+        .member("iosBuildNumber", &B::iosBuildNumber)
+        .member("androidVersionCode", &B::androidVersionCode)
+        .member("EnableDeveloperFeatures", &B::EnableDeveloperFeatures)
+        .member("_debugMenuEnabled", &B::_debugMenuEnabled)
+        .member("_showDetailedErrors", &B::_showDetailedErrors)
+        .member("_useStagingServer", &B::_useStagingServer)
+        .member("EnableDebuggingLogs", &B::EnableDebuggingLogs)
+        .member("RebuildStreamingAssets", &B::RebuildStreamingAssets)
+        .member("RebuildAddressableContent", &B::RebuildAddressableContent)
+        .member("allowOfflinePlay", &B::allowOfflinePlay)
+        .member("EnableXCodeProjectPostProcessing", &B::EnableXCodeProjectPostProcessing);
 }
 
 }  // namespace Quorrel::Forgewright

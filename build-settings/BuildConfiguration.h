@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "build-settings/BuildConfigurationAndroid.h"
+#include "engine/Json/Fwd.h"
 #include "build-settings/BuildConfigurationIOS.h"
 
 namespace Quorrel::Forgewright {
@@ -44,6 +45,9 @@ public:
 
     bool IsProductionSetupCorrect() const;
     std::string GetDebugOptionsSet() const;
+
+    // The stored form of the packaged asset (the fields read at run time).
+    static void describe(eng::json::Members<BuildConfiguration>& m);
 };
 
 }  // namespace Quorrel::Forgewright

@@ -1,6 +1,126 @@
-#include "engine/Core/Log.h"
+// The headless game: boots what is built so far on the shipped defaults and exits.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
-int main() {
-    eng::logInfo("[Glissom] Boot");
+#include "Groundwell/Configuration/ConfigurationAssets.h"
+#include "Groundwell/Configuration/FoundationConfiguration.h"
+#include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Data/FoundationUserData.h"
+#include "build-settings/BuildConfiguration.h"
+#include "engine/Core/Engine.h"
+#include "engine/Files/Storage.h"
+#include "engine/Time/DeviceClock.h"
+#include "platform-server/Constants.h"
+#include "platform-server/ServerConstants.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Arguments {
+    fs::path dataDir;
+    fs::path contentDir;
+    bool help = false;
+    std::string error;
+};
+
+Arguments parse(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if ((a == "--data-dir" || a == "--content-dir") && i + 1 < argc) {
+            (a == "--data-dir" ? args.dataDir : args.contentDir) = argv[++i];
+        } else if (a == "--help" || a == "-h") {
+            args.help = true;
+        } else {
+            args.error = "unknown argument: " + std::string(a);
+        }
+    }
+    return args;
+}
+
+// The user's data directory, as desktop Linux has it.
+fs::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "glissom";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/glissom";
+    return fs::current_path() / ".glissom-data";
+}
+
+fs::path defaultContentDir() {
+    if (fs::exists("content/resources")) return fs::absolute("content");
+    return fs::path(GLISSOM_SOURCE_DIR) / "content";
+}
+
+void step(const std::string& line) {
+    std::printf("[Glissom] %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args = parse(argc, argv);
+    if (args.help || !args.error.empty()) {
+        if (!args.error.empty()) std::fprintf(stderr, "%s\n", args.error.c_str());
+        std::printf("usage: glissom [--data-dir DIR] [--content-dir DIR]\n");
+        return args.error.empty() ? 0 : 2;
+    }
+    if (args.dataDir.empty()) args.dataDir = defaultDataDir();
+    if (args.contentDir.empty()) args.contentDir = defaultContentDir();
+    std::error_code ec;
+    fs::create_directories(args.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot make the data folder %s: %s\n", args.dataDir.c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    eng::Engine::Options options;
+    options.deterministic = false;
+    options.dataFolder = args.dataDir;
+    options.contentFolder = args.contentDir;
+    eng::Engine engine(options);
+    step("Engine started; data folder " + args.dataDir.string() + ", content " + args.contentDir.string());
+
+    using Quorrel::Groundwell::Configuration::ConfigurationAssets;
+    Quorrel::Forgewright::BuildConfiguration build;
+    Quorrel::Groundwell::Configuration::FoundationConfiguration foundation;
+    Stagehold::ServerConstants server;
+    bool configured = ConfigurationAssets::Load("BuildConfiguration", build) &&
+                      ConfigurationAssets::Load("FoundationConfiguration", foundation) &&
+                      ConfigurationAssets::Load("ServerConstants", server);
+    if (!configured) {
+        step("Configuration could not be read");
+        return 1;
+    }
+    Stagehold::Constants::InjectServerConstantsOfGame(&server);
+    step("Configuration loaded: " + build.ApplicationName + " build " + std::to_string(build.BuildNumber()) +
+         ", server " + (build.UseStagingServer() ? server.STAGING_SERVER_URL : server.PRODUCTION_SERVER_URL));
+
+    // Until the login flow exists, the device's UTC time stands in for the server's.
+    Quorrel::Groundwell::Managers::TimeManager clock;
+    clock.SetEpoch(eng::DateTime::UtcNow().ToUnixSeconds());
+    step("Clock set: " + clock.GetCurrentTime().ToString("u"));
+
+    engine.tickFrames(3, 1.0 / 60.0);
+    step("Frame loop running: " + std::to_string(engine.time().frameCount) + " frames");
+
+    Quorrel::Groundwell::Data::FoundationUserData userData;
+    if (!userData.LoadState()) {
+        step("Foundation settings could not be read; defaults kept");
+    }
+    userData.SetLoadComplete();
+    step("Foundation settings loaded from " + userData.SavePath());
+    userData.SaveState(true);
+    if (userData.SaveQueued) {
+        step("Foundation settings could not be saved");
+        return 1;
+    }
+    step("Foundation settings saved");
+
+    Stagehold::Constants::InjectServerConstantsOfGame(nullptr);
+    step("Boot complete");
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "engine/Json/Fwd.h"
+
 namespace Stagehold {
 
 class ServerConstants {
@@ -33,6 +35,8 @@ public:
     static inline std::map<std::string, bool> deserialisationErrors;
     static inline bool FORCE_LOAD_LOCAL = false;
     static inline bool MULTITHREAD_SAVING = false;
+
+    static void describe(eng::json::Members<ServerConstants>& m);
 };
 
 }  // namespace Stagehold

@@ -2,6 +2,8 @@
 // The foundation library's settings, read from the packaged configuration and never changed at run time.
 #include <string>
 
+#include "engine/Json/Fwd.h"
+
 namespace Quorrel::Groundwell::Configuration {
 
 class FoundationConfiguration {
@@ -27,6 +29,8 @@ public:
     std::string HelpshiftDomainName;
     std::string HelpshiftAppId_Android;
     std::string HelpshiftAppId_iOS;
+
+    static void describe(eng::json::Members<FoundationConfiguration>& m);
 };
 
 }  // namespace Quorrel::Groundwell::Configuration

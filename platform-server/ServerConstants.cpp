@@ -1,0 +1,28 @@
+#include "platform-server/ServerConstants.h"
+
+#include "engine/Json/Json.h"
+
+namespace Stagehold {
+
+void ServerConstants::describe(eng::json::Members<ServerConstants>& m) {
+    using S = ServerConstants;
+    m.member("APINAME", &S::APINAME)
+        .member("PRODUCTION_SERVER_URL", &S::PRODUCTION_SERVER_URL)
+        .member("STAGING_SERVER_URL", &S::STAGING_SERVER_URL)
+        .member("OAUTH_CLIENT_ID", &S::OAUTH_CLIENT_ID)
+        .member("OAUTH_CLIENT_SECRET", &S::OAUTH_CLIENT_SECRET)
+        .member("PRIVACY_POLICY_LINK", &S::PRIVACY_POLICY_LINK)
+        .member("FB_PAGE_URL", &S::FB_PAGE_URL)
+        .member("TIKTOK_PAGE_URL", &S::TIKTOK_PAGE_URL)
+        .member("INSTA_PAGE_URL", &S::INSTA_PAGE_URL)
+        .member("LINKTREE_URL", &S::LINKTREE_URL)
+        .member("COMMUNITY_URL", &S::COMMUNITY_URL)
+        .member("DEBUG_LOGIN", &S::DEBUG_LOGIN)
+        .member("CREATE_BACKUP_SAVES", &S::CREATE_BACKUP_SAVES)
+        .member("USE_GLOBAL_NEWS", &S::USE_GLOBAL_NEWS)
+        .member("LOCAL_SAVE_FILE_NAME", &S::LOCAL_SAVE_FILE_NAME)
+        .member("SendNonExceptionErrorsToServer", &S::SendNonExceptionErrorsToServer)
+        .member("SendErrorsInEditorToServer", &S::SendErrorsInEditorToServer);
+}
+
+}  // namespace Stagehold
