@@ -67,6 +67,7 @@ public:
     bool runUntil(const std::function<bool()>& pred, int maxFrames = 100000, double realTimeout = 10.0,
                   double dt = 1.0 / 60.0);
 
+    bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
     // Thread-safe: runs fn on the main thread at the next hand-over step.
     void post(std::function<void()> fn);
     // Runs job off the main thread (inline at the next hand-over in deterministic mode), then posts done.
@@ -128,6 +129,7 @@ private:
     std::thread worker_;
     bool stopping_ = false;
     Engine* previous_ = nullptr;
+    std::thread::id mainThread_ = std::this_thread::get_id();
 };
 
 // The current engine; it must exist.

@@ -196,3 +196,52 @@ TEST_F(TaskTest, EndOfFrameResumesInTheSameFrame) {
 }
 
 }  // namespace
+
+#include "engine/Tasks/WhenAll.h"
+
+namespace {
+
+using WhenAllTest = test::EngineTest;
+
+TEST_F(WhenAllTest, WhenAllWaitsForEveryTaskAndKeepsTheirOrder) {
+    std::vector<eng::Task<int>> tasks;
+    tasks.push_back(delayedValue(0.3, 1));
+    tasks.push_back(delayedValue(0.1, 2));
+    auto all = eng::whenAll(tasks);
+    engine.tickFrames(2, 0.1);
+    EXPECT_FALSE(all.isCompleted());
+    engine.tickFrames(3, 0.1);
+    ASSERT_TRUE(all.isCompletedSuccessfully());
+    EXPECT_EQ(all.result(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(WhenAllTest, WhenAllRaisesTheFirstFaultOnlyAfterAllEnded) {
+    eng::TaskSource<> slow;
+    std::vector<eng::Task<>> tasks{failAfterAFrame("first"), slow.task()};
+    auto all = eng::whenAll(tasks);
+    engine.tickFrames(3, 0.1);
+    EXPECT_FALSE(all.isCompleted());
+    slow.trySetResult();
+    ASSERT_TRUE(all.isFaulted());
+    EXPECT_THROW(all.result(), std::runtime_error);
+}
+
+TEST_F(WhenAllTest, WhenAnyGivesTheIndexOfTheFirstToComplete) {
+    std::vector<eng::Task<int>> tasks{delayedValue(0.5, 1), delayedValue(0.15, 2), delayedValue(0.3, 3)};
+    auto any = eng::whenAny(tasks);
+    engine.tickFrames(3, 0.1);
+    ASSERT_TRUE(any.isCompleted());
+    EXPECT_EQ(any.result(), 1u);
+}
+
+TEST_F(WhenAllTest, SwitchToMainContinuesAtOnceOnTheMainThread) {
+    bool after = false;
+    auto body = [&]() -> eng::Task<> {
+        co_await eng::switchToMain();
+        after = true;
+    };
+    auto task = body();
+    EXPECT_TRUE(after);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// Combinators over tasks, and the hop back to the main thread.
+#include <cstddef>
+#include <exception>
+#include <thread>
+#include <vector>
+
+#include "engine/Tasks/Task.h"
+
+namespace eng {
+
+namespace detail {
+// Awaits every task in turn; the first fault (else a cancellation) is raised once all have ended.
+template <class T>
+Task<> awaitEach(std::vector<Task<T>> tasks) {
+    std::exception_ptr firstFault;
+    bool canceled = false;
+    for (auto& t : tasks) {
+        try {
+            co_await t;
+        } catch (const OperationCanceledException&) {
+            canceled = true;
+        } catch (...) {
+            if (!firstFault) firstFault = std::current_exception();
+        }
+    }
+    if (firstFault) std::rethrow_exception(firstFault);
+    if (canceled) throw OperationCanceledException();
+}
+}  // namespace detail
+
+// Completes when every task has; the values in the order given.
+template <class T>
+Task<std::vector<T>> whenAll(std::vector<Task<T>> tasks) {
+    co_await detail::awaitEach(tasks);
+    std::vector<T> values;
+    values.reserve(tasks.size());
+    for (auto& t : tasks) values.push_back(t.result());
+    co_return values;
+}
+
+inline Task<> whenAll(std::vector<Task<>> tasks) { return detail::awaitEach(std::move(tasks)); }
+
+// Completes with the index of the first task to complete (in any way); the others run on.
+template <class T>
+Task<std::size_t> whenAny(const std::vector<Task<T>>& tasks) {
+    TaskSource<std::size_t> first;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        tasks[i].onCompleted([first, i]() mutable { first.trySetResult(i); });
+    }
+    return first.task();
+}
+
+// Continues on the main thread: at once when already there, else at the next hand-over of the frame.
+struct SwitchToMain {
+    bool await_ready() const;
+    void await_suspend(std::coroutine_handle<> handle) const;
+    void await_resume() const {}
+};
+inline SwitchToMain switchToMain() { return {}; }
+
+}  // namespace eng
