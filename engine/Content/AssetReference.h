@@ -7,6 +7,7 @@
 
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AsyncHandle.h"
+#include "engine/Core/Log.h"
 
 namespace eng {
 
