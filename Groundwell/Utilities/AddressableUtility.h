@@ -46,14 +46,14 @@ public:
     static eng::Task<std::shared_ptr<T>> GetAssetAsync(std::string assetName, bool release,
                                                        eng::CancelToken cancellationToken,
                                                        bool ignoreWarning = false) {
-        return AwaitAssetLoad<T>(eng::content().loadAsset<T>(assetName), release, std::move(cancellationToken),
-                                 ignoreWarning);
+        return AwaitAssetLoad<T>(eng::content().loadAsset<T>(assetName), release,
+                                 std::move(cancellationToken), ignoreWarning);
     }
 
     // Loads by the reference's key; the reference's own handle is not touched.
     template <class T>
-    static eng::Task<std::shared_ptr<T>> GetAssetAsync(const eng::AssetReferenceT<T>& assetReference, bool release,
-                                                       eng::CancelToken cancellationToken) {
+    static eng::Task<std::shared_ptr<T>> GetAssetAsync(const eng::AssetReferenceT<T>& assetReference,
+                                                       bool release, eng::CancelToken cancellationToken) {
         return AwaitAssetLoad<T>(eng::content().loadAsset<T>(assetReference.runtimeKey()), release,
                                  std::move(cancellationToken), false);
     }

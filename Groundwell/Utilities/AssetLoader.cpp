@@ -2,10 +2,9 @@
 
 namespace Quorrel::Groundwell::Utilities {
 
-eng::Task<eng::AsyncHandle<eng::SceneObject>> AssetLoader::InstantiateAsync(std::string addressableKey,
-                                                                             eng::SceneObject* parent,
-                                                                             bool instantiateInWorldSpace,
-                                                                             eng::CancelToken cancellationToken) {
+eng::Task<eng::AsyncHandle<eng::SceneObject>> AssetLoader::InstantiateAsync(
+    std::string addressableKey, eng::SceneObject* parent, bool instantiateInWorldSpace,
+    eng::CancelToken cancellationToken) {
     eng::AsyncHandle<eng::SceneObject> handle =
         eng::content().instantiate(addressableKey, parent, instantiateInWorldSpace);
     co_await handle.task();

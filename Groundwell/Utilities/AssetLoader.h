@@ -25,16 +25,17 @@ public:
     class AssetNotLoadedException : public std::runtime_error {
     public:
         AssetNotLoadedException(const std::string& key, const std::string& exceptionMessage)
-            : std::runtime_error("Could not load asset of type " + eng::typeFullName<T>() + " from provided key " +
-                                 key + ". " +
+            : std::runtime_error("Could not load asset of type " + eng::typeFullName<T>() +
+                                 " from provided key " + key + ". " +
                                  "Please check that provided ID is correct, and that the asset is marked as "
                                  "addressable.\n" +
                                  exceptionMessage) {}
         AssetNotLoadedException(const std::vector<std::string>& keys, const std::string& exceptionMessage)
-            : std::runtime_error("Could not load assets of type " + eng::typeFullName<T>() + " from provided keys. " +
-                                 "Please check the provided IDs are correct, and that the assets are marked as "
-                                 "addressable.\nKeys: " +
-                                 join(keys) + "\n" + exceptionMessage) {}
+            : std::runtime_error(
+                  "Could not load assets of type " + eng::typeFullName<T>() + " from provided keys. " +
+                  "Please check the provided IDs are correct, and that the assets are marked as "
+                  "addressable.\nKeys: " +
+                  join(keys) + "\n" + exceptionMessage) {}
 
     private:
         static std::string join(const std::vector<std::string>& keys) {
@@ -48,12 +49,13 @@ public:
     };
 
     template <class T>
-    eng::Task<eng::AsyncHandle<T>> LoadAssetAsync(std::string addressableKey, eng::CancelToken cancellationToken = {});
+    eng::Task<eng::AsyncHandle<T>> LoadAssetAsync(std::string addressableKey,
+                                                  eng::CancelToken cancellationToken = {});
 
     template <class T>
-    eng::Task<eng::AsyncHandle<eng::AssetList<T>>> LoadAssetsAsync(std::vector<std::string> addressableKeys,
-                                                                   eng::CancelToken cancellationToken = {},
-                                                                   eng::MergeMode mergeMode = eng::MergeMode::Union);
+    eng::Task<eng::AsyncHandle<eng::AssetList<T>>> LoadAssetsAsync(
+        std::vector<std::string> addressableKeys, eng::CancelToken cancellationToken = {},
+        eng::MergeMode mergeMode = eng::MergeMode::Union);
 
     // The object is made under the parent (a root of the active scene when null).
     eng::Task<eng::AsyncHandle<eng::SceneObject>> InstantiateAsync(std::string addressableKey,
@@ -80,10 +82,10 @@ eng::Task<eng::AsyncHandle<T>> AssetLoader::LoadAssetAsync(std::string addressab
 }
 
 template <class T>
-eng::Task<eng::AsyncHandle<eng::AssetList<T>>> AssetLoader::LoadAssetsAsync(std::vector<std::string> addressableKeys,
-                                                                             eng::CancelToken cancellationToken,
-                                                                             eng::MergeMode mergeMode) {
-    eng::AsyncHandle<eng::AssetList<T>> handle = eng::content().loadAssets<T>(addressableKeys, mergeMode, true);
+eng::Task<eng::AsyncHandle<eng::AssetList<T>>> AssetLoader::LoadAssetsAsync(
+    std::vector<std::string> addressableKeys, eng::CancelToken cancellationToken, eng::MergeMode mergeMode) {
+    eng::AsyncHandle<eng::AssetList<T>> handle =
+        eng::content().loadAssets<T>(addressableKeys, mergeMode, true);
     co_await handle.task();
     if (cancellationToken.isCancellationRequested()) {
         handle.release();

@@ -7,12 +7,14 @@
 
 namespace Quorrel::Groundwell::Utilities {
 
-void AsyncOperationLifetimeHandler::SetHandle(eng::AsyncHandle<> handle, AddressableReleaseType addressableReleaseType) {
+void AsyncOperationLifetimeHandler::SetHandle(eng::AsyncHandle<> handle,
+                                              AddressableReleaseType addressableReleaseType) {
     _handle = std::move(handle);
     _addressableReleaseType = addressableReleaseType;
 }
 
-void AsyncOperationLifetimeHandler::SetHandle(eng::AsyncHandle<> handle, AsyncOperationHandleLifetime lifetime,
+void AsyncOperationLifetimeHandler::SetHandle(eng::AsyncHandle<> handle,
+                                              AsyncOperationHandleLifetime lifetime,
                                               AddressableReleaseType addressableReleaseType) {
     _handle = std::move(handle);
     _lifetime = lifetime;
@@ -23,8 +25,12 @@ void AsyncOperationLifetimeHandler::Release() {
     eng::logInfo("Releasing AsyncOperationHandle for object: " + sceneObject().name() +
                  " - handle is valid: " + (_handle.isValid() ? "True" : "False"));
     switch (_addressableReleaseType) {
-        case AddressableReleaseType::Instance: _handle.releaseInstance(); break;
-        case AddressableReleaseType::Asset: _handle.release(); break;
+        case AddressableReleaseType::Instance:
+            _handle.releaseInstance();
+            break;
+        case AddressableReleaseType::Asset:
+            _handle.release();
+            break;
     }
 }
 

@@ -12,7 +12,8 @@ namespace Quorrel::Groundwell::Utilities {
 class AsyncOperationLifetimeHandler : public eng::Component {
 public:
     // Stores the handle and its release type; the lifetime keeps its value.
-    void SetHandle(eng::AsyncHandle<> handle, AddressableReleaseType addressableReleaseType = AddressableReleaseType::Asset);
+    void SetHandle(eng::AsyncHandle<> handle,
+                   AddressableReleaseType addressableReleaseType = AddressableReleaseType::Asset);
     void SetHandle(eng::AsyncHandle<> handle, AsyncOperationHandleLifetime lifetime,
                    AddressableReleaseType addressableReleaseType);
     // Releases the held handle, valid or not; the handle is kept as it is.

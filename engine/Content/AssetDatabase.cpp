@@ -113,9 +113,15 @@ public:
         std::string error;
         bool ok = false;
         switch (op->kind) {
-            case AsyncOperation::Kind::Asset: ok = resolveAsset(*op, error); break;
-            case AsyncOperation::Kind::Assets: ok = resolveAssets(*op, error); break;
-            case AsyncOperation::Kind::Instance: ok = resolveInstance(*op, error); break;
+            case AsyncOperation::Kind::Asset:
+                ok = resolveAsset(*op, error);
+                break;
+            case AsyncOperation::Kind::Assets:
+                ok = resolveAssets(*op, error);
+                break;
+            case AsyncOperation::Kind::Instance:
+                ok = resolveInstance(*op, error);
+                break;
             case AsyncOperation::Kind::Locations:
                 op->locations = catalogue.locations(op->keys, op->mergeMode, op->typeFilter);
                 ok = true;
@@ -169,7 +175,8 @@ public:
         }
         auto found = catalogue.locations(op.keys, op.mergeMode, op.typeFilter);
         if (found.empty()) {
-            error = "No assets of type " + op.typeName + " are listed for the keys: " + joinKeys(op.keys) + ".";
+            error =
+                "No assets of type " + op.typeName + " are listed for the keys: " + joinKeys(op.keys) + ".";
             return false;
         }
         for (const auto& location : found) {
@@ -198,7 +205,8 @@ public:
             error = "The parent of '" + key + "' was destroyed before the object could be made.";
             return false;
         }
-        SceneObject& object = op.hasParent ? op.parent->createChild(key) : engine().activeScene().createObject(key);
+        SceneObject& object =
+            op.hasParent ? op.parent->createChild(key) : engine().activeScene().createObject(key);
         try {
             builder->second(object);
         } catch (const std::exception& e) {
@@ -239,8 +247,8 @@ public:
 
     std::shared_ptr<Asset> readAsset(const CatalogueEntry& entry, std::string& error) {
         if (entry.type != AssetType::Text) {
-            error = "Assets of type '" + std::string(assetTypeName(entry.type)) + "' cannot be loaded yet ('" +
-                    entry.key + "').";
+            error = "Assets of type '" + std::string(assetTypeName(entry.type)) +
+                    "' cannot be loaded yet ('" + entry.key + "').";
             return nullptr;
         }
         if (entry.inMemoryText) return std::make_shared<TextAsset>(entry.key, *entry.inMemoryText);
@@ -324,7 +332,9 @@ AssetDatabase::~AssetDatabase() {
     if (currentDatabase == this) currentDatabase = previous_;
 }
 
-AssetDatabase* AssetDatabase::current() { return currentDatabase; }
+AssetDatabase* AssetDatabase::current() {
+    return currentDatabase;
+}
 
 AssetDatabase& content() {
     if (!currentDatabase) throw std::logic_error("No asset database exists");
@@ -342,8 +352,12 @@ bool AssetDatabase::loadCatalogue(const std::filesystem::path& contentFolder) {
     return state_->catalogue.addFromText(*text);
 }
 
-Catalogue& AssetDatabase::catalogue() { return state_->catalogue; }
-const Catalogue& AssetDatabase::catalogue() const { return state_->catalogue; }
+Catalogue& AssetDatabase::catalogue() {
+    return state_->catalogue;
+}
+const Catalogue& AssetDatabase::catalogue() const {
+    return state_->catalogue;
+}
 
 bool AssetDatabase::resolves(const std::string& key, std::optional<AssetType> type) const {
     return state_->catalogue.resolves(key, type);
@@ -392,7 +406,8 @@ std::shared_ptr<detail::AsyncOperation> AssetDatabase::start(detail::AsyncOperat
 }
 
 void AssetDatabase::registerTemplate(const std::string& key, TemplateBuilder builder) {
-    if (!state_->catalogue.find(key)) state_->catalogue.add(CatalogueEntry{key, AssetType::Template, "", {}, {}});
+    if (!state_->catalogue.find(key))
+        state_->catalogue.add(CatalogueEntry{key, AssetType::Template, "", {}, {}});
     state_->templates[key] = std::move(builder);
 }
 
@@ -408,7 +423,9 @@ void AssetDatabase::delayKey(const std::string& key, int frames) {
     state_->scripts[key].frames = std::max(1, frames);
 }
 
-void AssetDatabase::holdKey(const std::string& key) { state_->scripts[key].hold = true; }
+void AssetDatabase::holdKey(const std::string& key) {
+    state_->scripts[key].hold = true;
+}
 
 void AssetDatabase::completeHeld(const std::string& key) {
     if (auto it = state_->scripts.find(key); it != state_->scripts.end()) it->second.hold = false;
@@ -422,7 +439,9 @@ void AssetDatabase::completeHeld(const std::string& key) {
     if (any) state_->schedulePump();
 }
 
-void AssetDatabase::clearScript(const std::string& key) { state_->scripts.erase(key); }
+void AssetDatabase::clearScript(const std::string& key) {
+    state_->scripts.erase(key);
+}
 
 int AssetDatabase::readCount(const std::string& key) const {
     auto it = state_->reads.find(key);
@@ -434,6 +453,8 @@ int AssetDatabase::referenceCount(const std::string& key) const {
     return it == state_->records.end() ? 0 : it->second.references;
 }
 
-std::size_t AssetDatabase::pendingCount() const { return state_->pending.size(); }
+std::size_t AssetDatabase::pendingCount() const {
+    return state_->pending.size();
+}
 
 }  // namespace eng

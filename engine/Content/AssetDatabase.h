@@ -95,9 +95,10 @@ private:
     static bool accepts(const Asset& asset) {
         return dynamic_cast<const T*>(&asset) != nullptr;
     }
-    std::shared_ptr<detail::AsyncOperation> start(detail::AsyncOperation::Kind kind, std::vector<std::string> keys,
-                                                  MergeMode mode, std::optional<AssetType> type,
-                                                  const std::string& typeName, bool (*accepts)(const Asset&),
+    std::shared_ptr<detail::AsyncOperation> start(detail::AsyncOperation::Kind kind,
+                                                  std::vector<std::string> keys, MergeMode mode,
+                                                  std::optional<AssetType> type, const std::string& typeName,
+                                                  bool (*accepts)(const Asset&),
                                                   bool releaseDependenciesOnFailure);
 
     std::shared_ptr<detail::ContentState> state_;

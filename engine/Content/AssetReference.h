@@ -29,8 +29,10 @@ public:
     template <class T>
     AsyncHandle<T> loadAssetAsync() {
         if (handle_.isValid()) {
-            logError("Attempting to load AssetReference that has already been loaded. Handle is exposed through "
-                     "operationHandle(): " + key_);
+            logError(
+                "Attempting to load AssetReference that has already been loaded. Handle is exposed through "
+                "operationHandle(): " +
+                key_);
             return {};
         }
         auto handle = content().loadAsset<T>(key_);

@@ -5,7 +5,18 @@
 
 namespace eng {
 
-enum class AssetType { Text, Sprite, Atlas, Template, Material, Font, StyleSheet, Controller, Skeleton, AudioBank };
+enum class AssetType {
+    Text,
+    Sprite,
+    Atlas,
+    Template,
+    Material,
+    Font,
+    StyleSheet,
+    Controller,
+    Skeleton,
+    AudioBank
+};
 
 // "text", "sprite", "atlas", "template", "material", "font", "styleSheet", "controller", "skeleton",
 // "audioBank".

@@ -62,8 +62,8 @@ public:
     AsyncHandle() = default;
     explicit AsyncHandle(std::shared_ptr<detail::AsyncOperation> op) : op_(std::move(op)) {}
     template <class U>
-        requires(std::is_void_v<T> && !std::is_void_v<U>)
-    AsyncHandle(const AsyncHandle<U>& typed) : op_(typed.operation()) {}
+    requires(std::is_void_v<T> && !std::is_void_v<U>) AsyncHandle(const AsyncHandle<U>& typed)
+        : op_(typed.operation()) {}
 
     // Refers to a live operation: made by a load and not yet released.
     bool isValid() const { return op_ && !op_->released; }
@@ -73,9 +73,7 @@ public:
     std::string error() const { return isValid() ? op_->error : std::string(); }
 
     // The loaded content once succeeded; empty before, after a failure and after release.
-    auto result() const
-        requires(!std::is_void_v<T>)
-    {
+    auto result() const requires(!std::is_void_v<T>) {
         using Result = typename HandleTraits<T>::Result;
         if (!isValid() || op_->status != AsyncStatus::Succeeded) return Result{};
         return HandleTraits<T>::get(*op_);

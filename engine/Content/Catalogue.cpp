@@ -33,7 +33,8 @@ std::optional<CatalogueEntry> entryFromJson(const nlohmann::json& item, std::str
         return std::nullopt;
     }
     entry.type = *parsed;
-    if (auto path = item.find("path"); path != item.end() && path->is_string()) entry.path = path->get<std::string>();
+    if (auto path = item.find("path"); path != item.end() && path->is_string())
+        entry.path = path->get<std::string>();
     if (auto labels = item.find("labels"); labels != item.end() && labels->is_array())
         for (const auto& label : *labels)
             if (label.is_string()) entry.labels.push_back(label.get<std::string>());
@@ -84,11 +85,13 @@ bool Catalogue::resolves(const std::string& key, std::optional<AssetType> type) 
     return !locations(key, type).empty();
 }
 
-std::vector<ResourceLocation> Catalogue::locations(const std::string& key, std::optional<AssetType> type) const {
+std::vector<ResourceLocation> Catalogue::locations(const std::string& key,
+                                                   std::optional<AssetType> type) const {
     std::vector<ResourceLocation> out;
     for (const auto& entry : entries_) {
         if (type && entry.type != *type) continue;
-        bool named = entry.key == key || std::find(entry.labels.begin(), entry.labels.end(), key) != entry.labels.end();
+        bool named = entry.key == key ||
+                     std::find(entry.labels.begin(), entry.labels.end(), key) != entry.labels.end();
         if (named) out.push_back({entry.key, entry.type, entry.path});
     }
     return out;

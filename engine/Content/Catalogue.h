@@ -26,7 +26,8 @@ public:
     const CatalogueEntry* find(const std::string& key) const;
     bool resolves(const std::string& key, std::optional<AssetType> type = std::nullopt) const;
     // Every entry the key names (as its address or as a label), of the given type when one is given.
-    std::vector<ResourceLocation> locations(const std::string& key, std::optional<AssetType> type = std::nullopt) const;
+    std::vector<ResourceLocation> locations(const std::string& key,
+                                            std::optional<AssetType> type = std::nullopt) const;
     std::vector<ResourceLocation> locations(const std::vector<std::string>& keys, MergeMode mode,
                                             std::optional<AssetType> type = std::nullopt) const;
     std::size_t size() const { return entries_.size(); }

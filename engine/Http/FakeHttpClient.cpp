@@ -11,16 +11,26 @@ namespace eng {
 namespace {
 const char* reasonPhrase(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 201: return "Created";
-        case 204: return "No Content";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "";
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 204:
+            return "No Content";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -125,7 +135,9 @@ struct FakeHttpClient::State : std::enable_shared_from_this<State> {
 
 FakeHttpClient::FakeHttpClient() : state_(std::make_shared<State>()) {}
 
-FakeHttpClient::~FakeHttpClient() { state_->pending.clear(); }
+FakeHttpClient::~FakeHttpClient() {
+    state_->pending.clear();
+}
 
 std::uint64_t FakeHttpClient::send(HttpRequest request, Callback callback) {
     State& s = *state_;
@@ -147,8 +159,12 @@ std::uint64_t FakeHttpClient::send(HttpRequest request, Callback callback) {
     return id;
 }
 
-void FakeHttpClient::setTimeoutMilliseconds(int milliseconds) { state_->timeout = milliseconds; }
-int FakeHttpClient::timeoutMilliseconds() const { return state_->timeout; }
+void FakeHttpClient::setTimeoutMilliseconds(int milliseconds) {
+    state_->timeout = milliseconds;
+}
+int FakeHttpClient::timeoutMilliseconds() const {
+    return state_->timeout;
+}
 
 void FakeHttpClient::abortAll() {
     state_->aborts++;
@@ -176,7 +192,8 @@ void FakeHttpClient::respondOnce(const std::string& url, HttpResponse response) 
     state_->queued[url].push_back(std::move(response));
 }
 
-void FakeHttpClient::failWith(const std::string& url, HttpTransportStatus transport, std::string exceptionText) {
+void FakeHttpClient::failWith(const std::string& url, HttpTransportStatus transport,
+                              std::string exceptionText) {
     HttpResponse r;
     r.transport = transport;
     r.exceptionText = std::move(exceptionText);
@@ -187,9 +204,13 @@ void FakeHttpClient::delayFrames(const std::string& url, int frames) {
     state_->timings[url].frames = std::max(1, frames);
 }
 
-void FakeHttpClient::delaySeconds(const std::string& url, double seconds) { state_->timings[url].seconds = seconds; }
+void FakeHttpClient::delaySeconds(const std::string& url, double seconds) {
+    state_->timings[url].seconds = seconds;
+}
 
-void FakeHttpClient::hold(const std::string& url) { state_->timings[url].hold = true; }
+void FakeHttpClient::hold(const std::string& url) {
+    state_->timings[url].hold = true;
+}
 
 void FakeHttpClient::releaseHeld(const std::string& url) {
     if (auto t = state_->timings.find(url); t != state_->timings.end()) t->second.hold = false;
@@ -202,15 +223,21 @@ void FakeHttpClient::releaseHeld(const std::string& url) {
     if (!state_->pending.empty()) state_->schedulePump();
 }
 
-const std::vector<FakeHttpClient::Recorded>& FakeHttpClient::requests() const { return state_->recorded; }
+const std::vector<FakeHttpClient::Recorded>& FakeHttpClient::requests() const {
+    return state_->recorded;
+}
 
 int FakeHttpClient::requestCount(const std::string& url) const {
     return static_cast<int>(std::count_if(state_->recorded.begin(), state_->recorded.end(),
                                           [&](const Recorded& r) { return r.request.url == url; }));
 }
 
-std::size_t FakeHttpClient::pendingCount() const { return state_->pending.size(); }
+std::size_t FakeHttpClient::pendingCount() const {
+    return state_->pending.size();
+}
 
-int FakeHttpClient::abortCount() const { return state_->aborts; }
+int FakeHttpClient::abortCount() const {
+    return state_->aborts;
+}
 
 }  // namespace eng

@@ -31,7 +31,9 @@ struct HttpResponse {
     std::vector<std::uint8_t> bytes;
 
     // Answered with a status of 200 to 299.
-    bool isSuccess() const { return transport == HttpTransportStatus::None && status >= 200 && status <= 299; }
+    bool isSuccess() const {
+        return transport == HttpTransportStatus::None && status >= 200 && status <= 299;
+    }
 };
 
 }  // namespace eng

@@ -8,8 +8,8 @@ std::string escapeDataString(std::string_view value) {
     out.reserve(value.size());
     for (char c : value) {
         auto u = static_cast<unsigned char>(c);
-        bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
-                          u == '.' || u == '_' || u == '~';
+        bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                          u == '-' || u == '.' || u == '_' || u == '~';
         if (unreserved) {
             out += c;
         } else {

@@ -91,8 +91,8 @@ TEST_F(AsyncOperationLifetimeHandlerTest, OnDisableReleasesAtEveryDisable) {
     auto handle = content.loadAsset<eng::TextAsset>("Text");
     handle.waitForCompletion();
     eng::SceneObject& holder = engine.createObject("Holder");
-    holder.addComponent<AsyncOperationLifetimeHandler>().SetHandle(handle, AsyncOperationHandleLifetime::OnDisable,
-                                                                  AddressableReleaseType::Asset);
+    holder.addComponent<AsyncOperationLifetimeHandler>().SetHandle(
+        handle, AsyncOperationHandleLifetime::OnDisable, AddressableReleaseType::Asset);
     holder.setActive(false);
     EXPECT_FALSE(handle.isValid());
     EXPECT_EQ(content.referenceCount("Text"), 0);

@@ -90,7 +90,8 @@ TEST_F(AssetLoaderTest, InstantiationRaisesForAMissingTemplateAndDestroysTheObje
     EXPECT_NE(errorText(missing).find("of type eng::SceneObject from provided key Nope."), std::string::npos);
     EXPECT_TRUE(cancelled.isCanceled());
     EXPECT_EQ(made, 1);
-    EXPECT_TRUE(engine.activeScene().rootObjects().empty()) << "destroyed at the end of the frame it was made";
+    EXPECT_TRUE(engine.activeScene().rootObjects().empty())
+        << "destroyed at the end of the frame it was made";
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(CatalogueTest, KeysResolveByAddressOrLabelAndCombineByMergeMode) {
     EXPECT_TRUE(catalogue.resolves("odd"));
     EXPECT_FALSE(catalogue.resolves("none"));
     EXPECT_FALSE(catalogue.resolves("T", eng::AssetType::Text));
-    EXPECT_EQ(keysOf(catalogue.locations("all", eng::AssetType::Text)), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(keysOf(catalogue.locations("all", eng::AssetType::Text)),
+              (std::vector<std::string>{"A", "B", "C"}));
 
     struct Case {
         std::vector<std::string> keys;

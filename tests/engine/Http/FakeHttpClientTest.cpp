@@ -42,8 +42,8 @@ TEST_F(FakeHttpClientTest, AnswersOnceAtTheNextHandOverNeverInsideSend) {
 }
 
 TEST_F(FakeHttpClientTest, SuccessIsAStatusFrom200To299) {
-    const std::pair<int, bool> cases[] = {{199, false}, {200, true}, {204, true}, {299, true}, {300, false},
-                                          {404, false}, {500, false}};
+    const std::pair<int, bool> cases[] = {{199, false}, {200, true},  {204, true}, {299, true},
+                                          {300, false}, {404, false}, {500, false}};
     for (auto [status, success] : cases) {
         eng::HttpResponse r;
         r.status = status;
