@@ -1,9 +1,10 @@
 #pragma once
 // A stored reference to one addressable asset by its key, which keeps the handle of its own load so that
-// later requests can share it. The handle is held from loadAssetAsync() until releaseAsset(). Copies
-// share nothing: each copy keeps its own handle. Main thread only.
+// later requests can share it. The handle is held from loadAssetAsync() until releaseAsset(); releasing is
+// the owner's business (the reference does not release on destruction). Main thread only.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AsyncHandle.h"
@@ -16,6 +17,26 @@ public:
     AssetReference() = default;
     explicit AssetReference(std::string key) : key_(std::move(key)) {}
     virtual ~AssetReference() = default;
+    // A copy refers to the same key and starts without a load of its own. Assigning over a reference
+    // releases the load it held, which nothing could reach afterwards.
+    AssetReference(const AssetReference& other) : key_(other.key_) {}
+    AssetReference& operator=(const AssetReference& other) {
+        if (this != &other) {
+            releaseAsset();
+            key_ = other.key_;
+        }
+        return *this;
+    }
+    AssetReference(AssetReference&& other) noexcept
+        : key_(std::move(other.key_)), handle_(std::exchange(other.handle_, {})) {}
+    AssetReference& operator=(AssetReference&& other) noexcept {
+        if (this != &other) {
+            releaseAsset();
+            key_ = std::move(other.key_);
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
 
     const std::string& runtimeKey() const { return key_; }
     bool runtimeKeyIsValid() const { return !key_.empty(); }
