@@ -1,0 +1,28 @@
+#pragma once
+// A replaceable list of records.
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace Quorrel::Groundwell::Data {
+
+template <class T>
+class ItemProvider {
+public:
+    std::vector<T> Items;
+
+    const std::vector<T>& GetAllItems() const { return Items; }
+    // Replaces the list; an absent list is stored as an empty one.
+    void SetItems(std::vector<T> items) { Items = std::move(items); }
+    void SetItems(std::nullopt_t) { Items.clear(); }
+
+    // An item at an index drawn by random.range(0, count), upper bound excluded (the engine's shared
+    // generator). Raises std::out_of_range on an empty list.
+    template <class Random>
+    const T& GetRandomItem(Random& random) const {
+        if (Items.empty()) throw std::out_of_range("GetRandomItem on an empty list");
+        return Items.at(static_cast<std::size_t>(random.range(0, static_cast<int>(Items.size()))));
+    }
+};
+
+}  // namespace Quorrel::Groundwell::Data

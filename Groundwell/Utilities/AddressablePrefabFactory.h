@@ -1,0 +1,72 @@
+#pragma once
+// Makes an object from a template by address key, injects its dependencies and returns its component T.
+// The object's instance handle is released (and the object destroyed) by the object's own
+// AsyncOperationLifetimeHandler. The factory keeps the injector and the loader it was given; both must
+// outlive it. Main thread only.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "Groundwell/Utilities/AssetLoader.h"
+#include "Groundwell/Utilities/AsyncOperationLifetimeHandler.h"
+#include "engine/Content/TypeName.h"
+#include "engine/Core/Ref.h"
+#include "engine/Scene/SceneObject.h"
+
+namespace Quorrel::Groundwell::Utilities {
+
+template <class T>
+class AddressablePrefabFactory {
+public:
+    // Injects the container's dependencies into the components of one object.
+    using ObjectInjector = std::function<void(eng::SceneObject&)>;
+
+    void Initialize(ObjectInjector container, AssetLoader& assetLoader) {
+        _container = std::move(container);
+        _assetLoader = &assetLoader;
+    }
+
+    // The component, or null when the handle is not valid or the token was cancelled (the object is
+    // then destroyed). Raises when the object lacks the component; the object then stays.
+    eng::Task<eng::Ref<T>> InstantiateAsync(std::string addressablePath, eng::SceneObject* parent,
+                                            bool instantiateInWorldSpace, eng::CancelToken token = {}) {
+        eng::AsyncHandle<eng::SceneObject> handle =
+            co_await _assetLoader->InstantiateAsync(addressablePath, parent, instantiateInWorldSpace, token);
+        eng::Ref<T> result;
+        if (!handle.isValid()) co_return result;
+        if (token.isCancellationRequested()) {
+            handle.releaseInstance();
+            co_return result;
+        }
+        eng::SceneObject* instance = handle.result().get();
+        if (!instance) co_return result;
+        if (_container) injectAll(*instance);
+        T* component = instance->getComponent<T>();
+        if (!component)
+            throw std::runtime_error("No component of type: " + eng::typeFullName<T>() +
+                                     " on object: " + instance->name());
+        HandleAsyncOperationLifetime(*instance, handle);
+        result = eng::Ref<T>(component);
+        co_return result;
+    }
+
+    static void HandleAsyncOperationLifetime(eng::SceneObject& instance, const eng::AsyncHandle<>& handle) {
+        if (auto* handler = instance.getComponent<AsyncOperationLifetimeHandler>()) {
+            handler->SetHandle(handle, AddressableReleaseType::Instance);
+            return;
+        }
+        instance.addComponent<AsyncOperationLifetimeHandler>().SetHandle(
+            handle, AsyncOperationHandleLifetime::OnDestroy, AddressableReleaseType::Instance);
+    }
+
+private:
+    void injectAll(eng::SceneObject& object) {
+        _container(object);
+        for (const auto& child : object.children()) injectAll(*child);
+    }
+
+    ObjectInjector _container;
+    AssetLoader* _assetLoader = nullptr;
+};
+
+}  // namespace Quorrel::Groundwell::Utilities

@@ -1,0 +1,18 @@
+#pragma once
+// A platform server client whose connection state the test sets; it counts connection checks.
+#include "platform-server/IPlatformServer.h"
+
+namespace test {
+
+class FakePlatformServer : public Stagehold::IPlatformServer {
+public:
+    bool IsDeviceConnectedToANetwork() const override { return network; }
+    bool IsOnline() const override { return online; }
+    void CheckConnectionStatus() override { ++checks; }
+
+    bool network = true;
+    bool online = true;
+    int checks = 0;
+};
+
+}  // namespace test
