@@ -304,7 +304,7 @@ TEST_F(AssetDatabaseTest, InstantiationFailsForAnUnknownTemplateAGoneParentOrATh
 }
 
 TEST(AssetDatabaseLifetimeTest, ATaskAwaitingALoadThatCanNeverCompleteGoesWithTheDatabase) {
-    eng::Engine engine(eng::Engine::Options{.deterministic = true, .echoLogToStderr = false});
+    eng::Engine engine(test::engineOptions());
     bool reachedTheEnd = false;
     eng::Task<> task;
     {
