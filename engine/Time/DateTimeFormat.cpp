@@ -53,22 +53,6 @@ void appendOffset(std::string& out, TimeSpan offset, int length) {
     }
 }
 
-void appendQuoted(std::string& out, std::string_view format, std::size_t& ioPos) {
-    const char quote = format[ioPos++];
-    while (ioPos < format.size()) {
-        const char ch = format[ioPos++];
-        if (ch == quote) return;
-        if (ch == '\\') {
-            if (ioPos >= format.size()) break;
-            out.push_back(format[ioPos++]);
-        } else {
-            out.push_back(ch);
-        }
-    }
-    throw FormatException(std::string("Cannot find a matching quote character for the character '") + quote +
-                          "'.");
-}
-
 void appendCustom(std::string& out, const DateTime& value, const Fields& f, std::string_view format,
                   const Culture::Data& c) {
     std::size_t i = 0;

@@ -43,22 +43,6 @@ void appendFraction(std::string& out, std::uint64_t fraction, int digits, bool t
     appendDecimal(out, fraction, digits);
 }
 
-// Appends the text between quotes starting at `ioPos` (on the quote); a backslash escapes one character.
-void appendQuoted(std::string& out, std::string_view format, std::size_t& ioPos) {
-    const char quote = format[ioPos++];
-    while (ioPos < format.size()) {
-        const char ch = format[ioPos++];
-        if (ch == quote) return;
-        if (ch == '\\') {
-            if (ioPos >= format.size()) break;
-            out.push_back(format[ioPos++]);
-        } else {
-            out.push_back(ch);
-        }
-    }
-    throw FormatException();
-}
-
 void appendCustom(std::string& out, const Parts& p, std::string_view format) {
     std::size_t i = 0;
     while (i < format.size()) {
