@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Engine.h"
+#include "tests/support/ContentFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace test {
@@ -18,6 +19,18 @@ inline eng::Engine::Options engineOptions(bool deterministic = true) {
 class EngineTest : public ::testing::Test {
 protected:
     eng::Engine engine{engineOptions()};
+    LogCapture log;
+};
+
+// The same with a content folder of its own, which the test fills before it loads anything.
+class ContentEngineTest : public ::testing::Test {
+protected:
+    ContentFolder content;
+    eng::Engine engine{[this] {
+        auto options = engineOptions();
+        options.contentFolder = content.root();
+        return options;
+    }()};
     LogCapture log;
 };
 

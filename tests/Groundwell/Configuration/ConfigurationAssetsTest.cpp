@@ -4,7 +4,6 @@
 
 #include "Groundwell/Configuration/FoundationConfiguration.h"
 #include "build-settings/BuildConfiguration.h"
-#include "tests/support/ContentFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -12,16 +11,7 @@ namespace {
 using Quorrel::Groundwell::Configuration::ConfigurationAssets;
 using Quorrel::Groundwell::Configuration::FoundationConfiguration;
 
-class ConfigurationAssetsTest : public ::testing::Test {
-protected:
-    test::ContentFolder content;
-    eng::Engine engine{[this] {
-        auto o = test::engineOptions();
-        o.contentFolder = content.root();
-        return o;
-    }()};
-    test::LogCapture log;
-};
+using ConfigurationAssetsTest = test::ContentEngineTest;
 
 TEST_F(ConfigurationAssetsTest, ReadsFieldsOverTheDefaults) {
     content.write("resources/Configuration/FoundationConfiguration.json",

@@ -1,7 +1,6 @@
 #include "Groundwell/Utilities/JsonDataUtility.h"
 
 #include "engine/Files/Storage.h"
-#include "tests/support/ContentFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -16,16 +15,7 @@ struct Setting {
     }
 };
 
-class JsonDataUtilityTest : public ::testing::Test {
-protected:
-    test::ContentFolder content;
-    eng::Engine engine{[this] {
-        auto o = test::engineOptions();
-        o.contentFolder = content.root();
-        return o;
-    }()};
-    test::LogCapture log;
-};
+using JsonDataUtilityTest = test::ContentEngineTest;
 
 TEST_F(JsonDataUtilityTest, RecordsRoundTripThroughTheDataFolder) {
     Setting s{"music", 0.5f};
