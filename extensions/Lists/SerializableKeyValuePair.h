@@ -1,0 +1,61 @@
+#pragma once
+// A string key with a value, stored as {"K": key, "V": value}: the entry record of the serialisable
+// dictionaries and of the keyed observable lists. Either part may be missing: the key is a string that
+// may be absent, and so is the value when it is a string or a date-time holder (a missing value is
+// written as null). Records are shared by the containers that hold them, through std::shared_ptr.
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "engine/Json/Binder.h"
+#include "engine/Json/Members.h"
+#include "engine/Text/Format.h"
+
+namespace Quorrel::Extensions {
+class SerializableDateTime;
+}
+
+namespace Quorrel::Lists {
+
+namespace detail {
+// How a value of the given kind is held: kinds that can be missing are optional.
+template <class T>
+struct PairValue {
+    using type = T;
+};
+template <>
+struct PairValue<std::string> {
+    using type = std::optional<std::string>;
+};
+template <>
+struct PairValue<Quorrel::Extensions::SerializableDateTime> {
+    using type = std::optional<Quorrel::Extensions::SerializableDateTime>;
+};
+}  // namespace detail
+
+template <class T>
+class SerializableKeyValuePair {
+public:
+    using Key_t = std::optional<std::string>;
+    using Value_t = typename detail::PairValue<T>::type;
+
+    SerializableKeyValuePair() = default;
+    SerializableKeyValuePair(Key_t key, Value_t value) : K(std::move(key)), V(std::move(value)) {}
+    virtual ~SerializableKeyValuePair() = default;
+    SerializableKeyValuePair(const SerializableKeyValuePair&) = default;
+    SerializableKeyValuePair& operator=(const SerializableKeyValuePair&) = default;
+    SerializableKeyValuePair(SerializableKeyValuePair&&) = default;
+    SerializableKeyValuePair& operator=(SerializableKeyValuePair&&) = default;
+
+    // "K:key,V:value"; a missing part gives empty text.
+    virtual std::string ToString() const { return eng::format("K:{0},V:{1}", K, V); }
+
+    Key_t K;
+    Value_t V{};
+
+    static void describe(eng::json::Members<SerializableKeyValuePair>& m) {
+        m.member("K", &SerializableKeyValuePair::K).member("V", &SerializableKeyValuePair::V);
+    }
+};
+
+}  // namespace Quorrel::Lists
