@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "build-settings/BuildConfigurationAndroid.h"
-#include "engine/Json/Fwd.h"
 #include "build-settings/BuildConfigurationIOS.h"
+#include "engine/Json/Fwd.h"
 
 namespace Quorrel::Forgewright {
 

@@ -29,7 +29,8 @@ struct BuildConfigurationIOS {
     bool IncludeMultiLanguageSupport = true;
     std::vector<LanguageLookup> SupportedLanguageIDs;
     std::string GADApplicationIdentifier;
-    std::string NSPhotoLibraryUsageDescription = "Allow access to send a screenshot to our lovely Support Team";
+    std::string NSPhotoLibraryUsageDescription =
+        "Allow access to send a screenshot to our lovely Support Team";
     std::string NSPhotoLibraryAddUsageDescription = "Allow access to save snaps to your device";
     std::string NSUserTrackingUsageDescription =
         "This identifier is used to help us create more relevant ads, which helps support our small studio. "

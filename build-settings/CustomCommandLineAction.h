@@ -12,7 +12,8 @@ public:
 
     const std::string& name() const { return name_; }
     // Every argument after the first one equal to this action's name.
-    std::vector<std::string> ExtractRelevantCommandLineArgs(const std::vector<std::string>& commandLineArgs) const;
+    std::vector<std::string> ExtractRelevantCommandLineArgs(
+        const std::vector<std::string>& commandLineArgs) const;
 
 private:
     std::string name_;

@@ -14,7 +14,8 @@ public:
         std::string DestinationPath;
     };
 
-    explicit CustomCommandLineAlternateBundleID(std::string name) : CustomCommandLineAction(std::move(name)) {}
+    explicit CustomCommandLineAlternateBundleID(std::string name)
+        : CustomCommandLineAction(std::move(name)) {}
 
     std::string alternateBundleID = "com.pellumbra.gamename.b";
     std::string alternateName = "Game Name B";

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(args.dataDir, ec);
     if (ec) {
-        std::fprintf(stderr, "cannot make the data folder %s: %s\n", args.dataDir.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "cannot make the data folder %s: %s\n", args.dataDir.c_str(),
+                     ec.message().c_str());
         return 1;
     }
 

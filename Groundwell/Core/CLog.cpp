@@ -8,7 +8,9 @@
 
 namespace Quorrel::Groundwell::Log {
 
-void CLog::Break() { eng::logger().write(eng::LogType::Log, "Break requested", nullptr); }
+void CLog::Break() {
+    eng::logger().write(eng::LogType::Log, "Break requested", nullptr);
+}
 
 void CLog::ClearDeveloperConsole() {}
 

@@ -19,7 +19,8 @@ public:
     static void Log(const eng::FormatArg& message, Location = Location::current()) {
         write(eng::LogType::Log, text(message), nullptr);
     }
-    static void Log(const eng::FormatArg& message, const eng::Object* context, Location = Location::current()) {
+    static void Log(const eng::FormatArg& message, const eng::Object* context,
+                    Location = Location::current()) {
         write(eng::LogType::Log, text(message), context);
     }
     template <eng::Formattable... Args>
@@ -55,7 +56,8 @@ public:
     static void LogError(const eng::FormatArg& message, Location = Location::current()) {
         write(eng::LogType::Error, text(message), nullptr);
     }
-    static void LogError(const eng::FormatArg& message, const eng::Object* context, Location = Location::current()) {
+    static void LogError(const eng::FormatArg& message, const eng::Object* context,
+                         Location = Location::current()) {
         write(eng::LogType::Error, text(message), context);
     }
     template <eng::Formattable... Args>

@@ -12,7 +12,8 @@ std::int64_t TimeManager::RealSecondsSinceStartup() {
     float seconds = eng::engine().time().realtimeSinceStartup();
     // Truncation toward zero; a reading that does not fit (infinite) is the smallest value.
     constexpr float limit = 9.2233720368547758e18f;
-    if (!std::isfinite(seconds) || seconds >= limit || seconds < -limit) return std::numeric_limits<std::int64_t>::min();
+    if (!std::isfinite(seconds) || seconds >= limit || seconds < -limit)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(seconds);
 }
 
@@ -30,13 +31,17 @@ std::int64_t TimeManager::GetCurrentUncheatedTimestamp() const {
     return _epoch + now - _timeSinceServerTimeSet;
 }
 
-std::int64_t TimeManager::GetCurrentTimestamp() const { return GetCurrentUncheatedTimestamp() + _timeCheated; }
+std::int64_t TimeManager::GetCurrentTimestamp() const {
+    return GetCurrentUncheatedTimestamp() + _timeCheated;
+}
 
 eng::DateTime TimeManager::GetCurrentTime() const {
     return eng::DateTime::UnixEpoch().AddSeconds(GetCurrentUncheatedTimestamp() + _timeCheated);
 }
 
-eng::DateTime TimeManager::GetCheatedDateTime() const { return GetCurrentTime().AddSeconds(_timeCheated); }
+eng::DateTime TimeManager::GetCheatedDateTime() const {
+    return GetCurrentTime().AddSeconds(_timeCheated);
+}
 
 void TimeManager::SetTimeCheated(std::int64_t timeCheated) {
     _timeCheated = timeCheated;

@@ -4,13 +4,17 @@
 
 namespace Quorrel::Groundwell::Data {
 
-FoundationUserData::FoundationUserData() { SAVE_FILE_NAME = "FoundationUserData.json"; }
+FoundationUserData::FoundationUserData() {
+    SAVE_FILE_NAME = "FoundationUserData.json";
+}
 
 FoundationUserData::FoundationUserData(bool disableSave) : UserGameDataBase(disableSave) {
     SAVE_FILE_NAME = "FoundationUserData.json";
 }
 
-void FoundationUserData::GenerateDefaultState() { CancelSeconds.SetValue(1.0f); }
+void FoundationUserData::GenerateDefaultState() {
+    CancelSeconds.SetValue(1.0f);
+}
 
 void FoundationUserData::describe(eng::json::Members<FoundationUserData>& m) {
     using F = FoundationUserData;
@@ -25,7 +29,9 @@ void FoundationUserData::describe(eng::json::Members<FoundationUserData>& m) {
         .member("DontAskAgainPermissionStorageWrite", &F::DontAskAgainPermissionStorageWrite, in);
 }
 
-std::string FoundationUserData::WriteMembers() const { return eng::json::toJson(*this); }
+std::string FoundationUserData::WriteMembers() const {
+    return eng::json::toJson(*this);
+}
 
 eng::json::ReadResult FoundationUserData::ReadMembers(std::string_view json) {
     return eng::json::fromJsonOverwrite(json, *this);

@@ -29,7 +29,9 @@ std::string UserGameDataBase::TypeName() const {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-std::string UserGameDataBase::SavePath() const { return eng::engine().storage().pathFor(SAVE_FILE_NAME).string(); }
+std::string UserGameDataBase::SavePath() const {
+    return eng::engine().storage().pathFor(SAVE_FILE_NAME).string();
+}
 
 const std::vector<IDataBucket*>& UserGameDataBase::Buckets() {
     // Listed on first need rather than in the constructor, where the subclass's buckets do not exist yet.
@@ -118,7 +120,9 @@ void UserGameDataBase::GenerateDefaultState() {
     for (IDataBucket* bucket : Buckets()) bucket->Clear();
 }
 
-std::string UserGameDataBase::ToJson() const { return WriteMembers(); }
+std::string UserGameDataBase::ToJson() const {
+    return WriteMembers();
+}
 
 void UserGameDataBase::FromJsonOverwrite(const std::string& json) {
     eng::logInfo("[" + TypeName() + "] Overwritting data with " + json);

@@ -43,7 +43,8 @@ std::optional<std::string> JsonDataUtility::LoadFromFile(const std::string& path
     return text;
 }
 
-bool JsonDataUtility::SaveToPersistentDataPath(std::string_view assetName, std::span<const std::uint8_t> bytes) {
+bool JsonDataUtility::SaveToPersistentDataPath(std::string_view assetName,
+                                               std::span<const std::uint8_t> bytes) {
     return SaveToFile(DataPath(assetName), bytes);
 }
 
@@ -61,8 +62,8 @@ bool JsonDataUtility::SaveToFile(const std::string& path, std::span<const std::u
 }
 
 bool JsonDataUtility::SaveToFile(const std::string& path, std::string_view contents) {
-    return SaveToFile(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(contents.data()),
-                                                          contents.size()));
+    return SaveToFile(path, std::span<const std::uint8_t>(
+                                reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
 }
 
 }  // namespace Quorrel::Groundwell::Utilities

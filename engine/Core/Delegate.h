@@ -34,8 +34,8 @@ public:
     Delegate(std::nullptr_t) {}
     // Any callable: equal only to its own copies.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_v<F&, Args...>)
-    Delegate(F&& f) : fn_(std::forward<F>(f)) {
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_v<F&, Args...>) Delegate(F&& f)
+        : fn_(std::forward<F>(f)) {
         key_.token = DelegateKey::nextToken();
     }
     Delegate(DelegateKey key, Fn fn) : key_(key), fn_(std::move(fn)) {}

@@ -10,11 +10,16 @@ namespace eng {
 
 const char* logTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -139,13 +144,19 @@ Logger& logger() {
     return log ? *log : fallbackLogger();
 }
 
-void setCurrentLogger(Logger* log) { currentLog.store(log); }
+void setCurrentLogger(Logger* log) {
+    currentLog.store(log);
+}
 
-void logInfo(std::string_view text, const Object* context) { logger().write(LogType::Log, text, context); }
+void logInfo(std::string_view text, const Object* context) {
+    logger().write(LogType::Log, text, context);
+}
 void logWarning(std::string_view text, const Object* context) {
     logger().write(LogType::Warning, text, context);
 }
-void logError(std::string_view text, const Object* context) { logger().write(LogType::Error, text, context); }
+void logError(std::string_view text, const Object* context) {
+    logger().write(LogType::Error, text, context);
+}
 void logException(const std::exception& error, const Object* context) {
     logger().writeException(error, context);
 }

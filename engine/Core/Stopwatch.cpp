@@ -17,7 +17,9 @@ double Stopwatch::now() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-void Stopwatch::setTimeSourceForTesting(TimeSource s) { source() = std::move(s); }
+void Stopwatch::setTimeSourceForTesting(TimeSource s) {
+    source() = std::move(s);
+}
 
 Stopwatch Stopwatch::StartNew() {
     Stopwatch w;
@@ -42,6 +44,8 @@ void Stopwatch::Reset() {
     elapsed_ = 0;
 }
 
-double Stopwatch::ElapsedMillisecondsExact() const { return running_ ? elapsed_ + (now() - startedAt_) : elapsed_; }
+double Stopwatch::ElapsedMillisecondsExact() const {
+    return running_ ? elapsed_ + (now() - startedAt_) : elapsed_;
+}
 
 }  // namespace eng

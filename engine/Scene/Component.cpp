@@ -42,9 +42,13 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return engine().routines().start(std::move(routine), this);
 }
 
-void Component::stopRoutine(RoutineHandle handle) { engine().routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+    engine().routines().stop(handle);
+}
 
-void Component::stopAllRoutines() { engine().routines().stopAll(this); }
+void Component::stopAllRoutines() {
+    engine().routines().stopAll(this);
+}
 
 void Component::destroy() {
     if (pendingDestroy_) return;

@@ -67,12 +67,18 @@ bool RoutineRunner::waitOver(Running& r, bool endOfFrame) {
     if (endOfFrame) return false;
     if (r.frameRegistered >= clock_.frameCount) return false;
     switch (p.kind) {
-        case Kind::NextFrame: return true;
-        case Kind::Seconds: return clock_.time >= r.due;
-        case Kind::Realtime: return clock_.realtime >= r.due;
-        case Kind::Until: return p.predicate();
-        case Kind::Handle: return !isRunning(p.handle);
-        default: return true;
+        case Kind::NextFrame:
+            return true;
+        case Kind::Seconds:
+            return clock_.time >= r.due;
+        case Kind::Realtime:
+            return clock_.realtime >= r.due;
+        case Kind::Until:
+            return p.predicate();
+        case Kind::Handle:
+            return !isRunning(p.handle);
+        default:
+            return true;
     }
 }
 

@@ -22,7 +22,9 @@ void FrameWait::await_resume() {
     if (wait_->canceled || token_.isCancellationRequested()) throw OperationCanceledException();
 }
 
-FrameWait nextFrame(CancelToken token) { return FrameWait(detail::Wait::Kind::NextFrame, std::move(token)); }
+FrameWait nextFrame(CancelToken token) {
+    return FrameWait(detail::Wait::Kind::NextFrame, std::move(token));
+}
 
 FrameWait delay(double seconds, DelayType type, CancelToken token) {
     const Clock& clock = engine().time();
@@ -38,6 +40,8 @@ FrameWait waitUntil(std::function<bool()> predicate, CancelToken token) {
     return wait;
 }
 
-FrameWait endOfFrame(CancelToken token) { return FrameWait(detail::Wait::Kind::EndOfFrame, std::move(token)); }
+FrameWait endOfFrame(CancelToken token) {
+    return FrameWait(detail::Wait::Kind::EndOfFrame, std::move(token));
+}
 
 }  // namespace eng

@@ -49,7 +49,9 @@ FrameWait nextFrame(CancelToken token = {});
 // Resumes once `seconds` of scaled (time scale applies; 0 pauses) or unscaled time have passed after
 // the call, checked at the task step of later frames.
 FrameWait delay(double seconds, DelayType type = DelayType::Scaled, CancelToken token = {});
-inline FrameWait delay(double seconds, CancelToken token) { return delay(seconds, DelayType::Scaled, std::move(token)); }
+inline FrameWait delay(double seconds, CancelToken token) {
+    return delay(seconds, DelayType::Scaled, std::move(token));
+}
 // Completes at once when the predicate already holds; otherwise checks it at each later task step.
 FrameWait waitUntil(std::function<bool()> predicate, CancelToken token = {});
 // Resumes at the end of this frame (or of the next one when called after it).

@@ -77,7 +77,9 @@ void CancelSource::cancelState(const std::shared_ptr<detail::CancelState>& state
     for (auto& [id, cb] : callbacks) cb();
 }
 
-void CancelSource::cancel() { cancelState(state_); }
+void CancelSource::cancel() {
+    cancelState(state_);
+}
 
 void CancelSource::dispose() {
     auto regs = std::move(state_->parentRegistrations);

@@ -67,7 +67,9 @@ public:
     CancelSource();
     // A source that is canceled when any of the given tokens is, or when cancel() is called on it.
     static CancelSource createLinked(const std::vector<CancelToken>& tokens);
-    static CancelSource createLinked(const CancelToken& a, const CancelToken& b) { return createLinked({a, b}); }
+    static CancelSource createLinked(const CancelToken& a, const CancelToken& b) {
+        return createLinked({a, b});
+    }
 
     CancelToken token() const { return CancelToken(state_); }
     bool isCancellationRequested() const { return state_->canceled; }

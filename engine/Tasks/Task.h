@@ -119,14 +119,18 @@ private:
     std::shared_ptr<State> state_;
 };
 
-inline Task<void> completedTask() { return Task<void>::fromResult(); }
+inline Task<void> completedTask() {
+    return Task<void>::fromResult();
+}
 
 namespace detail {
 template <class T>
 Task<T> Promise<T>::get_return_object() {
     return Task<T>(this->state);
 }
-inline Task<void> Promise<void>::get_return_object() { return Task<void>(this->state); }
+inline Task<void> Promise<void>::get_return_object() {
+    return Task<void>(this->state);
+}
 }  // namespace detail
 
 // A task completed from outside a coroutine (a callback, a timer). Copies share one task. When the last

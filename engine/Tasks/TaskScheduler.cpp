@@ -37,13 +37,16 @@ bool TaskScheduler::isDue(const detail::Wait& w) const {
     if (w.canceled) return true;
     if (w.frameRegistered >= clock_.frameCount) return false;  // never in the tick that suspended it
     switch (w.kind) {
-        case detail::Wait::Kind::NextFrame: return true;
+        case detail::Wait::Kind::NextFrame:
+            return true;
         case detail::Wait::Kind::Delay: {
             double now = w.delayType == DelayType::Scaled ? clock_.time : clock_.realtime;
             return now >= w.due;
         }
-        case detail::Wait::Kind::Until: return w.predicate();
-        case detail::Wait::Kind::EndOfFrame: return false;
+        case detail::Wait::Kind::Until:
+            return w.predicate();
+        case detail::Wait::Kind::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -61,7 +64,8 @@ void TaskScheduler::resumeWhere(const std::function<bool(const detail::Wait&)>& 
 }
 
 void TaskScheduler::runDue() {
-    resumeWhere([this](const detail::Wait& w) { return w.kind != detail::Wait::Kind::EndOfFrame && isDue(w); });
+    resumeWhere(
+        [this](const detail::Wait& w) { return w.kind != detail::Wait::Kind::EndOfFrame && isDue(w); });
 }
 
 void TaskScheduler::runEndOfFrame() {

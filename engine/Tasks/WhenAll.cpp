@@ -4,7 +4,9 @@
 
 namespace eng {
 
-bool SwitchToMain::await_ready() const { return engine().isMainThread(); }
+bool SwitchToMain::await_ready() const {
+    return engine().isMainThread();
+}
 
 void SwitchToMain::await_suspend(std::coroutine_handle<> handle) const {
     engine().post([handle] { handle.resume(); });

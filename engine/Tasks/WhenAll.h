@@ -39,7 +39,9 @@ Task<std::vector<T>> whenAll(std::vector<Task<T>> tasks) {
     co_return values;
 }
 
-inline Task<> whenAll(std::vector<Task<>> tasks) { return detail::awaitEach(std::move(tasks)); }
+inline Task<> whenAll(std::vector<Task<>> tasks) {
+    return detail::awaitEach(std::move(tasks));
+}
 
 // Completes with the index of the first task to complete (in any way); the others run on.
 template <class T>
@@ -57,6 +59,8 @@ struct SwitchToMain {
     void await_suspend(std::coroutine_handle<> handle) const;
     void await_resume() const {}
 };
-inline SwitchToMain switchToMain() { return {}; }
+inline SwitchToMain switchToMain() {
+    return {};
+}
 
 }  // namespace eng

@@ -40,7 +40,9 @@ void Forget(const eng::Task<>& task) {
     ForgetAwaited(task);
 }
 
-void CatchErrors(const eng::Task<>& task) { CatchErrorsAwaited(task); }
+void CatchErrors(const eng::Task<>& task) {
+    CatchErrorsAwaited(task);
+}
 
 eng::Routine AsEnumerator(eng::Task<> task) {
     while (!task.isCompleted()) co_yield nullptr;

@@ -7,15 +7,17 @@ namespace Quorrel::Extensions {
 
 BackgroundWorkerQueue::BackgroundWorkerQueue() = default;
 
-BackgroundWorkerQueue::~BackgroundWorkerQueue() { *_alive = false; }
+BackgroundWorkerQueue::~BackgroundWorkerQueue() {
+    *_alive = false;
+}
 
 void BackgroundWorkerQueue::Enqueue(std::any doWorkArgument, BackgroundWorkerQueueItem::Work doWork,
                                     BackgroundWorkerQueueItem::Completion onComplete) {
     bool first;
     {
         std::lock_guard lock(_lock);
-        _items.push_back(std::make_shared<BackgroundWorkerQueueItem>(std::move(doWorkArgument), std::move(doWork),
-                                                                     std::move(onComplete)));
+        _items.push_back(std::make_shared<BackgroundWorkerQueueItem>(
+            std::move(doWorkArgument), std::move(doWork), std::move(onComplete)));
         first = _items.size() == 1;
     }
     if (first) DoNextTask();

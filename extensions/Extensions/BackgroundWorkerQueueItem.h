@@ -12,7 +12,9 @@ public:
     using Completion = std::function<void(std::any)>;
 
     BackgroundWorkerQueueItem(std::any doWorkArgument, Work doWork, Completion onComplete)
-        : DoWorkArgument(std::move(doWorkArgument)), DoWork(std::move(doWork)), OnComplete(std::move(onComplete)) {}
+        : DoWorkArgument(std::move(doWorkArgument)),
+          DoWork(std::move(doWork)),
+          OnComplete(std::move(onComplete)) {}
 
     std::any DoWorkArgument;
     Work DoWork;

@@ -5,7 +5,9 @@
 
 namespace Quorrel::Extensions {
 
-void PerfStepTimer::StartTimer() { _stopwatch = eng::Stopwatch::StartNew(); }
+void PerfStepTimer::StartTimer() {
+    _stopwatch = eng::Stopwatch::StartNew();
+}
 
 void PerfStepTimer::LogTime(std::string_view note) {
     _stopwatch->Stop();

@@ -6,7 +6,9 @@ namespace Quorrel::Lists {
 class ObservableFloat : public ObservableObject<float> {
 public:
     using ObservableObject::ObservableObject;
-    static void describe(eng::json::Members<ObservableFloat>& m) { m.template base<ObservableObject<float>>(); }
+    static void describe(eng::json::Members<ObservableFloat>& m) {
+        m.template base<ObservableObject<float>>();
+    }
 };
 
 }  // namespace Quorrel::Lists

@@ -70,8 +70,7 @@ public:
     bool Equals(const Value_t& value) const { return detail::sameValue(_d, value); }
     bool Equals(const ObservableObject& other) const { return detail::sameValue(_d, other._d); }
     template <class U>
-        requires(!std::is_same_v<U, T>)
-    bool Equals(const ObservableObject<U>&) const {
+    requires(!std::is_same_v<U, T>) bool Equals(const ObservableObject<U>&) const {
         return false;  // another held type is never equal
     }
     std::size_t GetHashCode() const {

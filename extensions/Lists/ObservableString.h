@@ -6,7 +6,8 @@ namespace Quorrel::Lists {
 class ObservableString : public ObservableObject<std::string> {
 public:
     using ObservableObject::ObservableObject;
-    ObservableString(const char* startingValue) : ObservableObject(std::optional<std::string>(startingValue)) {}
+    ObservableString(const char* startingValue)
+        : ObservableObject(std::optional<std::string>(startingValue)) {}
     // The held string itself; empty when none is held.
     std::string ToString() const override { return Value().value_or(""); }
     static void describe(eng::json::Members<ObservableString>& m) {

@@ -28,7 +28,8 @@ TEST_F(ConfigurationAssetsTest, AMissingOrBrokenAssetKeepsTheDefaultsWithAnError
     EXPECT_FALSE(ConfigurationAssets::Load("BuildConfiguration", build));
     EXPECT_TRUE(log.contains("Missing configuration Configuration/BuildConfiguration"));
 
-    content.write("resources/Configuration/BuildConfiguration.json", R"({"androidVersionCode": 7, "allowOfflinePlay": "x"})");
+    content.write("resources/Configuration/BuildConfiguration.json",
+                  R"({"androidVersionCode": 7, "allowOfflinePlay": "x"})");
     EXPECT_FALSE(ConfigurationAssets::Load("BuildConfiguration", build));
     EXPECT_EQ(build.androidVersionCode, 1);  // nothing half-applied
     EXPECT_TRUE(log.contains("Cannot read Configuration/BuildConfiguration"));

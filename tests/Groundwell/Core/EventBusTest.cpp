@@ -27,7 +27,7 @@ TEST(EventBus, DuplicatesRunTwiceAndRemovalTakesOneOccurrence) {
     EXPECT_EQ(l.calls, 3);
     bus.RemoveListener(GlobalEventType::ButtonClicked, eng::bind(&l, &Listener::OnEvent));
     bus.FireEvent(GlobalEventType::ButtonClicked);  // entry left empty: nothing happens
-    bus.FireEvent(GlobalEventType::Generic);         // no entry at all
+    bus.FireEvent(GlobalEventType::Generic);        // no entry at all
     bus.RemoveListener(GlobalEventType::UIOpen, eng::bind(&l, &Listener::OnEvent));
     EXPECT_EQ(l.calls, 3);
 }

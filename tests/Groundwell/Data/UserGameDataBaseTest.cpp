@@ -98,14 +98,15 @@ TEST_F(SaveFileTest, AMissingFileStartsFromTheCreationValues) {
 }
 
 TEST_F(SaveFileTest, AWrongTypeStopsTheReadKeepsEarlierMembersAndTheFile) {
-    const std::string broken = R"({"HighGraphics":{"_d":false},"LimitFrameRate":{"_d":"yes"},"UserSelectedLanguage":14})";
+    const std::string broken =
+        R"({"HighGraphics":{"_d":false},"LimitFrameRate":{"_d":"yes"},"UserSelectedLanguage":14})";
     storage().writeText("FoundationUserData.json", broken);
     FoundationUserData data;
     int loaded = 0;
     data.OnDataLoaded.add([&] { ++loaded; });
     EXPECT_FALSE(data.LoadState());
     EXPECT_EQ(loaded, 0);
-    EXPECT_FALSE(data.HighGraphics.Value());  // read before the error
+    EXPECT_FALSE(data.HighGraphics.Value());                             // read before the error
     EXPECT_EQ(data.UserSelectedLanguage, eng::SystemLanguage::Unknown);  // after it
     EXPECT_TRUE(log.contains("[FoundationUserData] Failed to load state: "));
     // The unreadable file is kept beside the one the next save writes.
@@ -158,14 +159,16 @@ struct Counter : DataBucketBase {
     int count = 0;
     void Clear() override { count = 0; }
     static void describe(eng::json::Members<Counter>& m) {
-        m.options(eng::json::RecordOptions::OptIn).member("count", &Counter::count, eng::json::MemberFlags::Include);
+        m.options(eng::json::RecordOptions::OptIn)
+            .member("count", &Counter::count, eng::json::MemberFlags::Include);
     }
 };
 struct Named : DataBucketBase {
     std::string name = "x";
     void Clear() override { name = "x"; }
     static void describe(eng::json::Members<Named>& m) {
-        m.options(eng::json::RecordOptions::OptIn).member("name", &Named::name, eng::json::MemberFlags::Include);
+        m.options(eng::json::RecordOptions::OptIn)
+            .member("name", &Named::name, eng::json::MemberFlags::Include);
     }
 };
 
@@ -175,7 +178,9 @@ public:
     Counter other;
     static void describe(eng::json::Members<BaseSave>& m) {
         const auto in = eng::json::MemberFlags::Include;
-        m.options(eng::json::RecordOptions::OptIn).member("userData", &BaseSave::userData, in).member("other", &BaseSave::other, in);
+        m.options(eng::json::RecordOptions::OptIn)
+            .member("userData", &BaseSave::userData, in)
+            .member("other", &BaseSave::other, in);
     }
 
 protected:
@@ -201,7 +206,9 @@ protected:
         DataBuckets.push_back(&gameUserData);
     }
     std::string WriteMembers() const override { return eng::json::toJson(*this); }
-    eng::json::ReadResult ReadMembers(std::string_view json) override { return eng::json::fromJsonOverwrite(json, *this); }
+    eng::json::ReadResult ReadMembers(std::string_view json) override {
+        return eng::json::fromJsonOverwrite(json, *this);
+    }
 };
 
 TEST_F(SaveFileTest, ASubclassBucketOwnsTheKeyAndDefaultsClearEveryBucket) {

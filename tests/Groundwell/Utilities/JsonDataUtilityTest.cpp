@@ -26,7 +26,8 @@ TEST_F(JsonDataUtilityTest, RecordsRoundTripThroughTheDataFolder) {
     EXPECT_EQ(back->volume, 0.5f);
 
     std::vector<Setting> list{s, {"sfx", 0.25f}};
-    EXPECT_TRUE(JsonDataUtility::SaveToPersistentDataPath("list.json", Quorrel::Extensions::JsonHelper::ToJson(list)));
+    EXPECT_TRUE(JsonDataUtility::SaveToPersistentDataPath("list.json",
+                                                          Quorrel::Extensions::JsonHelper::ToJson(list)));
     EXPECT_EQ(JsonDataUtility::LoadFromPersistentDataPathAsList<Setting>("list.json")->size(), 2u);
 }
 

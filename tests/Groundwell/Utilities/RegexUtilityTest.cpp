@@ -19,9 +19,9 @@ TEST(RegexUtility, EmailCases) {
         {".lead@example.com", false},
         {"trail.@example.com", false},
         {"two..dots@example.com", false},
-        {"x@a.b", false},           // one character, a dot and one letter
-        {"x@ab.c", false},          // a one-letter top-level name
-        {"@example.com", false},    // nothing before the at sign
+        {"x@a.b", false},         // one character, a dot and one letter
+        {"x@ab.c", false},        // a one-letter top-level name
+        {"@example.com", false},  // nothing before the at sign
         {"no-at-sign.example.com", false},
         {"x@example.com ", false},  // the whole string must match
     };

@@ -22,7 +22,9 @@ TEST_F(BackgroundWorkerQueueTest, ItemsRunInOrderEachCompletionBeforeTheNextWork
         };
     };
     auto done = [&](char tag) {
-        return [&trace, tag](std::any result) { trace += std::string(1, tag) + std::to_string(std::any_cast<int>(result)); };
+        return [&trace, tag](std::any result) {
+            trace += std::string(1, tag) + std::to_string(std::any_cast<int>(result));
+        };
     };
     queue.Enqueue(1, work('a'), done('A'));
     queue.Enqueue(2, work('b'), done('B'));
@@ -36,10 +38,13 @@ TEST_F(BackgroundWorkerQueueTest, MissingWorkGivesNullAndMissingCompletionIsSkip
     BackgroundWorkerQueue queue;
     bool sawNull = false;
     queue.Enqueue(5, nullptr, [&](std::any r) { sawNull = !r.has_value(); });
-    queue.Enqueue(6, [](std::any a) { return a; }, nullptr);
-    queue.Enqueue(7, [](std::any) -> std::any { throw std::runtime_error("bad item"); }, nullptr);
+    queue.Enqueue(
+        6, [](std::any a) { return a; }, nullptr);
+    queue.Enqueue(
+        7, [](std::any) -> std::any { throw std::runtime_error("bad item"); }, nullptr);
     bool last = false;
-    queue.Enqueue(8, [](std::any a) { return a; }, [&](std::any) { last = true; });
+    queue.Enqueue(
+        8, [](std::any a) { return a; }, [&](std::any) { last = true; });
     engine.tickFrames(6, 0.1);
     EXPECT_TRUE(sawNull);
     EXPECT_TRUE(last);  // a failing item does not stall the queue

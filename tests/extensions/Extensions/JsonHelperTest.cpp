@@ -9,7 +9,9 @@ using Quorrel::Extensions::JsonHelper;
 struct Entry {
     std::string id;
     int count = 0;
-    static void describe(eng::json::Members<Entry>& m) { m.member("id", &Entry::id).member("count", &Entry::count); }
+    static void describe(eng::json::Members<Entry>& m) {
+        m.member("id", &Entry::id).member("count", &Entry::count);
+    }
 };
 
 TEST(JsonHelper, WrapsArraysAsItemsAndTellsAbsenceFromEmptiness) {

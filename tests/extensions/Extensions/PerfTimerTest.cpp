@@ -35,7 +35,8 @@ TEST_F(PerfTimerTest, StepTimerStaysSilentOnItsFirstStopThenLogsEachStep) {
     PerfStepTimer::StopTimer("CheckOnline");
     nowMs += 7;
     PerfStepTimer::StopTimer("LoginNode");
-    EXPECT_EQ(log.lines(eng::LogType::Log), (std::vector<std::string>{"step:CheckOnline : 41ms", "step:LoginNode : 7ms"}));
+    EXPECT_EQ(log.lines(eng::LogType::Log),
+              (std::vector<std::string>{"step:CheckOnline : 41ms", "step:LoginNode : 7ms"}));
     EXPECT_EQ(diagnostic.back(), "step:LoginNode : 7ms");
 }
 
