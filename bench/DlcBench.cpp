@@ -20,6 +20,12 @@ using namespace Quorrel::Groundwell;
 
 constexpr const char* benchKey = "BenchKey-16chars";
 
+eng::Engine::Options quietEngine() {
+    eng::Engine::Options options;
+    options.echoLogToStderr = false;
+    return options;
+}
+
 std::string plainJson(std::size_t bytes) {
     std::string text = "{\"Items\":[";
     for (int i = 0; text.size() < bytes; ++i) {
@@ -48,7 +54,7 @@ BENCHMARK(DecipherAndCheck1MB)->Unit(benchmark::kMillisecond);
 
 // The same through the data folder, as the downloader checks a stored file.
 void CheckStoredFile1MB(benchmark::State& state) {
-    eng::Engine engine(eng::Engine::Options{.deterministic = true, .echoLogToStderr = false});
+    eng::Engine engine(quietEngine());
     std::string pattern = (std::filesystem::temp_directory_path() / "glissom-bench-XXXXXX").string();
     std::filesystem::path folder = mkdtemp(pattern.data());
     DLC::EncryptionProvider provider(benchKey);
@@ -86,7 +92,7 @@ struct SpeciesRecord : Data::IDatabaseRecord {
 };
 
 void LoadTableOf5000Records(benchmark::State& state) {
-    eng::Engine engine(eng::Engine::Options{.deterministic = true, .echoLogToStderr = false});
+    eng::Engine engine(quietEngine());
     eng::AssetDatabase content;
     std::string text = "{\"DataValid\": true, \"_items\": [";
     for (int i = 0; i < 5000; ++i) {
