@@ -106,6 +106,10 @@ TEST_F(DLCDataManagerTest, ReadsDecipheredTextBytesAndRecords) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->lives, 9);
 
+    folder.storeEnciphered("Bad.json", R"({"lives": "many"})");
+    EXPECT_EQ(manager.LoadAndDecrypt<Tunables>("Bad.json"), nullptr);
+    EXPECT_TRUE(log.contains("[DLCDataManager] Bad.json could not be read: "));
+
     folder.store("Empty.json", "");
     EXPECT_EQ(manager.LoadAndDecrypt("Empty.json"), std::nullopt);
     EXPECT_EQ(manager.LoadAndDecrypt<Tunables>("Empty.json"), nullptr);

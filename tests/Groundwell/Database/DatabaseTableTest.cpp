@@ -102,6 +102,17 @@ TEST_F(DatabaseTableTest, TextThatDoesNotReadIsLoggedAndLeavesTheTableUnloaded) 
     EXPECT_NE(errors[0].find("_items[0].ID"), std::string::npos);
 }
 
+TEST_F(DatabaseTableTest, TextThatDoesNotReadRaisesFromTheSynchronousLoad) {
+    content.addTextAsset(key, R"({"DataValid": true, "_items": [{"ID": 5}]})");
+    try {
+        table.GetAllItemsSynchronous(true);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("_items[0].ID"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(content.referenceCount(key), 0);
+}
+
 TEST_F(DatabaseTableTest, PositionsPastTheEndAreNullAndNegativeOnesRaise) {
     content.addTextAsset(key, valid);
     auto last = table.GetItemNumber(2);
