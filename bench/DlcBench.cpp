@@ -1,10 +1,7 @@
 // Speed of the downloaded-data path (deciphering and checking a 1 MB file) and of loading a static-data
 // table of 5,000 records.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "Groundwell/DLC/DLCDataManager.h"
@@ -13,12 +10,20 @@
 #include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Core/Engine.h"
+#include "engine/Files/Storage.h"
+#include "engine/Json/Json.h"
 
 namespace {
 
 using namespace Quorrel::Groundwell;
 
 constexpr const char* benchKey = "BenchKey-16chars";
+
+eng::Engine::Options quietEngine() {
+    eng::Engine::Options options;
+    options.echoLogToStderr = false;
+    return options;
+}
 
 std::string plainJson(std::size_t bytes) {
     std::string text = "{\"Items\":[";
@@ -48,14 +53,12 @@ BENCHMARK(DecipherAndCheck1MB)->Unit(benchmark::kMillisecond);
 
 // The same through the data folder, as the downloader checks a stored file.
 void CheckStoredFile1MB(benchmark::State& state) {
-    eng::Engine engine(eng::Engine::Options{.deterministic = true, .echoLogToStderr = false});
-    std::string pattern = (std::filesystem::temp_directory_path() / "glissom-bench-XXXXXX").string();
-    std::filesystem::path folder = mkdtemp(pattern.data());
+    eng::Engine engine(quietEngine());
     DLC::EncryptionProvider provider(benchKey);
     std::string plain = plainJson(1 << 20);
     std::string stored = provider.Encrypt(plain, "0123456789abcdef");
-    std::ofstream(folder / "Big.json", std::ios::binary) << stored;
-    DLC::DLCDataManager manager(folder, folder, provider);
+    engine.storage().writeText("Big.json", stored);
+    DLC::DLCDataManager manager(provider);
     std::string expected = DLC::DLCRetriever::CalculateMD5(std::string_view(plain));
     for (auto _ : state) {
         auto bytes = manager.LoadAndDecryptToBytes("Big.json");
@@ -63,7 +66,6 @@ void CheckStoredFile1MB(benchmark::State& state) {
         if (!matches) state.SkipWithError("MD5 mismatch");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stored.size()));
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(CheckStoredFile1MB)->Unit(benchmark::kMillisecond);
 
@@ -75,7 +77,7 @@ struct SpeciesRecord : Data::IDatabaseRecord {
     bool seasonal = false;
     std::vector<std::string> flowers;
     const std::string& ID() const override { return id; }
-    static void describe(Data::FieldTable<SpeciesRecord>& m) {
+    static void describe(eng::json::Members<SpeciesRecord>& m) {
         m.member("ID", &SpeciesRecord::id)
             .member("Name", &SpeciesRecord::name)
             .member("Rarity", &SpeciesRecord::rarity)
@@ -86,8 +88,8 @@ struct SpeciesRecord : Data::IDatabaseRecord {
 };
 
 void LoadTableOf5000Records(benchmark::State& state) {
-    eng::Engine engine(eng::Engine::Options{.deterministic = true, .echoLogToStderr = false});
-    eng::AssetDatabase content;
+    eng::Engine engine(quietEngine());
+    eng::AssetDatabase& content = engine.content();
     std::string text = "{\"DataValid\": true, \"_items\": [";
     for (int i = 0; i < 5000; ++i) {
         if (i) text += ',';

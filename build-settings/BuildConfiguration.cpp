@@ -38,7 +38,8 @@ void BuildConfiguration::describe(eng::json::Members<BuildConfiguration>& m) {
         .member("RebuildStreamingAssets", &B::RebuildStreamingAssets)
         .member("RebuildAddressableContent", &B::RebuildAddressableContent)
         .member("allowOfflinePlay", &B::allowOfflinePlay)
-        .member("EnableXCodeProjectPostProcessing", &B::EnableXCodeProjectPostProcessing);
+        .member("EnableXCodeProjectPostProcessing", &B::EnableXCodeProjectPostProcessing)
+        .member("DownloadedDataKey", &B::DownloadedDataKey);
 }
 
 }  // namespace Quorrel::Forgewright

@@ -30,6 +30,9 @@ public:
     BuildConfigurationAndroid AndroidBuildSettings;
     bool EnableXCodeProjectPostProcessing = false;
     BuildConfigurationIOS XCodeBuildSettings;
+    // The AES key of downloaded data files: 16 ASCII characters, the key the content server enciphered
+    // them with. Set by the packaged configuration only; empty until then, and nothing deciphers.
+    std::string DownloadedDataKey;
     // Build-pipeline assets; not owned here.
     std::vector<BuildStep*> PreBuildSteps;
     std::vector<CustomCommandLineAction*> CustomCommandLineActions;

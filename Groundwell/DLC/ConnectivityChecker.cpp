@@ -1,6 +1,6 @@
 #include "Groundwell/DLC/ConnectivityChecker.h"
 
-#include "engine/Core/Log.h"
+#include "Groundwell/Core/CLog.h"
 
 namespace Quorrel::Groundwell::DLC {
 
@@ -10,7 +10,7 @@ ConnectivityChecker::~ConnectivityChecker() {
 
 void ConnectivityChecker::Initialize(Stagehold::IPlatformServer& platformServer,
                                      Utilities::CoroutineUtility& coroutineUtility) {
-    eng::logInfo("Building ConnectivityChecker");
+    Log::CLog::Log("Building ConnectivityChecker");
     _platformServer = &platformServer;
     _coroutineUtility = eng::Ref<Utilities::CoroutineUtility>(coroutineUtility);
 }
@@ -21,7 +21,7 @@ bool ConnectivityChecker::IsOnline() const {
 
 void ConnectivityChecker::StartConnectionCheckingLoop() {
     if (!_platformServer || !_coroutineUtility) {
-        eng::logError("[ConnectivityChecker] Not initialised: no connection check started");
+        Log::CLog::LogError("[ConnectivityChecker] Not initialised: no connection check started");
         return;
     }
     _waiter = eng::WaitForSeconds{_checkFrequency};

@@ -1,11 +1,11 @@
 #pragma once
 // The process-wide store of the loaded download manifest and the reader of downloaded data files in the
-// application's private data folder. Names are file names with extension, in the root of that folder;
-// a name that IsSafeDataFileName refuses is never read or written (logged). Manifest entries with such
-// names are refused when the manifest loads. Bound once by the foundation's composition root; main
-// thread only.
+// engine's private data folder (through JsonDataUtility, so every write replaces the whole file or
+// nothing). Names are file names with extension, in the root of that folder; a name that
+// eng::isSafeFileName refuses is never read or written (logged). Manifest entries with such names are
+// refused when the manifest loads. Records are read in the engine's field form. Bound once by the
+// foundation's composition root; main thread only.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,10 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "Groundwell/Core/CLog.h"
 #include "Groundwell/DLC/EncryptionProvider.h"
 #include "Groundwell/DLC/ItemProvider.h"
 #include "Groundwell/DLC/ManifestItemData.h"
-#include "Groundwell/Database/FieldForm.h"
+#include "Groundwell/Utilities/JsonDataUtility.h"
+#include "engine/Json/Json.h"
+
+namespace Quorrel::Forgewright {
+class BuildConfiguration;
+}
 
 namespace Quorrel::Groundwell::DLC {
 
@@ -24,10 +30,9 @@ class DLCDataManager {
 public:
     static constexpr const char* MANIFEST_ASSET_NAME = "_manifest.json";
 
-    // dataFolder: the private data folder; resourceFolder: the packaged resources (LoadDLC reads
-    // "Data/<name>" there).
-    DLCDataManager(std::filesystem::path dataFolder, std::filesystem::path resourceFolder,
-                   EncryptionProvider encryption);
+    // Deciphers with the build's DownloadedDataKey (see EncryptionProvider::FromBuildConfiguration).
+    explicit DLCDataManager(const Forgewright::BuildConfiguration& buildConfiguration);
+    explicit DLCDataManager(EncryptionProvider encryption);
 
     Data::ItemProvider<ManifestItemData> DLCManifestItems;
 
@@ -42,21 +47,21 @@ public:
     std::optional<std::string> LoadAndDecrypt(const std::string& assetName) const;
     // The deciphered bytes, or empty when the file is missing, unreadable or empty. Raises as above.
     std::vector<std::uint8_t> LoadAndDecryptToBytes(const std::string& assetName) const;
-    // The deciphered text read in the field form into a new T, or null when there is no text. Raises
-    // as above, and Data::FieldFormError for text that does not read.
+    // The deciphered text read in the field form into a new T, or null when there is no text or it does
+    // not read (logged). Raises as above.
     template <class T>
     std::unique_ptr<T> LoadAndDecrypt(const std::string& blobName) const {
         auto text = LoadAndDecrypt(blobName);
         if (!text || text->empty()) return nullptr;
-        return Data::FieldForm::FromJson<T>(*text);
+        return ReadRecord<T>(*text, blobName);
     }
     // The downloaded file when the manifest lists it, else the packaged resource "Data/<blobName>".
     template <class T>
     std::unique_ptr<T> LoadDLC(const std::string& blobName) const {
         if (ManifestContains(blobName)) return LoadAndDecrypt<T>(blobName);
-        auto text = ReadResourceText("Data/" + blobName);
+        auto text = Utilities::JsonDataUtility::LoadFromResources("Data/" + blobName);
         if (!text) return nullptr;
-        return Data::FieldForm::FromJson<T>(*text);
+        return ReadRecord<T>(*text, "Data/" + blobName);
     }
 
     // Writes the contents to the data folder (a whole new file or none). False after a logged error.
@@ -77,12 +82,20 @@ public:
     const EncryptionProvider& Encryption() const { return _encryption; }
 
 private:
-    std::optional<std::filesystem::path> PathFor(const std::string& assetName) const;
-    std::optional<std::string> ReadResourceText(const std::string& relativePath) const;
+    // Whether the name may be used in the data folder; logs a refusal.
+    static bool IsUsableName(const std::string& assetName);
+
+    // T may be a table that can be neither copied nor moved, hence the pointer.
+    template <class T>
+    static std::unique_ptr<T> ReadRecord(std::string_view text, const std::string& source) {
+        auto record = std::make_unique<T>();
+        eng::json::ReadResult result = eng::json::fromJsonFieldOverwrite(text, *record);
+        if (result.ok()) return record;
+        Log::CLog::LogErrorFormat("[DLCDataManager] {0} could not be read: {1}", source, result.message());
+        return nullptr;
+    }
 
     bool _manifestLoaded = false;
-    std::filesystem::path _dataFolder;
-    std::filesystem::path _resourceFolder;
     EncryptionProvider _encryption;
 };
 

@@ -1,14 +1,16 @@
 #include "Groundwell/DLC/DLCRetriever.h"
 
-#include <stdexcept>
-
-#include "Groundwell/DLC/DataCrypto.h"
+#include "Groundwell/Core/CLog.h"
 #include "Groundwell/DLC/DecryptionException.h"
-#include "Groundwell/DLC/IsSafeDataFileName.h"
+#include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/Log.h"
+#include "engine/Crypto/Md5.h"
+#include "engine/Files/SafeFileName.h"
 #include "engine/Http/UrlEscape.h"
 
 namespace Quorrel::Groundwell::DLC {
+
+using Log::CLog;
 
 DLCRetriever::DLCRetriever(DLCDataManager& dlcDataManager,
                            const Configuration::FoundationConfiguration& foundationConfiguration,
@@ -31,8 +33,9 @@ void DLCRetriever::RetrieveManifestAndRequiredDLC(bool forceAll, std::function<v
         if (resultCallback) resultCallback(true);
         return;
     }
-    if (_dLCEndPoint.empty()) throw std::logic_error("DLC end point not set when trying to retrieve DLC");
-    if (_inProgress) throw std::logic_error("Already retrieving");
+    if (_dLCEndPoint.empty())
+        throw eng::InvalidOperationException("DLC end point not set when trying to retrieve DLC");
+    if (_inProgress) throw eng::InvalidOperationException("Already retrieving");
     _resultCallback = std::move(resultCallback);
     _requiredDLC.reset();
     _inProgress = true;
@@ -72,7 +75,7 @@ bool DLCRetriever::TryLoadManifest() {
     try {
         return _dlcDataManager.LoadDLCManifest();
     } catch (const DecryptionException& e) {
-        eng::logWarning(std::string("[DLCRetriever] The manifest could not be deciphered: ") + e.what());
+        CLog::LogWarningFormat("[DLCRetriever] The manifest could not be deciphered: {0}", e.what());
         return false;
     }
 }
@@ -130,7 +133,7 @@ void DLCRetriever::RetrieveRequiredDLC(bool forceAll) {
     }
     ManifestItemData item = std::move(_requiredDLC->front());
     _requiredDLC->pop_front();
-    eng::logInfo("Downloading next DLC:" + item.FullPath());
+    CLog::Log("Downloading next DLC:" + item.FullPath());
     OnBeginRetrieveNextDLC(item.FullPath(), static_cast<int>(_requiredDLC->size()));
     RetrieveFile(item, [this, forceAll] { RetrieveRequiredDLC(forceAll); });
 }
@@ -141,7 +144,7 @@ void DLCRetriever::RetrieveFile(const ManifestItemData& item, std::function<void
         if (onRetrievalComplete) onRetrievalComplete();
         return;
     }
-    eng::logInfo("Retrieving DLC " + item.ToString());
+    CLog::LogFormat("Retrieving DLC {0}", item.ToString());
     DoRetrieveFileSSL(
         item,
         [this, item, onRetrievalComplete] {
@@ -183,8 +186,8 @@ void DLCRetriever::DoRetrieveFileSSL(const ManifestItemData& item, std::function
 
 void DLCRetriever::DoRetrieveFileSSL(const std::string& assetName, std::function<void()> onRetrievalSuccess,
                                      std::function<void()> onRetrievalError) {
-    if (!IsSafeDataFileName(assetName)) {
-        eng::logError("[DLCRetriever] Refusing to download the unsafe file name '" + assetName + "'");
+    if (!eng::isSafeFileName(assetName)) {
+        CLog::LogErrorFormat("[DLCRetriever] Refusing to download the unsafe file name '{0}'", assetName);
         if (onRetrievalError) onRetrievalError();
         return;
     }
@@ -199,7 +202,7 @@ void DLCRetriever::DoRetrieveFileSSL(const std::string& assetName, std::function
             if (onRetrievalError) onRetrievalError();
             return;
         }
-        eng::logInfo(assetName + " DLC retrieved and saved to file (binary).");
+        CLog::Log(assetName + " DLC retrieved and saved to file (binary).");
         if (_dlcDataManager.SaveDLCToFile(assetName, std::span<const std::uint8_t>(response.bytes))) {
             if (onRetrievalSuccess) onRetrievalSuccess();
         } else if (onRetrievalError) {
@@ -217,11 +220,11 @@ void DLCRetriever::FinishedDownload(bool result) {
 
 std::string DLCRetriever::CalculateMD5(std::string_view data) {
     if (data.empty()) return {};
-    return detail::Md5Hex({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+    return eng::Md5::hex(data);
 }
 
 std::string DLCRetriever::CalculateMD5(std::span<const std::uint8_t> data) {
-    return detail::Md5Hex(data);
+    return eng::Md5::hex(data);
 }
 
 std::string DLCRetriever::CalculateLocalFileMD5Unencrypted(const std::string& filename) const {
@@ -256,7 +259,8 @@ bool DLCRetriever::DoesFileMD5MatchEncrypted(const std::string& filename,
 
 bool DLCRetriever::RequiresDownload(const std::string& filename, const std::string& manifestMD5) const {
     if (FileMatches(filename, manifestMD5)) return false;
-    eng::logInfo(filename + " asset missing locally OR MD5 differs from manifest MD5 - requires download");
+    CLog::LogFormat("{0} asset missing locally OR MD5 differs from manifest MD5 - requires download",
+                    filename);
     return true;
 }
 

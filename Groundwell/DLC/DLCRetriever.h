@@ -3,7 +3,7 @@
 // checked against the manifest's MD5 of its deciphered bytes, with retries; when offline it can fall back
 // to files already on the device, also checked against the manifest. A downloaded file whose MD5 does
 // not match (or that cannot be deciphered) is deleted and counts as a failed try, so a run never ends
-// true with a corrupt file. Names from the manifest are checked (IsSafeDataFileName) and escaped in the
+// true with a corrupt file. Names from the manifest are checked (eng::isSafeFileName) and escaped in the
 // download address.
 // Owns its HTTP client; keeps references to the store, the configuration and the connectivity checker,
 // which must outlive it. Runs on the main thread; the client's callbacks arrive there.
@@ -50,8 +50,8 @@ public:
     int Remaining() const { return _requiredDLC ? static_cast<int>(_requiredDLC->size()) : 0; }
 
     // Starts a run; the callback (and then OnResult) hears how it ended. With a manifest already loaded
-    // it calls back true at once and does nothing else. Raises std::logic_error "DLC end point not set
-    // when trying to retrieve DLC" or "Already retrieving" before changing anything.
+    // it calls back true at once and does nothing else. Raises eng::InvalidOperationException "DLC end
+    // point not set when trying to retrieve DLC" or "Already retrieving" before changing anything.
     void RetrieveManifestAndRequiredDLC(bool forceAll, std::function<void(bool)> resultCallback);
     void HandleManifestDownloaded(bool forceAll);
     void HandleGetDLCOffline(bool forceAll);

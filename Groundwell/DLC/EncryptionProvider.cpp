@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Groundwell/DLC/DataCrypto.h"
+#include "Groundwell/Core/CLog.h"
 #include "Groundwell/DLC/DecryptionException.h"
+#include "build-settings/BuildConfiguration.h"
+#include "engine/Crypto/Aes128Cbc.h"
+#include "engine/Crypto/Base64.h"
+#include "engine/Crypto/Bytes.h"
 
 namespace Quorrel::Groundwell::DLC {
 
@@ -36,13 +40,19 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
-std::span<const std::uint8_t> bytesOf(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 EncryptionProvider::EncryptionProvider(std::string key) : KEY(std::move(key)) {}
+
+EncryptionProvider EncryptionProvider::FromBuildConfiguration(
+    const Forgewright::BuildConfiguration& buildConfiguration) {
+    EncryptionProvider provider(buildConfiguration.DownloadedDataKey);
+    if (provider.HasValidKey()) return provider;
+    Log::CLog::LogError(
+        "[EncryptionProvider] DownloadedDataKey of the build configuration is not 16 ASCII characters; "
+        "downloaded data cannot be deciphered");
+    return EncryptionProvider();
+}
 
 bool EncryptionProvider::HasValidKey() const {
     return KEY.size() == KeyLength && isAscii(KEY);
@@ -75,13 +85,19 @@ std::vector<std::uint8_t> EncryptionProvider::DecryptBytes(std::string_view encr
     std::string_view iv = encryptedString.substr(ivStart, ivEnd - ivStart);
     if (iv.size() != 16) throw DecryptionException("The initialisation vector is not 16 ASCII characters.");
 
+    // Line breaks in the Base64 are tolerated, as the runtime's decoder does; the common case has none.
+    const std::string_view encoded = encryptedString.substr(cipherStart);
     std::vector<std::uint8_t> cipher;
-    if (!detail::Base64Decode(encryptedString.substr(cipherStart), cipher))
-        throw DecryptionException("The cipher text is not valid Base64.");
-    std::vector<std::uint8_t> plain;
-    if (!detail::Aes128CbcDecrypt(bytesOf(KEY), bytesOf(iv), cipher, plain))
-        throw DecryptionException("The cipher text could not be deciphered: wrong key, length or padding.");
-    return plain;
+    if (!eng::Base64::decodeInto(encoded, cipher)) {
+        auto spaced = eng::Base64::decodeIgnoringWhitespace(encoded);
+        if (!spaced) throw DecryptionException("The cipher text is not valid Base64.");
+        cipher = std::move(*spaced);
+    }
+    eng::CipherResult plain = eng::Aes128Cbc::decrypt(eng::asBytes(KEY), eng::asBytes(iv), cipher);
+    if (!plain)
+        throw DecryptionException(std::string("The cipher text could not be deciphered: ") +
+                                  eng::cipherErrorText(plain.error) + ".");
+    return std::move(plain.bytes);
 }
 
 std::string EncryptionProvider::Decrypt(std::string_view encryptedString) const {
@@ -94,20 +110,19 @@ std::string EncryptionProvider::Encrypt(std::span<const std::uint8_t> plain, std
         throw DecryptionException("The key of downloaded data is not set to 16 ASCII characters.");
     if (iv.size() != 16 || !isAscii(iv))
         throw DecryptionException("The initialisation vector is not 16 ASCII characters.");
-    std::vector<std::uint8_t> cipher;
-    if (!detail::Aes128CbcEncrypt(bytesOf(KEY), bytesOf(iv), plain, cipher))
-        throw DecryptionException("The data could not be enciphered.");
+    eng::CipherResult cipher = eng::Aes128Cbc::encrypt(eng::asBytes(KEY), eng::asBytes(iv), plain);
+    if (!cipher) throw DecryptionException("The data could not be enciphered.");
     std::string stored;
-    stored.reserve(18 + cipher.size() / 3 * 4 + 4);
+    stored.reserve(18 + eng::Base64::encodedSize(cipher.bytes.size()));
     stored += '~';
     stored += iv;
     stored += '~';
-    stored += detail::Base64Encode(cipher);
+    stored += eng::Base64::encode(cipher.bytes);
     return stored;
 }
 
 std::string EncryptionProvider::Encrypt(std::string_view plainText, std::string_view iv) const {
-    return Encrypt(bytesOf(plainText), iv);
+    return Encrypt(eng::asBytes(plainText), iv);
 }
 
 }  // namespace Quorrel::Groundwell::DLC

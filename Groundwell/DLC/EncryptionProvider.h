@@ -1,13 +1,17 @@
 #pragma once
 // Deciphers downloaded data files. A stored file is one ignored character, the 16 ASCII characters of the
 // AES initialisation vector, one ignored character, then the Base64 of the AES-128-CBC (PKCS#7) cipher
-// text. The key is a setting of the build (DownloadedDataSettings), 16 ASCII characters, never written
-// in the code. A plain value; copies share nothing.
+// text. The key is a setting of the build (BuildConfiguration::DownloadedDataKey), 16 ASCII characters,
+// never written in the code. A plain value; copies share nothing.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Quorrel::Forgewright {
+class BuildConfiguration;
+}
 
 namespace Quorrel::Groundwell::DLC {
 
@@ -17,6 +21,10 @@ public:
     static constexpr int SaltLength = 16;
 
     explicit EncryptionProvider(std::string key = {});
+    // The key of the build configuration. A key that is not 16 ASCII characters (also an empty one) is
+    // refused with a logged error: the provider then holds no key and deciphers nothing.
+    static EncryptionProvider FromBuildConfiguration(
+        const Forgewright::BuildConfiguration& buildConfiguration);
 
     // The key is 16 ASCII characters; without such a key nothing can be deciphered.
     bool HasValidKey() const;

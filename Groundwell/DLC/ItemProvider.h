@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/Core/Engine.h"
+#include "engine/Random/Rng.h"
+
 namespace Quorrel::Groundwell::Data {
 
 template <class T>
@@ -16,12 +19,12 @@ public:
     void SetItems(std::vector<T> items) { Items = std::move(items); }
     void SetItems(std::nullopt_t) { Items.clear(); }
 
-    // An item at an index drawn by random.range(0, count), upper bound excluded (the engine's shared
-    // generator). Raises std::out_of_range on an empty list.
-    template <class Random>
-    const T& GetRandomItem(Random& random) const {
+    // An item at an index drawn from [0, count) by the engine's shared generator. Raises
+    // std::out_of_range on an empty list.
+    const T& GetRandomItem() const {
         if (Items.empty()) throw std::out_of_range("GetRandomItem on an empty list");
-        return Items.at(static_cast<std::size_t>(random.range(0, static_cast<int>(Items.size()))));
+        return Items.at(
+            static_cast<std::size_t>(eng::engine().random().range(0, static_cast<int>(Items.size()))));
     }
 };
 

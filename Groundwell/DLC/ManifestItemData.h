@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Groundwell/Database/FieldTable.h"
+#include "engine/Json/Fwd.h"
 
 namespace Quorrel::Groundwell::DLC {
 
@@ -20,13 +20,7 @@ public:
     // "ManifestItemData(id)".
     std::string ToString() const;
 
-    static void describe(Data::FieldTable<ManifestItemData>& m) {
-        m.member("id", &ManifestItemData::id)
-            .member("file", &ManifestItemData::file)
-            .member("type", &ManifestItemData::type)
-            .member("md5", &ManifestItemData::md5)
-            .member("md5enc", &ManifestItemData::md5enc);
-    }
+    static void describe(eng::json::Members<ManifestItemData>& m);
 
 private:
     mutable std::optional<std::string> _fullPath;

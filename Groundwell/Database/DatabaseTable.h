@@ -5,29 +5,32 @@
 // on request. A text without "DataValid" true leaves the table unloaded (logged) but its records are
 // still answered; a failed or cancelled load is tried again by the next call. A missing address raises
 // AssetLoader::AssetNotLoadedException to the caller.
-// T: default-constructible, an IDatabaseRecord, with a field table (static describe(FieldTable<T>&)).
+// T: default-constructible, an IDatabaseRecord, with a member table (static
+// describe(eng::json::Members<T>&)); tables are read in the engine's field form.
 // The table keeps references to the asset loader and the download store it was made with; both must
 // outlive it. Main thread only.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "Groundwell/Core/CLog.h"
 #include "Groundwell/DLC/DLCDataManager.h"
-#include "Groundwell/Database/FieldForm.h"
 #include "Groundwell/Database/IDatabaseRecord.h"
 #include "Groundwell/Database/IDatabaseTable.h"
 #include "Groundwell/Utilities/AssetLoader.h"
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/TextAsset.h"
+#include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Files/Storage.h"
+#include "engine/Json/Json.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
+#include "extensions/Extensions/ListExtensions.h"
 
 namespace Quorrel::Groundwell::Data {
 
@@ -103,18 +106,14 @@ public:
         return out;
     }
 
-    // A record drawn by random.range(0, count) (the engine's shared generator), or null for none.
-    template <class Random>
-    Item GetRandomItem(Random& random) const {
-        if (_items.empty()) return nullptr;
-        return _items.at(static_cast<std::size_t>(random.range(0, Count())));
-    }
+    // A record drawn uniformly by the engine's shared generator, or null for none.
+    Item GetRandomItem() const { return Quorrel::Extensions::RandomItem(_items); }
 
     // Loads the table once (see the class comment).
     virtual eng::Task<> EnsureAssetLoaded(eng::CancelToken cancellationToken = {});
     // Loads the text now, blocking, and replaces the records; every call loads again and "DataValid" is
-    // not looked at. Raises AssetNotLoadedException for a key without a text asset, FieldFormError for
-    // text that does not read.
+    // not looked at. Raises AssetNotLoadedException for a key without a text asset, std::runtime_error
+    // (the reader's message) for text that does not read.
     void LoadAddressableImmediately();
     // Takes the whole table from the downloaded file "<address key>.json" when the manifest lists it
     // and that table is valid with at least one record.
@@ -124,11 +123,18 @@ public:
     bool LoadingStarted() const { return _loadingStarted; }
     const std::string& AddressablePath() const { return _addressablePath; }
 
-    static void describe(FieldTable<DatabaseTable>& m) {
+    static void describe(eng::json::Members<DatabaseTable>& m) {
         m.member("DataValid", &DatabaseTable::DataValid).member("_items", &DatabaseTable::_items);
     }
 
 protected:
+    // Reads the text over this table; the error's text when it does not read.
+    std::optional<std::string> ReadText(std::string_view text) {
+        eng::json::ReadResult result = eng::json::fromJsonFieldOverwrite(text, *this);
+        if (result.ok()) return std::nullopt;
+        return result.message();
+    }
+
     ItemList _items;
     bool _isLoaded = false;
     bool _loadingStarted = false;
@@ -140,14 +146,13 @@ protected:
 
 template <class T>
 DatabaseTable<T>::DatabaseTable(const std::filesystem::path& jsonPath) : _jsonPath(jsonPath.string()) {
-    try {
-        std::ifstream in(jsonPath, std::ios::binary);
-        if (!in) throw std::runtime_error("Could not open " + _jsonPath);
-        std::ostringstream text;
-        text << in.rdbuf();
-        FieldForm::FromJsonOverwrite(text.str(), *this);
-    } catch (const std::exception& e) {
-        eng::logError(e.what());
+    std::string error;
+    // A relative path is the working directory's, not the data folder's.
+    auto text = eng::engine().storage().readText(std::filesystem::absolute(jsonPath).string(), &error);
+    if (!text) {
+        eng::logError(error);
+    } else if (auto readError = ReadText(*text)) {
+        eng::logError(*readError);
     }
     _isLoaded = DataValid;
     if (!DataValid) eng::logError("Database invalid at " + _jsonPath);
@@ -170,7 +175,7 @@ eng::Task<> DatabaseTable<T>::EnsureAssetLoaded(eng::CancelToken cancellationTok
     }
     if (!_assetLoader) co_return;  // a table read from a file has nothing to load
     _loadingStarted = true;
-    eng::logInfo("Loading database Addressable " + _addressablePath);
+    Log::CLog::Log("Loading database Addressable " + _addressablePath);
     eng::AsyncHandle<eng::TextAsset> handle;
     try {
         handle = co_await _assetLoader->LoadAssetAsync<eng::TextAsset>(_addressablePath, cancellationToken);
@@ -184,16 +189,15 @@ eng::Task<> DatabaseTable<T>::EnsureAssetLoaded(eng::CancelToken cancellationTok
     }
     std::shared_ptr<eng::TextAsset> asset = handle.result();
     if (asset) {
-        try {
-            FieldForm::FromJsonOverwrite(asset->text(), *this);
+        if (auto readError = ReadText(asset->text())) {
+            eng::logError("Unable to load DB Table " + _addressablePath + "\n" + *readError);
+            _isLoaded = false;
+        } else {
             _isLoaded = DataValid;
             if (!DataValid) eng::logError("Database invalid at " + _addressablePath);
-        } catch (const std::exception& e) {
-            eng::logError("Unable to load DB Table " + _addressablePath + "\n" + e.what());
-            _isLoaded = false;
         }
     } else {
-        eng::logWarning("Unable to load DB Table " + _addressablePath);
+        eng::logWarning(eng::format("Unable to load DB Table {0}", _addressablePath));
         _isLoaded = false;
     }
     _loadingStarted = false;
@@ -210,7 +214,7 @@ void DatabaseTable<T>::LoadAddressableImmediately() {
         throw Utilities::AssetLoader::AssetNotLoadedException<eng::TextAsset>(_addressablePath, error);
     }
     handle.release();
-    FieldForm::FromJsonOverwrite(asset->text(), *this);
+    if (auto readError = ReadText(asset->text())) throw std::runtime_error(*readError);
 }
 
 template <class T>
@@ -219,7 +223,7 @@ void DatabaseTable<T>::UpdateDatabaseFromDLC() {
     auto downloaded = _dlcDataManager->LoadAndDecrypt<DatabaseTable<T>>(_addressablePath + ".json");
     if (!downloaded || !downloaded->DataValid || downloaded->_items.empty()) return;
     _items = std::move(downloaded->_items);
-    eng::logInfo(_addressablePath + " DLC loading found " + std::to_string(_items.size()) + " items");
+    Log::CLog::LogFormat("{0} DLC loading found {1} items", _addressablePath, Count());
     _isLoaded = true;
 }
 

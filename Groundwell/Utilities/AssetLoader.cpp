@@ -7,17 +7,8 @@ eng::Task<eng::AsyncHandle<eng::SceneObject>> AssetLoader::InstantiateAsync(
     eng::CancelToken cancellationToken) {
     eng::AsyncHandle<eng::SceneObject> handle =
         eng::content().instantiate(addressableKey, parent, instantiateInWorldSpace);
-    co_await handle.task();
-    if (cancellationToken.isCancellationRequested()) {
-        handle.releaseInstance();
-        throw eng::OperationCanceledException();
-    }
-    if (handle.status() != eng::AsyncStatus::Succeeded) {
-        std::string error = handle.error();
-        handle.releaseInstance();
-        throw AssetNotLoadedException<eng::SceneObject>(addressableKey, error);
-    }
-    co_return handle;
+    return Finish<eng::SceneObject>(std::move(handle), std::move(addressableKey),
+                                    std::move(cancellationToken), true);
 }
 
 }  // namespace Quorrel::Groundwell::Utilities

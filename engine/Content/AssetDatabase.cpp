@@ -1,21 +1,17 @@
 #include "engine/Content/AssetDatabase.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <stdexcept>
 
 #include "engine/Content/TextAsset.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Files/ResourceFolder.h"
 #include "engine/Scene/Scene.h"
 
 namespace eng {
 
 namespace {
-AssetDatabase* currentDatabase = nullptr;
-
 std::string joinKeys(const std::vector<std::string>& keys) {
     std::string out;
     for (const auto& key : keys) {
@@ -23,15 +19,6 @@ std::string joinKeys(const std::vector<std::string>& keys) {
         out += key;
     }
     return out;
-}
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
 }
 }  // namespace
 
@@ -55,7 +42,9 @@ public:
     };
 
     Catalogue catalogue;
-    std::filesystem::path contentFolder;
+    // Catalogue paths are relative to the content folder and may not leave it; without a folder only
+    // in-memory entries can be read.
+    std::optional<ResourceFolder> contentFolder;
     std::map<std::string, Record> records;
     std::map<std::string, AssetDatabase::TemplateBuilder> templates;
     std::map<std::string, Script> scripts;
@@ -252,7 +241,7 @@ public:
             return nullptr;
         }
         if (entry.inMemoryText) return std::make_shared<TextAsset>(entry.key, *entry.inMemoryText);
-        auto text = readWholeFile(contentFolder / entry.path);
+        auto text = contentFolder ? contentFolder->readText(entry.path) : std::nullopt;
         if (!text) {
             error = "Could not read '" + entry.path + "' for the key '" + entry.key + "'.";
             return nullptr;
@@ -322,29 +311,20 @@ void addCompletionCallback(const std::shared_ptr<AsyncOperation>& op, std::funct
 
 }  // namespace detail
 
-AssetDatabase::AssetDatabase() : state_(std::make_shared<detail::ContentState>()) {
-    previous_ = currentDatabase;
-    currentDatabase = this;
-}
+AssetDatabase::AssetDatabase() : state_(std::make_shared<detail::ContentState>()) {}
 
 AssetDatabase::~AssetDatabase() {
     state_->abandonPending();
-    if (currentDatabase == this) currentDatabase = previous_;
-}
-
-AssetDatabase* AssetDatabase::current() {
-    return currentDatabase;
 }
 
 AssetDatabase& content() {
-    if (!currentDatabase) throw std::logic_error("No asset database exists");
-    return *currentDatabase;
+    return engine().content();
 }
 
 bool AssetDatabase::loadCatalogue(const std::filesystem::path& contentFolder) {
-    state_->contentFolder = contentFolder;
+    state_->contentFolder.emplace(contentFolder);
     auto path = contentFolder / "catalogue.json";
-    auto text = readWholeFile(path);
+    auto text = state_->contentFolder->readText("catalogue.json");
     if (!text) {
         logError("Content catalogue not found at " + path.string());
         return false;

@@ -3,11 +3,12 @@
 // into shared records with reference counts, and templates (C++ builders registered by key) that make
 // scene objects under a parent.
 //
-// Created by the composition root (or a test) after the Engine and destroyed before it; while it exists
-// it is the current database, reached through eng::content(). Loads complete at the hand-over step of a
-// later frame (posted to the engine), never inside the load call. A cached record is dropped when its
-// last reference is released; holders of the asset keep it alive. Operations still running when the
-// database goes never complete: whoever awaits them is destroyed with them. Main thread only.
+// The engine owns one (Engine::content(), or eng::content() for short), made with the catalogue of its
+// content folder, and destroys it after its scenes. Loads complete at the hand-over step of a later
+// frame, never inside the load call: the database posts its completions with Engine::post, which is that
+// step. A cached record is dropped when its last reference is released; holders of the asset keep it
+// alive. Operations still running when the database goes never complete: whoever awaits them is
+// destroyed with them. Main thread only.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,8 +32,6 @@ public:
     ~AssetDatabase();
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
-
-    static AssetDatabase* current();
 
     // Reads "catalogue.json" of a content folder; asset paths are relative to that folder. Returns false
     // (logged) when the catalogue is missing or unreadable.
@@ -102,10 +101,9 @@ private:
                                                   bool releaseDependenciesOnFailure);
 
     std::shared_ptr<detail::ContentState> state_;
-    AssetDatabase* previous_ = nullptr;
 };
 
-// The current asset database; it must exist.
+// The asset database of the current engine, which must exist.
 AssetDatabase& content();
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // A handle to one asynchronous load: a small value whose copies refer to the same operation. It is
 // valid from the load call until it is released. Completion is delivered by the frame loop at the
-// hand-over step of a later frame, never inside the load call; waitForCompletion() completes it at once.
+// hand-over step of a later frame (the database posts it with Engine::post), never inside the load call;
+// waitForCompletion() completes it at once.
 // Releasing drops the operation's reference on the loaded content. The content record itself is shared,
 // so a release never frees an asset someone still holds.
 //

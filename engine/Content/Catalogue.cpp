@@ -1,60 +1,58 @@
 #include "engine/Content/Catalogue.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/Core/Log.h"
+#include "engine/Json/Value.h"
 
 namespace eng {
 
 namespace {
 
-// The catalogue's JSON form, kept here alone.
-std::optional<CatalogueEntry> entryFromJson(const nlohmann::json& item, std::string& outError) {
-    if (!item.is_object()) {
+std::optional<CatalogueEntry> entryFromJson(const json::Value& item, std::string& outError) {
+    if (!item.isObject()) {
         outError = "an entry is not an object";
         return std::nullopt;
     }
-    auto key = item.find("key");
-    auto type = item.find("type");
-    if (key == item.end() || !key->is_string() || key->get_ref<const std::string&>().empty()) {
+    const json::Value* key = item.find("key");
+    const json::Value* type = item.find("type");
+    if (!key || !key->isString() || key->asString()->empty()) {
         outError = "an entry has no key";
         return std::nullopt;
     }
     CatalogueEntry entry;
-    entry.key = key->get<std::string>();
-    if (type == item.end() || !type->is_string()) {
+    entry.key = *key->asString();
+    if (!type || !type->isString()) {
         outError = "entry '" + entry.key + "' has no type";
         return std::nullopt;
     }
-    auto parsed = parseAssetType(type->get_ref<const std::string&>());
+    auto parsed = parseAssetType(*type->asString());
     if (!parsed) {
-        outError = "entry '" + entry.key + "' has the unknown type '" + type->get<std::string>() + "'";
+        outError = "entry '" + entry.key + "' has the unknown type '" + *type->asString() + "'";
         return std::nullopt;
     }
     entry.type = *parsed;
-    if (auto path = item.find("path"); path != item.end() && path->is_string())
-        entry.path = path->get<std::string>();
-    if (auto labels = item.find("labels"); labels != item.end() && labels->is_array())
-        for (const auto& label : *labels)
-            if (label.is_string()) entry.labels.push_back(label.get<std::string>());
+    if (const json::Value* path = item.find("path"); path && path->isString()) entry.path = *path->asString();
+    if (const json::Value* labels = item.find("labels"); labels && labels->isArray())
+        for (const json::Value& label : *labels->asArray())
+            if (label.isString()) entry.labels.push_back(*label.asString());
     return entry;
 }
 
 }  // namespace
 
-bool Catalogue::addFromText(std::string_view json) {
-    nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+bool Catalogue::addFromText(std::string_view text) {
+    std::optional<json::Value> root = json::Value::parse(text);
+    if (!root || !root->isObject()) {
         logError("Content catalogue is not a JSON object");
         return false;
     }
-    auto assets = root.find("assets");
-    if (assets == root.end() || !assets->is_array()) {
+    const json::Value* assets = root->find("assets");
+    if (!assets || !assets->isArray()) {
         logError("Content catalogue has no \"assets\" list");
         return false;
     }
-    for (const auto& item : *assets) {
+    for (const json::Value& item : *assets->asArray()) {
         std::string error;
         auto entry = entryFromJson(item, error);
         if (!entry) {

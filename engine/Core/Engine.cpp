@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/Content/AssetDatabase.h"
 #include "engine/Files/Prefs.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
@@ -65,6 +66,13 @@ Engine::Engine(Options options) : options_(options) {
     setCurrentLogger(&log_);
     log_.attachMainThread(std::this_thread::get_id(), [this](std::function<void()> fn) { post(std::move(fn)); });
     activeScene_ = &createScene("Main");
+    content_ = std::make_unique<AssetDatabase>();
+    if (!options_.contentFolder.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(options_.contentFolder / "catalogue.json", ec)) {
+            content_->loadCatalogue(options_.contentFolder);
+        }
+    }
 }
 
 Engine::~Engine() {
@@ -78,6 +86,9 @@ Engine::~Engine() {
     for (auto& scene : scenes_)
         for (auto& root : scene->roots_) teardownObject(root.get());
     scenes_.clear();
+    // After the scenes, whose components may still release their loads; loads that are still running
+    // never complete, and whoever awaits them goes with them.
+    content_.reset();
     routines_.reset();
     tasks_.reset();
     prefs_.reset();

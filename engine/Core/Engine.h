@@ -1,9 +1,11 @@
 #pragma once
-// The engine: owns the clock, the log, the scenes, the task scheduler and the routine runner, and runs
-// the frame. One Engine exists per test or app; engine() reaches it. Tests drive it with tick(dt);
-// the app drives it with real frame times. The frame's steps, in order:
+// The engine: owns the clock, the log, the scenes, the task scheduler, the routine runner and the asset
+// database, and runs the frame. One Engine exists per test or app; engine() reaches it. Tests drive it with
+// tick(dt); the app drives it with real frame times. The frame's steps, in order:
 //   times, hand-overs (posted work), start, fixed steps, tasks, update, routines, late update,
 //   end of frame, destroys.
+// The hand-over step runs what post() queued, in order; completions of asset loads and HTTP requests
+// reach their callers through it.
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -29,6 +31,7 @@ class Storage;
 class Prefs;
 class ResourceFolder;
 class Rng;
+class AssetDatabase;
 
 class Engine {
 public:
@@ -38,7 +41,8 @@ public:
         bool echoLogToStderr = true;
         // The private data folder; empty: a fresh temporary folder, removed with the engine.
         std::filesystem::path dataFolder;
-        // Packaged content (catalogue, resources); empty: none.
+        // Packaged content: the catalogue "catalogue.json" and the resources folder "resources"; empty:
+        // none. A folder without a catalogue gives an empty asset database.
         std::filesystem::path contentFolder;
     };
 
@@ -80,6 +84,8 @@ public:
     // Packaged read-only resources (content/resources).
     const ResourceFolder& resources() const { return *resources_; }
     const std::filesystem::path& contentFolder() const { return options_.contentFolder; }
+    // The addressable content, with the catalogue of the content folder.
+    AssetDatabase& content() { return *content_; }
 
     TaskScheduler& tasks() { return *tasks_; }
     RoutineRunner& routines() { return *routines_; }
@@ -111,6 +117,7 @@ private:
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<ResourceFolder> resources_;
     std::unique_ptr<Rng> random_;
+    std::unique_ptr<AssetDatabase> content_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<RoutineRunner> routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -2,8 +2,9 @@
 // A scripted HTTP client for tests. It records every request and answers by exact URL: a lasting answer
 // per URL, answers queued for the next requests, transport failures, delays in frames or in real seconds,
 // and requests held until the test lets them go. A URL without a script is answered 404 "Not Found".
-// Answers arrive at a later frame's hand-over step (the next one by default). A request still pending
-// when the time-out has passed (in the engine's real time) ends with HttpTransportStatus::Timeout.
+// Answers arrive at a later frame's hand-over step (the next one by default), posted with Engine::post. A
+// request still pending when the time-out has passed (in the engine's real time) ends with
+// HttpTransportStatus::Timeout.
 #include <cstdint>
 #include <deque>
 #include <map>

@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP client. Every request gets exactly one callback, always on the main thread at a frame's
-// hand-over step and never inside send(): also when the connection fails, times out or is aborted.
+// hand-over step (clients post their callbacks with Engine::post, which is that step) and never inside
+// send(): also when the connection fails, times out or is aborted.
 // Destroying a client drops its pending requests without calling back, so an owner may capture itself
 // in the callbacks of the client it owns.
 #include <cstdint>

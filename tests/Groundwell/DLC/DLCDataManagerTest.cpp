@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Groundwell/DLC/DecryptionException.h"
+#include "build-settings/BuildConfiguration.h"
+#include "engine/Random/Rng.h"
 #include "tests/Groundwell/DLC/DlcFolder.h"
+#include "tests/support/ContentFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -13,15 +16,28 @@ using namespace Quorrel::Groundwell::DLC;
 struct Tunables {
     int lives = 3;
     std::string greeting;
-    static void describe(Quorrel::Groundwell::Data::FieldTable<Tunables>& m) {
+    static void describe(eng::json::Members<Tunables>& m) {
         m.member("lives", &Tunables::lives).member("greeting", &Tunables::greeting);
     }
 };
 
-class DLCDataManagerTest : public test::EngineTest {
+class DLCDataManagerTest : public ::testing::Test {
 protected:
+    static Quorrel::Forgewright::BuildConfiguration buildWithTestKey() {
+        Quorrel::Forgewright::BuildConfiguration build;
+        build.DownloadedDataKey = test::TestKey;
+        return build;
+    }
+
+    test::ContentFolder content;
+    eng::Engine engine{[this] {
+        auto o = test::engineOptions();
+        o.contentFolder = content.root();
+        return o;
+    }()};
+    test::LogCapture log;
     test::DlcFolder folder;
-    DLCDataManager manager{folder.data, folder.resources, EncryptionProvider(test::TestKey)};
+    DLCDataManager manager{buildWithTestKey()};
 };
 
 TEST_F(DLCDataManagerTest, AManifestEncipheredWithTheKeyReadsBack) {
@@ -90,6 +106,10 @@ TEST_F(DLCDataManagerTest, ReadsDecipheredTextBytesAndRecords) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->lives, 9);
 
+    folder.storeEnciphered("Bad.json", R"({"lives": "many"})");
+    EXPECT_EQ(manager.LoadAndDecrypt<Tunables>("Bad.json"), nullptr);
+    EXPECT_TRUE(log.contains("[DLCDataManager] Bad.json could not be read: "));
+
     folder.store("Empty.json", "");
     EXPECT_EQ(manager.LoadAndDecrypt("Empty.json"), std::nullopt);
     EXPECT_EQ(manager.LoadAndDecrypt<Tunables>("Empty.json"), nullptr);
@@ -133,15 +153,16 @@ TEST(DLCDataManagerNamesTest, WithoutFileExtensionCutsAtTheFirstDot) {
         EXPECT_EQ(DLCDataManager::WithoutFileExtension(name), expected);
 }
 
-TEST(ItemProviderTest, RandomItemsAndAbsentLists) {
-    struct Scripted {
-        int next = 0;
-        int range(int, int) { return next; }
-    } random;
+using ItemProviderTest = test::EngineTest;
+
+TEST_F(ItemProviderTest, RandomItemsAndAbsentLists) {
     Quorrel::Groundwell::Data::ItemProvider<int> provider;
-    EXPECT_THROW(provider.GetRandomItem(random), std::out_of_range);
+    EXPECT_THROW(provider.GetRandomItem(), std::out_of_range);
     provider.SetItems(std::vector<int>{42});
-    EXPECT_EQ(provider.GetRandomItem(random), 42);
+    EXPECT_EQ(provider.GetRandomItem(), 42);
+    provider.SetItems(std::vector<int>{1, 2, 3});
+    engine.random().queueInt(2);
+    EXPECT_EQ(provider.GetRandomItem(), 3) << "the index comes from the engine's shared generator";
     provider.SetItems(std::nullopt);
     EXPECT_TRUE(provider.GetAllItems().empty());
 }

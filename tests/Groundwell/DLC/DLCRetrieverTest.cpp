@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Core/InvalidOperationException.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/Groundwell/DLC/DlcFolder.h"
@@ -27,7 +28,7 @@ protected:
 
     // A new retriever over a new scripted client, with the store's manifest forgotten.
     void rebuild() {
-        manager = DLCDataManager(folder.data, folder.resources, EncryptionProvider(test::TestKey));
+        manager = DLCDataManager(EncryptionProvider(test::TestKey));
         auto fake = std::make_unique<eng::FakeHttpClient>();
         http = fake.get();
         retriever = std::make_unique<DLCRetriever>(manager, configuration, checker, std::move(fake));
@@ -60,7 +61,7 @@ protected:
     }
 
     test::DlcFolder folder;
-    DLCDataManager manager{folder.data, folder.resources, EncryptionProvider(test::TestKey)};
+    DLCDataManager manager{EncryptionProvider(test::TestKey)};
     Quorrel::Groundwell::Configuration::FoundationConfiguration configuration;
     test::FakePlatformServer server;
     ConnectivityChecker checker;
@@ -163,14 +164,14 @@ TEST_F(DLCRetrieverTest, RefusesToStartWithoutAnEndPointOrDuringARun) {
     try {
         retriever->RetrieveManifestAndRequiredDLC(false, nullptr);
         ADD_FAILURE();
-    } catch (const std::logic_error& e) {
+    } catch (const eng::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "Already retrieving");
     }
     retriever->SetDLCEndPoint("");
     try {
         retriever->RetrieveManifestAndRequiredDLC(false, nullptr);
         ADD_FAILURE();
-    } catch (const std::logic_error& e) {
+    } catch (const eng::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "DLC end point not set when trying to retrieve DLC");
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh private data folder and resource folder, and the test key, for downloaded-data tests.
+// The current engine's data and resource folders, a scratch folder, and the test key, for
+// downloaded-data tests. Made while an engine exists.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,6 +11,9 @@
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/DLC/DLCRetriever.h"
 #include "Groundwell/DLC/EncryptionProvider.h"
+#include "engine/Core/Engine.h"
+#include "engine/Files/ResourceFolder.h"
+#include "engine/Files/Storage.h"
 
 namespace test {
 
@@ -21,13 +25,9 @@ public:
         std::string id, file, type, plain;
     };
 
-    DlcFolder() {
+    DlcFolder() : data(eng::engine().storage().root()), resources(eng::engine().resources().root()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "glissom-dlc-XXXXXX").string();
         root = mkdtemp(pattern.data());
-        data = root / "data";
-        resources = root / "resources";
-        std::filesystem::create_directories(data);
-        std::filesystem::create_directories(resources / "Data");
     }
     ~DlcFolder() { std::filesystem::remove_all(root); }
     DlcFolder(const DlcFolder&) = delete;
@@ -37,6 +37,7 @@ public:
         return encryption.Encrypt(plain, iv);
     }
     void write(const std::filesystem::path& path, const std::string& text) const {
+        std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
     void store(const std::string& name, const std::string& storedText) const {
@@ -61,6 +62,7 @@ public:
         return R"({"Items":[)" + items + "]}";
     }
 
+    // root: scratch files; data: the engine's data folder; resources: its packaged resources.
     std::filesystem::path root, data, resources;
     Quorrel::Groundwell::DLC::EncryptionProvider encryption{TestKey};
 };

@@ -2,24 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Groundwell/DLC/DataCrypto.h"
+#include "Groundwell/Configuration/ConfigurationAssets.h"
 #include "Groundwell/DLC/DecryptionException.h"
+#include "build-settings/BuildConfiguration.h"
 #include "tests/Groundwell/DLC/DlcFolder.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
 using namespace Quorrel::Groundwell::DLC;
-
-std::vector<std::uint8_t> bytes(std::string_view s) {
-    return {s.begin(), s.end()};
-}
-
-std::vector<std::uint8_t> fromHex(std::string_view hex) {
-    std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-    return out;
-}
 
 TEST(EncryptionProviderTest, AStoredTextEncipheredWithTheKeyReadsBackWhateverItsTwoIgnoredCharacters) {
     EncryptionProvider provider(test::TestKey);
@@ -73,45 +64,44 @@ TEST(EncryptionProviderTest, RemoveSaltSplitsOffTheCharactersAfterTheFirst) {
     EXPECT_THROW(EncryptionProvider::RemoveSalt(tooShort, 4), std::out_of_range);
 }
 
-TEST(DataCryptoTest, Base64FollowsRfc4648AndRefusesInvalidText) {
-    const std::pair<std::string, std::string> vectors[] = {{"", ""},
-                                                           {"f", "Zg=="},
-                                                           {"fo", "Zm8="},
-                                                           {"foo", "Zm9v"},
-                                                           {"foob", "Zm9vYg=="},
-                                                           {"fooba", "Zm9vYmE="},
-                                                           {"foobar", "Zm9vYmFy"}};
-    for (const auto& [plain, encoded] : vectors) {
-        EXPECT_EQ(detail::Base64Encode(bytes(plain)), encoded);
-        std::vector<std::uint8_t> out;
-        ASSERT_TRUE(detail::Base64Decode(encoded, out)) << encoded;
-        EXPECT_EQ(out, bytes(plain));
-    }
-    std::vector<std::uint8_t> out;
-    EXPECT_TRUE(detail::Base64Decode("Zm9v\r\nYmFy\n", out));
-    EXPECT_EQ(out, bytes("foobar"));
-    for (const char* bad : {"Zm9", "Zm=v", "Z===", "Zm9v!mFy", "=Zm9"})
-        EXPECT_FALSE(detail::Base64Decode(bad, out)) << bad;
+TEST(EncryptionProviderTest, LineBreaksInTheBase64AreSkipped) {
+    EncryptionProvider provider(test::TestKey);
+    std::string json(100, 'x');
+    std::string stored = provider.Encrypt(json, "0123456789abcdef");
+    std::string wrapped = stored.substr(0, 18);
+    for (std::size_t at = 18; at < stored.size(); at += 76) wrapped += stored.substr(at, 76) + "\r\n";
+    EXPECT_EQ(provider.Decrypt(wrapped), json);
 }
 
-TEST(DataCryptoTest, Md5AndAesMatchKnownVectors) {
-    EXPECT_EQ(detail::Md5Hex(bytes("")), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(detail::Md5Hex(bytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(detail::Md5Hex(bytes("message digest")), "f96b697d7cb7938d525a2f31aaf161d0");
+using EncryptionProviderKeyTest = test::EngineTest;
 
-    // NIST SP 800-38A, CBC-AES128, first block; PKCS#7 adds one block of padding after it.
-    auto key = fromHex("2b7e151628aed2a6abf7158809cf4f3c");
-    auto iv = fromHex("000102030405060708090a0b0c0d0e0f");
-    auto plain = fromHex("6bc1bee22e409f96e93d7e117393172a");
-    std::vector<std::uint8_t> cipher;
-    ASSERT_TRUE(detail::Aes128CbcEncrypt(key, iv, plain, cipher));
-    ASSERT_EQ(cipher.size(), 32u);
-    EXPECT_EQ(std::vector<std::uint8_t>(cipher.begin(), cipher.begin() + 16),
-              fromHex("7649abac8119b246cee98e9b12e9197d"));
-    std::vector<std::uint8_t> back;
-    ASSERT_TRUE(detail::Aes128CbcDecrypt(key, iv, cipher, back));
-    EXPECT_EQ(back, plain);
-    EXPECT_FALSE(detail::Aes128CbcDecrypt(key, std::vector<std::uint8_t>(15), cipher, back));
+TEST_F(EncryptionProviderKeyTest, TheBuildConfigurationsKeyIsTakenOnlyWhenItIs16AsciiCharacters) {
+    Quorrel::Forgewright::BuildConfiguration build;
+    EXPECT_EQ(build.DownloadedDataKey, "") << "the code holds no key";
+    const std::pair<std::string, bool> keys[] = {
+        {"TestKey-16chars!", true}, {"", false}, {"short", false}, {"TestKey-16chars!!", false}};
+    for (const auto& [key, valid] : keys) {
+        log.clear();
+        build.DownloadedDataKey = key;
+        EncryptionProvider provider = EncryptionProvider::FromBuildConfiguration(build);
+        EXPECT_EQ(provider.HasValidKey(), valid) << key;
+        EXPECT_EQ(log.contains("DownloadedDataKey of the build configuration is not 16 ASCII characters"),
+                  !valid)
+            << key;
+    }
+    build.DownloadedDataKey = "short";
+    std::string stored =
+        EncryptionProvider(test::TestKey).Encrypt(std::string_view("{}"), "0123456789abcdef");
+    EXPECT_THROW(EncryptionProvider::FromBuildConfiguration(build).Decrypt(stored), DecryptionException);
+}
+
+TEST(EncryptionProviderShippedKeyTest, ThePackagedBuildConfigurationHoldsAUsableDevelopmentKey) {
+    auto options = test::engineOptions();
+    options.contentFolder = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+    eng::Engine engine(options);
+    Quorrel::Forgewright::BuildConfiguration build;
+    ASSERT_TRUE(Quorrel::Groundwell::Configuration::ConfigurationAssets::Load("BuildConfiguration", build));
+    EXPECT_TRUE(EncryptionProvider::FromBuildConfiguration(build).HasValidKey());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Groundwell/Database/DatabaseConfiguration.h"
 #include "Groundwell/Database/OverridableDatabaseTable.h"
+#include "engine/Random/Rng.h"
 #include "tests/Groundwell/DLC/DlcFolder.h"
 #include "tests/Groundwell/Utilities/ContentTest.h"
 
@@ -16,7 +17,7 @@ struct Species : IDatabaseRecord {
     std::string id;
     int rarity = 0;
     const std::string& ID() const override { return id; }
-    static void describe(FieldTable<Species>& m) {
+    static void describe(eng::json::Members<Species>& m) {
         m.member("ID", &Species::id).member("Rarity", &Species::rarity);
     }
 };
@@ -99,6 +100,17 @@ TEST_F(DatabaseTableTest, TextThatDoesNotReadIsLoggedAndLeavesTheTableUnloaded) 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Unable to load DB Table Database_Species\n", 0), 0u);
     EXPECT_NE(errors[0].find("_items[0].ID"), std::string::npos);
+}
+
+TEST_F(DatabaseTableTest, TextThatDoesNotReadRaisesFromTheSynchronousLoad) {
+    content.addTextAsset(key, R"({"DataValid": true, "_items": [{"ID": 5}]})");
+    try {
+        table.GetAllItemsSynchronous(true);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("_items[0].ID"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(content.referenceCount(key), 0);
 }
 
 TEST_F(DatabaseTableTest, PositionsPastTheEndAreNullAndNegativeOnesRaise) {
@@ -200,13 +212,11 @@ TEST_F(DatabaseTableTest, TheOtherTwoFormsOfCreation) {
 }
 
 TEST_F(DatabaseTableTest, RandomItemsComeFromTheRecords) {
-    struct Scripted {
-        int range(int, int upper) { return upper - 1; }
-    } random;
-    EXPECT_EQ(table.GetRandomItem(random), nullptr);
+    EXPECT_EQ(table.GetRandomItem(), nullptr);
     content.addTextAsset(key, valid);
     table.GetAllItemsSynchronous(true);
-    EXPECT_EQ(table.GetRandomItem(random)->rarity, 3);
+    engine.random().queueInt(2);
+    EXPECT_EQ(table.GetRandomItem()->rarity, 3) << "the position comes from the engine's shared generator";
 }
 
 TEST(DatabaseConfigurationTest, AddressKeysAndFileNamesComeFromTheTableName) {
@@ -270,7 +280,7 @@ protected:
     }
     test::DlcFolder folder;
     Quorrel::Groundwell::DLC::DLCDataManager manager{
-        folder.data, folder.resources, Quorrel::Groundwell::DLC::EncryptionProvider(test::TestKey)};
+        Quorrel::Groundwell::DLC::EncryptionProvider(test::TestKey)};
     AssetLoader loader;
     DatabaseTable<Species> table{&manager, loader, key};
 };

@@ -38,6 +38,7 @@ TEST_F(AssetLoaderTest, AKeyThatAddressesNothingRaisesNamingTypeAndKeyAndLeavesN
     engine.tick(0.016);
     ASSERT_TRUE(task.isFaulted());
     EXPECT_THROW(task.result(), NotLoaded<eng::TextAsset>);
+    EXPECT_THROW(task.result(), eng::InvalidOperationException);
     std::string message = errorText(task);
     EXPECT_NE(message.find("of type eng::TextAsset from provided key Database_Nope. "), std::string::npos);
     EXPECT_NE(message.find("'Database_Nope'"), std::string::npos) << "the load's own error follows";

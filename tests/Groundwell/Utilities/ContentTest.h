@@ -1,5 +1,5 @@
 #pragma once
-// A fresh engine with a captured log and an empty asset database.
+// A fresh engine with a captured log and its asset database, empty at the start.
 #include <exception>
 #include <string>
 
@@ -22,7 +22,7 @@ protected:
         }
     }
 
-    eng::AssetDatabase content;
+    eng::AssetDatabase& content = engine.content();
 };
 
 }  // namespace test

@@ -9,6 +9,7 @@
 #include "engine/Content/TextAsset.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Tasks/Awaiters.h"
+#include "tests/support/ContentFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 class AssetDatabaseTest : public test::EngineTest {
 protected:
-    eng::AssetDatabase content;
+    eng::AssetDatabase& content = engine.content();
 };
 
 class ContentFolderTest : public AssetDatabaseTest {
@@ -303,14 +304,13 @@ TEST_F(AssetDatabaseTest, InstantiationFailsForAnUnknownTemplateAGoneParentOrATh
     EXPECT_EQ(engine.activeScene().findRoot("Bad"), nullptr);
 }
 
-TEST(AssetDatabaseLifetimeTest, ATaskAwaitingALoadThatCanNeverCompleteGoesWithTheDatabase) {
-    eng::Engine engine(test::engineOptions());
+TEST(AssetDatabaseLifetimeTest, ATaskAwaitingALoadThatCanNeverCompleteGoesWithTheEngine) {
     bool reachedTheEnd = false;
     eng::Task<> task;
     {
-        eng::AssetDatabase content;
-        content.addTextAsset("Held", "h");
-        content.holdKey("Held");
+        eng::Engine engine(test::engineOptions());
+        engine.content().addTextAsset("Held", "h");
+        engine.content().holdKey("Held");
         auto body = [&]() -> eng::Task<> {
             auto handle = eng::content().loadAsset<eng::TextAsset>("Held");
             co_await handle.task();
@@ -319,9 +319,34 @@ TEST(AssetDatabaseLifetimeTest, ATaskAwaitingALoadThatCanNeverCompleteGoesWithTh
         task = body();
         engine.tick(0.016);
     }
-    engine.tick(0.016);
     EXPECT_FALSE(reachedTheEnd);
     EXPECT_FALSE(task.isCompleted());
+}
+
+TEST(EngineContentTest, TheEngineServesTheCatalogueOfItsContentFolderOrStartsEmpty) {
+    test::ContentFolder folder;
+    folder.write(
+        "catalogue.json",
+        R"({"assets": [{"key": "Database_Species", "type": "text", "path": "Database/Species.json"}]})");
+    folder.write("Database/Species.json", R"({"DataValid": true})");
+    auto options = test::engineOptions();
+    options.contentFolder = folder.root();
+    {
+        eng::Engine engine(options);
+        auto handle = eng::content().loadAsset<eng::TextAsset>("Database_Species");
+        ASSERT_NE(handle.waitForCompletion(), nullptr);
+        EXPECT_EQ(handle.result()->text(), R"({"DataValid": true})");
+        handle.release();
+    }
+
+    // A content folder without a catalogue, and no content folder at all, give an empty database.
+    test::ContentFolder bare;
+    for (const auto& contentFolder : {bare.root(), std::filesystem::path()}) {
+        options.contentFolder = contentFolder;
+        eng::Engine engine(options);
+        EXPECT_EQ(engine.content().catalogue().size(), 0u);
+        EXPECT_FALSE(engine.content().resolves("Database_Species"));
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 class AssetReferenceTest : public test::EngineTest {
 protected:
     AssetReferenceTest() { content.addTextAsset("Text", "t"); }
-    eng::AssetDatabase content;
+    eng::AssetDatabase& content = engine.content();
 };
 
 TEST_F(AssetReferenceTest, KeepsOneLoadAtATime) {

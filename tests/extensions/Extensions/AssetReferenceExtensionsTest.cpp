@@ -13,7 +13,7 @@ using Quorrel::Extensions::AssetReferenceExtensions;
 class AssetReferenceExtensionsTest : public test::EngineTest {
 protected:
     AssetReferenceExtensionsTest() { content.addTextAsset("Text", "t"); }
-    eng::AssetDatabase content;
+    eng::AssetDatabase& content = engine.content();
 };
 
 TEST_F(AssetReferenceExtensionsTest, RequestsWhileTheFirstLoadRunsShareIt) {

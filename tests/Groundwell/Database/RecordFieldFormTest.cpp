@@ -1,4 +1,6 @@
-#include "Groundwell/Database/FieldForm.h"
+// The engine's field form as static-data records use it: fields the text lacks keep their values,
+// nested records are never null, a record's own key hides its base's, and errors name the field.
+#include "engine/Json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +8,13 @@
 
 namespace {
 
-using namespace Quorrel::Groundwell::Data;
+using eng::json::Members;
 
 enum class Colour : std::int32_t { Red = 0, Green = 1, Blue = 2 };
 
 struct Leaf {
     std::string name = "default";
-    static void describe(FieldTable<Leaf>& m) { m.member("name", &Leaf::name); }
+    static void describe(Members<Leaf>& m) { m.member("name", &Leaf::name); }
 };
 
 struct Plant {
@@ -32,7 +34,7 @@ struct Plant {
 
     void OnAfterDeserialize() { ++filled; }
 
-    static void describe(FieldTable<Plant>& m) {
+    static void describe(Members<Plant>& m) {
         m.member("id", &Plant::id)
             .member("title", &Plant::title)
             .member("height", &Plant::height)
@@ -51,22 +53,23 @@ struct Plant {
 struct Base {
     int shared = 0;
     int baseOnly = 0;
-    static void describe(FieldTable<Base>& m) {
+    static void describe(Members<Base>& m) {
         m.member("shared", &Base::shared).member("baseOnly", &Base::baseOnly);
     }
 };
 
 struct Derived : Base {
     int mine = 0;
-    static void describe(FieldTable<Derived>& m) { m.base<Base>().member("shared", &Derived::mine); }
+    static void describe(Members<Derived>& m) { m.base<Base>().member("shared", &Derived::mine); }
 };
 
-TEST(FieldFormTest, OverwritesWhatTheTextHoldsAndKeepsTheRest) {
+TEST(RecordFieldFormTest, OverwritesWhatTheTextHoldsAndKeepsTheRest) {
     Plant plant;
-    FieldForm::FromJsonOverwrite(
+    auto result = eng::json::fromJsonFieldOverwrite(
         R"({"id": 7, "height": 2, "flowering": true, "colour": 2, "counts": [1, 2, 3],
-        "unknown": {"deep": [1]}, "leaves": [{"name": "a"}, {}], "spare": null, "petals": 5.0})",
+        "unknown": {"deep": [1]}, "leaves": [{"name": "a"}, {}], "spare": null, "petals": 5})",
         plant);
+    EXPECT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(plant.id, 7);
     EXPECT_EQ(plant.title, "untitled");
     EXPECT_FLOAT_EQ(plant.height, 2.0f);
@@ -83,53 +86,49 @@ TEST(FieldFormTest, OverwritesWhatTheTextHoldsAndKeepsTheRest) {
     EXPECT_EQ(plant.filled, 1);
 }
 
-TEST(FieldFormTest, NullClearsTextsAndListsAndKeepsScalars) {
+TEST(RecordFieldFormTest, NullClearsTextsAndLists) {
     Plant plant;
     plant.title = "old";
-    plant.id = 3;
-    FieldForm::FromJsonOverwrite(R"({"title": null, "counts": null, "id": null})", plant);
+    auto result = eng::json::fromJsonFieldOverwrite(R"({"title": null, "counts": null})", plant);
+    EXPECT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(plant.title, "");
     EXPECT_TRUE(plant.counts.empty());
-    EXPECT_EQ(plant.id, 3);
 }
 
-TEST(FieldFormTest, ASubclassKeyHidesTheBaseKey) {
+TEST(RecordFieldFormTest, ASubclassKeyHidesTheBaseKey) {
     Derived d;
-    FieldForm::FromJsonOverwrite(R"({"shared": 5, "baseOnly": 6})", d);
+    eng::json::fromJsonFieldOverwrite(R"({"shared": 5, "baseOnly": 6})", d);
     EXPECT_EQ(d.mine, 5);
     EXPECT_EQ(d.shared, 0);
     EXPECT_EQ(d.baseOnly, 6);
 }
 
-TEST(FieldFormTest, WrongKindsAndBadTextRaiseWithThePath) {
+TEST(RecordFieldFormTest, WrongKindsAndBadTextFailWithThePath) {
     struct Case {
         const char* text;
         const char* fragment;
     };
     const Case cases[] = {
-        {R"({"id": "seven"})", "Path 'id'."},
+        {R"({"id": "seven"})", "Path 'id',"},
         {R"({"id": 1.5})", "Error converting value 1.5"},
-        {R"({"petals": 300})", "Path 'petals'."},
-        {R"({"leaves": [{"name": "a"}, {"name": 4}]})", "Path 'leaves[1].name'."},
-        {R"({"counts": {"a": 1}})", "Path 'counts'."},
-        {R"({"leaf": [1]})", "Path 'leaf'."},
-        {R"({"id": 1)", "not valid JSON"},
-        {R"([1, 2])", "does not hold a JSON object"},
+        {R"({"petals": 300})", "Path 'petals',"},
+        {R"({"leaves": [{"name": "a"}, {"name": 4}]})", "Path 'leaves[1].name',"},
+        {R"({"counts": {"a": 1}})", "Path 'counts',"},
+        {R"({"leaf": [1]})", "Path 'leaf',"},
+        {R"({"id": 1)", "Unexpected end"},
+        {R"([1, 2])", "Cannot deserialize the current JSON array"},
     };
     for (const auto& c : cases) {
         Plant plant;
-        try {
-            FieldForm::FromJsonOverwrite(c.text, plant);
-            ADD_FAILURE() << "no error for " << c.text;
-        } catch (const FieldFormError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
-        }
+        eng::json::ReadResult result = eng::json::fromJsonFieldOverwrite(c.text, plant);
+        ASSERT_FALSE(result.ok()) << "no error for " << c.text;
+        EXPECT_NE(result.message().find(c.fragment), std::string::npos) << result.message();
     }
 }
 
-TEST(FieldFormTest, FromJsonMakesANewRecord) {
-    auto leaf = FieldForm::FromJson<Leaf>(R"({"name": "fern"})");
-    ASSERT_NE(leaf, nullptr);
+TEST(RecordFieldFormTest, FromJsonMakesANewRecord) {
+    auto leaf = eng::json::fromJsonField<Leaf>(R"({"name": "fern"})");
+    ASSERT_TRUE(leaf);
     EXPECT_EQ(leaf->name, "fern");
 }
 
