@@ -64,7 +64,8 @@ Engine::Engine(Options options) : options_(options) {
     routines_ = std::make_unique<RoutineRunner>(clock_);
     previous_ = currentEngine.exchange(this);
     setCurrentLogger(&log_);
-    log_.attachMainThread(std::this_thread::get_id(), [this](std::function<void()> fn) { post(std::move(fn)); });
+    log_.attachMainThread(std::this_thread::get_id(),
+                          [this](std::function<void()> fn) { post(std::move(fn)); });
     activeScene_ = &createScene("Main");
     content_ = std::make_unique<AssetDatabase>();
     if (!options_.contentFolder.empty()) {
@@ -103,7 +104,9 @@ Engine::~Engine() {
     currentEngine.store(previous_);
 }
 
-Engine* Engine::current() { return currentEngine.load(); }
+Engine* Engine::current() {
+    return currentEngine.load();
+}
 
 Engine& engine() {
     Engine* e = Engine::current();
@@ -116,7 +119,9 @@ Scene& Engine::createScene(std::string name) {
     return *scenes_.back();
 }
 
-SceneObject& Engine::createObject(std::string name) { return activeScene_->createObject(std::move(name)); }
+SceneObject& Engine::createObject(std::string name) {
+    return activeScene_->createObject(std::move(name));
+}
 
 void Engine::tick(double dt) {
     // 1. Times.
@@ -220,7 +225,9 @@ void Engine::drainPosted() {
     }
 }
 
-void Engine::registerComponent(Component* component) { components_.push_back(component); }
+void Engine::registerComponent(Component* component) {
+    components_.push_back(component);
+}
 
 void Engine::runStarts() {
     std::erase(components_, nullptr);
@@ -240,14 +247,19 @@ void Engine::runTicks(std::uint32_t flag) {
         Component* c = components_[i];
         if (!c || !c->started_ || !(c->ticks_ & flag) || !c->isActiveAndEnabled()) continue;
         guarded([c, flag] {
-            if (flag == TickUpdate) c->onUpdate();
-            else if (flag == TickFixedUpdate) c->onFixedUpdate();
-            else c->onLateUpdate();
+            if (flag == TickUpdate)
+                c->onUpdate();
+            else if (flag == TickFixedUpdate)
+                c->onFixedUpdate();
+            else
+                c->onLateUpdate();
         });
     }
 }
 
-void Engine::queueDestroy(Object* object) { destroyQueue_.push_back(object->anchor()); }
+void Engine::queueDestroy(Object* object) {
+    destroyQueue_.push_back(object->anchor());
+}
 
 void Engine::runDestroys() {
     while (!destroyQueue_.empty()) {
@@ -272,7 +284,8 @@ void Engine::runDestroys() {
 void Engine::destroyObjectNow(SceneObject* object) {
     teardownObject(object);
     auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [object](const auto& p) { return p.get() == object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [object](const auto& p) { return p.get() == object; });
     if (it == siblings.end()) return;
     auto owned = std::move(*it);
     siblings.erase(it);

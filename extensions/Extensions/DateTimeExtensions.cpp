@@ -1,4 +1,5 @@
 #include "extensions/Extensions/DateTimeExtensions.h"
+#include "engine/Core/InvalidOperationException.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -66,7 +67,7 @@ eng::DateTime DateTimeExtensions::Midnight(eng::DateTime dateTime) {
 
 eng::DateTime DateTimeExtensions::SkipTimeOfDaySegment(eng::DateTime time, float hourFrom, float hourTo) {
     if (hourTo >= 24 || hourFrom < 0 || hourFrom >= 24 || hourTo < 0)
-        throw std::logic_error("hourFrom and hourTo must be in the range [0,24)");
+        throw eng::InvalidOperationException("hourFrom and hourTo must be in the range [0,24)");
     const auto h = static_cast<float>(time.TimeOfDay().TotalHours());
     if (hourTo - hourFrom >= 0) {
         if (h < hourFrom || h >= hourTo) return time;

@@ -41,7 +41,7 @@ public:
 
     // Moves a time that falls in the daily window [hourFrom, hourTo) to its end; a window with hourTo
     // before hourFrom wraps past midnight, an empty one moves nothing. Hours are fractional, in single
-    // precision. Hours outside [0, 24) throw std::logic_error.
+    // precision. Hours outside [0, 24) throw eng::InvalidOperationException.
     static eng::DateTime SkipTimeOfDaySegment(eng::DateTime time, float hourFrom, float hourTo);
 };
 

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include "engine/Core/InvalidOperationException.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Random/Rng.h"
@@ -88,11 +89,11 @@ requires std::is_constructible_v<T, std::nullptr_t> T PopRandom(std::vector<T, A
     return Pop(list, static_cast<int>(detail::RandomPosition(list.size())));
 }
 
-// For lists of values: removes and returns a random element; an empty list throws std::logic_error
-// "List is empty.".
+// For lists of values: removes and returns a random element; an empty list throws
+// eng::InvalidOperationException "List is empty.".
 template <class T, class A>
 T PopRandomStruct(std::vector<T, A>& list) {
-    if (list.empty()) throw std::logic_error("List is empty.");
+    if (list.empty()) throw eng::InvalidOperationException("List is empty.");
     return Pop(list, static_cast<int>(detail::RandomPosition(list.size())));
 }
 

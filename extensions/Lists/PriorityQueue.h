@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include "engine/Core/InvalidOperationException.h"
 
 #include "extensions/Lists/IPrioritizable.h"
 #include "extensions/Lists/TextForm.h"
@@ -43,17 +44,19 @@ public:
                   [](const T& a, const T& b) { return PriorityOf(a) < PriorityOf(b); });
     }
 
-    // Removes and returns the element of lowest priority; std::logic_error on an empty queue.
+    // Removes and returns the element of lowest priority; eng::InvalidOperationException on an empty queue.
     T Dequeue() {
-        if (_contents.empty()) throw std::logic_error("Attempted to dequeue from an empty queue.");
+        if (_contents.empty())
+            throw eng::InvalidOperationException("Attempted to dequeue from an empty queue.");
         T first = std::move(_contents.front());
         _contents.erase(_contents.begin());
         return first;
     }
 
-    // The element the next Dequeue would return, left in place; std::logic_error on an empty queue.
+    // The element the next Dequeue would return, left in place; eng::InvalidOperationException on an empty
+    // queue.
     const T& Peek() const {
-        if (_contents.empty()) throw std::logic_error("Attempted to peek at an empty queue.");
+        if (_contents.empty()) throw eng::InvalidOperationException("Attempted to peek at an empty queue.");
         return _contents.front();
     }
 

@@ -21,7 +21,7 @@ struct Tunables {
     }
 };
 
-class DLCDataManagerTest : public ::testing::Test {
+class DLCDataManagerTest : public test::ContentEngineTest {
 protected:
     static Quorrel::Forgewright::BuildConfiguration buildWithTestKey() {
         Quorrel::Forgewright::BuildConfiguration build;
@@ -29,13 +29,6 @@ protected:
         return build;
     }
 
-    test::ContentFolder content;
-    eng::Engine engine{[this] {
-        auto o = test::engineOptions();
-        o.contentFolder = content.root();
-        return o;
-    }()};
-    test::LogCapture log;
     test::DlcFolder folder;
     DLCDataManager manager{buildWithTestKey()};
 };

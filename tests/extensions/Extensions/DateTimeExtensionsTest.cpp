@@ -1,6 +1,7 @@
 #include "extensions/Extensions/DateTimeExtensions.h"
 
 #include <gtest/gtest.h>
+#include "engine/Core/InvalidOperationException.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -138,7 +139,7 @@ TEST(DateTimeExtensions, SkipTimeOfDaySegmentRejectsHoursOutsideTheDay) {
         try {
             DateTimeExtensions::SkipTimeOfDaySegment(DateTime(2024, 3, 7), hours[0], hours[1]);
             ADD_FAILURE() << hours[0] << " to " << hours[1] << " was accepted";
-        } catch (const std::logic_error& error) {
+        } catch (const eng::InvalidOperationException& error) {
             EXPECT_STREQ(error.what(), "hourFrom and hourTo must be in the range [0,24)");
         }
     }

@@ -1,6 +1,7 @@
 #include "extensions/Extensions/ListExtensions.h"
 
 #include <gtest/gtest.h>
+#include "engine/Core/InvalidOperationException.h"
 
 #include <list>
 #include <memory>
@@ -81,7 +82,7 @@ TEST_F(ListExtensionsTest, PopRandomOnAnEmptyListDrawsNothing) {
     try {
         PopRandomStruct(values);
         FAIL() << "PopRandomStruct on an empty list returned";
-    } catch (const std::logic_error& error) {
+    } catch (const eng::InvalidOperationException& error) {
         EXPECT_STREQ(error.what(), "List is empty.");
     }
     EXPECT_EQ(rng().scriptedIntsLeft(), 1u);

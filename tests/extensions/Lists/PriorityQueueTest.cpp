@@ -1,6 +1,7 @@
 #include "extensions/Lists/PriorityQueue.h"
 
 #include <gtest/gtest.h>
+#include "engine/Core/InvalidOperationException.h"
 
 #include <memory>
 #include <string>
@@ -62,13 +63,13 @@ TEST(PriorityQueue, EmptyQueueRefusesDequeueAndPeekAndStaysEmpty) {
     try {
         queue.Dequeue();
         FAIL() << "Dequeue on an empty queue returned";
-    } catch (const std::logic_error& error) {
+    } catch (const eng::InvalidOperationException& error) {
         EXPECT_STREQ(error.what(), "Attempted to dequeue from an empty queue.");
     }
     try {
         queue.Peek();
         FAIL() << "Peek on an empty queue returned";
-    } catch (const std::logic_error& error) {
+    } catch (const eng::InvalidOperationException& error) {
         EXPECT_STREQ(error.what(), "Attempted to peek at an empty queue.");
     }
     EXPECT_TRUE(queue.IsEmpty());
@@ -76,7 +77,7 @@ TEST(PriorityQueue, EmptyQueueRefusesDequeueAndPeekAndStaysEmpty) {
     queue.Enqueue(Job("a", 1));
     queue.Clear();
     EXPECT_EQ(queue.Count(), 0);
-    EXPECT_THROW(queue.Dequeue(), std::logic_error);
+    EXPECT_THROW(queue.Dequeue(), eng::InvalidOperationException);
 }
 
 TEST(PriorityQueue, ToStringListsElementsInQueueOrderThenTheCount) {
