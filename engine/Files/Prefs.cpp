@@ -57,7 +57,11 @@ void Prefs::load() {
                                         value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
             if (fits) values_[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
         } else if (value.is_number_float()) {
-            values_[key] = static_cast<float>(value.get<double>());
+            // Likewise numbers that no float rounds to (converting them is undefined). The shortest text
+            // of the largest float reads back a little above it, so the bound is the rounding midpoint.
+            constexpr double beyondFloat = 0x1.ffffffp+127;
+            const double d = value.get<double>();
+            if (std::fabs(d) < beyondFloat) values_[key] = static_cast<float>(d);
         } else if (value.is_string()) {
             values_[key] = value.get<std::string>();
         }

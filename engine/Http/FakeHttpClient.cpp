@@ -62,6 +62,8 @@ struct FakeHttpClient::State : std::enable_shared_from_this<State> {
     std::uint64_t nextId = 0;
     int aborts = 0;
     bool pumpScheduled = false;
+    // Set when the client goes; a callback of this frame may be the one that destroyed it.
+    bool closed = false;
 
     HttpResponse answerFor(const std::string& url) {
         if (auto q = queued.find(url); q != queued.end() && !q->second.empty()) {
@@ -122,6 +124,7 @@ struct FakeHttpClient::State : std::enable_shared_from_this<State> {
             it = pending.erase(it);
         }
         for (auto& p : due) {
+            if (closed) return;
             if (!p.callback) continue;
             try {
                 p.callback(shaped(std::move(p.response), p.request.read));
@@ -136,6 +139,7 @@ struct FakeHttpClient::State : std::enable_shared_from_this<State> {
 FakeHttpClient::FakeHttpClient() : state_(std::make_shared<State>()) {}
 
 FakeHttpClient::~FakeHttpClient() {
+    state_->closed = true;
     state_->pending.clear();
 }
 

@@ -102,7 +102,8 @@ TEST_F(PrefsTest, NothingPersistsWithoutSaveAndDeletionsPersistWithIt) {
 TEST_F(PrefsTest, StoredValuesOfOtherShapesReadAsDefaults) {
     folder.put(
         "prefs.json",
-        R"({"big":4294967296,"neg":-2147483649,"flag":true,"nothing":null,"list":[1],"whole":3.0,"n":5})");
+        R"({"big":4294967296,"neg":-2147483649,"flag":true,"nothing":null,"list":[1],"whole":3.0,"n":5,)"
+        R"("huge":1e39,"tiny":-1e39})");
     eng::Prefs prefs(storage, "prefs.json");
     EXPECT_EQ(prefs.getInt("big", -1), -1);
     EXPECT_EQ(prefs.getInt("neg", -1), -1);
@@ -112,6 +113,9 @@ TEST_F(PrefsTest, StoredValuesOfOtherShapesReadAsDefaults) {
     EXPECT_EQ(prefs.getInt("whole", -1), -1);  // written as a float, so a float
     EXPECT_EQ(prefs.getFloat("whole"), 3.0f);
     EXPECT_EQ(prefs.getInt("n"), 5);
+    // Beyond the range of a float: not a value the store wrote.
+    EXPECT_EQ(prefs.getFloat("huge", -1.0f), -1.0f);
+    EXPECT_EQ(prefs.getFloat("tiny", -1.0f), -1.0f);
 }
 
 TEST_F(PrefsTest, ACorruptFileStartsEmptyWithAWarningAndIsReplacedOnSave) {

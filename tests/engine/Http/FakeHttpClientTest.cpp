@@ -137,6 +137,19 @@ TEST_F(FakeHttpClientTest, ADestroyedClientCallsNobody) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(FakeHttpClientTest, AClientDestroyedByOneCallbackCallsNoOtherAnswerOfThatFrame) {
+    // The owner of a client may capture itself in its callbacks and go away in one of them.
+    auto owned = std::make_unique<eng::FakeHttpClient>();
+    int calls = 0;
+    for (int i = 0; i < 2; ++i)
+        owned->send(get("u"), [&](const eng::HttpResponse&) {
+            ++calls;
+            owned.reset();
+        });
+    engine.tickFrames(2);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(UrlEscapeTest, EscapesEverythingButUnreservedCharacters) {
     EXPECT_EQ(eng::escapeDataString("Misc.json"), "Misc.json");
     EXPECT_EQ(eng::escapeDataString("a b/c?d=e&f"), "a%20b%2Fc%3Fd%3De%26f");
