@@ -64,7 +64,8 @@ public:
 template <class P>
 concept KeyValueRecord = requires {
     typename P::Value;
-} && std::is_base_of_v<SerializableKeyValuePair<typename P::Value>, P>;
+}
+&&std::is_base_of_v<SerializableKeyValuePair<typename P::Value>, P>;
 
 }  // namespace Quorrel::Lists
 
