@@ -61,11 +61,9 @@ public:
     }
 };
 
+// An entry record type; a type without a Value member simply does not satisfy it.
 template <class P>
-concept KeyValueRecord = requires {
-    typename P::Value;
-}
-&&std::is_base_of_v<SerializableKeyValuePair<typename P::Value>, P>;
+concept KeyValueRecord = std::is_base_of_v<SerializableKeyValuePair<typename P::Value>, P>;
 
 }  // namespace Quorrel::Lists
 
