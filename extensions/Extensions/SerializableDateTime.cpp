@@ -6,6 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "engine/Text/Format.h"
+#include "engine/Text/Strings.h"
 
 namespace Quorrel::Extensions {
 
@@ -15,16 +16,7 @@ constexpr std::string_view kKey = "_iDT";
 constexpr std::string_view kFormerKey = "InternalDateTime";
 
 bool sameKey(std::string_view key, std::string_view want, bool ignoreCase) {
-    if (key == want) return true;
-    if (!ignoreCase || key.size() != want.size()) return false;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        char a = key[i];
-        char b = want[i];
-        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-        if (a != b) return false;
-    }
-    return true;
+    return key == want || (ignoreCase && eng::equalsOrdinalIgnoreCase(key, want));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // The dictionary owns its list; the records in it are shared. A copy (the creation from another
 // dictionary) gets its own list holding the same records: changing a record's value through either is
 // seen by both, while adding and removing entries is not. Main thread.
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -101,12 +102,8 @@ public:
     }
     // Removes the first entry with the key, if any.
     void RemoveKey(const Key_t& key) {
-        for (auto it = _dict.begin(); it != _dict.end(); ++it) {
-            if ((*it)->K == key) {
-                _dict.erase(it);
-                return;
-            }
-        }
+        const auto found = position(key);
+        if (found != _dict.end()) _dict.erase(found);
     }
     bool ContainsKey(const Key_t& key) const { return find(key) != nullptr; }
     // Entries, duplicates included.
@@ -140,13 +137,21 @@ public:
 
 protected:
     TKeyValue* find(const Key_t& key) const {
-        for (const Record& record : _dict) {
-            if (record->K == key) return record.get();
-        }
-        return nullptr;
+        const auto found = position(key);
+        return found == _dict.end() ? nullptr : found->get();
     }
 
     std::vector<Record> _dict;
+
+private:
+    // The first entry with the key: the one walk every keyed operation shares.
+    typename std::vector<Record>::const_iterator position(const Key_t& key) const {
+        const auto matches = [&key](const Record& record) {
+            if (!key) return !record->K.has_value();
+            return record->K.has_value() && *record->K == *key;
+        };
+        return std::find_if(_dict.cbegin(), _dict.cend(), matches);
+    }
 };
 
 }  // namespace Quorrel::Lists

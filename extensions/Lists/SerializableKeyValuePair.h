@@ -2,7 +2,9 @@
 // A string key with a value, stored as {"K": key, "V": value}: the entry record of the serialisable
 // dictionaries and of the keyed observable lists. Either part may be missing: the key is a string that
 // may be absent, and so is the value when it is a string or a date-time holder (a missing value is
-// written as null). Records are shared by the containers that hold them, through std::shared_ptr.
+// written as null). Records are shared by the containers that hold them, through std::shared_ptr; such
+// a shared record is never absent (see the converter at the end).
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -36,6 +38,7 @@ struct PairValue<Quorrel::Extensions::SerializableDateTime> {
 template <class T>
 class SerializableKeyValuePair {
 public:
+    using Value = T;
     using Key_t = std::optional<std::string>;
     using Value_t = typename detail::PairValue<T>::type;
 
@@ -58,4 +61,33 @@ public:
     }
 };
 
+// An entry record type; a type without a Value member simply does not satisfy it.
+template <class P>
+concept KeyValueRecord = std::is_base_of_v<SerializableKeyValuePair<typename P::Value>, P>;
+
 }  // namespace Quorrel::Lists
+
+namespace eng::json {
+
+// A shared entry record read from a null (which the Json form would otherwise keep as an empty pointer)
+// becomes an empty record, as the field form already does: the containers walk their records without
+// looking for absent ones. An empty pointer is written as an empty record for the same reason.
+template <Quorrel::Lists::KeyValueRecord P>
+struct Converter<std::shared_ptr<P>> {
+    static void write(Writer& writer, const std::shared_ptr<P>& record) {
+        detail::Binder<P>::write(writer, record ? *record : P{}, MemberFlags::None);
+    }
+    static bool read(Reader& reader, std::shared_ptr<P>& record) {
+        if (reader.peek() == Reader::Token::Null) {
+            if (!reader.readNull()) return false;
+            record = std::make_shared<P>();
+            return true;
+        }
+        auto fresh = std::make_shared<P>();
+        if (!detail::Binder<P>::read(reader, *fresh, detail::Fill::InPlace, MemberFlags::None)) return false;
+        record = std::move(fresh);
+        return true;
+    }
+};
+
+}  // namespace eng::json

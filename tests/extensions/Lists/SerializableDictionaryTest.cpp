@@ -169,6 +169,27 @@ TEST(SerializableDictionary, LoadJsonReplacesEveryEntryOnlyWhenTheTextHoldsTheLi
     }
 }
 
+// Data files and save data may hold a null in the list: in both JSON forms it reads as an empty entry,
+// which the keyed operations and the enumeration then meet like any other.
+TEST(SerializableDictionary, ANullEntryReadsAsAnEmptyRecordInBothForms) {
+    const char* text = R"({"_dict":[null,{"K":"a","V":"b"}]})";
+    SerializableStringDictionary json;
+    ASSERT_TRUE(eng::json::fromJsonOverwrite(text, json).ok());
+    SerializableStringDictionary field;
+    ASSERT_TRUE(field.LoadJson(text).ok());
+    for (SerializableStringDictionary* dict : {&json, &field}) {
+        ASSERT_EQ(dict->Count(), 2);
+        EXPECT_EQ(dict->GetItem(0), std::nullopt);
+        EXPECT_EQ(dict->GetValue("a"), Text("b"));
+        std::vector<std::string> seen;
+        for (const SerializableKeyStringPair& pair : *dict) seen.push_back(pair.ToString());
+        EXPECT_EQ(seen, (std::vector<std::string>{"K:,V:", "K:a,V:b"}));
+        dict->RemoveKey("a");
+        EXPECT_EQ(dict->Count(), 1);
+    }
+    EXPECT_EQ(eng::json::toJson(json), R"({"_dict":[{"K":null,"V":null}]})");
+}
+
 TEST(SerializableDictionary, AStringTableReadsKeysAndTextsInOrder) {
     SerializableStringDictionary table;
     ASSERT_TRUE(table
