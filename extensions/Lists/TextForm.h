@@ -3,17 +3,17 @@
 //   bool           "True" / "False"
 //   char           the character itself
 //   text           unchanged (std::string, string views, C strings)
-//   other numbers  decimal, floats in their shortest form that reads back the same (invariant, no culture)
+//   other numbers  their default text in the current culture, as the runtime writes them ("1E+20")
 //   pointers       the text form of what they point at; an absent (null) element is an error
 //   other types    their ToString() member, or else their stream output
-#include <array>
-#include <charconv>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/Text/Format.h"
 
 namespace Quorrel::Lists {
 
@@ -42,9 +42,7 @@ std::string TextForm(const T& value) {
         }
         return std::string(std::string_view(value));
     } else if constexpr (std::is_arithmetic_v<V>) {
-        std::array<char, 64> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        return std::string(buffer.data(), result.ptr);
+        return eng::toString(value, "");
     } else if constexpr (std::is_pointer_v<V> || detail::IsSmartPointer<V>::value) {
         if (value == nullptr) throw std::invalid_argument("Cannot take the text form of an absent element");
         return TextForm(*value);

@@ -1,7 +1,9 @@
 #include "extensions/Extensions/ListExtensions.h"
 
 #include <gtest/gtest.h>
+
 #include "engine/Core/InvalidOperationException.h"
+#include "engine/Text/Culture.h"
 
 #include <list>
 #include <memory>
@@ -188,6 +190,11 @@ TEST_F(ListExtensionsTest, ToStringJoinsTextFormsWithTheSeparator) {
     EXPECT_EQ(ToString(std::vector<int>{}, ", "), "");
     EXPECT_EQ(ToString(std::vector<int>{-4}, ", "), "-4");
     EXPECT_EQ(ToString(std::vector<bool>{true, false}, "|"), "True|False");
+    // Numbers read as the runtime writes them, in the current culture.
+    EXPECT_EQ(ToString(std::vector<double>{0.5, 1e20}, ";"), "0.5;1E+20");
+    eng::Culture::setCurrent("de-DE");
+    EXPECT_EQ(ToString(std::vector<float>{0.25f}, ";"), "0,25");
+    eng::Culture::setCurrent(eng::Culture::invariant());
     EXPECT_EQ(ToString(std::vector<float>{0.1f, 2.0f}, " "), "0.1 2");
     EXPECT_EQ(ToString(std::vector<std::string>{"a", "", "b"}, ""), "ab");
     EXPECT_EQ(ToString(std::vector<std::string>{"x", "y"}, "--"), "x--y");
