@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Json/Json.h"
@@ -38,7 +39,11 @@ public:
 
     static bool SaveToPersistentDataPath(std::string_view assetName, std::span<const std::uint8_t> bytes);
     static bool SaveToPersistentDataPath(std::string_view assetName, std::string_view json);
+    // A record in the field form. Text and bytes take the overloads above: a string held in a variable
+    // must be written as it is, not as a quoted JSON string.
     template <class T>
+    requires(!std::is_convertible_v<T&, std::string_view> &&
+             !std::is_convertible_v<T&, std::span<const std::uint8_t>>)
     static bool SaveToPersistentDataPath(std::string_view assetName, T& data) {
         return SaveToPersistentDataPath(assetName, std::string_view(DataToJson(data)));
     }
