@@ -43,8 +43,10 @@ public:
     // must be written as it is, not as a quoted JSON string.
     template <class T>
     requires(!std::is_convertible_v<T&, std::string_view> &&
-             !std::is_convertible_v<T&, std::span<const std::uint8_t>>)
-    static bool SaveToPersistentDataPath(std::string_view assetName, T& data) {
+             !std::is_convertible_v<
+                 T&, std::span<const std::uint8_t>>) static bool SaveToPersistentDataPath(std::string_view
+                                                                                              assetName,
+                                                                                          T& data) {
         return SaveToPersistentDataPath(assetName, std::string_view(DataToJson(data)));
     }
 
