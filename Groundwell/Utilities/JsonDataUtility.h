@@ -14,6 +14,11 @@
 
 namespace Quorrel::Groundwell::Utilities {
 
+// Whatever the text and byte overloads do not take; a string there must not be written as a JSON string.
+template <class T>
+concept NotTextOrBytes =
+    !std::is_convertible_v<T&, std::string_view> && !std::is_convertible_v<T&, std::span<const std::uint8_t>>;
+
 class JsonDataUtility {
 public:
     static std::optional<std::string> LoadFromResources(std::string_view assetName);
@@ -39,14 +44,9 @@ public:
 
     static bool SaveToPersistentDataPath(std::string_view assetName, std::span<const std::uint8_t> bytes);
     static bool SaveToPersistentDataPath(std::string_view assetName, std::string_view json);
-    // A record in the field form. Text and bytes take the overloads above: a string held in a variable
-    // must be written as it is, not as a quoted JSON string.
-    template <class T>
-    requires(!std::is_convertible_v<T&, std::string_view> &&
-             !std::is_convertible_v<
-                 T&, std::span<const std::uint8_t>>) static bool SaveToPersistentDataPath(std::string_view
-                                                                                              assetName,
-                                                                                          T& data) {
+    // A record in the field form. Text and bytes take the overloads above, also when held in a variable.
+    template <NotTextOrBytes T>
+    static bool SaveToPersistentDataPath(std::string_view assetName, T& data) {
         return SaveToPersistentDataPath(assetName, std::string_view(DataToJson(data)));
     }
 
