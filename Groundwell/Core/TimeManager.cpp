@@ -8,6 +8,15 @@
 
 namespace Quorrel::Groundwell::Managers {
 
+namespace {
+// Clock sums wrap around like the runtime's unchecked 64-bit arithmetic: an infinite reading stands as
+// the smallest value, and taking the start time off it must not overflow.
+std::int64_t wrappingSum(std::int64_t a, std::int64_t b, std::int64_t minus = 0) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b) -
+                                     static_cast<std::uint64_t>(minus));
+}
+}  // namespace
+
 std::int64_t TimeManager::RealSecondsSinceStartup() {
     float seconds = eng::engine().time().realtimeSinceStartup();
     // Truncation toward zero; a reading that does not fit (infinite) is the smallest value.
@@ -26,17 +35,17 @@ std::int64_t TimeManager::GetCurrentUncheatedTimestamp() const {
     std::int64_t now = RealSecondsSinceStartup();
     if (_epoch < 0) {
         eng::logWarning("Epoch has not been set, time will be invalid.");
-        return now - _timeSinceServerTimeSet;
+        return wrappingSum(now, 0, _timeSinceServerTimeSet);
     }
-    return _epoch + now - _timeSinceServerTimeSet;
+    return wrappingSum(_epoch, now, _timeSinceServerTimeSet);
 }
 
 std::int64_t TimeManager::GetCurrentTimestamp() const {
-    return GetCurrentUncheatedTimestamp() + _timeCheated;
+    return wrappingSum(GetCurrentUncheatedTimestamp(), _timeCheated);
 }
 
 eng::DateTime TimeManager::GetCurrentTime() const {
-    return eng::DateTime::UnixEpoch().AddSeconds(GetCurrentUncheatedTimestamp() + _timeCheated);
+    return eng::DateTime::UnixEpoch().AddSeconds(GetCurrentTimestamp());
 }
 
 eng::DateTime TimeManager::GetCheatedDateTime() const {

@@ -1,13 +1,10 @@
 #include "Groundwell/Data/UserGameDataBase.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "Groundwell/Core/CLog.h"
+#include "engine/Content/TypeName.h"
 #include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Json/ReadResult.h"
@@ -21,10 +18,7 @@ UserGameDataBase::UserGameDataBase(bool disableSave) : _disableSavesForTesting(d
 UserGameDataBase::~UserGameDataBase() = default;
 
 std::string UserGameDataBase::TypeName() const {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+    const std::string name = eng::demangledTypeName(typeid(*this));
     auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }

@@ -6,12 +6,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Json/Json.h"
 #include "extensions/Extensions/JsonHelper.h"
 
 namespace Quorrel::Groundwell::Utilities {
+
+// Whatever the text and byte overloads do not take; a string there must not be written as a JSON string.
+template <class T>
+concept NotTextOrBytes =
+    !std::is_convertible_v<T&, std::string_view> && !std::is_convertible_v<T&, std::span<const std::uint8_t>>;
 
 class JsonDataUtility {
 public:
@@ -38,7 +44,8 @@ public:
 
     static bool SaveToPersistentDataPath(std::string_view assetName, std::span<const std::uint8_t> bytes);
     static bool SaveToPersistentDataPath(std::string_view assetName, std::string_view json);
-    template <class T>
+    // A record in the field form. Text and bytes take the overloads above, also when held in a variable.
+    template <NotTextOrBytes T>
     static bool SaveToPersistentDataPath(std::string_view assetName, T& data) {
         return SaveToPersistentDataPath(assetName, std::string_view(DataToJson(data)));
     }

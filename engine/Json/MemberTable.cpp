@@ -6,9 +6,7 @@
 
 namespace eng::json::detail {
 
-namespace {
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i];
@@ -19,8 +17,6 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
-}  // namespace
 
 void MemberTable::add(Entry entry) {
     entries_.push_back(std::move(entry));
@@ -78,7 +74,7 @@ const MemberTable::Entry* MemberTable::find(Form form, std::string_view key, boo
     }
     if (caseInsensitive) {
         for (std::size_t i = 0; i < n; ++i) {
-            if (equalsIgnoreCase(entries_[list[i]].key, key)) {
+            if (equalsIgnoreAsciiCase(entries_[list[i]].key, key)) {
                 hint = i + 1;
                 return &entries_[list[i]];
             }

@@ -16,6 +16,9 @@
 
 namespace eng::json::detail {
 
+// Key and enumeration-name matching of the case-insensitive read: ASCII letters only.
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
+
 class MemberTable {
 public:
     struct Entry {

@@ -39,6 +39,20 @@ bool sameValue(const V& a, const V& b) {
         return a == b;
     }
 }
+// An assignment that really changes `held`: store first, then tell the handlers (old, new). The handlers
+// get their own copy of the new value, so one that assigns again does not change what the later
+// handlers of this fire are told.
+template <class V>
+void assignObserved(V& held, V newValue, eng::Multicast<const V&, const V&>& onValueUpdated) {
+    if (sameValue(held, newValue)) return;
+    V old = std::move(held);
+    if (onValueUpdated.empty()) {
+        held = std::move(newValue);
+        return;
+    }
+    held = newValue;
+    onValueUpdated(old, newValue);
+}
 }  // namespace detail
 
 template <class T>
@@ -59,12 +73,7 @@ public:
     const Value_t& Value() const { return _d; }
     // Stores the value and raises the event when it differs from the one held; the store comes first,
     // so a handler reading Value sees the new value.
-    void SetValue(Value_t newValue) {
-        if (detail::sameValue(_d, newValue)) return;
-        Value_t old = std::move(_d);
-        _d = std::move(newValue);
-        if (!OnValueUpdated.empty()) OnValueUpdated(old, _d);
-    }
+    void SetValue(Value_t newValue) { detail::assignObserved(_d, std::move(newValue), OnValueUpdated); }
     operator const Value_t&() const { return _d; }
 
     bool Equals(const Value_t& value) const { return detail::sameValue(_d, value); }

@@ -16,12 +16,7 @@ public:
 
     const Text& Key() const { return k; }
     const Text& Value() const { return v; }
-    void SetValue(Text newValue) {
-        if (detail::sameValue(v, newValue)) return;
-        Text old = std::move(v);
-        v = std::move(newValue);
-        if (!OnValueUpdated.empty()) OnValueUpdated(old, v);
-    }
+    void SetValue(Text newValue) { detail::assignObserved(v, std::move(newValue), OnValueUpdated); }
     // Pairs order by key (ordinal; a missing key first), then by value.
     int CompareTo(const ObservableStringPair* other) const;
 

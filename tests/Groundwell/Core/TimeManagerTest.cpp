@@ -1,5 +1,6 @@
 #include "Groundwell/Core/TimeManager.h"
 
+#include <limits>
 #include <vector>
 
 #include "tests/support/EngineTest.h"
@@ -70,6 +71,21 @@ TEST_F(TimeManagerTest, TheEpochSetterStoresOnlyAndInvalidateUnsets) {
     clock.Invalidate();
     EXPECT_FALSE(clock.EpochSet());
     EXPECT_EQ(clock.Epoch(), -1);
+}
+
+TEST_F(TimeManagerTest, AnInfiniteReadingIsTheSmallestValueAndTheSumsWrapAround) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    setRealtime(5.5);
+    clock.SetEpoch(100);
+    clock.SetTimeCheated(-100);
+    engine.advanceRealtime(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TimeManager::RealSecondsSinceStartup(), kMin);
+    EXPECT_EQ(clock.GetCurrentUncheatedTimestamp(), kMin + 95);
+    // Past the smallest value the sums wrap to the top, as unchecked 64-bit arithmetic does.
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(clock.GetCurrentTimestamp(), kMax - 4);
+    clock.Invalidate();
+    EXPECT_EQ(clock.GetCurrentUncheatedTimestamp(), kMax - 4);
 }
 
 }  // namespace

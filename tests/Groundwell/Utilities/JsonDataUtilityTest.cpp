@@ -31,6 +31,16 @@ TEST_F(JsonDataUtilityTest, RecordsRoundTripThroughTheDataFolder) {
     EXPECT_EQ(JsonDataUtility::LoadFromPersistentDataPathAsList<Setting>("list.json")->size(), 2u);
 }
 
+TEST_F(JsonDataUtilityTest, TextAndBytesHeldInVariablesAreWrittenAsTheyAre) {
+    std::string json = R"({"name":"x","volume":2.0})";
+    EXPECT_TRUE(JsonDataUtility::SaveToPersistentDataPath("text.json", json));
+    EXPECT_EQ(*JsonDataUtility::LoadFromPersistentDataPath("text.json"), json);
+
+    std::vector<std::uint8_t> bytes{'a', 'b', 0, 'c'};
+    EXPECT_TRUE(JsonDataUtility::SaveToPersistentDataPath("bytes.bin", bytes));
+    EXPECT_EQ(engine.storage().readBytes("bytes.bin"), bytes);
+}
+
 TEST_F(JsonDataUtilityTest, MissingFilesAndResourcesAreLoggedAsInfo) {
     EXPECT_FALSE(JsonDataUtility::LoadFromPersistentDataPath("nope.json"));
     EXPECT_TRUE(log.contains("File does not exist at "));

@@ -34,6 +34,35 @@ TEST(ObservableObject, RaisesOnlyOnRealChangesAfterStoring) {
     EXPECT_EQ(plain, 7);
 }
 
+// A handler that assigns again starts a fire of its own; the later handlers of the first fire are still
+// told the value that fire was about.
+TEST(ObservableObject, AHandlerThatAssignsAgainLeavesTheLaterHandlersTheirNewValue) {
+    using Seen = std::vector<std::pair<std::string, std::string>>;
+    Seen seen;
+    auto text = [](const std::optional<std::string>& s) { return s.value_or("<none>"); };
+
+    ObservableString value("a");
+    value.OnValueUpdated.add([&](const auto& o, const auto& n) {
+        seen.emplace_back(text(o), text(n));
+        if (n == "b") value.SetValue("c");
+    });
+    value.OnValueUpdated.add([&](const auto& o, const auto& n) { seen.emplace_back(text(o), text(n)); });
+    value.SetValue("b");
+    EXPECT_EQ(seen, (Seen{{"a", "b"}, {"b", "c"}, {"b", "c"}, {"a", "b"}}));
+    EXPECT_EQ(value.Value(), "c");
+
+    seen.clear();
+    ObservableStringPair pair("key", "a");
+    pair.OnValueUpdated.add([&](const auto& o, const auto& n) {
+        seen.emplace_back(text(o), text(n));
+        if (n == "b") pair.SetValue("c");
+    });
+    pair.OnValueUpdated.add([&](const auto& o, const auto& n) { seen.emplace_back(text(o), text(n)); });
+    pair.SetValue("b");
+    EXPECT_EQ(seen, (Seen{{"a", "b"}, {"b", "c"}, {"b", "c"}, {"a", "b"}}));
+    EXPECT_EQ(pair.Value(), "c");
+}
+
 TEST(ObservableObject, FloatEqualityTreatsSignedZerosAndNaNsAsEqual) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
