@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Content/TypeName.h"
+#include "engine/Core/TypeName.h"
 #include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Json/ReadResult.h"

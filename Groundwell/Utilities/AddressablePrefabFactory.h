@@ -9,7 +9,7 @@
 
 #include "Groundwell/Utilities/AssetLoader.h"
 #include "Groundwell/Utilities/AsyncOperationLifetimeHandler.h"
-#include "engine/Content/TypeName.h"
+#include "engine/Core/TypeName.h"
 #include "engine/Core/Ref.h"
 #include "engine/Scene/SceneObject.h"
 

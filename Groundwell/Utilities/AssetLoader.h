@@ -11,7 +11,7 @@
 
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AsyncHandle.h"
-#include "engine/Content/TypeName.h"
+#include "engine/Core/TypeName.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/OperationCanceledException.h"

@@ -19,7 +19,7 @@
 #include "engine/Content/Asset.h"
 #include "engine/Content/AsyncHandle.h"
 #include "engine/Content/Catalogue.h"
-#include "engine/Content/TypeName.h"
+#include "engine/Core/TypeName.h"
 
 namespace eng {
 

@@ -33,7 +33,7 @@
 #include "engine/Json/MemberTable.h"
 #include "engine/Json/Members.h"
 #include "engine/Json/Reader.h"
-#include "engine/Json/TypeName.h"
+#include "engine/Core/TypeName.h"
 #include "engine/Json/Value.h"
 #include "engine/Json/Writer.h"
 
@@ -185,7 +185,7 @@ const MemberTable& tableOf() {
         MemberTable t;
         Members<T> members(t);
         T::describe(members);
-        t.finish(demangledName(typeid(T)));
+        t.finish(::eng::demangledTypeName(typeid(T)));
         return t;
     }();
     return table;
@@ -283,7 +283,7 @@ struct Bind<T, Kind::SelfConverting> {
 template <class T>
 struct Bind<T, Kind::Record> {
     static std::string_view name() {
-        static const std::string text = demangledName(typeid(T));
+        static const std::string text = ::eng::demangledTypeName(typeid(T));
         return text;
     }
 
@@ -393,7 +393,7 @@ template <class T>
 struct Bind<T, Kind::Enum> {
     using U = std::underlying_type_t<T>;
     static std::string_view name() {
-        static const std::string text = demangledName(typeid(T));
+        static const std::string text = ::eng::demangledTypeName(typeid(T));
         return text;
     }
     static void write(Writer& w, T v, MemberFlags flags) {
@@ -496,7 +496,7 @@ template <class T>
 struct Bind<T, Kind::Vector> {
     using E = typename VectorOf<T>::Element;
     static std::string_view name() {
-        static const std::string text = demangledName(typeid(T));
+        static const std::string text = ::eng::demangledTypeName(typeid(T));
         return text;
     }
     static void write(Writer& w, const T& v, MemberFlags flags) {
@@ -649,11 +649,11 @@ struct Bind<T, Kind::Map> {
                   "eng::json: dictionary keys are strings, integers or enumerations");
 
     static std::string_view name() {
-        static const std::string text = demangledName(typeid(T));
+        static const std::string text = ::eng::demangledTypeName(typeid(T));
         return text;
     }
     static std::string_view keyName() {
-        static const std::string text = demangledName(typeid(K));
+        static const std::string text = ::eng::demangledTypeName(typeid(K));
         return text;
     }
 
@@ -740,7 +740,7 @@ struct Bind<T, Kind::Pair> {
     using A = typename T::first_type;
     using B = typename T::second_type;
     static std::string_view name() {
-        static const std::string text = demangledName(typeid(T));
+        static const std::string text = ::eng::demangledTypeName(typeid(T));
         return text;
     }
     static void write(Writer& w, const T& v, MemberFlags flags) {

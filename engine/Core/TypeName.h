@@ -6,6 +6,8 @@
 namespace eng {
 
 std::string demangledTypeName(const std::type_info& type);
+// The same from a mangled name (typeid(T).name()); the name itself when it does not demangle.
+std::string demangledName(const char* mangled);
 
 template <class T>
 const std::string& typeFullName() {
