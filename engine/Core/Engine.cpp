@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/Content/AssetDatabase.h"
+#include "engine/Core/Guarded.h"
 #include "engine/Files/Prefs.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
@@ -33,17 +34,9 @@ std::filesystem::path makeTemporaryFolder() {
         if (ec) throw std::runtime_error("Cannot make a temporary data folder: " + ec.message());
     }
 }
-
-template <class F>
-void guarded(F&& f) {
-    // A throwing hook is logged, as the engine does for scripts, and the frame goes on.
-    try {
-        f();
-    } catch (...) {
-        logException(std::current_exception());
-    }
-}
 }  // namespace
+
+using detail::guarded;
 
 Engine::Engine() : Engine(Options{}) {}
 
@@ -84,8 +77,11 @@ Engine::~Engine() {
     workerCv_.notify_all();
     if (worker_.joinable()) worker_.join();
 
-    for (auto& scene : scenes_)
-        for (auto& root : scene->roots_) teardownObject(root.get());
+    // Indexed: a hook may still make objects, which are torn down with the rest.
+    for (std::size_t s = 0; s < scenes_.size(); ++s) {
+        auto& roots = scenes_[s]->roots_;
+        for (std::size_t i = 0; i < roots.size(); ++i) teardownObject(roots[i].get());
+    }
     scenes_.clear();
     // After the scenes, whose components may still release their loads; loads that are still running
     // never complete, and whoever awaits them goes with them.
@@ -229,6 +225,11 @@ void Engine::registerComponent(Component* component) {
     components_.push_back(component);
 }
 
+void Engine::forgetComponent(Component* component) {
+    auto it = std::find(components_.begin(), components_.end(), component);
+    if (it != components_.end()) *it = nullptr;
+}
+
 void Engine::runStarts() {
     std::erase(components_, nullptr);
     std::size_t count = components_.size();
@@ -294,8 +295,10 @@ void Engine::destroyObjectNow(SceneObject* object) {
 
 void Engine::teardownObject(SceneObject* object) {
     object->pendingDestroy_ = true;
-    for (auto& c : object->components_) teardownComponent(c.get());
-    for (auto& child : object->children_) teardownObject(child.get());
+    // Indexed: a hook may add components or children, which go with the rest of the subtree.
+    for (std::size_t i = 0; i < object->components_.size(); ++i)
+        teardownComponent(object->components_[i].get());
+    for (std::size_t i = 0; i < object->children_.size(); ++i) teardownObject(object->children_[i].get());
 }
 
 void Engine::teardownComponent(Component* c) {
@@ -309,8 +312,7 @@ void Engine::teardownComponent(Component* c) {
     c->destroyed_ = true;
     c->destroySource_.cancel();
     routines_->stopAll(c);
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
+    forgetComponent(c);
 }
 
 }  // namespace eng

@@ -96,6 +96,8 @@ public:
 
     // Registration from the scene layer.
     void registerComponent(Component* component);
+    // A component freed without the engine's teardown: no frame step may reach it again.
+    void forgetComponent(Component* component);
     void queueDestroy(Object* object);
 
 private:

@@ -52,11 +52,12 @@ void Logger::write(LogType type, std::string_view text, const Object* context, L
         post = post_;
     }
     for (auto& h : threaded) h(entry.text, entry.stack, type);
-    if (onMessage.empty() && onMain) return;
-    if (onMain || !post) {
-        if (onMain) onMessage(entry.text, entry.stack, type);
+    // The handler list belongs to the main thread: only it may look at the list.
+    if (onMain) {
+        onMessage(entry.text, entry.stack, type);
         return;
     }
+    if (!post) return;
     post([this, text = entry.text, stackText = entry.stack, type] { onMessage(text, stackText, type); });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/Scene/Component.h"
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/Guarded.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/SceneObject.h"
 
@@ -12,7 +13,10 @@ Component::~Component() {
     // Freed without the engine's teardown (its object is being freed directly): still end its routines.
     if (!destroyed_) {
         destroySource_.cancel();
-        if (auto* e = Engine::current()) e->routines().stopAll(this);
+        if (auto* e = Engine::current()) {
+            e->routines().stopAll(this);
+            e->forgetComponent(this);
+        }
     }
 }
 
@@ -25,11 +29,11 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled && isActiveAndEnabled() && !enabledCalled_) {
         enabledCalled_ = true;
-        onEnable();
+        detail::guarded([this] { onEnable(); });
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
         engine().routines().stopAll(this);
-        onDisable();
+        detail::guarded([this] { onDisable(); });
     }
 }
 

@@ -33,6 +33,11 @@ RoutineHandle RoutineRunner::start(Routine routine, const Component* owner) {
 void RoutineRunner::runStep(Running& r) {
     while (!r.ended && !r.stack.empty()) {
         Routine& top = r.stack.back();
+        // An empty or finished routine (moved from, or already run) has no step left to take.
+        if (top.done()) {
+            r.stack.pop_back();
+            continue;  // the routine that yielded the nested one goes on at once
+        }
         top.step();
         auto& p = top.promise();
         if (p.error) {
@@ -43,7 +48,7 @@ void RoutineRunner::runStep(Running& r) {
         }
         if (top.done()) {
             r.stack.pop_back();
-            continue;  // the routine that yielded the nested one goes on at once
+            continue;
         }
         r.frameRegistered = clock_.frameCount;
         using Kind = Routine::promise_type::Kind;
@@ -84,32 +89,37 @@ bool RoutineRunner::waitOver(Running& r, bool endOfFrame) {
 
 bool RoutineRunner::advance(Running& r, bool endOfFrame) {
     if (r.ended || r.stack.empty()) return true;
-    if (waitOver(r, endOfFrame)) runStep(r);
+    bool over = false;
+    try {
+        over = waitOver(r, endOfFrame);
+    } catch (...) {
+        // A failing wait condition ends its routine like a failing step, not the frame.
+        r.ended = true;
+        logException(std::current_exception());
+        return true;
+    }
+    if (over) runStep(r);
     return r.ended;
 }
 
+void RoutineRunner::stepPass(bool endOfFrame) {
+    // Only this pass's routines: those started during it took their first step in start() and wait for
+    // the next one. Nothing leaves running_ during the pass, so the indexes hold.
+    const std::size_t count = running_.size();
+    for (std::size_t i = 0; i < count; ++i) advance(*running_[i], endOfFrame);
+    // Out of the list before their frames go, in case a frame's locals start or stop routines.
+    std::vector<std::unique_ptr<Running>> ended;
+    for (auto& r : running_)
+        if (r->ended) ended.push_back(std::move(r));
+    std::erase(running_, nullptr);
+}
+
 void RoutineRunner::stepFrame() {
-    // Routines started during this pass take their first step in start(); they wait for the next frame.
-    std::vector<std::uint64_t> ids;
-    ids.reserve(running_.size());
-    for (auto& r : running_) ids.push_back(r->id);
-    for (auto id : ids) {
-        auto it = std::find_if(running_.begin(), running_.end(), [id](const auto& r) { return r->id == id; });
-        if (it == running_.end()) continue;
-        advance(**it, false);
-    }
-    std::erase_if(running_, [](const auto& r) { return r->ended; });
+    stepPass(false);
 }
 
 void RoutineRunner::stepEndOfFrame() {
-    std::vector<std::uint64_t> ids;
-    for (auto& r : running_) ids.push_back(r->id);
-    for (auto id : ids) {
-        auto it = std::find_if(running_.begin(), running_.end(), [id](const auto& r) { return r->id == id; });
-        if (it == running_.end()) continue;
-        advance(**it, true);
-    }
-    std::erase_if(running_, [](const auto& r) { return r->ended; });
+    stepPass(true);
 }
 
 void RoutineRunner::stop(RoutineHandle handle) {

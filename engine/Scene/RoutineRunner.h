@@ -31,6 +31,7 @@ private:
     struct Running;
     // Steps the routine if its wait is over; returns whether it has ended.
     bool advance(Running& r, bool endOfFrame);
+    void stepPass(bool endOfFrame);
     bool waitOver(Running& r, bool endOfFrame);
     void runStep(Running& r);
 

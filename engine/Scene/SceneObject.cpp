@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/Guarded.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/Scene.h"
 
@@ -24,27 +25,23 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::propagateActive(bool wasActive) {
     bool nowActive = activeInHierarchy();
     if (wasActive == nowActive) return;
-    for (auto& c : components_) {
+    // Indexed: a hook may add components or children to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
         if (c->destroyed_) continue;
         if (nowActive && c->enabled_ && !c->enabledCalled_) {
             c->enabledCalled_ = true;
-            try {
-                c->onEnable();
-            } catch (...) {
-                logException(std::current_exception());
-            }
+            detail::guarded([c] { c->onEnable(); });
         } else if (!nowActive && c->enabledCalled_) {
             c->enabledCalled_ = false;
-            engine().routines().stopAll(c.get());
-            try {
-                c->onDisable();
-            } catch (...) {
-                logException(std::current_exception());
-            }
+            engine().routines().stopAll(c);
+            detail::guarded([c] { c->onDisable(); });
         }
     }
-    for (auto& child : children_)
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        SceneObject* child = children_[i].get();
         if (child->activeSelf_) child->propagateActive(wasActive);
+    }
 }
 
 void SceneObject::setActive(bool active) {
@@ -98,10 +95,15 @@ void SceneObject::setParent(SceneObject* newParent) {
     auto owned = std::move(*it);
     from.erase(it);
     parent_ = newParent;
-    if (newParent) scene_ = newParent->scene_;
+    if (newParent) moveToScene(newParent->scene_);
     auto& to = newParent ? newParent->children_ : scene_->roots_;
     to.push_back(std::move(owned));
     propagateActive(wasActive);
+}
+
+void SceneObject::moveToScene(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->moveToScene(scene);
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
@@ -109,18 +111,10 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     components_.push_back(std::move(component));
     engine().registerComponent(c);
-    try {
-        c->onCreate();
-    } catch (...) {
-        logException(std::current_exception());
-    }
+    detail::guarded([c] { c->onCreate(); });
     if (c->isActiveAndEnabled() && !c->enabledCalled_) {
         c->enabledCalled_ = true;
-        try {
-            c->onEnable();
-        } catch (...) {
-            logException(std::current_exception());
-        }
+        detail::guarded([c] { c->onEnable(); });
     }
 }
 

@@ -85,6 +85,8 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void propagateActive(bool wasActive);
+    // The whole subtree follows a new parent into its scene.
+    void moveToScene(Scene* scene);
 
     Scene* scene_;
     SceneObject* parent_ = nullptr;

@@ -19,6 +19,7 @@ void FrameWait::await_suspend(std::coroutine_handle<> handle) {
 
 void FrameWait::await_resume() {
     suspended_ = false;
+    if (wait_->error) std::rethrow_exception(wait_->error);
     if (wait_->canceled || token_.isCancellationRequested()) throw OperationCanceledException();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Core/InvalidOperationException.h"
 #include "engine/Tasks/TaskState.h"
 
 namespace eng {
@@ -81,8 +82,10 @@ public:
         return state_->error();
     }
 
-    // The outcome of a completed task: its value, or its error thrown again.
+    // The outcome of a completed task: its value, or its error thrown again. A task still running has
+    // no outcome to give.
     decltype(auto) result() const {
+        if (!isCompleted()) throw InvalidOperationException("The task has not completed");
         state_->markObserved();
         if (state_->status() != TaskStatus::RanToCompletion) std::rethrow_exception(state_->error());
         if constexpr (!std::is_void_v<T>) return (state_->value());

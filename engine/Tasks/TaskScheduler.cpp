@@ -33,7 +33,7 @@ void TaskScheduler::add(const std::shared_ptr<detail::Wait>& wait, const CancelT
     waits_.push_back(wait);
 }
 
-bool TaskScheduler::isDue(const detail::Wait& w) const {
+bool TaskScheduler::isDue(detail::Wait& w) const {
     if (w.canceled) return true;
     if (w.frameRegistered >= clock_.frameCount) return false;  // never in the tick that suspended it
     switch (w.kind) {
@@ -44,14 +44,20 @@ bool TaskScheduler::isDue(const detail::Wait& w) const {
             return now >= w.due;
         }
         case detail::Wait::Kind::Until:
-            return w.predicate();
+            try {
+                return w.predicate();
+            } catch (...) {
+                // The waiting task fails with it; the frame goes on.
+                w.error = std::current_exception();
+                return true;
+            }
         case detail::Wait::Kind::EndOfFrame:
             return false;
     }
     return false;
 }
 
-void TaskScheduler::resumeWhere(const std::function<bool(const detail::Wait&)>& ready) {
+void TaskScheduler::resumeWhere(const std::function<bool(detail::Wait&)>& ready) {
     // Snapshot: waits added while resuming wait for a later pass.
     auto snapshot = waits_;
     for (auto& w : snapshot) {
@@ -64,12 +70,11 @@ void TaskScheduler::resumeWhere(const std::function<bool(const detail::Wait&)>& 
 }
 
 void TaskScheduler::runDue() {
-    resumeWhere(
-        [this](const detail::Wait& w) { return w.kind != detail::Wait::Kind::EndOfFrame && isDue(w); });
+    resumeWhere([this](detail::Wait& w) { return w.kind != detail::Wait::Kind::EndOfFrame && isDue(w); });
 }
 
 void TaskScheduler::runEndOfFrame() {
-    resumeWhere([](const detail::Wait& w) { return w.kind == detail::Wait::Kind::EndOfFrame || w.canceled; });
+    resumeWhere([](detail::Wait& w) { return w.kind == detail::Wait::Kind::EndOfFrame || w.canceled; });
 }
 
 std::size_t TaskScheduler::pendingCount() const {

@@ -4,6 +4,7 @@
 // Waits still pending when the scheduler goes are destroyed, never resumed.
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@ struct Wait {
     double due = 0;  // time (scaled or unscaled) at which a delay is over
     DelayType delayType = DelayType::Scaled;
     std::function<bool()> predicate;
+    std::exception_ptr error;  // what the predicate threw; the awaiter raises it
     CancelRegistration cancelRegistration;
     bool canceled = false;
     bool finished = false;  // resumed, canceled-and-resumed, or its frame is gone
@@ -48,8 +50,8 @@ public:
     std::size_t pendingCount() const;
 
 private:
-    bool isDue(const detail::Wait& w) const;
-    void resumeWhere(const std::function<bool(const detail::Wait&)>& ready);
+    bool isDue(detail::Wait& w) const;
+    void resumeWhere(const std::function<bool(detail::Wait&)>& ready);
 
     const Clock& clock_;
     std::vector<std::shared_ptr<detail::Wait>> waits_;

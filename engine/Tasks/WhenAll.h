@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Tasks/Task.h"
+#include "engine/Text/ArgumentException.h"
 
 namespace eng {
 
@@ -43,9 +44,11 @@ inline Task<> whenAll(std::vector<Task<>> tasks) {
     return detail::awaitEach(std::move(tasks));
 }
 
-// Completes with the index of the first task to complete (in any way); the others run on.
+// Completes with the index of the first task to complete (in any way); the others run on. An empty list
+// has no first task, and a task waiting for one would never resume.
 template <class T>
 Task<std::size_t> whenAny(const std::vector<Task<T>>& tasks) {
+    if (tasks.empty()) throw ArgumentException("whenAny needs at least one task");
     TaskSource<std::size_t> first;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         tasks[i].onCompleted([first, i]() mutable { first.trySetResult(i); });

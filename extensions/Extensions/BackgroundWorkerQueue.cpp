@@ -1,6 +1,7 @@
 #include "extensions/Extensions/BackgroundWorkerQueue.h"
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/Log.h"
 
 namespace Quorrel::Extensions {
@@ -28,6 +29,10 @@ void BackgroundWorkerQueue::DoNextTask() {
     {
         std::lock_guard lock(_lock);
         if (_items.empty()) return;
+        // A second start of the running head would complete it twice, and the second completion would
+        // remove the item behind it unrun.
+        if (_busy) throw eng::InvalidOperationException("The background worker is busy");
+        _busy = true;
         head = _items.front();
     }
     auto result = std::make_shared<std::any>();
@@ -62,6 +67,7 @@ void BackgroundWorkerQueue::RunWorkerCompleted(std::any result) {
     {
         std::lock_guard lock(_lock);
         if (!_items.empty()) _items.pop_front();
+        _busy = false;
     }
     DoNextTask();
 }

@@ -18,6 +18,7 @@ public:
 
     void Enqueue(std::any doWorkArgument, BackgroundWorkerQueueItem::Work doWork,
                  BackgroundWorkerQueueItem::Completion onComplete);
+    // Starts the head item's work; throws InvalidOperationException while an item is running.
     void DoNextTask();
     std::size_t Count() const;
 
@@ -27,6 +28,7 @@ private:
     // The work thread reads only the head, which nobody removes while its work runs.
     mutable std::mutex _lock;
     std::deque<std::shared_ptr<BackgroundWorkerQueueItem>> _items;
+    bool _busy = false;  // the head's work has started and its completion has not finished
     // Completions posted after the queue is gone must not touch it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -1,5 +1,6 @@
 #include "extensions/Extensions/PerfStepTimer.h"
 
+#include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/Log.h"
 #include "engine/Text/Format.h"
 
@@ -10,6 +11,7 @@ void PerfStepTimer::StartTimer() {
 }
 
 void PerfStepTimer::LogTime(std::string_view note) {
+    if (!_stopwatch) throw eng::InvalidOperationException("The step timer has not been started");
     _stopwatch->Stop();
     std::string line = eng::format("step:{0} : {1:0}ms", note, _stopwatch->ElapsedMilliseconds());
     eng::logInfo(line);

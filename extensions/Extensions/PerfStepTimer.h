@@ -12,7 +12,8 @@ namespace Quorrel::Extensions {
 class PerfStepTimer {
 public:
     static void StartTimer();
-    // Logs "step:{note} : {ms}ms" for the step that just ended and starts the next one.
+    // Logs "step:{note} : {ms}ms" for the step that just ended and starts the next one; throws
+    // InvalidOperationException before the first start.
     static void LogTime(std::string_view note);
     // The first call of a run only starts the clock.
     static void StopTimer(std::string_view note);

@@ -172,4 +172,115 @@ TEST_F(SceneObjectTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(trace, "CESU");
 }
 
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// Adds `count` recorders and a child with one to its own object from the chosen hook, once.
+class Spawner : public eng::Component {
+public:
+    enum class When { SecondEnable, Destroy };
+    Spawner(std::string* trace, When when, int count) : trace_(trace), when_(when), count_(count) {}
+    void onEnable() override {
+        if (when_ == When::SecondEnable && ++enables_ == 2) spawn();
+    }
+    void onDestroy() override {
+        if (when_ == When::Destroy) spawn();
+    }
+
+private:
+    void spawn() {
+        for (int i = 0; i < count_; ++i) sceneObject().addComponent<Recorder>(trace_, eng::TickNone);
+        sceneObject().createChild("spawned").addComponent<Recorder>(trace_, eng::TickNone);
+    }
+    std::string* trace_;
+    When when_;
+    int count_;
+    int enables_ = 0;
+};
+
+TEST_F(SceneObjectTest, HooksMayAddComponentsWhileTheObjectChangesState) {
+    auto& activated = engine.createObject("activated");
+    activated.addComponent<Spawner>(&trace, Spawner::When::SecondEnable, 8);
+    activated.setActive(false);
+    activated.setActive(true);
+    EXPECT_EQ(activated.components().size(), 9u);
+    EXPECT_EQ(trace, repeat("CE", 9));
+
+    trace.clear();
+    auto& destroyed = engine.createObject("destroyed");
+    destroyed.addComponent<Spawner>(&trace, Spawner::When::Destroy, 8);
+    destroyed.destroy();
+    engine.tick(0.1);
+    // The first object's recorders start; what the dying one made in its last hook goes with it.
+    EXPECT_EQ(trace, repeat("S", 9) + repeat("CE", 9) + repeat("DX", 9));
+    EXPECT_TRUE(engine.activeScene().findRoot("destroyed") == nullptr);
+    engine.tick(0.1);
+}
+
+TEST_F(SceneObjectTest, AComponentFreedOutsideTheFrameIsNeverCalledAgain) {
+    {
+        eng::SceneObject loose("loose", &engine.activeScene());
+        loose.addComponent<Recorder>(&trace, eng::TickUpdate);
+    }
+    engine.tick(0.1);  // its start would reach freed memory
+    EXPECT_EQ(trace, "CE");
+}
+
+TEST_F(SceneObjectTest, AMovedSubtreeFollowsItsNewParentsScene) {
+    auto& other = engine.createScene("Other");
+    auto& target = other.createObject("target");
+    auto& moved = engine.createObject("moved");
+    auto& child = moved.createChild("child");
+    auto& grandchild = child.createChild("grandchild");
+    moved.setParent(&target);
+    EXPECT_EQ(child.scene(), &other);
+    EXPECT_EQ(grandchild.scene(), &other);
+    grandchild.setParent(nullptr);
+    ASSERT_EQ(other.rootObjects().size(), 2u);
+    EXPECT_EQ(other.rootObjects().back().get(), &grandchild);
+}
+
+TEST_F(SceneObjectTest, EmptyRoutinesEndWithoutAStep) {
+    auto& rec = engine.createObject("o").addComponent<Recorder>(&trace, eng::TickNone);
+    auto none = rec.startRoutine(eng::Routine{});
+    EXPECT_FALSE(engine.routines().isRunning(none));
+
+    std::string steps;
+    auto outer = [](std::string* s) -> eng::Routine {
+        *s += 'a';
+        co_yield eng::Routine{};
+        *s += 'b';
+    };
+    auto handle = rec.startRoutine(outer(&steps));
+    EXPECT_EQ(steps, "ab");
+    EXPECT_FALSE(engine.routines().isRunning(handle));
+}
+
+TEST_F(SceneObjectTest, AFailingRoutineWaitEndsThatRoutineOnly) {
+    auto& rec = engine.createObject("o").addComponent<Recorder>(&trace, eng::TickUpdate);
+    auto failing = [](bool* after) -> eng::Routine {
+        co_yield eng::WaitUntil{[]() -> bool { throw std::runtime_error("wait broke"); }};
+        *after = true;
+    };
+    int steps = 0;
+    auto counting = [](int* n) -> eng::Routine {
+        for (;;) {
+            ++*n;
+            co_yield nullptr;
+        }
+    };
+    bool after = false;
+    auto broken = rec.startRoutine(failing(&after));
+    rec.startRoutine(counting(&steps));
+    EXPECT_NO_THROW(engine.tickFrames(2, 0.1));
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(engine.routines().isRunning(broken));
+    EXPECT_TRUE(log.contains("wait broke"));
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(trace, "CESUU");
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "engine/Core/InvalidOperationException.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/TaskScheduler.h"
@@ -184,6 +187,34 @@ TEST_F(TaskTest, AbandonedSourceDestroysItsWaiter) {
     EXPECT_TRUE(destroyedLocal);
 }
 
+TEST_F(TaskTest, AResultOfARunningTaskIsRefused) {
+    eng::TaskSource<int> source;
+    auto task = source.task();
+    EXPECT_THROW(task.result(), eng::InvalidOperationException);
+    source.trySetResult(4);
+    EXPECT_EQ(task.result(), 4);
+}
+
+TEST_F(TaskTest, AFailingWaitConditionFailsItsTaskNotTheFrame) {
+    struct Ticker : eng::Component {
+        Ticker() { setTicks(eng::TickUpdate); }
+        void onUpdate() override { ++updates; }
+        int updates = 0;
+    };
+    auto& ticker = engine.createObject("ticker").addComponent<Ticker>();
+    int checks = 0;
+    auto task = [](int* n) -> eng::Task<> {
+        co_await eng::waitUntil([n] {
+            if (++*n == 2) throw std::runtime_error("condition broke");
+            return false;
+        });
+    }(&checks);
+    EXPECT_NO_THROW(engine.tickFrames(2, 0.1));
+    EXPECT_EQ(ticker.updates, 2);
+    ASSERT_TRUE(task.isFaulted());
+    EXPECT_THROW(task.result(), std::runtime_error);
+}
+
 TEST_F(TaskTest, EndOfFrameResumesInTheSameFrame) {
     int frame = -1;
     auto body = [&]() -> eng::Task<> {
@@ -198,6 +229,7 @@ TEST_F(TaskTest, EndOfFrameResumesInTheSameFrame) {
 }  // namespace
 
 #include "engine/Tasks/WhenAll.h"
+#include "engine/Text/ArgumentException.h"
 
 namespace {
 
@@ -232,6 +264,33 @@ TEST_F(WhenAllTest, WhenAnyGivesTheIndexOfTheFirstToComplete) {
     engine.tickFrames(3, 0.1);
     ASSERT_TRUE(any.isCompleted());
     EXPECT_EQ(any.result(), 1u);
+}
+
+TEST_F(WhenAllTest, WhenAnyOfNoTasksIsRefused) {
+    EXPECT_THROW(eng::whenAny(std::vector<eng::Task<int>>{}), eng::ArgumentException);
+}
+
+TEST_F(WhenAllTest, AHopToTheMainThreadThatNeverRunsDestroysItsFrame) {
+    bool destroyedLocal = false;
+    bool resumed = false;
+    struct Flag {
+        bool* f;
+        ~Flag() { *f = true; }
+    };
+    {
+        eng::Engine owner(test::engineOptions());
+        eng::Task<> task;
+        std::thread([&] {
+            task = [](bool* d, bool* r) -> eng::Task<> {
+                Flag flag{d};
+                co_await eng::switchToMain();
+                *r = true;
+            }(&destroyedLocal, &resumed);
+        }).join();
+        EXPECT_FALSE(destroyedLocal);
+    }  // the engine goes before its hand-over step ran
+    EXPECT_TRUE(destroyedLocal);
+    EXPECT_FALSE(resumed);
 }
 
 TEST_F(WhenAllTest, SwitchToMainContinuesAtOnceOnTheMainThread) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/Core/InvalidOperationException.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -49,6 +50,19 @@ TEST_F(BackgroundWorkerQueueTest, MissingWorkGivesNullAndMissingCompletionIsSkip
     EXPECT_TRUE(sawNull);
     EXPECT_TRUE(last);  // a failing item does not stall the queue
     EXPECT_TRUE(log.contains("bad item"));
+}
+
+TEST_F(BackgroundWorkerQueueTest, AStartWhileAnItemRunsIsRefusedAndLosesNothing) {
+    BackgroundWorkerQueue queue;
+    std::string trace;
+    auto echo = [](std::any a) { return a; };
+    auto done = [&](std::any r) { trace += std::to_string(std::any_cast<int>(r)); };
+    queue.Enqueue(1, echo, done);
+    queue.Enqueue(2, echo, done);
+    EXPECT_THROW(queue.DoNextTask(), eng::InvalidOperationException);
+    engine.tickFrames(4, 0.1);
+    EXPECT_EQ(trace, "12");
+    EXPECT_EQ(queue.Count(), 0u);
 }
 
 TEST(BackgroundWorkerQueueThreaded, WorkRunsOffTheMainThreadAndCompletesOnIt) {

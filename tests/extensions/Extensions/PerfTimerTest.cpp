@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/InvalidOperationException.h"
 #include "extensions/Extensions/PerfStepTimer.h"
 #include "tests/support/EngineTest.h"
 
@@ -38,6 +39,12 @@ TEST_F(PerfTimerTest, StepTimerStaysSilentOnItsFirstStopThenLogsEachStep) {
     EXPECT_EQ(log.lines(eng::LogType::Log),
               (std::vector<std::string>{"step:CheckOnline : 41ms", "step:LoginNode : 7ms"}));
     EXPECT_EQ(diagnostic.back(), "step:LoginNode : 7ms");
+}
+
+TEST_F(PerfTimerTest, StepTimerRefusesToLogAStepBeforeItStarted) {
+    PerfStepTimer::ResetForTesting();
+    EXPECT_THROW(PerfStepTimer::LogTime("Early"), eng::InvalidOperationException);
+    EXPECT_TRUE(log.entries().empty());
 }
 
 TEST_F(PerfTimerTest, ScopeTimerWritesTheColouredLineAndTheShortLine) {
