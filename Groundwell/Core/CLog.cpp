@@ -8,9 +8,8 @@
 
 namespace Quorrel::Groundwell::Log {
 
-void CLog::Break() {
-    eng::logger().write(eng::LogType::Log, "Break requested", nullptr);
-}
+// Headless there is no editor to pause and no on-screen console: both requests do nothing.
+void CLog::Break() {}
 
 void CLog::ClearDeveloperConsole() {}
 

@@ -91,7 +91,7 @@ public:
     template <eng::Formattable... Args>
     static void LogAssertionFormat(const eng::Object*, std::string_view, const Args&...) {}
 
-    // The break request and the on-screen console; headless, both only note that they were asked.
+    // The break request and the on-screen console; headless, both do nothing.
     static void Break();
     static void ClearDeveloperConsole();
 

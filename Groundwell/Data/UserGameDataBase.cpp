@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/TypeName.h"
 #include "engine/Core/Engine.h"
+#include "engine/Core/TypeName.h"
 #include "engine/Files/Storage.h"
 #include "engine/Json/ReadResult.h"
 

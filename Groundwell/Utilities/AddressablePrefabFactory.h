@@ -9,8 +9,8 @@
 
 #include "Groundwell/Utilities/AssetLoader.h"
 #include "Groundwell/Utilities/AsyncOperationLifetimeHandler.h"
-#include "engine/Core/TypeName.h"
 #include "engine/Core/Ref.h"
+#include "engine/Core/TypeName.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Quorrel::Groundwell::Utilities {

@@ -11,8 +11,8 @@
 
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AsyncHandle.h"
-#include "engine/Core/TypeName.h"
 #include "engine/Core/InvalidOperationException.h"
+#include "engine/Core/TypeName.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/Task.h"

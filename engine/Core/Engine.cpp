@@ -310,7 +310,7 @@ void Engine::teardownComponent(Component* c) {
     }
     guarded([c] { c->onDestroy(); });
     c->destroyed_ = true;
-    c->destroySource_.cancel();
+    guarded([c] { c->destroySource_.cancel(); });
     routines_->stopAll(c);
     forgetComponent(c);
 }

@@ -9,10 +9,13 @@ namespace eng {
 
 std::string demangledName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
-std::string demangledTypeName(const std::type_info& type) { return demangledName(type.name()); }
+std::string demangledTypeName(const std::type_info& type) {
+    return demangledName(type.name());
+}
 
 }  // namespace eng

@@ -116,11 +116,15 @@ private:
                 disposeIfPresent(*item.object);
             } catch (const std::exception& error) {
                 logError("Exception while disposing a pooled " + typeName<T>() + ": " + error.what());
+            } catch (...) {
+                logError("Exception while disposing a pooled " + typeName<T>());
             }
             try {
                 if (item.disposer) item.disposer();
             } catch (const std::exception& error) {
                 logError("Exception while destroying a pooled " + typeName<T>() + ": " + error.what());
+            } catch (...) {
+                logError("Exception while destroying a pooled " + typeName<T>());
             }
         }
         free_.clear();

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Core/TypeName.h"
 #include "engine/Json/Converter.h"
 #include "engine/Json/EnumNames.h"
 #include "engine/Json/Flags.h"
@@ -33,7 +34,6 @@
 #include "engine/Json/MemberTable.h"
 #include "engine/Json/Members.h"
 #include "engine/Json/Reader.h"
-#include "engine/Core/TypeName.h"
 #include "engine/Json/Value.h"
 #include "engine/Json/Writer.h"
 

@@ -12,7 +12,7 @@ Component::Component() = default;
 Component::~Component() {
     // Freed without the engine's teardown (its object is being freed directly): still end its routines.
     if (!destroyed_) {
-        destroySource_.cancel();
+        detail::guarded([this] { destroySource_.cancel(); });  // a destructor must not throw
         if (auto* e = Engine::current()) {
             e->routines().stopAll(this);
             e->forgetComponent(this);
@@ -39,8 +39,7 @@ void Component::setEnabled(bool enabled) {
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (!isActiveAndEnabled()) {
-        logError("Coroutine couldn't be started because the game object '" + (owner_ ? owner_->name() : "") +
-                 "' is inactive!");
+        logError("Routine not started: the object '" + (owner_ ? owner_->name() : "") + "' is inactive.");
         return {};
     }
     return engine().routines().start(std::move(routine), this);

@@ -1,6 +1,7 @@
 #include "engine/Tasks/CancelToken.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/Tasks/OperationCanceledException.h"
 
@@ -74,7 +75,16 @@ void CancelSource::cancelState(const std::shared_ptr<detail::CancelState>& state
     state->canceled = true;
     auto callbacks = std::move(state->callbacks);
     state->callbacks.clear();
-    for (auto& [id, cb] : callbacks) cb();
+    // Every callback runs; the first error reaches the caller afterwards.
+    std::exception_ptr first;
+    for (auto& [id, cb] : callbacks) {
+        try {
+            cb();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
 }
 
 void CancelSource::cancel() {

@@ -304,3 +304,24 @@ TEST_F(WhenAllTest, SwitchToMainContinuesAtOnceOnTheMainThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CancelSourceTest, EveryCallbackRunsAndTheFirstErrorReachesTheCaller) {
+    eng::CancelSource source;
+    std::string trace;
+    auto a = source.token().registerCallback([&] {
+        trace += 'a';
+        throw std::runtime_error("first");
+    });
+    auto b = source.token().registerCallback([&] {
+        trace += 'b';
+        throw std::logic_error("second");
+    });
+    auto c = source.token().registerCallback([&] { trace += 'c'; });
+    EXPECT_THROW(source.cancel(), std::runtime_error);
+    EXPECT_EQ(trace, "abc");
+    EXPECT_TRUE(source.isCancellationRequested());
+}
+
+}  // namespace
