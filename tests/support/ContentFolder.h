@@ -1,24 +1,25 @@
 #pragma once
-// A temporary content folder that a test fills with files, for an engine made with it.
+// A temporary content folder (with its "resources" folder) that a test fills, for an engine made with it.
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "tests/support/TempFolder.h"
 
 namespace test {
 
 class ContentFolder {
 public:
-    ContentFolder();
-    ~ContentFolder();
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
+    ContentFolder() { std::filesystem::create_directories(folder_.path() / "resources"); }
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
     // Writes a file under the folder, making its folders.
-    void write(std::string_view relativePath, std::string_view text) const;
+    void write(std::string_view relativePath, std::string_view text) const {
+        folder_.put(std::string(relativePath), std::string(text));
+    }
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_;
 };
 
 }  // namespace test

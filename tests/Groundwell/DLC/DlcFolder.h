@@ -14,6 +14,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
+#include "tests/support/TempFolder.h"
 
 namespace test {
 
@@ -25,11 +26,7 @@ public:
         std::string id, file, type, plain;
     };
 
-    DlcFolder() : data(eng::engine().storage().root()), resources(eng::engine().resources().root()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glissom-dlc-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-    }
-    ~DlcFolder() { std::filesystem::remove_all(root); }
+    DlcFolder() : data(eng::engine().storage().root()), resources(eng::engine().resources().root()) {}
     DlcFolder(const DlcFolder&) = delete;
     DlcFolder& operator=(const DlcFolder&) = delete;
 
@@ -62,8 +59,10 @@ public:
         return R"({"Items":[)" + items + "]}";
     }
 
-    // root: scratch files; data: the engine's data folder; resources: its packaged resources.
-    std::filesystem::path root, data, resources;
+    // scratch: files of no folder under test; data: the engine's data folder; resources: its resources.
+    TempFolder scratch;
+    const std::filesystem::path& root = scratch.path();
+    std::filesystem::path data, resources;
     Quorrel::Groundwell::DLC::EncryptionProvider encryption{TestKey};
 };
 

@@ -11,6 +11,7 @@
 #include "engine/Tasks/Awaiters.h"
 #include "tests/support/ContentFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -24,19 +25,16 @@ protected:
 class ContentFolderTest : public AssetDatabaseTest {
 protected:
     ContentFolderTest() {
-        std::string pattern = (fs::temp_directory_path() / "glissom-content-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        fs::create_directories(folder / "Database");
         write("catalogue.json", R"({"assets": [
             {"key": "Database_Species", "type": "text", "path": "Database/Species.json", "labels": ["Database"]},
             {"key": "Database_Missing", "type": "text", "path": "Database/Missing.json"}
         ]})");
         write("Database/Species.json", R"({"DataValid": true})");
     }
-    ~ContentFolderTest() override { fs::remove_all(folder); }
-    void write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+    void write(const std::string& name, const std::string& text) { temp.put(name, text); }
 
-    fs::path folder;
+    test::TempFolder temp;
+    const fs::path& folder = temp.path();
 };
 
 TEST_F(ContentFolderTest, LoadsATextAssetFromTheCatalogueAtTheNextHandOver) {

@@ -5,8 +5,8 @@
 #include <cfloat>
 
 #include "engine/Files/Storage.h"
-#include "tests/engine/Files/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

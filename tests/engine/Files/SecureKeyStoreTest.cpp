@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Files/Storage.h"
-#include "tests/engine/Files/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

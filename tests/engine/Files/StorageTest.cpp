@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Crypto/Bytes.h"
-#include "tests/engine/Files/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
