@@ -95,7 +95,11 @@ public:
     void onCompleted(std::function<void()> callback) const { state_->onCompleted(std::move(callback)); }
 
     bool await_ready() const noexcept { return state_->done(); }
-    void await_suspend(std::coroutine_handle<> waiter) const { state_->addWaiter(waiter); }
+    void await_suspend(std::coroutine_handle<> waiter) const {
+        // The waiter (and this awaiter inside it) may be destroyed within: keep the state alive here.
+        auto state = state_;
+        state->addWaiter(waiter);
+    }
     decltype(auto) await_resume() const { return result(); }
 
     static Task fromCanceled() {

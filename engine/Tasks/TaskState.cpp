@@ -46,6 +46,7 @@ void TaskStateBase::finish() {
 }
 
 void TaskStateBase::abandon() {
+    abandoned_ = true;
     auto waiters = std::move(waiters_);
     waiters_.clear();
     callbacks_.clear();

@@ -28,7 +28,14 @@ public:
     const std::exception_ptr& error() const { return error_; }
     void markObserved() { observed_ = true; }
 
-    void addWaiter(std::coroutine_handle<> waiter) { waiters_.push_back(waiter); }
+    // A waiter that comes after the producer has gone can never resume: it is destroyed at once.
+    void addWaiter(std::coroutine_handle<> waiter) {
+        if (abandoned_) {
+            waiter.destroy();
+            return;
+        }
+        waiters_.push_back(waiter);
+    }
     void onCompleted(std::function<void()> callback);
 
     void setFault(std::exception_ptr error);
@@ -42,6 +49,7 @@ protected:
     TaskStatus status_ = TaskStatus::Pending;
     std::exception_ptr error_;
     bool observed_ = false;
+    bool abandoned_ = false;
     std::vector<std::coroutine_handle<>> waiters_;
     std::vector<std::function<void()>> callbacks_;
 };

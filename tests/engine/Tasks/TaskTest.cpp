@@ -325,3 +325,28 @@ TEST(CancelSourceTest, EveryCallbackRunsAndTheFirstErrorReachesTheCaller) {
 }
 
 }  // namespace
+
+namespace {
+
+using LateWaiterTest = test::EngineTest;
+
+TEST_F(LateWaiterTest, AwaitingATaskWhoseSourceIsGoneDestroysTheWaiter) {
+    bool destroyedLocal = false;
+    struct Flag {
+        bool* f;
+        ~Flag() { *f = true; }
+    };
+    eng::Task<> orphan;
+    {
+        eng::TaskSource<> source;
+        orphan = source.task();
+    }
+    auto waiter = [](eng::Task<> t, bool* f) -> eng::Task<> {
+        Flag flag{f};
+        co_await t;
+    }(orphan, &destroyedLocal);
+    EXPECT_TRUE(destroyedLocal);  // never resumed, and not leaked either
+    EXPECT_FALSE(waiter.isCompleted());
+}
+
+}  // namespace
