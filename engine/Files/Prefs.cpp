@@ -1,35 +1,14 @@
 #include "engine/Files/Prefs.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/Core/Log.h"
 #include "engine/Crypto/Bytes.h"
 #include "engine/Files/Storage.h"
+#include "engine/Json/Value.h"
 
 namespace eng {
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// The shortest decimal that reads back as the same float, so the file shows 0.1 rather than
-// 0.100000001490116; when going through double would round it differently, the float's exact value.
-double floatForJson(float value) {
-    if (!std::isfinite(value)) return static_cast<double>(value);
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    double shortest = 0.0;
-    if (ec == std::errc() && std::from_chars(buffer, end, shortest).ec == std::errc() &&
-        static_cast<float>(shortest) == value) {
-        return shortest;
-    }
-    return static_cast<double>(value);
-}
-
-}  // namespace
 
 Prefs::Prefs(Storage& storage, std::string fileName) : storage_(storage), fileName_(std::move(fileName)) {
     load();
@@ -43,27 +22,27 @@ void Prefs::load() {
         logWarning("Prefs: cannot read " + fileName_ + ": " + error);
         return;
     }
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto doc = json::Value::parse(*text);
+    if (!doc || !doc->isObject()) {
         logWarning("Prefs: " + fileName_ + " is not a JSON object; starting empty");
         return;
     }
-    for (auto& [key, value] : doc.items()) {
-        if (value.is_number_integer()) {
+    for (const auto& [key, value] : *doc->asObject()) {
+        if (value.isInteger()) {
             // Wider integers than the store can hold are not values it wrote; leave them out.
-            const bool fits = value.is_number_unsigned()
-                                  ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                                  : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                                        value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-            if (fits) values_[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
-        } else if (value.is_number_float()) {
+            auto wide = value.asInt64();
+            if (wide && *wide >= std::numeric_limits<std::int32_t>::min() &&
+                *wide <= std::numeric_limits<std::int32_t>::max()) {
+                values_[key] = static_cast<std::int32_t>(*wide);
+            }
+        } else if (value.isNumber()) {
             // Likewise numbers that no float rounds to (converting them is undefined). The shortest text
             // of the largest float reads back a little above it, so the bound is the rounding midpoint.
             constexpr double beyondFloat = 0x1.ffffffp+127;
-            const double d = value.get<double>();
+            const double d = *value.asDouble();
             if (std::fabs(d) < beyondFloat) values_[key] = static_cast<float>(d);
-        } else if (value.is_string()) {
-            values_[key] = value.get<std::string>();
+        } else if (const std::string* text = value.asString()) {
+            values_[key] = *text;
         }
     }
 }
@@ -117,17 +96,16 @@ void Prefs::deleteAll() {
 }
 
 bool Prefs::save() {
-    Json doc = Json::object();
+    json::Value doc = json::Value::object();
     for (const auto& [key, value] : values_) {
         if (const auto* i = std::get_if<std::int32_t>(&value))
-            doc[key] = *i;
+            doc.set(key, *i);
         else if (const auto* f = std::get_if<float>(&value))
-            doc[key] = floatForJson(*f);
+            doc.set(key, *f);  // kept as a float: written in its shortest form
         else
-            doc[key] = std::get<std::string>(value);
+            doc.set(key, std::get<std::string>(value));
     }
-    // Invalid UTF-8 in a text value is written as replacement characters instead of failing the save.
-    const std::string text = doc.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string text = doc.dump();
     std::string error;
     if (storage_.writeText(fileName_, text, &error)) return true;
     logError("Prefs: cannot save " + fileName_ + ": " + error);
