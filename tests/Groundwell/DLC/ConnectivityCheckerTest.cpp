@@ -14,7 +14,7 @@ using Quorrel::Groundwell::Utilities::CoroutineUtility;
 class ConnectivityCheckerTest : public test::EngineTest {
 protected:
     ConnectivityCheckerTest() : runner(engine.createObject("Runner").addComponent<CoroutineUtility>()) {
-        checker.Initialize(server, runner);
+        checker.Init(server, runner);
     }
     test::FakePlatformServer server;
     CoroutineUtility& runner;

@@ -20,7 +20,7 @@ const std::string species = R"({"DataValid": true, "_items": [{"ID": "s1"}]})";
 class DLCRetrieverTest : public test::EngineTest {
 protected:
     DLCRetrieverTest() {
-        checker.Initialize(
+        checker.Init(
             server,
             engine.createObject("Runner").addComponent<Quorrel::Groundwell::Utilities::CoroutineUtility>());
         rebuild();
@@ -31,7 +31,8 @@ protected:
         manager = DLCDataManager(EncryptionProvider(test::TestKey));
         auto fake = std::make_unique<eng::FakeHttpClient>();
         http = fake.get();
-        retriever = std::make_unique<DLCRetriever>(manager, configuration, checker, std::move(fake));
+        retriever = std::make_unique<DLCRetriever>(std::move(fake));
+        retriever->Init(manager, configuration, checker);
         retriever->SetDLCEndPoint(base + "/");
         events.clear();
         retriever->OnResult +=

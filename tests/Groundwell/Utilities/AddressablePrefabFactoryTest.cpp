@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Content/TextAsset.h"
+#include "engine/Injection/Container.h"
 #include "engine/Scene/Scene.h"
 #include "tests/Groundwell/Utilities/ContentTest.h"
 
@@ -20,12 +21,23 @@ protected:
             root.addComponent<Wings>();
             root.createChild("Leg");
         });
-        factory.Initialize([this](eng::SceneObject& o) { injected.push_back(o.name()); }, loader);
+    }
+
+    AddressablePrefabFactory<Wings>& install() {
+        container.bindInstance<AssetLoader>(loader);
+        container.bindInstance<AddressablePrefabFactory<Wings>::ObjectInjector>(injector);
+        container.bind<AddressablePrefabFactory<Wings>>();
+        container.build();
+        return container.resolve<AddressablePrefabFactory<Wings>>();
     }
 
     AssetLoader loader;
-    AddressablePrefabFactory<Wings> factory;
     std::vector<std::string> injected;
+    AddressablePrefabFactory<Wings>::ObjectInjector injector = [this](eng::SceneObject& o) {
+        injected.push_back(o.name());
+    };
+    eng::Container container;
+    AddressablePrefabFactory<Wings>& factory = install();
 };
 
 TEST_F(AddressablePrefabFactoryTest, InjectsTheHierarchyAndReleasesTheInstanceOnceWhenDestroyed) {
@@ -54,8 +66,12 @@ TEST_F(AddressablePrefabFactoryTest, InjectsTheHierarchyAndReleasesTheInstanceOn
 }
 
 TEST_F(AddressablePrefabFactoryTest, AnObjectWithoutTheComponentRaisesAndStays) {
-    AddressablePrefabFactory<Stinger> stingers;
-    stingers.Initialize(nullptr, loader);
+    // Without an injector bound, made objects are taken as they are.
+    eng::Container plain;
+    plain.bindInstance<AssetLoader>(loader);
+    plain.bind<AddressablePrefabFactory<Stinger>>();
+    plain.build();
+    auto& stingers = plain.resolve<AddressablePrefabFactory<Stinger>>();
     auto task = stingers.InstantiateAsync("Bee", nullptr, false);
     engine.tick(0.016);
     ASSERT_TRUE(task.isFaulted());
