@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide store of the loaded download manifest and the reader of downloaded data files in the
+// The project-wide store of the loaded download manifest and the reader of downloaded data files in the
 // engine's private data folder (through JsonDataUtility, so every write replaces the whole file or
 // nothing). Names are file names with extension, in the root of that folder; a name that
 // eng::isSafeFileName refuses is never read or written (logged). Manifest entries with such names are

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Injection/Container.h"
@@ -211,6 +213,7 @@ TEST_F(DLCRetrieverTest, ARetrieverNotYetGivenItsServicesRefusesToStart) {
     EXPECT_THROW(bare.RetrieveManifestAndRequiredDLC(false, [&](bool) { called = true; }),
                  eng::InvalidOperationException);
     EXPECT_FALSE(called);
+    EXPECT_THROW(DLCRetriever(nullptr), std::invalid_argument);
 }
 
 TEST_F(DLCRetrieverTest, TheEndPointDropsOneTrailingSlash) {
