@@ -8,6 +8,7 @@
 #include "Groundwell/Data/FoundationUserData.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Core/Log.h"
+#include "engine/Injection/ObjectInjector.h"
 
 namespace Quorrel::Groundwell::Injection {
 
@@ -19,6 +20,9 @@ void GroundwellGlobalInstaller::InstallBindings(eng::Container& container) {
     container.bindInstance<Configuration::FoundationConfiguration>(FoundationConfiguration);
     container.bind<DLC::DLCDataManager>().eager();
     container.bind<Utilities::AssetLoader>().eager();
+    // The container's own injector of objects made from templates (AddressablePrefabFactory).
+    container.bind<eng::ObjectInjector>().fromFactory(
+        [](eng::Container& owner) { return std::make_unique<eng::ObjectInjector>(owner); });
     BindDatabaseTables(container);
 }
 

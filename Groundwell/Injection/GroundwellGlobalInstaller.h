@@ -7,8 +7,9 @@
 //
 // Bound here, in this order: ServerConstants (the member asset), FoundationUserData, EventBus,
 // TimeManager (new, when first needed), FoundationConfiguration (the member asset), DLCDataManager and
-// AssetLoader (made when the container is built), and one IDatabaseTable<T> per configured table whose
-// record type was registered (made when the container is built). The DLCDataManager needs a
+// AssetLoader (made when the container is built), the container's eng::ObjectInjector (when first
+// needed), and one IDatabaseTable<T> per configured table whose record type was registered (made when the
+// container is built). The DLCDataManager needs a
 // Forgewright::BuildConfiguration bound in the same container chain.
 //
 // A configured table whose record type is not registered is left unbound, with the logged error

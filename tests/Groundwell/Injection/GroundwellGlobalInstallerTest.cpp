@@ -9,6 +9,7 @@
 #include "Groundwell/Data/FoundationUserData.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Content/TextAsset.h"
+#include "engine/Injection/ObjectInjector.h"
 #include "tests/Groundwell/DLC/DlcFolder.h"
 #include "tests/Groundwell/Utilities/ContentTest.h"
 
@@ -67,6 +68,7 @@ TEST_F(GroundwellGlobalInstallerTest, BindsEveryFoundationServiceOnceAsASingle) 
     EXPECT_EQ(&root.resolve<Managers::TimeManager>(), &clock);
     EXPECT_FALSE(clock.EpochSet());
     EXPECT_EQ(&root.resolve<Utilities::AssetLoader>(), &root.resolve<Utilities::AssetLoader>());
+    EXPECT_EQ(&root.resolve<eng::ObjectInjector>(), &root.resolve<eng::ObjectInjector>());
 }
 
 TEST_F(GroundwellGlobalInstallerTest, TheDownloadStoreDeciphersWithTheBuildsKey) {
