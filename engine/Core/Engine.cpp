@@ -96,11 +96,12 @@ Engine::~Engine() {
         std::filesystem::remove_all(temporaryDataFolder_, ignored);
     }
     log_.detachMainThread();
-    // Last of all: teardown hooks above may still read the culture or the clock.
-    state_.reset();
     // A nested engine (a test's second one) hands the current slot back.
     setCurrentLogger(previous_ ? &previous_->log_ : nullptr);
     currentEngine.store(previous_);
+    // Last of all, once this engine is no longer current: teardown hooks above may still read the culture
+    // or the clock.
+    state_.reset();
 }
 
 Engine* Engine::current() {
