@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "Groundwell/Configuration/ConfigurationAssets.h"
-#include "Groundwell/Configuration/FoundationConfiguration.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
+#include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Core/Engine.h"
-#include "engine/Files/Storage.h"
-#include "engine/Time/DeviceClock.h"
+#include "engine/Injection/Container.h"
+#include "engine/Time/DateTime.h"
 #include "platform-server/Constants.h"
 #include "platform-server/ServerConstants.h"
 
@@ -85,30 +85,38 @@ int main(int argc, char** argv) {
     eng::Engine engine(options);
     step("Engine started; data folder " + args.dataDir.string() + ", content " + args.contentDir.string());
 
+    // The project container: the foundation installer with its configuration assets, and the build
+    // configuration (bound here until the login library's installer exists).
     using Quorrel::Groundwell::Configuration::ConfigurationAssets;
     Quorrel::Forgewright::BuildConfiguration build;
-    Quorrel::Groundwell::Configuration::FoundationConfiguration foundation;
-    Stagehold::ServerConstants server;
-    bool configured = ConfigurationAssets::Load("BuildConfiguration", build) &&
-                      ConfigurationAssets::Load("FoundationConfiguration", foundation) &&
-                      ConfigurationAssets::Load("ServerConstants", server);
+    Quorrel::Groundwell::Injection::GroundwellGlobalInstaller foundation;
+    bool configured =
+        ConfigurationAssets::Load("BuildConfiguration", build) &&
+        ConfigurationAssets::Load("FoundationConfiguration", foundation.FoundationConfiguration) &&
+        ConfigurationAssets::Load("ServerConstants", foundation.ServerConstantsInstance);
     if (!configured) {
         step("Configuration could not be read");
         return 1;
     }
+    eng::Container project;
+    project.bindInstance<Quorrel::Forgewright::BuildConfiguration>(build);
+    project.addInstaller(foundation);
+    project.build();
+
+    auto& server = project.resolve<Stagehold::ServerConstants>();
     Stagehold::Constants::InjectServerConstantsOfGame(&server);
     step("Configuration loaded: " + build.ApplicationName + " build " + std::to_string(build.BuildNumber()) +
          ", server " + (build.UseStagingServer() ? server.STAGING_SERVER_URL : server.PRODUCTION_SERVER_URL));
 
     // Until the login flow exists, the device's UTC time stands in for the server's.
-    Quorrel::Groundwell::Managers::TimeManager clock;
+    auto& clock = project.resolve<Quorrel::Groundwell::Managers::TimeManager>();
     clock.SetEpoch(eng::DateTime::UtcNow().ToUnixSeconds());
     step("Clock set: " + clock.GetCurrentTime().ToString("u"));
 
     engine.tickFrames(3, 1.0 / 60.0);
     step("Frame loop running: " + std::to_string(engine.time().frameCount) + " frames");
 
-    Quorrel::Groundwell::Data::FoundationUserData userData;
+    auto& userData = project.resolve<Quorrel::Groundwell::Data::FoundationUserData>();
     if (!userData.LoadState()) {
         step("Foundation settings could not be read; defaults kept");
     }

@@ -2,17 +2,44 @@
 
 #include <stdexcept>
 
+#include "engine/Core/Engine.h"
+#include "engine/Core/StateSlots.h"
 #include "platform-server/ServerConstants.h"
 
 namespace Stagehold {
 
+namespace {
+
+// What the design keeps in the front's static fields, per engine.
+struct ConstantsState {
+    ServerConstants* serverConstants = nullptr;
+    int forceErrorCode = -1;
+};
+
+ConstantsState* state() {
+    eng::Engine* e = eng::Engine::current();
+    return e != nullptr ? &e->state().get<ConstantsState>() : nullptr;
+}
+
+}  // namespace
+
 void Constants::InjectServerConstantsOfGame(ServerConstants* serverConstants) {
-    _serverConstants = serverConstants;
+    eng::engine().state().get<ConstantsState>().serverConstants = serverConstants;
+}
+
+ServerConstants* Constants::Injected() {
+    ConstantsState* s = state();
+    return s != nullptr ? s->serverConstants : nullptr;
+}
+
+int& Constants::Force_Error_Code() {
+    return eng::engine().state().get<ConstantsState>().forceErrorCode;
 }
 
 const ServerConstants& Constants::asset() {
-    if (!_serverConstants) throw std::logic_error("Server constants read before they were injected");
-    return *_serverConstants;
+    ServerConstants* injected = Injected();
+    if (!injected) throw std::logic_error("Server constants read before they were injected");
+    return *injected;
 }
 
 const std::string& Constants::APINAME() {

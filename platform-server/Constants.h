@@ -1,6 +1,9 @@
 #pragma once
 // The server client's static front over the injected ServerConstants. Nothing can be read before the
-// foundation bootstrap has injected the game's asset; reading earlier throws.
+// foundation bootstrap has injected the game's asset; reading earlier throws std::logic_error. The
+// injected reference and Force_Error_Code belong to the current engine: a new engine starts with none
+// injected and no forced error. The asset is not owned; it must outlive the reads (the container that
+// binds it does).
 #include <string>
 
 namespace Stagehold {
@@ -11,10 +14,11 @@ class Constants {
 public:
     static constexpr bool ENCRYPT_CACHE = true;
     static constexpr int MIN_OFFLINE_TIME = 15;
-    static inline int Force_Error_Code = -1;
+    // A server error code to force on the next calls; -1: none. Needs an engine.
+    static int& Force_Error_Code();
 
     static void InjectServerConstantsOfGame(ServerConstants* serverConstants);
-    static ServerConstants* Injected() { return _serverConstants; }
+    static ServerConstants* Injected();
 
     static const std::string& APINAME();
     static const std::string& OAUTH_CLIENT_ID();
@@ -34,7 +38,6 @@ public:
 
 private:
     static const ServerConstants& asset();
-    static inline ServerConstants* _serverConstants = nullptr;
 };
 
 }  // namespace Stagehold

@@ -1,8 +1,38 @@
 #include "platform-server/ServerConstants.h"
 
+#include "engine/Core/Engine.h"
+#include "engine/Core/StateSlots.h"
 #include "engine/Json/Json.h"
 
 namespace Stagehold {
+
+namespace {
+
+struct ServerSwitches {
+    std::string cachedDataPath;
+    std::map<std::string, bool> deserialisationErrors;
+    bool forceLoadLocal = false;
+    bool multithreadSaving = false;
+};
+
+ServerSwitches& switches() {
+    return eng::engine().state().get<ServerSwitches>();
+}
+
+}  // namespace
+
+std::string& ServerConstants::cachedDataPath() {
+    return switches().cachedDataPath;
+}
+std::map<std::string, bool>& ServerConstants::deserialisationErrors() {
+    return switches().deserialisationErrors;
+}
+bool& ServerConstants::FORCE_LOAD_LOCAL() {
+    return switches().forceLoadLocal;
+}
+bool& ServerConstants::MULTITHREAD_SAVING() {
+    return switches().multithreadSaving;
+}
 
 void ServerConstants::describe(eng::json::Members<ServerConstants>& m) {
     using S = ServerConstants;

@@ -1,6 +1,6 @@
 #pragma once
 // The server client's per-game settings, packaged with the game. One instance is bound by the foundation
-// installer; Constants reads it.
+// installer (GroundwellGlobalInstaller); Constants reads it.
 #include <map>
 #include <string>
 
@@ -29,12 +29,14 @@ public:
     bool SendNonExceptionErrorsToServer = true;
     bool SendErrorsInEditorToServer = true;
 
-    // The application's private data folder, prefix of every cache file name.
-    static inline std::string cachedDataPath;
-    // Every JSON read error met since start, as keys.
-    static inline std::map<std::string, bool> deserialisationErrors;
-    static inline bool FORCE_LOAD_LOCAL = false;
-    static inline bool MULTITHREAD_SAVING = false;
+    // The library's run-time switches. They belong to the current engine (which must exist), so each
+    // engine starts from these defaults. Main thread only.
+    // The application's private data folder, prefix of every cache file name; "" until set.
+    static std::string& cachedDataPath();
+    // Every JSON read error met since start, as keys; empty at start.
+    static std::map<std::string, bool>& deserialisationErrors();
+    static bool& FORCE_LOAD_LOCAL();    // false at start
+    static bool& MULTITHREAD_SAVING();  // false at start
 
     static void describe(eng::json::Members<ServerConstants>& m);
 };

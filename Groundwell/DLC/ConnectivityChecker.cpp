@@ -8,8 +8,8 @@ ConnectivityChecker::~ConnectivityChecker() {
     StopLoop();
 }
 
-void ConnectivityChecker::Initialize(Stagehold::IPlatformServer& platformServer,
-                                     Utilities::CoroutineUtility& coroutineUtility) {
+void ConnectivityChecker::Init(Stagehold::IPlatformServer& platformServer,
+                               Utilities::CoroutineUtility& coroutineUtility) {
     Log::CLog::Log("Building ConnectivityChecker");
     _platformServer = &platformServer;
     _coroutineUtility = eng::Ref<Utilities::CoroutineUtility>(coroutineUtility);

@@ -1,10 +1,11 @@
 #pragma once
 // Asks the platform server client whether the device is online, and keeps a periodic connection check
-// running on a routine runner. It keeps references to both (given to Initialize); the server client must
-// outlive it. Its loop runs until it is started again, the checker goes or the runner is destroyed.
-// Main thread only.
+// running on a routine runner. The container gives it both (Init); it keeps a reference to the server
+// client, which must outlive it, and a handle to the runner. Its loop runs until it is started again, the
+// checker goes or the runner is destroyed. Main thread only.
 #include "Groundwell/Utilities/CoroutineUtility.h"
 #include "engine/Core/Ref.h"
+#include "engine/Injection/Deps.h"
 #include "engine/Scene/Routine.h"
 #include "platform-server/IPlatformServer.h"
 
@@ -17,8 +18,8 @@ public:
     ConnectivityChecker(const ConnectivityChecker&) = delete;
     ConnectivityChecker& operator=(const ConnectivityChecker&) = delete;
 
-    void Initialize(Stagehold::IPlatformServer& platformServer,
-                    Utilities::CoroutineUtility& coroutineUtility);
+    using Inject = eng::Deps<Stagehold::IPlatformServer&, Utilities::CoroutineUtility&>;
+    void Init(Stagehold::IPlatformServer& platformServer, Utilities::CoroutineUtility& coroutineUtility);
 
     // The device reports a network and the server client counts as online.
     bool IsOnline() const;

@@ -12,10 +12,11 @@ namespace Quorrel::Groundwell::DLC {
 using Log::CLog;
 using Utilities::JsonDataUtility;
 
-DLCDataManager::DLCDataManager(const Forgewright::BuildConfiguration& buildConfiguration)
-    : DLCDataManager(EncryptionProvider::FromBuildConfiguration(buildConfiguration)) {}
-
 DLCDataManager::DLCDataManager(EncryptionProvider encryption) : _encryption(std::move(encryption)) {}
+
+void DLCDataManager::Init(const Forgewright::BuildConfiguration& buildConfiguration) {
+    _encryption = EncryptionProvider::FromBuildConfiguration(buildConfiguration);
+}
 
 bool DLCDataManager::IsUsableName(const std::string& assetName) {
     if (eng::isSafeFileName(assetName)) return true;

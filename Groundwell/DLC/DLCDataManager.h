@@ -1,10 +1,11 @@
 #pragma once
-// The process-wide store of the loaded download manifest and the reader of downloaded data files in the
+// The project-wide store of the loaded download manifest and the reader of downloaded data files in the
 // engine's private data folder (through JsonDataUtility, so every write replaces the whole file or
 // nothing). Names are file names with extension, in the root of that folder; a name that
 // eng::isSafeFileName refuses is never read or written (logged). Manifest entries with such names are
 // refused when the manifest loads. Records are read in the engine's field form. Bound once by the
-// foundation's composition root; main thread only.
+// foundation's composition root (GroundwellGlobalInstaller), which gives it the build configuration; main
+// thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "Groundwell/DLC/ItemProvider.h"
 #include "Groundwell/DLC/ManifestItemData.h"
 #include "Groundwell/Utilities/JsonDataUtility.h"
+#include "engine/Injection/Deps.h"
 #include "engine/Json/Json.h"
 
 namespace Quorrel::Forgewright {
@@ -30,9 +32,13 @@ class DLCDataManager {
 public:
     static constexpr const char* MANIFEST_ASSET_NAME = "_manifest.json";
 
-    // Deciphers with the build's DownloadedDataKey (see EncryptionProvider::FromBuildConfiguration).
-    explicit DLCDataManager(const Forgewright::BuildConfiguration& buildConfiguration);
+    // Without a key until Init gives it the build's DownloadedDataKey (see
+    // EncryptionProvider::FromBuildConfiguration).
+    DLCDataManager() = default;
     explicit DLCDataManager(EncryptionProvider encryption);
+
+    using Inject = eng::Deps<const Forgewright::BuildConfiguration&>;
+    void Init(const Forgewright::BuildConfiguration& buildConfiguration);
 
     Data::ItemProvider<ManifestItemData> DLCManifestItems;
 

@@ -1,5 +1,7 @@
 #include "Groundwell/DLC/DLCRetriever.h"
 
+#include <stdexcept>
+
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/DLC/DecryptionException.h"
 #include "engine/Core/InvalidOperationException.h"
@@ -12,15 +14,17 @@ namespace Quorrel::Groundwell::DLC {
 
 using Log::CLog;
 
-DLCRetriever::DLCRetriever(DLCDataManager& dlcDataManager,
-                           const Configuration::FoundationConfiguration& foundationConfiguration,
-                           ConnectivityChecker& connectivityChecker,
-                           std::unique_ptr<eng::HttpClient> httpClient)
-    : _dlcDataManager(dlcDataManager),
-      _foundationConfiguration(foundationConfiguration),
-      _connectivityChecker(connectivityChecker),
-      _httpClient(std::move(httpClient)) {
-    _httpClient->setTimeoutMilliseconds(_foundationConfiguration.TimeoutMilliseconds());
+DLCRetriever::DLCRetriever(std::unique_ptr<eng::HttpClient> httpClient) : _httpClient(std::move(httpClient)) {
+    if (!_httpClient) throw std::invalid_argument("DLCRetriever needs an HTTP client");
+}
+
+void DLCRetriever::Init(DLCDataManager& dlcDataManager,
+                        const Configuration::FoundationConfiguration& foundationConfiguration,
+                        ConnectivityChecker& connectivityChecker) {
+    _dlcDataManager = &dlcDataManager;
+    _foundationConfiguration = &foundationConfiguration;
+    _connectivityChecker = &connectivityChecker;
+    _httpClient->setTimeoutMilliseconds(_foundationConfiguration->TimeoutMilliseconds());
 }
 
 void DLCRetriever::SetDLCEndPoint(std::string value) {
@@ -29,7 +33,8 @@ void DLCRetriever::SetDLCEndPoint(std::string value) {
 }
 
 void DLCRetriever::RetrieveManifestAndRequiredDLC(bool forceAll, std::function<void(bool)> resultCallback) {
-    if (_dlcDataManager.IsManifestLoaded()) {
+    if (!_dlcDataManager) throw eng::InvalidOperationException("DLCRetriever used before Init");
+    if (_dlcDataManager->IsManifestLoaded()) {
         if (resultCallback) resultCallback(true);
         return;
     }
@@ -45,7 +50,7 @@ void DLCRetriever::RetrieveManifestAndRequiredDLC(bool forceAll, std::function<v
 }
 
 void DLCRetriever::RetrieveManifest(bool forceAll) {
-    if (_connectivityChecker.IsOnline()) {
+    if (_connectivityChecker->IsOnline()) {
         DoRetrieveFileSSL(
             MANIFEST_ASSET_NAME,
             [this, forceAll] {
@@ -54,7 +59,7 @@ void DLCRetriever::RetrieveManifest(bool forceAll) {
                     return;
                 }
                 StopDLCDownload();
-                if (_errorCount < _foundationConfiguration.DownloadRetriesPerFile()) {
+                if (_errorCount < _foundationConfiguration->DownloadRetriesPerFile()) {
                     ++_errorCount;
                     RetrieveManifest(forceAll);
                 } else {
@@ -64,7 +69,7 @@ void DLCRetriever::RetrieveManifest(bool forceAll) {
             [this] { FinishedDownload(false); });
         return;
     }
-    if (_foundationConfiguration.CanUseOfflineDLC()) {
+    if (_foundationConfiguration->CanUseOfflineDLC()) {
         HandleGetDLCOffline(forceAll);
         return;
     }
@@ -73,7 +78,7 @@ void DLCRetriever::RetrieveManifest(bool forceAll) {
 
 bool DLCRetriever::TryLoadManifest() {
     try {
-        return _dlcDataManager.LoadDLCManifest();
+        return _dlcDataManager->LoadDLCManifest();
     } catch (const DecryptionException& e) {
         CLog::LogWarningFormat("[DLCRetriever] The manifest could not be deciphered: {0}", e.what());
         return false;
@@ -95,7 +100,7 @@ void DLCRetriever::RetrieveRequiredDLCOffline(bool /*forceAll*/) {
 }
 
 bool DLCRetriever::AllItemsListedInManifestExistLocally() const {
-    for (const auto& item : _dlcDataManager.DLCManifestItems.Items)
+    for (const auto& item : _dlcDataManager->DLCManifestItems.Items)
         if (!FileMatches(item.FullPath(), item.md5)) return false;
     return true;
 }
@@ -105,12 +110,12 @@ void DLCRetriever::StopDLCDownload() {
 }
 
 std::vector<ManifestItemData> DLCRetriever::GetTotalAssetListFromManifest() const {
-    return _dlcDataManager.DLCManifestItems.Items;
+    return _dlcDataManager->DLCManifestItems.Items;
 }
 
 std::vector<ManifestItemData> DLCRetriever::GetRequiredAssetListFromManifest() const {
     std::vector<ManifestItemData> out;
-    for (const auto& item : _dlcDataManager.DLCManifestItems.Items)
+    for (const auto& item : _dlcDataManager->DLCManifestItems.Items)
         if (RequiresDownload(item.FullPath(), item.md5)) out.push_back(item);
     return out;
 }
@@ -159,7 +164,7 @@ void DLCRetriever::RetrieveFile(const ManifestItemData& item, std::function<void
             eng::logWarning("DLC item:" + item.FullPath() + " enc MD5:" + item.md5enc +
                             "=/=" + CalculateLocalFileMD5Encrypted(item.FullPath()));
             // A file that does not match its manifest is never kept: it fails this try.
-            _dlcDataManager.DeleteDLCFile(item.FullPath());
+            _dlcDataManager->DeleteDLCFile(item.FullPath());
             HandleRetrieveError(item, onRetrievalComplete);
         },
         [this, item, onRetrievalComplete] { HandleRetrieveError(item, onRetrievalComplete); });
@@ -167,7 +172,7 @@ void DLCRetriever::RetrieveFile(const ManifestItemData& item, std::function<void
 
 void DLCRetriever::HandleRetrieveError(const ManifestItemData& item,
                                        std::function<void()> onRetrievalComplete) {
-    if (_errorCount >= _foundationConfiguration.DownloadRetriesPerFile()) {
+    if (_errorCount >= _foundationConfiguration->DownloadRetriesPerFile()) {
         FinishedDownload(false);
         return;
     }
@@ -203,7 +208,7 @@ void DLCRetriever::DoRetrieveFileSSL(const std::string& assetName, std::function
             return;
         }
         CLog::Log(assetName + " DLC retrieved and saved to file (binary).");
-        if (_dlcDataManager.SaveDLCToFile(assetName, std::span<const std::uint8_t>(response.bytes))) {
+        if (_dlcDataManager->SaveDLCToFile(assetName, std::span<const std::uint8_t>(response.bytes))) {
             if (onRetrievalSuccess) onRetrievalSuccess();
         } else if (onRetrievalError) {
             onRetrievalError();
@@ -228,19 +233,19 @@ std::string DLCRetriever::CalculateMD5(std::span<const std::uint8_t> data) {
 }
 
 std::string DLCRetriever::CalculateLocalFileMD5Unencrypted(const std::string& filename) const {
-    auto bytes = _dlcDataManager.LoadAndDecryptToBytes(filename);
+    auto bytes = _dlcDataManager->LoadAndDecryptToBytes(filename);
     return CalculateMD5(std::span<const std::uint8_t>(bytes));
 }
 
 std::string DLCRetriever::CalculateLocalFileMD5Encrypted(const std::string& filename) const {
-    if (!_dlcDataManager.DLCFileExists(filename)) return {};
-    auto stored = _dlcDataManager.ReadStoredText(filename);
+    if (!_dlcDataManager->DLCFileExists(filename)) return {};
+    auto stored = _dlcDataManager->ReadStoredText(filename);
     return stored ? CalculateMD5(std::string_view(*stored)) : std::string();
 }
 
 bool DLCRetriever::DoesFileExistAndMD5Match(const std::string& fileName,
                                             const std::string& expectedMD5) const {
-    return _dlcDataManager.DLCFileExists(fileName) && DoesFileMD5Match(fileName, expectedMD5);
+    return _dlcDataManager->DLCFileExists(fileName) && DoesFileMD5Match(fileName, expectedMD5);
 }
 
 bool DLCRetriever::DoesFileMD5Match(const std::string& filename, const std::string& expectedMD5) const {
@@ -249,7 +254,7 @@ bool DLCRetriever::DoesFileMD5Match(const std::string& filename, const std::stri
 
 bool DLCRetriever::DoesFileExistAndMD5MatchEncrypted(const std::string& fileName,
                                                      const std::string& expectedMD5) const {
-    return _dlcDataManager.DLCFileExists(fileName) && DoesFileMD5MatchEncrypted(fileName, expectedMD5);
+    return _dlcDataManager->DLCFileExists(fileName) && DoesFileMD5MatchEncrypted(fileName, expectedMD5);
 }
 
 bool DLCRetriever::DoesFileMD5MatchEncrypted(const std::string& filename,
@@ -265,7 +270,7 @@ bool DLCRetriever::RequiresDownload(const std::string& filename, const std::stri
 }
 
 std::optional<std::string> DLCRetriever::SafeLocalMD5(const std::string& filename) const {
-    if (!_dlcDataManager.DLCFileExists(filename)) return std::nullopt;
+    if (!_dlcDataManager->DLCFileExists(filename)) return std::nullopt;
     try {
         return CalculateLocalFileMD5Unencrypted(filename);
     } catch (const DecryptionException&) {

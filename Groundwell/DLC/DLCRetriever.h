@@ -5,8 +5,9 @@
 // not match (or that cannot be deciphered) is deleted and counts as a failed try, so a run never ends
 // true with a corrupt file. Names from the manifest are checked (eng::isSafeFileName) and escaped in the
 // download address.
-// Owns its HTTP client; keeps references to the store, the configuration and the connectivity checker,
-// which must outlive it. Runs on the main thread; the client's callbacks arrive there.
+// Owns its HTTP client (given at creation); the container gives it the store, the configuration and the
+// connectivity checker (Init), to which it keeps references: they must outlive it, and it is usable once
+// Init has run. Runs on the main thread; the client's callbacks arrive there.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "Groundwell/DLC/ManifestItemData.h"
 #include "engine/Core/Multicast.h"
 #include "engine/Http/HttpClient.h"
+#include "engine/Injection/Deps.h"
 
 namespace Quorrel::Groundwell::DLC {
 
@@ -30,9 +32,13 @@ class DLCRetriever {
 public:
     static constexpr const char* MANIFEST_ASSET_NAME = "_manifest.json";
 
-    DLCRetriever(DLCDataManager& dlcDataManager,
-                 const Configuration::FoundationConfiguration& foundationConfiguration,
-                 ConnectivityChecker& connectivityChecker, std::unique_ptr<eng::HttpClient> httpClient);
+    explicit DLCRetriever(std::unique_ptr<eng::HttpClient> httpClient);
+
+    using Inject =
+        eng::Deps<DLCDataManager&, const Configuration::FoundationConfiguration&, ConnectivityChecker&>;
+    void Init(DLCDataManager& dlcDataManager,
+              const Configuration::FoundationConfiguration& foundationConfiguration,
+              ConnectivityChecker& connectivityChecker);
     DLCRetriever(const DLCRetriever&) = delete;
     DLCRetriever& operator=(const DLCRetriever&) = delete;
 
@@ -51,7 +57,8 @@ public:
 
     // Starts a run; the callback (and then OnResult) hears how it ended. With a manifest already loaded
     // it calls back true at once and does nothing else. Raises eng::InvalidOperationException "DLC end
-    // point not set when trying to retrieve DLC" or "Already retrieving" before changing anything.
+    // point not set when trying to retrieve DLC" or "Already retrieving" (or before Init) before changing
+    // anything.
     void RetrieveManifestAndRequiredDLC(bool forceAll, std::function<void(bool)> resultCallback);
     void HandleManifestDownloaded(bool forceAll);
     void HandleGetDLCOffline(bool forceAll);
@@ -95,9 +102,9 @@ private:
     int _totalFilesToDownload = 0;
     bool _inProgress = false;
     std::optional<std::deque<ManifestItemData>> _requiredDLC;
-    DLCDataManager& _dlcDataManager;
-    const Configuration::FoundationConfiguration& _foundationConfiguration;
-    ConnectivityChecker& _connectivityChecker;
+    DLCDataManager* _dlcDataManager = nullptr;
+    const Configuration::FoundationConfiguration* _foundationConfiguration = nullptr;
+    ConnectivityChecker* _connectivityChecker = nullptr;
     std::function<void(bool)> _resultCallback;
     int _errorCount = 0;
     std::string _dLCEndPoint;

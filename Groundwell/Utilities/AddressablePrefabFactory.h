@@ -1,9 +1,9 @@
 #pragma once
 // Makes an object from a template by address key, injects its dependencies and returns its component T.
 // The object's instance handle is released (and the object destroyed) by the object's own
-// AsyncOperationLifetimeHandler. The factory keeps the injector and the loader it was given; both must
-// outlive it. Main thread only.
-#include <functional>
+// AsyncOperationLifetimeHandler. The container gives it the loader and, where one is bound, the
+// container's object injector (Init); it keeps references to both, which must outlive it. Main thread
+// only.
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +11,9 @@
 #include "Groundwell/Utilities/AsyncOperationLifetimeHandler.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/TypeName.h"
+#include "engine/Injection/Deps.h"
+#include "engine/Injection/ObjectInjector.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Quorrel::Groundwell::Utilities {
@@ -18,11 +21,9 @@ namespace Quorrel::Groundwell::Utilities {
 template <class T>
 class AddressablePrefabFactory {
 public:
-    // Injects the container's dependencies into the components of one object.
-    using ObjectInjector = std::function<void(eng::SceneObject&)>;
-
-    void Initialize(ObjectInjector container, AssetLoader& assetLoader) {
-        _container = std::move(container);
+    using Inject = eng::Deps<eng::Optional<eng::ObjectInjector>, AssetLoader&>;
+    void Init(const eng::ObjectInjector* container, AssetLoader& assetLoader) {
+        _container = container;
         _assetLoader = &assetLoader;
     }
 
@@ -40,7 +41,7 @@ public:
         }
         eng::SceneObject* instance = handle.result().get();
         if (!instance) co_return result;
-        if (_container) injectAll(*instance);
+        if (_container) _container->inject(*instance);
         T* component = instance->getComponent<T>();
         if (!component)
             throw std::runtime_error("No component of type: " + eng::typeFullName<T>() +
@@ -60,12 +61,7 @@ public:
     }
 
 private:
-    void injectAll(eng::SceneObject& object) {
-        _container(object);
-        for (const auto& child : object.children()) injectAll(*child);
-    }
-
-    ObjectInjector _container;
+    const eng::ObjectInjector* _container = nullptr;
     AssetLoader* _assetLoader = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Core/Guarded.h"
+#include "engine/Core/StateSlots.h"
 #include "engine/Files/Prefs.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
@@ -40,7 +41,7 @@ using detail::guarded;
 
 Engine::Engine() : Engine(Options{}) {}
 
-Engine::Engine(Options options) : options_(options) {
+Engine::Engine(Options options) : options_(options), state_(std::make_unique<StateSlots>()) {
     log_.setEchoToStderr(options_.echoLogToStderr);
     if (options_.dataFolder.empty()) {
         temporaryDataFolder_ = makeTemporaryFolder();
@@ -98,6 +99,9 @@ Engine::~Engine() {
     // A nested engine (a test's second one) hands the current slot back.
     setCurrentLogger(previous_ ? &previous_->log_ : nullptr);
     currentEngine.store(previous_);
+    // Last of all, once this engine is no longer current: teardown hooks above may still read the culture
+    // or the clock.
+    state_.reset();
 }
 
 Engine* Engine::current() {

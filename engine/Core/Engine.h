@@ -32,6 +32,7 @@ class Prefs;
 class ResourceFolder;
 class Rng;
 class AssetDatabase;
+class StateSlots;
 
 class Engine {
 public:
@@ -87,6 +88,9 @@ public:
     // The addressable content, with the catalogue of the content folder.
     AssetDatabase& content() { return *content_; }
 
+    // What the layers above keep process-wide (current culture, device clock, constants), one per engine.
+    StateSlots& state() { return *state_; }
+
     TaskScheduler& tasks() { return *tasks_; }
     RoutineRunner& routines() { return *routines_; }
 
@@ -111,6 +115,7 @@ private:
     void workerLoop();
 
     Options options_;
+    std::unique_ptr<StateSlots> state_;
     Logger log_;
     Application application_;
     Clock clock_;

@@ -2,23 +2,28 @@
 
 #include <chrono>
 
+#include "engine/Core/Engine.h"
+#include "engine/Core/StateSlots.h"
+
 namespace eng {
 
 namespace {
-Stopwatch::TimeSource& source() {
-    static Stopwatch::TimeSource s;
-    return s;
-}
+struct StopwatchSource {
+    Stopwatch::TimeSource source;
+};
 }  // namespace
 
 double Stopwatch::now() {
-    if (source()) return source()();
+    if (Engine* e = Engine::current()) {
+        // find(): reading a time never makes the slot.
+        if (const auto* s = e->state().find<StopwatchSource>(); s != nullptr && s->source) return s->source();
+    }
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 void Stopwatch::setTimeSourceForTesting(TimeSource s) {
-    source() = std::move(s);
+    engine().state().get<StopwatchSource>().source = std::move(s);
 }
 
 Stopwatch Stopwatch::StartNew() {

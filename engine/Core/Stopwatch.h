@@ -1,5 +1,6 @@
 #pragma once
-// Measures real elapsed time. Tests can replace the time source for every stopwatch.
+// Measures real elapsed time. Tests can replace the time source for every stopwatch of the current engine
+// (each engine starts with the real one; without an engine stopwatches read the real one).
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +20,7 @@ public:
     double ElapsedMillisecondsExact() const;
     std::int64_t ElapsedMilliseconds() const { return static_cast<std::int64_t>(ElapsedMillisecondsExact()); }
 
+    // Needs an engine; an empty source restores the real one.
     static void setTimeSourceForTesting(TimeSource source);
 
 private:

@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/Core/Engine.h"
+#include "engine/Core/StateSlots.h"
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/Unicode.h"
 
@@ -113,59 +115,87 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Owns every culture handed out; entries are never removed, so references stay valid.
-class Registry {
+// The built-in cultures: immutable, made once, live until the process ends.
+class BuiltIns {
 public:
-    Registry() {
-        invariant_ = &store(Culture::Data{});
-        store(englishUs());
-        store(englishGb());
-        store(germanDe());
-        store(frenchFr());
-        current_.store(invariant_);
+    BuiltIns() {
+        cultures_.push_back(std::make_unique<Culture>(Culture::Data{}));
+        cultures_.push_back(std::make_unique<Culture>(englishUs()));
+        cultures_.push_back(std::make_unique<Culture>(englishGb()));
+        cultures_.push_back(std::make_unique<Culture>(germanDe()));
+        cultures_.push_back(std::make_unique<Culture>(frenchFr()));
     }
-    const Culture& invariant() const { return *invariant_; }
-    const Culture& current() const { return *current_.load(std::memory_order_acquire); }
+    const Culture& invariant() const { return *cultures_.front(); }
+    const Culture* find(std::string_view name) const {
+        for (const auto& c : cultures_) {
+            if (sameName(c->name(), name)) return c.get();
+        }
+        return nullptr;
+    }
+    bool owns(const Culture& culture) const {
+        for (const auto& c : cultures_) {
+            if (c.get() == &culture) return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::unique_ptr<Culture>> cultures_;
+};
+
+const BuiltIns& builtIns() {
+    static const BuiltIns instance;
+    return instance;
+}
+
+// One engine's cultures: those added, and the current one. Entries are never removed while the engine
+// lives, so references stay valid until it goes.
+class CultureRegistry {
+public:
+    const Culture& current() const {
+        const Culture* c = current_.load(std::memory_order_acquire);
+        return c != nullptr ? *c : builtIns().invariant();
+    }
     void setCurrent(const Culture& culture) { current_.store(&intern(culture), std::memory_order_release); }
 
     const Culture* find(std::string_view name) {
         std::lock_guard lock(mutex_);
-        for (auto it = cultures_.rbegin(); it != cultures_.rend(); ++it) {
+        for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
             if (sameName((*it)->name(), name)) return it->get();
         }
-        return nullptr;
+        return builtIns().find(name);
     }
     const Culture& add(Culture::Data data) {
         std::lock_guard lock(mutex_);
-        return storeLocked(std::move(data));
+        added_.push_back(std::make_unique<Culture>(std::move(data)));
+        return *added_.back();
     }
 
 private:
-    const Culture& store(Culture::Data data) {
-        std::lock_guard lock(mutex_);
-        return storeLocked(std::move(data));
-    }
-    const Culture& storeLocked(Culture::Data data) {
-        cultures_.push_back(std::make_unique<Culture>(std::move(data)));
-        return *cultures_.back();
-    }
     const Culture& intern(const Culture& culture) {
+        if (builtIns().owns(culture)) return culture;
         std::lock_guard lock(mutex_);
-        for (const auto& c : cultures_) {
+        for (const auto& c : added_) {
             if (c.get() == &culture) return culture;
         }
-        return storeLocked(culture.data());
+        added_.push_back(std::make_unique<Culture>(culture.data()));
+        return *added_.back();
     }
 
     std::mutex mutex_;
-    std::deque<std::unique_ptr<Culture>> cultures_;
-    const Culture* invariant_ = nullptr;
-    std::atomic<const Culture*> current_{nullptr};
+    std::deque<std::unique_ptr<Culture>> added_;
+    std::atomic<const Culture*> current_{nullptr};  // null: the invariant culture
 };
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
+// The registry of the current engine, or nullptr when no engine exists.
+CultureRegistry* registry() {
+    Engine* e = Engine::current();
+    return e != nullptr ? &e->state().get<CultureRegistry>() : nullptr;
+}
+
+// The registry of the current engine, which must exist, for changes.
+CultureRegistry& registryToChange() {
+    return engine().state().get<CultureRegistry>();
 }
 
 // Collation weights of one code point. Primary: the letter (accents and case removed) or the symbol;
@@ -238,19 +268,21 @@ int compareLevel(std::string_view a, std::string_view b, Key key) {
 Culture::Culture(Data data) : data_(std::move(data)) {}
 
 const Culture& Culture::invariant() {
-    return registry().invariant();
+    return builtIns().invariant();
 }
 const Culture& Culture::current() {
-    return registry().current();
+    CultureRegistry* r = registry();
+    return r != nullptr ? r->current() : invariant();
 }
 void Culture::setCurrent(const Culture& culture) {
-    registry().setCurrent(culture);
+    registryToChange().setCurrent(culture);
 }
 void Culture::setCurrent(std::string_view name) {
-    registry().setCurrent(get(name));
+    registryToChange().setCurrent(get(name));
 }
 const Culture* Culture::find(std::string_view name) {
-    return registry().find(name);
+    CultureRegistry* r = registry();
+    return r != nullptr ? r->find(name) : builtIns().find(name);
 }
 
 const Culture& Culture::get(std::string_view name) {
@@ -260,7 +292,7 @@ const Culture& Culture::get(std::string_view name) {
 }
 
 const Culture& Culture::add(Data data) {
-    return registry().add(std::move(data));
+    return registryToChange().add(std::move(data));
 }
 
 int Culture::compare(std::string_view a, std::string_view b, CompareOptions options) const {

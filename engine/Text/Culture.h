@@ -1,9 +1,12 @@
 #pragma once
-// Number, date and text conventions of one culture, and the process-wide current culture.
+// Number, date and text conventions of one culture, and the current culture.
 //
-// Cultures are immutable. Those returned by invariant(), find(), get() and add() live until the process
-// ends, so references to them may be kept freely. The current culture is read from any thread; setting it
-// is meant for start-up and for tests (which fix it, as they fix the time zone).
+// Cultures are immutable. The built-in ones live until the process ends. The current culture and the
+// cultures added (or copied by setCurrent) belong to the current engine: they live as long as it does,
+// and every new engine starts with the invariant culture current and nothing added. Without an engine the
+// invariant culture is current and only the built-in ones are known; changing either needs an engine
+// (std::logic_error otherwise). The current culture is read from any thread; setting it is meant for
+// start-up and for tests.
 #include <array>
 #include <string>
 #include <string_view>
@@ -75,7 +78,7 @@ public:
 
     explicit Culture(Data data);
 
-    // The culture-neutral conventions; the current culture until something else is set.
+    // The culture-neutral conventions; the current culture of each engine until something else is set.
     static const Culture& invariant();
     static const Culture& current();
     // Makes the culture current. A culture that was not obtained from this class is copied first.
@@ -87,8 +90,8 @@ public:
     // without regard to case. find() gives nullptr for an unknown name; get() throws ArgumentException.
     static const Culture* find(std::string_view name);
     static const Culture& get(std::string_view name);
-    // Registers a culture under data.name, replacing the conventions of a later find(); earlier
-    // references keep the culture they were given.
+    // Registers a culture with the current engine under data.name, replacing the conventions of a later
+    // find(); earlier references keep the culture they were given.
     static const Culture& add(Data data);
 
     const std::string& name() const { return data_.name; }

@@ -45,7 +45,8 @@ public:
     // 1970-01-01 00:00:00 UTC.
     static constexpr DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc, Unchecked{}); }
 
-    // The device clock (DeviceClock), as UTC, as local time, and local midnight.
+    // The current engine's device clock (eng::deviceClock(); an engine must exist), as UTC, as local time,
+    // and local midnight.
     static DateTime UtcNow();
     static DateTime Now();
     static DateTime Today();

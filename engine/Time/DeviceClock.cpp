@@ -1,9 +1,11 @@
 #include "engine/Time/DeviceClock.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/StateSlots.h"
 
 namespace eng {
 
@@ -26,13 +28,6 @@ TimeZone systemZone() {
     return TimeZone(TimeSpan::FromSeconds(static_cast<std::int64_t>(local.tm_gmtoff)),
                     name != nullptr && *name != '\0' ? name : "Local");
 }
-
-DeviceClock& fallbackClock() {
-    static DeviceClock clock;
-    return clock;
-}
-
-std::atomic<DeviceClock*> currentClock{nullptr};
 
 }  // namespace
 
@@ -93,12 +88,7 @@ void DeviceClock::SetLocalZone(const TimeZone& zone) {
 }
 
 DeviceClock& deviceClock() {
-    DeviceClock* clock = currentClock.load(std::memory_order_acquire);
-    return clock != nullptr ? *clock : fallbackClock();
-}
-
-void setCurrentDeviceClock(DeviceClock* clock) {
-    currentClock.store(clock, std::memory_order_release);
+    return engine().state().get<DeviceClock>();
 }
 
 }  // namespace eng

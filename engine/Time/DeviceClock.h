@@ -4,7 +4,8 @@
 // By default it reads the system's real clock and its current UTC offset. Tests freeze or move the clock
 // and choose the device's zone. Like the runtime, the local zone is read once and cached: a change of
 // the device's zone takes effect after ClearCachedData() (what the app does when it regains focus).
-// Thread-safe; one instance is current at a time (the engine's, or a process-wide fallback).
+// Thread-safe. Each engine has its own (deviceClock()), made on first use: a new engine's clock reads
+// the system again, whatever an earlier engine's was set to.
 #include <mutex>
 #include <optional>
 
@@ -46,9 +47,7 @@ private:
     mutable std::optional<TimeZone> cachedZone_;
 };
 
-// The current device clock: the one installed with setCurrentDeviceClock, or a process-wide fallback.
+// The current engine's device clock; the engine must exist (std::logic_error otherwise).
 DeviceClock& deviceClock();
-// Installs a clock as the current one (nullptr restores the fallback). The clock must outlive its use.
-void setCurrentDeviceClock(DeviceClock* clock);
 
 }  // namespace eng

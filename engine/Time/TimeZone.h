@@ -15,7 +15,7 @@ public:
     explicit TimeZone(TimeSpan baseUtcOffset, std::string id = {});
 
     static TimeZone Utc();
-    // The device clock's cached local zone (a copy).
+    // The current engine's device clock's cached local zone (a copy); an engine must exist.
     static TimeZone Local();
     // Test setter: makes `zone` the device's zone and the cached local zone at once.
     static void SetLocalForTesting(const TimeZone& zone);

@@ -1,5 +1,7 @@
 #pragma once
-// One process-wide stopwatch that logs the time between consecutive steps of start-up. Main thread only.
+// One stopwatch that logs the time between consecutive steps of start-up. It and the diagnostics switch
+// belong to the current engine (which must exist): each engine starts with the timer not started and no
+// diagnostics receiver. Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,13 +20,10 @@ public:
     // The first call of a run only starts the clock.
     static void StopTimer(std::string_view note);
 
-    static inline std::function<void(const std::string&)> logDiagnostic;
-
-    // Back to "not started", as at process start; the game itself never does this.
-    static void ResetForTesting() { _stopwatch.reset(); }
+    static std::function<void(const std::string&)>& logDiagnostic();
 
 private:
-    static inline std::optional<eng::Stopwatch> _stopwatch;
+    static std::optional<eng::Stopwatch>& _stopwatch();
 };
 
 }  // namespace Quorrel::Extensions

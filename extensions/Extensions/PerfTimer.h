@@ -17,8 +17,9 @@ public:
 
     void Dispose();
 
-    // Receives the short line "{label} : {ms as 0:00}"; nobody sets it at present.
-    static inline std::function<void(const std::string&)> logDiagnostic;
+    // Receives the short line "{label} : {ms as 0:00}"; nobody sets it at present. The current engine's
+    // (which must exist): empty in every new engine.
+    static std::function<void(const std::string&)>& logDiagnostic();
 
 private:
     std::string m_Text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/Groundwell/DLC/FakePlatformServer.h"
 #include "tests/support/EngineTest.h"
@@ -13,12 +14,19 @@ using Quorrel::Groundwell::Utilities::CoroutineUtility;
 
 class ConnectivityCheckerTest : public test::EngineTest {
 protected:
-    ConnectivityCheckerTest() : runner(engine.createObject("Runner").addComponent<CoroutineUtility>()) {
-        checker.Initialize(server, runner);
-    }
     test::FakePlatformServer server;
-    CoroutineUtility& runner;
-    ConnectivityChecker checker;
+    CoroutineUtility& runner = engine.createObject("Runner").addComponent<CoroutineUtility>();
+    eng::Container container;
+    ConnectivityChecker& checker = resolve();
+
+private:
+    ConnectivityChecker& resolve() {
+        container.bindInstance<Stagehold::IPlatformServer>(server);
+        container.bindInstance<CoroutineUtility>(runner);
+        container.bind<ConnectivityChecker>();
+        container.build();
+        return container.resolve<ConnectivityChecker>();
+    }
 };
 
 TEST_F(ConnectivityCheckerTest, OnlineNeedsANetworkAndTheServerClientsOnlineMode) {

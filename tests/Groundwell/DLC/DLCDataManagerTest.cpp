@@ -23,14 +23,14 @@ struct Tunables {
 
 class DLCDataManagerTest : public test::ContentEngineTest {
 protected:
-    static Quorrel::Forgewright::BuildConfiguration buildWithTestKey() {
+    DLCDataManagerTest() {
         Quorrel::Forgewright::BuildConfiguration build;
         build.DownloadedDataKey = test::TestKey;
-        return build;
+        manager.Init(build);
     }
 
     test::DlcFolder folder;
-    DLCDataManager manager{buildWithTestKey()};
+    DLCDataManager manager;
 };
 
 TEST_F(DLCDataManagerTest, AManifestEncipheredWithTheKeyReadsBack) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Http/FakeHttpClient.h"
+#include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/Groundwell/DLC/DlcFolder.h"
 #include "tests/Groundwell/DLC/FakePlatformServer.h"
@@ -20,7 +23,7 @@ const std::string species = R"({"DataValid": true, "_items": [{"ID": "s1"}]})";
 class DLCRetrieverTest : public test::EngineTest {
 protected:
     DLCRetrieverTest() {
-        checker.Initialize(
+        checker.Init(
             server,
             engine.createObject("Runner").addComponent<Quorrel::Groundwell::Utilities::CoroutineUtility>());
         rebuild();
@@ -31,7 +34,8 @@ protected:
         manager = DLCDataManager(EncryptionProvider(test::TestKey));
         auto fake = std::make_unique<eng::FakeHttpClient>();
         http = fake.get();
-        retriever = std::make_unique<DLCRetriever>(manager, configuration, checker, std::move(fake));
+        retriever = std::make_unique<DLCRetriever>(std::move(fake));
+        retriever->Init(manager, configuration, checker);
         retriever->SetDLCEndPoint(base + "/");
         events.clear();
         retriever->OnResult +=
@@ -174,6 +178,42 @@ TEST_F(DLCRetrieverTest, RefusesToStartWithoutAnEndPointOrDuringARun) {
     } catch (const eng::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "DLC end point not set when trying to retrieve DLC");
     }
+}
+
+TEST_F(DLCRetrieverTest, TheContainerGivesItsServicesToARetrieverMadeWithItsOwnClient) {
+    eng::Container container;
+    container.bindInstance<DLCDataManager>(manager);
+    container.bindInstance<Quorrel::Groundwell::Configuration::FoundationConfiguration>(configuration);
+    container.bindInstance<ConnectivityChecker>(checker);
+    eng::FakeHttpClient* client = nullptr;
+    container.bind<DLCRetriever>().fromFactory([&client](eng::Container&) {
+        auto fake = std::make_unique<eng::FakeHttpClient>();
+        client = fake.get();
+        return std::make_unique<DLCRetriever>(std::move(fake));
+    });
+    configuration._timeoutMilliseconds = 1234;
+    container.build();
+    DLCRetriever& made = container.resolve<DLCRetriever>();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->timeoutMilliseconds(), 1234);
+
+    made.SetDLCEndPoint(base);
+    client->respond(url("_manifest.json"), 200, folder.encipher(folder.manifest({})));
+    std::optional<bool> result;
+    made.RetrieveManifestAndRequiredDLC(false, [&](bool r) { result = r; });
+    engine.runUntil([&] { return result.has_value(); }, 50);
+    EXPECT_EQ(result, true);
+    EXPECT_TRUE(manager.IsManifestLoaded());
+}
+
+TEST_F(DLCRetrieverTest, ARetrieverNotYetGivenItsServicesRefusesToStart) {
+    DLCRetriever bare(std::make_unique<eng::FakeHttpClient>());
+    bare.SetDLCEndPoint(base);
+    bool called = false;
+    EXPECT_THROW(bare.RetrieveManifestAndRequiredDLC(false, [&](bool) { called = true; }),
+                 eng::InvalidOperationException);
+    EXPECT_FALSE(called);
+    EXPECT_THROW(DLCRetriever(nullptr), std::invalid_argument);
 }
 
 TEST_F(DLCRetrieverTest, TheEndPointDropsOneTrailingSlash) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Content/TextAsset.h"
+#include "engine/Injection/Container.h"
+#include "engine/Injection/ObjectInjector.h"
 #include "engine/Scene/Scene.h"
 #include "tests/Groundwell/Utilities/ContentTest.h"
 
@@ -10,7 +12,18 @@ namespace {
 
 using namespace Quorrel::Groundwell::Utilities;
 
-struct Wings : eng::Component {};
+// Both note the object they were injected on.
+struct Injections {
+    std::vector<std::string> objects;
+};
+struct Wings : eng::Component {
+    using Inject = eng::Deps<Injections&>;
+    void Init(Injections& injections) { injections.objects.push_back(sceneObject().name()); }
+};
+struct Knee : eng::Component {
+    using Inject = eng::Deps<Injections&>;
+    void Init(Injections& injections) { injections.objects.push_back(sceneObject().name()); }
+};
 struct Stinger : eng::Component {};
 
 class AddressablePrefabFactoryTest : public test::ContentTest {
@@ -18,14 +31,27 @@ protected:
     AddressablePrefabFactoryTest() {
         content.registerTemplate("Bee", [](eng::SceneObject& root) {
             root.addComponent<Wings>();
-            root.createChild("Leg");
+            root.createChild("Leg").addComponent<Knee>();
         });
-        factory.Initialize([this](eng::SceneObject& o) { injected.push_back(o.name()); }, loader);
+    }
+
+    AddressablePrefabFactory<Wings>& install() {
+        container.bindInstance<AssetLoader>(loader);
+        container.bindInstance<Injections>(injected);
+        container.bind<eng::ObjectInjector>().fromFactory(
+            [](eng::Container& owner) { return std::make_unique<eng::ObjectInjector>(owner); });
+        container.bind<AddressablePrefabFactory<Wings>>();
+        container.build();
+        auto& injector = container.resolve<eng::ObjectInjector>();
+        injector.add<Wings>();
+        injector.add<Knee>();
+        return container.resolve<AddressablePrefabFactory<Wings>>();
     }
 
     AssetLoader loader;
-    AddressablePrefabFactory<Wings> factory;
-    std::vector<std::string> injected;
+    Injections injected;
+    eng::Container container;
+    AddressablePrefabFactory<Wings>& factory = install();
 };
 
 TEST_F(AddressablePrefabFactoryTest, InjectsTheHierarchyAndReleasesTheInstanceOnceWhenDestroyed) {
@@ -35,7 +61,7 @@ TEST_F(AddressablePrefabFactoryTest, InjectsTheHierarchyAndReleasesTheInstanceOn
     ASSERT_TRUE(task.isCompletedSuccessfully());
     eng::Ref<Wings> wings = task.result();
     ASSERT_TRUE(wings);
-    EXPECT_EQ(injected, (std::vector<std::string>{"Bee", "Leg"}));
+    EXPECT_EQ(injected.objects, (std::vector<std::string>{"Bee", "Leg"}));
     auto* handler = wings->sceneObject().getComponent<AsyncOperationLifetimeHandler>();
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(handler->_lifetime, AsyncOperationHandleLifetime::OnDestroy);
@@ -54,8 +80,12 @@ TEST_F(AddressablePrefabFactoryTest, InjectsTheHierarchyAndReleasesTheInstanceOn
 }
 
 TEST_F(AddressablePrefabFactoryTest, AnObjectWithoutTheComponentRaisesAndStays) {
-    AddressablePrefabFactory<Stinger> stingers;
-    stingers.Initialize(nullptr, loader);
+    // Without an injector bound, made objects are taken as they are.
+    eng::Container plain;
+    plain.bindInstance<AssetLoader>(loader);
+    plain.bind<AddressablePrefabFactory<Stinger>>();
+    plain.build();
+    auto& stingers = plain.resolve<AddressablePrefabFactory<Stinger>>();
     auto task = stingers.InstantiateAsync("Bee", nullptr, false);
     engine.tick(0.016);
     ASSERT_TRUE(task.isFaulted());

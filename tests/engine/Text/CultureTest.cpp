@@ -8,7 +8,7 @@
 
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/Format.h"
-#include "tests/engine/Text/CultureScope.h"
+#include "tests/support/EngineTest.h"
 
 // GCC 12 at -O3 reports a false overlap when a short literal is assigned to a string (a known bug).
 #pragma GCC diagnostic ignored "-Wrestrict"
@@ -16,8 +16,9 @@
 namespace {
 
 using eng::Culture;
+using CultureInEngine = test::EngineTest;
 
-TEST(Culture, KnownCulturesAndLookup) {
+TEST_F(CultureInEngine, KnownCulturesAndLookup) {
     EXPECT_TRUE(Culture::invariant().isInvariant());
     EXPECT_EQ(&Culture::get(""), &Culture::invariant());
     EXPECT_EQ(Culture::get("en-us").name(), "en-US");
@@ -27,7 +28,7 @@ TEST(Culture, KnownCulturesAndLookup) {
     EXPECT_THROW(Culture::setCurrent("xx-YY"), eng::ArgumentException);
 }
 
-TEST(Culture, SetCurrentKeepsAnOwnCopyOfAnUnregisteredCulture) {
+TEST_F(CultureInEngine, SetCurrentKeepsAnOwnCopyOfAnUnregisteredCulture) {
     Culture::Data data = Culture::get("en-US").data();
     data.name = "x-test-current";
     data.numberDecimalSeparator = "!";
@@ -37,10 +38,9 @@ TEST(Culture, SetCurrentKeepsAnOwnCopyOfAnUnregisteredCulture) {
     }  // the local culture is gone; the current one must still be usable
     EXPECT_EQ(Culture::current().name(), "x-test-current");
     EXPECT_EQ(eng::format("{0}", 1.5), "1!5");
-    Culture::setCurrent(Culture::invariant());
 }
 
-TEST(Culture, AddedCulturesCanBeFoundAndUsed) {
+TEST_F(CultureInEngine, AddedCulturesCanBeFoundAndUsed) {
     Culture::Data data;
     data.name = "x-test-IN";
     data.numberGroupSizes = {3, 2};

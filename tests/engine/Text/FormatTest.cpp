@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/Engine.h"
 #include "engine/Time/DateTime.h"
 #include "engine/Time/TimeSpan.h"
-#include "tests/engine/Text/CultureScope.h"
+#include "tests/support/EngineTest.h"
 
 namespace demo {
 
@@ -106,22 +107,19 @@ TEST(Format, RuntimeArgumentLists) {
     EXPECT_EQ(out, "> 1.0");
 }
 
-TEST(Format, UsesTheCurrentCultureUnlessGivenOne) {
+using FormatInEngine = test::EngineTest;
+
+TEST_F(FormatInEngine, UsesTheCurrentCultureUnlessGivenOne) {
     EXPECT_EQ(format("{0:N2}|{1}", 1234.5, 0.5), "1,234.50|0.5");
-    {
-        eng::testing::CultureScope german("de-DE");
-        EXPECT_EQ(format("{0:N2}|{1}", 1234.5, 0.5), "1.234,50|0,5");
-        EXPECT_EQ(format("{0:n0}/{1:n0}", 1250, 2000), "1.250/2.000");
-        EXPECT_EQ(eng::toString(0.5, "P0"), "50 %");
-        EXPECT_EQ(format(Culture::invariant(), "{0:N2}", 1234.5), "1,234.50");
-        EXPECT_EQ(format("{0:d}", eng::DateTime(2024, 3, 7)), "07.03.2024");
-    }
-    {
-        eng::testing::CultureScope english("en-US");
-        EXPECT_EQ(format("{0:n0}/{1:n0}", 1250, 2000), "1,250/2,000");
-        EXPECT_EQ(format("{0:C}", 4.5), "$4.50");
-    }
-    EXPECT_TRUE(Culture::current().isInvariant());
+    Culture::setCurrent("de-DE");
+    EXPECT_EQ(format("{0:N2}|{1}", 1234.5, 0.5), "1.234,50|0,5");
+    EXPECT_EQ(format("{0:n0}/{1:n0}", 1250, 2000), "1.250/2.000");
+    EXPECT_EQ(eng::toString(0.5, "P0"), "50 %");
+    EXPECT_EQ(format(Culture::invariant(), "{0:N2}", 1234.5), "1,234.50");
+    EXPECT_EQ(format("{0:d}", eng::DateTime(2024, 3, 7)), "07.03.2024");
+    Culture::setCurrent("en-US");
+    EXPECT_EQ(format("{0:n0}/{1:n0}", 1250, 2000), "1,250/2,000");
+    EXPECT_EQ(format("{0:C}", 4.5), "$4.50");
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/Text/CultureScope.h"
-
 namespace {
 
 using eng::StringComparison;

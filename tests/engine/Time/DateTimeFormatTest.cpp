@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Core/Engine.h"
 #include "engine/Text/Culture.h"
 #include "engine/Text/FormatException.h"
 #include "engine/Time/DateTime.h"
-#include "tests/engine/Time/ClockScope.h"
+#include "engine/Time/DeviceClock.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -86,7 +88,8 @@ TEST(DateTimeFormat, MidnightNoonAndTheDecimalPointOfAnEmptyFraction) {
 }
 
 TEST(DateTimeFormat, KindsAndOffsets) {
-    eng::testing::ClockScope zone(eng::TimeSpan::FromMinutes(330));
+    eng::Engine engine{test::engineOptions()};
+    eng::deviceClock().SetLocalZone(eng::TimeZone(eng::TimeSpan::FromMinutes(330), "Test"));
     const Culture& inv = Culture::invariant();
     const DateTime utc(2024, 3, 7, 14, 5, 9, DateTimeKind::Utc);
     const DateTime local(2024, 3, 7, 14, 5, 9, DateTimeKind::Local);

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Core/Engine.h"
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
 #include "engine/Text/OverflowException.h"
-#include "tests/engine/Time/ClockScope.h"
+#include "engine/Time/DeviceClock.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -146,7 +148,8 @@ TEST(DateTime, FileTimesUpToTheLastDateStayExact) {
 }
 
 TEST(DateTime, FileTimesThroughTheLocalZone) {
-    eng::testing::ClockScope zone(TimeSpan::FromHours(2));
+    eng::Engine engine{test::engineOptions()};
+    eng::deviceClock().SetLocalZone(eng::TimeZone(TimeSpan::FromHours(2), "Test"));
     const DateTime local(2024, 1, 1, 2, 0, 0, DateTimeKind::Local);
     EXPECT_EQ(local.ToFileTimeUtc(), 133'485'408'000'000'000);  // local values convert first
     EXPECT_EQ(local.ToFileTime(), 133'485'408'000'000'000);
@@ -185,7 +188,8 @@ TEST(DateTime, OleAutomationDates) {
 }
 
 TEST(DateTime, LocalAndUniversalConversions) {
-    eng::testing::ClockScope zone(TimeSpan::FromHours(-5));
+    eng::Engine engine{test::engineOptions()};
+    eng::deviceClock().SetLocalZone(eng::TimeZone(TimeSpan::FromHours(-5), "Test"));
     const DateTime utc(2024, 1, 1, 3, 0, 0, DateTimeKind::Utc);
     const DateTime local = utc.ToLocalTime();
     EXPECT_EQ(local.Kind(), DateTimeKind::Local);
@@ -205,8 +209,9 @@ TEST(DateTime, LocalAndUniversalConversions) {
 }
 
 TEST(DateTime, NowComesFromTheDeviceClock) {
-    eng::testing::ClockScope scope(TimeSpan::FromHours(9));
-    scope.clock.SetUtcNow(DateTime(2024, 6, 30, 20, 0, 0, DateTimeKind::Utc));
+    eng::Engine engine{test::engineOptions()};
+    eng::deviceClock().SetLocalZone(eng::TimeZone(TimeSpan::FromHours(9), "Test"));
+    eng::deviceClock().SetUtcNow(DateTime(2024, 6, 30, 20, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(DateTime::UtcNow(), DateTime(2024, 6, 30, 20, 0, 0));
     EXPECT_EQ(DateTime::UtcNow().Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTime::Now(), DateTime(2024, 7, 1, 5, 0, 0));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/Time/ClockScope.h"
+#include "engine/Core/Engine.h"
+#include "engine/Time/DeviceClock.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -43,13 +45,14 @@ TEST(DeviceClock, ZoneChangesWaitForTheCacheToBeCleared) {
     EXPECT_EQ(clock.LocalZone().BaseUtcOffset(), TimeSpan::FromHours(-7));
 }
 
-TEST(DeviceClock, LocalTimesFollowTheInstalledClock) {
-    eng::testing::ClockScope scope(TimeSpan::FromHours(1));
-    scope.clock.SetUtcNow(DateTime(2024, 1, 1, 12, 0, 0, DateTimeKind::Utc));
+TEST(DeviceClock, LocalTimesFollowTheEngineClock) {
+    eng::Engine engine{test::engineOptions()};
+    eng::deviceClock().SetLocalZone(eng::TimeZone(TimeSpan::FromHours(1), "Test"));
+    eng::deviceClock().SetUtcNow(DateTime(2024, 1, 1, 12, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 1, 13, 0, 0));
-    scope.clock.SetDeviceTimeZone(TimeZone(TimeSpan::FromHours(3)));
+    eng::deviceClock().SetDeviceTimeZone(TimeZone(TimeSpan::FromHours(3)));
     EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 1, 13, 0, 0));  // still the cached zone
-    scope.clock.ClearCachedData();
+    eng::deviceClock().ClearCachedData();
     EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 1, 15, 0, 0));
     TimeZone::SetLocalForTesting(TimeZone(TimeSpan::Zero(), "UTC"));
     EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 1, 12, 0, 0));

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/Core/Engine.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
-#include "tests/engine/Time/ClockScope.h"
+#include "engine/Time/DeviceClock.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ void expectSame(DateTime actual, DateTime expected) {
 }
 
 TEST(DateTimeExtensions, UnixSecondsBecomeUtcOrLocalTime) {
-    eng::testing::ClockScope clock(TimeSpan::FromHours(2));
+    eng::Engine engine{test::engineOptions()};
+    eng::deviceClock().SetLocalZone(eng::TimeZone(TimeSpan::FromHours(2), "Test"));
     expectSame(DateTimeExtensions::FromUnixEpochToUTC(0), DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc));
     expectSame(DateTimeExtensions::FromUnixEpochToUTC(std::int64_t{-1}),
                DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc));

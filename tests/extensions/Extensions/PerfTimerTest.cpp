@@ -17,18 +17,12 @@ protected:
     PerfTimerTest() {
         eng::Stopwatch::setTimeSourceForTesting([this] { return nowMs; });
     }
-    ~PerfTimerTest() override {
-        eng::Stopwatch::setTimeSourceForTesting(nullptr);
-        PerfTimer::logDiagnostic = nullptr;
-        PerfStepTimer::logDiagnostic = nullptr;
-    }
     double nowMs = 1000;
 };
 
 TEST_F(PerfTimerTest, StepTimerStaysSilentOnItsFirstStopThenLogsEachStep) {
     std::vector<std::string> diagnostic;
-    PerfStepTimer::logDiagnostic = [&](const std::string& line) { diagnostic.push_back(line); };
-    PerfStepTimer::ResetForTesting();
+    PerfStepTimer::logDiagnostic() = [&](const std::string& line) { diagnostic.push_back(line); };
     nowMs += 500;
     PerfStepTimer::StopTimer("Boot");
     EXPECT_TRUE(log.entries().empty());
@@ -42,14 +36,13 @@ TEST_F(PerfTimerTest, StepTimerStaysSilentOnItsFirstStopThenLogsEachStep) {
 }
 
 TEST_F(PerfTimerTest, StepTimerRefusesToLogAStepBeforeItStarted) {
-    PerfStepTimer::ResetForTesting();
     EXPECT_THROW(PerfStepTimer::LogTime("Early"), eng::InvalidOperationException);
     EXPECT_TRUE(log.entries().empty());
 }
 
 TEST_F(PerfTimerTest, ScopeTimerWritesTheColouredLineAndTheShortLine) {
     std::vector<std::string> shortLines;
-    PerfTimer::logDiagnostic = [&](const std::string& line) { shortLines.push_back(line); };
+    PerfTimer::logDiagnostic() = [&](const std::string& line) { shortLines.push_back(line); };
     {
         PerfTimer timer("Load");
         nowMs += 1234;
@@ -62,6 +55,23 @@ TEST_F(PerfTimerTest, ScopeTimerWritesTheColouredLineAndTheShortLine) {
               (std::vector<std::string>{"<color=red>Profiled Load: 1234.00ms</color>",
                                         "<color=red>Profiled Tiny: 5.00ms</color>"}));
     EXPECT_EQ(shortLines, (std::vector<std::string>{"Load : 12:34", "Tiny : 0:05"}));
+}
+
+// The diagnostics receivers and the step timer belong to the engine: a new one starts silent and unstarted.
+TEST(PerfTimerEngines, ASecondEngineStartsWithoutReceiversAndWithTheStepTimerUnstarted) {
+    std::vector<std::string> heard;
+    {
+        eng::Engine first{test::engineOptions()};
+        PerfTimer::logDiagnostic() = [&](const std::string& line) { heard.push_back(line); };
+        PerfStepTimer::logDiagnostic() = [&](const std::string& line) { heard.push_back(line); };
+        PerfStepTimer::StartTimer();
+    }
+    eng::Engine second{test::engineOptions()};
+    EXPECT_FALSE(PerfTimer::logDiagnostic());
+    EXPECT_FALSE(PerfStepTimer::logDiagnostic());
+    EXPECT_THROW(PerfStepTimer::LogTime("Step"), eng::InvalidOperationException);
+    { PerfTimer timer("Quiet"); }
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

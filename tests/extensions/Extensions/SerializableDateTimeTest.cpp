@@ -7,8 +7,8 @@
 
 #include "engine/Json/Json.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
-#include "tests/engine/Text/CultureScope.h"
-#include "tests/engine/Time/ClockScope.h"
+#include "engine/Text/Culture.h"
+#include "engine/Time/DeviceClock.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -39,7 +39,9 @@ SerializableDateTime readField(const std::string& json) {
 
 class SerializableDateTimeTest : public test::EngineTest {
 protected:
-    eng::testing::ClockScope clock{TimeSpan::FromHours(2)};
+    SerializableDateTimeTest() {
+        eng::deviceClock().SetLocalZone(eng::TimeZone(TimeSpan::FromHours(2), "Test"));
+    }
 };
 
 TEST_F(SerializableDateTimeTest, StoresTheFileTimeExactlyAndReadsItBackAsUtc) {
@@ -80,7 +82,7 @@ TEST_F(SerializableDateTimeTest, ALocalTimeIsStoredAsItsUtcInstant) {
 }
 
 TEST_F(SerializableDateTimeTest, ANewHolderIsTheCurrentUtcTime) {
-    clock.clock.SetUtcNow(DateTime(2024, 3, 7, 12, 0, 0, DateTimeKind::Utc));
+    eng::deviceClock().SetUtcNow(DateTime(2024, 3, 7, 12, 0, 0, DateTimeKind::Utc));
     SerializableDateTime now;
     EXPECT_EQ(written(now), stored(133542864000000000));
     const DateTime time = now;
@@ -176,7 +178,7 @@ TEST_F(SerializableDateTimeTest, ATimeBeforeTheFileTimeEpochIsRejected) {
 TEST_F(SerializableDateTimeTest, TextFormShowsTheCachedValue) {
     const SerializableDateTime holder(DateTime(2024, 3, 7, 12, 5, 9, DateTimeKind::Utc));
     EXPECT_EQ(holder.ToString(), "SerializableDateTime(03/07/2024 12:05:09)");
-    eng::testing::CultureScope german("de-DE");
+    eng::Culture::setCurrent("de-DE");
     EXPECT_EQ(holder.ToString(), "SerializableDateTime(07.03.2024 12:05:09)");
 }
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/Text/CultureScope.h"
+#include "engine/Text/Culture.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
-using eng::testing::CultureScope;
+using StringExtensionsInEngine = test::EngineTest;
 using Quorrel::Extensions::StringExtensions;
 
 TEST(StringExtensions, CreateMinifiedValueShortensWithTwoDecimalsRoundedHalfToEven) {
@@ -71,8 +72,8 @@ TEST(StringExtensions, CreateMinifiedValueCapsTheDigitsShown) {
     }
 }
 
-TEST(StringExtensions, AddCommasToNumberGroupsDigitsAndWritesZero) {
-    CultureScope english("en-US");
+TEST_F(StringExtensionsInEngine, AddCommasToNumberGroupsDigitsAndWritesZero) {
+    eng::Culture::setCurrent("en-US");
     struct Case {
         long value;
         const char* expected;
@@ -91,16 +92,16 @@ TEST(StringExtensions, AddCommasToNumberGroupsDigitsAndWritesZero) {
         EXPECT_EQ(StringExtensions::AddCommasToNumber(c.value), c.expected) << c.value;
 }
 
-TEST(StringExtensions, NumbersFollowTheCurrentCulture) {
-    CultureScope german("de-DE");
+TEST_F(StringExtensionsInEngine, NumbersFollowTheCurrentCulture) {
+    eng::Culture::setCurrent("de-DE");
     EXPECT_EQ(StringExtensions::CreateMinifiedValue(1500), "1,5K");
     EXPECT_EQ(StringExtensions::CreateMinifiedValue(1234, 3), "1,23K");
     EXPECT_EQ(StringExtensions::AddCommasToNumber(1234567), "1.234.567");
     EXPECT_EQ(StringExtensions::CreateBuffedValue(1500, 2500, false), "<s>1.500</s>\n2.500");
 }
 
-TEST(StringExtensions, CreateBuffedValueStrikesTheUnboostedValueThrough) {
-    CultureScope english("en-US");
+TEST_F(StringExtensionsInEngine, CreateBuffedValueStrikesTheUnboostedValueThrough) {
+    eng::Culture::setCurrent("en-US");
     struct Case {
         int original;
         int buffed;

@@ -13,6 +13,7 @@
 #include "extensions/Lists/SerializableKeyLongPair.h"
 #include "extensions/Lists/SerializableKeyTimePair.h"
 #include "extensions/Lists/SerializableStringDictionary.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -214,7 +215,10 @@ TEST(SerializableKeyValuePair, TextForms) {
     EXPECT_EQ(time.ToString(), "K:t,V:SerializableDateTime(03/07/2024 12:00:00)");
 }
 
-TEST(SerializableKeyValuePair, StoredFormsOfTheNamedRecords) {
+// A new time pair reads the engine's device clock.
+using SerializableKeyValuePairInEngine = test::EngineTest;
+
+TEST_F(SerializableKeyValuePairInEngine, StoredFormsOfTheNamedRecords) {
     SerializableKeyLongPair big("big", 9000000000000000000);
     EXPECT_EQ(eng::json::toJsonField(big), R"({"K":"big","V":9000000000000000000})");
 

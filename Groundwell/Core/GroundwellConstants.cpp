@@ -1,0 +1,18 @@
+#include "Groundwell/Core/GroundwellConstants.h"
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/StateSlots.h"
+
+namespace Quorrel::Groundwell {
+
+namespace {
+struct GroundwellSwitches {
+    bool enableQuorrelLogin = true;
+};
+}  // namespace
+
+bool& GroundwellConstants::ENABLE_QUORREL_LOGIN() {
+    return eng::engine().state().get<GroundwellSwitches>().enableQuorrelLogin;
+}
+
+}  // namespace Quorrel::Groundwell
