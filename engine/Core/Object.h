@@ -32,6 +32,7 @@ private:
     // The table went first.
     void handleReleased() {
         table_ = nullptr;
+        handle_ = {};
         released_ = true;
     }
 
