@@ -270,8 +270,10 @@ void Engine::runDestroys() {
 }
 
 void Engine::destroyRound() {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    // The round's queue and the freed lists keep their buffers from frame to frame: a large buffer freed
+    // right after many small objects makes the allocator sweep them all at once.
+    auto& queue = roundQueue_;
+    queue.swap(destroyQueue_);
     for (const auto& handle : queue) {
         Object* object = objects_.resolve(handle);
         if (!object) continue;  // went with an earlier subtree
@@ -289,19 +291,27 @@ void Engine::destroyRound() {
             if (!std::exchange(c->owner_->componentsDirty_, true)) dirtyComponents_.push_back(c->owner_);
         }
     }
+    queue.clear();
     sweepDoomed();
 }
 
 void Engine::sweepDoomed() {
     // Out of their lists first, freed together after; a list of a doomed owner goes with its owner.
-    std::vector<std::unique_ptr<SceneObject>> objects;
-    std::vector<std::unique_ptr<Component>> components;
+    auto& objects = freedObjects_;
+    auto& components = freedComponents_;
+    // One pass per list. The objects' flags are far apart in memory, so they are fetched ahead.
     auto takeDoomed = [&objects](std::vector<std::unique_ptr<SceneObject>>& list) {
-        std::erase_if(list, [&objects](auto& o) {
-            if (!o->doomed_) return false;
-            objects.push_back(std::move(o));
-            return true;
-        });
+        constexpr std::size_t ahead = 16;
+        const std::size_t count = list.size();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + ahead < count) __builtin_prefetch(&list[i + ahead]->doomed_);
+            if (list[i]->doomed_)
+                objects.push_back(std::move(list[i]));
+            else if (kept++ != i)
+                list[kept - 1] = std::move(list[i]);
+        }
+        list.resize(kept);
     };
     for (SceneObject* owner : dirtyComponents_) {
         owner->componentsDirty_ = false;

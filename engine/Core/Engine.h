@@ -148,6 +148,9 @@ private:
 
     std::unique_ptr<ComponentLists> components_;
     std::vector<ObjectHandle> destroyQueue_;
+    std::vector<ObjectHandle> roundQueue_;
+    std::vector<std::unique_ptr<SceneObject>> freedObjects_;
+    std::vector<std::unique_ptr<Component>> freedComponents_;
     std::vector<ObjectHandle> unloadQueue_;  // scenes, in request order
     // Lists that hold objects or components torn down in this round.
     std::vector<SceneObject*> dirtyChildren_;
