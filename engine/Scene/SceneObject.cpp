@@ -99,6 +99,7 @@ void SceneObject::setParent(SceneObject* newParent) {
     bool wasActive = activeInHierarchy_;
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == from.end()) return;  // made outside the tree (not by createObject): nothing owns it to move
     auto owned = std::move(*it);
     from.erase(it);
     parent_ = newParent;

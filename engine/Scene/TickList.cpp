@@ -13,6 +13,7 @@ void TickList::place(std::size_t index, Component& component) {
 
 void TickList::add(Component& component) {
     if (contains(component)) return;
+    if (!inPass_) sweep();  // also for a phase that has no passes for a while (no fixed steps)
     const std::uint64_t order = component.order_;
     if (entries_.empty() || entries_.back().order < order) {
         entries_.push_back({});

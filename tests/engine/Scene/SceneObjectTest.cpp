@@ -224,6 +224,11 @@ TEST_F(SceneObjectTest, AComponentFreedOutsideTheFrameIsNeverCalledAgain) {
     {
         eng::SceneObject loose("loose", &engine.activeScene());
         loose.addComponent<Recorder>(&trace, eng::TickUpdate);
+        // Not in the tree, so no parent can take it over (this reached past the end of the roots).
+        auto& parent = engine.createObject("parent");
+        loose.setParent(&parent);
+        EXPECT_EQ(loose.parent(), nullptr);
+        EXPECT_EQ(parent.childCount(), 0u);
     }
     engine.tick(0.1);  // its start would reach freed memory
     EXPECT_EQ(trace, "CE");
