@@ -274,8 +274,10 @@ void Engine::destroyRound() {
     // right after many small objects makes the allocator sweep them all at once.
     auto& queue = roundQueue_;
     queue.swap(destroyQueue_);
-    for (const auto& handle : queue) {
-        Object* object = objects_.resolve(handle);
+    constexpr std::size_t ahead = 8;  // the objects are far apart in memory: fetch them ahead
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (i + ahead < queue.size()) __builtin_prefetch(objects_.resolve(queue[i + ahead]));
+        Object* object = objects_.resolve(queue[i]);
         if (!object) continue;  // went with an earlier subtree
         if (auto* so = dynamic_cast<SceneObject*>(object)) {
             teardownObject(so);
@@ -299,9 +301,9 @@ void Engine::sweepDoomed() {
     // Out of their lists first, freed together after; a list of a doomed owner goes with its owner.
     auto& objects = freedObjects_;
     auto& components = freedComponents_;
-    // One pass per list. The objects' flags are far apart in memory, so they are fetched ahead.
+    // One pass per list. The objects are far apart in memory, so they are fetched ahead.
+    constexpr std::size_t ahead = 16;
     auto takeDoomed = [&objects](std::vector<std::unique_ptr<SceneObject>>& list) {
-        constexpr std::size_t ahead = 16;
         const std::size_t count = list.size();
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count; ++i) {
@@ -334,6 +336,10 @@ void Engine::sweepDoomed() {
     dirtyChildren_.clear();
     dirtyRoots_.clear();
     components.clear();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + ahead < objects.size()) __builtin_prefetch(objects[i + ahead].get());
+        objects[i].reset();
+    }
     objects.clear();
 }
 
