@@ -55,7 +55,7 @@ void IdleFrame10kObjects300Ticking(benchmark::State& state) {
     for (auto _ : state) engine.tick(1.0 / 60.0);
     if (count != 300 * static_cast<std::int64_t>(state.iterations())) state.SkipWithError("wrong tick count");
 }
-BENCHMARK(IdleFrame10kObjects300Ticking)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleFrame10kObjects300Ticking)->Unit(benchmark::kMicrosecond);
 
 // Destroys `range(0)` root objects of two components each, in creation order, in one frame.
 void DestroyObjectsInOneFrame(benchmark::State& state) {
