@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "Groundwell/Core/CLog.h"
@@ -94,10 +95,10 @@ public:
         if (immediately) LoadAddressableImmediately();
         return _items;
     }
+    // The first record with the ID, through the index built when the records were read.
     Item GetItemSynchronous(const std::string& itemId) const override {
-        for (const auto& item : _items)
-            if (item->ID() == itemId) return item;
-        return nullptr;
+        auto it = _index.find(itemId);
+        return it == _index.end() ? nullptr : _items[it->second];
     }
     ItemList GetItemsWhereSynchronous(const WhereClause& whereClause) const override {
         ItemList out;
@@ -131,8 +132,17 @@ protected:
     // Reads the text over this table; the error's text when it does not read.
     std::optional<std::string> ReadText(std::string_view text) {
         eng::json::ReadResult result = eng::json::fromJsonFieldOverwrite(text, *this);
+        IndexItems();  // also after a failed read, which may have filled some records
         if (result.ok()) return std::nullopt;
         return result.message();
+    }
+
+    // Rebuilds the look-up by ID; whatever changes _items calls it. The first record with an ID wins.
+    void IndexItems() {
+        _index.clear();
+        _index.reserve(_items.size());
+        for (std::size_t i = 0; i < _items.size(); ++i)
+            if (_items[i]) _index.emplace(_items[i]->ID(), i);
     }
 
     ItemList _items;
@@ -142,6 +152,9 @@ protected:
     Utilities::AssetLoader* _assetLoader = nullptr;
     std::string _addressablePath;
     std::string _jsonPath;
+
+private:
+    std::unordered_map<std::string, std::size_t> _index;  // ID to the position of its first record
 };
 
 template <class T>
@@ -223,6 +236,7 @@ void DatabaseTable<T>::UpdateDatabaseFromDLC() {
     auto downloaded = _dlcDataManager->LoadAndDecrypt<DatabaseTable<T>>(_addressablePath + ".json");
     if (!downloaded || !downloaded->DataValid || downloaded->_items.empty()) return;
     _items = std::move(downloaded->_items);
+    IndexItems();
     Log::CLog::LogFormat("{0} DLC loading found {1} items", _addressablePath, Count());
     _isLoaded = true;
 }

@@ -31,6 +31,7 @@ public:
             RemoveFirst(item->ID());
             this->_items.push_back(item);
         }
+        this->IndexItems();
     }
 
     // Each override's record is removed, and the first-loaded record with its ID (if any) goes back at
@@ -47,6 +48,7 @@ public:
                     break;
                 }
         }
+        this->IndexItems();
     }
 
 private:

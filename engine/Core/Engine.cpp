@@ -10,11 +10,13 @@
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Core/Guarded.h"
 #include "engine/Core/StateSlots.h"
+#include "engine/Core/InvalidOperationException.h"
 #include "engine/Files/Prefs.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
 #include "engine/Random/Rng.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/ComponentLists.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -50,6 +52,7 @@ Engine::Engine(Options options) : options_(options), state_(std::make_unique<Sta
     storage_ = std::make_unique<Storage>(options_.dataFolder);
     prefs_ = std::make_unique<Prefs>(*storage_, "PlayerPrefs.json");
     random_ = std::make_unique<Rng>();
+    components_ = std::make_unique<ComponentLists>();
     // Without content, a folder that does not exist: nothing resolves (never the working directory).
     resources_ = std::make_unique<ResourceFolder>(options_.contentFolder.empty()
                                                       ? options_.dataFolder / "no-content"
@@ -119,6 +122,21 @@ Scene& Engine::createScene(std::string name) {
     return *scenes_.back();
 }
 
+void Engine::setActiveScene(Scene& scene) {
+    if (scene.unloading_)
+        throw InvalidOperationException("The scene '" + scene.name() + "' is being unloaded.");
+    activeScene_ = &scene;
+}
+
+void Engine::unloadScene(Scene& scene) {
+    if (&scene == activeScene_)
+        throw InvalidOperationException("The active scene '" + scene.name() +
+                                        "' cannot be unloaded; make another scene active first.");
+    if (scene.unloading_) return;
+    scene.unloading_ = true;
+    unloadQueue_.push_back(scene.handle());
+}
+
 SceneObject& Engine::createObject(std::string name) {
     return activeScene_->createObject(std::move(name));
 }
@@ -135,20 +153,20 @@ void Engine::tick(double dt) {
     // 2. Hand-overs.
     drainPosted();
     // 4. Start.
-    runStarts();
+    components_->runStarts();
     // 5. Fixed steps.
     while (clock_.fixedDelta > 0 && clock_.fixedAccumulator >= clock_.fixedDelta) {
         clock_.fixedAccumulator -= clock_.fixedDelta;
-        runTicks(TickFixedUpdate);
+        components_->runTicks(TickFixedUpdate);
     }
     // 6. Tasks.
     tasks_->runDue();
     // 7. Update.
-    runTicks(TickUpdate);
+    components_->runTicks(TickUpdate);
     // 8. Routines.
     routines_->stepFrame();
     // 10. Late update.
-    runTicks(TickLateUpdate);
+    components_->runTicks(TickLateUpdate);
     // 12. End of frame.
     tasks_->runEndOfFrame();
     routines_->stepEndOfFrame();
@@ -226,78 +244,140 @@ void Engine::drainPosted() {
 }
 
 void Engine::registerComponent(Component* component) {
-    components_.push_back(component);
+    components_->registerComponent(*component);
+}
+
+void Engine::refreshComponent(Component* component) {
+    components_->refresh(*component);
 }
 
 void Engine::forgetComponent(Component* component) {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end()) *it = nullptr;
-}
-
-void Engine::runStarts() {
-    std::erase(components_, nullptr);
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        guarded([c] { c->onStart(); });
-    }
-}
-
-void Engine::runTicks(std::uint32_t flag) {
-    // Components added during this pass begin with the next frame.
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !(c->ticks_ & flag) || !c->isActiveAndEnabled()) continue;
-        guarded([c, flag] {
-            if (flag == TickUpdate)
-                c->onUpdate();
-            else if (flag == TickFixedUpdate)
-                c->onFixedUpdate();
-            else
-                c->onLateUpdate();
-        });
-    }
+    components_->forget(*component);
 }
 
 void Engine::queueDestroy(Object* object) {
-    destroyQueue_.push_back(object->anchor());
+    destroyQueue_.push_back(object->handle());
 }
 
 void Engine::runDestroys() {
-    while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (auto& weak : queue) {
-            auto anchor = weak.lock();
-            if (!anchor) continue;  // freed with an earlier subtree
-            Object* object = *anchor;
-            anchor.reset();
-            if (auto* so = dynamic_cast<SceneObject*>(object)) {
-                destroyObjectNow(so);
-            } else if (auto* c = dynamic_cast<Component*>(object)) {
-                teardownComponent(c);
-                auto& list = c->owner_->components_;
-                std::erase_if(list, [c](const auto& p) { return p.get() == c; });
-            }
+    // Hooks may destroy more, or unload a scene: both wait for the rounds before them.
+    for (;;) {
+        if (!destroyQueue_.empty()) {
+            destroyRound();
+            continue;
         }
+        if (unloadQueue_.empty()) return;
+        auto handle = unloadQueue_.front();
+        unloadQueue_.erase(unloadQueue_.begin());
+        if (auto* scene = dynamic_cast<Scene*>(objects_.resolve(handle))) unloadRound(*scene);
     }
 }
 
-void Engine::destroyObjectNow(SceneObject* object) {
-    teardownObject(object);
-    auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
+void Engine::destroyRound() {
+    // The round's queue and the freed lists keep their buffers from frame to frame: a large buffer freed
+    // right after many small objects makes the allocator sweep them all at once.
+    auto& queue = roundQueue_;
+    queue.swap(destroyQueue_);
+    constexpr std::size_t ahead = 8;  // the objects are far apart in memory: fetch them ahead
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (i + ahead < queue.size()) __builtin_prefetch(objects_.resolve(queue[i + ahead]));
+        Object* object = objects_.resolve(queue[i]);
+        if (!object) continue;  // went with an earlier subtree
+        if (auto* so = dynamic_cast<SceneObject*>(object)) {
+            teardownObject(so);
+            releaseHandles(so);
+            if (SceneObject* parent = so->parent_) {
+                if (!std::exchange(parent->childrenDirty_, true)) dirtyChildren_.push_back(parent);
+            } else if (!std::exchange(so->scene_->rootsDirty_, true)) {
+                dirtyRoots_.push_back(so->scene_);
+            }
+        } else if (auto* c = dynamic_cast<Component*>(object)) {
+            teardownComponent(c);
+            c->releaseHandle();
+            if (!std::exchange(c->owner_->componentsDirty_, true)) dirtyComponents_.push_back(c->owner_);
+        }
+    }
+    queue.clear();
+    sweepDoomed();
+}
+
+void Engine::sweepDoomed() {
+    // Out of their lists first, freed together after; a list of a doomed owner goes with its owner.
+    auto& objects = freedObjects_;
+    auto& components = freedComponents_;
+    // One pass per list. The objects are far apart in memory, so they are fetched ahead.
+    constexpr std::size_t ahead = 16;
+    auto takeDoomed = [&objects](std::vector<std::unique_ptr<SceneObject>>& list) {
+        const std::size_t count = list.size();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + ahead < count) __builtin_prefetch(&list[i + ahead]->doomed_);
+            if (list[i]->doomed_)
+                objects.push_back(std::move(list[i]));
+            else if (kept++ != i)
+                list[kept - 1] = std::move(list[i]);
+        }
+        list.resize(kept);
+    };
+    for (SceneObject* owner : dirtyComponents_) {
+        owner->componentsDirty_ = false;
+        if (owner->doomed_) continue;
+        std::erase_if(owner->components_, [&components](auto& c) {
+            if (!c->destroyed_) return false;
+            components.push_back(std::move(c));
+            return true;
+        });
+    }
+    for (SceneObject* parent : dirtyChildren_) {
+        parent->childrenDirty_ = false;
+        if (!parent->doomed_) takeDoomed(parent->children_);
+    }
+    for (Scene* scene : dirtyRoots_) {
+        scene->rootsDirty_ = false;
+        takeDoomed(scene->roots_);
+    }
+    dirtyComponents_.clear();
+    dirtyChildren_.clear();
+    dirtyRoots_.clear();
+    components.clear();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + ahead < objects.size()) __builtin_prefetch(objects[i + ahead].get());
+        objects[i].reset();
+    }
+    objects.clear();
+}
+
+void Engine::unloadRound(Scene& scene) {
+    // Until every root is torn down: a hook may still make objects in it, or move one out (which shifts
+    // the roots), and what is made goes with the rest.
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
+            SceneObject* root = scene.roots_[i].get();
+            if (root->doomed_) continue;
+            teardownObject(root);
+            releaseHandles(root);
+            again = true;
+        }
+    }
     auto it =
-        std::find_if(siblings.begin(), siblings.end(), [object](const auto& p) { return p.get() == object; });
-    if (it == siblings.end()) return;
+        std::find_if(scenes_.begin(), scenes_.end(), [&scene](const auto& s) { return s.get() == &scene; });
+    if (it == scenes_.end()) return;
+    // Out of the list before it is freed, in case a destructor looks at the scenes.
     auto owned = std::move(*it);
-    siblings.erase(it);
+    scenes_.erase(it);
     owned.reset();
 }
 
+void Engine::releaseHandles(SceneObject* object) {
+    object->releaseHandle();
+    for (auto& c : object->components_) c->releaseHandle();
+    for (auto& child : object->children_) releaseHandles(child.get());
+}
+
 void Engine::teardownObject(SceneObject* object) {
+    if (object->doomed_) return;
+    object->doomed_ = true;
     object->pendingDestroy_ = true;
     // Indexed: a hook may add components or children, which go with the rest of the subtree.
     for (std::size_t i = 0; i < object->components_.size(); ++i)
@@ -314,9 +394,9 @@ void Engine::teardownComponent(Component* c) {
     }
     guarded([c] { c->onDestroy(); });
     c->destroyed_ = true;
+    forgetComponent(c);
     guarded([c] { c->destroySource_.cancel(); });
     routines_->stopAll(c);
-    forgetComponent(c);
 }
 
 }  // namespace eng

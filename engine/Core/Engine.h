@@ -19,6 +19,7 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/ObjectTable.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ class ResourceFolder;
 class Rng;
 class AssetDatabase;
 class StateSlots;
+class ComponentLists;
 
 class Engine {
 public:
@@ -94,22 +96,39 @@ public:
     TaskScheduler& tasks() { return *tasks_; }
     RoutineRunner& routines() { return *routines_; }
 
+    // The slot table behind every Ref<T> of this engine.
+    ObjectTable& objects() { return objects_; }
+
     Scene& activeScene() { return *activeScene_; }
     Scene& createScene(std::string name);
+    // Makes another scene active (where createObject and instances go). Raises
+    // InvalidOperationException for a scene that is being unloaded.
+    void setActiveScene(Scene& scene);
+    // Unloads the scene at the end of this frame, after the frame's other destroys: every object in it
+    // (also one made in it later this frame) gets the usual teardown hooks, then the objects and the
+    // scene are freed and their handles read as missing. The active scene cannot be unloaded: make
+    // another one active first; asking raises InvalidOperationException. Asking twice is asking once.
+    void unloadScene(Scene& scene);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     SceneObject& createObject(std::string name);
 
     // Registration from the scene layer.
     void registerComponent(Component* component);
+    // Its started, enabled, tick or destroy state changed: moves it between the frame's lists.
+    void refreshComponent(Component* component);
     // A component freed without the engine's teardown: no frame step may reach it again.
     void forgetComponent(Component* component);
     void queueDestroy(Object* object);
 
 private:
     void drainPosted();
-    void runStarts();
-    void runTicks(std::uint32_t flag);
     void runDestroys();
-    void destroyObjectNow(SceneObject* object);
+    // One round of the destroy queue: hooks in request order, then the freed objects leave their lists
+    // in one sweep per list, so destroying many siblings stays linear.
+    void destroyRound();
+    void unloadRound(Scene& scene);
+    void sweepDoomed();
+    void releaseHandles(SceneObject* object);
     void teardownObject(SceneObject* object);
     void teardownComponent(Component* component);
     void workerLoop();
@@ -119,6 +138,8 @@ private:
     Logger log_;
     Application application_;
     Clock clock_;
+    // Before everything that holds engine objects, so it goes last.
+    ObjectTable objects_;
     std::filesystem::path temporaryDataFolder_;
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Prefs> prefs_;
@@ -130,8 +151,16 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
 
-    std::vector<Component*> components_;  // creation order; null once freed
-    std::vector<std::weak_ptr<Object*>> destroyQueue_;
+    std::unique_ptr<ComponentLists> components_;
+    std::vector<ObjectHandle> destroyQueue_;
+    std::vector<ObjectHandle> roundQueue_;
+    std::vector<std::unique_ptr<SceneObject>> freedObjects_;
+    std::vector<std::unique_ptr<Component>> freedComponents_;
+    std::vector<ObjectHandle> unloadQueue_;  // scenes, in request order
+    // Lists that hold objects or components torn down in this round.
+    std::vector<SceneObject*> dirtyChildren_;
+    std::vector<SceneObject*> dirtyComponents_;
+    std::vector<Scene*> dirtyRoots_;
 
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;

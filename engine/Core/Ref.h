@@ -1,9 +1,13 @@
 #pragma once
 // A handle to an engine object that reads as missing once the object is freed (at the end of the frame
 // in which it was destroyed). Keep Refs across frames; a raw pointer lives only within one call.
-#include <memory>
+// A Ref is an index and a generation into the engine's object table: making one allocates nothing, and a
+// Ref to a freed slot stays missing after a new object reuses the slot. It reads in the engine that was
+// current when it was made; main thread only.
+#include <cstddef>
 
 #include "engine/Core/Object.h"
+#include "engine/Core/ObjectTable.h"
 
 namespace eng {
 
@@ -13,13 +17,14 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
-        if (object) anchor_ = static_cast<const Object*>(object)->anchor();
+        if (object) handle_ = static_cast<const Object*>(object)->handle();
     }
     Ref(T& object) : Ref(&object) {}
 
     T* get() const {
-        auto a = anchor_.lock();
-        return a ? static_cast<T*>(*a) : nullptr;
+        if (!handle_.index) return nullptr;
+        const ObjectTable* table = ObjectTable::current();
+        return table ? static_cast<T*>(table->resolve(handle_)) : nullptr;
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -28,7 +33,7 @@ public:
     bool operator==(const Ref& other) const { return get() == other.get(); }
 
 private:
-    std::weak_ptr<Object*> anchor_;
+    ObjectHandle handle_;
 };
 
 }  // namespace eng

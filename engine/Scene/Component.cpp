@@ -24,14 +24,27 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }
 
+void Component::refreshLists() {
+    if (order_ == 0) return;  // set up before it was attached
+    engine().refreshComponent(this);
+}
+
+void Component::setTicks(std::uint32_t flags) {
+    if (ticks_ == flags) return;
+    ticks_ = flags;
+    refreshLists();
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (enabled && isActiveAndEnabled() && !enabledCalled_) {
         enabledCalled_ = true;
+        refreshLists();
         detail::guarded([this] { onEnable(); });
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
+        refreshLists();
         engine().routines().stopAll(this);
         detail::guarded([this] { onDisable(); });
     }
@@ -56,6 +69,7 @@ void Component::stopAllRoutines() {
 void Component::destroy() {
     if (pendingDestroy_) return;
     pendingDestroy_ = true;
+    refreshLists();  // no longer starts
     engine().queueDestroy(this);
 }
 

@@ -41,8 +41,9 @@ public:
     bool isPendingDestroy() const { return pendingDestroy_; }
 
 protected:
-    // Opt in to per-frame calls.
-    void setTicks(std::uint32_t flags) { ticks_ = flags; }
+    // Opt in to per-frame calls. A change holds at once: opting in during a phase's pass still gets this
+    // pass's call if the component's turn (registration order) has not come yet.
+    void setTicks(std::uint32_t flags);
 
     virtual void onCreate() {}
     virtual void onEnable() {}
@@ -56,6 +57,11 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class ComponentLists;
+    friend class TickList;
+
+    // The frame's lists follow a change of its state.
+    void refreshLists();
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -65,6 +71,8 @@ private:
     bool destroyed_ = false;
     std::uint32_t ticks_ = TickNone;
     CancelSource destroySource_;
+    std::uint64_t order_ = 0;                       // registration order; 0 until attached
+    std::int32_t listIndex_[4] = {-1, -1, -1, -1};  // its place in each of the frame's lists
 };
 
 }  // namespace eng

@@ -25,6 +25,8 @@ RoutineHandle RoutineRunner::start(Routine routine, const Component* owner) {
     r->owner = owner;
     r->stack.push_back(std::move(routine));
     Running& ref = *r;
+    byId_.emplace(ref.id, &ref);
+    byOwner_[owner].push_back(&ref);
     running_.push_back(std::move(r));
     runStep(ref);
     return RoutineHandle(ref.id);
@@ -110,8 +112,19 @@ void RoutineRunner::stepPass(bool endOfFrame) {
     // Out of the list before their frames go, in case a frame's locals start or stop routines.
     std::vector<std::unique_ptr<Running>> ended;
     for (auto& r : running_)
-        if (r->ended) ended.push_back(std::move(r));
+        if (r->ended) {
+            unlist(*r);
+            ended.push_back(std::move(r));
+        }
     std::erase(running_, nullptr);
+}
+
+void RoutineRunner::unlist(const Running& r) {
+    byId_.erase(r.id);
+    auto it = byOwner_.find(r.owner);
+    if (it == byOwner_.end()) return;  // stopAll already let go of the owner
+    std::erase(it->second, &r);
+    if (it->second.empty()) byOwner_.erase(it);
 }
 
 void RoutineRunner::stepFrame() {
@@ -123,18 +136,20 @@ void RoutineRunner::stepEndOfFrame() {
 }
 
 void RoutineRunner::stop(RoutineHandle handle) {
-    for (auto& r : running_)
-        if (r->id == handle.id()) r->ended = true;
+    if (auto it = byId_.find(handle.id()); it != byId_.end()) it->second->ended = true;
 }
 
 void RoutineRunner::stopAll(const Component* owner) {
-    for (auto& r : running_)
-        if (r->owner == owner) r->ended = true;
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    for (Running* r : it->second) r->ended = true;
+    // The owner may be freed before the next pass takes them out; its address must not match again.
+    byOwner_.erase(it);
 }
 
 bool RoutineRunner::isRunning(RoutineHandle handle) const {
-    return std::any_of(running_.begin(), running_.end(),
-                       [&](const auto& r) { return r->id == handle.id() && !r->ended; });
+    auto it = byId_.find(handle.id());
+    return it != byId_.end() && !it->second->ended;
 }
 
 std::size_t RoutineRunner::runningCount() const {

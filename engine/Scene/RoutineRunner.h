@@ -1,8 +1,10 @@
 #pragma once
 // Steps every running routine of the engine, in start order, once per frame (end-of-frame waits at the
-// end of the frame). Owned by the Engine; main thread only.
+// end of the frame). Routines are also kept per owner and by id, so stopping one component's routines
+// or asking about one routine looks at no other. Owned by the Engine; main thread only.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Scene/Routine.h"
@@ -34,10 +36,13 @@ private:
     void stepPass(bool endOfFrame);
     bool waitOver(Running& r, bool endOfFrame);
     void runStep(Running& r);
+    void unlist(const Running& r);
 
     const Clock& clock_;
     std::uint64_t nextId_ = 0;
-    std::vector<std::unique_ptr<Running>> running_;
+    std::vector<std::unique_ptr<Running>> running_;  // start order
+    std::unordered_map<std::uint64_t, Running*> byId_;
+    std::unordered_map<const Component*, std::vector<Running*>> byOwner_;
 };
 
 }  // namespace eng

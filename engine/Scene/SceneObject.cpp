@@ -16,14 +16,15 @@ SceneObject::~SceneObject() {
     components_.clear();
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::refreshActiveInHierarchy() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->refreshActiveInHierarchy();
 }
 
 void SceneObject::propagateActive(bool wasActive) {
-    bool nowActive = activeInHierarchy();
+    bool nowActive = activeInHierarchy_;
     if (wasActive == nowActive) return;
     // Indexed: a hook may add components or children to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -31,9 +32,11 @@ void SceneObject::propagateActive(bool wasActive) {
         if (c->destroyed_) continue;
         if (nowActive && c->enabled_ && !c->enabledCalled_) {
             c->enabledCalled_ = true;
+            c->refreshLists();
             detail::guarded([c] { c->onEnable(); });
         } else if (!nowActive && c->enabledCalled_) {
             c->enabledCalled_ = false;
+            c->refreshLists();
             engine().routines().stopAll(c);
             detail::guarded([c] { c->onDisable(); });
         }
@@ -46,8 +49,9 @@ void SceneObject::propagateActive(bool wasActive) {
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
-    bool wasActive = activeInHierarchy();
+    bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
+    refreshActiveInHierarchy();
     propagateActive(wasActive);
 }
 
@@ -81,23 +85,28 @@ void SceneObject::setSiblingIndex(int index) {
 SceneObject& SceneObject::createChild(std::string name) {
     auto child = std::make_unique<SceneObject>(std::move(name), scene_);
     child->parent_ = this;
+    child->activeInHierarchy_ = activeInHierarchy_;
     children_.push_back(std::move(child));
     return *children_.back();
 }
 
 void SceneObject::setParent(SceneObject* newParent) {
     if (newParent == parent_) return;
+    // A torn-down object waits to be freed with its round; it must stay in the list it is swept from.
+    if (doomed_ || (newParent && newParent->doomed_)) return;
     for (SceneObject* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
-    bool wasActive = activeInHierarchy();
+    bool wasActive = activeInHierarchy_;
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == from.end()) return;  // made outside the tree (not by createObject): nothing owns it to move
     auto owned = std::move(*it);
     from.erase(it);
     parent_ = newParent;
     if (newParent) moveToScene(newParent->scene_);
     auto& to = newParent ? newParent->children_ : scene_->roots_;
     to.push_back(std::move(owned));
+    refreshActiveInHierarchy();
     propagateActive(wasActive);
 }
 
@@ -114,6 +123,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     detail::guarded([c] { c->onCreate(); });
     if (c->isActiveAndEnabled() && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        c->refreshLists();
         detail::guarded([c] { c->onEnable(); });
     }
 }

@@ -24,7 +24,8 @@ public:
     SceneObject* parent() const { return parent_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by setActive and setParent, so asking costs no walk up the tree.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
 
     std::size_t childCount() const { return children_.size(); }
@@ -84,6 +85,8 @@ private:
     friend class Component;
 
     void attach(std::unique_ptr<Component> component);
+    // Brings the cached activeInHierarchy of this subtree in line with the tree.
+    void refreshActiveInHierarchy();
     void propagateActive(bool wasActive);
     // The whole subtree follows a new parent into its scene.
     void moveToScene(Scene* scene);
@@ -91,7 +94,13 @@ private:
     Scene* scene_;
     SceneObject* parent_ = nullptr;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    // Torn down at the end of this frame, and freed with the rest of its round.
+    bool doomed_ = false;
+    // This object's children or components list holds doomed entries to sweep out.
+    bool childrenDirty_ = false;
+    bool componentsDirty_ = false;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -140,6 +140,7 @@ TEST_F(DatabaseTableTest, SynchronousReadsLoadNothingUnlessAskedAndThenEveryTime
     EXPECT_EQ(content.pendingCount(), 0u);
     EXPECT_EQ(table.GetAllItemsSynchronous(true).size(), 1u);
     EXPECT_EQ(table.GetAllItemsSynchronous(true).size(), 1u);
+    EXPECT_NE(table.GetItemSynchronous("a"), nullptr);
     EXPECT_EQ(content.readCount(key), 2);
     EXPECT_EQ(content.referenceCount(key), 0);
     EXPECT_FALSE(table.IsLoaded()) << "the synchronous load neither reads nor sets the loaded state";
@@ -257,10 +258,16 @@ TEST_F(OverridableDatabaseTableTest, OverridesMoveToTheEndAndUnloadingPutsTheFir
     engine.tick(0.016);
     ASSERT_TRUE(load.isCompletedSuccessfully());
     EXPECT_EQ(order(), (std::vector<std::string>{"b2", "a9", "z7"}));
+    // Look-ups by ID follow the records as they now stand.
+    EXPECT_EQ(table.GetItemSynchronous("a")->rarity, 9);
+    EXPECT_EQ(table.GetItemSynchronous("z")->rarity, 7);
 
     auto unload = table.UnloadOverrides(overrides);
     ASSERT_TRUE(unload.isCompletedSuccessfully());
     EXPECT_EQ(order(), (std::vector<std::string>{"b2", "a1"})) << "z was never loaded, so it simply goes";
+    EXPECT_EQ(table.GetItemSynchronous("a")->rarity, 1);
+    EXPECT_EQ(table.GetItemSynchronous("z"), nullptr);
+    EXPECT_EQ(table.GetItemSynchronous("b")->rarity, 2);
 
     auto none = table.LoadOverrides(std::nullopt);
     EXPECT_EQ(order(), (std::vector<std::string>{"b2", "a1"}));
@@ -289,6 +296,8 @@ TEST_F(DatabaseTableFromDLCTest, AValidDownloadedTableReplacesTheRecords) {
     download(R"({"DataValid": true, "_items": [{"ID": "d1"}, {"ID": "d2"}]})");
     table.UpdateDatabaseFromDLC();
     EXPECT_EQ(table.Count(), 2);
+    EXPECT_EQ(table.GetItemSynchronous("d2")->id, "d2");
+    EXPECT_EQ(table.GetItemSynchronous("packaged"), nullptr);
     EXPECT_TRUE(table.IsLoaded());
     EXPECT_TRUE(log.contains("Database_Species DLC loading found 2 items"));
 }

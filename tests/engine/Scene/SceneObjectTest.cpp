@@ -224,6 +224,11 @@ TEST_F(SceneObjectTest, AComponentFreedOutsideTheFrameIsNeverCalledAgain) {
     {
         eng::SceneObject loose("loose", &engine.activeScene());
         loose.addComponent<Recorder>(&trace, eng::TickUpdate);
+        // Not in the tree, so no parent can take it over (this reached past the end of the roots).
+        auto& parent = engine.createObject("parent");
+        loose.setParent(&parent);
+        EXPECT_EQ(loose.parent(), nullptr);
+        EXPECT_EQ(parent.childCount(), 0u);
     }
     engine.tick(0.1);  // its start would reach freed memory
     EXPECT_EQ(trace, "CE");
@@ -281,6 +286,139 @@ TEST_F(SceneObjectTest, AFailingRoutineWaitEndsThatRoutineOnly) {
     EXPECT_TRUE(log.contains("wait broke"));
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(trace, "CESUU");
+}
+
+// Records "X<name> " when its component goes.
+class Named : public eng::Component {
+public:
+    explicit Named(std::string* trace) : trace_(trace) {}
+    void onDestroy() override { *trace_ += "X" + sceneObject().name() + " "; }
+
+private:
+    std::string* trace_;
+};
+
+std::string names(const std::vector<std::unique_ptr<eng::SceneObject>>& objects) {
+    std::string out;
+    for (auto& o : objects) out += o->name();
+    return out;
+}
+
+TEST_F(SceneObjectTest, ManyDestroysInOneFrameRunInRequestOrderAndKeepTheSurvivorsOrder) {
+    auto& parent = engine.createObject("p");
+    std::vector<eng::SceneObject*> children;
+    for (char name : std::string("abcdefgh")) {
+        children.push_back(&parent.createChild(std::string(1, name)));
+        children.back()->addComponent<Named>(&trace);
+    }
+    auto& grandchild = children[1]->createChild("z");
+    grandchild.addComponent<Named>(&trace);
+    auto& lone = children[6]->addComponent<Named>(&trace);
+    eng::Ref<eng::SceneObject> grandchildRef = grandchild;
+
+    grandchild.destroy();  // before its parent, in the same frame
+    children[5]->destroy();
+    children[1]->destroy();  // b, whose child z went first
+    children[0]->destroy();
+    children[7]->destroy();
+    children[5]->destroy();  // asked twice
+    lone.destroy();          // one of g's two components
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "Xz Xf Xb Xa Xh Xg ");
+    EXPECT_EQ(names(parent.children()), "cdeg");
+    EXPECT_EQ(children[6]->components().size(), 1u);
+    EXPECT_TRUE(grandchildRef.isMissing());
+
+    // Every root at once, in creation order.
+    trace.clear();
+    for (auto& root : engine.activeScene().rootObjects()) root->destroy();
+    engine.createObject("new");
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "Xc Xd Xe Xg ");
+    EXPECT_EQ(names(engine.activeScene().rootObjects()), "new");
+}
+
+TEST_F(SceneObjectTest, AHookMayDestroyMoreWhichGoesInTheSameFrame) {
+    struct Chain : eng::Component {
+        eng::Ref<eng::SceneObject> next;
+        std::string* trace = nullptr;
+        void onDestroy() override {
+            *trace += sceneObject().name();
+            if (next) next->destroy();
+        }
+    };
+    auto& a = engine.createObject("a");
+    auto& b = engine.createObject("b");
+    auto& c = engine.createObject("c");
+    auto& first = a.addComponent<Chain>();
+    first.trace = &trace;
+    first.next = &c;
+    auto& second = c.addComponent<Chain>();
+    second.trace = &trace;
+    a.destroy();
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "ac");
+    EXPECT_EQ(names(engine.activeScene().rootObjects()), "b");
+    EXPECT_EQ(engine.activeScene().findRoot("b"), &b);
+}
+
+TEST_F(SceneObjectTest, ReparentingFollowsTheActiveStateOfTheNewParent) {
+    auto& off = engine.createObject("off");
+    off.setActive(false);
+    auto& on = engine.createObject("on");
+    auto& moved = on.createChild("moved");
+    auto& leaf = moved.createChild("leaf");
+    auto& rec = leaf.addComponent<Recorder>(&trace);
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "CESU");
+    leaf.setActive(false);
+    leaf.setActive(true);
+    moved.setParent(&off);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_FALSE(rec.isActiveAndEnabled());
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "CESUDED");
+    off.setActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "CESUDEDEU");
+    moved.setActive(false);
+    off.setActive(false);
+    off.setActive(true);
+    EXPECT_FALSE(leaf.activeInHierarchy()) << "its own parent is still off";
+    moved.setParent(nullptr);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    moved.setActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    EXPECT_EQ(trace, "CESUDEDEUDE");
+}
+
+TEST_F(SceneObjectTest, StoppingOneComponentsRoutinesLeavesTheOthersRunning) {
+    auto& first = engine.createObject("a").addComponent<Recorder>(&trace, eng::TickNone);
+    auto& second = engine.createObject("b").addComponent<Recorder>(&trace, eng::TickNone);
+    int a = 0;
+    int b = 0;
+    auto counting = [](int* s) -> eng::Routine {
+        for (;;) {
+            ++*s;
+            co_yield nullptr;
+        }
+    };
+    auto a1 = first.startRoutine(counting(&a));
+    auto a2 = first.startRoutine(counting(&a));
+    auto b1 = second.startRoutine(counting(&b));
+    first.stopAllRoutines();
+    EXPECT_FALSE(engine.routines().isRunning(a1));
+    EXPECT_FALSE(engine.routines().isRunning(a2));
+    EXPECT_TRUE(engine.routines().isRunning(b1));
+    engine.tickFrames(2, 0.1);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 3);
+    auto a3 = first.startRoutine(counting(&a));  // the owner starts again after a stop
+    engine.tick(0.1);
+    EXPECT_TRUE(engine.routines().isRunning(a3));
+    EXPECT_EQ(a, 4);
+    EXPECT_EQ(engine.routines().runningCount(), 2u);
 }
 
 }  // namespace
