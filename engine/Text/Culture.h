@@ -5,11 +5,14 @@
 // ends, so references to them may be kept freely. The current culture is read from any thread; setting it
 // is meant for start-up and for tests (which fix it, as they fix the time zone).
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
+
+class Collation;
 
 enum class CompareOptions : unsigned { None = 0, IgnoreCase = 1 };
 
@@ -95,12 +98,14 @@ public:
     bool isInvariant() const { return data_.name.empty(); }
     const Data& data() const { return data_; }
 
-    // Linguistic comparison: letters before their accented forms, then lower case before upper case;
-    // punctuation and symbols before digits before letters. Returns -1, 0 or 1.
+    // Linguistic comparison in the culture's language (see Collation): letters before their accented
+    // forms, then lower case before upper case; punctuation and symbols before digits before letters.
+    // Returns -1, 0 or 1.
     int compare(std::string_view a, std::string_view b, CompareOptions options = CompareOptions::None) const;
 
 private:
     Data data_;
+    std::shared_ptr<const Collation> collation_;  // shared by copies; immutable
 };
 
 }  // namespace eng

@@ -150,7 +150,7 @@ int compareOrdinal(std::string_view a, std::string_view b) {
 }
 
 int compareOrdinalIgnoreCase(std::string_view a, std::string_view b) {
-    return compareUnits(a, b, [](char32_t c) { return toUpperInvariant(c); });
+    return compareUnits(a, b, toUpperOrdinal);
 }
 
 int compare(std::string_view a, std::string_view b, StringComparison comparison) {
@@ -263,8 +263,8 @@ long indexOf(std::string_view text, std::string_view value, StringComparison com
         std::string mappedText;
         std::string mappedValue;
         if (comparison == StringComparison::OrdinalIgnoreCase) {
-            mappedText = toUpperInvariant(text);
-            mappedValue = toUpperInvariant(value);
+            mappedText = mapCase(text, toUpperOrdinal);
+            mappedValue = mapCase(value, toUpperOrdinal);
             text = mappedText;
             value = mappedValue;
         }

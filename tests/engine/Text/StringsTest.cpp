@@ -82,6 +82,70 @@ TEST(Strings, InvariantCaseMapping) {
     }
 }
 
+// Simple mappings beyond Latin-1; each row maps both ways.
+TEST(Strings, InvariantCaseMappingBeyondLatin1) {
+    const struct {
+        const char* lower;
+        const char* upper;
+        const char* what;
+    } cases[] = {
+        {"\u01C6", "\u01C4", "dz with caron"},
+        {"\u0180\u0253\u01DD", "\u0243\u0181\u018E", "Latin Extended-B"},
+        {"\u023F", "\u2C7E", "s with swash tail: two UTF-8 bytes become three"},
+        {"\u0562\u0561\u0580\u0565\u0582", "\u0532\u0531\u0550\u0535\u0552", "Armenian"},
+        {"\u0463\u04D1", "\u0462\u04D0", "Cyrillic beyond the basic block"},
+        {"\u1F00\u03CE", "\u1F08\u038F", "Greek with breathing and accent"},
+        {"\U00010428", "\U00010400", "Deseret, beyond the BMP"},
+        {"\uFF41\u24D0", "\uFF21\u24B6", "full-width and circled letters"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(eng::toUpperInvariant(c.lower), c.upper) << c.what;
+        EXPECT_EQ(eng::toLowerInvariant(c.upper), c.lower) << c.what;
+    }
+    // The title-case digraphs go to either side; the Armenian ligature ech-yiwn has no single upper case.
+    EXPECT_EQ(eng::toUpperInvariant("\u01C5\u01C8"), "\u01C4\u01C7");
+    EXPECT_EQ(eng::toLowerInvariant("\u01C5\u01C8"), "\u01C6\u01C9");
+    EXPECT_EQ(eng::toUpperInvariant("\u0587"), "\u0587");
+    // The capital sharp s lower-cases to ß, which upper-cases to itself.
+    EXPECT_EQ(eng::toLowerInvariant("\u1E9E"), "\u00DF");
+    EXPECT_EQ(eng::toUpperInvariant("\u00DF"), "\u00DF");
+    // The long s upper-cases to S; the dotless i and dotted I keep their form.
+    EXPECT_EQ(eng::toUpperInvariant("\u017F\u0131"), "S\u0131");
+    EXPECT_EQ(eng::toLowerInvariant("\u0130"), "\u0130");
+}
+
+TEST(Strings, OrdinalIgnoreCaseBeyondLatin1) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"\u01C5", "\u01C6", true},                                                  // ǅ / ǆ
+        {"\u01C5", "\u01C4", true},                                                  // ǅ / Ǆ
+        {"\u0532\u0561\u0580\u0565\u0582", "\u0562\u0531\u0550\u0535\u0552", true},  // Armenian
+        {"\u0180", "\u0243", true},                                                  // ƀ / Ƀ
+        {"\u023F", "\u2C7E", true},            // ȿ / Ȿ, of different UTF-8 lengths
+        {"\U00010428x", "\U00010400X", true},  // Deseret
+        {"\u00DF", "SS", false},               // no change of length
+        {"\u00DF", "\u1E9E", false},           // ß has no simple upper case
+        {"\u0131", "I", false},                // dotless i
+        {"\u0130", "i", false},                // dotted I
+        {"\u017F", "s", false},                // nothing beyond ASCII matches ASCII
+        {"\u212A", "K", false},                // the Kelvin sign is already upper case
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(eng::equalsOrdinalIgnoreCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+        EXPECT_EQ(eng::equalsOrdinalIgnoreCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    }
+    // Unequal texts order by their upper-case forms: Ɓ (U+0181) before Ƀ (U+0243).
+    EXPECT_LT(eng::compareOrdinalIgnoreCase("\u0253", "\u0180"), 0);
+    // Indexes count UTF-16 units of the original text, even where the upper case is longer in UTF-8.
+    EXPECT_EQ(eng::indexOf("\u023F\u023Fab", "AB", StringComparison::OrdinalIgnoreCase), 2);
+    EXPECT_EQ(eng::indexOf("x\u0562\u0561", "\u0532\u0531", StringComparison::OrdinalIgnoreCase), 1);
+    EXPECT_EQ(eng::indexOf("\u017F", "S", StringComparison::OrdinalIgnoreCase), -1);
+    EXPECT_TRUE(eng::startsWithIgnoreCase("\u01C4EMO", "\u01C6emo"));
+}
+
 TEST(Strings, Trim) {
     EXPECT_EQ(eng::trim("  a b \t\n"), "a b");
     EXPECT_EQ(eng::trim("\xC2\xA0x\xE3\x80\x80"), "x");      // no-break space, ideographic space
