@@ -20,9 +20,16 @@ public:
 
     // -1, 0 or 1. Ignoring case still tells accents apart. Malformed UTF-8 compares as U+FFFD.
     int compare(std::string_view a, std::string_view b, bool ignoreCase) const;
+    // Searches by this order: a match is a run of whole characters that compares equal to `value`, so
+    // "e\u0301" finds "\u00E9" and characters without weight (a soft hyphen) are passed over. indexOf
+    // gives the UTF-16 index of the first match, or -1; a value without weight (or empty) matches at 0.
+    long indexOf(std::string_view text, std::string_view value, bool ignoreCase) const;
+    bool isPrefix(std::string_view text, std::string_view prefix, bool ignoreCase) const;
+    bool isSuffix(std::string_view text, std::string_view suffix, bool ignoreCase) const;
 
 private:
     struct Collators;
+
     std::unique_ptr<Collators> collators_;
 };
 

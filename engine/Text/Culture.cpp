@@ -203,4 +203,16 @@ int Culture::compare(std::string_view a, std::string_view b, CompareOptions opti
     return collation_->compare(a, b, options == CompareOptions::IgnoreCase);
 }
 
+long Culture::indexOf(std::string_view text, std::string_view value, CompareOptions options) const {
+    return collation_->indexOf(text, value, options == CompareOptions::IgnoreCase);
+}
+
+bool Culture::isPrefix(std::string_view text, std::string_view prefix, CompareOptions options) const {
+    return collation_->isPrefix(text, prefix, options == CompareOptions::IgnoreCase);
+}
+
+bool Culture::isSuffix(std::string_view text, std::string_view suffix, CompareOptions options) const {
+    return collation_->isSuffix(text, suffix, options == CompareOptions::IgnoreCase);
+}
+
 }  // namespace eng

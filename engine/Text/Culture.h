@@ -102,6 +102,14 @@ public:
     // forms, then lower case before upper case; punctuation and symbols before digits before letters.
     // Returns -1, 0 or 1.
     int compare(std::string_view a, std::string_view b, CompareOptions options = CompareOptions::None) const;
+    // Searches in the same order (see Collation): the UTF-16 index of the first match or -1, and whether
+    // the text starts or ends with a match.
+    long indexOf(std::string_view text, std::string_view value,
+                 CompareOptions options = CompareOptions::None) const;
+    bool isPrefix(std::string_view text, std::string_view prefix,
+                  CompareOptions options = CompareOptions::None) const;
+    bool isSuffix(std::string_view text, std::string_view suffix,
+                  CompareOptions options = CompareOptions::None) const;
 
 private:
     Data data_;

@@ -248,21 +248,25 @@ std::vector<std::string> splitAny(std::string_view text, std::string_view separa
 
 bool startsWith(std::string_view text, std::string_view prefix, StringComparison comparison) {
     if (comparison == StringComparison::Ordinal) return text.substr(0, prefix.size()) == prefix;
-    const std::size_t n = codePointCount(prefix);
-    const std::vector<std::size_t> offsets = codePointOffsets(text);
-    if (offsets.size() - 1 < n) return false;
-    return compare(text.substr(0, offsets[n]), prefix, comparison) == 0;
+    if (comparison == StringComparison::OrdinalIgnoreCase) {
+        const std::size_t n = codePointCount(prefix);
+        const std::vector<std::size_t> offsets = codePointOffsets(text);
+        return offsets.size() - 1 >= n && compareOrdinalIgnoreCase(text.substr(0, offsets[n]), prefix) == 0;
+    }
+    return cultureOf(comparison).isPrefix(text, prefix, optionsOf(comparison));
 }
 
 bool endsWith(std::string_view text, std::string_view suffix, StringComparison comparison) {
     if (comparison == StringComparison::Ordinal) {
         return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
     }
-    const std::size_t n = codePointCount(suffix);
-    const std::vector<std::size_t> offsets = codePointOffsets(text);
-    const std::size_t total = offsets.size() - 1;
-    if (total < n) return false;
-    return compare(text.substr(offsets[total - n]), suffix, comparison) == 0;
+    if (comparison == StringComparison::OrdinalIgnoreCase) {
+        const std::size_t n = codePointCount(suffix);
+        const std::vector<std::size_t> offsets = codePointOffsets(text);
+        const std::size_t total = offsets.size() - 1;
+        return total >= n && compareOrdinalIgnoreCase(text.substr(offsets[total - n]), suffix) == 0;
+    }
+    return cultureOf(comparison).isSuffix(text, suffix, optionsOf(comparison));
 }
 
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix) {
@@ -289,15 +293,7 @@ long indexOf(std::string_view text, std::string_view value, StringComparison com
         const std::size_t at = text.find(value);
         return at == std::string_view::npos ? -1 : static_cast<long>(utf16Length(text.substr(0, at)));
     }
-    const std::size_t n = codePointCount(value);
-    const std::vector<std::size_t> offsets = codePointOffsets(text);
-    const std::size_t total = offsets.size() - 1;
-    for (std::size_t k = 0; k + n <= total; ++k) {
-        const std::string_view window = text.substr(offsets[k], offsets[k + n] - offsets[k]);
-        if (compare(window, value, comparison) == 0)
-            return static_cast<long>(utf16Length(text.substr(0, offsets[k])));
-    }
-    return -1;
+    return cultureOf(comparison).indexOf(text, value, optionsOf(comparison));
 }
 
 bool contains(std::string_view text, std::string_view value, StringComparison comparison) {

@@ -196,4 +196,36 @@ TEST(Strings, CultureComparisonsGoThroughTheCulture) {
     EXPECT_EQ(sign(eng::compare("a", "b", StringComparison::CurrentCulture)), -1);
 }
 
+TEST(Strings, CultureSearchesMatchWholeCharactersByWeight) {
+    const auto inv = StringComparison::InvariantCulture;
+    const auto invIgnoreCase = StringComparison::InvariantCultureIgnoreCase;
+    // Composed and decomposed accents find each other; the index counts UTF-16 units of the text.
+    EXPECT_EQ(eng::indexOf("caf\u00E9!", "e\u0301", inv), 3);
+    EXPECT_EQ(eng::indexOf("cafe\u0301!", "\u00E9", inv), 3);
+    EXPECT_EQ(eng::indexOf(kGrin + "caf\u00E9", "E\u0301", invIgnoreCase), 5);
+    // A base letter alone does not match inside an accented one.
+    EXPECT_EQ(eng::indexOf("cafe\u0301", "e", inv), -1);
+    EXPECT_EQ(eng::indexOf("x\u0562\u0561", "\u0532\u0531", invIgnoreCase), 1);
+    EXPECT_EQ(eng::indexOf("x\u0562\u0561", "\u0532\u0531", inv), -1);
+    // Characters without weight are passed over, and a value of nothing else matches at once.
+    EXPECT_TRUE(
+        eng::startsWith("\u00AD"
+                        "abc",
+                        "ab", inv));
+    EXPECT_TRUE(eng::endsWith("abc\u00AD", "bc", inv));
+    EXPECT_EQ(eng::indexOf("abc", "\u00AD", inv), 0);
+    EXPECT_FALSE(
+        eng::startsWith("\u00AD"
+                        "abc",
+                        "ab", StringComparison::Ordinal));
+    // Suffixes and prefixes still need the match at their end of the text.
+    EXPECT_FALSE(eng::endsWith("abcd", "bc", inv));
+    EXPECT_FALSE(eng::startsWith("xabc", "ab", inv));
+    EXPECT_TRUE(eng::endsWith("Caf\u00C9", "e\u0301", invIgnoreCase));
+    EXPECT_FALSE(eng::contains("", "a", inv));
+    EXPECT_TRUE(eng::contains("", "", inv));
+    // ß is not ss with an accent ignored by case.
+    EXPECT_FALSE(eng::contains("Stra\u00DFe", "SS", invIgnoreCase));
+}
+
 }  // namespace
