@@ -71,6 +71,8 @@ date::local_info infoAtLocal(const date::time_zone& zone, int tableEnd, seconds 
     return zone.get_info(date::local_seconds(local - daysIntoTable(local, tableEnd)));
 }
 
+// Read from the system's files, a period tells only whether it is daylight time, not by how much (the
+// library gives one minute of saving); the standard offset comes from a period without it.
 bool isDaylight(const date::sys_info& info) {
     return info.save != std::chrono::minutes(0);
 }
