@@ -1,7 +1,6 @@
 #include "engine/Text/Culture.h"
 
 #include <atomic>
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -9,6 +8,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/StateSlots.h"
 #include "engine/Text/ArgumentException.h"
+#include "engine/Text/Collation.h"
 #include "engine/Text/Unicode.h"
 
 // GCC 12 at -O3 reports a false overlap when a short literal is assigned to a string (a known bug).
@@ -198,74 +198,10 @@ CultureRegistry& registryToChange() {
     return engine().state().get<CultureRegistry>();
 }
 
-// Collation weights of one code point. Primary: the letter (accents and case removed) or the symbol;
-// secondary: the accent; tertiary: the case.
-struct Weights {
-    std::uint32_t primary;
-    std::uint32_t secondary;
-    std::uint32_t tertiary;
-};
-
-// Base letters of U+00C0-U+017F; '*' marks a symbol, '#' a letter of its own.
-constexpr std::string_view kLatinBases =
-    "aaaaaaaceeeeiiii"
-    "dnooooo*ouuuuy#s"
-    "aaaaaaaceeeeiiii"
-    "dnooooo*ouuuuy#y"
-    "aaaaaaccccccccdd"
-    "ddeeeeeeeeeegggg"
-    "gggghhhhiiiiiiii"
-    "iiiijjkkklllllll"
-    "lllnnnnnnnnnoooo"
-    "oooorrrrrrssssss"
-    "ssttttttuuuuuuuu"
-    "uuuuwwyyyzzzzzzs";
-
-static_assert(kLatinBases.size() == 0x180 - 0xC0);
-
-constexpr std::uint32_t kSymbolGroup = 1u << 24;
-constexpr std::uint32_t kDigitGroup = 2u << 24;
-constexpr std::uint32_t kLetterGroup = 3u << 24;
-
-bool isSymbol(char32_t c) {
-    if (c < 0x80) return !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
-    if (c < 0xC0) return c != 0xAA && c != 0xB5 && c != 0xBA;
-    if (c == 0xD7 || c == 0xF7) return true;
-    return (c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE6F) ||
-           (c >= 0xFF00 && c <= 0xFF20) || (c >= 0x1F000 && c <= 0x1FAFF);
-}
-
-Weights weigh(char32_t c) {
-    const char32_t lower = toLowerInvariant(c);
-    const std::uint32_t tertiary = lower != c ? 1 : 0;
-    if (c >= '0' && c <= '9') return {kDigitGroup | (c - '0'), 0, 0};
-    if (isSymbol(c)) return {kSymbolGroup | c, 0, 0};
-    if (lower >= 0xC0 && lower <= 0x17F) {
-        const char base = kLatinBases[lower - 0xC0];
-        if (base != '#' && base != '*') {
-            return {kLetterGroup | static_cast<unsigned char>(base), lower, tertiary};
-        }
-    }
-    return {kLetterGroup | lower, 0, tertiary};
-}
-
-template <class Key>
-int compareLevel(std::string_view a, std::string_view b, Key key) {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        const std::uint32_t wa = key(weigh(decodeUtf8(a, i)));
-        const std::uint32_t wb = key(weigh(decodeUtf8(b, j)));
-        if (wa != wb) return wa < wb ? -1 : 1;
-    }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
-}
-
 }  // namespace
 
-Culture::Culture(Data data) : data_(std::move(data)) {}
+Culture::Culture(Data data)
+    : data_(std::move(data)), collation_(std::make_shared<const Collation>(data_.name)) {}
 
 const Culture& Culture::invariant() {
     return builtIns().invariant();
@@ -296,10 +232,19 @@ const Culture& Culture::add(Data data) {
 }
 
 int Culture::compare(std::string_view a, std::string_view b, CompareOptions options) const {
-    if (int r = compareLevel(a, b, [](const Weights& w) { return w.primary; })) return r;
-    if (int r = compareLevel(a, b, [](const Weights& w) { return w.secondary; })) return r;
-    if (options == CompareOptions::IgnoreCase) return 0;
-    return compareLevel(a, b, [](const Weights& w) { return w.tertiary; });
+    return collation_->compare(a, b, options == CompareOptions::IgnoreCase);
+}
+
+long Culture::indexOf(std::string_view text, std::string_view value, CompareOptions options) const {
+    return collation_->indexOf(text, value, options == CompareOptions::IgnoreCase);
+}
+
+bool Culture::isPrefix(std::string_view text, std::string_view prefix, CompareOptions options) const {
+    return collation_->isPrefix(text, prefix, options == CompareOptions::IgnoreCase);
+}
+
+bool Culture::isSuffix(std::string_view text, std::string_view suffix, CompareOptions options) const {
+    return collation_->isSuffix(text, suffix, options == CompareOptions::IgnoreCase);
 }
 
 }  // namespace eng

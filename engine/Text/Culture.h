@@ -8,11 +8,14 @@
 // (std::logic_error otherwise). The current culture is read from any thread; setting it is meant for
 // start-up and for tests.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
+
+class Collation;
 
 enum class CompareOptions : unsigned { None = 0, IgnoreCase = 1 };
 
@@ -98,12 +101,22 @@ public:
     bool isInvariant() const { return data_.name.empty(); }
     const Data& data() const { return data_; }
 
-    // Linguistic comparison: letters before their accented forms, then lower case before upper case;
-    // punctuation and symbols before digits before letters. Returns -1, 0 or 1.
+    // Linguistic comparison in the culture's language (see Collation): letters before their accented
+    // forms, then lower case before upper case; punctuation and symbols before digits before letters.
+    // Returns -1, 0 or 1.
     int compare(std::string_view a, std::string_view b, CompareOptions options = CompareOptions::None) const;
+    // Searches in the same order (see Collation): the UTF-16 index of the first match or -1, and whether
+    // the text starts or ends with a match.
+    long indexOf(std::string_view text, std::string_view value,
+                 CompareOptions options = CompareOptions::None) const;
+    bool isPrefix(std::string_view text, std::string_view prefix,
+                  CompareOptions options = CompareOptions::None) const;
+    bool isSuffix(std::string_view text, std::string_view suffix,
+                  CompareOptions options = CompareOptions::None) const;
 
 private:
     Data data_;
+    std::shared_ptr<const Collation> collation_;  // shared by copies; immutable
 };
 
 }  // namespace eng

@@ -18,6 +18,24 @@ std::uint32_t utf16Key(char32_t cp) {
     return ((0xD800 + (v >> 10)) << 16) | (0xDC00 + (v & 0x3FF));
 }
 
+// Case maps: an inline ASCII form for the fast paths, and the full mapping for everything else.
+struct Same {
+    static char32_t ascii(char32_t c) { return c; }
+    char32_t operator()(char32_t c) const { return c; }
+};
+struct Upper {
+    static char32_t ascii(char32_t c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+    char32_t operator()(char32_t c) const { return toUpperInvariant(c); }
+};
+struct UpperOrdinal {
+    static char32_t ascii(char32_t c) { return Upper::ascii(c); }
+    char32_t operator()(char32_t c) const { return toUpperOrdinal(c); }
+};
+struct Lower {
+    static char32_t ascii(char32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+    char32_t operator()(char32_t c) const { return toLowerInvariant(c); }
+};
+
 template <class Map>
 int compareUnits(std::string_view a, std::string_view b, Map map) {
     std::size_t i = 0;
@@ -26,8 +44,8 @@ int compareUnits(std::string_view a, std::string_view b, Map map) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[j]);
         if (ca < 0x80 && cb < 0x80) {
-            const char32_t ma = map(ca);
-            const char32_t mb = map(cb);
+            const char32_t ma = Map::ascii(ca);
+            const char32_t mb = Map::ascii(cb);
             if (ma != mb) return ma < mb ? -1 : 1;
             ++i, ++j;
             continue;
@@ -41,19 +59,19 @@ int compareUnits(std::string_view a, std::string_view b, Map map) {
     return 0;
 }
 
-char32_t same(char32_t c) {
-    return c;
-}
-
 template <class Map>
 std::string mapCase(std::string_view text, Map map) {
-    std::string out;
-    out.reserve(text.size());
+    // The ASCII start of the text (often all of it) maps byte by byte in place.
     std::size_t pos = 0;
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+    std::string out(text.substr(0, pos));
+    for (char& c : out) c = static_cast<char>(Map::ascii(static_cast<unsigned char>(c)));
+    if (pos == text.size()) return out;
+    out.reserve(text.size() + text.size() / 2);
     while (pos < text.size()) {
         const auto byte = static_cast<unsigned char>(text[pos]);
         if (byte < 0x80) {
-            out.push_back(static_cast<char>(map(byte)));
+            out.push_back(static_cast<char>(Map::ascii(byte)));
             ++pos;
             continue;
         }
@@ -146,11 +164,11 @@ void addPiece(std::vector<std::string>& out, std::string_view piece, SplitOption
 }  // namespace
 
 int compareOrdinal(std::string_view a, std::string_view b) {
-    return compareUnits(a, b, same);
+    return compareUnits(a, b, Same{});
 }
 
 int compareOrdinalIgnoreCase(std::string_view a, std::string_view b) {
-    return compareUnits(a, b, [](char32_t c) { return toUpperInvariant(c); });
+    return compareUnits(a, b, UpperOrdinal{});
 }
 
 int compare(std::string_view a, std::string_view b, StringComparison comparison) {
@@ -174,11 +192,11 @@ bool equalsOrdinalIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::string toUpperInvariant(std::string_view text) {
-    return mapCase(text, [](char32_t c) { return eng::toUpperInvariant(c); });
+    return mapCase(text, Upper{});
 }
 
 std::string toLowerInvariant(std::string_view text) {
-    return mapCase(text, [](char32_t c) { return eng::toLowerInvariant(c); });
+    return mapCase(text, Lower{});
 }
 
 std::string trim(std::string_view text) {
@@ -230,21 +248,25 @@ std::vector<std::string> splitAny(std::string_view text, std::string_view separa
 
 bool startsWith(std::string_view text, std::string_view prefix, StringComparison comparison) {
     if (comparison == StringComparison::Ordinal) return text.substr(0, prefix.size()) == prefix;
-    const std::size_t n = codePointCount(prefix);
-    const std::vector<std::size_t> offsets = codePointOffsets(text);
-    if (offsets.size() - 1 < n) return false;
-    return compare(text.substr(0, offsets[n]), prefix, comparison) == 0;
+    if (comparison == StringComparison::OrdinalIgnoreCase) {
+        const std::size_t n = codePointCount(prefix);
+        const std::vector<std::size_t> offsets = codePointOffsets(text);
+        return offsets.size() - 1 >= n && compareOrdinalIgnoreCase(text.substr(0, offsets[n]), prefix) == 0;
+    }
+    return cultureOf(comparison).isPrefix(text, prefix, optionsOf(comparison));
 }
 
 bool endsWith(std::string_view text, std::string_view suffix, StringComparison comparison) {
     if (comparison == StringComparison::Ordinal) {
         return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
     }
-    const std::size_t n = codePointCount(suffix);
-    const std::vector<std::size_t> offsets = codePointOffsets(text);
-    const std::size_t total = offsets.size() - 1;
-    if (total < n) return false;
-    return compare(text.substr(offsets[total - n]), suffix, comparison) == 0;
+    if (comparison == StringComparison::OrdinalIgnoreCase) {
+        const std::size_t n = codePointCount(suffix);
+        const std::vector<std::size_t> offsets = codePointOffsets(text);
+        const std::size_t total = offsets.size() - 1;
+        return total >= n && compareOrdinalIgnoreCase(text.substr(offsets[total - n]), suffix) == 0;
+    }
+    return cultureOf(comparison).isSuffix(text, suffix, optionsOf(comparison));
 }
 
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix) {
@@ -263,23 +285,15 @@ long indexOf(std::string_view text, std::string_view value, StringComparison com
         std::string mappedText;
         std::string mappedValue;
         if (comparison == StringComparison::OrdinalIgnoreCase) {
-            mappedText = toUpperInvariant(text);
-            mappedValue = toUpperInvariant(value);
+            mappedText = mapCase(text, UpperOrdinal{});
+            mappedValue = mapCase(value, UpperOrdinal{});
             text = mappedText;
             value = mappedValue;
         }
         const std::size_t at = text.find(value);
         return at == std::string_view::npos ? -1 : static_cast<long>(utf16Length(text.substr(0, at)));
     }
-    const std::size_t n = codePointCount(value);
-    const std::vector<std::size_t> offsets = codePointOffsets(text);
-    const std::size_t total = offsets.size() - 1;
-    for (std::size_t k = 0; k + n <= total; ++k) {
-        const std::string_view window = text.substr(offsets[k], offsets[k + n] - offsets[k]);
-        if (compare(window, value, comparison) == 0)
-            return static_cast<long>(utf16Length(text.substr(0, offsets[k])));
-    }
-    return -1;
+    return cultureOf(comparison).indexOf(text, value, optionsOf(comparison));
 }
 
 bool contains(std::string_view text, std::string_view value, StringComparison comparison) {

@@ -1,7 +1,9 @@
 #pragma once
 // Text utilities over UTF-8 strings with the runtime's semantics. Ordinal comparison orders by UTF-16
-// code unit (so U+FFFF sorts after U+10000, as on the runtime), and "ignore case" compares the invariant
-// upper-case forms (see Unicode.h for the letters covered). Indexes are UTF-16 code units.
+// code unit (so U+FFFF sorts after U+10000, as on the runtime), and ordinal "ignore case" compares the
+// simple invariant upper-case forms code point by code point (see Unicode.h: no change of length, "ß"
+// never matches "SS"). Culture comparisons go through the culture's collation. Indexes are UTF-16 code
+// units.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "engine/Text/Unicode.h"
 
+#include <unicode/uchar.h>
+
 namespace eng {
 
 char32_t decodeUtf8(std::string_view text, std::size_t& ioPos) {
@@ -67,55 +69,33 @@ namespace {
 bool in(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last;
 }
-bool isOdd(char32_t c) {
-    return (c & 1u) != 0;
+
+// ICU's simple mapping, kept only when it keeps the UTF-16 width, so that mapped text indexes like the
+// original.
+char32_t sameWidth(char32_t original, UChar32 mapped) {
+    const auto result = static_cast<char32_t>(mapped);
+    return utf16Units(result) == utf16Units(original) ? result : original;
 }
 
 }  // namespace
 
 char32_t toUpperInvariant(char32_t c) {
     if (c < 0x80) return in(c, 'a', 'z') ? c - 32 : c;
-    if (c == 0xB5) return 0x39C;
-    if (in(c, 0xE0, 0xFE)) return c == 0xF7 ? c : c - 32;
-    if (c == 0xFF) return 0x178;
-    if (in(c, 0x100, 0x12F) || in(c, 0x132, 0x137) || in(c, 0x14A, 0x177)) return isOdd(c) ? c - 1 : c;
-    if (in(c, 0x139, 0x148) || in(c, 0x179, 0x17E)) return isOdd(c) ? c : c - 1;
-    if (c == 0x17F) return 'S';
-    if (in(c, 0x370, 0x3FF)) {
-        if (c == 0x3AC) return 0x386;
-        if (in(c, 0x3AD, 0x3AF)) return c - 37;
-        if (c == 0x3C2) return 0x3A3;
-        if (in(c, 0x3B1, 0x3CB)) return c - 32;
-        if (c == 0x3CC) return 0x38C;
-        if (in(c, 0x3CD, 0x3CE)) return c - 63;
-        return c;
-    }
-    if (in(c, 0x430, 0x44F)) return c - 32;
-    if (in(c, 0x450, 0x45F)) return c - 80;
-    if (in(c, 0x1E00, 0x1E95) || in(c, 0x1EA0, 0x1EFF)) return isOdd(c) ? c - 1 : c;
-    if (in(c, 0xFF41, 0xFF5A)) return c - 32;
-    return c;
+    // The invariant culture leaves the dotless i alone; ICU's root mapping would make it 'I'.
+    if (c == 0x131 || c > 0x10FFFF) return c;
+    return sameWidth(c, u_toupper(static_cast<UChar32>(c)));
 }
 
 char32_t toLowerInvariant(char32_t c) {
     if (c < 0x80) return in(c, 'A', 'Z') ? c + 32 : c;
-    if (in(c, 0xC0, 0xDE)) return c == 0xD7 ? c : c + 32;
-    if (c == 0x178) return 0xFF;
-    if (in(c, 0x100, 0x12F) || in(c, 0x132, 0x137) || in(c, 0x14A, 0x177)) return isOdd(c) ? c : c + 1;
-    if (in(c, 0x139, 0x148) || in(c, 0x179, 0x17E)) return isOdd(c) ? c + 1 : c;
-    if (in(c, 0x370, 0x3FF)) {
-        if (c == 0x386) return 0x3AC;
-        if (in(c, 0x388, 0x38A)) return c + 37;
-        if (c == 0x38C) return 0x3CC;
-        if (in(c, 0x38E, 0x38F)) return c + 63;
-        if (in(c, 0x391, 0x3A1) || in(c, 0x3A3, 0x3AB)) return c + 32;
-        return c;
-    }
-    if (in(c, 0x410, 0x42F)) return c + 32;
-    if (in(c, 0x400, 0x40F)) return c + 80;
-    if (in(c, 0x1E00, 0x1E95) || in(c, 0x1EA0, 0x1EFF)) return isOdd(c) ? c : c + 1;
-    if (in(c, 0xFF21, 0xFF3A)) return c + 32;
-    return c;
+    // Likewise the dotted capital I stays, where ICU would give 'i'.
+    if (c == 0x130 || c > 0x10FFFF) return c;
+    return sameWidth(c, u_tolower(static_cast<UChar32>(c)));
+}
+
+char32_t toUpperOrdinal(char32_t c) {
+    const char32_t upper = toUpperInvariant(c);
+    return upper < 0x80 && c >= 0x80 ? c : upper;
 }
 
 bool isWhiteSpace(char32_t c) {

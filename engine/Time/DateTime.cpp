@@ -182,7 +182,7 @@ int DateTime::DayOfYear() const {
     return civil(ticks_).dayOfYear + 1;
 }
 DateTime DateTime::Date() const {
-    return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_, Unchecked{});
+    return withTicks(ticks_ - ticks_ % kTicksPerDay);
 }
 
 DateTime DateTime::Add(TimeSpan span) const {
@@ -198,7 +198,7 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
     std::int64_t result = 0;
     if (__builtin_add_overflow(ticks_, ticks, &result) || result < MinTicks || result > MaxTicks)
         throwUnrepresentable();
-    return DateTime(result, kind_, Unchecked{});
+    return withTicks(result);
 }
 
 DateTime DateTime::addWhole(std::int64_t value, std::int64_t ticksPerUnit) const {
@@ -249,7 +249,7 @@ DateTime DateTime::AddMonths(int months) const {
     }
     if (year < 1 || year > 9999) throwUnrepresentable();
     const int day = std::min(c.day, DaysInMonth(year, month));
-    return DateTime(dateToTicks(year, month, day) + ticks_ % kTicksPerDay, kind_, Unchecked{});
+    return withTicks(dateToTicks(year, month, day) + ticks_ % kTicksPerDay);
 }
 
 DateTime DateTime::AddYears(int years) const {
@@ -265,7 +265,8 @@ DateTime DateTime::ToLocalTime() const {
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
-    return TimeZone::Local().ConvertToUtc(SpecifyKind(*this, DateTimeKind::Local));
+    // As it stands: a local value keeps its side of a repeated hour, an unspecified one reads as local.
+    return TimeZone::Local().ConvertToUtc(*this);
 }
 
 std::int64_t DateTime::ToUnixSeconds() const {

@@ -3,7 +3,9 @@
 // a kind (local, UTC or unspecified), following the runtime's semantics:
 // - comparison and difference look at the ticks only, never at the kind;
 // - local conversions go through the device's time zone (TimeZone::Local()); an unspecified value counts
-//   as UTC when made local and as local when made UTC;
+//   as UTC when made local and as local when made UTC; a local value made from an instant in the
+//   repeated hour of a change back to standard time remembers which of the two it was (see TimeZone),
+//   through additions, Date() and calendar steps, until its kind is specified anew;
 // - a result outside the calendar throws ArgumentOutOfRangeException.
 #include <compare>
 #include <concepts>
@@ -135,13 +137,23 @@ public:
     }
 
 private:
+    friend class TimeZone;  // marks the daylight side of a repeated local hour
+
     struct Unchecked {};
     constexpr DateTime(std::int64_t ticks, DateTimeKind kind, Unchecked) : ticks_(ticks), kind_(kind) {}
+    // The same kind (and side of a repeated hour) at other ticks, already checked.
+    DateTime withTicks(std::int64_t ticks) const {
+        DateTime result = *this;
+        result.ticks_ = ticks;
+        return result;
+    }
     DateTime addWhole(std::int64_t value, std::int64_t ticksPerUnit) const;
     DateTime addReal(double value, std::int64_t ticksPerUnit) const;
 
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
+    // Local only: the value came from the daylight side of a local hour that occurs twice.
+    bool ambiguousDaylight_ = false;
 };
 
 inline DateTime operator+(DateTime time, TimeSpan span) {

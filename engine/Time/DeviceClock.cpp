@@ -1,8 +1,16 @@
 #include "engine/Time/DeviceClock.h"
 
+#include <date/tz.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Time/TimeZoneNotFoundException.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/StateSlots.h"
@@ -19,14 +27,40 @@ DateTime systemUtcNow() {
     return DateTime(DateTime::UnixEpochTicks + ticks.count(), DateTimeKind::Utc);
 }
 
-// The system's offset from UTC at this moment, as a fixed zone.
-TimeZone systemZone() {
+// The system's offset from UTC at this moment, as a fixed zone: what is left when the zone has no name
+// in the database (a POSIX rule in TZ, or no database at all).
+TimeZone fixedSystemZone(std::string id) {
+    tzset();  // localtime_r alone may keep a TZ read earlier
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return TimeZone::Utc();
-    const char* name = std::getenv("TZ");
-    return TimeZone(TimeSpan::FromSeconds(static_cast<std::int64_t>(local.tm_gmtoff)),
-                    name != nullptr && *name != '\0' ? name : "Local");
+    return TimeZone(TimeSpan::FromSeconds(static_cast<std::int64_t>(local.tm_gmtoff)), std::move(id));
+}
+
+std::optional<TimeZone> databaseZone(std::string_view id) {
+    try {
+        return TimeZone::FindSystemTimeZoneById(id);
+    } catch (const TimeZoneNotFoundException&) {
+        return std::nullopt;
+    }
+}
+
+// The system's zone with its rules: the one TZ names (as the C library reads it, an optional ':'
+// first), otherwise the one /etc/localtime points to.
+TimeZone systemZone() {
+    const char* tz = std::getenv("TZ");
+    if (tz != nullptr && *tz != '\0') {
+        std::string_view name(tz);
+        if (name.front() == ':') name.remove_prefix(1);
+        if (auto zone = databaseZone(name)) return *zone;
+        return fixedSystemZone(std::string(tz));
+    }
+    try {
+        if (auto zone = databaseZone(date::current_zone()->name())) return *zone;
+    } catch (const std::exception&) {
+        // No readable /etc/localtime: the C library's view is all there is.
+    }
+    return fixedSystemZone("Local");
 }
 
 }  // namespace

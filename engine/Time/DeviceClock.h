@@ -1,9 +1,10 @@
 #pragma once
 // The device's wall clock and time zone: where DateTime::UtcNow() and local conversions come from.
 //
-// By default it reads the system's real clock and its current UTC offset. Tests freeze or move the clock
-// and choose the device's zone. Like the runtime, the local zone is read once and cached: a change of
-// the device's zone takes effect after ClearCachedData() (what the app does when it regains focus).
+// By default it reads the system's real clock and its time zone (TZ, else /etc/localtime) from the
+// system's time-zone database, daylight saving included. Tests freeze or move the clock and choose the
+// device's zone. Like the runtime, the local zone is read once and cached: a change of the device's zone
+// takes effect after ClearCachedData() (what the app does when it regains focus).
 // Thread-safe. Each engine has its own (deviceClock()), made on first use: a new engine's clock reads
 // the system again, whatever an earlier engine's was set to.
 #include <mutex>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Text/ArgumentException.h"
@@ -81,6 +82,55 @@ TEST(Culture, LinguisticOrder) {
     EXPECT_NE(c.compare("\xC3\xA9", "e", eng::CompareOptions::IgnoreCase), 0);
     EXPECT_EQ(c.compare("", ""), 0);
     EXPECT_EQ(c.compare("a", ""), 1);
+}
+
+TEST(Culture, CollationBeyondLatin1) {
+    const Culture& c = Culture::invariant();
+    const auto ignoreCase = eng::CompareOptions::IgnoreCase;
+    const struct {
+        std::string_view a;
+        std::string_view b;
+        int exact;  // sign of compare(a, b)
+        int ignoringCase;
+    } cases[] = {
+        {"\u01C6", "\u01C5", -1, 0},                // ǆ / ǅ: case only
+        {"\u0561", "\u0531", -1, 0},                // ա / Ա
+        {"\u0180", "\u0243", -1, 0},                // ƀ / Ƀ
+        {"stra\u00DFe", "strasst", -1, -1},         // ß weighs as ss first (by code point it is after t)
+        {"stra\u00DFe", "STRASSE", 1, 1},           // then apart from ss, as an accent would be
+        {"\u00E9", "E", 1, 1},                      // the accent outweighs the case
+        {"\u0531", "\u0532", -1, -1},               // Ա before Բ
+        {"\u0392", "\u0531", -1, -1},               // Greek before Armenian
+        {"z", "\u0561", -1, -1},                    // Latin before Armenian
+        {std::string_view("a\0b", 3), "ab", 0, 0},  // an ignorable code point
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(c.compare(k.a, k.b), k.exact) << k.a << " / " << k.b;
+        EXPECT_EQ(c.compare(k.b, k.a), -k.exact) << k.b << " / " << k.a;
+        EXPECT_EQ(c.compare(k.a, k.b, ignoreCase), k.ignoringCase) << k.a << " / " << k.b;
+    }
+    // Malformed UTF-8 still compares, and the same bytes are equal.
+    EXPECT_EQ(c.compare("\xFF"
+                        "a",
+                        "\xFF"
+                        "a"),
+              0);
+    EXPECT_NE(c.compare("\xFF", "a"), 0);
+}
+
+TEST(Culture, EachCultureCollatesInItsLanguage) {
+    // Swedish sorts ä after z; the root order keeps it beside a. Copies share the order.
+    Culture::Data data;
+    data.name = "sv-SE";
+    const Culture swedish(data);
+    const Culture copy = swedish;
+    EXPECT_LT(Culture::invariant().compare("\u00E4", "z"), 0);
+    EXPECT_GT(swedish.compare("\u00E4", "z"), 0);
+    EXPECT_GT(copy.compare("\u00E4", "z"), 0);
+    // A name ICU does not know falls back to the root order.
+    data.name = "x-test-order";
+    EXPECT_LT(Culture(data).compare("\u00E4", "z"), 0);
+    EXPECT_LT(Culture::get("de-DE").compare("\u00E4", "z"), 0);
 }
 
 }  // namespace
