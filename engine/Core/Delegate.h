@@ -113,4 +113,9 @@ Delegate<A...> bind(const Ref<T>& target, R (T::*method)(A...)) {
     return bind(target.get(), method);
 }
 
+template <class T, class R, class... A>
+Delegate<A...> bind(const Ref<T>& target, R (T::*method)(A...) const) {
+    return bind(static_cast<const T*>(target.get()), method);
+}
+
 }  // namespace eng

@@ -70,7 +70,9 @@ namespace {
 class Subscriber : public eng::Component {
 public:
     void hit(int value) { sum += value; }
+    void report(int value) const { *seen += value; }
     int sum = 0;
+    int* seen = nullptr;
 };
 
 using HandleBoundTest = test::EngineTest;
@@ -109,11 +111,23 @@ TEST_F(HandleBoundTest, FreedSubscribersLeaveTheListAndNeverBlockANewOne) {
     EXPECT_EQ(event.count(), 0u);
 }
 
-TEST_F(HandleBoundTest, ABindingThroughAMissingHandleIsNeverCalled) {
+TEST_F(HandleBoundTest, ABindingThroughAHandleCallsOnlyWhileTheObjectIsThere) {
     eng::Ref<Subscriber> missing;
     auto handler = eng::bind(missing, &Subscriber::hit);
     EXPECT_TRUE(handler.expired());
     EXPECT_NO_THROW(handler(1));
+
+    int seen = 0;
+    auto& object = engine.createObject("o");
+    auto& subscriber = object.addComponent<Subscriber>();
+    subscriber.seen = &seen;
+    auto reporter = eng::bind(eng::Ref<Subscriber>(subscriber), &Subscriber::report);
+    EXPECT_EQ(reporter, eng::bind(static_cast<const Subscriber*>(&subscriber), &Subscriber::report));
+    reporter(2);
+    object.destroy();
+    engine.tick(0.1);
+    reporter(3);
+    EXPECT_EQ(seen, 2);
 }
 
 }  // namespace
