@@ -84,6 +84,35 @@ TEST_F(ComponentTaskTest, ATaskRunsToItsEndWhileTheComponentLives) {
     engine.tick(0.1);  // an ended task holds nothing on the token
 }
 
+TEST(ComponentTaskShutdownTest, TheEnginesTeardownEndsTheTasksOfItsComponents) {
+    eng::TaskSource<int> outlives;
+    bool frameGone = false;
+    bool followerGone = false;
+    bool followerPast = false;
+    eng::Task<int> task;
+    {
+        eng::Engine engine(test::engineOptions());
+        test::LogCapture log;
+        auto& loader = engine.createObject("o").addComponent<Loader>(&frameGone);
+        task = loader.startTask(loader.Load(outlives.task()));
+        // Hears the cancellation during the teardown and waits again: the scheduler still takes it.
+        [](eng::Task<int> t, bool* gone, bool* past) -> eng::Task<> {
+            Flag flag{gone};
+            try {
+                co_await t;
+            } catch (const eng::OperationCanceledException&) {
+            }
+            co_await eng::nextFrame();
+            *past = true;
+        }(task, &followerGone, &followerPast);
+    }
+    EXPECT_TRUE(frameGone);
+    EXPECT_TRUE(task.isCanceled());
+    EXPECT_TRUE(followerGone);
+    EXPECT_FALSE(followerPast);
+    EXPECT_TRUE(outlives.trySetResult(1));
+}
+
 TEST_F(ComponentTaskTest, FrameWaitsAndHopsLetGoOfADestroyedFrame) {
     struct Case {
         const char* name;
