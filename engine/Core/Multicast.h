@@ -31,11 +31,18 @@ public:
         if (link_) link_->owner = this;
     }
     Multicast& operator=(Multicast&& other) noexcept {
-        if (this != &other) {
-            replace(std::move(other.list_));
-            link_ = std::move(other.link_);
+        if (this == &other) return *this;
+        auto next = std::move(other.list_);
+        auto theirs = std::move(other.link_);
+        if (!link_) {
+            link_ = std::move(theirs);
             if (link_) link_->owner = this;
+        } else if (theirs && next) {
+            // Their connections now reach this event.
+            for (const auto& e : *next)
+                if (e.connection && e.connection->signal.lock() == theirs) e.connection->signal = link_;
         }
+        replace(std::move(next));
         return *this;
     }
     ~Multicast() = default;
@@ -140,11 +147,17 @@ private:
                                [&](const Entry& e) { return e.connection.get() == &state; });
         if (it != list_->end()) eraseAt(static_cast<std::size_t>(it - list_->begin()));
     }
-    // A list of ours that is replaced ends the connections it held.
+    // A list of ours that is replaced ends the connections it held that the new list does not hold.
     void replace(std::shared_ptr<const List> next) {
-        if (list_ && link_)
+        if (list_ && link_) {
+            auto kept = [&](const Entry& e) {
+                return next && std::any_of(next->begin(), next->end(),
+                                           [&](const Entry& n) { return n.connection == e.connection; });
+            };
             for (const auto& e : *list_)
-                if (e.connection && e.connection->signal.lock() == link_) e.connection->connected = false;
+                if (e.connection && e.connection->signal.lock() == link_ && !kept(e))
+                    e.connection->connected = false;
+        }
         list_ = std::move(next);
     }
 

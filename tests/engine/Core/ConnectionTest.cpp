@@ -87,10 +87,17 @@ TEST(Connection, AMovedEventKeepsItsConnections) {
     event.reset();
     moved();
     EXPECT_TRUE(connection.connected());
+    // Moved over an event with connections of its own: those end, the moved ones follow.
+    eng::Multicast<> target;
+    eng::Connection own = target.connect([&] { calls += 100; });
+    target = std::move(moved);
+    EXPECT_FALSE(own.connected());
+    target();
+    EXPECT_TRUE(connection.connected());
     connection.disconnect();
-    moved();
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(moved.empty());
+    target();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(target.empty());
 }
 
 TEST(Connection, ACopyOfTheEventFollowsTheConnectionsEnd) {
@@ -99,6 +106,10 @@ TEST(Connection, ACopyOfTheEventFollowsTheConnectionsEnd) {
     eng::Connection connection = event.connect([&] { ++calls; });
     eng::Multicast<> copy = event;
     copy();
+    event = copy;  // the same handlers again: the connection holds
+    EXPECT_TRUE(connection.connected());
+    event = eng::Multicast<>(copy);
+    EXPECT_TRUE(connection.connected());
     connection.disconnect();
     copy();
     event();
