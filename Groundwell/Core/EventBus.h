@@ -2,6 +2,8 @@
 // App-wide events without payload: one handler list per event, fired synchronously. Bound once as a
 // single instance; main thread only. A handler added twice runs twice; removal takes the last-added
 // equal handler; a fire calls the list as it stood when it began; a throwing handler ends the fire.
+// A listener that is an engine object (eng::bind(this, &T::Method) in a component) is skipped once it
+// has been freed, so a forgotten RemoveListener cannot reach freed memory.
 #include <map>
 
 #include "Groundwell/Core/GlobalEventType.h"

@@ -9,6 +9,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Tasks/CancelToken.h"
+#include "engine/Tasks/Task.h"
 
 namespace eng {
 
@@ -30,6 +31,15 @@ public:
 
     // Canceled when the component is freed.
     CancelToken destroyToken() const { return destroySource_.token(); }
+
+    // Ties a task of this component to its life: `startTask(Load())`. When the component is freed the
+    // task's coroutine is destroyed where it waits, never resumed, and the task ends canceled. Use it for
+    // every coroutine that touches the component across a wait.
+    template <class T>
+    Task<T> startTask(Task<T> task) const {
+        task.endWith(destroyToken());
+        return task;
+    }
 
     // Runs the routine's first step now; the routine lives while this component is active.
     RoutineHandle startRoutine(Routine routine);

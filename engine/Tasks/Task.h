@@ -3,9 +3,12 @@
 // like an async method; the frame loop resumes it afterwards. The caller may drop the Task at once (the
 // coroutine keeps running) or co_await it any number of times. Awaiting a finished task continues at once.
 // A fault that nobody awaits or reads is logged as an exception when the last reference goes.
+// endWith(token) ties the coroutine to a token: canceling it destroys the frame where it waits (it never
+// resumes, so it cannot reach an owner that is gone) and the task ends canceled.
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Core/InvalidOperationException.h"
@@ -24,10 +27,62 @@ struct FinalAwaiter {
     void await_suspend(std::coroutine_handle<P> self) noexcept {
         std::shared_ptr<TaskStateBase> keep = std::move(self.promise().state);
         self.destroy();
+        keep->detachFrame();
         keep->finish();
     }
     void await_resume() const noexcept {}
 };
+
+template <class A>
+concept HasMemberCoAwait = requires(A&& a) {
+    static_cast<A&&>(a).operator co_await();
+};
+
+// Every wait of a task's coroutine goes through this: it tells the state whether the frame is running,
+// and ends the frame instead of waiting when a bound token was canceled while it ran.
+template <class Awaiter>
+class FrameGuard {
+public:
+    FrameGuard(Awaiter&& inner, TaskStateBase* state) : inner_(std::forward<Awaiter>(inner)), state_(state) {}
+
+    bool await_ready() {
+        if (state_->frameCancelRequested()) return false;
+        return inner_.await_ready();
+    }
+    template <class P>
+    auto await_suspend(std::coroutine_handle<P> self) {
+        using R = decltype(inner_.await_suspend(self));
+        if (state_->frameCancelRequested()) {
+            std::shared_ptr<TaskStateBase> keep = self.promise().state;
+            TaskStateBase::endFrame(keep);  // this guard goes with the frame
+            if constexpr (std::is_same_v<R, bool>)
+                return true;
+            else if constexpr (!std::is_void_v<R>)
+                return std::coroutine_handle<>(std::noop_coroutine());
+            else
+                return;
+        }
+        state_->setRunning(false);
+        // The inner wait may resume or destroy the frame within: touch nothing of it afterwards.
+        return inner_.await_suspend(self);
+    }
+    decltype(auto) await_resume() {
+        state_->setRunning(true);
+        return inner_.await_resume();
+    }
+
+private:
+    Awaiter inner_;  // a value made by operator co_await, or a reference to the awaitable
+    TaskStateBase* state_;
+};
+
+template <class A>
+decltype(auto) awaiterOf(A&& awaitable) {
+    if constexpr (HasMemberCoAwait<A>)
+        return static_cast<A&&>(awaitable).operator co_await();
+    else
+        return static_cast<A&&>(awaitable);
+}
 
 template <class T>
 struct PromiseBase {
@@ -36,9 +91,16 @@ struct PromiseBase {
     std::suspend_never initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() { state->setFault(std::current_exception()); }
+    template <class A>
+    auto await_transform(A&& awaitable) {
+        using Awaiter = decltype(awaiterOf(static_cast<A&&>(awaitable)));
+        return FrameGuard<Awaiter>(awaiterOf(static_cast<A&&>(awaitable)), state.get());
+    }
     ~PromiseBase() {
+        if (!state) return;
+        state->detachFrame();
         // Destroyed before finishing (its wait can never end): its own waiters cannot resume either.
-        if (state && !state->done()) state->abandon();
+        if (!state->done()) state->abandon();
     }
 };
 
@@ -55,6 +117,45 @@ template <>
 struct Promise<void> : PromiseBase<void> {
     Task<void> get_return_object();
     void return_void() { this->state->setValue(); }
+};
+
+inline void requireValid(const void* state) {
+    if (!state) throw InvalidOperationException("The task is empty: it was never started");
+}
+
+// Awaits a task's state. Lives in the waiting frame: a frame destroyed while it waits leaves the state's
+// list of waiters, so the state never resumes a frame that is gone.
+template <class T>
+class TaskAwaiter {
+public:
+    explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : state_(std::move(state)) {}
+    TaskAwaiter(TaskAwaiter&& other) noexcept
+        : state_(std::move(other.state_)), waiter_(std::exchange(other.waiter_, {})) {}
+    TaskAwaiter(const TaskAwaiter&) = delete;
+    TaskAwaiter& operator=(const TaskAwaiter&) = delete;
+    TaskAwaiter& operator=(TaskAwaiter&&) = delete;
+    ~TaskAwaiter() {
+        if (waiter_) state_->removeWaiter(waiter_);
+    }
+
+    bool await_ready() const {
+        requireValid(state_.get());
+        return state_->done();
+    }
+    void await_suspend(std::coroutine_handle<> waiter) {
+        waiter_ = waiter;
+        // The waiter (and this awaiter inside it) may be destroyed within: keep the state alive here.
+        auto state = state_;
+        state->addWaiter(waiter);
+    }
+    decltype(auto) await_resume() {
+        waiter_ = {};
+        return Task<T>(state_).result();
+    }
+
+private:
+    std::shared_ptr<TaskState<T>> state_;
+    std::coroutine_handle<> waiter_;  // while suspended on the state
 };
 
 }  // namespace detail
@@ -92,15 +193,20 @@ public:
     }
 
     // Runs the callback once the task completes (at once when it already has).
-    void onCompleted(std::function<void()> callback) const { state_->onCompleted(std::move(callback)); }
-
-    bool await_ready() const noexcept { return state_->done(); }
-    void await_suspend(std::coroutine_handle<> waiter) const {
-        // The waiter (and this awaiter inside it) may be destroyed within: keep the state alive here.
-        auto state = state_;
-        state->addWaiter(waiter);
+    void onCompleted(std::function<void()> callback) const {
+        detail::requireValid(state_.get());
+        state_->onCompleted(std::move(callback));
     }
-    decltype(auto) await_resume() const { return result(); }
+
+    // Awaiting an empty task (never started) fails with InvalidOperationException.
+    detail::TaskAwaiter<T> operator co_await() const { return detail::TaskAwaiter<T>(state_); }
+
+    // Ties this task's coroutine to the token (see above) and gives the task back. A task without a
+    // coroutine of its own (a TaskSource's) is left as it is.
+    const Task& endWith(const CancelToken& token) const {
+        if (state_) detail::TaskStateBase::bindFrame(state_, token);
+        return *this;
+    }
 
     static Task fromCanceled() {
         auto s = std::make_shared<State>();
@@ -133,9 +239,11 @@ inline Task<void> completedTask() {
 namespace detail {
 template <class T>
 Task<T> Promise<T>::get_return_object() {
+    this->state->attachFrame(std::coroutine_handle<Promise<T>>::from_promise(*this));
     return Task<T>(this->state);
 }
 inline Task<void> Promise<void>::get_return_object() {
+    this->state->attachFrame(std::coroutine_handle<Promise<void>>::from_promise(*this));
     return Task<void>(this->state);
 }
 }  // namespace detail

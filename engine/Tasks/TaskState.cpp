@@ -1,5 +1,7 @@
 #include "engine/Tasks/TaskState.h"
 
+#include <utility>
+
 #include "engine/Core/Log.h"
 
 namespace eng::detail {
@@ -37,20 +39,59 @@ void TaskStateBase::setCanceled() {
 }
 
 void TaskStateBase::finish() {
-    auto waiters = std::move(waiters_);
-    waiters_.clear();
     auto callbacks = std::move(callbacks_);
     callbacks_.clear();
-    for (auto& w : waiters) w.resume();
+    // One at a time: a resumed waiter may end another one (destroying its frame), which then leaves.
+    while (!waiters_.empty()) {
+        auto w = waiters_.front();
+        waiters_.erase(waiters_.begin());
+        w.resume();
+    }
     for (auto& c : callbacks) c();
 }
 
 void TaskStateBase::abandon() {
     abandoned_ = true;
-    auto waiters = std::move(waiters_);
-    waiters_.clear();
     callbacks_.clear();
-    for (auto& w : waiters) w.destroy();
+    while (!waiters_.empty()) {
+        auto w = waiters_.front();
+        waiters_.erase(waiters_.begin());
+        w.destroy();
+    }
+}
+
+void TaskStateBase::detachFrame() {
+    frame_ = {};
+    cancelRequested_ = false;
+    auto registrations = std::move(frameCancels_);
+    frameCancels_.clear();
+}
+
+void TaskStateBase::cancelFrame(const std::shared_ptr<TaskStateBase>& self) {
+    if (!self->frame_ || self->done()) return;
+    if (self->running_) {
+        self->cancelRequested_ = true;  // it ends at its next wait
+        return;
+    }
+    endFrame(self);
+}
+
+void TaskStateBase::endFrame(const std::shared_ptr<TaskStateBase>& self) {
+    auto frame = std::exchange(self->frame_, {});
+    if (!frame) return;
+    self->setCanceled();
+    frame.destroy();  // its waits let go of it; the promise finds the task ended
+    self->detachFrame();
+    self->finish();
+}
+
+void TaskStateBase::bindFrame(const std::shared_ptr<TaskStateBase>& self, const CancelToken& token) {
+    if (!self->frame_ || self->done() || !token.canBeCanceled()) return;
+    std::weak_ptr<TaskStateBase> weak = self;
+    auto registration = token.registerCallback([weak] {
+        if (auto s = weak.lock()) cancelFrame(s);
+    });
+    if (self->frame_) self->frameCancels_.push_back(std::move(registration));
 }
 
 }  // namespace eng::detail

@@ -1,13 +1,18 @@
 #pragma once
 // Shared completion state of a task: its outcome and who waits for it. A waiting coroutine is owned by
 // the state it waits on: if the state can never complete (its producer is gone), the waiter is destroyed.
+// A state made by a coroutine also knows that coroutine's frame while it runs, so a cancel token bound
+// to the task can end the frame where it waits.
+#include <algorithm>
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
+#include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/OperationCanceledException.h"
 
 namespace eng {
@@ -36,6 +41,8 @@ public:
         }
         waiters_.push_back(waiter);
     }
+    // A waiter whose frame is destroyed while it waits leaves the list.
+    void removeWaiter(std::coroutine_handle<> waiter) { std::erase(waiters_, waiter); }
     void onCompleted(std::function<void()> callback);
 
     void setFault(std::exception_ptr error);
@@ -45,6 +52,19 @@ public:
     // Destroys waiters that can no longer be resumed (the producer of this state is gone).
     void abandon();
 
+    // The coroutine that produces this state (set by its promise while the frame lives).
+    void attachFrame(std::coroutine_handle<> frame) { frame_ = frame; }
+    void detachFrame();
+    // Ends the frame at once when it waits, else at its next wait: the frame is destroyed, never resumed
+    // again, and the task ends canceled. Nothing for a task without a frame of its own, or one that ended.
+    static void cancelFrame(const std::shared_ptr<TaskStateBase>& self);
+    // Ties the frame to the token: canceling it cancels the frame.
+    static void bindFrame(const std::shared_ptr<TaskStateBase>& self, const CancelToken& token);
+    // The frame's own waits tell whether it is running; a running frame cannot be destroyed.
+    void setRunning(bool running) { running_ = running; }
+    bool frameCancelRequested() const { return cancelRequested_; }
+    static void endFrame(const std::shared_ptr<TaskStateBase>& self);
+
 protected:
     TaskStatus status_ = TaskStatus::Pending;
     std::exception_ptr error_;
@@ -52,6 +72,10 @@ protected:
     bool abandoned_ = false;
     std::vector<std::coroutine_handle<>> waiters_;
     std::vector<std::function<void()>> callbacks_;
+    std::coroutine_handle<> frame_;
+    bool running_ = true;
+    bool cancelRequested_ = false;
+    std::vector<CancelRegistration> frameCancels_;
 };
 
 template <class T>

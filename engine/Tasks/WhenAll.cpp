@@ -11,7 +11,7 @@ bool SwitchToMain::await_ready() const {
     return engine().isMainThread();
 }
 
-namespace {
+namespace detail {
 // The posted hop owns the waiting frame: dropped unrun (the engine went first), it destroys the frame.
 class MainThreadHop {
 public:
@@ -19,17 +19,26 @@ public:
     MainThreadHop(const MainThreadHop&) = delete;
     MainThreadHop& operator=(const MainThreadHop&) = delete;
     ~MainThreadHop() {
-        if (handle_) handle_.destroy();
+        if (auto h = std::exchange(handle_, {})) h.destroy();
     }
-    void resume() { std::exchange(handle_, {}).resume(); }
+    void resume() {
+        if (auto h = std::exchange(handle_, {})) h.resume();
+    }
+    // The frame is being destroyed elsewhere.
+    void release() { handle_ = {}; }
 
 private:
     std::coroutine_handle<> handle_;
 };
-}  // namespace
+}  // namespace detail
 
-void SwitchToMain::await_suspend(std::coroutine_handle<> handle) const {
-    auto hop = std::make_shared<MainThreadHop>(handle);
+SwitchToMain::~SwitchToMain() {
+    if (auto hop = hop_.lock()) hop->release();
+}
+
+void SwitchToMain::await_suspend(std::coroutine_handle<> handle) {
+    auto hop = std::make_shared<detail::MainThreadHop>(handle);
+    hop_ = hop;
     engine().post([hop] { hop->resume(); });
 }
 

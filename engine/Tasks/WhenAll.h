@@ -1,7 +1,9 @@
 #pragma once
 // Combinators over tasks, and the hop back to the main thread.
+#include <coroutine>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -56,11 +58,23 @@ Task<std::size_t> whenAny(const std::vector<Task<T>>& tasks) {
     return first.task();
 }
 
+namespace detail {
+class MainThreadHop;
+}
+
 // Continues on the main thread: at once when already there, else at the next hand-over of the frame.
-struct SwitchToMain {
+// A frame destroyed while it waits for the hop is let go by it.
+class SwitchToMain {
+public:
+    SwitchToMain() = default;
+    SwitchToMain(SwitchToMain&&) = default;
+    ~SwitchToMain();
     bool await_ready() const;
-    void await_suspend(std::coroutine_handle<> handle) const;
-    void await_resume() const {}
+    void await_suspend(std::coroutine_handle<> handle);
+    void await_resume() { hop_.reset(); }
+
+private:
+    std::weak_ptr<detail::MainThreadHop> hop_;
 };
 inline SwitchToMain switchToMain() {
     return {};

@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/Core/Connection.h"
+#include "engine/Scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -86,6 +88,45 @@ TEST_F(TimeManagerTest, AnInfiniteReadingIsTheSmallestValueAndTheSumsWrapAround)
     EXPECT_EQ(clock.GetCurrentTimestamp(), kMax - 4);
     clock.Invalidate();
     EXPECT_EQ(clock.GetCurrentUncheatedTimestamp(), kMax - 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A component that follows the debug offset, subscribed by the bound-method form or by a connection.
+class CheatListener : public eng::Component {
+public:
+    CheatListener(TimeManager& time, bool scoped) : _time(time), _scoped(scoped) {}
+    void Changed(std::int64_t value) { last = value; }
+    std::int64_t last = 0;
+
+protected:
+    void onCreate() override {
+        if (_scoped)
+            _connection = _time.OnCheatedTimeChanged.connect(eng::bind(this, &CheatListener::Changed));
+        else
+            _time.OnCheatedTimeChanged.add(eng::bind(this, &CheatListener::Changed));
+    }
+
+private:
+    TimeManager& _time;
+    bool _scoped;
+    eng::Connection _connection;
+};
+
+TEST_F(TimeManagerTest, AListenerComponentThatIsFreedIsNeverCalledAgain) {
+    for (bool scoped : {false, true}) {
+        SCOPED_TRACE(scoped ? "connection" : "bound method");
+        auto& object = engine.createObject("listener");
+        auto& listener = object.addComponent<CheatListener>(clock, scoped);
+        clock.SetTimeCheated(5);
+        EXPECT_EQ(listener.last, 5);
+        object.destroy();
+        engine.tick(0.1);
+        clock.SetTimeCheated(6);  // before: a call into the freed component
+        EXPECT_TRUE(clock.OnCheatedTimeChanged.empty());
+    }
 }
 
 }  // namespace

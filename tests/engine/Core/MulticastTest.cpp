@@ -60,3 +60,74 @@ TEST(Multicast, FirstExceptionStopsTheFireAndReachesTheCaller) {
 }
 
 }  // namespace
+
+#include "engine/Core/Engine.h"
+#include "engine/Scene/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class Subscriber : public eng::Component {
+public:
+    void hit(int value) { sum += value; }
+    void report(int value) const { *seen += value; }
+    int sum = 0;
+    int* seen = nullptr;
+};
+
+using HandleBoundTest = test::EngineTest;
+
+TEST_F(HandleBoundTest, AFreedEngineObjectIsSkippedNeverCalled) {
+    eng::Multicast<int> event;
+    auto& object = engine.createObject("o");
+    auto& subscriber = object.addComponent<Subscriber>();
+    event.add(eng::bind(&subscriber, &Subscriber::hit));
+    eng::Ref<Subscriber> ref = subscriber;
+    auto viaHandle = eng::bind(ref, &Subscriber::hit);
+    EXPECT_EQ(viaHandle, eng::bind(&subscriber, &Subscriber::hit));  // same owner, same method
+    event.add(viaHandle);
+    event(2);
+    EXPECT_EQ(subscriber.sum, 4);
+    object.destroy();
+    event(1);  // destroyed, not yet freed: still there until the frame ends
+    EXPECT_EQ(subscriber.sum, 6);
+    engine.tick(0.1);
+    EXPECT_NO_THROW(event(1));  // before: a call into freed memory
+    EXPECT_EQ(event.count(), 0u);
+}
+
+TEST_F(HandleBoundTest, FreedSubscribersLeaveTheListAndNeverBlockANewOne) {
+    eng::Multicast<int> event;
+    for (int round = 0; round < 3; ++round) {
+        auto& object = engine.createObject("o");
+        auto& subscriber = object.addComponent<Subscriber>();
+        EXPECT_TRUE(event.addUnique(eng::bind(&subscriber, &Subscriber::hit)));
+        EXPECT_FALSE(event.addUnique(eng::bind(&subscriber, &Subscriber::hit)));
+        event(1);
+        EXPECT_EQ(subscriber.sum, 1);
+        object.destroy();
+        engine.tick(0.1);
+    }
+    EXPECT_EQ(event.count(), 0u);
+}
+
+TEST_F(HandleBoundTest, ABindingThroughAHandleCallsOnlyWhileTheObjectIsThere) {
+    eng::Ref<Subscriber> missing;
+    auto handler = eng::bind(missing, &Subscriber::hit);
+    EXPECT_TRUE(handler.expired());
+    EXPECT_NO_THROW(handler(1));
+
+    int seen = 0;
+    auto& object = engine.createObject("o");
+    auto& subscriber = object.addComponent<Subscriber>();
+    subscriber.seen = &seen;
+    auto reporter = eng::bind(eng::Ref<Subscriber>(subscriber), &Subscriber::report);
+    EXPECT_EQ(reporter, eng::bind(static_cast<const Subscriber*>(&subscriber), &Subscriber::report));
+    reporter(2);
+    object.destroy();
+    engine.tick(0.1);
+    reporter(3);
+    EXPECT_EQ(seen, 2);
+}
+
+}  // namespace

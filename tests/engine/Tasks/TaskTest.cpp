@@ -293,6 +293,30 @@ TEST_F(WhenAllTest, AHopToTheMainThreadThatNeverRunsDestroysItsFrame) {
     EXPECT_FALSE(resumed);
 }
 
+TEST_F(WhenAllTest, AHopWhoseFrameWasDestroyedMeanwhileDoesNothing) {
+    bool destroyedLocal = false;
+    bool resumed = false;
+    struct Flag {
+        bool* f;
+        ~Flag() { *f = true; }
+    };
+    eng::Task<> task;
+    std::thread([&] {
+        task = [](bool* d, bool* r) -> eng::Task<> {
+            Flag flag{d};
+            co_await eng::switchToMain();
+            *r = true;
+        }(&destroyedLocal, &resumed);
+    }).join();
+    eng::CancelSource owner;
+    task.endWith(owner.token());
+    owner.cancel();
+    EXPECT_TRUE(destroyedLocal);
+    engine.tick(0.1);  // the hop runs now, and finds no frame to resume
+    EXPECT_FALSE(resumed);
+    EXPECT_TRUE(task.isCanceled());
+}
+
 TEST_F(WhenAllTest, SwitchToMainContinuesAtOnceOnTheMainThread) {
     bool after = false;
     auto body = [&]() -> eng::Task<> {
