@@ -5,8 +5,8 @@
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Scene/SceneObject.h"
-#include "tests/Groundwell/DLC/DlcFolder.h"
 #include "tests/Groundwell/DLC/FakePlatformServer.h"
+#include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

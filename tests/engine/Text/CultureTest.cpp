@@ -8,7 +8,7 @@
 
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/Format.h"
-#include "tests/engine/Text/CultureScope.h"
+#include "tests/support/CultureScope.h"
 
 // GCC 12 at -O3 reports a false overlap when a short literal is assigned to a string (a known bug).
 #pragma GCC diagnostic ignored "-Wrestrict"

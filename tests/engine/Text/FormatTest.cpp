@@ -8,7 +8,7 @@
 
 #include "engine/Time/DateTime.h"
 #include "engine/Time/TimeSpan.h"
-#include "tests/engine/Text/CultureScope.h"
+#include "tests/support/CultureScope.h"
 
 namespace demo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/Text/CultureScope.h"
+#include "tests/support/CultureScope.h"
 
 namespace {
 

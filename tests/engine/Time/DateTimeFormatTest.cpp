@@ -5,7 +5,7 @@
 #include "engine/Text/Culture.h"
 #include "engine/Text/FormatException.h"
 #include "engine/Time/DateTime.h"
-#include "tests/engine/Time/ClockScope.h"
+#include "tests/support/ClockScope.h"
 
 namespace {
 

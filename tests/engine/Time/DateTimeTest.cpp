@@ -8,7 +8,7 @@
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
 #include "engine/Text/OverflowException.h"
-#include "tests/engine/Time/ClockScope.h"
+#include "tests/support/ClockScope.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/Time/ClockScope.h"
+#include "tests/support/ClockScope.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Text/ArgumentOutOfRangeException.h"
-#include "tests/engine/Time/ClockScope.h"
+#include "tests/support/ClockScope.h"
 
 namespace {
 

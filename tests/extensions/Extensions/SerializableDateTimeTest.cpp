@@ -7,8 +7,8 @@
 
 #include "engine/Json/Json.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
-#include "tests/engine/Text/CultureScope.h"
-#include "tests/engine/Time/ClockScope.h"
+#include "tests/support/ClockScope.h"
+#include "tests/support/CultureScope.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
