@@ -1,6 +1,9 @@
 #include "Groundwell/DLC/DLCRetriever.h"
 
+#include "Groundwell/Configuration/FoundationConfiguration.h"
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/DLC/ConnectivityChecker.h"
+#include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/DLC/DecryptionException.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/Log.h"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Groundwell/Configuration/FoundationConfiguration.h"
+#include "Groundwell/DLC/ConnectivityChecker.h"
+#include "Groundwell/Utilities/CoroutineUtility.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Scene/SceneObject.h"
