@@ -142,7 +142,7 @@ done
 
 # The CMake calls of a file, comments dropped, one call a line: "name arg arg ...".
 cmakeCalls() {
-    sed -e 's/#.*$//' "$1" | tr '\n' ' ' | grep -oE '[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\([^)]*\)' |
+    sed -E 's/(^|[[:space:]])#.*$/\1/' "$1" | tr '\n' ' ' | grep -oE '[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\([^)]*\)' |
         sed -E 's/[[:space:]]*\(/ /; s/\)$//; s/[[:space:]]+/ /g'
 }
 

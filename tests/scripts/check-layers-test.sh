@@ -84,6 +84,8 @@ case_ link-up-by-target_link_libraries fail "extensions links platform_server" \
     'printf "target_link_libraries(extensions\n  PRIVATE platform_server)\n" >>CMakeLists.txt'
 case_ link-up-from-a-test-executable fail "engine_tests links groundwell" \
     'sed -i "s/^glissom_test(engine_tests engine engine/& groundwell/" tests/CMakeLists.txt'
+case_ link-up-around-comments fail "build_settings links platform_server" \
+    'printf "target_link_libraries(build_settings # the server client\n  # (a comment line)\n  PRIVATE platform_server)\n" >>CMakeLists.txt'
 case_ link-up-commented-out pass "" \
     'printf "# target_link_libraries(engine PRIVATE groundwell)\n" >>CMakeLists.txt'
 case_ library-not-in-the-layer-list fail "library audio (audio) is not listed in cmake/Layers.txt" \
