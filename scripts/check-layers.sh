@@ -6,7 +6,10 @@
 # - a library's header that includes a library linked only privately (fmt, OpenSSL, PCRE2);
 # - a test that includes a fixture of another test folder (shared fixtures live in tests/support/), or a
 #   fixture of tests/support/ that needs a later layer than the test;
-# - library code that includes tests/, or a quoted include not written from the repository root.
+# - library code that includes tests/, or a quoted include not written from the repository root;
+# - an include cycle between the engine's folders (engine/Text -> engine/Time -> engine/Text); the
+#   engine's root, engine/Core/Engine.h and .cpp, which owns every part, takes no part in them. (The
+#   other libraries keep the design's folders, some of which use each other.)
 # Usage: check-layers.sh [source-dir]
 set -euo pipefail
 
@@ -72,6 +75,15 @@ done
 
 privateHeaders='^(fmt/|openssl/|pcre2\.h)'
 
+# Folder-to-folder includes inside the engine: "engine/A engine/B" -> an example of one.
+declare -A folderEdge=()
+rootFiles=' engine/Core/Engine '
+folderOf() {  # sets `node` to lib/Folder of a path with at least three parts, else ""
+    node=""
+    local rest=${1#*/}
+    if [[ $rest == */* ]]; then node=${1%%/*}/${rest%%/*}; fi
+}
+
 for entry in "${includes[@]}"; do
     file=${entry%%:*}
     rest=${entry#*:}
@@ -135,7 +147,47 @@ for entry in "${includes[@]}"; do
     fi
     if ((layer > own)); then
         fail "$where: includes $inc: $(describe "$layer") is above $(describe "$own")"
+    elif ((!isTest)) && [[ $top_folder == engine && $inc == engine/* ]] &&
+        [[ $rootFiles != *" ${file%.*} "* && $rootFiles != *" ${inc%.*} "* ]]; then
+        folderOf "$file"
+        from=$node
+        folderOf "$inc"
+        if [[ -n $from && -n $node && $from != "$node" && -z ${folderEdge["$from $node"]+x} ]]; then
+            folderEdge["$from $node"]="$where includes $inc"
+        fi
     fi
+done
+
+# Cycles between the engine's folders, by depth-first search over the edges above.
+declare -A targets=() colour=()
+for edge in "${!folderEdge[@]}"; do targets[${edge% *}]+="${edge#* } "; done
+path=()
+visit() {
+    local node=$1 next i
+    colour[$node]=grey
+    path+=("$node")
+    for next in ${targets[$node]:-}; do
+        if [[ ${colour[$next]:-} == grey ]]; then
+            # The hops from `next` down the path to `node`, then back to `next`, each with an example.
+            local cycle=$next hops="" to=$next
+            for ((i = ${#path[@]} - 1; i >= 0; i--)); do
+                [[ ${path[i]} == "$next" ]] && break
+            done
+            for ((i = i + 1; i <= ${#path[@]}; i++)); do
+                if ((i < ${#path[@]})); then to=${path[i]}; else to=$next; fi
+                hops+="; ${folderEdge["${cycle##* } $to"]}"
+                cycle+=" -> $to"
+            done
+            fail "include cycle between folders: $cycle${hops}"
+        elif [[ -z ${colour[$next]:-} ]]; then
+            visit "$next"
+        fi
+    done
+    unset 'path[${#path[@]}-1]'
+    colour[$node]=black
+}
+for node in $(printf '%s\n' "${!targets[@]}" | sort); do
+    [[ -z ${colour[$node]:-} ]] && visit "$node"
 done
 
 # ---- CMake links

@@ -78,6 +78,14 @@ case_ private-library-in-a-header fail "engine/Core/Log.h:1: header includes <fm
     'plantLine engine/Core/Log.h "#include <fmt/format.h>"'
 case_ relative-include fail "not written from the repository root" \
     'plantLine engine/Json/Reader.cpp "#include \"../Core/Log.h\""'
+case_ cycle-between-engine-folders fail \
+    "engine/Text/Format.cpp:1 includes engine/Time/DateTime.h" \
+    'plantLine engine/Text/Format.cpp "#include \"engine/Time/DateTime.h\""'
+case_ longer-cycle-between-engine-folders fail "engine/Text/Strings.cpp:1 includes engine/Files/Storage.h" \
+    'plantLine engine/Text/Strings.cpp "#include \"engine/Files/Storage.h\""'
+case_ engine-root-takes-no-part-in-cycles pass "" \
+    'plantLine engine/Time/DateTime.cpp "#include \"engine/Core/Engine.h\""
+     plantLine engine/Core/Engine.cpp "#include \"engine/Time/DateTime.h\""'
 case_ link-up-in-a-library-call fail "engine links groundwell" \
     'sed -i "s/^glissom_library(engine engine/glissom_library(engine engine PUBLIC_DEPS groundwell/" CMakeLists.txt'
 case_ link-up-by-target_link_libraries fail "extensions links platform_server" \
