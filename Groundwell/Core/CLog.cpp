@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include <fmt/format.h>
+#include <string_view>
 
 namespace Quorrel::Groundwell::Log {
 
@@ -42,7 +41,9 @@ std::string CLog::GetClassColor(std::string_view className) {
     std::string out;
     for (float c : rgb) {
         int byte = static_cast<int>(std::clamp(c, 0.0f, 1.0f) * 255.0f);
-        out += fmt::format("{:02X}", byte);
+        constexpr std::string_view hex = "0123456789ABCDEF";
+        out += hex[byte >> 4];
+        out += hex[byte & 15];
     }
     return out;
 }

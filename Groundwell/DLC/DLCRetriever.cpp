@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "Groundwell/Configuration/FoundationConfiguration.h"
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/DLC/ConnectivityChecker.h"
+#include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/DLC/DecryptionException.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/Log.h"

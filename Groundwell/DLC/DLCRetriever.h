@@ -18,10 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Groundwell/Configuration/FoundationConfiguration.h"
-#include "Groundwell/DLC/ConnectivityChecker.h"
-#include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/DLC/ManifestItemData.h"
+#include "Groundwell/Fwd.h"
 #include "engine/Core/Multicast.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Deps.h"

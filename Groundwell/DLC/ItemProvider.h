@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Core/Engine.h"
 #include "engine/Random/Rng.h"
 
 namespace Quorrel::Groundwell::Data {
@@ -24,7 +23,7 @@ public:
     const T& GetRandomItem() const {
         if (Items.empty()) throw std::out_of_range("GetRandomItem on an empty list");
         return Items.at(
-            static_cast<std::size_t>(eng::engine().random().range(0, static_cast<int>(Items.size()))));
+            static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(Items.size()))));
     }
 };
 

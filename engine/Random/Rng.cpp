@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/Core/Engine.h"
+
 namespace eng {
+
+Rng& Rng::shared() {
+    return engine().random();
+}
 
 Rng::Rng() {
     seed(0);

@@ -28,6 +28,10 @@ public:
         bool operator==(const Point&) const = default;
     };
 
+    // The current engine's generator (eng::engine().random()), for code that draws without the engine
+    // at hand; throws std::logic_error when no engine exists.
+    static Rng& shared();
+
     // Seeded with 0 until someone seeds it.
     Rng();
     explicit Rng(std::int32_t seed);

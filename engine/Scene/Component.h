@@ -7,7 +7,7 @@
 
 #include "engine/Core/Object.h"
 #include "engine/Core/Ref.h"
-#include "engine/Scene/Routine.h"
+#include "engine/Fwd.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 

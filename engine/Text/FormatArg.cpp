@@ -3,8 +3,6 @@
 #include "engine/Text/Culture.h"
 #include "engine/Text/NumberFormatter.h"
 #include "engine/Text/Unicode.h"
-#include "engine/Time/DateTimeFormat.h"
-#include "engine/Time/TimeSpanFormat.h"
 
 namespace eng {
 
@@ -35,12 +33,6 @@ void FormatArg::append(std::string& out, std::string_view format, const Culture&
             return;
         case Type::String:
             out.append(text_.data, text_.size);
-            return;
-        case Type::Date:
-            DateTimeFormat::append(out, DateTime(ticks_, kind_), format, culture);
-            return;
-        case Type::Span:
-            TimeSpanFormat::append(out, TimeSpan(ticks_), format, culture);
             return;
         case Type::Custom:
             custom_.render(custom_.object, format, culture, out);

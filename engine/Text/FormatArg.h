@@ -4,9 +4,9 @@
 // - bool ("True"/"False"), characters, every integer type, float and double;
 // - std::string, std::string_view, const char* (null prints nothing), nullptr (prints nothing);
 // - std::optional<T> (empty prints nothing), pointers to a formattable T (null prints nothing);
-// - DateTime and TimeSpan (which take date and duration formats);
 // - a type with a member `ToString(std::string_view format, const Culture&)` or `ToString()`, or with a
-//   free `toString(const T&)` found by argument-dependent lookup.
+//   free `toString(const T&)` found by argument-dependent lookup (DateTime and TimeSpan take their date
+//   and duration formats this way, so text formatting does not depend on the time types).
 // Strings and characters ignore the format, as do bool, nullptr and a plain ToString().
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +14,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "engine/Time/DateTime.h"
-#include "engine/Time/TimeSpan.h"
 
 namespace eng {
 
@@ -62,8 +59,7 @@ template <class T>
 constexpr bool formattable() {
     if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_arithmetic_v<T>) {
         return !std::is_same_v<T, long double>;
-    } else if constexpr (std::is_same_v<T, DateTime> || std::is_same_v<T, TimeSpan> || isCharPointer<T> ||
-                         std::is_convertible_v<const T&, std::string_view>) {
+    } else if constexpr (isCharPointer<T> || std::is_convertible_v<const T&, std::string_view>) {
         return true;
     } else if constexpr (IsOptional<T>::value) {
         return formattable<std::remove_cv_t<typename T::value_type>>();
@@ -94,8 +90,6 @@ public:
         Float,
         Double,
         String,
-        Date,
-        Span,
         Custom
     };
     // Renders a held object of a user type.
@@ -136,10 +130,6 @@ private:
             type_ = Type::Float, float_ = value;
         } else if constexpr (std::is_same_v<U, double>) {
             type_ = Type::Double, double_ = value;
-        } else if constexpr (std::is_same_v<U, DateTime>) {
-            type_ = Type::Date, ticks_ = value.Ticks(), kind_ = value.Kind();
-        } else if constexpr (std::is_same_v<U, TimeSpan>) {
-            type_ = Type::Span, ticks_ = value.Ticks();
         } else if constexpr (IsOptional<U>::value) {
             if (value) {
                 assign(*value);
@@ -193,7 +183,6 @@ private:
 
     Type type_ = Type::Null;
     std::uint8_t width_ = 0;  // bytes of the original integer type
-    DateTimeKind kind_ = DateTimeKind::Unspecified;
     union {
         bool bool_;
         char byte_;
@@ -202,7 +191,6 @@ private:
         std::uint64_t unsigned_;
         float float_;
         double double_;
-        std::int64_t ticks_;
         Text text_;
         Object custom_{};
     };

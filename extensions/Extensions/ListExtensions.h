@@ -1,6 +1,6 @@
 #pragma once
 // Small operations on lists (std::vector) and other sequences (any range), taking the container first.
-// Every random choice draws from the engine's shared generator, eng::engine().random(), in its integer
+// Every random choice draws from the engine's shared generator, eng::Rng::shared(), in its integer
 // form over [0, count); nothing here seeds it. A drawn position outside the list (possible only with a
 // scripted generator) throws std::out_of_range instead of reading past the list. Main thread only; the
 // operations change the lists they are given in place.
@@ -15,7 +15,6 @@
 #include <vector>
 #include "engine/Core/InvalidOperationException.h"
 
-#include "engine/Core/Engine.h"
 #include "engine/Random/Rng.h"
 #include "extensions/Extensions/UniqueRandomItemsSequence.h"
 #include "extensions/Lists/TextForm.h"
@@ -32,7 +31,7 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 // A position drawn over [0, count).
 inline std::size_t RandomPosition(std::size_t count) {
     const int size = static_cast<int>(count);
-    const int drawn = eng::engine().random().range(0, size);
+    const int drawn = eng::Rng::shared().range(0, size);
     if (drawn < 0 || drawn >= size) throw std::out_of_range("Random position outside the list");
     return static_cast<std::size_t>(drawn);
 }

@@ -31,18 +31,18 @@ std::int32_t RandomExtensions::WeightedCoroutine::UpdateWeight() {
 }
 
 bool RandomExtensions::RandomChance(float percentChance) {
-    return eng::engine().random().range(0.0f, 1.0f) <= percentChance;
+    return eng::Rng::shared().range(0.0f, 1.0f) <= percentChance;
 }
 
 bool RandomExtensions::FlipCoin() {
-    return eng::engine().random().range(0.0f, 1.0f) <= 0.5f;
+    return eng::Rng::shared().range(0.0f, 1.0f) <= 0.5f;
 }
 
 RandomExtensions::WeightedCoroutine::Action RandomExtensions::RandomWeightedCoroutine(
     std::span<WeightedCoroutine> args) {
     std::int64_t total = 0;
     for (auto& entry : args) total += entry.UpdateWeight();
-    const int rolled = eng::engine().random().range(1, ClampToInt(total + 1));
+    const int rolled = eng::Rng::shared().range(1, ClampToInt(total + 1));
     std::int64_t roll = rolled;
     for (auto& entry : args) {
         if (entry.ActionWeight >= roll) return entry.ActionFunc;

@@ -1,7 +1,7 @@
 #pragma once
 // Chance tests, weighted choices and random orders. Two random sources are used, each operation using
 // exactly one:
-//   - the engine's shared generator, eng::engine().random(): float draws over [min, max] (both ends
+//   - the engine's shared generator, eng::Rng::shared(): float draws over [min, max] (both ends
 //     included) and integer draws over [min, max) (the upper end excluded);
 //   - a generator the caller owns and seeds, eng::SysRandom: real draws over [0, 1) and integer draws
 //     over [min, max).
@@ -22,11 +22,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Fwd.h"
 #include "engine/Random/Rng.h"
 #include "engine/Random/SysRandom.h"
-#include "engine/Scene/Routine.h"
 
 namespace eng {
 class Component;
@@ -104,7 +103,7 @@ public:
             if constexpr (std::is_same_v<W, std::int32_t>) {
                 std::int64_t total = 0;
                 for (const auto& pair : weightedDict) total += pair.second;
-                std::int64_t roll = eng::engine().random().range(0, ClampToInt(total));
+                std::int64_t roll = eng::Rng::shared().range(0, ClampToInt(total));
                 for (const auto& pair : weightedDict) {
                     if (roll < pair.second) return pair.first;
                     roll -= pair.second;
@@ -112,7 +111,7 @@ public:
             } else {
                 float total = 0.0f;
                 for (const auto& pair : weightedDict) total += pair.second;
-                float roll = eng::engine().random().range(0.0f, total);
+                float roll = eng::Rng::shared().range(0.0f, total);
                 for (const auto& pair : weightedDict) {
                     if (roll < pair.second) return pair.first;
                     roll -= pair.second;
@@ -135,7 +134,7 @@ public:
     static std::function<T()> RandomWeightedAction(std::span<WeightedAction<T>> args) {
         std::int64_t total = 0;
         for (auto& entry : args) total += entry.UpdateWeight();
-        std::int64_t roll = eng::engine().random().range(0, ClampToInt(total + 1));
+        std::int64_t roll = eng::Rng::shared().range(0, ClampToInt(total + 1));
         for (auto& entry : args) {
             if (entry.ActionWeight >= roll) return entry.ActionFunc;
             roll -= entry.ActionWeight;
@@ -159,7 +158,7 @@ public:
         float total = 0.0f;
         for (auto& entry : args) total += entry.UpdateWeight();
         const float range = total < 1.0f ? 1.0f : total;
-        float roll = eng::engine().random().range(0.0f, range);
+        float roll = eng::Rng::shared().range(0.0f, range);
         for (auto& entry : args) {
             if (roll <= entry.ActionWeight) return entry.ActionFunc;
             roll -= entry.ActionWeight;

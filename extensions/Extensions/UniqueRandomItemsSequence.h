@@ -17,7 +17,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Core/Engine.h"
 #include "engine/Random/Rng.h"
 
 namespace Quorrel::Extensions {
@@ -36,7 +35,7 @@ class UniqueRandomItemsSequence {
         void Draw() {
             const int size = static_cast<int>(list->size());
             for (;;) {
-                const int drawn = eng::engine().random().range(0, size);
+                const int drawn = eng::Rng::shared().range(0, size);
                 if (drawn < 0 || drawn >= size) throw std::out_of_range("Random position outside the list");
                 const auto candidate = static_cast<std::size_t>(drawn);
                 if (std::find(used.begin(), used.end(), candidate) == used.end()) {

@@ -5,8 +5,8 @@
 #include "Groundwell/DLC/DecryptionException.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Random/Rng.h"
-#include "tests/Groundwell/DLC/DlcFolder.h"
 #include "tests/support/ContentFolder.h"
+#include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -4,12 +4,15 @@
 
 #include <stdexcept>
 
+#include "Groundwell/Configuration/FoundationConfiguration.h"
+#include "Groundwell/DLC/ConnectivityChecker.h"
+#include "Groundwell/Utilities/CoroutineUtility.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
-#include "tests/Groundwell/DLC/DlcFolder.h"
 #include "tests/Groundwell/DLC/FakePlatformServer.h"
+#include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

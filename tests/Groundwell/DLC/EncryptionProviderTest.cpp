@@ -5,7 +5,7 @@
 #include "Groundwell/Configuration/ConfigurationAssets.h"
 #include "Groundwell/DLC/DecryptionException.h"
 #include "build-settings/BuildConfiguration.h"
-#include "tests/Groundwell/DLC/DlcFolder.h"
+#include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "Groundwell/Database/DatabaseConfiguration.h"
 #include "Groundwell/Database/OverridableDatabaseTable.h"
 #include "engine/Random/Rng.h"
-#include "tests/Groundwell/DLC/DlcFolder.h"
-#include "tests/Groundwell/Utilities/ContentTest.h"
+#include "tests/support/ContentTest.h"
+#include "tests/support/DlcFolder.h"
 
 namespace {
 

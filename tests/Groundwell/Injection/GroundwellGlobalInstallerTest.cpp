@@ -10,8 +10,8 @@
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Content/TextAsset.h"
 #include "engine/Injection/ObjectInjector.h"
-#include "tests/Groundwell/DLC/DlcFolder.h"
-#include "tests/Groundwell/Utilities/ContentTest.h"
+#include "tests/support/ContentTest.h"
+#include "tests/support/DlcFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/Injection/Container.h"
 #include "engine/Injection/ObjectInjector.h"
 #include "engine/Scene/Scene.h"
-#include "tests/Groundwell/Utilities/ContentTest.h"
+#include "tests/support/ContentTest.h"
 
 namespace {
 

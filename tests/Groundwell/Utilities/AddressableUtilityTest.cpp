@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Content/TextAsset.h"
-#include "tests/Groundwell/Utilities/ContentTest.h"
+#include "tests/support/ContentTest.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Content/TextAsset.h"
 #include "engine/Scene/Scene.h"
-#include "tests/Groundwell/Utilities/ContentTest.h"
+#include "tests/support/ContentTest.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Routine.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 

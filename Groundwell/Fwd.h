@@ -1,0 +1,64 @@
+#pragma once
+// Forward declarations of the foundation library, for headers that only name its types.
+namespace Quorrel::Groundwell {
+
+struct GroundwellConstants;
+
+namespace Configuration {
+class ConfigurationAssets;
+class FoundationConfiguration;
+}  // namespace Configuration
+
+namespace Log {
+class CLog;
+}
+
+namespace Core::Events {
+class EventBus;
+}
+
+namespace Managers {
+class TimeManager;
+}
+
+namespace DLC {
+class ConnectivityChecker;
+class DLCDataManager;
+class DLCRetriever;
+class DecryptionException;
+class EncryptionProvider;
+class ManifestItemData;
+}  // namespace DLC
+
+namespace Data {
+class DataBucketBase;
+class DatabaseConfiguration;
+class DatabaseConfigurationItem;
+class FoundationUserData;
+class IDataBucket;
+class IDatabaseRecord;
+class UserGameDataBase;
+template <class T>
+class IDatabaseTable;
+template <class T>
+class DatabaseTable;
+template <class T>
+class OverridableDatabaseTable;
+template <class T>
+class ItemProvider;
+}  // namespace Data
+
+namespace Utilities {
+class AddressableUtility;
+class AssetLoader;
+class AsyncOperationLifetimeHandler;
+class CoroutineUtility;
+class JsonDataUtility;
+class RegexUtility;
+template <class T>
+class AddressablePrefabFactory;
+template <class T>
+class OperationDictionary;
+}  // namespace Utilities
+
+}  // namespace Quorrel::Groundwell

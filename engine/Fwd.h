@@ -1,0 +1,104 @@
+#pragma once
+// Forward declarations of the engine's types, for headers that only name them (references, pointers,
+// return types of declared functions). A header that uses a type's members includes its own header.
+// Templates are declared without their default arguments, which stay with their definitions: write
+// `Task<void>`, not `Task<>`, where only this header is seen.
+#include "engine/Json/Fwd.h"
+
+namespace eng {
+
+// Core
+class Engine;
+class Logger;
+struct LogEntry;
+struct Clock;
+struct Application;
+class Object;
+class Stopwatch;
+struct Vector2;
+class InvalidOperationException;
+template <class T>
+class Ref;
+template <class... Args>
+class Delegate;
+template <class... Args>
+class Multicast;
+
+// Scene
+class Scene;
+class SceneObject;
+class Component;
+class Routine;
+class RoutineHandle;
+class RoutineRunner;
+
+// Tasks
+template <class T>
+class Task;
+template <class T>
+class TaskSource;
+class TaskScheduler;
+class CancelSource;
+class CancelToken;
+class CancelRegistration;
+class OperationCanceledException;
+
+// Injection
+class Container;
+class Installer;
+class InjectionException;
+template <class T>
+class BindingBuilder;
+template <class T, class... Args>
+class Factory;
+
+// Files
+class Storage;
+class Prefs;
+class SecureKeyStore;
+class ResourceFolder;
+
+// Content
+class Asset;
+class TextAsset;
+class AssetDatabase;
+class AssetReference;
+template <class T>
+class AssetReferenceT;
+template <class T>
+class AsyncHandle;
+class Catalogue;
+struct CatalogueEntry;
+struct ResourceLocation;
+
+// Http
+class HttpClient;
+class FakeHttpClient;
+struct HttpRequest;
+struct HttpResponse;
+
+// Crypto, random, regular expressions
+class Aes128Cbc;
+class Base64;
+class Guid;
+class Md5;
+class Rng;
+class SecureRandom;
+class SysRandom;
+class Regex;
+class RegexMatch;
+class RegexError;
+
+// Text and time
+class Culture;
+class FormatArg;
+class FormatException;
+class ArgumentException;
+class ArgumentOutOfRangeException;
+class OverflowException;
+class DateTime;
+class TimeSpan;
+class TimeZone;
+class DeviceClock;
+
+}  // namespace eng

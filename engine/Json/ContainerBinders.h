@@ -1,0 +1,222 @@
+#pragma once
+// The binders of std::vector (a JSON array), std::map and std::unordered_map (a JSON object; string,
+// integer or enumeration keys) and std::pair ({"Item1":..,"Item2":..}).
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/Core/TypeName.h"
+#include "engine/Json/BindKind.h"
+#include "engine/Json/Flags.h"
+#include "engine/Json/Form.h"
+#include "engine/Json/MemberAccess.h"
+#include "engine/Json/MemberTable.h"
+#include "engine/Json/Reader.h"
+#include "engine/Json/ScalarBinders.h"
+#include "engine/Json/Writer.h"
+
+namespace eng::json::detail {
+
+template <class T>
+struct Bind<T, Kind::Vector> {
+    using E = typename VectorOf<T>::Element;
+    static std::string_view name() {
+        static const std::string text = ::eng::demangledTypeName(typeid(T));
+        return text;
+    }
+    static void write(Writer& w, const T& v, MemberFlags flags) {
+        w.beginArray();
+        for (const auto& e : v) Binder<E>::write(w, e, flags);
+        w.endArray();
+    }
+    static bool read(Reader& r, T& v, Fill fill, MemberFlags flags) {
+        const std::size_t at = r.offset();
+        const Reader::Token token = r.peek();
+        if (token == Reader::Token::Null) {
+            if (!r.readNull()) return false;
+            v.clear();
+            return true;
+        }
+        if (token != Reader::Token::BeginArray) return r.mismatch(at, name());
+        const bool append = fill == Fill::InPlace && r.form() == Form::Json;
+        T fresh;
+        T& target = append ? v : fresh;
+        if (!r.beginArray()) return false;
+        while (r.nextElement()) {
+            const Reader::Mark start = r.mark();
+            if constexpr (std::is_same_v<E, bool>) {
+                bool b = false;
+                if (Binder<bool>::read(r, b, Fill::New, flags)) {
+                    target.push_back(b);
+                } else if (!r.recover(start)) {
+                    return false;
+                }
+            } else {
+                // A fresh element filled in place is a new value made from the text.
+                E& e = target.emplace_back();
+                if (!Binder<E>::read(r, e, Fill::InPlace, flags)) {
+                    target.pop_back();
+                    if (!r.recover(start)) return false;
+                }
+            }
+        }
+        if (r.failed()) return false;
+        if (!append) v = std::move(fresh);
+        return true;
+    }
+    static bool isNull(const T&) { return false; }
+    static bool isDefault(const T&) { return false; }
+};
+
+template <class T>
+struct Bind<T, Kind::Map> {
+    using K = typename T::key_type;
+    using V = typename T::mapped_type;
+    static_assert(std::is_same_v<K, std::string> || std::is_integral_v<K> || std::is_enum_v<K>,
+                  "eng::json: dictionary keys are strings, integers or enumerations");
+
+    static std::string_view name() {
+        static const std::string text = ::eng::demangledTypeName(typeid(T));
+        return text;
+    }
+    static std::string_view keyName() {
+        static const std::string text = ::eng::demangledTypeName(typeid(K));
+        return text;
+    }
+
+    static void writeKey(Writer& w, const K& k) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            w.writeKey(k);
+        } else if constexpr (std::is_enum_v<K>) {
+            const std::string_view text = enumName(k);
+            if (!text.empty()) {
+                w.writeKey(text);
+            } else {
+                w.writeKey(std::to_string(static_cast<std::underlying_type_t<K>>(k)));
+            }
+        } else {
+            w.writeKey(std::to_string(k));
+        }
+    }
+
+    static bool keyFromText(std::string_view text, K& out) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            out.assign(text);
+            return true;
+        } else {
+            if constexpr (std::is_enum_v<K>) {
+                if (enumFromName(text, out)) return true;
+            }
+            using I = typename KeyInteger<K>::type;
+            I value{};
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+            out = static_cast<K>(value);
+            return true;
+        }
+    }
+
+    static void write(Writer& w, const T& v, MemberFlags flags) {
+        w.beginObject();
+        for (const auto& [k, value] : v) {
+            writeKey(w, k);
+            Binder<V>::write(w, value, flags);
+        }
+        w.endObject();
+    }
+
+    static bool read(Reader& r, T& v, Fill fill, MemberFlags flags) {
+        const std::size_t at = r.offset();
+        const Reader::Token token = r.peek();
+        if (token == Reader::Token::Null) {
+            if (!r.readNull()) return false;
+            v.clear();
+            return true;
+        }
+        if (token != Reader::Token::BeginObject) return r.mismatch(at, name());
+        const bool merge = fill == Fill::InPlace && r.form() == Form::Json;
+        T fresh;
+        T& target = merge ? v : fresh;
+        if (!r.beginObject()) return false;
+        std::string_view text;
+        while (r.nextKey(text)) {
+            const Reader::Mark start = r.mark();
+            K k{};
+            if (!keyFromText(text, k)) {
+                r.conversionError(r.lastKeyOffset(), keyName());
+                if (!r.recover(start)) return false;
+                continue;
+            }
+            V value{};
+            if (!Binder<V>::read(r, value, Fill::InPlace, flags)) {
+                if (!r.recover(start)) return false;
+                continue;
+            }
+            target.insert_or_assign(std::move(k), std::move(value));
+        }
+        if (r.failed()) return false;
+        if (!merge) v = std::move(fresh);
+        return true;
+    }
+    static bool isNull(const T&) { return false; }
+    static bool isDefault(const T&) { return false; }
+};
+
+template <class T>
+struct Bind<T, Kind::Pair> {
+    using A = typename T::first_type;
+    using B = typename T::second_type;
+    static std::string_view name() {
+        static const std::string text = ::eng::demangledTypeName(typeid(T));
+        return text;
+    }
+    static void write(Writer& w, const T& v, MemberFlags flags) {
+        w.beginObject();
+        w.writeQuotedKey("\"Item1\"");
+        Binder<A>::write(w, v.first, flags);
+        w.writeQuotedKey("\"Item2\"");
+        Binder<B>::write(w, v.second, flags);
+        w.endObject();
+    }
+    static bool read(Reader& r, T& v, Fill, MemberFlags flags) {
+        const std::size_t at = r.offset();
+        const Reader::Token token = r.peek();
+        if (token == Reader::Token::Null) {
+            if (!r.readNull()) return false;
+            v = T{};
+            return true;
+        }
+        if (token != Reader::Token::BeginObject) return r.mismatch(at, name());
+        T fresh{};
+        const bool caseInsensitive = r.options().caseInsensitiveKeys;
+        auto is = [caseInsensitive](std::string_view key, std::string_view want) {
+            return key == want || (caseInsensitive && equalsIgnoreAsciiCase(key, want));
+        };
+        if (!r.beginObject()) return false;
+        std::string_view key;
+        while (r.nextKey(key)) {
+            const Reader::Mark start = r.mark();
+            bool ok = true;
+            if (is(key, "Item1")) {
+                ok = Binder<A>::read(r, fresh.first, Fill::InPlace, flags);
+            } else if (is(key, "Item2")) {
+                ok = Binder<B>::read(r, fresh.second, Fill::InPlace, flags);
+            } else {
+                ok = r.skipValue();
+            }
+            if (!ok && !r.recover(start)) return false;
+        }
+        if (r.failed()) return false;
+        v = std::move(fresh);
+        return true;
+    }
+    static bool isNull(const T&) { return false; }
+    static bool isDefault(const T&) { return false; }
+};
+
+}  // namespace eng::json::detail

@@ -1,0 +1,48 @@
+#pragma once
+// Forward declarations of the general extensions, for headers that only name them.
+namespace Quorrel::Lists {
+
+class IPrioritizable;
+class ObservableBool;
+class ObservableFloat;
+class ObservableInt;
+class ObservableString;
+class ObservableStringPair;
+class SerializableIntDictionary;
+class SerializableKeyIntPair;
+class SerializableKeyLongPair;
+class SerializableKeyStringPair;
+class SerializableKeyTimePair;
+class SerializableStringDictionary;
+template <class T>
+class ObservableObject;
+template <class T>
+class SerializableKeyValuePair;
+template <class T, class TKeyValue>
+class SerializableDictionary;
+template <class T>
+class ListEnumerator;
+template <class TTo, class TFrom>
+class CastedEnumerator;
+
+}  // namespace Quorrel::Lists
+
+namespace Quorrel::Extensions {
+
+class AssetReferenceExtensions;
+class BackgroundWorkerQueue;
+class BackgroundWorkerQueueItem;
+class DateTimeExtensions;
+class JsonHelper;
+class MathExtensions;
+class PerfStepTimer;
+class PerfTimer;
+class RandomExtensions;
+class SerializableDateTime;
+class StringExtensions;
+class TimeSpanExtension;
+class TimeUtils;
+template <class T>
+class UniqueRandomItemsSequence;
+
+}  // namespace Quorrel::Extensions
