@@ -282,7 +282,14 @@ bool Value::read(Reader& reader, Value& out) {
             }
             double d = 0;
             const auto result = std::from_chars(n.text.data(), n.text.data() + n.text.size(), d);
-            if (result.ec != std::errc()) return reader.conversionError(at, "double");
+            if (result.ec != std::errc()) {
+                // As the binder reads a double: too small a value is zero, too large is refused.
+                const auto e = n.text.find_first_of("eE");
+                const bool tiny =
+                    e != std::string_view::npos && e + 1 < n.text.size() && n.text[e + 1] == '-';
+                if (!tiny) return reader.conversionError(at, "double");
+                d = n.negative ? -0.0 : 0.0;
+            }
             out = Value(d);
             return true;
         }

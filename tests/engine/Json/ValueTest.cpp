@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -39,6 +40,20 @@ TEST(ValueTest, IntegersBeyond64BitsBecomeDoubles) {
     EXPECT_EQ((*value)[0].type(), Value::Type::Double);
     EXPECT_EQ((*value)[1].type(), Value::Type::Double);
     EXPECT_DOUBLE_EQ(*(*value)[0].asDouble(), 18446744073709551616.0);
+}
+
+TEST(ValueTest, NumbersBeyondADoubleReadAsTheBinderReadsThem) {
+    const auto tiny = Value::parse("[1e-400,-2.5E-999,4e-320]");
+    ASSERT_TRUE(tiny);
+    EXPECT_EQ((*tiny)[0].asDouble(), 0.0);
+    EXPECT_TRUE(std::signbit(*(*tiny)[1].asDouble()));
+    EXPECT_EQ((*tiny)[1].asDouble(), 0.0);
+    EXPECT_GT(*(*tiny)[2].asDouble(), 0.0);  // a subnormal stays itself
+    for (const char* huge : {"1e400", "[-1.5E+901234567890123]"}) {
+        eng::json::ReadResult result;
+        EXPECT_FALSE(Value::parse(huge, &result)) << huge;
+        EXPECT_EQ(result.error->kind, eng::json::ErrorKind::Conversion) << huge;
+    }
 }
 
 TEST(ValueTest, AFloatIsWrittenAtFloatPrecision) {
