@@ -15,26 +15,23 @@ const Value& nullValue() {
     return null;
 }
 
-// Whether destroying `v` could go more than one level down.
-bool hasGrandchildren(const Value& v) {
-    if (const Value::Array* a = v.asArray()) {
-        for (const Value& e : *a) {
-            if (e.size() != 0) return true;
-        }
-    } else if (const Value::Object* o = v.asObject()) {
-        for (const Value::Member& m : *o) {
-            if (m.value.size() != 0) return true;
-        }
-    }
-    return false;
-}
+// Trees are dropped by plain recursion down to this depth, then on the heap.
+constexpr int kRecursiveDropDepth = 128;
+thread_local int tDropDepth = 0;
 
 }  // namespace
 
 Value::~Value() {
-    // A deep tree is taken apart level by level on the heap, so dropping it takes no stack per level; a
-    // shallow one (the common case) is left to the members' own destructors.
-    if (!hasGrandchildren(*this)) return;
+    if (size() == 0) return;  // scalars and empty containers hold nothing to walk
+    // Shallow trees (the common case) go by the members' own destructors, counting the levels; below
+    // kRecursiveDropDepth the rest is taken apart level by level on the heap, so dropping a tree of any
+    // depth takes bounded stack.
+    if (tDropDepth < kRecursiveDropDepth) {
+        ++tDropDepth;
+        data_ = std::monostate{};
+        --tDropDepth;
+        return;
+    }
     std::vector<Value> pending;
     detachChildren(pending);
     while (!pending.empty()) {
