@@ -1,8 +1,19 @@
 # The two everyday commands: `make run` and `make test`. Both install missing Debian packages first.
+# `make test CXX=clang++-16` builds and tests with clang in its own folder (build/asan-clang).
+# `make fuzz` runs each libFuzzer target for FUZZ_SECONDS (default 60) from its seeds in fuzz/corpus/;
+# FUZZ_TARGETS picks some of them. Findings land in build/fuzz/findings/.
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
+# The compiler is handed to CMake only when given, so an existing build folder keeps its own.
+CXX_SETTING := $(if $(filter command line environment,$(origin CXX)),-DCMAKE_CXX_COMPILER=$(CXX),)
+ASAN_DIR := build/asan$(if $(and $(CXX_SETTING),$(findstring clang,$(CXX))),-clang,)
+FUZZ_CXX ?= clang++-16
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= json_reader save_file format number_parsing manifest database_table
+# Clang 16 looks for its symbolizer in its own folder, where Debian has none.
+FUZZ_SYMBOLIZER := $(firstword $(wildcard /usr/bin/llvm-symbolizer-16 /usr/bin/llvm-symbolizer))
 
-.PHONY: deps run test bench clean
+.PHONY: deps run test bench fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -13,14 +24,26 @@ run: deps
 	@./build/release/glissom $(ARGS)
 
 test: deps
-	@cmake -S . -B build/asan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null
-	@cmake --build build/asan -j $(JOBS)
-	@cd build/asan && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(ASAN_DIR) $(GEN) $(CXX_SETTING) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	@cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DGLISSOM_TESTS=OFF -DGLISSOM_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# New inputs go to build/fuzz/corpus/<target>; the committed seeds in fuzz/corpus/<target> are only read.
+fuzz: deps
+	@cmake -S . -B build/fuzz $(GEN) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLISSOM_TESTS=OFF -DGLISSOM_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@mkdir -p build/fuzz/findings
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/findings/$$t- build/fuzz/corpus/$$t fuzz/corpus/$$t; \
+	done
 
 clean:
 	@rm -rf build

@@ -1,7 +1,10 @@
 # Our own code builds with warnings as errors.
 function(glissom_warnings target)
-  # g++ 12 gives false -Wrestrict warnings on short string assignments at -O3.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 gives false -Wrestrict warnings on short string assignments at -O3; clang has no such option.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # The layer order, lowest first (folder and target a line), shared with scripts/check-layers.sh.

@@ -7,6 +7,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libicu-dev libhowardhinnant-date-dev tzdata
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/Crypto/Bytes.h"
+#include "engine/Random/SecureRandom.h"
 
 namespace eng {
 
@@ -74,11 +75,74 @@ bool readAll(const std::filesystem::path& path, std::vector<std::uint8_t>& out, 
     return true;
 }
 
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kRandomHexDigits = 16;
+
+bool allOf(std::string_view text, bool (*test)(char)) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        if (!test(c)) return false;
+    }
+    return true;
+}
+bool isDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLowerHexDigit(char c) {
+    return isDecimalDigit(c) || (c >= 'a' && c <= 'f');
+}
+
+// "." + target name + "." + 16 random hex digits + ".tmp".
+std::string temporaryName(const std::string& base) {
+    std::uint8_t random[kRandomHexDigits / 2];
+    SecureRandom::fill(random);
+    static const char kHex[] = "0123456789abcdef";
+    std::string name = "." + base + ".";
+    for (const std::uint8_t b : random) {
+        name.push_back(kHex[b >> 4]);
+        name.push_back(kHex[b & 0xF]);
+    }
+    name += kTempSuffix;
+    return name;
+}
+
 }  // namespace
 
 Storage::Storage(std::filesystem::path root) : root_(std::move(root)) {
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);
+    removeStaleTemporaryFiles();
+}
+
+bool Storage::isTemporaryName(std::string_view name) {
+    if (name.size() <= 1 + kTempSuffix.size() || !name.starts_with('.') || !name.ends_with(kTempSuffix)) {
+        return false;
+    }
+    name.remove_prefix(1);
+    name.remove_suffix(kTempSuffix.size());
+    const std::size_t lastDot = name.rfind('.');
+    if (lastDot == std::string_view::npos || lastDot == 0) return false;
+    const std::string_view last = name.substr(lastDot + 1);
+    if (last.size() == kRandomHexDigits && allOf(last, isLowerHexDigit)) return true;
+    // Earlier builds named them by process id and a counter: "." + target + ".<pid>.<n>.tmp".
+    const std::size_t pidDot = name.rfind('.', lastDot - 1);
+    if (pidDot == std::string_view::npos || pidDot == 0) return false;
+    return allOf(last, isDecimalDigit) &&
+           allOf(name.substr(pidDot + 1, lastDot - pidDot - 1), isDecimalDigit);
+}
+
+std::size_t Storage::removeStaleTemporaryFiles() {
+    namespace fs = std::filesystem;
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root_, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (!isTemporaryName(it->path().filename().string())) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::filesystem::path Storage::pathFor(std::string_view name) const {
@@ -154,8 +218,7 @@ bool Storage::writeAtomic(std::string_view name, std::span<const std::uint8_t> b
     std::filesystem::path temp;
     int raw = -1;
     for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
-        temp = folder / ("." + base + "." + std::to_string(::getpid()) + "." +
-                         std::to_string(++tempCounter_) + ".tmp");
+        temp = folder / temporaryName(base);
         raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (raw < 0 && errno != EEXIST) break;
     }

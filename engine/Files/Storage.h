@@ -4,7 +4,9 @@
 //
 // Every write goes through writeAtomic: the bytes go to a temporary file in the same folder, are flushed
 // to the disk, and the temporary file is then renamed over the target. A failed write removes the
-// temporary file and leaves the old file whole. Nothing here logs: failures come back as false or empty,
+// temporary file and leaves the old file whole. A temporary name has a random part and is made with
+// O_EXCL, so it never meets another one; those a killed process left behind are removed when a Storage
+// opens the folder (its subfolders included). Nothing here logs: failures come back as false or empty,
 // with the reason in outError when asked, so callers can write their own messages.
 //
 // Files are read and written synchronously on the calling thread. One Storage may be used from one
@@ -35,6 +37,7 @@ public:
         int times = 1;  // how many writes fail, one after another
     };
 
+    // Makes the root when missing and removes the temporary files of writes that never finished.
     explicit Storage(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
@@ -56,6 +59,12 @@ public:
     bool writeAtomic(std::string_view path, std::span<const std::uint8_t> bytes,
                      std::string* outError = nullptr);
 
+    // Removes the temporary files writeAtomic leaves when the process dies mid-write, in the root and
+    // its subfolders; gives how many went.
+    std::size_t removeStaleTemporaryFiles();
+    // Whether a file name has the form of writeAtomic's temporary files.
+    static bool isTemporaryName(std::string_view fileName);
+
     void injectWriteFault(WriteFault fault) { fault_ = fault; }
     void clearWriteFault() { fault_ = {}; }
 
@@ -64,7 +73,6 @@ private:
 
     std::filesystem::path root_;
     WriteFault fault_;
-    unsigned tempCounter_ = 0;
 };
 
 }  // namespace eng

@@ -14,6 +14,8 @@
 //   fromJsonFieldOverwrite(text, obj) fills obj (nested records in place, lists replaced), then calls
 //                                    OnAfterDeserialize() where present
 // Trees: toValue(obj), fromValue(tree, obj) in the Json form.
+// toJson and toJsonField raise WriteException rather than give text the reader would refuse (nesting
+// deeper than Reader::kMaxDepth), so such text is never stored.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +25,19 @@
 #include "engine/Json/ReadOptions.h"
 #include "engine/Json/ReadResult.h"
 #include "engine/Json/Value.h"
+#include "engine/Json/WriteException.h"
 #include "engine/Json/WriteOptions.h"
 
 namespace eng::json {
+
+namespace detail {
+
+inline std::string takeChecked(Writer& writer) {
+    if (writer.failed()) throw WriteException(writer.error());
+    return writer.take();
+}
+
+}  // namespace detail
 
 // For converters: a nested value by the rules of the writer's or reader's form.
 template <class T>
@@ -42,7 +54,7 @@ std::string toJson(const T& value, const WriteOptions& options = {}) {
     Writer writer(Form::Json, options);
     writer.reserve(4096);
     detail::Binder<T>::write(writer, value, MemberFlags::None);
-    return writer.take();
+    return detail::takeChecked(writer);
 }
 
 template <class T>
@@ -58,7 +70,7 @@ std::string toJsonField(T& value, const WriteOptions& options = {}) {
     static_assert(!std::is_const_v<T>, "toJsonField calls OnBeforeSerialize and needs a mutable object");
     Writer writer(Form::Field, options);
     detail::Binder<T>::write(writer, value, MemberFlags::None);
-    return writer.take();
+    return detail::takeChecked(writer);
 }
 
 template <class T>

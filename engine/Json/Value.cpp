@@ -15,7 +15,45 @@ const Value& nullValue() {
     return null;
 }
 
+// Trees are dropped by plain recursion down to this depth, then on the heap.
+constexpr int kRecursiveDropDepth = 128;
+thread_local int tDropDepth = 0;
+
 }  // namespace
+
+Value::~Value() {
+    if (size() == 0) return;  // scalars and empty containers hold nothing to walk
+    // Shallow trees (the common case) go by the members' own destructors, counting the levels; below
+    // kRecursiveDropDepth the rest is taken apart level by level on the heap, so dropping a tree of any
+    // depth takes bounded stack.
+    if (tDropDepth < kRecursiveDropDepth) {
+        ++tDropDepth;
+        data_ = std::monostate{};
+        --tDropDepth;
+        return;
+    }
+    std::vector<Value> pending;
+    detachChildren(pending);
+    while (!pending.empty()) {
+        Value next = std::move(pending.back());
+        pending.pop_back();
+        next.detachChildren(pending);
+    }
+}
+
+void Value::detachChildren(std::vector<Value>& out) {
+    if (Array* a = asArray()) {
+        for (Value& e : *a) {
+            if (e.size() != 0) out.push_back(std::move(e));
+        }
+        a->clear();
+    } else if (Object* o = asObject()) {
+        for (Member& m : *o) {
+            if (m.value.size() != 0) out.push_back(std::move(m.value));
+        }
+        o->clear();
+    }
+}
 
 std::optional<bool> Value::asBool() const {
     if (const bool* b = std::get_if<bool>(&data_)) return *b;
@@ -129,44 +167,72 @@ bool Value::erase(std::string_view key) {
 }
 
 void Value::write(Writer& writer) const {
-    switch (type()) {
-        case Type::Null:
-            writer.writeNull();
-            break;
-        case Type::Bool:
-            writer.writeBool(std::get<bool>(data_));
-            break;
-        case Type::Int:
-            writer.writeInt(std::get<std::int64_t>(data_));
-            break;
-        case Type::UInt:
-            writer.writeUInt(std::get<std::uint64_t>(data_));
-            break;
-        case Type::Double: {
-            const double d = std::get<double>(data_);
-            if (float32_) {
-                writer.writeFloat(static_cast<float>(d));
-            } else {
-                writer.writeDouble(d);
+    // Containers are walked with a stack on the heap, so a deep tree takes no stack per level.
+    struct Frame {
+        const Value* container;
+        std::size_t next;
+    };
+    std::vector<Frame> open;
+    const Value* v = this;
+    for (;;) {
+        switch (v->type()) {
+            case Type::Null:
+                writer.writeNull();
+                break;
+            case Type::Bool:
+                writer.writeBool(std::get<bool>(v->data_));
+                break;
+            case Type::Int:
+                writer.writeInt(std::get<std::int64_t>(v->data_));
+                break;
+            case Type::UInt:
+                writer.writeUInt(std::get<std::uint64_t>(v->data_));
+                break;
+            case Type::Double: {
+                const double d = std::get<double>(v->data_);
+                if (v->float32_) {
+                    writer.writeFloat(static_cast<float>(d));
+                } else {
+                    writer.writeDouble(d);
+                }
+                break;
             }
-            break;
+            case Type::String:
+                writer.writeString(std::get<std::string>(v->data_));
+                break;
+            case Type::Array:
+                writer.beginArray();
+                open.push_back(Frame{v, 0});
+                break;
+            case Type::Object:
+                writer.beginObject();
+                open.push_back(Frame{v, 0});
+                break;
         }
-        case Type::String:
-            writer.writeString(std::get<std::string>(data_));
-            break;
-        case Type::Array:
-            writer.beginArray();
-            for (const Value& v : std::get<Array>(data_)) v.write(writer);
-            writer.endArray();
-            break;
-        case Type::Object:
-            writer.beginObject();
-            for (const Member& m : std::get<Object>(data_)) {
-                writer.writeKey(m.key);
-                m.value.write(writer);
+        // Find the next value to write, closing every container that is done.
+        v = nullptr;
+        while (!open.empty() && v == nullptr) {
+            Frame& top = open.back();
+            if (const Array* a = top.container->asArray()) {
+                if (top.next < a->size()) {
+                    v = &(*a)[top.next++];
+                } else {
+                    writer.endArray();
+                    open.pop_back();
+                }
+            } else {
+                const Object& o = *top.container->asObject();
+                if (top.next < o.size()) {
+                    const Member& m = o[top.next++];
+                    writer.writeKey(m.key);
+                    v = &m.value;
+                } else {
+                    writer.endObject();
+                    open.pop_back();
+                }
             }
-            writer.endObject();
-            break;
+        }
+        if (v == nullptr) return;
     }
 }
 
@@ -213,7 +279,14 @@ bool Value::read(Reader& reader, Value& out) {
             }
             double d = 0;
             const auto result = std::from_chars(n.text.data(), n.text.data() + n.text.size(), d);
-            if (result.ec != std::errc()) return reader.conversionError(at, "double");
+            if (result.ec != std::errc()) {
+                // As the binder reads a double: too small a value is zero, too large is refused.
+                const auto e = n.text.find_first_of("eE");
+                const bool tiny =
+                    e != std::string_view::npos && e + 1 < n.text.size() && n.text[e + 1] == '-';
+                if (!tiny) return reader.conversionError(at, "double");
+                d = n.negative ? -0.0 : 0.0;
+            }
             out = Value(d);
             return true;
         }

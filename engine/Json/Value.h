@@ -2,13 +2,16 @@
 // A JSON tree. Objects keep their members in insertion order (a lookup is a linear scan); integers are
 // kept as int64 or uint64 and apart from doubles, so 64-bit values stay exact; a value made from a float
 // remembers it and is written at float precision ("0.1", not "0.10000000149011612").
-// Plain value type: copies are deep.
+// Plain value type: copies are deep. Destroying and writing a tree take no stack per level, so a tree
+// of any depth can be dropped or written (a writer refuses one deeper than the reader takes, see Writer).
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,27 +30,27 @@ public:
     using Array = std::vector<Value>;
     using Object = std::vector<Member>;
 
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool value) : data_(value) {}
+    // Defined below, once Member is complete: the variant's members need it.
+    Value() noexcept;
+    Value(std::nullptr_t) noexcept;
+    Value(bool value);
     template <std::integral I>
-    requires(!std::same_as<I, bool>) Value(I value) {
-        if constexpr (std::is_signed_v<I>) {
-            data_ = static_cast<std::int64_t>(value);
-        } else {
-            data_ = static_cast<std::uint64_t>(value);
-        }
-    }
-    Value(double value) : data_(value) {}
-    Value(float value) : data_(static_cast<double>(value)), float32_(true) {}
-    Value(std::string value) : data_(std::move(value)) {}
-    Value(std::string_view value) : data_(std::string(value)) {}
-    Value(const char* value) : data_(std::string(value)) {}
-    Value(Array value) : data_(std::move(value)) {}
-    Value(Object value) : data_(std::move(value)) {}
+    requires(!std::same_as<I, bool>) Value(I value);
+    Value(double value);
+    Value(float value);
+    Value(std::string value);
+    Value(std::string_view value);
+    Value(const char* value);
+    Value(Array value);
+    Value(Object value);
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
-    static Value array() { return Value(Array{}); }
-    static Value object() { return Value(Object{}); }
+    static Value array();
+    static Value object();
 
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::Null; }
@@ -103,6 +106,9 @@ public:
     friend bool operator==(const Value& a, const Value& b);
 
 private:
+    // Moves the elements or member values into `out`, leaving this container empty.
+    void detachChildren(std::vector<Value>& out);
+
     std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object> data_;
     bool float32_ = false;
 };
@@ -113,5 +119,30 @@ struct Value::Member {
 
     friend bool operator==(const Member& a, const Member& b) { return a.key == b.key && a.value == b.value; }
 };
+
+inline Value::Value() noexcept = default;
+inline Value::Value(std::nullptr_t) noexcept {}
+inline Value::Value(bool value) : data_(value) {}
+template <std::integral I>
+requires(!std::same_as<I, bool>) inline Value::Value(I value)
+    : data_(std::in_place_type<std::conditional_t<std::is_signed_v<I>, std::int64_t, std::uint64_t>>, value) {
+}
+inline Value::Value(double value) : data_(value) {}
+inline Value::Value(float value) : data_(static_cast<double>(value)), float32_(true) {}
+inline Value::Value(std::string value) : data_(std::move(value)) {}
+inline Value::Value(std::string_view value) : data_(std::string(value)) {}
+inline Value::Value(const char* value) : data_(std::string(value)) {}
+inline Value::Value(Array value) : data_(std::move(value)) {}
+inline Value::Value(Object value) : data_(std::move(value)) {}
+inline Value::Value(const Value& other) = default;
+inline Value::Value(Value&& other) noexcept = default;
+inline Value& Value::operator=(const Value& other) = default;
+inline Value& Value::operator=(Value&& other) noexcept = default;
+inline Value Value::array() {
+    return Value(Array{});
+}
+inline Value Value::object() {
+    return Value(Object{});
+}
 
 }  // namespace eng::json

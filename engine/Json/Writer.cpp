@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "engine/Json/Reader.h"
+
 namespace eng::json {
+
+static_assert(Writer::kMaxDepth == Reader::kMaxDepth, "the writer must refuse what the reader refuses");
 
 namespace {
 
@@ -93,6 +97,11 @@ void Writer::grow(std::size_t atLeast) {
     std::size_t next = buffer_.size() < 256 ? 256 : buffer_.size() * 2;
     while (next < atLeast) next *= 2;
     buffer_.resize(next);
+}
+
+std::string Writer::error() const {
+    if (!tooDeep_) return {};
+    return "The maximum nesting depth of " + std::to_string(kMaxDepth) + " has been exceeded";
 }
 
 std::string Writer::take() {

@@ -4,6 +4,8 @@
 // the shortest text that reads back to the same value at their own precision, with at least one decimal
 // place ("1.0", "0.1", "1e+20"); NaN and infinities are written as 0.0. Strings pass UTF-8 through and
 // escape quotes, backslashes and control characters.
+// Containers nested deeper than the reader takes (kMaxDepth) make the writer fail: the text is still
+// made, but failed() tells it cannot be read back, so callers must not store it.
 // Owns its text buffer; single-threaded.
 #include <charconv>
 #include <cstddef>
@@ -19,11 +21,18 @@ namespace eng::json {
 
 class Writer {
 public:
+    // The same limit as Reader::kMaxDepth: text the reader would refuse is never good to write.
+    static constexpr int kMaxDepth = 512;
+
     explicit Writer(Form form = Form::Json, const WriteOptions& options = {});
 
     Form form() const { return form_; }
     // Container nesting at this point (0 at the top).
     int depth() const { return depth_; }
+    // A container was opened deeper than kMaxDepth.
+    bool failed() const { return tooDeep_; }
+    // Why the writer failed; empty when it did not.
+    std::string error() const;
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -113,7 +122,7 @@ private:
     void open(char c) {
         beforeValue();
         put(c);
-        ++depth_;
+        if (++depth_ > kMaxDepth) tooDeep_ = true;
         needComma_ = false;
     }
     void close(char c) {
@@ -132,6 +141,7 @@ private:
     int depth_ = 0;
     bool needComma_ = false;  // a value was written at this level, so the next one needs a comma
     bool afterKey_ = false;   // a key was written; its value follows without a separator
+    bool tooDeep_ = false;
 };
 
 }  // namespace eng::json

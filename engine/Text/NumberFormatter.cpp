@@ -25,6 +25,10 @@ constexpr int kMaxFixedDecimals = 1100;
 // Group separators an integer part can need (a double has at most 309 integer digits).
 constexpr int kMaxGroups = 400;
 
+// The largest precision a standard format takes. Format strings come from downloaded string tables, and
+// nine digits of precision would let one item ask for gigabytes.
+constexpr int kMaxPrecision = 1000;
+
 constexpr int kDoubleShortestWidth = 15;
 constexpr int kFloatShortestWidth = 7;
 constexpr int kDoubleCustomDigits = 15;
@@ -188,6 +192,7 @@ Spec parseSpec(std::string_view format) {
         if (format[i] < '0' || format[i] > '9') return {'\0', -1};
         precision = precision * 10 + (format[i] - '0');
     }
+    if (precision > kMaxPrecision) throw FormatException("Precision specifier was too large.");
     return {c, precision};
 }
 

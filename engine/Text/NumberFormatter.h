@@ -1,7 +1,7 @@
 #pragma once
 // Writes numbers by the runtime's standard and custom numeric format strings.
 //
-// Standard formats are a letter with an optional precision of up to nine digits: C, D, E, F, G, N, P, R,
+// Standard formats are a letter with an optional precision of 0 to 1000: C, D, E, F, G, N, P, R,
 // X (and B for integers); letters are case-insensitive except where the case shows in the output (the
 // exponent letter, hexadecimal digits). Anything else is a custom pattern ("0", "#,##0", "0.##", "0:00",
 // "0.0E+00", sections split by ";", quoted literals, backslash escapes, "%" and per mille).

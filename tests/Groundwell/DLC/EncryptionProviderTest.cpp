@@ -12,6 +12,39 @@ namespace {
 
 using namespace Quorrel::Groundwell::DLC;
 
+// Stored texts made with the openssl command line, apart from this code: "~" + IV + "~" + the output of
+//   printf %s "$plain" | openssl enc -aes-128-cbc -K <hex of the key> -iv <hex of the IV> | base64 -w0
+// with the key "TestKey-16chars!". They pin the downloaded-data format.
+struct KnownAnswer {
+    const char* iv;
+    const char* plain;
+    const char* base64;
+};
+const KnownAnswer kKnownAnswers[] = {
+    {"0123456789abcdef", "", "MiWrvpcqu7mA2Ba9Nt2Sqg=="},
+    {"0123456789abcdef", "a", "Wf1k6r3XkzqaV3Kz/jELgQ=="},
+    {"0123456789abcdef", "0123456789abcde", "km7YUikF9JMi004T2ugOfg=="},
+    {"0123456789abcdef", "0123456789abcdef", "UERaMFRGq4xWVgCQKLYbSesk+e+ipKTuHbXnN/ZFQCk="},
+    {"0123456789abcdef", R"({"lives": 5, "name": "Meadow"})", "HJDp6WFyMi1k7BGyYmtxY1fpp/H3QoEneQ1UR05eNNU="},
+    {"0123456789abcdef", "caf\xC3\xA9 \xF0\x9F\xA6\x8B", "7kIM1EiGxbm1mcTVsFO+dg=="},
+    {"Butterfly-Garden", "", "hs9JVbLrREkt0AhdW+znYQ=="},
+    {"Butterfly-Garden", "0123456789abcdef", "zD6bwAClrz8FRPzlhU2P+JqLFnzAq6ohoOQ1ZxMy9Y4="},
+    {"Butterfly-Garden", R"({"lives": 5, "name": "Meadow"})", "/Eu0ydXP1o14+VC9c2aQwtxl3FEy1JJaJ/3M4/drZOk="},
+};
+
+TEST(EncryptionProviderTest, MatchesStoredTextsMadeOutsideTheCode) {
+    EncryptionProvider provider(test::TestKey);
+    for (const auto& k : kKnownAnswers) {
+        const std::string stored = std::string("~") + k.iv + "~" + k.base64;
+        EXPECT_EQ(provider.Decrypt(stored), k.plain) << stored;
+        EXPECT_EQ(provider.Encrypt(std::string_view(k.plain), k.iv), stored) << '"' << k.plain << '"';
+    }
+    // The manifest's MD5s, from md5sum: of the plain text and of the stored text.
+    EXPECT_EQ(test::DlcFolder::md5(kKnownAnswers[4].plain), "b4df6a67a39d52ba8c82cfcaaff78df3");
+    EXPECT_EQ(test::DlcFolder::md5(std::string("~0123456789abcdef~") + kKnownAnswers[4].base64),
+              "b9f4f909e3aa1a73a592bf38b94d84aa");
+}
+
 TEST(EncryptionProviderTest, AStoredTextEncipheredWithTheKeyReadsBackWhateverItsTwoIgnoredCharacters) {
     EncryptionProvider provider(test::TestKey);
     std::string json = R"({"Items": [], "note": "caf\u00e9 \u00e9t\u00e9"})";

@@ -228,4 +228,60 @@ TEST_F(SaveFileTest, ASubclassBucketOwnsTheKeyAndDefaultsClearEveryBucket) {
     EXPECT_TRUE(log.contains("[GameSave] GenerateDefaultState - wiping data buckets."));
 }
 
+// A save holding a free-form tree, so how deep it nests is up to the data.
+class TreeSave : public UserGameDataBase {
+public:
+    TreeSave() { SAVE_FILE_NAME = "TreeSave.json"; }
+    eng::json::Value tree;
+    static void describe(eng::json::Members<TreeSave>& m) {
+        m.options(eng::json::RecordOptions::OptIn)
+            .member("tree", &TreeSave::tree, eng::json::MemberFlags::Include);
+    }
+
+protected:
+    void AddDataBuckets() override {}
+    std::string WriteMembers() const override { return eng::json::toJson(*this); }
+    eng::json::ReadResult ReadMembers(std::string_view json) override {
+        return eng::json::fromJsonOverwrite(json, *this);
+    }
+};
+
+eng::json::Value nestedArrays(int levels) {
+    eng::json::Value v = "leaf";
+    for (int i = 0; i < levels; ++i) {
+        eng::json::Value outer = eng::json::Value::array();
+        outer.push_back(std::move(v));
+        v = std::move(outer);
+    }
+    return v;
+}
+
+TEST_F(SaveFileTest, ASaveTooDeepToReadBackIsRefusedAndThePreviousFileKept) {
+    TreeSave save;
+    save.LoadState();
+    save.SetLoadComplete();
+    // With the file's own object, 511 arrays are exactly as deep as the reader takes.
+    save.tree = nestedArrays(511);
+    save.SaveState(true);
+    EXPECT_FALSE(save.SaveQueued);
+    const std::string deepest = fileText("TreeSave.json");
+    {
+        TreeSave reread;
+        EXPECT_TRUE(reread.LoadState());
+        EXPECT_EQ(reread.tree, save.tree);
+    }
+
+    save.tree = nestedArrays(512);
+    save.SaveState(true);
+    EXPECT_TRUE(save.SaveQueued);
+    EXPECT_EQ(fileText("TreeSave.json"), deepest);
+    EXPECT_TRUE(log.contains("The maximum nesting depth of 512 has been exceeded"));
+    TreeSave afterRestart;
+    EXPECT_TRUE(afterRestart.LoadState());
+
+    save.tree = nestedArrays(100'000);
+    save.SaveState(true);
+    EXPECT_EQ(fileText("TreeSave.json"), deepest);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Crypto/Bytes.h"
+#include "engine/Crypto/Md5.h"
 
 namespace {
 
@@ -97,6 +98,40 @@ TEST(Aes128Cbc, RefusesWrongSizes) {
     }
     EXPECT_EQ(eng::Aes128Cbc::encrypt(short15, kIv, block).error, eng::CipherError::KeySize);
     EXPECT_EQ(eng::Aes128Cbc::encrypt(kKey, long17, block).error, eng::CipherError::IvSize);
+}
+
+// Made with the openssl command line, apart from this code:
+//   printf %s "$plain" | openssl enc -aes-128-cbc -K <key hex> -iv <iv hex> | base64 -w0
+// with the key "TestKey-16chars!" and the IV "0123456789abcdef" as ASCII bytes.
+TEST(Aes128Cbc, MatchesCipherTextMadeByTheOpensslCommandLine) {
+    const std::string key = "TestKey-16chars!";
+    const std::string iv = "0123456789abcdef";
+    struct Case {
+        std::string plain;
+        std::vector<std::uint8_t> cipher;
+    };
+    const Case cases[] = {
+        {"", hex("3225abbe972abbb980d816bd36dd92aa")},
+        {"a", hex("59fd64eabdd7933a9a5772b3fe310b81")},
+        {"0123456789abcde", hex("926ed8522905f49322d34e13dae80e7e")},
+    };
+    for (const auto& c : cases) {
+        const auto sealed =
+            eng::Aes128Cbc::encrypt(eng::asBytes(key), eng::asBytes(iv), eng::asBytes(c.plain));
+        ASSERT_TRUE(sealed.ok());
+        EXPECT_EQ(sealed.bytes, c.cipher) << '"' << c.plain << '"';
+        const auto opened = eng::Aes128Cbc::decrypt(eng::asBytes(key), eng::asBytes(iv), c.cipher);
+        ASSERT_TRUE(opened.ok());
+        EXPECT_EQ(eng::asText(opened.bytes), c.plain);
+    }
+    // 1000 bytes "abc...zabc...": md5sum of the plain text and openssl md5 of the cipher text.
+    std::string longText;
+    for (int i = 0; i < 1000; ++i) longText.push_back(static_cast<char>('a' + i % 26));
+    EXPECT_EQ(eng::Md5::hex(longText), "303fb697b589019cb3edba04b794e575");
+    const auto sealed = eng::Aes128Cbc::encrypt(eng::asBytes(key), eng::asBytes(iv), eng::asBytes(longText));
+    ASSERT_TRUE(sealed.ok());
+    EXPECT_EQ(sealed.bytes.size(), 1008u);
+    EXPECT_EQ(eng::Md5::hex(sealed.bytes), "cc021f9917a742419e0b6ec99f82a359");
 }
 
 }  // namespace

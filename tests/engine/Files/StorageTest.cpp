@@ -1,6 +1,10 @@
 #include "engine/Files/Storage.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/Crypto/Bytes.h"
 #include "tests/support/TempFolder.h"
@@ -125,6 +129,47 @@ TEST_F(StorageTest, LargeFilesRoundTrip) {
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 31);
     ASSERT_TRUE(storage.writeBytes("big.bin", big));
     EXPECT_EQ(storage.readBytes("big.bin"), big);
+}
+
+// What a process killed between creating its temporary file and the rename leaves behind.
+TEST_F(StorageTest, OpeningTheFolderRemovesTemporaryFilesOfUnfinishedWrites) {
+    const std::string leftOvers[] = {
+        "data/.save.json.4242.1.tmp",            // named by process id and counter
+        "data/.save.json.0123456789abcdef.tmp",  // named with a random part
+        "data/DLC/.table.json.77.12.tmp",        // beside a file in a subfolder
+        "data/.PlayerPrefs.json.fedcba9876543210.tmp",
+    };
+    const std::string kept[] = {
+        "data/save.json",   "data/.hidden",          "data/notes.tmp",
+        "data/.config.tmp", "data/.a.json.12ab.tmp", "data/.save.json.4242.x.tmp",
+    };
+    for (const auto& name : leftOvers) folder.put(name, std::string(1000, 'x'));
+    for (const auto& name : kept) folder.put(name, "keep");
+
+    eng::Storage reopened(folder.path() / "data");
+    for (const auto& name : leftOvers) EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(folder.get(name), "keep") << name;
+    EXPECT_EQ(reopened.removeStaleTemporaryFiles(), 0u);
+}
+
+// A left-over temporary of an earlier process that had the same id must not block a save.
+TEST_F(StorageTest, LeftOverTemporaryNamesDoNotBlockAWrite) {
+    const std::string pid = std::to_string(::getpid());
+    for (int n = 1; n <= 200; ++n)
+        folder.put("data/.save.json." + pid + "." + std::to_string(n) + ".tmp", "old");
+    std::string error;
+    EXPECT_TRUE(storage.writeText("save.json", "{}", &error)) << error;
+    EXPECT_EQ(storage.readText("save.json"), "{}");
+}
+
+TEST(StorageNames, TemporaryNamesAreRecognised) {
+    EXPECT_TRUE(eng::Storage::isTemporaryName(".a.1.2.tmp"));
+    EXPECT_TRUE(eng::Storage::isTemporaryName(".a.b.00000000ffffffff.tmp"));
+    EXPECT_FALSE(eng::Storage::isTemporaryName("a.1.2.tmp"));
+    EXPECT_FALSE(eng::Storage::isTemporaryName("..1.2.tmp"));
+    EXPECT_FALSE(eng::Storage::isTemporaryName(".a.00000000FFFFFFFF.tmp"));
+    EXPECT_FALSE(eng::Storage::isTemporaryName(".1.tmp"));
+    EXPECT_FALSE(eng::Storage::isTemporaryName(".tmp"));
 }
 
 }  // namespace

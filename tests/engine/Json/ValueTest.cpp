@@ -1,7 +1,12 @@
 #include "engine/Json/Value.h"
 
+#include "engine/Json/Reader.h"
+#include "engine/Json/Writer.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -11,6 +16,7 @@
 namespace {
 
 using eng::json::Value;
+using eng::json::Writer;
 
 TEST(ValueTest, ParseAndDumpKeepMemberOrderAndNumberKinds) {
     const std::string text =
@@ -34,6 +40,20 @@ TEST(ValueTest, IntegersBeyond64BitsBecomeDoubles) {
     EXPECT_EQ((*value)[0].type(), Value::Type::Double);
     EXPECT_EQ((*value)[1].type(), Value::Type::Double);
     EXPECT_DOUBLE_EQ(*(*value)[0].asDouble(), 18446744073709551616.0);
+}
+
+TEST(ValueTest, NumbersBeyondADoubleReadAsTheBinderReadsThem) {
+    const auto tiny = Value::parse("[1e-400,-2.5E-999,4e-320]");
+    ASSERT_TRUE(tiny);
+    EXPECT_EQ((*tiny)[0].asDouble(), 0.0);
+    EXPECT_TRUE(std::signbit(*(*tiny)[1].asDouble()));
+    EXPECT_EQ((*tiny)[1].asDouble(), 0.0);
+    EXPECT_GT(*(*tiny)[2].asDouble(), 0.0);  // a subnormal stays itself
+    for (const char* huge : {"1e400", "[-1.5E+901234567890123]"}) {
+        eng::json::ReadResult result;
+        EXPECT_FALSE(Value::parse(huge, &result)) << huge;
+        EXPECT_EQ(result.error->kind, eng::json::ErrorKind::Conversion) << huge;
+    }
 }
 
 TEST(ValueTest, AFloatIsWrittenAtFloatPrecision) {
@@ -108,6 +128,60 @@ TEST(ValueTest, AgreesWithAnotherParserOnAMixedDocument) {
     const auto ours = Value::parse(text);
     ASSERT_TRUE(ours);
     EXPECT_EQ(nlohmann::ordered_json::parse(ours->dump()), nlohmann::ordered_json::parse(text));
+}
+
+// Arrays and objects by turns, `levels` deep, built without recursion.
+Value nested(int levels) {
+    Value v = 1;
+    for (int i = 0; i < levels; ++i) {
+        if (i % 2 == 0) {
+            Value outer = Value::array();
+            outer.push_back(std::move(v));
+            outer.push_back("sibling");
+            v = std::move(outer);
+        } else {
+            Value outer = Value::object();
+            outer["k"] = std::move(v);
+            v = std::move(outer);
+        }
+    }
+    return v;
+}
+
+TEST(ValueTest, AVeryDeepTreeIsWrittenAndDroppedWithoutUsingStackPerLevel) {
+    {
+        Value deep = nested(100'000);
+        Writer writer;
+        deep.write(writer);
+        EXPECT_TRUE(writer.failed());  // the reader would refuse it
+        const std::string text = writer.take();
+        EXPECT_TRUE(text.starts_with("{\"k\":[{\"k\":["));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '['), 50'000);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '}'), 50'000);
+        Value holder = Value::array();
+        holder.push_back(std::move(deep));  // moved, not copied: no recursion
+    }                                       // destroyed here
+    Value replaced = nested(100'000);
+    replaced = Value(3);  // assignment drops the old tree too
+    EXPECT_EQ(replaced.asInt64(), 3);
+}
+
+TEST(ValueTest, TheWriterTakesExactlyTheDepthTheReaderTakes) {
+    static_assert(Writer::kMaxDepth == eng::json::Reader::kMaxDepth);
+    for (const int levels : {1, 2, 511, 512, 513, 600}) {
+        const Value tree = nested(levels);
+        Writer writer;
+        tree.write(writer);
+        const bool fits = levels <= eng::json::Reader::kMaxDepth;
+        EXPECT_EQ(writer.failed(), !fits) << levels;
+        EXPECT_EQ(writer.error().empty(), fits) << levels;
+        const std::string text = writer.take();
+        const auto back = Value::parse(text);
+        EXPECT_EQ(back.has_value(), fits) << levels;
+        if (back) {
+            EXPECT_EQ(*back, tree) << levels;
+        }
+    }
 }
 
 }  // namespace

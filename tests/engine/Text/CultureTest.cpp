@@ -12,7 +12,9 @@
 #include "tests/support/EngineTest.h"
 
 // GCC 12 at -O3 reports a false overlap when a short literal is assigned to a string (a known bug).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 
 namespace {
 

@@ -263,4 +263,16 @@ TEST(NumberFormatter, BadFormatsThrow) {
     EXPECT_EQ(toString(5, "NN", inv), "NN");
 }
 
+// Format strings come from downloaded tables: a precision must not be a way to ask for gigabytes.
+TEST(NumberFormatter, PrecisionsAboveOneThousandAreRefused) {
+    const Culture& inv = Culture::invariant();
+    EXPECT_EQ(toString(7, "D1000", inv).size(), 1000u);
+    EXPECT_EQ(toString(0.5, "F1000", inv).size(), 1002u);
+    for (const char* format : {"D1001", "D999999999", "F21122212", "E5000", "N1001", "X100000", "G999999"}) {
+        EXPECT_THROW(toString(7, format, inv), eng::FormatException) << format;
+        EXPECT_THROW(toString(7.5, format, inv), eng::FormatException) << format;
+    }
+    EXPECT_THROW(eng::format(inv, "{0:D999999999}", 1), eng::FormatException);
+}
+
 }  // namespace
