@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Core/Engine.h"
+#include "engine/Text/Format.h"
 #include "engine/Time/DateTime.h"
 #include "engine/Time/DeviceClock.h"
 #include "engine/Time/TimeZoneNotFoundException.h"
@@ -167,6 +168,7 @@ TEST(TimeZone, LocalMidnightAcrossTheChangesWithASettableZone) {
     scope.clock.SetUtcNow(utc(2026, 10, 25, 0, 30));
     const DateTime firstTime = DateTime::Now();
     EXPECT_EQ(firstTime.ToString("HH:mm zzz"), "01:30 +01:00");
+    EXPECT_EQ(eng::format("{0:HH:mm zzz}", firstTime), "01:30 +01:00");  // a format item keeps the side
     EXPECT_EQ(firstTime.ToUniversalTime(), utc(2026, 10, 25, 0, 30));
     scope.clock.SetUtcNow(utc(2026, 10, 25, 1, 30));
     const DateTime secondTime = DateTime::Now();
