@@ -30,8 +30,9 @@ struct Grid {
         return rows[static_cast<std::size_t>(p.Y())][static_cast<std::size_t>(p.X())];
     }
     void configure(NavigationPathFinder& finder) const {
-        finder.SetIsValidCoord([this](const GridPosition& p) { return valid(p); });
-        finder.SetIsBlocked([this](const GridPosition& p) { return at(p) == '#'; });
+        // The finder keeps copies, so it never reads a grid that has gone.
+        finder.SetIsValidCoord([grid = *this](const GridPosition& p) { return grid.valid(p); });
+        finder.SetIsBlocked([grid = *this](const GridPosition& p) { return grid.at(p) == '#'; });
     }
 };
 

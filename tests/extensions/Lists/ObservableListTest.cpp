@@ -23,27 +23,30 @@ using namespace Quorrel::Lists;
 using Quorrel::Extensions::SerializableDateTime;
 using Text = std::optional<std::string>;
 
-// Records every event of a string list as "+x" or "-x".
+// Records every event of a string list as "+x" or "-x". The handlers share the record, so they stay
+// sound whichever of the list and the recorder goes first.
 struct StringEvents {
     explicit StringEvents(ObservableListString& list) {
-        list.OnItemAdded += [this](const Text& item) { seen.push_back("+" + item.value_or("null")); };
-        list.OnItemRemoved += [this](const Text& item) { seen.push_back("-" + item.value_or("null")); };
+        list.OnItemAdded += [log = log](const Text& item) { log->push_back("+" + item.value_or("null")); };
+        list.OnItemRemoved += [log = log](const Text& item) { log->push_back("-" + item.value_or("null")); };
     }
-    std::vector<std::string> seen;
+    const std::vector<std::string>& seen() const { return *log; }
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 };
 
 // Records the count events as "+key:n" or "-key:n", n being the record's count when the event ran.
 struct CountEvents {
     explicit CountEvents(ObservableListItemCount& list) {
         list.OnItemAdded +=
-            [this](const ObservableListItemCount::Record& r) { seen.push_back("+" + text(r)); };
+            [log = log](const ObservableListItemCount::Record& r) { log->push_back("+" + text(r)); };
         list.OnItemRemoved +=
-            [this](const ObservableListItemCount::Record& r) { seen.push_back("-" + text(r)); };
+            [log = log](const ObservableListItemCount::Record& r) { log->push_back("-" + text(r)); };
     }
     static std::string text(const ObservableListItemCount::Record& r) {
         return r->K.value_or("null") + ":" + std::to_string(r->V);
     }
-    std::vector<std::string> seen;
+    const std::vector<std::string>& seen() const { return *log; }
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 };
 
 ObservableListString strings(std::initializer_list<const char*> items) {
@@ -63,7 +66,7 @@ TEST(ObservableList, PlainOperationsRaiseTheirEventsAndIndexedWritesRaiseNone) {
     list.RemoveAt(0);
     list.RemoveAt(list.Count());  // at Count: nothing
     list.RemoveAt(99);
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"+z", "+end", "-b", "-z"}));
+    EXPECT_EQ(events.seen(), (std::vector<std::string>{"+z", "+end", "-b", "-z"}));
     EXPECT_EQ(std::vector<Text>(list.begin(), list.end()), (std::vector<Text>{"A", "end"}));
     EXPECT_EQ(list.IndexOf("end"), 1);
     EXPECT_EQ(list.IndexOf("b"), -1);
@@ -82,7 +85,7 @@ TEST(ObservableList, BadPositionsAreOutOfRange) {
     EXPECT_THROW(list[-1], std::out_of_range);
     std::vector<Text> target;
     EXPECT_THROW(list.CopyTo(target, 0), std::logic_error);
-    EXPECT_TRUE(events.seen.empty());
+    EXPECT_TRUE(events.seen().empty());
     EXPECT_EQ(list.Count(), 1);
 }
 
@@ -99,7 +102,7 @@ TEST(ObservableList, ClearReportsEveryElementWhileTheListStillHoldsThem) {
     StringEvents added(quiet);  // also listens for removals, so strip them first
     quiet.OnItemRemoved.clear();
     quiet.Clear();
-    EXPECT_TRUE(added.seen.empty());
+    EXPECT_TRUE(added.seen().empty());
     EXPECT_FALSE(quiet.Any());
 }
 
@@ -141,7 +144,7 @@ TEST(ObservableList, StoredFormIsItemsAndRoundTripsWithoutEvents) {
     StringEvents events(read);
     ASSERT_TRUE(eng::json::fromJsonOverwrite(R"({"_items":["x","y"]})", read).ok());
     EXPECT_EQ(std::vector<Text>(read.begin(), read.end()), (std::vector<Text>{"x", "y"}));
-    EXPECT_TRUE(events.seen.empty());
+    EXPECT_TRUE(events.seen().empty());
 
     ObservableListStringPair pairs;
     pairs.SetValue("k1", "v1");
@@ -176,7 +179,7 @@ TEST(ObservableListItemCount, IncrementFollowsTheCountsRules) {
     EXPECT_FALSE(list.Increment("b", 0));
     EXPECT_FALSE(list.Increment("b", -1));
     EXPECT_EQ(list.TotalItemCount(), 0);
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"+a:3", "+a:3", "-a:2", "-a:0"}));
+    EXPECT_EQ(events.seen(), (std::vector<std::string>{"+a:3", "+a:3", "-a:2", "-a:0"}));
 }
 
 TEST(ObservableListItemCount, KeyedOperations) {
@@ -199,7 +202,7 @@ TEST(ObservableListItemCount, KeyedOperations) {
     EXPECT_EQ(list.GetCount("missing"), 0);
     list.RemoveByKey("b");
     list.RemoveByKey("b");
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"+a:3", "+a:4", "+b:4", "-b:-4"}));
+    EXPECT_EQ(events.seen(), (std::vector<std::string>{"+a:3", "+a:4", "+b:4", "-b:-4"}));
 
     // A key listed twice through the plain insertion: only the first is ever found.
     list.Insert(0, std::make_shared<SerializableKeyIntPair>("a", 9));
