@@ -13,6 +13,7 @@
 
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
+#include "engine/Text/ArgumentException.h"
 #include "extensions/Extensions/EnumMembers.h"
 
 namespace VerrinGamePlatform::Extensions {
@@ -38,6 +39,12 @@ public:
     TValue& operator[](TEnum key) {
         if (TValue* found = find(key)) return *found;
         return _map.emplace_back(key, defaultValue()).second;
+    }
+    // Adds a pair; a key already present throws eng::ArgumentException.
+    void Add(TEnum key, TValue value) {
+        if (ContainsKey(key))
+            throw eng::ArgumentException("An item with the same key has already been added.");
+        _map.emplace_back(key, std::move(value));
     }
     std::optional<TValue> TryGetValue(TEnum key) const {
         const TValue* found = find(key);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Json/Json.h"
+#include "engine/Text/ArgumentException.h"
 #include "extensions/Extensions/EnumBoolSet.h"
 #include "extensions/Extensions/EnumIntSet.h"
 #include "extensions/Extensions/EnumMembers.h"
@@ -73,6 +74,11 @@ TEST(EnumBoolSet, ClearKeepsPairsAddsTheRestAndEmptiesTheListsUntilTheNextStore)
     ints.EnsureAllKeys();
     EXPECT_EQ(ints.Count(), 4);
     EXPECT_EQ(ints[Slot::Last], 0);
+    EXPECT_THROW(ints.Add(Slot::A, 1), eng::ArgumentException);
+    EXPECT_TRUE(ints.Remove(Slot::A));
+    ints.Add(Slot::A, 7);
+    EXPECT_EQ(ints.TryGetValue(Slot::A), 7);
+    EXPECT_EQ(ints.Count(), 4);
 }
 
 }  // namespace
