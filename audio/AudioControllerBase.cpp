@@ -16,6 +16,11 @@ void AudioControllerBase::Initialise(PlayerAudioConfig& playerAudioConfig) {
     _playerAudioConfig = &playerAudioConfig;
 }
 
+void AudioControllerBase::Dispose() {
+    RemoveVolumeSubscriptions();
+    _playerAudioConfig = nullptr;
+}
+
 void AudioControllerBase::SetupController() {
     ApplyVolumes();
     _token = destroyToken();

@@ -25,6 +25,8 @@ public:
     using Inject = eng::Deps<PlayerAudioConfig&>;
     void Init(PlayerAudioConfig& playerAudioConfig) { Initialise(playerAudioConfig); }
     void Initialise(PlayerAudioConfig& playerAudioConfig);
+    // Called by the container that injected it, before it frees the volumes: lets go of them.
+    void Dispose();
 
     DeviceAudioStates CurrentDeviceAudioState = DeviceAudioStates::Foregrounded;
     std::vector<std::string> MusicTracksIDs;

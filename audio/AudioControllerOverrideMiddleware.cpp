@@ -74,7 +74,13 @@ void AudioControllerOverrideMiddleware::ImportOverridesFromJson(const std::strin
         eng::logError("Audio Controller: Cannot import JSON. Override Database is null.");
         return;
     }
-    eng::json::fromJsonFieldOverwrite(jsonContent, *_persistentDatabase);
+    if (const auto result = eng::json::fromJsonFieldOverwrite(jsonContent, *_persistentDatabase); !result) {
+        // Not reported as imported: what was read before the error stays, and the copies are reloaded.
+        eng::logError("Audio Controller: Cannot import JSON. " + result.message());
+        LoadOverrideSettingsToCache();
+        LoadOverrideSettingsForInspector();
+        return;
+    }
     LoadOverrideSettingsToCache();
     LoadOverrideSettingsForInspector();
     eng::logInfo(

@@ -17,6 +17,7 @@ struct eng::json::Converter<eng::Vector3> {
     }
     static bool read(Reader& reader, Vector3& value) {
         Vector3 read = value;
+        if (reader.peek() != Reader::Token::BeginObject) return reader.mismatch(reader.offset(), "Vector3");
         if (!reader.beginObject()) return false;
         std::string_view key;
         while (reader.nextKey(key)) {
