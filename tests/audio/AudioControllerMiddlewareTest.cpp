@@ -161,6 +161,22 @@ TEST_F(AudioControllerMiddlewareTest, AnEffectIsReleasedUntrackedAndCalledBackWh
     EXPECT_EQ(controller.GetActiveAudioEventDataByGUID("munch"), nullptr);
 }
 
+TEST_F(AudioControllerMiddlewareTest,
+       DestroyingTheControllerWhileAnEffectPlaysEndsItsFollowerWithTheErrorGuard) {
+    setUp();
+    int post = 0;
+    Data data("Frog/Frog_Munch");
+    data.PostCallback = [&] { ++post; };
+    controller.PlayCustomAudioEvent(data);
+    engine.tick(1.0 / 60);
+    controller.destroy();
+    engine.tickFrames(2);
+    EXPECT_TRUE(
+        log.contains("Audio Controller: WARNING! AudioSystem Audio Controller Error - eventId ID: "
+                     "(event:/master/Frog/Frog_Munch): The operation was canceled."));
+    EXPECT_EQ(post, 0);
+}
+
 TEST_F(AudioControllerMiddlewareTest, OtherGroupsKeepPlayingAndStayTrackedUntilStopped) {
     setUp();
     int post = 0;
