@@ -217,7 +217,9 @@ eng::Task<> AudioControllerMiddleware::RunRequest(eng::Ref<AudioControllerMiddle
         if (data->AudioGroup == AudioTools::AudioGroup::SFX) {
             co_await eng::waitUntil(
                 [instance] { return instance.playbackState() == eng::PlaybackState::Stopped; }, token);
-            if (instance.isValid()) instance.release();
+            // Released meanwhile by StopEvent (which has called back) or CleanUp (which calls nobody).
+            if (!instance.isValid()) co_return;
+            instance.release();
             if (auto* still = self.get()) still->Untrack(guid);
             if (data->PostCallback) data->PostCallback();
         }

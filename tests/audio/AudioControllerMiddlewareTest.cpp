@@ -177,6 +177,27 @@ TEST_F(AudioControllerMiddlewareTest,
     EXPECT_EQ(post, 0);
 }
 
+TEST_F(AudioControllerMiddlewareTest, AnEffectStoppedOrCleanedUpIsCalledBackAtMostOnce) {
+    setUp();
+    int stoppedCalls = 0, cleanedCalls = 0;
+    Data stopped("SFX/Stopped");
+    stopped.GUID = "stopped";
+    stopped.CacheAudioTrack = true;
+    stopped.PostCallback = [&] { ++stoppedCalls; };
+    Data cleaned("SFX/Cleaned");
+    cleaned.CacheAudioTrack = true;
+    cleaned.PostCallback = [&] { ++cleanedCalls; };
+    controller.PlayCustomAudioEvents({stopped, cleaned});
+    engine.tick(1.0 / 60);
+    controller.StopEvent("stopped");
+    EXPECT_EQ(stoppedCalls, 1);
+    controller.CleanUp();
+    engine.tickFrames(3);
+    EXPECT_EQ(stoppedCalls, 1);
+    EXPECT_EQ(cleanedCalls, 0);
+    EXPECT_TRUE(log.lines(eng::LogType::Warning).empty());
+}
+
 TEST_F(AudioControllerMiddlewareTest, OtherGroupsKeepPlayingAndStayTrackedUntilStopped) {
     setUp();
     int post = 0;
