@@ -1,8 +1,10 @@
 #include "engine/Analytics/FakeAnalyticsService.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "engine/Core/Engine.h"
+#include "engine/Files/Storage.h"
 
 namespace eng {
 
@@ -71,6 +73,26 @@ void FakeAnalyticsService::logEvent(std::string_view name,
                                     const std::vector<AnalyticsParameter>& parameters) {
     enter("logEvent", "logEvent " + std::string(name));
     events_.push_back(Event{std::string(name), parameters});
+    if (eventLogFile_.empty()) return;
+    std::string line(name);
+    const char* separator = " ";
+    for (const auto& parameter : parameters) {
+        line += separator + parameter.key + "=";
+        switch (parameter.type) {
+            case AnalyticsParameter::Type::String:
+                line += parameter.stringValue;
+                break;
+            case AnalyticsParameter::Type::Long:
+                line += std::to_string(parameter.longValue);
+                break;
+            case AnalyticsParameter::Type::Double:
+                line += fmt::format("{}", parameter.doubleValue);
+                break;
+        }
+        separator = ",";
+    }
+    eventLog_ += line + "\n";
+    engine().storage().writeText(eventLogFile_, eventLog_);
 }
 
 void FakeAnalyticsService::setCrashCollectionEnabled(bool enabled) {

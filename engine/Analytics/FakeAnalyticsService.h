@@ -33,6 +33,10 @@ public:
     // The named call ("openDefaultApp", "setCrashCollectionEnabled", ...) throws std::runtime_error(message).
     void throwOn(std::string call, std::string message) { throwing_[std::move(call)] = std::move(message); }
 
+    // Also writes each event it would send as one line ("HCSink Amount=25,Purpose=LayEgg") to this file of
+    // the private data folder, rewritten whole after every event; the running game's record of what it sent.
+    void writeEventsTo(std::string fileName) { eventLogFile_ = std::move(fileName); }
+
     // ---- Records ----
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<std::string>& violations() const { return violations_; }
@@ -64,6 +68,8 @@ private:
     bool hold_ = false;
     std::function<void(const DependencyCheck&)> held_;
     std::map<std::string, std::string, std::less<>> throwing_;
+    std::string eventLogFile_;
+    std::string eventLog_;
 
     std::vector<std::string> calls_;
     std::vector<std::string> violations_;

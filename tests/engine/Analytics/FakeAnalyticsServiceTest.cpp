@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/Files/Storage.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -49,6 +50,17 @@ TEST_F(FakeAnalyticsServiceTest, CallsAreRecordedAndCallsBeforeTheAppIsOpenAreVi
 
     service.throwOn("setCrashCollectionEnabled", "offline");
     EXPECT_THROW(service.setCrashCollectionEnabled(true), std::runtime_error);
+}
+
+TEST_F(FakeAnalyticsServiceTest, SentEventsCanBeWrittenToAFileOfTheDataFolder) {
+    service.writeEventsTo("analytics.log");
+    service.openDefaultApp();
+    service.logEvent("HCSink", {eng::AnalyticsParameter::whole("Amount", 25),
+                                eng::AnalyticsParameter::text("Purpose", "LayEgg")});
+    service.logEvent("ad_impression", {eng::AnalyticsParameter::floating("value", 0.5)});
+    service.logEvent("GameEnteredBackground", {});
+    EXPECT_EQ(engine.storage().readText("analytics.log"),
+              "HCSink Amount=25,Purpose=LayEgg\nad_impression value=0.5\nGameEnteredBackground\n");
 }
 
 }  // namespace
