@@ -239,7 +239,7 @@ void AudioControllerMiddleware::StopEvent(const std::string& audioGUID) {
     if (it == _cachedActiveTracksLookup.end()) return;
     Tracked tracked = std::move(it->second);
     if (tracked.instance.isValid()) {
-        tracked.instance.stop(eng::StopMode::AllowFadeOut);
+        tracked.instance.stop(eng::StopMode::FadeOut);
         tracked.instance.release();
     }
     _cachedActiveTracksLookup.erase(it);

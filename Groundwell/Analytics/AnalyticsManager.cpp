@@ -135,7 +135,7 @@ void AnalyticsManager::InitialiseIfNeeded() {
     if (_initializationRequested) return;
     _initializationRequested = true;
     std::weak_ptr<AnalyticsManager*> lifetime = _lifetime;
-    eng::analyticsService().checkAndFixDependencies([lifetime](const eng::DependencyCheck& check) {
+    eng::analyticsService().checkDependencies([lifetime](const eng::DependencyCheck& check) {
         if (auto alive = lifetime.lock()) (*alive)->OnDependencyCheck(check);
     });
 }

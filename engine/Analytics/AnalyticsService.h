@@ -24,7 +24,7 @@ public:
     // The service's name as messages put it after a word, with its leading space (" Hosted Analytics").
     virtual std::string name() const = 0;
 
-    virtual void checkAndFixDependencies(std::function<void(const DependencyCheck&)> done) = 0;
+    virtual void checkDependencies(std::function<void(const DependencyCheck&)> done) = 0;
     virtual void openDefaultApp() = 0;
 
     virtual void setAnalyticsCollectionEnabled(bool enabled) = 0;

@@ -6,20 +6,20 @@ const char* DependencyCheck::statusName(Status status) {
     switch (status) {
         case Status::Available:
             return "Available";
-        case Status::UnavailableDisabled:
-            return "UnavailableDisabled";
-        case Status::UnavailableInvalid:
-            return "UnavailableInvalid";
-        case Status::UnavailableMissing:
-            return "UnavailableMissing";
-        case Status::UnavailablePermission:
-            return "UnavailablePermission";
-        case Status::UnavailableUpdating:
-            return "UnavailableUpdating";
-        case Status::UnavailableUpdateRequired:
-            return "UnavailableUpdateRequired";
-        case Status::UnavailableOther:
-            return "UnavailableOther";
+        case Status::Disabled:
+            return "Disabled";
+        case Status::Broken:
+            return "Broken";
+        case Status::Missing:
+            return "Missing";
+        case Status::Refused:
+            return "Refused";
+        case Status::Updating:
+            return "Updating";
+        case Status::Outdated:
+            return "Outdated";
+        case Status::Other:
+            return "Other";
     }
     return "Unknown";
 }

@@ -7,16 +7,7 @@
 namespace eng {
 
 struct DependencyCheck {
-    enum class Status {
-        Available = 0,
-        UnavailableDisabled,
-        UnavailableInvalid,
-        UnavailableMissing,
-        UnavailablePermission,
-        UnavailableUpdating,
-        UnavailableUpdateRequired,
-        UnavailableOther
-    };
+    enum class Status { Available = 0, Disabled, Broken, Missing, Refused, Updating, Outdated, Other };
 
     bool canceled = false;
     std::optional<std::string> error;

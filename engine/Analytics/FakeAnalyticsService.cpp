@@ -28,8 +28,8 @@ void FakeAnalyticsService::enter(const std::string& call, std::string line, bool
     if (auto it = throwing_.find(call); it != throwing_.end()) throw std::runtime_error(it->second);
 }
 
-void FakeAnalyticsService::checkAndFixDependencies(std::function<void(const DependencyCheck&)> done) {
-    enter("checkAndFixDependencies", "checkAndFixDependencies", false);
+void FakeAnalyticsService::checkDependencies(std::function<void(const DependencyCheck&)> done) {
+    enter("checkDependencies", "checkDependencies", false);
     ++dependencyChecks_;
     if (hold_) {
         held_ = std::move(done);

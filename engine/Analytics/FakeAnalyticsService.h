@@ -51,7 +51,7 @@ public:
 
     // ---- AnalyticsService ----
     std::string name() const override { return " Hosted Analytics"; }
-    void checkAndFixDependencies(std::function<void(const DependencyCheck&)> done) override;
+    void checkDependencies(std::function<void(const DependencyCheck&)> done) override;
     void openDefaultApp() override;
     void setAnalyticsCollectionEnabled(bool enabled) override;
     void setConsent(const AnalyticsConsent& consent) override;

@@ -26,7 +26,7 @@ public:
         std::int64_t createdFrame = 0;
         std::optional<std::int64_t> startedFrame;  // the frame count at start; none until started
         double startedTime = 0;                    // scaled game time at start
-        PlaybackState state = PlaybackState::Stopped;
+        PlaybackState state = PlaybackState::Ready;
         bool paused = false;
         float volume = 1.0f;
         float pitch = 1.0f;

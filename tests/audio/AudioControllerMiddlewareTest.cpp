@@ -223,7 +223,7 @@ TEST_F(AudioControllerMiddlewareTest, OtherGroupsKeepPlayingAndStayTrackedUntilS
     EXPECT_EQ(post, 0);
     controller.StopEvent("forest");
     EXPECT_EQ(post, 1);
-    EXPECT_EQ(only("Amb/Forest").stoppedWith, eng::StopMode::AllowFadeOut);
+    EXPECT_EQ(only("Amb/Forest").stoppedWith, eng::StopMode::FadeOut);
     EXPECT_TRUE(only("Amb/Forest").released);
     EXPECT_EQ(controller.GetActiveAudioEventDataByGUID("forest"), nullptr);
 }
@@ -277,14 +277,14 @@ TEST_F(AudioControllerMiddlewareTest, StartingMusicStopsThePreviousTrackFirst) {
     controller.PlayMusic("Music/A");
     const auto firstGuid = controller.GetMusicAudioEventGuid();
     controller.PlayMusic("Music/B");
-    EXPECT_EQ(only("Music/A").stoppedWith, eng::StopMode::AllowFadeOut);
+    EXPECT_EQ(only("Music/A").stoppedWith, eng::StopMode::FadeOut);
     EXPECT_TRUE(only("Music/A").released);
     EXPECT_FALSE(only("Music/B").stoppedWith.has_value());
     EXPECT_NE(controller.GetMusicAudioEventGuid(), firstGuid);
     EXPECT_TRUE(controller.IsMusicActive());
     controller.StopMusic();
     EXPECT_FALSE(controller.IsMusicActive());
-    EXPECT_EQ(only("Music/B").stoppedWith, eng::StopMode::AllowFadeOut);
+    EXPECT_EQ(only("Music/B").stoppedWith, eng::StopMode::FadeOut);
 }
 
 TEST_F(AudioControllerMiddlewareTest, MusicAndAmbienceAreTrackedUnderTheirGuids) {
@@ -346,14 +346,13 @@ TEST_F(AudioControllerMiddlewareTest, MusicFromARecordIsStoppedByStopMusic) {
 
     controller.StopMusic();
     EXPECT_FALSE(controller.IsMusicActive());
-    EXPECT_EQ(only("Music/Music_Butterfly_Emerge").stoppedWith, eng::StopMode::AllowFadeOut);
+    EXPECT_EQ(only("Music/Music_Butterfly_Emerge").stoppedWith, eng::StopMode::FadeOut);
     EXPECT_TRUE(only("Music/Music_Butterfly_Emerge").released);
 
     engine.tick(1.0 / 60);  // past the duplicate guard
     controller.PlayMusic(data);
     controller.PlayMusic("Music/Next");  // a new track stops the record's one too
-    EXPECT_EQ(audio.started(path("Music/Music_Butterfly_Emerge")).at(1)->stoppedWith,
-              eng::StopMode::AllowFadeOut);
+    EXPECT_EQ(audio.started(path("Music/Music_Butterfly_Emerge")).at(1)->stoppedWith, eng::StopMode::FadeOut);
 }
 
 // ---- Buses, stored volumes, parameters ----

@@ -118,8 +118,8 @@ TEST_F(AnalyticsManagerTest, AFailedInitialisationClearsConsentAndANewPolicyRetr
         std::string error;
     };
     const Case cases[] = {
-        {{false, std::nullopt, eng::DependencyCheck::Status::UnavailableMissing},
-         "Could not resolve all Hosted Analytics dependencies: UnavailableMissing"},
+        {{false, std::nullopt, eng::DependencyCheck::Status::Missing},
+         "Could not resolve all Hosted Analytics dependencies: Missing"},
         {{false, std::string("no network"), eng::DependencyCheck::Status::Available},
          "Unable to initialize Hosted Analytics dependencies after privacy approval.\nno network"},
         {{true, std::nullopt, eng::DependencyCheck::Status::Available},

@@ -16,17 +16,15 @@ protected:
 
 TEST_F(FakeAnalyticsServiceTest, TheDependencyCheckAnswersAtTheNextHandOverWithTheScriptedResult) {
     std::vector<eng::DependencyCheck::Status> answers;
-    service.setDependencyResult({false, std::nullopt, eng::DependencyCheck::Status::UnavailableUpdating});
-    service.checkAndFixDependencies(
-        [&](const eng::DependencyCheck& check) { answers.push_back(check.status); });
+    service.setDependencyResult({false, std::nullopt, eng::DependencyCheck::Status::Updating});
+    service.checkDependencies([&](const eng::DependencyCheck& check) { answers.push_back(check.status); });
     service.setDependencyResult({});  // applies to the next check only
     EXPECT_TRUE(answers.empty());
     engine.tick(1.0 / 60);
-    EXPECT_EQ(answers, std::vector{eng::DependencyCheck::Status::UnavailableUpdating});
+    EXPECT_EQ(answers, std::vector{eng::DependencyCheck::Status::Updating});
 
     service.holdDependencyCheck();
-    service.checkAndFixDependencies(
-        [&](const eng::DependencyCheck& check) { answers.push_back(check.status); });
+    service.checkDependencies([&](const eng::DependencyCheck& check) { answers.push_back(check.status); });
     engine.tickFrames(3);
     EXPECT_EQ(answers.size(), 1u);
     EXPECT_TRUE(service.completeDependencyCheck());

@@ -16,7 +16,7 @@ protected:
 TEST_F(FakeAudioSystemTest, AnInstancePlaysUntilItsPlaybackEndsAndIsDeadOnceReleased) {
     eng::EventInstance instance = eng::audioSystem().createInstance("event:/master/GUI/Tap");
     ASSERT_TRUE(instance.isValid());
-    EXPECT_EQ(instance.playbackState(), eng::PlaybackState::Stopped);
+    EXPECT_EQ(instance.playbackState(), eng::PlaybackState::Ready);
     EXPECT_EQ(instance.start(), eng::AudioResult::Ok);
     EXPECT_EQ(instance.playbackState(), eng::PlaybackState::Playing);
     instance.setVolume(0.25f);
