@@ -30,9 +30,10 @@ TEST_F(AudioInstallerMiddlewareTest, BindsTheSceneControllerAsTheServiceAndTheSt
         EXPECT_EQ(eng::FakeAudioSystem::current().started("event:/master/GUI/Button_Activate").size(), 1u);
         EXPECT_EQ(eng::FakeAudioSystem::current().busVolumeOf("bus:/music"), 0.5f);
     }
-    // The container let go of the volumes it freed; the controller outlives it safely.
+    // The container let go of the volumes it freed; the controller outlives it safely, and the starter it.
     controller.destroy();
     engine.tick(1.0 / 60);
+    starter.StartAudio();
 }
 
 }  // namespace
