@@ -60,11 +60,11 @@ std::optional<float> FakeAudioSystem::parameter(std::string_view name) const {
 }
 
 bool FakeAudioSystem::eventExists(std::string_view path) const {
-    return open_ || events_.contains(path);
+    return (open_ && !path.empty()) || events_.contains(path);
 }
 
 bool FakeAudioSystem::busExists(std::string_view path) const {
-    return open_ || buses_.contains(path);
+    return (open_ && !path.empty()) || buses_.contains(path);
 }
 
 AudioResult FakeAudioSystem::loadBank(std::string_view name) {

@@ -3,9 +3,9 @@
 // script it: which events, buses and parameters exist, which starts fail, which calls throw, and when a
 // playback ends (endPlayback; a started instance plays until then or until stopped).
 //
-// Content: while open (the default) every event path, bus and parameter exists; closeContent() makes
-// only what addEvent, addBank + loadBank, addBus and addParameter name exist.
-// Owned by the engine's state (audioSystem()) or by a test. Main thread only.
+// Content: while open (the default) every non-empty event and bus path, and every parameter, exists;
+// closeContent() makes only what addEvent, addBank + loadBank, addBus and addParameter name exist. Owned by
+// the engine's state (audioSystem()) or by a test. Main thread only.
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -412,6 +412,17 @@ TEST_F(AudioControllerMiddlewareTest, MuteUnmuteAndTheBackgroundMoveOnlyTheMaste
     EXPECT_EQ(audio.busVolumeOf("bus:/music"), 0.5f);
 }
 
+TEST_F(AudioControllerMiddlewareTest, AGroupOutsideTheFourHasNoBusAndNoTargetVolume) {
+    setUp();
+    const auto unknown = static_cast<AudioTools::AudioGroup>(7);
+    EXPECT_EQ(controller.GetTargetBusVolume(unknown), 0.0f);
+    EXPECT_TRUE(log.contains("Audio Controller: WARNING! Get Bus name string: Bus Type does not exist: 7"));
+    controller.SetBusVolume(unknown, 1);
+    EXPECT_TRUE(log.contains("Audio Controller: WARNING! Get Bus name string 7: Bus Type does not exist"));
+    EXPECT_TRUE(log.contains(
+        "Audio Controller: WARNING! AudioSystem AudioGroups do not contain group ID (7): BusNotFound"));
+}
+
 TEST_F(AudioControllerMiddlewareTest, UnknownBusesAndParametersAreWarnedAbout) {
     audio.closeContent();
     audio.addBus("bus:/");
