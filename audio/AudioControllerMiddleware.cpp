@@ -7,6 +7,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
+#include "engine/Tasks/Task.h"
 #include "engine/Text/Format.h"
 
 namespace Quorrel::Audio {

@@ -15,7 +15,11 @@
 #include "audio/IAudioController.h"
 #include "engine/Audio/EventInstance.h"
 #include "engine/Core/Ref.h"
-#include "engine/Tasks/Task.h"
+
+namespace eng {
+template <class T>
+class Task;
+}  // namespace eng
 
 namespace Quorrel::Audio {
 
@@ -81,9 +85,9 @@ private:
                        AudioTools::AudioGroup group, const char* emptyWarning);
     // Steps up to the shared-settings lookup run now; the rest runs on in the frame loop.
     void PlayRequest(std::shared_ptr<Data> data, std::optional<eng::Vector3> position);
-    static eng::Task<> RunRequest(eng::Ref<AudioControllerMiddleware> self, std::shared_ptr<Data> data,
-                                  std::optional<eng::Vector3> position, eng::CancelToken token);
-    static eng::Task<> ReleaseEventCatch(eng::Ref<AudioControllerMiddleware> self);
+    static eng::Task<void> RunRequest(eng::Ref<AudioControllerMiddleware> self, std::shared_ptr<Data> data,
+                                      std::optional<eng::Vector3> position, eng::CancelToken token);
+    static eng::Task<void> ReleaseEventCatch(eng::Ref<AudioControllerMiddleware> self);
     void Untrack(const std::string& guid);
 
     std::map<std::string, Tracked> _cachedActiveTracksLookup;
