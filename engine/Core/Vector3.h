@@ -1,5 +1,5 @@
 #pragma once
-// A 3D vector of floats: a plain value, computed in single precision.
+// A 3D vector of floats: a plain value (positions of sounds, world points), computed in single precision.
 #include <cmath>
 
 namespace eng {

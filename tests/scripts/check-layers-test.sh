@@ -96,12 +96,12 @@ case_ link-up-around-comments fail "build_settings links platform_server" \
     'printf "target_link_libraries(build_settings # the server client\n  # (a comment line)\n  PRIVATE platform_server)\n" >>CMakeLists.txt'
 case_ link-up-commented-out pass "" \
     'printf "# target_link_libraries(engine PRIVATE groundwell)\n" >>CMakeLists.txt'
-case_ library-not-in-the-layer-list fail "library audio (audio) is not listed in cmake/Layers.txt" \
-    'printf "glissom_library(audio audio PUBLIC_DEPS engine)\n" >>CMakeLists.txt'
+case_ library-not-in-the-layer-list fail "library sample (sample) is not listed in cmake/Layers.txt" \
+    'printf "glissom_library(sample sample PUBLIC_DEPS engine)\n" >>CMakeLists.txt'
 case_ new-layer-slots-in pass "" \
-    'mkdir -p audio && printf "#pragma once\n#include \"Groundwell/Core/CLog.h\"\n" >audio/Sound.h
-     printf "audio audio\n" >>cmake/Layers.txt
-     printf "glissom_library(audio audio PUBLIC_DEPS groundwell)\n" >>CMakeLists.txt'
+    'mkdir -p sample && printf "#pragma once\n#include \"Groundwell/Core/CLog.h\"\n" >sample/Sound.h
+     printf "sample sample\n" >>cmake/Layers.txt
+     printf "glissom_library(sample sample PUBLIC_DEPS groundwell)\n" >>CMakeLists.txt'
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
