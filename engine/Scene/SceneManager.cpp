@@ -1,0 +1,175 @@
+#include "engine/Scene/SceneManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/Log.h"
+
+namespace eng {
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+
+// Operations still pending never complete: whoever awaits them goes with their completion source.
+SceneManager::~SceneManager() = default;
+
+void SceneManager::registerScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::isRegistered(const std::string& name) const {
+    return builders_.count(name) != 0;
+}
+
+void SceneManager::setLoadFrames(int frames) {
+    loadFrames_ = std::max(frames, 1);
+}
+
+std::optional<SceneOperation> SceneManager::loadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    if (!isRegistered(name)) {
+        logError("Scene '" + name + "' couldn't be loaded because it has not been registered.");
+        return std::nullopt;
+    }
+    Scene& scene = engine_.createScene(name);
+    scene.loaded_ = false;
+    auto op = std::make_shared<State>();
+    op->kind = State::Kind::Load;
+    op->sceneName = name;
+    op->mode = mode;
+    op->scene = scene.handle();
+    op->framesTotal = op->framesLeft = loadFrames_;
+    pending_.push_back(op);
+    return SceneOperation(op);
+}
+
+std::optional<SceneOperation> SceneManager::unloadSceneAsync(const std::string& name) {
+    Scene* scene = findScene(name);
+    if (!scene) return std::nullopt;
+    return unloadSceneAsync(*scene);
+}
+
+std::optional<SceneOperation> SceneManager::unloadSceneAsync(Scene& scene) {
+    if (scene.isUnloading() || scene.handle() == persistent_) return std::nullopt;
+    if (&scene == &engine_.activeScene()) {
+        Scene* next = successorOf(scene);
+        if (!next) {
+            logError("Cannot unload the scene '" + scene.name() + "': it is the last loaded scene.");
+            return std::nullopt;
+        }
+        engine_.setActiveScene(*next);
+    }
+    auto op = std::make_shared<State>();
+    op->kind = State::Kind::Unload;
+    op->sceneName = scene.name();
+    op->scene = scene.handle();
+    op->framesTotal = op->framesLeft = 0;
+    engine_.unloadScene(scene);
+    pending_.push_back(op);
+    return SceneOperation(op);
+}
+
+Scene* SceneManager::findScene(const std::string& name) const {
+    for (auto& scene : engine_.scenes())
+        if (scene->name() == name && !scene->isUnloading()) return scene.get();
+    return nullptr;
+}
+
+Scene& SceneManager::activeScene() const {
+    return engine_.activeScene();
+}
+
+Scene& SceneManager::persistentScene() {
+    if (auto* found = dynamic_cast<Scene*>(engine_.objects().resolve(persistent_))) return *found;
+    Scene& scene = engine_.createScene(PersistentSceneName);
+    persistent_ = scene.handle();
+    return scene;
+}
+
+bool SceneManager::keepAcrossLoads(SceneObject& root) {
+    return persistentScene().moveRoot(root);
+}
+
+SceneObject* SceneManager::findActiveObject(const std::string& name) const {
+    // Depth first, as the component search.
+    struct Walk {
+        static SceneObject* find(SceneObject& object, const std::string& wanted) {
+            if (!object.activeInHierarchy() || object.isPendingDestroy()) return nullptr;
+            if (object.name() == wanted) return &object;
+            for (auto& child : object.children())
+                if (SceneObject* hit = find(*child, wanted)) return hit;
+            return nullptr;
+        }
+    };
+    for (Scene* scene : loadedScenes())
+        for (auto& root : scene->rootObjects())
+            if (SceneObject* hit = Walk::find(*root, name)) return hit;
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& scene : engine_.scenes())
+        if (scene->isLoaded() && !scene->isUnloading()) out.push_back(scene.get());
+    return out;
+}
+
+Scene* SceneManager::successorOf(const Scene& scene) const {
+    for (Scene* candidate : loadedScenes())
+        if (candidate != &scene && candidate->handle() != persistent_) return candidate;
+    return nullptr;
+}
+
+void SceneManager::activateDue() {
+    if (pending_.empty()) return;
+    // Completions resume their waiters, which may ask for more: those wait for a later frame.
+    std::vector<std::shared_ptr<State>> due;
+    std::erase_if(pending_, [this, &due](const std::shared_ptr<State>& op) {
+        bool ready = false;
+        if (op->kind == State::Kind::Load) {
+            ready = --op->framesLeft <= 0;
+        } else {
+            ready = engine_.objects().resolve(op->scene) == nullptr;
+        }
+        if (ready) due.push_back(op);
+        return ready;
+    });
+    for (auto& op : due) {
+        if (op->kind == State::Kind::Load) {
+            activateLoad(*op);
+        } else {
+            op->done = true;
+            op->completion.trySetResult();
+        }
+    }
+}
+
+void SceneManager::activateLoad(State& op) {
+    auto* scene = dynamic_cast<Scene*>(engine_.objects().resolve(op.scene));
+    std::exception_ptr failure;
+    // Unloaded while it waited: there is nothing left to build.
+    if (scene && !scene->isUnloading()) {
+        auto builder = builders_.find(op.sceneName);
+        try {
+            if (builder != builders_.end()) builder->second(*scene);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        scene->loaded_ = true;
+        if (failure) {
+            if (&engine_.activeScene() != scene) engine_.unloadScene(*scene);
+        } else if (op.mode == LoadSceneMode::Single) {
+            engine_.setActiveScene(*scene);
+            for (auto& other : engine_.scenes())
+                if (other.get() != scene && other->handle() != persistent_ && !other->isUnloading())
+                    engine_.unloadScene(*other);
+        }
+    }
+    op.done = true;
+    if (failure)
+        op.completion.trySetException(failure);
+    else
+        op.completion.trySetResult();
+}
+
+}  // namespace eng

@@ -1,0 +1,223 @@
+#include "engine/Scene/SceneManager.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Core/InvalidOperationException.h"
+#include "engine/Tasks/Task.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class Marker : public eng::Component {
+public:
+    explicit Marker(std::string tag = {}) : tag(std::move(tag)) {}
+    std::string tag;
+};
+
+class SceneManagerTest : public test::EngineTest {
+protected:
+    eng::SceneManager& scenes = engine.sceneManager();
+
+    void SetUp() override {
+        scenes.registerScene("Menu", [](eng::Scene& scene) {
+            scene.createObject("first").addComponent<Marker>("menu");
+            scene.createObject("second");
+        });
+        scenes.registerScene("Level", [](eng::Scene& scene) {
+            auto& hidden = scene.createObject("hidden");
+            hidden.addComponent<Marker>("hidden");
+            hidden.setActive(false);
+            scene.createObject("root").createChild("deep").addComponent<Marker>("level");
+        });
+        scenes.registerScene("Broken", [](eng::Scene& scene) {
+            scene.createObject("half");
+            throw std::runtime_error("no floor");
+        });
+    }
+
+    std::vector<std::string> rootNames(const eng::Scene& scene) {
+        std::vector<std::string> names;
+        for (auto& root : scene.rootObjects()) names.push_back(root->name());
+        return names;
+    }
+};
+
+TEST_F(SceneManagerTest, AnUnknownNameGivesNoOperationAndLoadsNothing) {
+    EXPECT_FALSE(scenes.loadSceneAsync("Nowhere").has_value());
+    EXPECT_FALSE(scenes.unloadSceneAsync("Nowhere").has_value());
+    EXPECT_EQ(scenes.findScene("Nowhere"), nullptr);
+    EXPECT_EQ(engine.scenes().size(), 1u);
+    EXPECT_TRUE(log.contains("'Nowhere'"));
+}
+
+TEST_F(SceneManagerTest, AnAdditiveLoadIsValidAtOnceAndBuiltAtTheNextHandOver) {
+    int completions = 0;
+    auto op = scenes.loadSceneAsync("Menu");
+    ASSERT_TRUE(op.has_value());
+    op->onCompleted([&completions] { ++completions; });
+    eng::Scene* menu = scenes.findScene("Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isLoaded());
+    EXPECT_TRUE(menu->rootObjects().empty());
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(op->progress(), 0.0f);
+
+    engine.tick(0.016);
+    EXPECT_TRUE(menu->isLoaded());
+    EXPECT_EQ(rootNames(*menu), (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(engine.activeScene().name(), "Main");
+    // A callback added afterwards runs at once.
+    op->onCompleted([&completions] { ++completions; });
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(SceneManagerTest, ASlowLoadReportsProgressBelowOneUntilBuilt) {
+    scenes.setLoadFrames(3);
+    auto op = scenes.loadSceneAsync("Menu");
+    std::vector<float> seen;
+    for (int i = 0; i < 3; ++i) {
+        seen.push_back(op->progress());
+        engine.tick(0.016);
+    }
+    EXPECT_EQ(seen[0], 0.0f);
+    EXPECT_GT(seen[2], seen[1]);
+    EXPECT_LT(seen[2], 1.0f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(scenes.findScene("Menu")->isLoaded());
+}
+
+TEST_F(SceneManagerTest, AnAwaitingTaskResumesOnceTheSceneIsBuilt) {
+    auto load = [](eng::SceneManager* manager) -> eng::Task<int> {
+        co_await *manager->loadSceneAsync("Menu");
+        co_return static_cast<int>(manager->findScene("Menu")->rootObjects().size());
+    };
+    auto task = load(&scenes);
+    EXPECT_FALSE(task.isCompleted());
+    engine.tick(0.016);
+    ASSERT_TRUE(task.isCompleted());
+    EXPECT_EQ(task.result(), 2);
+}
+
+TEST_F(SceneManagerTest, ASingleLoadBecomesActiveAndUnloadsTheRestButThePersistentScene) {
+    auto& keeper = engine.createObject("keeper");
+    auto& kept = keeper.addComponent<Marker>("kept");
+    ASSERT_TRUE(scenes.keepAcrossLoads(keeper));
+    eng::Ref<Marker> keptRef = kept;
+    auto& doomed = engine.createObject("doomed").addComponent<Marker>();
+    eng::Ref<Marker> doomedRef = doomed;
+    scenes.loadSceneAsync("Menu");
+    engine.tick(0.016);
+    std::vector<std::string> changes;
+    scenes.activeSceneChanged.add(
+        [&changes](eng::Scene* from, eng::Scene* to) { changes.push_back(from->name() + ">" + to->name()); });
+
+    auto op = scenes.loadSceneAsync("Level", eng::LoadSceneMode::Single);
+    engine.tick(0.016);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(engine.activeScene().name(), "Level");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Main>Level"}));
+    EXPECT_TRUE(doomedRef.isMissing());
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(scenes.findScene("Menu"), nullptr);
+    EXPECT_EQ(scenes.findScene("Main"), nullptr);
+    EXPECT_EQ(keeper.scene(), &scenes.persistentScene());
+    EXPECT_EQ(scenes.findActiveObject("keeper"), &keeper);
+}
+
+TEST_F(SceneManagerTest, AnUnloadCompletesAtTheHandOverAfterTheSceneIsFreed) {
+    scenes.loadSceneAsync("Menu");
+    engine.tick(0.016);
+    eng::Ref<eng::Scene> menu = scenes.findScene("Menu");
+    auto op = scenes.unloadSceneAsync("Menu");
+    ASSERT_TRUE(op.has_value());
+    EXPECT_FALSE(op->isLoad());
+    EXPECT_EQ(scenes.findScene("Menu"), nullptr);
+    EXPECT_TRUE(menu);  // freed at the end of the frame
+    EXPECT_FALSE(scenes.unloadSceneAsync("Menu").has_value());
+    engine.tick(0.016);
+    EXPECT_TRUE(menu.isMissing());
+    EXPECT_FALSE(op->isDone());
+    engine.tick(0.016);
+    EXPECT_TRUE(op->isDone());
+}
+
+TEST_F(SceneManagerTest, UnloadingTheActiveSceneHandsActivityOnButTheLastSceneStays) {
+    EXPECT_FALSE(scenes.unloadSceneAsync("Main").has_value());
+    EXPECT_TRUE(log.contains("last loaded scene"));
+    scenes.persistentScene();  // never a successor
+    EXPECT_FALSE(scenes.unloadSceneAsync("Main").has_value());
+
+    scenes.loadSceneAsync("Menu");
+    engine.tick(0.016);
+    auto op = scenes.unloadSceneAsync("Main");
+    ASSERT_TRUE(op.has_value());
+    EXPECT_EQ(engine.activeScene().name(), "Menu");
+    EXPECT_FALSE(scenes.unloadSceneAsync(scenes.persistentScene()).has_value());
+}
+
+TEST_F(SceneManagerTest, AFailedBuildFaultsTheOperationAndUnloadsWhatItMade) {
+    auto op = scenes.loadSceneAsync("Broken");
+    auto wait = [](eng::SceneOperation operation) -> eng::Task<> { co_await operation; };
+    auto task = wait(*op);
+    engine.tick(0.016);
+    EXPECT_TRUE(op->isDone());
+    ASSERT_TRUE(task.isFaulted());
+    EXPECT_THROW(task.result(), std::runtime_error);
+    EXPECT_TRUE(op->error());
+    EXPECT_EQ(scenes.findScene("Broken"), nullptr);
+    engine.tick(0.016);
+    EXPECT_EQ(engine.scenes().size(), 1u);
+}
+
+TEST_F(SceneManagerTest, ASceneUnloadedWhileLoadingIsNeverBuilt) {
+    int built = 0;
+    scenes.registerScene("Counted", [&built](eng::Scene&) { ++built; });
+    auto load = scenes.loadSceneAsync("Counted");
+    auto unload = scenes.unloadSceneAsync("Counted");
+    ASSERT_TRUE(unload.has_value());
+    engine.tickFrames(2);
+    EXPECT_EQ(built, 0);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(unload->isDone());
+}
+
+TEST_F(SceneManagerTest, TwoLoadsOfOneNameMakeTwoScenesAndTheFirstIsFound) {
+    scenes.loadSceneAsync("Menu");
+    scenes.loadSceneAsync("Menu");
+    engine.tick(0.016);
+    int menus = 0;
+    for (auto& scene : engine.scenes()) menus += scene->name() == "Menu";
+    EXPECT_EQ(menus, 2);
+    EXPECT_EQ(scenes.findScene("Menu"), engine.scenes()[1].get());
+}
+
+TEST_F(SceneManagerTest, QueriesSkipInactiveObjectsAndSearchScenesInLoadOrder) {
+    scenes.loadSceneAsync("Level");
+    scenes.loadSceneAsync("Menu");
+    EXPECT_EQ(scenes.findFirstActiveComponent<Marker>(), nullptr);  // not built yet
+    engine.tick(0.016);
+    ASSERT_NE(scenes.findFirstActiveComponent<Marker>(), nullptr);
+    EXPECT_EQ(scenes.findFirstActiveComponent<Marker>()->tag, "level");
+    EXPECT_NE(scenes.findActiveObject("deep"), nullptr);
+    EXPECT_EQ(scenes.findActiveObject("hidden"), nullptr);
+    scenes.findActiveObject("deep")->setActive(false);
+    EXPECT_EQ(scenes.findFirstActiveComponent<Marker>()->tag, "menu");
+}
+
+TEST_F(SceneManagerTest, SettingTheSameActiveSceneRaisesNoChange) {
+    int changes = 0;
+    scenes.activeSceneChanged.add([&changes](eng::Scene*, eng::Scene*) { ++changes; });
+    engine.setActiveScene(engine.activeScene());
+    EXPECT_EQ(changes, 0);
+    auto& other = engine.createScene("Other");
+    engine.setActiveScene(other);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(&scenes.activeScene(), &other);
+}
+
+}  // namespace
