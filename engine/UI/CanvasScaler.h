@@ -1,0 +1,36 @@
+#pragma once
+// How a canvas scales with the screen: a constant factor, or scaled to a reference resolution, blending
+// between matching its width (0) and its height (1) in log space. Plain data; a change re-lays the
+// canvas's rectangles.
+#include "engine/Core/Vector2.h"
+#include "engine/Scene/Component.h"
+
+namespace eng {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class CanvasScaler : public Component {
+public:
+    CanvasScaleMode uiScaleMode() const { return mode_; }
+    Vector2 referenceResolution() const { return referenceResolution_; }
+    float matchWidthOrHeight() const { return match_; }
+    // The factor of ConstantPixelSize.
+    float constantScaleFactor() const { return constantScale_; }
+    void setUiScaleMode(CanvasScaleMode mode);
+    void setReferenceResolution(Vector2 resolution);
+    void setMatchWidthOrHeight(float match);
+    void setConstantScaleFactor(float scale);
+
+    // The factor for the current screen.
+    float scaleFactor() const;
+
+private:
+    void relayout();
+
+    CanvasScaleMode mode_ = CanvasScaleMode::ConstantPixelSize;
+    Vector2 referenceResolution_{800.0f, 600.0f};
+    float match_ = 0.0f;
+    float constantScale_ = 1.0f;
+};
+
+}  // namespace eng
