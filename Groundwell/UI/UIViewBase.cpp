@@ -38,6 +38,10 @@ void UIViewBase::onEnable() {
             if (UIViewBase* view = self.get()) view->OnRectSizeChanged();
         });
     }
+}
+
+void UIViewBase::onStart() {
+    // The builder has set the fields by now.
     OnRectSizeChanged();
 }
 

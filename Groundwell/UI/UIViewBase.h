@@ -2,7 +2,7 @@
 // The base of every view component at the root of an interface scene. Subclasses override the virtual
 // operations; the scene loader closes a view through its IView side.
 //
-// While enabled (and once on enable) it follows its own rectangle's size: a screen wider than high, or
+// While enabled (and once when it starts) it follows its own rectangle's size: a screen wider than high, or
 // of a tablet's shape (short side over long side above 0.65), scales the canvas by height, any other by
 // width. It listens by handle, so a freed view is never called.
 //
@@ -38,6 +38,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onStart() override;
     void onDisable() override;
     // Sets the canvas scaler's match for the screen's shape.
     void OnRectSizeChanged();
