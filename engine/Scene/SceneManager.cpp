@@ -39,8 +39,7 @@ std::optional<SceneOperation> SceneManager::loadSceneAsync(const std::string& na
     op->mode = mode;
     op->scene = scene.handle();
     op->framesTotal = op->framesLeft = loadFrames_;
-    pending_.push_back(op);
-    return SceneOperation(op);
+    return enqueue(std::move(op));
 }
 
 std::optional<SceneOperation> SceneManager::unloadSceneAsync(const std::string& name) {
@@ -65,8 +64,14 @@ std::optional<SceneOperation> SceneManager::unloadSceneAsync(Scene& scene) {
     op->scene = scene.handle();
     op->framesTotal = op->framesLeft = 0;
     engine_.unloadScene(scene);
-    pending_.push_back(op);
-    return SceneOperation(op);
+    return enqueue(std::move(op));
+}
+
+SceneOperation SceneManager::enqueue(std::shared_ptr<State> op) {
+    Pending pending{op, TaskSource<>()};
+    op->completion = pending.completion.task();
+    pending_.push_back(std::move(pending));
+    return SceneOperation(std::move(op));
 }
 
 Scene* SceneManager::findScene(const std::string& name) const {
@@ -123,28 +128,27 @@ Scene* SceneManager::successorOf(const Scene& scene) const {
 void SceneManager::activateDue() {
     if (pending_.empty()) return;
     // Completions resume their waiters, which may ask for more: those wait for a later frame.
-    std::vector<std::shared_ptr<State>> due;
-    std::erase_if(pending_, [this, &due](const std::shared_ptr<State>& op) {
-        bool ready = false;
-        if (op->kind == State::Kind::Load) {
-            ready = --op->framesLeft <= 0;
+    std::vector<Pending> due;
+    std::vector<Pending> waiting;
+    for (auto& pending : pending_) {
+        State& op = *pending.op;
+        const bool ready = op.kind == State::Kind::Load ? --op.framesLeft <= 0
+                                                        : engine_.objects().resolve(op.scene) == nullptr;
+        (ready ? due : waiting).push_back(std::move(pending));
+    }
+    pending_ = std::move(waiting);
+    for (auto& pending : due) {
+        if (pending.op->kind == State::Kind::Load) {
+            activateLoad(pending);
         } else {
-            ready = engine_.objects().resolve(op->scene) == nullptr;
-        }
-        if (ready) due.push_back(op);
-        return ready;
-    });
-    for (auto& op : due) {
-        if (op->kind == State::Kind::Load) {
-            activateLoad(*op);
-        } else {
-            op->done = true;
-            op->completion.trySetResult();
+            pending.op->done = true;
+            pending.completion.trySetResult();
         }
     }
 }
 
-void SceneManager::activateLoad(State& op) {
+void SceneManager::activateLoad(Pending& pending) {
+    State& op = *pending.op;
     auto* scene = dynamic_cast<Scene*>(engine_.objects().resolve(op.scene));
     std::exception_ptr failure;
     // Unloaded while it waited: there is nothing left to build.
@@ -167,9 +171,9 @@ void SceneManager::activateLoad(State& op) {
     }
     op.done = true;
     if (failure)
-        op.completion.trySetException(failure);
+        pending.completion.trySetException(failure);
     else
-        op.completion.trySetResult();
+        pending.completion.trySetResult();
 }
 
 }  // namespace eng

@@ -83,13 +83,18 @@ public:
 
 private:
     using State = detail::SceneOperationState;
+    struct Pending {
+        std::shared_ptr<State> op;
+        TaskSource<> completion;
+    };
 
-    void activateLoad(State& op);
+    SceneOperation enqueue(std::shared_ptr<State> op);
+    void activateLoad(Pending& pending);
     Scene* successorOf(const Scene& scene) const;
 
     Engine& engine_;
     std::map<std::string, SceneBuilder> builders_;
-    std::vector<std::shared_ptr<State>> pending_;  // in request order
+    std::vector<Pending> pending_;  // in request order
     int loadFrames_ = 1;
     ObjectHandle persistent_;
 };

@@ -2,7 +2,8 @@
 // The progress of one scene load or unload that SceneManager runs. Copies share one operation; it stays
 // readable after the scene manager is gone. Completion comes at the hand-over step of a frame: a load
 // when its builder has run, an unload once the scene has been freed. A load whose builder threw ends
-// faulted with that error (and its scene is unloaded). Main thread only.
+// faulted with that error (and its scene is unloaded). An operation still pending when the engine goes
+// never completes, and a coroutine awaiting it is destroyed. Main thread only.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -27,7 +28,9 @@ struct SceneOperationState {
     int framesTotal = 1;
     int framesLeft = 1;
     bool done = false;
-    TaskSource<> completion;
+    // Completed by the scene manager, which alone holds the source: when it goes with the operation
+    // unfinished, whoever awaits is destroyed instead of waiting on a handle it holds itself.
+    Task<> completion;
 };
 
 }  // namespace detail
@@ -47,7 +50,7 @@ public:
     // Runs the callback when the operation completes, or at once when it already has.
     void onCompleted(std::function<void()> callback) const { task().onCompleted(std::move(callback)); }
     // Completes with the operation; faulted when the load failed.
-    Task<> task() const { return state_->completion.task(); }
+    Task<> task() const { return state_->completion; }
 
     // co_await op: resumes when it completes; rethrows a failed load's error.
     bool await_ready() const { return state_->done; }

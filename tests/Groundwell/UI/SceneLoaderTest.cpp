@@ -270,3 +270,23 @@ TEST(SceneLoaderTypeNameTest, ShortNamesDropNamespacesAndTemplateArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneLoaderTeardownTest, OperationsStillWaitingGoWithTheEngine) {
+    eng::Task<eng::Ref<CountingView>> ui;
+    eng::Task<> main;
+    {
+        eng::Engine engine{test::engineOptions()};
+        engine.sceneManager().registerScene("BasicDialog", [](eng::Scene&) {});
+        engine.sceneManager().registerScene("GameScene", [](eng::Scene&) {});
+        auto& loader = engine.createObject("SceneLoader").addComponent<SceneLoader>();
+        ui = loader.LoadUISceneAsync<CountingView>("BasicDialog", true);
+        main = loader.SwitchMainScene("GameScene");
+    }
+    // Never completed, and nothing left behind (the leak checker would say).
+    EXPECT_FALSE(ui.isCompleted());
+    EXPECT_FALSE(main.isCompleted());
+}
+
+}  // namespace

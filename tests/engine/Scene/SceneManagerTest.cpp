@@ -221,3 +221,28 @@ TEST_F(SceneManagerTest, SettingTheSameActiveSceneRaisesNoChange) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SetOnDestroy {
+    bool* flag;
+    ~SetOnDestroy() { *flag = true; }
+};
+
+TEST(SceneManagerTeardownTest, AWaitForALoadThatNeverRanGoesWithTheEngine) {
+    bool frameGone = false;
+    eng::Task<> task;
+    {
+        eng::Engine engine{test::engineOptions()};
+        engine.sceneManager().registerScene("Late", [](eng::Scene&) {});
+        auto wait = [](eng::SceneOperation operation, bool* gone) -> eng::Task<> {
+            SetOnDestroy guard{gone};
+            co_await operation;
+        };
+        task = wait(*engine.sceneManager().loadSceneAsync("Late"), &frameGone);
+    }
+    EXPECT_TRUE(frameGone);
+    EXPECT_FALSE(task.isCompleted());
+}
+
+}  // namespace
