@@ -11,7 +11,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Injection/ObjectInjector.h"
-#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Quorrel::Groundwell::Injection {
@@ -21,7 +21,7 @@ void GroundwellGlobalInstaller::InstallBindings(eng::Container& container) {
     // On a new object of its own that survives every scene change, freed with the container.
     container.bind<Interfaces::ISceneLoader, UI::SceneLoader>().fromFactory([](eng::Container&) {
         eng::SceneObject& object = eng::engine().createObject("SceneLoader");
-        eng::engine().sceneManager().keepAcrossLoads(object);
+        eng::engine().sceneDirector().keepAcrossLoads(object);
         auto& loader = object.addComponent<UI::SceneLoader>();
         eng::Ref<eng::SceneObject> made = object;
         return eng::Made<UI::SceneLoader>(&loader, [made] {

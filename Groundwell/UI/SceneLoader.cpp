@@ -9,7 +9,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/StateSlots.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/WhenAll.h"
 #include "engine/Text/ArgumentException.h"
@@ -40,7 +40,7 @@ void removeFirst(std::vector<std::string>& names, const std::string& name) {
 
 eng::SceneOperation loadAdditive(const std::string& sceneName) {
     std::optional<eng::SceneOperation> op =
-        eng::engine().sceneManager().loadSceneAsync(sceneName, eng::LoadSceneMode::Additive);
+        eng::engine().sceneDirector().load(sceneName, eng::SceneLoadMode::Additive);
     if (!op)
         throw eng::ArgumentException("The scene '" + sceneName + "' cannot be loaded: it is not registered.");
     return *op;
@@ -90,7 +90,7 @@ eng::Task<> SceneLoader::SwitchMainSceneRoutine(eng::Ref<SceneLoader> self, std:
     eng::Scene& active = eng::engine().activeScene();
     if (active.name() == newScene) co_return;
     if (active.name() == _activeScene()) {
-        std::optional<eng::SceneOperation> unload = eng::engine().sceneManager().unloadSceneAsync(active);
+        std::optional<eng::SceneOperation> unload = eng::engine().sceneDirector().unload(active);
         if (unload) co_await *unload;
     }
     eng::Task<> load = Alive(self).LoadMainSceneAsync(std::move(newScene));
@@ -109,7 +109,7 @@ eng::Task<> SceneLoader::LoadMainSceneRoutine(eng::Ref<SceneLoader> self, std::s
     eng::SceneOperation load = loadAdditive(sceneName);
     co_await load;
     SceneLoader& loader = Alive(self);
-    if (eng::Scene* scene = eng::engine().sceneManager().findScene(sceneName))
+    if (eng::Scene* scene = eng::engine().sceneDirector().findScene(sceneName))
         eng::engine().setActiveScene(*scene);
     _activeScene() = sceneName;
     loader.OnSceneLoaded(sceneName);
@@ -157,7 +157,7 @@ eng::Task<eng::Ref<eng::Component>> SceneLoader::LoadUISceneRoutine(eng::Ref<Sce
         if (autoUnloadOnSceneChange) _autoUnloadUiScenes().push_back(uiScene);
     }
     SceneLoader& loader = Alive(self);
-    if (eng::Scene* scene = eng::engine().sceneManager().findScene(uiScene)) {
+    if (eng::Scene* scene = eng::engine().sceneDirector().findScene(uiScene)) {
         for (const auto& root : scene->rootObjects()) {
             eng::Component* view = query.find ? query.find(*root) : nullptr;
             if (!view) continue;
@@ -181,7 +181,7 @@ eng::Task<> SceneLoader::UnloadUIRoutine(std::string uiScene, eng::Task<> cleanu
     co_await cleanup;
     removeFirst(_loadedUiScenes(), uiScene);
     removeFirst(_autoUnloadUiScenes(), uiScene);
-    std::optional<eng::SceneOperation> unload = eng::engine().sceneManager().unloadSceneAsync(uiScene);
+    std::optional<eng::SceneOperation> unload = eng::engine().sceneDirector().unload(uiScene);
     if (unload) co_await *unload;
 }
 

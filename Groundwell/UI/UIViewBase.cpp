@@ -59,7 +59,7 @@ void UIViewBase::OnRectSizeChanged() {
     const float longSide = std::max(width, height);
     const bool byHeight = width > height || (longSide > 0.0f && shortSide / longSide > 0.65f);
     if (!canvasScaler) canvasScaler = sceneObject().getComponent<eng::CanvasScaler>();
-    if (eng::CanvasScaler* scaler = canvasScaler.get()) scaler->setMatchWidthOrHeight(byHeight ? 1.0f : 0.0f);
+    if (eng::CanvasScaler* scaler = canvasScaler.get()) scaler->setMatch(byHeight ? 1.0f : 0.0f);
 }
 
 void UIViewBase::LoadOffScreen(std::optional<int> customOffset) {

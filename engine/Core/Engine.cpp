@@ -20,7 +20,7 @@
 #include "engine/Scene/ComponentLists.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/TaskScheduler.h"
 
@@ -66,7 +66,7 @@ Engine::Engine(Options options) : options_(options), state_(std::make_unique<Sta
     log_.attachMainThread(std::this_thread::get_id(),
                           [this](std::function<void()> fn) { post(std::move(fn)); });
     activeScene_ = &createScene("Main");
-    sceneManager_ = std::make_unique<SceneManager>(*this);
+    sceneDirector_ = std::make_unique<SceneDirector>(*this);
     content_ = std::make_unique<AssetDatabase>();
     if (!options_.contentFolder.empty()) {
         std::error_code ec;
@@ -90,7 +90,7 @@ Engine::~Engine() {
         for (std::size_t i = 0; i < roots.size(); ++i) teardownObject(roots[i].get());
     }
     scenes_.clear();
-    sceneManager_.reset();
+    sceneDirector_.reset();
     // After the scenes, whose components may still release their loads; loads that are still running
     // never complete, and whoever awaits them goes with them.
     content_.reset();
@@ -130,7 +130,7 @@ void Engine::setActiveScene(Scene& scene) {
     if (scene.unloading_)
         throw InvalidOperationException("The scene '" + scene.name() + "' is being unloaded.");
     Scene* previous = std::exchange(activeScene_, &scene);
-    if (previous != &scene && sceneManager_) sceneManager_->activeSceneChanged(previous, &scene);
+    if (previous != &scene && sceneDirector_) sceneDirector_->activeSceneChanged(previous, &scene);
 }
 
 void Engine::unloadScene(Scene& scene) {
@@ -157,7 +157,7 @@ void Engine::tick(double dt) {
     clock_.fixedAccumulator += clock_.delta;
     // 2. Hand-overs.
     drainPosted();
-    sceneManager_->activateDue();
+    sceneDirector_->activateDue();
     // 4. Start.
     components_->runStarts();
     // 5. Fixed steps.

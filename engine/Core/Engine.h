@@ -35,7 +35,7 @@ class Rng;
 class AssetDatabase;
 class StateSlots;
 class ComponentLists;
-class SceneManager;
+class SceneDirector;
 
 class Engine {
 public:
@@ -103,7 +103,7 @@ public:
     Scene& activeScene() { return *activeScene_; }
     Scene& createScene(std::string name);
     // Makes another scene active (where createObject and instances go), then raises
-    // SceneManager::activeSceneChanged when it changed. Raises InvalidOperationException for a scene that
+    // SceneDirector::activeSceneChanged when it changed. Raises InvalidOperationException for a scene that
     // is being unloaded.
     void setActiveScene(Scene& scene);
     // Unloads the scene at the end of this frame, after the frame's other destroys: every object in it
@@ -114,7 +114,7 @@ public:
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     SceneObject& createObject(std::string name);
     // Scenes registered by name, loaded and unloaded over frames, and the queries over them.
-    SceneManager& sceneManager() { return *sceneManager_; }
+    SceneDirector& sceneDirector() { return *sceneDirector_; }
 
     // Registration from the scene layer.
     void registerComponent(Component* component);
@@ -154,7 +154,7 @@ private:
     std::unique_ptr<RoutineRunner> routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
-    std::unique_ptr<SceneManager> sceneManager_;
+    std::unique_ptr<SceneDirector> sceneDirector_;
 
     std::unique_ptr<ComponentLists> components_;
     std::vector<ObjectHandle> destroyQueue_;

@@ -1,6 +1,6 @@
 #pragma once
 // A scene owns its root objects, in order. Scenes are owned by the Engine, which frees one when it is
-// unloaded (Engine::unloadScene). A scene asked for through SceneManager::loadSceneAsync exists (and is
+// unloaded (Engine::unloadScene). A scene asked for through SceneDirector::load exists (and is
 // found by name) from the request on, but is empty and not loaded until its builder has run.
 #include <memory>
 #include <string>
@@ -32,7 +32,7 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
-    friend class SceneManager;
+    friend class SceneDirector;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     bool unloading_ = false;
     bool loaded_ = true;

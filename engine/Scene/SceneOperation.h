@@ -1,5 +1,5 @@
 #pragma once
-// The progress of one scene load or unload that SceneManager runs. Copies share one operation; it stays
+// The progress of one scene load or unload that SceneDirector runs. Copies share one operation; it stays
 // readable after the scene manager is gone. Completion comes at the hand-over step of a frame: a load
 // when its builder has run, an unload once the scene has been freed. A load whose builder threw ends
 // faulted with that error (and its scene is unloaded). An operation still pending when the engine goes
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/Core/ObjectTable.h"
-#include "engine/Scene/LoadSceneMode.h"
+#include "engine/Scene/SceneLoadMode.h"
 #include "engine/Tasks/Task.h"
 
 namespace eng {
@@ -23,7 +23,7 @@ struct SceneOperationState {
 
     Kind kind = Kind::Load;
     std::string sceneName;
-    LoadSceneMode mode = LoadSceneMode::Additive;
+    SceneLoadMode mode = SceneLoadMode::Additive;
     ObjectHandle scene;
     int framesTotal = 1;
     int framesLeft = 1;

@@ -10,11 +10,11 @@
 
 namespace eng {
 
-enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+enum class CanvasRenderMode { Overlay, Camera, World };
 
 class Canvas : public Component {
 public:
-    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
     int sortingOrder = 0;
     bool overrideSorting = false;
 

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-void CanvasScaler::setUiScaleMode(CanvasScaleMode mode) {
+void CanvasScaler::setScaleMode(CanvasScaleMode mode) {
     if (mode == mode_) return;
     mode_ = mode;
     relayout();
@@ -20,20 +20,20 @@ void CanvasScaler::setReferenceResolution(Vector2 resolution) {
     relayout();
 }
 
-void CanvasScaler::setMatchWidthOrHeight(float match) {
+void CanvasScaler::setMatch(float match) {
     if (match == match_) return;
     match_ = match;
     relayout();
 }
 
-void CanvasScaler::setConstantScaleFactor(float scale) {
+void CanvasScaler::setConstantScale(float scale) {
     if (scale == constantScale_) return;
     constantScale_ = scale;
     relayout();
 }
 
 float CanvasScaler::scaleFactor() const {
-    if (mode_ == CanvasScaleMode::ConstantPixelSize) return constantScale_;
+    if (mode_ == CanvasScaleMode::Constant) return constantScale_;
     // A reference without area cannot scale: keep the pixels as they are.
     if (!(referenceResolution_.x > 0.0f) || !(referenceResolution_.y > 0.0f)) return 1.0f;
     const Display& screen = display();

@@ -7,19 +7,19 @@
 
 namespace eng {
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScaleMode { Constant, ToReference };
 
 class CanvasScaler : public Component {
 public:
-    CanvasScaleMode uiScaleMode() const { return mode_; }
+    CanvasScaleMode scaleMode() const { return mode_; }
     Vector2 referenceResolution() const { return referenceResolution_; }
-    float matchWidthOrHeight() const { return match_; }
-    // The factor of ConstantPixelSize.
-    float constantScaleFactor() const { return constantScale_; }
-    void setUiScaleMode(CanvasScaleMode mode);
+    float match() const { return match_; }
+    // The factor of Constant.
+    float constantScale() const { return constantScale_; }
+    void setScaleMode(CanvasScaleMode mode);
     void setReferenceResolution(Vector2 resolution);
-    void setMatchWidthOrHeight(float match);
-    void setConstantScaleFactor(float scale);
+    void setMatch(float match);
+    void setConstantScale(float scale);
 
     // The factor for the current screen.
     float scaleFactor() const;
@@ -27,7 +27,7 @@ public:
 private:
     void relayout();
 
-    CanvasScaleMode mode_ = CanvasScaleMode::ConstantPixelSize;
+    CanvasScaleMode mode_ = CanvasScaleMode::Constant;
     Vector2 referenceResolution_{800.0f, 600.0f};
     float match_ = 0.0f;
     float constantScale_ = 1.0f;

@@ -30,7 +30,7 @@ void Display::setSafeArea(Rect area) {
     changed();
 }
 
-void Display::setOrientation(ScreenOrientation orientation) {
+void Display::setOrientation(DisplayOrientation orientation) {
     if (orientation == orientation_) return;
     orientation_ = orientation;
     changed();

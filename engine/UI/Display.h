@@ -5,8 +5,8 @@
 // something raises `changed` (the canvases re-lay their rectangles on it). One per engine: eng::display().
 // Main thread only.
 #include "engine/Core/Multicast.h"
+#include "engine/UI/DisplayOrientation.h"
 #include "engine/UI/Rect.h"
-#include "engine/UI/ScreenOrientation.h"
 
 namespace eng {
 
@@ -17,18 +17,18 @@ public:
     float dpi() const { return dpi_; }
     // The whole screen unless set.
     Rect safeArea() const;
-    ScreenOrientation orientation() const { return orientation_; }
+    DisplayOrientation orientation() const { return orientation_; }
 
     // The safe area stays as set; a safe area never set follows the screen.
     void setSize(int width, int height);
     void setDpi(float dpi);
     void setSafeArea(Rect area);
-    void setOrientation(ScreenOrientation orientation);
+    void setOrientation(DisplayOrientation orientation);
 
-    bool autorotateToPortrait = true;
-    bool autorotateToPortraitUpsideDown = false;
-    bool autorotateToLandscapeLeft = false;
-    bool autorotateToLandscapeRight = false;
+    bool autoRotatePortrait = true;
+    bool autoRotatePortraitUpsideDown = false;
+    bool autoRotateLandscapeLeft = false;
+    bool autoRotateLandscapeRight = false;
 
     Multicast<> changed;
 
@@ -38,7 +38,7 @@ private:
     float dpi_ = 420.0f;
     bool safeAreaSet_ = false;
     Rect safeArea_;
-    ScreenOrientation orientation_ = ScreenOrientation::Portrait;
+    DisplayOrientation orientation_ = DisplayOrientation::Portrait;
 };
 
 // The current engine's display.

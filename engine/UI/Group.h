@@ -9,7 +9,6 @@ public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
 };
 
 }  // namespace eng

@@ -11,7 +11,7 @@
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Content/TextAsset.h"
 #include "engine/Injection/ObjectInjector.h"
-#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneDirector.h"
 #include "tests/Groundwell/DLC/DlcFolder.h"
 #include "tests/Groundwell/Utilities/ContentTest.h"
 
@@ -75,14 +75,14 @@ TEST_F(GroundwellGlobalInstallerTest, BindsEveryFoundationServiceOnceAsASingle) 
 
 TEST_F(GroundwellGlobalInstallerTest, TheSceneLoaderLivesOnAPersistentObjectUntilTheContainerGoes) {
     root.build();
-    EXPECT_EQ(engine.sceneManager().findActiveObject("SceneLoader"), nullptr);  // made when first asked for
+    EXPECT_EQ(engine.sceneDirector().findActiveObject("SceneLoader"), nullptr);  // made when first asked for
     auto& loader = root.resolve<Interfaces::ISceneLoader>();
     EXPECT_EQ(&root.resolve<Interfaces::ISceneLoader>(), &loader);
     auto* component = dynamic_cast<UI::SceneLoader*>(&loader);
     ASSERT_NE(component, nullptr);
     eng::Ref<eng::SceneObject> object = &component->sceneObject();
     EXPECT_EQ(object->name(), "SceneLoader");
-    EXPECT_EQ(object->scene(), &engine.sceneManager().persistentScene());
+    EXPECT_EQ(object->scene(), &engine.sceneDirector().persistentScene());
 
     root.teardown();
     engine.tick(0.016);

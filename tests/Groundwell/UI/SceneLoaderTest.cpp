@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Text/ArgumentException.h"
 #include "tests/Groundwell/UI/TestViews.h"
@@ -18,7 +18,7 @@ using test::CountingView;
 
 class SceneLoaderTest : public test::EngineTest {
 protected:
-    eng::SceneManager& scenes = engine.sceneManager();
+    eng::SceneDirector& scenes = engine.sceneDirector();
     SceneLoader* loader = nullptr;
     std::vector<std::string> events;
     // Whether "BasicDialog" was still there when "GameScene" was built.
@@ -278,8 +278,8 @@ TEST(SceneLoaderTeardownTest, OperationsStillWaitingGoWithTheEngine) {
     eng::Task<> main;
     {
         eng::Engine engine{test::engineOptions()};
-        engine.sceneManager().registerScene("BasicDialog", [](eng::Scene&) {});
-        engine.sceneManager().registerScene("GameScene", [](eng::Scene&) {});
+        engine.sceneDirector().registerScene("BasicDialog", [](eng::Scene&) {});
+        engine.sceneDirector().registerScene("GameScene", [](eng::Scene&) {});
         auto& loader = engine.createObject("SceneLoader").addComponent<SceneLoader>();
         ui = loader.LoadUISceneAsync<CountingView>("BasicDialog", true);
         main = loader.SwitchMainScene("GameScene");

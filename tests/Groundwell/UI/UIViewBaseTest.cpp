@@ -22,9 +22,9 @@ protected:
 
     UIViewBaseTest() {
         eng::display().setSize(1080, 1920);
-        scaler.setUiScaleMode(eng::CanvasScaleMode::ScaleWithScreenSize);
+        scaler.setScaleMode(eng::CanvasScaleMode::ToReference);
         scaler.setReferenceResolution({1080, 1920});
-        scaler.setMatchWidthOrHeight(0.5f);
+        scaler.setMatch(0.5f);
         containerRect.setSizeDelta({300, 400});
     }
 
@@ -37,9 +37,9 @@ protected:
 
 TEST_F(UIViewBaseTest, TheCanvasMatchIsSetAtTheStartAndFollowsTheScreensShape) {
     addView();
-    EXPECT_EQ(scaler.matchWidthOrHeight(), 0.5f);
+    EXPECT_EQ(scaler.match(), 0.5f);
     engine.tick(0.016);
-    EXPECT_EQ(scaler.matchWidthOrHeight(), 0.0f);
+    EXPECT_EQ(scaler.match(), 0.0f);
     struct Case {
         int width, height;
         float match;
@@ -49,7 +49,7 @@ TEST_F(UIViewBaseTest, TheCanvasMatchIsSetAtTheStartAndFollowsTheScreensShape) {
                           {1000, 1000, 1.0f}, {650, 1000, 0.0f},  {660, 1000, 1.0f}};
     for (const auto& c : cases) {
         eng::display().setSize(c.width, c.height);
-        EXPECT_EQ(scaler.matchWidthOrHeight(), c.match) << c.width << "x" << c.height;
+        EXPECT_EQ(scaler.match(), c.match) << c.width << "x" << c.height;
     }
 }
 
@@ -57,7 +57,7 @@ TEST_F(UIViewBaseTest, WithoutARootContainerTheMatchIsLeftAlone) {
     addView(false);
     engine.tick(0.016);
     eng::display().setSize(1536, 2048);
-    EXPECT_EQ(scaler.matchWidthOrHeight(), 0.5f);
+    EXPECT_EQ(scaler.match(), 0.5f);
 }
 
 TEST_F(UIViewBaseTest, ASetScalerIsUsedInsteadOfTheViewsOwn) {
@@ -66,8 +66,8 @@ TEST_F(UIViewBaseTest, ASetScalerIsUsedInsteadOfTheViewsOwn) {
     view.canvasScaler = elsewhere;
     view.rootContainer = container;
     eng::display().setSize(1920, 1080);
-    EXPECT_EQ(elsewhere.matchWidthOrHeight(), 1.0f);
-    EXPECT_EQ(scaler.matchWidthOrHeight(), 0.5f);
+    EXPECT_EQ(elsewhere.match(), 1.0f);
+    EXPECT_EQ(scaler.match(), 0.5f);
 }
 
 TEST_F(UIViewBaseTest, AFreedViewIsNoLongerCalled) {
@@ -75,9 +75,9 @@ TEST_F(UIViewBaseTest, AFreedViewIsNoLongerCalled) {
     eng::display().setSize(1920, 1080);
     view.destroy();
     engine.tick(0.016);
-    scaler.setMatchWidthOrHeight(0.5f);
+    scaler.setMatch(0.5f);
     eng::display().setSize(1080, 1920);
-    EXPECT_EQ(scaler.matchWidthOrHeight(), 0.5f);
+    EXPECT_EQ(scaler.match(), 0.5f);
 }
 
 TEST_F(UIViewBaseTest, LoadOffScreenParksTheContainerToTheSide) {

@@ -86,14 +86,14 @@ TEST_F(UiRectTest, AHandlerThatChangesItsOwnRectangleSettles) {
     EXPECT_EQ(panel.size(), (eng::Vector2{720, 640}));
 }
 
-TEST(CanvasScalerTest, ScaleWithScreenSizeBlendsWidthAndHeightInLogSpace) {
+TEST(CanvasScalerTest, ToReferenceBlendsWidthAndHeightInLogSpace) {
     eng::Engine engine{test::engineOptions()};
     auto& object = engine.createObject("canvas");
     auto& rect = object.addComponent<eng::UiRect>();
     object.addComponent<eng::Canvas>();
     auto& scaler = object.addComponent<eng::CanvasScaler>();
     EXPECT_EQ(scaler.scaleFactor(), 1.0f);
-    scaler.setUiScaleMode(eng::CanvasScaleMode::ScaleWithScreenSize);
+    scaler.setScaleMode(eng::CanvasScaleMode::ToReference);
     scaler.setReferenceResolution({1080, 1920});
     struct Case {
         int width, height;
@@ -107,12 +107,12 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeBlendsWidthAndHeightInLogSpace) {
     };
     for (const auto& c : cases) {
         eng::display().setSize(c.width, c.height);
-        scaler.setMatchWidthOrHeight(c.match);
+        scaler.setMatch(c.match);
         EXPECT_NEAR(scaler.scaleFactor(), c.scale, 1e-5f)
             << c.width << "x" << c.height << " match " << c.match;
     }
     eng::display().setSize(1080, 1920);
-    scaler.setMatchWidthOrHeight(0);
+    scaler.setMatch(0);
     EXPECT_EQ(rect.size(), (eng::Vector2{1080, 1920}));
     scaler.setReferenceResolution({0, 0});  // no area to scale to
     EXPECT_EQ(scaler.scaleFactor(), 1.0f);
@@ -129,7 +129,7 @@ TEST(DisplayTest, TheSafeAreaFollowsTheScreenUntilSetAndChangesAreRaisedOnce) {
     screen.setSafeArea({0, 40, 800, 520});
     screen.setSize(600, 800);
     EXPECT_EQ(screen.safeArea(), (eng::Rect{0, 40, 800, 520}));
-    screen.setOrientation(eng::ScreenOrientation::LandscapeLeft);
+    screen.setOrientation(eng::DisplayOrientation::LandscapeLeft);
     EXPECT_EQ(changes, 4);
 }
 

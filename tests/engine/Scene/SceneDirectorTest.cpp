@@ -1,4 +1,4 @@
-#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneDirector.h"
 
 #include <stdexcept>
 #include <string>
@@ -16,9 +16,9 @@ public:
     std::string tag;
 };
 
-class SceneManagerTest : public test::EngineTest {
+class SceneDirectorTest : public test::EngineTest {
 protected:
-    eng::SceneManager& scenes = engine.sceneManager();
+    eng::SceneDirector& scenes = engine.sceneDirector();
 
     void SetUp() override {
         scenes.registerScene("Menu", [](eng::Scene& scene) {
@@ -44,17 +44,17 @@ protected:
     }
 };
 
-TEST_F(SceneManagerTest, AnUnknownNameGivesNoOperationAndLoadsNothing) {
-    EXPECT_FALSE(scenes.loadSceneAsync("Nowhere").has_value());
-    EXPECT_FALSE(scenes.unloadSceneAsync("Nowhere").has_value());
+TEST_F(SceneDirectorTest, AnUnknownNameGivesNoOperationAndLoadsNothing) {
+    EXPECT_FALSE(scenes.load("Nowhere").has_value());
+    EXPECT_FALSE(scenes.unload("Nowhere").has_value());
     EXPECT_EQ(scenes.findScene("Nowhere"), nullptr);
     EXPECT_EQ(engine.scenes().size(), 1u);
     EXPECT_TRUE(log.contains("'Nowhere'"));
 }
 
-TEST_F(SceneManagerTest, AnAdditiveLoadIsValidAtOnceAndBuiltAtTheNextHandOver) {
+TEST_F(SceneDirectorTest, AnAdditiveLoadIsValidAtOnceAndBuiltAtTheNextHandOver) {
     int completions = 0;
-    auto op = scenes.loadSceneAsync("Menu");
+    auto op = scenes.load("Menu");
     ASSERT_TRUE(op.has_value());
     op->onCompleted([&completions] { ++completions; });
     eng::Scene* menu = scenes.findScene("Menu");
@@ -76,9 +76,9 @@ TEST_F(SceneManagerTest, AnAdditiveLoadIsValidAtOnceAndBuiltAtTheNextHandOver) {
     EXPECT_EQ(completions, 2);
 }
 
-TEST_F(SceneManagerTest, ASlowLoadReportsProgressBelowOneUntilBuilt) {
+TEST_F(SceneDirectorTest, ASlowLoadReportsProgressBelowOneUntilBuilt) {
     scenes.setLoadFrames(3);
-    auto op = scenes.loadSceneAsync("Menu");
+    auto op = scenes.load("Menu");
     std::vector<float> seen;
     for (int i = 0; i < 3; ++i) {
         seen.push_back(op->progress());
@@ -91,9 +91,9 @@ TEST_F(SceneManagerTest, ASlowLoadReportsProgressBelowOneUntilBuilt) {
     EXPECT_TRUE(scenes.findScene("Menu")->isLoaded());
 }
 
-TEST_F(SceneManagerTest, AnAwaitingTaskResumesOnceTheSceneIsBuilt) {
-    auto load = [](eng::SceneManager* manager) -> eng::Task<int> {
-        co_await *manager->loadSceneAsync("Menu");
+TEST_F(SceneDirectorTest, AnAwaitingTaskResumesOnceTheSceneIsBuilt) {
+    auto load = [](eng::SceneDirector* manager) -> eng::Task<int> {
+        co_await *manager->load("Menu");
         co_return static_cast<int>(manager->findScene("Menu")->rootObjects().size());
     };
     auto task = load(&scenes);
@@ -103,20 +103,20 @@ TEST_F(SceneManagerTest, AnAwaitingTaskResumesOnceTheSceneIsBuilt) {
     EXPECT_EQ(task.result(), 2);
 }
 
-TEST_F(SceneManagerTest, ASingleLoadBecomesActiveAndUnloadsTheRestButThePersistentScene) {
+TEST_F(SceneDirectorTest, ASwitchLoadBecomesActiveAndUnloadsTheRestButThePersistentScene) {
     auto& keeper = engine.createObject("keeper");
     auto& kept = keeper.addComponent<Marker>("kept");
     ASSERT_TRUE(scenes.keepAcrossLoads(keeper));
     eng::Ref<Marker> keptRef = kept;
     auto& doomed = engine.createObject("doomed").addComponent<Marker>();
     eng::Ref<Marker> doomedRef = doomed;
-    scenes.loadSceneAsync("Menu");
+    scenes.load("Menu");
     engine.tick(0.016);
     std::vector<std::string> changes;
     scenes.activeSceneChanged.add(
         [&changes](eng::Scene* from, eng::Scene* to) { changes.push_back(from->name() + ">" + to->name()); });
 
-    auto op = scenes.loadSceneAsync("Level", eng::LoadSceneMode::Single);
+    auto op = scenes.load("Level", eng::SceneLoadMode::Switch);
     engine.tick(0.016);
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(engine.activeScene().name(), "Level");
@@ -129,16 +129,16 @@ TEST_F(SceneManagerTest, ASingleLoadBecomesActiveAndUnloadsTheRestButThePersiste
     EXPECT_EQ(scenes.findActiveObject("keeper"), &keeper);
 }
 
-TEST_F(SceneManagerTest, AnUnloadCompletesAtTheHandOverAfterTheSceneIsFreed) {
-    scenes.loadSceneAsync("Menu");
+TEST_F(SceneDirectorTest, AnUnloadCompletesAtTheHandOverAfterTheSceneIsFreed) {
+    scenes.load("Menu");
     engine.tick(0.016);
     eng::Ref<eng::Scene> menu = scenes.findScene("Menu");
-    auto op = scenes.unloadSceneAsync("Menu");
+    auto op = scenes.unload("Menu");
     ASSERT_TRUE(op.has_value());
     EXPECT_FALSE(op->isLoad());
     EXPECT_EQ(scenes.findScene("Menu"), nullptr);
     EXPECT_TRUE(menu);  // freed at the end of the frame
-    EXPECT_FALSE(scenes.unloadSceneAsync("Menu").has_value());
+    EXPECT_FALSE(scenes.unload("Menu").has_value());
     engine.tick(0.016);
     EXPECT_TRUE(menu.isMissing());
     EXPECT_FALSE(op->isDone());
@@ -146,22 +146,22 @@ TEST_F(SceneManagerTest, AnUnloadCompletesAtTheHandOverAfterTheSceneIsFreed) {
     EXPECT_TRUE(op->isDone());
 }
 
-TEST_F(SceneManagerTest, UnloadingTheActiveSceneHandsActivityOnButTheLastSceneStays) {
-    EXPECT_FALSE(scenes.unloadSceneAsync("Main").has_value());
+TEST_F(SceneDirectorTest, UnloadingTheActiveSceneHandsActivityOnButTheLastSceneStays) {
+    EXPECT_FALSE(scenes.unload("Main").has_value());
     EXPECT_TRUE(log.contains("last loaded scene"));
     scenes.persistentScene();  // never a successor
-    EXPECT_FALSE(scenes.unloadSceneAsync("Main").has_value());
+    EXPECT_FALSE(scenes.unload("Main").has_value());
 
-    scenes.loadSceneAsync("Menu");
+    scenes.load("Menu");
     engine.tick(0.016);
-    auto op = scenes.unloadSceneAsync("Main");
+    auto op = scenes.unload("Main");
     ASSERT_TRUE(op.has_value());
     EXPECT_EQ(engine.activeScene().name(), "Menu");
-    EXPECT_FALSE(scenes.unloadSceneAsync(scenes.persistentScene()).has_value());
+    EXPECT_FALSE(scenes.unload(scenes.persistentScene()).has_value());
 }
 
-TEST_F(SceneManagerTest, AFailedBuildFaultsTheOperationAndUnloadsWhatItMade) {
-    auto op = scenes.loadSceneAsync("Broken");
+TEST_F(SceneDirectorTest, AFailedBuildFaultsTheOperationAndUnloadsWhatItMade) {
+    auto op = scenes.load("Broken");
     auto wait = [](eng::SceneOperation operation) -> eng::Task<> { co_await operation; };
     auto task = wait(*op);
     engine.tick(0.016);
@@ -174,11 +174,11 @@ TEST_F(SceneManagerTest, AFailedBuildFaultsTheOperationAndUnloadsWhatItMade) {
     EXPECT_EQ(engine.scenes().size(), 1u);
 }
 
-TEST_F(SceneManagerTest, ASceneUnloadedWhileLoadingIsNeverBuilt) {
+TEST_F(SceneDirectorTest, ASceneUnloadedWhileLoadingIsNeverBuilt) {
     int built = 0;
     scenes.registerScene("Counted", [&built](eng::Scene&) { ++built; });
-    auto load = scenes.loadSceneAsync("Counted");
-    auto unload = scenes.unloadSceneAsync("Counted");
+    auto load = scenes.load("Counted");
+    auto unload = scenes.unload("Counted");
     ASSERT_TRUE(unload.has_value());
     engine.tickFrames(2);
     EXPECT_EQ(built, 0);
@@ -186,9 +186,9 @@ TEST_F(SceneManagerTest, ASceneUnloadedWhileLoadingIsNeverBuilt) {
     EXPECT_TRUE(unload->isDone());
 }
 
-TEST_F(SceneManagerTest, TwoLoadsOfOneNameMakeTwoScenesAndTheFirstIsFound) {
-    scenes.loadSceneAsync("Menu");
-    scenes.loadSceneAsync("Menu");
+TEST_F(SceneDirectorTest, TwoLoadsOfOneNameMakeTwoScenesAndTheFirstIsFound) {
+    scenes.load("Menu");
+    scenes.load("Menu");
     engine.tick(0.016);
     int menus = 0;
     for (auto& scene : engine.scenes()) menus += scene->name() == "Menu";
@@ -196,9 +196,9 @@ TEST_F(SceneManagerTest, TwoLoadsOfOneNameMakeTwoScenesAndTheFirstIsFound) {
     EXPECT_EQ(scenes.findScene("Menu"), engine.scenes()[1].get());
 }
 
-TEST_F(SceneManagerTest, QueriesSkipInactiveObjectsAndSearchScenesInLoadOrder) {
-    scenes.loadSceneAsync("Level");
-    scenes.loadSceneAsync("Menu");
+TEST_F(SceneDirectorTest, QueriesSkipInactiveObjectsAndSearchScenesInLoadOrder) {
+    scenes.load("Level");
+    scenes.load("Menu");
     EXPECT_EQ(scenes.findFirstActiveComponent<Marker>(), nullptr);  // not built yet
     engine.tick(0.016);
     ASSERT_NE(scenes.findFirstActiveComponent<Marker>(), nullptr);
@@ -209,7 +209,7 @@ TEST_F(SceneManagerTest, QueriesSkipInactiveObjectsAndSearchScenesInLoadOrder) {
     EXPECT_EQ(scenes.findFirstActiveComponent<Marker>()->tag, "menu");
 }
 
-TEST_F(SceneManagerTest, SettingTheSameActiveSceneRaisesNoChange) {
+TEST_F(SceneDirectorTest, SettingTheSameActiveSceneRaisesNoChange) {
     int changes = 0;
     scenes.activeSceneChanged.add([&changes](eng::Scene*, eng::Scene*) { ++changes; });
     engine.setActiveScene(engine.activeScene());
@@ -229,17 +229,17 @@ struct SetOnDestroy {
     ~SetOnDestroy() { *flag = true; }
 };
 
-TEST(SceneManagerTeardownTest, AWaitForALoadThatNeverRanGoesWithTheEngine) {
+TEST(SceneDirectorTeardownTest, AWaitForALoadThatNeverRanGoesWithTheEngine) {
     bool frameGone = false;
     eng::Task<> task;
     {
         eng::Engine engine{test::engineOptions()};
-        engine.sceneManager().registerScene("Late", [](eng::Scene&) {});
+        engine.sceneDirector().registerScene("Late", [](eng::Scene&) {});
         auto wait = [](eng::SceneOperation operation, bool* gone) -> eng::Task<> {
             SetOnDestroy guard{gone};
             co_await operation;
         };
-        task = wait(*engine.sceneManager().loadSceneAsync("Late"), &frameGone);
+        task = wait(*engine.sceneDirector().load("Late"), &frameGone);
     }
     EXPECT_TRUE(frameGone);
     EXPECT_FALSE(task.isCompleted());

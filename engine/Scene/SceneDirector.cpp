@@ -1,4 +1,4 @@
-#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneDirector.h"
 
 #include <algorithm>
 #include <exception>
@@ -9,24 +9,24 @@
 
 namespace eng {
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneDirector::SceneDirector(Engine& engine) : engine_(engine) {}
 
 // Operations still pending never complete: whoever awaits them goes with their completion source.
-SceneManager::~SceneManager() = default;
+SceneDirector::~SceneDirector() = default;
 
-void SceneManager::registerScene(std::string name, SceneBuilder builder) {
+void SceneDirector::registerScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::isRegistered(const std::string& name) const {
+bool SceneDirector::isRegistered(const std::string& name) const {
     return builders_.count(name) != 0;
 }
 
-void SceneManager::setLoadFrames(int frames) {
+void SceneDirector::setLoadFrames(int frames) {
     loadFrames_ = std::max(frames, 1);
 }
 
-std::optional<SceneOperation> SceneManager::loadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::optional<SceneOperation> SceneDirector::load(const std::string& name, SceneLoadMode mode) {
     if (!isRegistered(name)) {
         logError("Scene '" + name + "' couldn't be loaded because it has not been registered.");
         return std::nullopt;
@@ -42,13 +42,13 @@ std::optional<SceneOperation> SceneManager::loadSceneAsync(const std::string& na
     return enqueue(std::move(op));
 }
 
-std::optional<SceneOperation> SceneManager::unloadSceneAsync(const std::string& name) {
+std::optional<SceneOperation> SceneDirector::unload(const std::string& name) {
     Scene* scene = findScene(name);
     if (!scene) return std::nullopt;
-    return unloadSceneAsync(*scene);
+    return unload(*scene);
 }
 
-std::optional<SceneOperation> SceneManager::unloadSceneAsync(Scene& scene) {
+std::optional<SceneOperation> SceneDirector::unload(Scene& scene) {
     if (scene.isUnloading() || scene.handle() == persistent_) return std::nullopt;
     if (&scene == &engine_.activeScene()) {
         Scene* next = successorOf(scene);
@@ -67,35 +67,35 @@ std::optional<SceneOperation> SceneManager::unloadSceneAsync(Scene& scene) {
     return enqueue(std::move(op));
 }
 
-SceneOperation SceneManager::enqueue(std::shared_ptr<State> op) {
+SceneOperation SceneDirector::enqueue(std::shared_ptr<State> op) {
     Pending pending{op, TaskSource<>()};
     op->completion = pending.completion.task();
     pending_.push_back(std::move(pending));
     return SceneOperation(std::move(op));
 }
 
-Scene* SceneManager::findScene(const std::string& name) const {
+Scene* SceneDirector::findScene(const std::string& name) const {
     for (auto& scene : engine_.scenes())
         if (scene->name() == name && !scene->isUnloading()) return scene.get();
     return nullptr;
 }
 
-Scene& SceneManager::activeScene() const {
+Scene& SceneDirector::activeScene() const {
     return engine_.activeScene();
 }
 
-Scene& SceneManager::persistentScene() {
+Scene& SceneDirector::persistentScene() {
     if (auto* found = dynamic_cast<Scene*>(engine_.objects().resolve(persistent_))) return *found;
     Scene& scene = engine_.createScene(PersistentSceneName);
     persistent_ = scene.handle();
     return scene;
 }
 
-bool SceneManager::keepAcrossLoads(SceneObject& root) {
+bool SceneDirector::keepAcrossLoads(SceneObject& root) {
     return persistentScene().moveRoot(root);
 }
 
-SceneObject* SceneManager::findActiveObject(const std::string& name) const {
+SceneObject* SceneDirector::findActiveObject(const std::string& name) const {
     // Depth first, as the component search.
     struct Walk {
         static SceneObject* find(SceneObject& object, const std::string& wanted) {
@@ -112,20 +112,20 @@ SceneObject* SceneManager::findActiveObject(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<Scene*> SceneManager::loadedScenes() const {
+std::vector<Scene*> SceneDirector::loadedScenes() const {
     std::vector<Scene*> out;
     for (auto& scene : engine_.scenes())
         if (scene->isLoaded() && !scene->isUnloading()) out.push_back(scene.get());
     return out;
 }
 
-Scene* SceneManager::successorOf(const Scene& scene) const {
+Scene* SceneDirector::successorOf(const Scene& scene) const {
     for (Scene* candidate : loadedScenes())
         if (candidate != &scene && candidate->handle() != persistent_) return candidate;
     return nullptr;
 }
 
-void SceneManager::activateDue() {
+void SceneDirector::activateDue() {
     if (pending_.empty()) return;
     // Completions resume their waiters, which may ask for more: those wait for a later frame.
     std::vector<Pending> due;
@@ -147,7 +147,7 @@ void SceneManager::activateDue() {
     }
 }
 
-void SceneManager::activateLoad(Pending& pending) {
+void SceneDirector::activateLoad(Pending& pending) {
     State& op = *pending.op;
     auto* scene = dynamic_cast<Scene*>(engine_.objects().resolve(op.scene));
     std::exception_ptr failure;
@@ -162,7 +162,7 @@ void SceneManager::activateLoad(Pending& pending) {
         scene->loaded_ = true;
         if (failure) {
             if (&engine_.activeScene() != scene) engine_.unloadScene(*scene);
-        } else if (op.mode == LoadSceneMode::Single) {
+        } else if (op.mode == SceneLoadMode::Switch) {
             engine_.setActiveScene(*scene);
             for (auto& other : engine_.scenes())
                 if (other.get() != scene && other->handle() != persistent_ && !other->isUnloading())

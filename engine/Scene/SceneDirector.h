@@ -1,11 +1,11 @@
 #pragma once
 // Scenes built by code and registered by name, loaded and unloaded over frames, and the queries over the
-// loaded scenes. Owned by the Engine (Engine::sceneManager()); main thread only.
+// loaded scenes. Owned by the Engine (Engine::sceneDirector()); main thread only.
 //
 // A load asked for in one frame runs its builder at the hand-over step of a later frame (the next one,
 // unless setLoadFrames asks for more), so a load never completes within the call. An unload frees the
 // scene at the end of the frame (Engine::unloadScene) and completes at the next hand-over step. Unloading
-// the active scene first makes the first other loaded scene active. A Single load makes its scene active
+// the active scene first makes the first other loaded scene active. A Switch load makes its scene active
 // once built and unloads every other scene but the persistent one at the end of that frame; objects moved
 // to the persistent scene (keepAcrossLoads) survive every load.
 //
@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/Core/Multicast.h"
-#include "engine/Scene/LoadSceneMode.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneLoadMode.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/SceneOperation.h"
 
@@ -29,15 +29,15 @@ class Engine;
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-class SceneManager {
+class SceneDirector {
 public:
     // The scene that holds what survives every load.
-    static constexpr const char* PersistentSceneName = "DontDestroyOnLoad";
+    static constexpr const char* PersistentSceneName = "Persistent";
 
-    explicit SceneManager(Engine& engine);
-    ~SceneManager();
-    SceneManager(const SceneManager&) = delete;
-    SceneManager& operator=(const SceneManager&) = delete;
+    explicit SceneDirector(Engine& engine);
+    ~SceneDirector();
+    SceneDirector(const SceneDirector&) = delete;
+    SceneDirector& operator=(const SceneDirector&) = delete;
 
     // A later registration under the same name replaces the builder.
     void registerScene(std::string name, SceneBuilder builder);
@@ -46,12 +46,11 @@ public:
     void setLoadFrames(int frames);
 
     // No operation for a name without a builder.
-    std::optional<SceneOperation> loadSceneAsync(const std::string& name,
-                                                 LoadSceneMode mode = LoadSceneMode::Additive);
+    std::optional<SceneOperation> load(const std::string& name, SceneLoadMode mode = SceneLoadMode::Additive);
     // The first scene of that name that is not already unloading; no operation when there is none, for
     // the persistent scene, and for the last loaded scene (there would be no active scene left; logged).
-    std::optional<SceneOperation> unloadSceneAsync(const std::string& name);
-    std::optional<SceneOperation> unloadSceneAsync(Scene& scene);
+    std::optional<SceneOperation> unload(const std::string& name);
+    std::optional<SceneOperation> unload(Scene& scene);
 
     // The first scene of that name that is not unloading (it may be still loading: see isLoaded), or null.
     Scene* findScene(const std::string& name) const;
