@@ -27,6 +27,8 @@ public:
     // Before a main scene is loaded.
     eng::Multicast<> OnSceneUnloading;
 
+    // Whether each view handed out is to be logged as the analytics event "{view type}_Loaded". No
+    // analytics front reaches the loader yet, so the setting is only stored.
     bool LogAnalyticOnSceneLoad() const override { return _logAnalyticOnSceneLoad; }
     void SetLogAnalyticOnSceneLoad(bool value) override { _logAnalyticOnSceneLoad = value; }
     bool IsCurrentMainScene(const std::string& sceneName) const override;

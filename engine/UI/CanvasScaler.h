@@ -14,7 +14,7 @@ public:
     CanvasScaleMode scaleMode() const { return mode_; }
     Vector2 referenceResolution() const { return referenceResolution_; }
     float match() const { return match_; }
-    // The factor of Constant.
+    // The factor in Constant mode.
     float constantScale() const { return constantScale_; }
     void setScaleMode(CanvasScaleMode mode);
     void setReferenceResolution(Vector2 resolution);
@@ -28,7 +28,7 @@ private:
     void relayout();
 
     CanvasScaleMode mode_ = CanvasScaleMode::Constant;
-    Vector2 referenceResolution_{800.0f, 600.0f};
+    Vector2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.0f;
     float constantScale_ = 1.0f;
 };
