@@ -6,14 +6,28 @@
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
+#include "Groundwell/UI/SceneLoader.h"
 #include "build-settings/BuildConfiguration.h"
+#include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Injection/ObjectInjector.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
 
 namespace Quorrel::Groundwell::Injection {
 
 void GroundwellGlobalInstaller::InstallBindings(eng::Container& container) {
     container.bindInstance<Stagehold::ServerConstants>(ServerConstantsInstance);
+    // On a new object of its own that survives every scene change, freed with the container.
+    container.bind<Interfaces::ISceneLoader, UI::SceneLoader>().fromFactory([](eng::Container&) {
+        eng::SceneObject& object = eng::engine().createObject("SceneLoader");
+        eng::engine().sceneDirector().keepAcrossLoads(object);
+        auto& loader = object.addComponent<UI::SceneLoader>();
+        eng::Ref<eng::SceneObject> made = object;
+        return eng::Made<UI::SceneLoader>(&loader, [made] {
+            if (eng::SceneObject* still = made.get()) still->destroy();
+        });
+    });
     container.bind<Data::FoundationUserData>();
     container.bind<Core::Events::EventBus>();
     container.bind<Managers::TimeManager>();

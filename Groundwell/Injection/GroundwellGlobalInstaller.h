@@ -5,7 +5,9 @@
 // references to them, so the installer must outlive the container's use (a container that owns the
 // installer keeps it until its own end).
 //
-// Bound here, in this order: ServerConstants (the member asset), FoundationUserData, EventBus,
+// Bound here, in this order: ServerConstants (the member asset), ISceneLoader (a UI::SceneLoader on a new
+// persistent scene object "SceneLoader", when first needed; the object is destroyed with the container),
+// FoundationUserData, EventBus,
 // TimeManager (new, when first needed), FoundationConfiguration (the member asset), DLCDataManager and
 // AssetLoader (made when the container is built), the container's eng::ObjectInjector (when first
 // needed), and one IDatabaseTable<T> per configured table whose record type was registered (made when the

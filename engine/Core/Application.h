@@ -1,6 +1,11 @@
 #pragma once
-// Facts about the running application that the game reads. The game runs as its Android build.
+// Facts about the running application that the game reads, and what the platform tells it: focus, pause,
+// quit and low memory. Nothing here fires by itself; the app loop or a test fires them through the fire
+// calls, which store the new state first and then call the event's handlers (see Multicast.h for timing).
+// Main thread only.
 #include <string>
+
+#include "engine/Core/Multicast.h"
 
 namespace eng {
 
@@ -12,6 +17,33 @@ struct Application {
     std::string identifier = "com.pellumbra.glissom";
     bool isEditor = false;
     bool isDevelopmentBuild = false;
+
+    bool isFocused = true;
+    bool isPaused = false;
+    bool isQuitting = false;
+
+    // The app gained (true) or lost (false) the input focus.
+    Multicast<bool> focusChanged;
+    // The app went to the background (true) or came back (false).
+    Multicast<bool> pauseChanged;
+    // The app is about to quit.
+    Multicast<> quitting;
+    // The system asks the app to free memory.
+    Multicast<> lowMemory;
+
+    void fireFocus(bool hasFocus) {
+        isFocused = hasFocus;
+        focusChanged(hasFocus);
+    }
+    void firePause(bool paused) {
+        isPaused = paused;
+        pauseChanged(paused);
+    }
+    void fireQuit() {
+        isQuitting = true;
+        quitting();
+    }
+    void fireLowMemory() { lowMemory(); }
 };
 
 }  // namespace eng

@@ -4,13 +4,14 @@
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include <unistd.h>
 
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Core/Guarded.h"
-#include "engine/Core/StateSlots.h"
 #include "engine/Core/InvalidOperationException.h"
+#include "engine/Core/StateSlots.h"
 #include "engine/Files/Prefs.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
@@ -19,6 +20,7 @@
 #include "engine/Scene/ComponentLists.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/TaskScheduler.h"
 
@@ -64,6 +66,7 @@ Engine::Engine(Options options) : options_(options), state_(std::make_unique<Sta
     log_.attachMainThread(std::this_thread::get_id(),
                           [this](std::function<void()> fn) { post(std::move(fn)); });
     activeScene_ = &createScene("Main");
+    sceneDirector_ = std::make_unique<SceneDirector>(*this);
     content_ = std::make_unique<AssetDatabase>();
     if (!options_.contentFolder.empty()) {
         std::error_code ec;
@@ -87,6 +90,7 @@ Engine::~Engine() {
         for (std::size_t i = 0; i < roots.size(); ++i) teardownObject(roots[i].get());
     }
     scenes_.clear();
+    sceneDirector_.reset();
     // After the scenes, whose components may still release their loads; loads that are still running
     // never complete, and whoever awaits them goes with them.
     content_.reset();
@@ -125,7 +129,8 @@ Scene& Engine::createScene(std::string name) {
 void Engine::setActiveScene(Scene& scene) {
     if (scene.unloading_)
         throw InvalidOperationException("The scene '" + scene.name() + "' is being unloaded.");
-    activeScene_ = &scene;
+    Scene* previous = std::exchange(activeScene_, &scene);
+    if (previous != &scene && sceneDirector_) sceneDirector_->activeSceneChanged(previous, &scene);
 }
 
 void Engine::unloadScene(Scene& scene) {
@@ -152,6 +157,7 @@ void Engine::tick(double dt) {
     clock_.fixedAccumulator += clock_.delta;
     // 2. Hand-overs.
     drainPosted();
+    sceneDirector_->activateDue();
     // 4. Start.
     components_->runStarts();
     // 5. Fixed steps.

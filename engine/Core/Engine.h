@@ -35,6 +35,7 @@ class Rng;
 class AssetDatabase;
 class StateSlots;
 class ComponentLists;
+class SceneDirector;
 
 class Engine {
 public:
@@ -101,8 +102,9 @@ public:
 
     Scene& activeScene() { return *activeScene_; }
     Scene& createScene(std::string name);
-    // Makes another scene active (where createObject and instances go). Raises
-    // InvalidOperationException for a scene that is being unloaded.
+    // Makes another scene active (where createObject and instances go), then raises
+    // SceneDirector::activeSceneChanged when it changed. Raises InvalidOperationException for a scene that
+    // is being unloaded.
     void setActiveScene(Scene& scene);
     // Unloads the scene at the end of this frame, after the frame's other destroys: every object in it
     // (also one made in it later this frame) gets the usual teardown hooks, then the objects and the
@@ -111,6 +113,8 @@ public:
     void unloadScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     SceneObject& createObject(std::string name);
+    // Scenes registered by name, loaded and unloaded over frames, and the queries over them.
+    SceneDirector& sceneDirector() { return *sceneDirector_; }
 
     // Registration from the scene layer.
     void registerComponent(Component* component);
@@ -150,6 +154,7 @@ private:
     std::unique_ptr<RoutineRunner> routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
+    std::unique_ptr<SceneDirector> sceneDirector_;
 
     std::unique_ptr<ComponentLists> components_;
     std::vector<ObjectHandle> destroyQueue_;

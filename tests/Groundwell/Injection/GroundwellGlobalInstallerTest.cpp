@@ -7,9 +7,11 @@
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
+#include "Groundwell/UI/SceneLoader.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Content/TextAsset.h"
 #include "engine/Injection/ObjectInjector.h"
+#include "engine/Scene/SceneDirector.h"
 #include "tests/support/ContentTest.h"
 #include "tests/support/DlcFolder.h"
 
@@ -69,6 +71,22 @@ TEST_F(GroundwellGlobalInstallerTest, BindsEveryFoundationServiceOnceAsASingle) 
     EXPECT_FALSE(clock.EpochSet());
     EXPECT_EQ(&root.resolve<Utilities::AssetLoader>(), &root.resolve<Utilities::AssetLoader>());
     EXPECT_EQ(&root.resolve<eng::ObjectInjector>(), &root.resolve<eng::ObjectInjector>());
+}
+
+TEST_F(GroundwellGlobalInstallerTest, TheSceneLoaderLivesOnAPersistentObjectUntilTheContainerGoes) {
+    root.build();
+    EXPECT_EQ(engine.sceneDirector().findActiveObject("SceneLoader"), nullptr);  // made when first asked for
+    auto& loader = root.resolve<Interfaces::ISceneLoader>();
+    EXPECT_EQ(&root.resolve<Interfaces::ISceneLoader>(), &loader);
+    auto* component = dynamic_cast<UI::SceneLoader*>(&loader);
+    ASSERT_NE(component, nullptr);
+    eng::Ref<eng::SceneObject> object = &component->sceneObject();
+    EXPECT_EQ(object->name(), "SceneLoader");
+    EXPECT_EQ(object->scene(), &engine.sceneDirector().persistentScene());
+
+    root.teardown();
+    engine.tick(0.016);
+    EXPECT_TRUE(object.isMissing());
 }
 
 TEST_F(GroundwellGlobalInstallerTest, TheDownloadStoreDeciphersWithTheBuildsKey) {
