@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
@@ -19,13 +20,18 @@ namespace Quorrel::Groundwell::Injection {
 void GroundwellGlobalInstaller::InstallBindings(eng::Container& container) {
     container.bindInstance<Stagehold::ServerConstants>(ServerConstantsInstance);
     // On a new object of its own that survives every scene change, freed with the container.
-    container.bind<Interfaces::ISceneLoader, UI::SceneLoader>().fromFactory([](eng::Container&) {
+    container.bind<Interfaces::ISceneLoader, UI::SceneLoader>().fromFactory([](eng::Container& owner) {
         eng::SceneObject& object = eng::engine().createObject("SceneLoader");
         eng::engine().sceneDirector().keepAcrossLoads(object);
         auto& loader = object.addComponent<UI::SceneLoader>();
-        eng::Ref<eng::SceneObject> made = object;
+        owner.inject(loader);
+        eng::Ref<UI::SceneLoader> made = loader;
+        // The object goes at the end of the frame, the services it was given may go before.
         return eng::Made<UI::SceneLoader>(&loader, [made] {
-            if (eng::SceneObject* still = made.get()) still->destroy();
+            if (UI::SceneLoader* still = made.get()) {
+                still->Init(nullptr);
+                still->sceneObject().destroy();
+            }
         });
     });
     container.bind<Data::FoundationUserData>();

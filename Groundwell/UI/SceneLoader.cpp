@@ -1,5 +1,7 @@
 #include "Groundwell/UI/SceneLoader.h"
 
+#include "Groundwell/Analytics/AnalyticsManager.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -163,6 +165,8 @@ eng::Task<eng::Ref<eng::Component>> SceneLoader::LoadUISceneRoutine(eng::Ref<Sce
             if (!view) continue;
             eng::Ref<eng::Component> found(view);
             if (isNew) loader.OnUISceneLoaded(uiScene);
+            if (loader._analyticsManager && loader._logAnalyticOnSceneLoad)
+                loader._analyticsManager->LogEvent(query.typeName + "_Loaded");
             co_return found;
         }
     }

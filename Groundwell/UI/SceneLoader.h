@@ -11,7 +11,13 @@
 
 #include "Groundwell/Interfaces/ISceneLoader.h"
 #include "engine/Core/Multicast.h"
+#include "engine/Injection/Deps.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Scene/Component.h"
+
+namespace Quorrel::Groundwell::Managers::Analytics {
+class AnalyticsManager;
+}
 
 namespace Quorrel::Groundwell::UI {
 
@@ -27,8 +33,15 @@ public:
     // Before a main scene is loaded.
     eng::Multicast<> OnSceneUnloading;
 
-    // Whether each view handed out is to be logged as the analytics event "{view type}_Loaded". No
-    // analytics front reaches the loader yet, so the setting is only stored.
+    using Inject = eng::Deps<eng::Optional<Managers::Analytics::AnalyticsManager>>;
+    // The analytics front when one is bound, else null; it must outlive the loader or be taken back
+    // with Init(nullptr) first (the installer does so when it frees the loader).
+    void Init(Managers::Analytics::AnalyticsManager* analyticsManager) {
+        _analyticsManager = analyticsManager;
+    }
+
+    // Whether each view handed out is logged as the analytics event "{view type}_Loaded" (with an
+    // analytics front bound).
     bool LogAnalyticOnSceneLoad() const override { return _logAnalyticOnSceneLoad; }
     void SetLogAnalyticOnSceneLoad(bool value) override { _logAnalyticOnSceneLoad = value; }
     bool IsCurrentMainScene(const std::string& sceneName) const override;
@@ -62,6 +75,7 @@ private:
     static SceneLoader& Alive(const eng::Ref<SceneLoader>& self);
 
     bool _logAnalyticOnSceneLoad = false;
+    Managers::Analytics::AnalyticsManager* _analyticsManager = nullptr;
 };
 
 }  // namespace Quorrel::Groundwell::UI

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Groundwell/Analytics/AnalyticsManager.h"
+#include "engine/Analytics/FakeAnalyticsService.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Text/ArgumentException.h"
@@ -287,6 +289,35 @@ TEST(SceneLoaderTeardownTest, OperationsStillWaitingGoWithTheEngine) {
     // Never completed, and nothing left behind (the leak checker would say).
     EXPECT_FALSE(ui.isCompleted());
     EXPECT_FALSE(main.isCompleted());
+}
+
+}  // namespace
+
+namespace {
+
+class SceneLoaderAnalyticsTest : public SceneLoaderTest {
+protected:
+    // What the manager sent, then what it still holds back.
+    std::vector<std::string> loggedNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : eng::FakeAnalyticsService::current().events()) names.push_back(event.name);
+        for (const auto& event : analytics.PendingEvents()) names.push_back(event.Name);
+        return names;
+    }
+    Quorrel::Groundwell::Managers::Analytics::AnalyticsManager analytics;
+};
+
+TEST_F(SceneLoaderAnalyticsTest, AViewHandedOutIsLoggedOnlyWithAFrontAndTheSwitchOn) {
+    analytics.ApplyCollectionPolicy(true, true, true, true, true);
+    waitFor(loader->LoadUISceneAsync<CountingView>("LoginCoreView", false));  // no front yet
+    loader->Init(&analytics);
+    waitFor(loader->LoadUISceneAsync<CountingView>("BasicDialog", false));  // switch off
+    EXPECT_TRUE(loggedNames().empty());
+
+    loader->SetLogAnalyticOnSceneLoad(true);
+    waitFor(loader->LoadUISceneAsync<CountingView>("BasicDialog", false));  // not new: still logged
+    waitFor(loader->LoadUISceneAsync<CountingView>("Empty", false));        // no view: nothing
+    EXPECT_EQ(loggedNames(), std::vector<std::string>{"CountingView_Loaded"});
 }
 
 }  // namespace
