@@ -75,6 +75,9 @@ public:
     // Test hooks.
     // An in-memory text asset listed under the key (and labels).
     void addTextAsset(const std::string& key, std::string text, std::vector<std::string> labels = {});
+    // The same for any readable type: a font or style sheet record in its file form.
+    void addAsset(const std::string& key, AssetType type, std::string text,
+                  std::vector<std::string> labels = {});
     // Loads of the key fail with this error text.
     void failKey(const std::string& key, std::string error);
     // Loads of the key complete at the hand-over of the n-th frame after the call (1 by default).

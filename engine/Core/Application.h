@@ -2,6 +2,8 @@
 // Facts about the running application that the game reads. The game runs as its Android build.
 #include <string>
 
+#include "engine/Core/SystemLanguage.h"
+
 namespace eng {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
@@ -12,6 +14,8 @@ struct Application {
     std::string identifier = "com.pellumbra.glissom";
     bool isEditor = false;
     bool isDevelopmentBuild = false;
+    // The device language, as the platform reports it.
+    SystemLanguage systemLanguage = SystemLanguage::English;
 };
 
 }  // namespace eng
