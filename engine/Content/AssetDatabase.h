@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Content/Asset.h"
@@ -95,7 +96,12 @@ public:
 private:
     template <class T>
     static bool accepts(const Asset& asset) {
-        return dynamic_cast<const T*>(&asset) != nullptr;
+        if constexpr (std::is_same_v<T, Asset>) {
+            (void)asset;  // any record is an Asset: a load "of any kind" accepts it
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&asset) != nullptr;
+        }
     }
     std::shared_ptr<detail::AsyncOperation> start(detail::AsyncOperation::Kind kind,
                                                   std::vector<std::string> keys, MergeMode mode,
