@@ -360,7 +360,20 @@ std::string LocalisationProvider::Substitute(const std::string& text, const std:
             continue;
         }
         --_lookupsLeft;
-        replaceAll(result, piece, GetString(inner));
+        const std::string resolved = GetString(inner);
+        std::size_t occurrences = 0;
+        for (std::size_t at = result.find(piece); at != std::string::npos;
+             at = result.find(piece, at + piece.size()))
+            ++occurrences;
+        // Repeated references multiply at every level; a text that would outgrow the limit stays as written.
+        if (resolved.size() > piece.size() &&
+            (resolved.size() - piece.size()) * occurrences >
+                MaxResolvedLength - std::min(result.size(), MaxResolvedLength)) {
+            eng::logError("Localisation Key " + key + " would grow past " +
+                          std::to_string(MaxResolvedLength) + " bytes; " + piece + " is left as written");
+            continue;
+        }
+        replaceAll(result, piece, resolved);
     }
     return result;
 }

@@ -10,9 +10,10 @@
 // at its next step without touching it. Main thread only.
 //
 // String tables are outside input (the downloaded ones above all): a text that does not read as a table
-// is logged as an error and adds nothing; the tables keep what they held. Key references nest at most
-// MaxNestedLookups deep in all per lookup, and a key met again on its own chain of references (A to B to
-// A) is left as written, with an error, so no table can make a lookup recurse without bound.
+// is logged as an error and adds nothing; the tables keep what they held. One lookup makes at most
+// MaxNestedLookups nested lookups and builds at most MaxResolvedLength bytes through references, and a
+// key met again on its own chain of references (A to B to A) is left as written, with an error, so no
+// table can make a lookup recurse or grow without bound.
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ public:
     static constexpr int MaxReferencesPerText = 21;
     // Nested lookups one top-level lookup may make in all; beyond it references stay as written.
     static constexpr int MaxNestedLookups = 1024;
+    // The longest text (in bytes) references may build; a reference that would pass it stays as written.
+    static constexpr std::size_t MaxResolvedLength = 1 << 20;
 
     LocalisationProvider();
     ~LocalisationProvider() override;

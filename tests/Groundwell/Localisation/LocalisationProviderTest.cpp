@@ -147,6 +147,25 @@ TEST_F(LocalisationProviderTest, ReferencesThatMultiplyAtEachLevelStopAtTheLooku
     EXPECT_EQ(p.GetString("L39"), "xx") << "the next lookup has its full budget again";
 }
 
+TEST_F(LocalisationProviderTest, RepeatedReferencesStopBeforeTheTextOutgrowsItsLimit) {
+    // One reference written 100 times per level: 100^6 copies of "x" unbounded, with 6 lookups.
+    test::Pairs table;
+    for (int i = 0; i < 6; ++i) {
+        std::string text;
+        for (int n = 0; n < 100; ++n) text += "[[G" + std::to_string(i + 1) + "]]";
+        table.push_back({"G" + std::to_string(i), text});
+    }
+    table.push_back({"G6", "x"});
+    packaged("Core_English", table);
+    Provider& p = make(SystemLanguage::English);
+    p.LoadSystemStrings();
+    EXPECT_EQ(p.GetString("G4"), std::string(100 * 100, 'x'));
+    const std::string text = p.GetString("G0");
+    EXPECT_LE(text.size(), Provider::MaxResolvedLength);
+    EXPECT_NE(text.find("[[G"), std::string::npos);
+    EXPECT_TRUE(hasError("would grow past"));
+}
+
 TEST_F(LocalisationProviderTest, ArgumentsReplaceTheirPlaceholdersOneIndexAfterTheOther) {
     Provider& p = french();
     EXPECT_EQ(p.GetString("ARGS", {"3"}), "You got 3! 3");
