@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
 #include "Groundwell/Localisation/LocalisationConfiguration.h"
 #include "Groundwell/Localisation/LocalisationProvider.h"
@@ -63,11 +64,11 @@ protected:
 
     // A provider of the given type, created as the container would.
     template <class P = Provider>
-    P& make(Language chosen = Language::Unknown) {
+    P& make(Language chosen = Language::Unknown, Quorrel::Groundwell::DLC::DLCDataManager* dlc = nullptr) {
         userData.UserSelectedLanguage = chosen;
         auto made = std::make_unique<P>();
         P& ref = *made;
-        made->Init(config, userData, nullptr);
+        made->Init(config, userData, dlc);
         provider = std::move(made);
         return ref;
     }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "Groundwell/Localisation/LocalisationProvider.h"
+#include "build-settings/BuildConfiguration.h"
 #include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Tasks/CancelToken.h"
+#include "tests/Groundwell/DLC/DlcFolder.h"
 #include "tests/Groundwell/Localisation/LocalisationFixture.h"
 
 namespace {
@@ -254,6 +256,35 @@ TEST_F(LocalisationLoadingTest, AProviderThatGoesDuringALoadIsNotTouchedAgain) {
     engine.tickFrames(5);
     EXPECT_TRUE(load.isCompleted());
     EXPECT_FALSE(raised);
+}
+
+TEST_F(LocalisationLoadingTest, DownloadedTablesAddToBothTablesAndABrokenDownloadIsOnlyAnError) {
+    tables();
+    Quorrel::Forgewright::BuildConfiguration build;
+    build.DownloadedDataKey = test::TestKey;
+    Quorrel::Groundwell::DLC::DLCDataManager dlc;
+    dlc.Init(build);
+    test::DlcFolder folder;
+    folder.storeEnciphered("LocalisationDLC_French.json",
+                           test::stringTable({{"CORE", "core fr dlc"}, {"NEW", "new fr"}}));
+    folder.store("LocalisationDLC_English.json", "garbage that is long enough to look like a stored file");
+
+    Provider& p = make(SystemLanguage::French, &dlc);
+    p.LoadSystemStrings();
+    p.LoadDLCLanguageStrings();
+    EXPECT_EQ(p.GetString("CORE"), "core fr dlc");
+    EXPECT_EQ(p.GetString("NEW"), "new fr");
+    EXPECT_TRUE(hasError("[LocalisationProvider] Unable to decrypt LocalisationDLC_English.json"));
+    EXPECT_TRUE(p.DoesKeyExistInFallback("SHARED")) << "the English table keeps what it held";
+
+    std::filesystem::remove(folder.data / "LocalisationDLC_English.json");
+    log.clear();
+    p.LoadDLCLanguageStrings();
+    EXPECT_TRUE(hasWarning("Unable to load Localisation asset English from LocalisationDLC_English.json"));
+
+    Provider& without = make(SystemLanguage::French);
+    without.LoadDLCLanguageStrings();
+    EXPECT_FALSE(without.DoesKeyExist("NEW"));
 }
 
 }  // namespace
