@@ -9,6 +9,8 @@
 #include "Groundwell/Localisation/LocalisationConfiguration.h"
 #include "Groundwell/Localisation/LocalisationProvider.h"
 #include "engine/Content/AssetDatabase.h"
+#include "engine/Content/FontAsset.h"
+#include "engine/Content/StyleSheetAsset.h"
 #include "engine/Time/TimeSpan.h"
 #include "tests/support/EngineTest.h"
 
@@ -78,6 +80,17 @@ TEST_F(ShippedLocalisationTest, TheEnglishTablesLoadAndHoldTheFoundationsKeys) {
               "3 hours 2 minutes");
     EXPECT_EQ(provider.TimeSpanToLocalisedShortString(TimeSpan::FromSeconds(90061)), "1d 1h 1m 1s");
     EXPECT_EQ(provider.GetString("FOUNDATION_READY"), "Glissom is ready to grow.");
+}
+
+TEST_F(ShippedLocalisationTest, TheShippedFontAndStyleSheetLoadByAddress) {
+    auto font = engine.content().loadAsset<eng::FontAsset>("Font_Body");
+    auto sheet = engine.content().loadAsset<eng::StyleSheetAsset>("TextStyles_Default");
+    engine.tick(0.016);
+    ASSERT_NE(font.result(), nullptr) << font.error();
+    EXPECT_GT(font.result()->metrics().advance, 0.0f);
+    EXPECT_GT(font.result()->metrics().lineHeight, 0.0f);
+    ASSERT_NE(sheet.result(), nullptr) << sheet.error();
+    EXPECT_NE(sheet.result()->find("Title"), nullptr);
 }
 
 }  // namespace
