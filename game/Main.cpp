@@ -9,6 +9,7 @@
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Core/Engine.h"
 #include "engine/Injection/Container.h"
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
     bool configured =
         ConfigurationAssets::Load("BuildConfiguration", build) &&
         ConfigurationAssets::Load("FoundationConfiguration", foundation.FoundationConfiguration) &&
-        ConfigurationAssets::Load("ServerConstants", foundation.ServerConstantsInstance);
+        ConfigurationAssets::Load("ServerConstants", foundation.ServerConstantsInstance) &&
+        ConfigurationAssets::Load("LocalisationConfiguration", foundation.LocalisationConfiguration);
     if (!configured) {
         step("Configuration could not be read");
         return 1;
@@ -128,6 +130,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     step("Foundation settings saved");
+
+    // The core string tables need the settings file's language choice, so they come after it.
+    auto& localisation = project.resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
+    localisation.LoadSystemStrings();
+    step("Localisation ready: " + localisation.GetString("FOUNDATION_READY"));
 
     Stagehold::Constants::InjectServerConstantsOfGame(nullptr);
     step("Boot complete");

@@ -7,6 +7,9 @@
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "Groundwell/Localisation/LocalisationProvider.h"
+#include "Groundwell/Localisation/PassthroughLocalisationProvider.h"
 #include "Groundwell/UI/SceneLoader.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Core/Engine.h"
@@ -44,6 +47,12 @@ void GroundwellGlobalInstaller::InstallBindings(eng::Container& container) {
     container.bind<eng::ObjectInjector>().fromFactory(
         [](eng::Container& owner) { return std::make_unique<eng::ObjectInjector>(owner); });
     BindDatabaseTables(container);
+    container.bindInstance<Localisation::LocalisationConfiguration>(LocalisationConfiguration);
+    if (LocalisationConfiguration.GracefulLocalisation) {
+        container.bind<Localisation::ILocalisationProvider, Localisation::PassthroughLocalisationProvider>();
+    } else {
+        container.bind<Localisation::ILocalisationProvider, Localisation::LocalisationProvider>();
+    }
 }
 
 void GroundwellGlobalInstaller::BindDatabaseTables(eng::Container& container) {

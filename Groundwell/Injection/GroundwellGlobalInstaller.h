@@ -10,9 +10,10 @@
 // FoundationUserData, EventBus,
 // TimeManager (new, when first needed), FoundationConfiguration (the member asset), DLCDataManager and
 // AssetLoader (made when the container is built), the container's eng::ObjectInjector (when first
-// needed), and one IDatabaseTable<T> per configured table whose record type was registered (made when the
-// container is built). The DLCDataManager needs a
-// Forgewright::BuildConfiguration bound in the same container chain.
+// needed), one IDatabaseTable<T> per configured table whose record type was registered (made when the
+// container is built), LocalisationConfiguration (the member asset) and ILocalisationProvider (the
+// pass-through provider when the configuration's GracefulLocalisation is set; new, when first needed). The
+// DLCDataManager needs a Forgewright::BuildConfiguration bound in the same container chain.
 //
 // A configured table whose record type is not registered is left unbound, with the logged error
 // "Unable to create {DBName} database" and the reason on the next line.
@@ -25,6 +26,7 @@
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/Database/DatabaseConfiguration.h"
 #include "Groundwell/Database/DatabaseTable.h"
+#include "Groundwell/Localisation/LocalisationConfiguration.h"
 #include "Groundwell/Utilities/AssetLoader.h"
 #include "engine/Injection/Container.h"
 #include "engine/Injection/Installer.h"
@@ -37,6 +39,7 @@ public:
     Configuration::FoundationConfiguration FoundationConfiguration;
     Data::DatabaseConfiguration DatabaseConfiguration;
     Stagehold::ServerConstants ServerConstantsInstance;
+    Localisation::LocalisationConfiguration LocalisationConfiguration;
 
     void InstallBindings(eng::Container& container) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Content/AssetReader.h"
 #include "engine/Content/TextAsset.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
@@ -235,18 +236,13 @@ public:
     }
 
     std::shared_ptr<Asset> readAsset(const CatalogueEntry& entry, std::string& error) {
-        if (entry.type != AssetType::Text) {
-            error = "Assets of type '" + std::string(assetTypeName(entry.type)) +
-                    "' cannot be loaded yet ('" + entry.key + "').";
-            return nullptr;
-        }
-        if (entry.inMemoryText) return std::make_shared<TextAsset>(entry.key, *entry.inMemoryText);
+        if (entry.inMemoryText) return AssetReader::read(entry.key, entry.type, *entry.inMemoryText, error);
         auto text = contentFolder ? contentFolder->readText(entry.path) : std::nullopt;
         if (!text) {
             error = "Could not read '" + entry.path + "' for the key '" + entry.key + "'.";
             return nullptr;
         }
-        return std::make_shared<TextAsset>(entry.key, std::move(*text));
+        return AssetReader::read(entry.key, entry.type, std::move(*text), error);
     }
 
     void dropReferences(AsyncOperation& op) {
@@ -393,6 +389,11 @@ void AssetDatabase::registerTemplate(const std::string& key, TemplateBuilder bui
 
 void AssetDatabase::addTextAsset(const std::string& key, std::string text, std::vector<std::string> labels) {
     state_->catalogue.add(CatalogueEntry{key, AssetType::Text, "", std::move(labels), std::move(text)});
+}
+
+void AssetDatabase::addAsset(const std::string& key, AssetType type, std::string text,
+                             std::vector<std::string> labels) {
+    state_->catalogue.add(CatalogueEntry{key, type, "", std::move(labels), std::move(text)});
 }
 
 void AssetDatabase::failKey(const std::string& key, std::string error) {

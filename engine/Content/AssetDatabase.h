@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Content/Asset.h"
@@ -75,6 +76,9 @@ public:
     // Test hooks.
     // An in-memory text asset listed under the key (and labels).
     void addTextAsset(const std::string& key, std::string text, std::vector<std::string> labels = {});
+    // The same for any readable type: a font or style sheet record in its file form.
+    void addAsset(const std::string& key, AssetType type, std::string text,
+                  std::vector<std::string> labels = {});
     // Loads of the key fail with this error text.
     void failKey(const std::string& key, std::string error);
     // Loads of the key complete at the hand-over of the n-th frame after the call (1 by default).
@@ -92,7 +96,12 @@ public:
 private:
     template <class T>
     static bool accepts(const Asset& asset) {
-        return dynamic_cast<const T*>(&asset) != nullptr;
+        if constexpr (std::is_same_v<T, Asset>) {
+            (void)asset;  // any record is an Asset: a load "of any kind" accepts it
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&asset) != nullptr;
+        }
     }
     std::shared_ptr<detail::AsyncOperation> start(detail::AsyncOperation::Kind kind,
                                                   std::vector<std::string> keys, MergeMode mode,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Core/Multicast.h"
+#include "engine/Core/SystemLanguage.h"
 
 namespace eng {
 
@@ -44,6 +45,8 @@ struct Application {
         quitting();
     }
     void fireLowMemory() { lowMemory(); }
+    // The device language, as the platform reports it.
+    SystemLanguage systemLanguage = SystemLanguage::English;
 };
 
 }  // namespace eng

@@ -7,6 +7,8 @@
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "Groundwell/Localisation/PassthroughLocalisationProvider.h"
 #include "Groundwell/UI/SceneLoader.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Content/TextAsset.h"
@@ -143,6 +145,30 @@ TEST_F(GroundwellGlobalInstallerTest, ASecondTableOfOneRecordTypeIsLoggedAndTheF
     const auto errors = log.lines(eng::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Unable to create MoreSpecies database\n", 0), 0u) << errors[0];
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GroundwellGlobalInstallerTest, LocalisationIsBoundWithItsConfigurationAndGracefulLookupWhenAsked) {
+    using Localisation::ILocalisationProvider;
+    for (const bool graceful : {false, true}) {
+        installer.LocalisationConfiguration.GracefulLocalisation = graceful;
+        installer.LocalisationConfiguration.SupportedLanguages = {eng::SystemLanguage::English};
+        eng::Container container;
+        container.bindInstance<Quorrel::Forgewright::BuildConfiguration>(build);
+        container.addInstaller(installer);
+        container.build();
+        EXPECT_EQ(&container.resolve<Localisation::LocalisationConfiguration>(),
+                  &installer.LocalisationConfiguration);
+        auto& provider = container.resolve<ILocalisationProvider>();
+        EXPECT_EQ(&container.resolve<ILocalisationProvider>(), &provider);
+        EXPECT_EQ(dynamic_cast<Localisation::PassthroughLocalisationProvider*>(&provider) != nullptr,
+                  graceful);
+        EXPECT_EQ(provider.GetString("NOWHERE"),
+                  graceful ? "NOWHERE" : "Key not found: \"<color=red>NOWHERE</color>\"");
+    }
 }
 
 }  // namespace
