@@ -60,13 +60,13 @@ eng::Task<> FoundationCore::InitialiseRoutine(eng::CancelToken token) {
         eng::Ref<FoundationCoreView> view = co_await GetOrCreateFoundationCoreView(token);
         // Two first callers both get here; the settings file and the relays are set up once.
         if (!_relaysSubscribed) {
+            FoundationCoreView* coreView = view.get();
+            // Only a view freed since its load ended leaves nothing to relay; nothing is marked set up.
+            if (!coreView) throw eng::OperationCanceledException();
             _relaysSubscribed = true;
             _coreView = view;
             _foundationUserData->LoadState();
             _foundationUserData->SetLoadComplete();
-            FoundationCoreView* coreView = view.get();
-            // Only a view freed since its load ended leaves nothing to relay.
-            if (!coreView) throw eng::OperationCanceledException();
             // Replacing a connection ends the earlier one, so a handler is never doubled.
             _focusConnection =
                 coreView->OnAppFocusChange.connect([this](bool isFocused) { OnAppFocusChange(isFocused); });

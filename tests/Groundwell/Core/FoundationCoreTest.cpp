@@ -23,6 +23,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "platform-server/Constants.h"
 #include "platform-server/ServerConstants.h"
@@ -231,6 +232,22 @@ public:
     eng::TaskSource<eng::Ref<eng::Component>> pending;
 };
 
+// A provider whose game tables can be made to fail.
+class GameTablesProvider : public Localisation::LocalisationProvider {
+public:
+    eng::Task<> LoadLanguageStrings(eng::CancelToken token, bool force) override {
+        if (failGameTables) return Fail();
+        return LocalisationProvider::LoadLanguageStrings(std::move(token), force);
+    }
+    bool failGameTables = false;
+
+private:
+    static eng::Task<> Fail() {
+        co_await eng::nextFrame();
+        throw std::runtime_error("no game tables");
+    }
+};
+
 class FoundationCoreTest : public FoundationContentTest {
 protected:
     FoundationCoreTest() {
@@ -246,7 +263,7 @@ protected:
 
     Localisation::LocalisationConfiguration config = englishWithTabs();
     std::unique_ptr<Data::FoundationUserData> userData;
-    Localisation::LocalisationProvider provider;
+    GameTablesProvider provider;
     Stagehold::ServerConstants constants;
     Managers::Analytics::AnalyticsManager analytics;
     ScriptedSceneLoader loader;
@@ -310,6 +327,21 @@ TEST_F(FoundationCoreTest, ACanceledWaitEndsOnlyThatCallerAndTheLoadGoesOn) {
     engine.runUntil([&] { return first.isCompleted(); });
     EXPECT_TRUE(first.isCompletedSuccessfully());
     EXPECT_EQ(loader.scenes.size(), 1u);
+}
+
+TEST_F(FoundationCoreTest, AFailedStartEndsWithItsErrorAndTheCoreIsNotRunning) {
+    provider.failGameTables = true;
+    eng::Task<> start = core->StartGame({});
+    engine.runUntil([&] { return start.isCompleted(); });
+    ASSERT_TRUE(start.isFaulted());
+    EXPECT_THROW(start.result(), std::runtime_error);
+    EXPECT_FALSE(core->IsCoreRunning());
+
+    provider.failGameTables = false;
+    eng::Task<> again = core->StartGame({});
+    engine.runUntil([&] { return again.isCompleted(); });
+    EXPECT_TRUE(again.isCompletedSuccessfully());
+    EXPECT_TRUE(core->IsCoreRunning());
 }
 
 TEST_F(FoundationCoreTest, FreedWhileWaitingItsOperationsEndCanceledAndTheConstantsAreTakenBack) {
