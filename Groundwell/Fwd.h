@@ -13,12 +13,32 @@ namespace Log {
 class CLog;
 }
 
+namespace Core {
+class FoundationCore;
+class FoundationCoreView;
+}  // namespace Core
+
 namespace Core::Events {
 class EventBus;
 }
 
+namespace Interfaces {
+class ISceneLoader;
+class IView;
+}  // namespace Interfaces
+
+namespace Localisation {
+class ILocalisationProvider;
+class LocalisedFont;
+class LocalisedText;
+}  // namespace Localisation
+
 namespace Managers {
 class TimeManager;
+}
+
+namespace Managers::Analytics {
+class AnalyticsManager;
 }
 
 namespace DLC {

@@ -1,21 +1,22 @@
-// The headless game: boots what is built so far on the shipped defaults and exits.
+// The headless game: boots the foundation through its composition root on the shipped defaults and exits.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "Groundwell/Configuration/ConfigurationAssets.h"
+#include "Groundwell/Core/FoundationCore.h"
 #include "Groundwell/Core/TimeManager.h"
-#include "Groundwell/Data/FoundationUserData.h"
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Core/Engine.h"
 #include "engine/Injection/Container.h"
+#include "engine/Tasks/Task.h"
 #include "engine/Time/DateTime.h"
 #include "platform-server/Constants.h"
-#include "platform-server/ServerConstants.h"
 
 namespace {
 
@@ -58,6 +59,22 @@ fs::path defaultContentDir() {
 void step(const std::string& line) {
     std::printf("[Glissom] %s\n", line.c_str());
     std::fflush(stdout);
+}
+
+// Runs the frame loop until the task ends; false (reported) when it failed or did not end.
+bool runToEnd(eng::Engine& engine, const eng::Task<>& task, const std::string& what) {
+    engine.runUntil([&] { return task.isCompleted(); });
+    if (task.isCompletedSuccessfully()) return true;
+    std::string reason = "it did not end";
+    if (task.isCompleted()) {
+        try {
+            task.result();
+        } catch (const std::exception& e) {
+            reason = e.what();
+        }
+    }
+    step(what + " failed: " + reason);
+    return false;
 }
 
 }  // namespace
@@ -105,38 +122,27 @@ int main(int argc, char** argv) {
     project.addInstaller(foundation);
     project.build();
 
-    auto& server = project.resolve<Stagehold::ServerConstants>();
-    Stagehold::Constants::InjectServerConstantsOfGame(&server);
+    // The bootstrap object hands the server constants to the server library as it is made.
+    auto& core = project.resolve<Quorrel::Groundwell::Core::FoundationCore>();
     step("Configuration loaded: " + build.ApplicationName + " build " + std::to_string(build.BuildNumber()) +
-         ", server " + (build.UseStagingServer() ? server.STAGING_SERVER_URL : server.PRODUCTION_SERVER_URL));
+         ", server " +
+         (build.UseStagingServer() ? Stagehold::Constants::STAGING_SERVER_URL()
+                                   : Stagehold::Constants::PRODUCTION_SERVER_URL()));
 
     // Until the login flow exists, the device's UTC time stands in for the server's.
     auto& clock = project.resolve<Quorrel::Groundwell::Managers::TimeManager>();
     clock.SetEpoch(eng::DateTime::UtcNow().ToUnixSeconds());
     step("Clock set: " + clock.GetCurrentTime().ToString("u"));
 
-    engine.tickFrames(3, 1.0 / 60.0);
-    step("Frame loop running: " + std::to_string(engine.time().frameCount) + " frames");
-
-    auto& userData = project.resolve<Quorrel::Groundwell::Data::FoundationUserData>();
-    if (!userData.LoadState()) {
-        step("Foundation settings could not be read; defaults kept");
-    }
-    userData.SetLoadComplete();
-    step("Foundation settings loaded from " + userData.SavePath());
-    userData.SaveState(true);
-    if (userData.SaveQueued) {
-        step("Foundation settings could not be saved");
-        return 1;
-    }
-    step("Foundation settings saved");
-
-    // The core string tables need the settings file's language choice, so they come after it.
+    // What the login flow's start-up controller does: the foundation first, the game once logged in.
+    if (!runToEnd(engine, core.InitialiseAsync({}), "Foundation initialisation")) return 1;
+    step("Foundation initialised: view, settings and core string tables loaded");
+    if (!runToEnd(engine, core.StartGame({}), "Game start")) return 1;
     auto& localisation = project.resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
-    localisation.LoadSystemStrings();
-    step("Localisation ready: " + localisation.GetString("FOUNDATION_READY"));
+    step("Game started after " + std::to_string(engine.time().frameCount) +
+         " frames: " + localisation.GetString("FOUNDATION_READY"));
+    step(localisation.GetString("GARDEN_WELCOME"));
 
-    Stagehold::Constants::InjectServerConstantsOfGame(nullptr);
     step("Boot complete");
     return 0;
 }

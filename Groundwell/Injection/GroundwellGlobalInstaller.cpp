@@ -5,6 +5,8 @@
 
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Core/FoundationCore.h"
+#include "Groundwell/Core/FoundationCoreView.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
@@ -21,6 +23,10 @@
 namespace Quorrel::Groundwell::Injection {
 
 void GroundwellGlobalInstaller::InstallBindings(eng::Container& container) {
+    // The bootstrap's persistent view; a scene of that name registered earlier (a test's) is kept.
+    eng::SceneDirector& scenes = eng::engine().sceneDirector();
+    if (!scenes.isRegistered(Core::FoundationCoreView::SceneName))
+        scenes.registerScene(Core::FoundationCoreView::SceneName, &Core::FoundationCoreView::BuildScene);
     container.bindInstance<Stagehold::ServerConstants>(ServerConstantsInstance);
     // On a new object of its own that survives every scene change, freed with the container.
     container.bind<Interfaces::ISceneLoader, UI::SceneLoader>().fromFactory([](eng::Container& owner) {
@@ -37,7 +43,9 @@ void GroundwellGlobalInstaller::InstallBindings(eng::Container& container) {
             }
         });
     });
+    container.bind<Core::FoundationCore>();
     container.bind<Data::FoundationUserData>();
+    container.bind<Managers::Analytics::AnalyticsManager>();
     container.bind<Core::Events::EventBus>();
     container.bind<Managers::TimeManager>();
     container.bindInstance<Configuration::FoundationConfiguration>(FoundationConfiguration);

@@ -7,13 +7,16 @@
 //
 // Bound here, in this order: ServerConstants (the member asset), ISceneLoader (a UI::SceneLoader on a new
 // persistent scene object "SceneLoader", when first needed; the object is destroyed with the container),
-// FoundationUserData, EventBus,
+// FoundationCore, FoundationUserData, AnalyticsManager, EventBus,
 // TimeManager (new, when first needed), FoundationConfiguration (the member asset), DLCDataManager and
 // AssetLoader (made when the container is built), the container's eng::ObjectInjector (when first
 // needed), one IDatabaseTable<T> per configured table whose record type was registered (made when the
 // container is built), LocalisationConfiguration (the member asset) and ILocalisationProvider (the
 // pass-through provider when the configuration's GracefulLocalisation is set; new, when first needed). The
 // DLCDataManager needs a Forgewright::BuildConfiguration bound in the same container chain.
+//
+// Installing also registers the builder of the scene "FoundationCoreView" (its root object with the
+// bootstrap's view) unless a scene of that name is registered already.
 //
 // A configured table whose record type is not registered is left unbound, with the logged error
 // "Unable to create {DBName} database" and the reason on the next line.

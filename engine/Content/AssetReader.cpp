@@ -28,6 +28,9 @@ std::shared_ptr<Asset> AssetReader::read(const std::string& name, AssetType type
             if (!sheet) outError = "The style sheet '" + name + "' cannot be read: " + error;
             return sheet;
         }
+        case AssetType::Material:
+            // Nothing draws here: a material is known only by its name.
+            return std::make_shared<Asset>(name);
         default:
             outError = "Assets of type '" + std::string(assetTypeName(type)) + "' cannot be loaded yet ('" +
                        name + "').";

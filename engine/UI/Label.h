@@ -1,0 +1,28 @@
+#pragma once
+// The engine's legacy interface text, as plain data: text, colour, a plain font record, size and the
+// rich-text flag, measured by TextLayout. Holds its font record shared. Main thread only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Scene/Component.h"
+#include "engine/UI/Color.h"
+
+namespace eng {
+
+class LegacyFont;
+
+class Label : public Component {
+public:
+    std::string text;
+    Color color{0.196f, 0.196f, 0.196f, 1.0f};
+    std::shared_ptr<LegacyFont> font;
+    int fontSize = 14;
+    bool richText = true;
+
+    float preferredWidth() const;
+    float preferredHeight() const;
+    int lineCount() const;
+};
+
+}  // namespace eng
