@@ -12,6 +12,7 @@
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
+#include "engine/Analytics/FakeAnalyticsService.h"
 #include "engine/Core/Engine.h"
 #include "engine/Injection/Container.h"
 #include "engine/Tasks/Task.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
     options.contentFolder = args.contentDir;
     eng::Engine engine(options);
     step("Engine started; data folder " + args.dataDir.string() + ", content " + args.contentDir.string());
+    // Nothing is sent anywhere: the analytics stand-in keeps what it would send in the data folder.
+    eng::FakeAnalyticsService::current().writeEventsTo("analytics-events.log");
 
     // The project container: the foundation installer with its configuration assets, and the build
     // configuration (bound here until the login library's installer exists).

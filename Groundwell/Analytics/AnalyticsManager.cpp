@@ -2,6 +2,7 @@
 
 #include "Groundwell/Analytics/AnalyticsConstants.h"
 #include "engine/Analytics/AnalyticsService.h"
+#include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 
 namespace Quorrel::Groundwell::Managers::Analytics {
@@ -24,7 +25,10 @@ eng::AnalyticsParameter ToService(const EventParameter& parameter) {
 
 }  // namespace
 
-AnalyticsManager::AnalyticsManager() : _lifetime(std::make_shared<AnalyticsManager*>(this)) {}
+AnalyticsManager::AnalyticsManager() : _lifetime(std::make_shared<AnalyticsManager*>(this)) {
+    // The connection ends with the manager, so the notification never reaches a freed one.
+    _quitting = eng::engine().application().quitting.connect([this] { OnApplicationQuitting(); });
+}
 
 void AnalyticsManager::LogEvent(const std::string& eventName) {
     LogEventWith(eventName, std::nullopt);

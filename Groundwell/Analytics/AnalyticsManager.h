@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Groundwell/Analytics/EventParameter.h"
+#include "engine/Core/Connection.h"
 
 namespace eng {
 class AnalyticsService;
@@ -51,7 +52,8 @@ public:
                       const std::optional<std::string>& adUnitName,
                       const std::optional<std::string>& adFormat, const std::optional<std::string>& currency,
                       double revenue);
-    // What the application's quitting notification runs: withdraws every consent when the service is ready.
+    // What the application's quitting notification runs (the manager subscribes at creation): withdraws
+    // every consent when the service is ready.
     void OnApplicationQuitting();
 
     bool IsBackendCollectionReady() const { return _backendApp && _isCollectionEnabled; }
@@ -88,6 +90,7 @@ private:
     bool _printAnalytics = true;
     // What the service's late answers hold instead of `this`: it expires with the manager.
     std::shared_ptr<AnalyticsManager*> _lifetime;
+    eng::Connection _quitting;  // the application's quitting notification, for the manager's life
 };
 
 }  // namespace Quorrel::Groundwell::Managers::Analytics

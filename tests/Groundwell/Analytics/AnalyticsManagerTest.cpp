@@ -94,9 +94,19 @@ TEST_F(AnalyticsManagerTest, WithdrawnConsentEmptiesTheQueueAndSwitchesCollectio
     manager.LogEvent("AfterWithdrawal");
     EXPECT_EQ(sentNames(), std::vector<std::string>{"Sent"});
 
-    manager.OnApplicationQuitting();
+    engine.application().fireQuit();  // the manager heard the notification from its creation
     EXPECT_FALSE(manager.IsCrashReportCollectionReady());
     EXPECT_FALSE(service.crashCollection());
+}
+
+TEST_F(AnalyticsManagerTest, AQuitAfterTheManagerIsGoneReachesNothing) {
+    {
+        AnalyticsManager gone;
+        gone.ApplyCollectionPolicy(true, true, true, true, true);
+        engine.tick(1.0 / 60);
+    }
+    engine.application().fireQuit();  // under ASan, a call into the freed manager would show here
+    EXPECT_EQ(engine.application().quitting.count(), 1u);  // only the fixture's manager
 }
 
 TEST_F(AnalyticsManagerTest, AdConsentsNeedAnalyticsAndPersonalisationNeedsAdUserData) {
