@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Core/Engine.h"
+#include "engine/Http/CurlHttpClient.h"
 #include "engine/Injection/Container.h"
 #include "engine/Time/DateTime.h"
 #include "platform-server/Constants.h"
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     options.dataFolder = args.dataDir;
     options.contentFolder = args.contentDir;
     eng::Engine engine(options);
+    // The app talks to real servers; tests keep the engine's default fake.
+    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
     step("Engine started; data folder " + args.dataDir.string() + ", content " + args.contentDir.string());
 
     // The project container: the foundation installer with its configuration assets, and the build
