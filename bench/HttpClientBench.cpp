@@ -32,6 +32,9 @@ class Server {
 public:
     Server() {
         server_.new_task_queue = [] { return new httplib::ThreadPool(48); };
+        // Without it the server's header and body writes meet delayed acknowledgements (40 ms each).
+        server_.set_tcp_nodelay(true);
+        server_.set_keep_alive_max_count(1000);
         server_.Get("/small", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"ok":true,"n":1})", "application/json");
         });
@@ -103,6 +106,7 @@ void report(benchmark::State& state, std::vector<double>& latencies, double seco
     state.counters["requests_per_s"] = seconds > 0 ? static_cast<double>(latencies.size()) / seconds : 0;
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = at(1.0);
 }
 
 // Sends `total` requests keeping `inFlight` of them pending, ticking frames until all are answered.
@@ -113,6 +117,17 @@ void runRequests(benchmark::State& state, int total, int inFlight) {
     const std::string url = server.url("/small");
     std::vector<double> latencies;
     double seconds = 0;
+    // Opens the connections first: the server's listen backlog is 5, so a burst of new connections
+    // loses SYNs and waits a second for their retransmission, which would measure the server's kernel.
+    auto warmUp = [&] {
+        int answered = 0;
+        for (int i = 0; i < inFlight; ++i) {
+            client.send(get(url), [&](const eng::HttpResponse&) { ++answered; });
+            engine.tick(1.0 / 60.0);
+        }
+        while (answered < inFlight) engine.tick(1.0 / 60.0);
+    };
+    warmUp();
     for (auto _ : state) {
         latencies.clear();
         int sent = 0;

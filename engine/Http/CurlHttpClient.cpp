@@ -1,9 +1,13 @@
 #include "engine/Http/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
@@ -111,6 +115,11 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
     };
 
     CURLM* multi = nullptr;
+    // The transfers' sockets, as curl asks for them, and curl's one timer: a poll with nothing ready
+    // and no timer due costs one epoll_wait(2), however many transfers wait.
+    int epollFd = -1;
+    bool timerSet = false;
+    std::chrono::steady_clock::time_point timerDue;
     int timeout = HttpClient::DefaultTimeoutMilliseconds;
     int readWriteTimeout = HttpClient::DefaultTimeoutMilliseconds;
     std::uint64_t nextId = 0;
@@ -124,8 +133,42 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
 
     State() {
         initialiseCurl();
+        epollFd = epoll_create1(EPOLL_CLOEXEC);
+        if (epollFd < 0) throw std::runtime_error("CurlHttpClient: no epoll instance");
         multi = curl_multi_init();
-        if (!multi) throw std::runtime_error("CurlHttpClient: no multi handle");
+        if (!multi) {
+            ::close(epollFd);
+            throw std::runtime_error("CurlHttpClient: no multi handle");
+        }
+        // The multi handle is this state's own and goes with it, so it may keep the state's address.
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &State::onSocket);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &State::onTimer);
+        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, static_cast<void*>(this));
+    }
+
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
+        auto* state = static_cast<State*>(user);
+        if (what == CURL_POLL_REMOVE) {
+            epoll_ctl(state->epollFd, EPOLL_CTL_DEL, socket, nullptr);
+            return 0;
+        }
+        epoll_event event{};
+        event.events = ((what & CURL_POLL_IN) ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) ? EPOLLOUT : 0u);
+        event.data.fd = socket;
+        if (epoll_ctl(state->epollFd, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT) {
+            epoll_ctl(state->epollFd, EPOLL_CTL_ADD, socket, &event);
+        }
+        return 0;
+    }
+
+    static int onTimer(CURLM*, long milliseconds, void* user) {
+        auto* state = static_cast<State*>(user);
+        state->timerSet = milliseconds >= 0;
+        if (state->timerSet) {
+            state->timerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        }
+        return 0;
     }
 
     ~State() { close(); }
@@ -137,6 +180,8 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
         ended.clear();
         if (multi) curl_multi_cleanup(multi);
         multi = nullptr;
+        if (epollFd >= 0) ::close(epollFd);
+        epollFd = -1;
     }
 
     void schedulePump() {
@@ -312,16 +357,23 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
         t.received.clear();
     }
 
-    // Runs curl only when a socket is ready or one of its timers is due, so idle transfers cost a poll.
+    // Runs curl only for sockets that are ready and when its timer is due.
     void poll() {
         if (active.empty()) return;
-        int ready = 0;
-        if (curl_multi_wait(multi, nullptr, 0, 0, &ready) != CURLM_OK) ready = 1;
-        long due = -1;
-        if (ready == 0) curl_multi_timeout(multi, &due);
-        if (ready == 0 && due != 0) return;
+        epoll_event events[64];
+        int ready = epoll_wait(epollFd, events, 64, 0);
         int running = 0;
-        curl_multi_perform(multi, &running);
+        for (int i = 0; i < ready; ++i) {
+            int mask = ((events[i].events & EPOLLIN) ? CURL_CSELECT_IN : 0) |
+                       ((events[i].events & EPOLLOUT) ? CURL_CSELECT_OUT : 0) |
+                       ((events[i].events & (EPOLLERR | EPOLLHUP)) ? CURL_CSELECT_ERR : 0);
+            curl_multi_socket_action(multi, events[i].data.fd, mask, &running);
+        }
+        if (timerSet && std::chrono::steady_clock::now() >= timerDue) {
+            // curl sets its next timer from inside the call.
+            timerSet = false;
+            curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+        }
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;

@@ -2,7 +2,7 @@
 // The real HTTP client, on libcurl's multi interface. Transfers run without threads of their own: while
 // any is pending, the client polls them once a frame at the hand-over step (it posts its poll with
 // Engine::post, as the fake posts its answers), and hands finished ones to their callbacks there, on the
-// main thread. A poll that finds nothing to do costs one poll(2) call.
+// main thread. A poll that finds nothing to do costs one epoll_wait(2), however many transfers wait.
 //
 // Every request is answered exactly once: with the server's answer, or with a transport status for a
 // refused connection, a time-out, a failed name look-up or TLS handshake, a dropped connection, an
