@@ -122,6 +122,7 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
     std::chrono::steady_clock::time_point timerDue;
     int timeout = HttpClient::DefaultTimeoutMilliseconds;
     int readWriteTimeout = HttpClient::DefaultTimeoutMilliseconds;
+    std::string trustedCertificates;
     std::uint64_t nextId = 0;
     // In flight, by easy handle.
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
@@ -233,6 +234,7 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
         set(CURLOPT_MAXREDIRS, 50L);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!trustedCertificates.empty()) set(CURLOPT_CAINFO, trustedCertificates.c_str());
         set(CURLOPT_TCP_KEEPALIVE, 1L);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(timeout, 0)));
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(timeout, 0)));
@@ -446,6 +448,10 @@ void CurlHttpClient::setReadWriteTimeoutMilliseconds(int milliseconds) {
 
 int CurlHttpClient::readWriteTimeoutMilliseconds() const {
     return state_->readWriteTimeout;
+}
+
+void CurlHttpClient::setTrustedCertificatesFile(std::string path) {
+    state_->trustedCertificates = std::move(path);
 }
 
 std::size_t CurlHttpClient::pendingCount() const {

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Http/HttpClient.h"
 
@@ -36,6 +37,9 @@ public:
 
     void setReadWriteTimeoutMilliseconds(int milliseconds);
     int readWriteTimeoutMilliseconds() const;
+    // Trusts the certificates of this PEM file in place of the system's store, for requests sent from
+    // now on (a test's own TLS server); empty: the system's store again. Verification stays on.
+    void setTrustedCertificatesFile(std::string path);
     // Requests sent and not yet handed to their callbacks.
     std::size_t pendingCount() const;
 

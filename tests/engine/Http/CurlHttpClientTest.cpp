@@ -228,6 +228,33 @@ TEST_F(CurlHttpClientTest, TransportFailuresAnswerOnceWithTheirStatusAndNoBody) 
     EXPECT_TRUE(tls.requests().empty()) << "a request went over an unverified connection";
 }
 
+TEST_F(CurlHttpClientTest, HttpsWorksWithATrustedCertificateAndVerificationOn) {
+    test::LoopbackServer tls(true);
+    client->setTrustedCertificatesFile(tls.certificateFile());
+    auto& trusted = send(request(tls.url("/echo")));
+    // The certificate names 127.0.0.1 only: the host name check still bites.
+    auto& otherName = send(request("https://localhost:" + std::to_string(tls.port()) + "/echo"));
+    settle();
+    ASSERT_EQ(trusted.size(), 1u);
+    EXPECT_EQ(trusted[0].status, 200) << trusted[0].exceptionText;
+    EXPECT_EQ(headerOf(trusted[0], "X-Echo"), "yes");
+    ASSERT_EQ(otherName.size(), 1u);
+    EXPECT_EQ(otherName[0].transport, HttpTransportStatus::SecureChannelFailure)
+        << otherName[0].exceptionText;
+}
+
+TEST_F(CurlHttpClientTest, AServerThatSendsNothingForTheReadWriteTimeOutEndsInATimeOut) {
+    client->setTimeoutMilliseconds(10000);
+    client->setReadWriteTimeoutMilliseconds(1000);
+    auto& late = send(request(server.url("/slow")));
+    auto started = std::chrono::steady_clock::now();
+    settle();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0].transport, HttpTransportStatus::Timeout) << late[0].exceptionText;
+    EXPECT_LT(seconds, 5.0);
+}
+
 TEST_F(CurlHttpClientTest, AHeaderWithALineBreakIsRefusedBeforeAnythingIsSent) {
     auto r = request(server.url("/echo"));
     r.headers = {{"device-id", "dev\r\nAuthorization: Bearer stolen"}};
@@ -372,6 +399,21 @@ TEST_F(SharedHttpClientTest, TheEngineHandsOutAFakeUntilARealClientIsInstalled) 
     eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
     EXPECT_NE(dynamic_cast<eng::CurlHttpClient*>(&eng::httpClient()), nullptr);
     EXPECT_THROW(eng::setHttpClient(nullptr), std::invalid_argument);
+}
+
+TEST_F(SharedHttpClientTest, AnEngineGoingWithARequestInFlightFreesItsClientQuietly) {
+    test::LoopbackServer server;
+    bool answered = false;
+    {
+        eng::Engine inner(test::engineOptions());
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        eng::httpClient().send(eng::HttpRequest{eng::HttpMethod::Get, server.url("/slow"), {}, {}, {}},
+                               [&](const eng::HttpResponse&) { answered = true; });
+        ASSERT_TRUE(inner.runUntil([&] { return server.slowWaiting() == 1; }, 1000000, 5.0));
+    }
+    server.release();
+    engine.tickFrames(5);
+    EXPECT_FALSE(answered);
 }
 
 }  // namespace

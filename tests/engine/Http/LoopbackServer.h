@@ -7,8 +7,8 @@
 //   /slow      waits until release() (or the server stops), then 200 "late"
 //   /redirect  302 to /echo
 //   /drop      a header announcing more body than is sent, then the connection closes
-// A TLS server (make(true)) serves the same with a self-signed certificate made for the run, which the
-// client must refuse.
+// A TLS server (LoopbackServer(true)) serves the same with a self-signed certificate for 127.0.0.1 made
+// for the run, which a client refuses unless told to trust it.
 #include <httplib.h>
 
 #include <condition_variable>
@@ -36,6 +36,8 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int port() const { return port_; }
+    // The TLS server's certificate (PEM), for a client that is to trust it.
+    const std::string& certificateFile() const { return certFile_; }
     // "http://127.0.0.1:PORT" + path (https for the TLS server).
     std::string url(const std::string& path) const;
     std::vector<Logged> requests() const;
