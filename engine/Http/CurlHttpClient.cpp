@@ -88,6 +88,14 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// A header name is an RFC 9110 token: no separators, spaces or control characters.
+bool isHeaderName(std::string_view s) {
+    static constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || marks.find(c) != std::string_view::npos;
+    });
+}
+
 bool hasControlCharacter(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
@@ -282,10 +290,10 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
             t.headerList = grown;
         };
         for (const auto& [name, value] : request.headers) {
-            // A line break in a header would let a value smuggle in headers of its own.
-            if (name.empty() || hasControlCharacter(name) || hasControlCharacter(value)) {
+            // A line break in a value, or a colon in a name, would let a caller's text smuggle in headers.
+            if (!isHeaderName(name) || hasControlCharacter(value)) {
                 std::snprintf(t.error, sizeof t.error, "Invalid header \"%s\".",
-                              hasControlCharacter(name) ? "" : name.c_str());
+                              isHeaderName(name) ? name.c_str() : "");
                 return false;
             }
             if (sameName(name, "Content-Type")) contentTypeGiven = true;

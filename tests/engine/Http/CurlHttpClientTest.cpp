@@ -255,13 +255,26 @@ TEST_F(CurlHttpClientTest, AServerThatSendsNothingForTheReadWriteTimeOutEndsInAT
     EXPECT_LT(seconds, 5.0);
 }
 
-TEST_F(CurlHttpClientTest, AHeaderWithALineBreakIsRefusedBeforeAnythingIsSent) {
-    auto r = request(server.url("/echo"));
-    r.headers = {{"device-id", "dev\r\nAuthorization: Bearer stolen"}};
-    auto& got = send(std::move(r));
+TEST_F(CurlHttpClientTest, AHeaderThatWouldSmuggleInAnotherIsRefusedBeforeAnythingIsSent) {
+    const std::pair<std::string, std::string> headers[] = {
+        {"device-id", "dev\r\nAuthorization: Bearer stolen"},
+        {"device-id", "dev\nX: y"},
+        {"Authorization: Bearer stolen\r\nX", "1"},
+        {"Bad:Name", "value"},
+        {"Two Words", "value"},
+        {"", "value"},
+    };
+    std::vector<std::vector<eng::HttpResponse>*> got;
+    for (const auto& header : headers) {
+        auto r = request(server.url("/echo"));
+        r.headers = {header};
+        got.push_back(&send(std::move(r)));
+    }
     settle();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].transport, HttpTransportStatus::UnknownError);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i]->size(), 1u) << i;
+        EXPECT_EQ(got[i]->front().transport, HttpTransportStatus::UnknownError) << i;
+    }
     EXPECT_TRUE(server.requests().empty());
 }
 
