@@ -1,19 +1,23 @@
 #pragma once
-// The real HTTP client, on libcurl's multi interface. Transfers run without threads of their own: while
-// any is pending, the client polls them once a frame at the hand-over step (it posts its poll with
-// Engine::post, as the fake posts its answers), and hands finished ones to their callbacks there, on the
-// main thread. A poll that finds nothing to do costs one epoll_wait(2), however many transfers wait.
+// The real HTTP client, on libcurl's multi interface. It starts no threads (curl looks names up on
+// short-lived threads of its own): while any request is pending, the client polls the transfers once a
+// frame at the hand-over step (it posts its poll with Engine::post, as the fake posts its answers) and
+// hands finished ones to their callbacks there, on the main thread. A poll that finds nothing to do
+// costs one epoll_wait(2), however many transfers wait.
 //
-// Every request is answered exactly once: with the server's answer, or with a transport status for a
-// refused connection, a time-out, a failed name look-up or TLS handshake, a dropped connection, an
-// address that does not parse (UnknownError), or an abort. Destroying the client drops its pending
-// requests without calling back (as HttpClient says); nothing it posted reaches it afterwards.
+// Every request is answered exactly once: with the server's answer (any status), or with status 0, no
+// body and a transport status for a refused connection, a time-out, a failed name look-up or TLS
+// handshake, a dropped or cut-off connection, an address that does not parse, a scheme other than http
+// or https, or a header that is not a token name with a one-line value (UnknownError; nothing is sent),
+// or an abort. Destroying the client drops its pending requests without calling back (as HttpClient
+// says); nothing it posted reaches it afterwards.
 //
-// https addresses are always verified against the system's certificate store (peer and host name). Only
-// http and https are spoken, also on redirects, which are followed as .NET's client does. Connections are
-// kept alive between requests. Time-outs: the request time-out (default 15000 ms) bounds each whole
-// request, as sent; the read/write time-out (default 15000 ms) ends a transfer that moves no byte for
-// that long. A JSON, form or bytes body gets its content type unless the request sets "Content-Type".
+// https addresses are always verified (peer and host name) against the system's certificate store or a
+// trusted file given for tests. Redirects are followed, as .NET's client does, over http and https only.
+// Connections are kept alive between requests. Time-outs: the request time-out (default 15000 ms) bounds
+// each whole request, as it stood when the request was sent; the read/write time-out (default 15000 ms,
+// counted in whole seconds, rounded up) ends a transfer that moves no byte for that long. A JSON, form or
+// bytes body gets its content type unless the request sets "Content-Type"; GET and HEAD send no body.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
