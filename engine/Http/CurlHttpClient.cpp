@@ -114,7 +114,6 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
         char error[CURL_ERROR_SIZE] = {};
         std::string received;
         HttpResponse response;
-        bool failedSetup = false;
 
         ~Transfer() {
             if (easy) curl_easy_cleanup(easy);

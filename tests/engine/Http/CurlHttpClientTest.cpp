@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,8 @@ std::string headerOf(const eng::HttpResponse& r, const std::string& name) {
     return "<none>";
 }
 
+constexpr int manyFrames = std::numeric_limits<int>::max();
+
 class CurlHttpClientTest : public test::EngineTest {
 protected:
     CurlHttpClientTest() { client->setTimeoutMilliseconds(5000); }
@@ -55,9 +58,11 @@ protected:
 
     // Ticks until every collected request has its answer, then a few frames more.
     void settle() {
+        // Bounded by wall time only: the server's short listen backlog can cost a burst of connections a
+        // SYN retransmission (a second or three), during which frames spin by the million.
         bool all = engine.runUntil(
             [&] { return std::all_of(answers.begin(), answers.end(), [](auto& a) { return !a.empty(); }); },
-            1000000, 10.0);
+            manyFrames, 20.0);
         ASSERT_TRUE(all) << "a request got no answer";
         engine.tickFrames(3);
     }
@@ -306,7 +311,7 @@ TEST_F(CurlHttpClientTest, TheDefaultTimeOutsAreFifteenSeconds) {
 TEST_F(CurlHttpClientTest, AbortAllAnswersEachPendingRequestOnceAsAborted) {
     auto& first = send(request(server.url("/slow")));
     auto& second = send(request(server.url("/slow")));
-    ASSERT_TRUE(engine.runUntil([&] { return server.slowWaiting() == 2; }, 1000000, 5.0));
+    ASSERT_TRUE(engine.runUntil([&] { return server.slowWaiting() == 2; }, manyFrames, 5.0));
     client->abortAll();
     EXPECT_TRUE(first.empty()) << "answered inside abortAll";
     auto& after = send(request(server.url("/echo")));
@@ -347,7 +352,7 @@ TEST_F(CurlHttpClientTest, ACallbackMaySendAgainAndTheNextAnswerComesLater) {
         if (statuses.size() < 3) client->send(request(server.url("/echo")), chain);
     };
     client->send(request(server.url("/echo")), chain);
-    ASSERT_TRUE(engine.runUntil([&] { return statuses.size() == 3; }, 1000000, 10.0));
+    ASSERT_TRUE(engine.runUntil([&] { return statuses.size() == 3; }, manyFrames, 10.0));
     engine.tickFrames(3);
     EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200}));
 }
@@ -355,7 +360,7 @@ TEST_F(CurlHttpClientTest, ACallbackMaySendAgainAndTheNextAnswerComesLater) {
 TEST_F(CurlHttpClientTest, ADestroyedClientDropsItsPendingRequestsUnanswered) {
     auto& slow = send(request(server.url("/slow")));
     auto& fast = send(request(server.url("/echo")));
-    ASSERT_TRUE(engine.runUntil([&] { return server.slowWaiting() == 1; }, 1000000, 5.0));
+    ASSERT_TRUE(engine.runUntil([&] { return server.slowWaiting() == 1; }, manyFrames, 5.0));
     client.reset();
     server.release();
     engine.tickSeconds(0.3);
@@ -373,7 +378,7 @@ TEST_F(CurlHttpClientTest, AClientDestroyedByACallbackAnswersNoOtherRequest) {
     }
     // Give every exchange time to end, so several are handed over in the same frame.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ASSERT_TRUE(engine.runUntil([&] { return answered > 0; }, 1000000, 5.0));
+    ASSERT_TRUE(engine.runUntil([&] { return answered > 0; }, manyFrames, 5.0));
     engine.tickFrames(5);
     EXPECT_EQ(answered, 1);
 }
@@ -422,7 +427,7 @@ TEST_F(SharedHttpClientTest, AnEngineGoingWithARequestInFlightFreesItsClientQuie
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
         eng::httpClient().send(eng::HttpRequest{eng::HttpMethod::Get, server.url("/slow"), {}, {}, {}},
                                [&](const eng::HttpResponse&) { answered = true; });
-        ASSERT_TRUE(inner.runUntil([&] { return server.slowWaiting() == 1; }, 1000000, 5.0));
+        ASSERT_TRUE(inner.runUntil([&] { return server.slowWaiting() == 1; }, manyFrames, 5.0));
     }
     server.release();
     engine.tickFrames(5);
