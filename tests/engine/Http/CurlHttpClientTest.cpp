@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -86,7 +87,7 @@ TEST_F(CurlHttpClientTest, GetRoundTripsHeadersAndBodyAnsweringOnceAtAHandOver) 
     EXPECT_EQ(got[0].reasonPhrase, "OK");
     EXPECT_EQ(got[0].transport, HttpTransportStatus::None);
     EXPECT_EQ(headerOf(got[0], "X-Echo"), "yes");
-    auto logged = server.requests();
+    auto logged = server.requests(1);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].method, "GET");
     EXPECT_EQ(logged[0].path, "/echo");
@@ -147,7 +148,7 @@ TEST_F(CurlHttpClientTest, JsonFormAndBytesBodiesGoWithTheirContentTypes) {
         EXPECT_TRUE(r.text.empty()) << i;
         EXPECT_EQ(headerOf(r, "X-Echo-Content-Type"), cases[i].contentType) << i;
     }
-    for (const auto& logged : server.requests()) {
+    for (const auto& logged : server.requests(std::size(cases))) {
         EXPECT_EQ(logged.method, "POST");
         EXPECT_EQ(logged.headers.count("Expect"), 0u);
     }
@@ -162,7 +163,7 @@ TEST_F(CurlHttpClientTest, OtherMethodsAndAGivenContentTypeAreSentAsAsked) {
     }
     settle();
     // They run side by side, so the server logs them in any order.
-    auto logged = server.requests();
+    auto logged = server.requests(3);
     std::vector<std::string> methods;
     for (const auto& l : logged) {
         methods.push_back(l.method);
@@ -342,7 +343,7 @@ TEST_F(CurlHttpClientTest, ManyConcurrentRequestsEachGetTheirOwnAnswerOnce) {
         ASSERT_EQ(got[i]->size(), 1u) << i;
         EXPECT_EQ(got[i]->front().text, "{\"i\":" + std::to_string(i) + "}");
     }
-    EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(server.requests(count).size(), static_cast<std::size_t>(count));
 }
 
 TEST_F(CurlHttpClientTest, ACallbackMaySendAgainAndTheNextAnswerComesLater) {

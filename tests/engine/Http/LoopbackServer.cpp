@@ -72,6 +72,10 @@ LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
     }
     // Kept-alive connections each hold a worker; enough of them for the concurrent cases.
     server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
+    // A worker waits this long on a connection the client may reuse; stopping the server waits for it
+    // (the TLS server's worker for a refused handshake waits it out in full).
+    server_->set_keep_alive_timeout(1);
+    server_->set_tcp_nodelay(true);
     route();
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("no loopback port");
@@ -95,6 +99,17 @@ std::string LoopbackServer::url(const std::string& path) const {
 std::vector<LoopbackServer::Logged> LoopbackServer::requests() const {
     std::lock_guard lock(mutex_);
     return log_;
+}
+
+std::vector<LoopbackServer::Logged> LoopbackServer::requests(std::size_t count) const {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (log_.size() >= count || std::chrono::steady_clock::now() > deadline) return log_;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void LoopbackServer::release() {
