@@ -74,6 +74,7 @@ struct ResourceLocation;
 // Http
 class HttpClient;
 class FakeHttpClient;
+class CurlHttpClient;
 struct HttpRequest;
 struct HttpResponse;
 

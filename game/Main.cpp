@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Analytics/FakeAnalyticsService.h"
 #include "engine/Core/Engine.h"
+#include "engine/Http/CurlHttpClient.h"
 #include "engine/Injection/Container.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Time/DateTime.h"
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
     options.dataFolder = args.dataDir;
     options.contentFolder = args.contentDir;
     eng::Engine engine(options);
+    // The app talks to real servers; tests keep the engine's default fake.
+    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
     step("Engine started; data folder " + args.dataDir.string() + ", content " + args.contentDir.string());
     // Nothing is sent anywhere: the analytics stand-in keeps what it would send in the data folder.
     eng::FakeAnalyticsService::current().writeEventsTo("analytics-events.log");

@@ -3,7 +3,7 @@
 # - an #include "F/..." in folder G (or in tests/G) where F comes after G;
 # - a library (glissom_library, target_link_libraries) or a test executable (glissom_test) that links a
 #   library of a later layer;
-# - a library's header that includes a library linked only privately (fmt, OpenSSL, PCRE2, ICU, date);
+# - a library's header that includes a library linked only privately (fmt, OpenSSL, PCRE2, ICU, date, libcurl);
 # - a test that includes a fixture of another test folder (shared fixtures live in tests/support/), or a
 #   fixture of tests/support/ that needs a later layer than the test;
 # - library code that includes tests/, or a quoted include not written from the repository root;
@@ -73,7 +73,7 @@ while ((changed)); do
     done
 done
 
-privateHeaders='^(fmt/|openssl/|pcre2\.h|unicode/|date/)'
+privateHeaders='^(fmt/|openssl/|pcre2\.h|unicode/|date/|curl/)'
 
 # Folder-to-folder includes inside the engine: "engine/A engine/B" -> an example of one.
 declare -A folderEdge=()

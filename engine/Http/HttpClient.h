@@ -6,6 +6,7 @@
 // in the callbacks of the client it owns.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/Http/HttpRequest.h"
 #include "engine/Http/HttpResponse.h"
@@ -27,5 +28,12 @@ public:
     // Ends every pending request; each gets its callback with HttpTransportStatus::Aborted.
     virtual void abortAll() = 0;
 };
+
+// The engine's shared client, for the request layer and whoever has no client of its own: a
+// FakeHttpClient unless one was installed. The app installs a CurlHttpClient at start; a test that wants
+// real requests installs one too, or makes its own. One per engine, freed with it.
+HttpClient& httpClient();
+// Replaces the current engine's shared client; the old one's pending requests are dropped unanswered.
+void setHttpClient(std::unique_ptr<HttpClient> client);
 
 }  // namespace eng

@@ -18,6 +18,8 @@ enum class HttpTransportStatus {
     ReceiveFailure,
     SendFailure,
     Aborted,
+    // A failure none of the above names (an address that does not parse, a protocol refused).
+    UnknownError,
 };
 
 struct HttpResponse {

@@ -1,0 +1,17 @@
+#include "engine/Http/HttpClient.h"
+
+#include "engine/Core/ServiceSlot.h"
+#include "engine/Http/FakeHttpClient.h"
+
+namespace eng {
+
+// Process-wide in the design; each engine has its own here, so every test starts with a fresh fake.
+HttpClient& httpClient() {
+    return slotService<HttpClient, FakeHttpClient>();
+}
+
+void setHttpClient(std::unique_ptr<HttpClient> client) {
+    setSlotService(std::move(client), "setHttpClient");
+}
+
+}  // namespace eng
