@@ -1,0 +1,135 @@
+#include "platform-server/RequestHandler.h"
+
+#include <utility>
+
+#include "engine/Core/Application.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/StateSlots.h"
+#include "engine/Http/HttpClient.h"
+#include "engine/Http/UrlEscape.h"
+#include "engine/Text/ArgumentException.h"
+#include "engine/Text/FormatException.h"
+#include "platform-server/HttpStatusText.h"
+
+namespace Stagehold {
+
+namespace {
+
+struct SharedClientState {
+    std::shared_ptr<eng::HttpClient> client;
+};
+
+}  // namespace
+
+RequestHandler::RequestHandler() {
+    init();
+}
+
+RequestHandler::RequestHandler(std::string serverUri) : server_uri(std::move(serverUri)) {
+    init();
+}
+
+void RequestHandler::init() {
+    headers = {{"NewHttpClient", "true"}};
+    const eng::Engine* e = eng::Engine::current();
+    const bool ios =
+        e != nullptr && eng::engine().application().platform == eng::RuntimePlatform::IPhonePlayer;
+    _platform = ios ? "ios" : "android";
+}
+
+void RequestHandler::SetHeader(const std::string& key, const std::string& value) {
+    if (!headers.emplace(key, value).second) {
+        throw eng::ArgumentException("An item with the same key has already been added. Key: " + key);
+    }
+}
+
+void RequestHandler::UnsetHeader(const std::string& key) {
+    headers.erase(key);
+}
+
+void RequestHandler::OverridePlatform(std::string platform) {
+    _platform = std::move(platform);
+}
+
+void RequestHandler::SetServerUri(std::string serverUri) {
+    server_uri = std::move(serverUri);
+}
+
+void RequestHandler::SetSharedClient(std::shared_ptr<eng::HttpClient> client) {
+    eng::engine().state().get<SharedClientState>().client = std::move(client);
+}
+
+std::shared_ptr<eng::HttpClient> RequestHandler::SharedClient() {
+    return eng::engine().state().get<SharedClientState>().client;
+}
+
+std::string RequestHandler::PathOf(const std::string& address) {
+    const std::size_t scheme = address.find("://");
+    const std::string schemeName = scheme == std::string::npos ? std::string() : address.substr(0, scheme);
+    if (schemeName != "http" && schemeName != "https") {
+        throw eng::FormatException("Invalid URI: The format of the URI could not be determined.");
+    }
+    const std::size_t hostStart = scheme + 3;
+    const std::size_t pathStart = address.find_first_of("/?#", hostStart);
+    if (pathStart == hostStart || hostStart >= address.size()) {
+        throw eng::FormatException("Invalid URI: The hostname could not be parsed.");
+    }
+    if (pathStart == std::string::npos || address[pathStart] != '/') return "/";
+    const std::size_t pathEnd = address.find_first_of("?#", pathStart);
+    return address.substr(pathStart, pathEnd == std::string::npos ? std::string::npos : pathEnd - pathStart);
+}
+
+void RequestHandler::PerformGet(ProcessDataDelegateString callback) {
+    send("PerformGet", static_cast<int>(eng::HttpMethod::Get), static_cast<int>(eng::HttpBody::Kind::None),
+         {}, false, std::move(callback));
+}
+
+void RequestHandler::PerformGetBytes(ProcessDataDelegateBytes callback) {
+    send("PerformGet", static_cast<int>(eng::HttpMethod::Get), static_cast<int>(eng::HttpBody::Kind::None),
+         {}, true, std::move(callback));
+}
+
+void RequestHandler::PostJson(const std::string& payload, ProcessDataDelegateBytes callback) {
+    send("PostJson", static_cast<int>(eng::HttpMethod::Post), static_cast<int>(eng::HttpBody::Kind::Json),
+         payload, true, std::move(callback));
+}
+
+void RequestHandler::PostForm(const std::map<std::string, std::string>& fields,
+                              ProcessDataDelegateBytes callback) {
+    std::string form;
+    for (const auto& [key, value] : fields) {
+        if (!form.empty()) form += '&';
+        form += eng::escapeDataString(key) + '=' + eng::escapeDataString(value);
+    }
+    send("PostForm", static_cast<int>(eng::HttpMethod::Post), static_cast<int>(eng::HttpBody::Kind::Form),
+         std::move(form), true, std::move(callback));
+}
+
+void RequestHandler::send(const char* operation, int method, int bodyKind, std::string body, bool bytes,
+                          std::function<void(const eng::HttpResponse&)> callback) {
+    const std::string path = PathOf(server_uri);
+    std::shared_ptr<eng::HttpClient> client = SharedClient();
+    if (!client) throw std::logic_error("No HTTP client is set for the server requests");
+
+    headers["X-Client-Platform"] = _platform;
+    eng::HttpRequest request;
+    request.method = static_cast<eng::HttpMethod>(method);
+    request.url = server_uri;
+    request.headers.assign(headers.begin(), headers.end());
+    request.body.kind = static_cast<eng::HttpBody::Kind>(bodyKind);
+    request.body.content = std::move(body);
+    request.read = bytes ? eng::HttpReadMode::Bytes : eng::HttpReadMode::Text;
+
+    std::string name = std::string("RequestHandler.") + operation + "(" + path + ")";
+    client->send(std::move(request), [name = std::move(name),
+                                      callback = std::move(callback)](const eng::HttpResponse& response) {
+        eng::logInfo(name + " - StatusCode: (" + HttpStatusText::StatusName(response.status) +
+                     "), WebExceptionStatus: (" + HttpStatusText::TransportName(response.transport) +
+                     "), ReasonPhrase: (" + response.reasonPhrase + ")");
+        if (!response.exceptionText.empty()) eng::logInfo(name + " - Exception: " + response.exceptionText);
+        if (callback) callback(response);
+    });
+}
+
+}  // namespace Stagehold
