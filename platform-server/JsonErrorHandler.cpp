@@ -1,9 +1,9 @@
 #include "platform-server/JsonErrorHandler.h"
 
-#include <utility>
-
 #include <cctype>
 #include <string_view>
+#include <utility>
+
 #include "engine/Core/Log.h"
 #include "platform-server/ServerConstants.h"
 
