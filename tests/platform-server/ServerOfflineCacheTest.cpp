@@ -67,6 +67,9 @@ TEST_F(ServerOfflineCacheTest, APlainJsonFileIsReadAsItStands) {
     const std::string plain = R"({"hand":"written"})";
     ASSERT_TRUE(engine.storage().writeText(pathOf("SETTINGS"), plain));
     EXPECT_EQ(cache.Deserialise(fileOf("SETTINGS")), plain);
+    // A byte-order mark in front is dropped by the text reader, as a hand-edited file may have one.
+    ASSERT_TRUE(engine.storage().writeText(pathOf("SETTINGS"), "\xEF\xBB\xBF" + plain));
+    EXPECT_EQ(cache.Deserialise(fileOf("SETTINGS")), plain);
 }
 
 TEST_F(ServerOfflineCacheTest, ACorruptFileIsLoggedDeletedAndRaised) {
