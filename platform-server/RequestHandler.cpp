@@ -1,5 +1,6 @@
 #include "platform-server/RequestHandler.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Core/Application.h"
@@ -19,6 +20,34 @@ namespace {
 struct SharedClientState {
     std::shared_ptr<eng::HttpClient> client;
 };
+
+// Sends what the handler holds at this moment; the callback keeps nothing of the handler.
+void send(RequestHandler& handler, const char* operation, eng::HttpMethod method, eng::HttpBody body,
+          eng::HttpReadMode read, std::function<void(const eng::HttpResponse&)> callback) {
+    const std::string path = RequestHandler::PathOf(handler.server_uri);
+    std::shared_ptr<eng::HttpClient> client = RequestHandler::SharedClient();
+    if (!client) throw std::logic_error("No HTTP client is set for the server requests");
+
+    handler.headers["X-Client-Platform"] = handler.Platform();
+    eng::HttpRequest request;
+    request.method = method;
+    request.url = handler.server_uri;
+    request.headers.assign(handler.headers.begin(), handler.headers.end());
+    request.body = std::move(body);
+    request.read = read;
+
+    std::string name = std::string("RequestHandler.") + operation + "(" + path + ")";
+    client->send(std::move(request), [name = std::move(name),
+                                      callback = std::move(callback)](const eng::HttpResponse& response) {
+        eng::logInfo(name + " - StatusCode: (" + HttpStatusText::StatusName(response.status) +
+                     "), WebExceptionStatus: (" + HttpStatusText::TransportName(response.transport) +
+                     "), ReasonPhrase: (" + response.reasonPhrase + ")");
+        if (!response.exceptionText.empty()) {
+            eng::logInfo(name + " - Exception: " + response.exceptionText);
+        }
+        if (callback) callback(response);
+    });
+}
 
 }  // namespace
 
@@ -81,18 +110,16 @@ std::string RequestHandler::PathOf(const std::string& address) {
 }
 
 void RequestHandler::PerformGet(ProcessDataDelegateString callback) {
-    send("PerformGet", static_cast<int>(eng::HttpMethod::Get), static_cast<int>(eng::HttpBody::Kind::None),
-         {}, false, std::move(callback));
+    send(*this, "PerformGet", eng::HttpMethod::Get, {}, eng::HttpReadMode::Text, std::move(callback));
 }
 
 void RequestHandler::PerformGetBytes(ProcessDataDelegateBytes callback) {
-    send("PerformGet", static_cast<int>(eng::HttpMethod::Get), static_cast<int>(eng::HttpBody::Kind::None),
-         {}, true, std::move(callback));
+    send(*this, "PerformGet", eng::HttpMethod::Get, {}, eng::HttpReadMode::Bytes, std::move(callback));
 }
 
 void RequestHandler::PostJson(const std::string& payload, ProcessDataDelegateBytes callback) {
-    send("PostJson", static_cast<int>(eng::HttpMethod::Post), static_cast<int>(eng::HttpBody::Kind::Json),
-         payload, true, std::move(callback));
+    send(*this, "PostJson", eng::HttpMethod::Post, {eng::HttpBody::Kind::Json, payload},
+         eng::HttpReadMode::Bytes, std::move(callback));
 }
 
 void RequestHandler::PostForm(const std::map<std::string, std::string>& fields,
@@ -102,34 +129,8 @@ void RequestHandler::PostForm(const std::map<std::string, std::string>& fields,
         if (!form.empty()) form += '&';
         form += eng::escapeDataString(key) + '=' + eng::escapeDataString(value);
     }
-    send("PostForm", static_cast<int>(eng::HttpMethod::Post), static_cast<int>(eng::HttpBody::Kind::Form),
-         std::move(form), true, std::move(callback));
-}
-
-void RequestHandler::send(const char* operation, int method, int bodyKind, std::string body, bool bytes,
-                          std::function<void(const eng::HttpResponse&)> callback) {
-    const std::string path = PathOf(server_uri);
-    std::shared_ptr<eng::HttpClient> client = SharedClient();
-    if (!client) throw std::logic_error("No HTTP client is set for the server requests");
-
-    headers["X-Client-Platform"] = _platform;
-    eng::HttpRequest request;
-    request.method = static_cast<eng::HttpMethod>(method);
-    request.url = server_uri;
-    request.headers.assign(headers.begin(), headers.end());
-    request.body.kind = static_cast<eng::HttpBody::Kind>(bodyKind);
-    request.body.content = std::move(body);
-    request.read = bytes ? eng::HttpReadMode::Bytes : eng::HttpReadMode::Text;
-
-    std::string name = std::string("RequestHandler.") + operation + "(" + path + ")";
-    client->send(std::move(request), [name = std::move(name),
-                                      callback = std::move(callback)](const eng::HttpResponse& response) {
-        eng::logInfo(name + " - StatusCode: (" + HttpStatusText::StatusName(response.status) +
-                     "), WebExceptionStatus: (" + HttpStatusText::TransportName(response.transport) +
-                     "), ReasonPhrase: (" + response.reasonPhrase + ")");
-        if (!response.exceptionText.empty()) eng::logInfo(name + " - Exception: " + response.exceptionText);
-        if (callback) callback(response);
-    });
+    send(*this, "PostForm", eng::HttpMethod::Post, {eng::HttpBody::Kind::Form, std::move(form)},
+         eng::HttpReadMode::Bytes, std::move(callback));
 }
 
 }  // namespace Stagehold

@@ -58,9 +58,6 @@ public:
     static std::string PathOf(const std::string& address);
 
 private:
-    void send(const char* operation, int method, int bodyKind, std::string body, bool bytes,
-              std::function<void(const eng::HttpResponse&)> callback);
-
     std::string _platform;
 };
 

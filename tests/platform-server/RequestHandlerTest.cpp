@@ -5,6 +5,7 @@
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/FormatException.h"
+#include "platform-server/PlatformService.h"
 #include "platform-server/ServerCredentials.h"
 #include "platform-server/ServerUtils.h"
 #include "tests/platform-server/ServerTest.h"
@@ -162,6 +163,17 @@ TEST(RequestHandlerNoClient, SendingWithoutASharedClientIsAConfigurationError) {
     eng::Engine engine{test::engineOptions()};
     RequestHandler handler("https://h/x");
     EXPECT_THROW(handler.PerformGet([](const eng::HttpResponse&) {}), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+class PlatformServiceTest : public test::ServerTest {};
+
+TEST_F(PlatformServiceTest, TheBaseAddressFollowsTheStagingChoice) {
+    EXPECT_EQ(Stagehold::PlatformService(false).UrlBase(), Base);
+    EXPECT_EQ(Stagehold::PlatformService(true).UrlBase(), "https://staging.example.test");
 }
 
 }  // namespace
