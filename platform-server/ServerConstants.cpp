@@ -52,7 +52,9 @@ void ServerConstants::describe(eng::json::Members<ServerConstants>& m) {
         .member("USE_GLOBAL_NEWS", &S::USE_GLOBAL_NEWS)
         .member("LOCAL_SAVE_FILE_NAME", &S::LOCAL_SAVE_FILE_NAME)
         .member("SendNonExceptionErrorsToServer", &S::SendNonExceptionErrorsToServer)
-        .member("SendErrorsInEditorToServer", &S::SendErrorsInEditorToServer);
+        .member("SendErrorsInEditorToServer", &S::SendErrorsInEditorToServer)
+        .member("CACHE_AES_KEY", &S::CACHE_AES_KEY)
+        .member("CACHE_AES_IV", &S::CACHE_AES_IV);
 }
 
 }  // namespace Stagehold

@@ -28,6 +28,10 @@ public:
     std::string LOCAL_SAVE_FILE_NAME = "localSaveData.json";
     bool SendNonExceptionErrorsToServer = true;
     bool SendErrorsInEditorToServer = true;
+    // The 16-character AES-128 key and IV of the response cache files. Settings, so a build can give
+    // its own; a change makes the older cache files unreadable (they are deleted on read).
+    std::string CACHE_AES_KEY = "Glissom#Cache#K1";
+    std::string CACHE_AES_IV = "Glissom#Cache#V1";
 
     // The library's run-time switches. They belong to the current engine (which must exist), so each
     // engine starts from these defaults. Main thread only.
