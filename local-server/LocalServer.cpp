@@ -82,6 +82,9 @@ bool LocalServer::start() {
     impl->http.Patch(".*", handler);
     impl->http.new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
     impl->http.set_keep_alive_timeout(1);
+    impl->http.set_keep_alive_max_count(1000);
+    // Small answers would otherwise wait on the peer's delayed acknowledgement (tens of ms each).
+    impl->http.set_tcp_nodelay(true);
     impl->http.set_payload_max_length(16 * 1024 * 1024);
     const std::uint16_t wanted = impl->router.settings().port;
     int bound = -1;
