@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Core/Log.h"
 #include "local-server/Api/Answers.h"
@@ -33,9 +34,16 @@ RequestRouter::RequestRouter(LocalServerSettings settings)
       store_(std::make_unique<ServerStore>(storePath(settings_))),
       platform_(std::make_unique<PlatformApi>(settings_, *store_)),
       auth_(std::make_unique<AuthApi>(settings_, *store_)) {
-    // Called under mutex_ from inside handle.
+    // Called under mutex_ from inside handle. A file-backed server also appends each link to "outbox.txt"
+    // in its folder, its stand-in for sending mail; the links go nowhere else.
     auth_->setMailer(
-        [outbox = &outbox_](const std::string& email, const std::string& link) { (*outbox)[email] = link; });
+        [outbox = &outbox_, dir = settings_.dataDir](const std::string& email, const std::string& link) {
+            (*outbox)[email] = link;
+            if (!dir.empty()) {
+                std::ofstream(std::filesystem::path(dir) / "outbox.txt", std::ios::app)
+                    << email << " " << link << "\n";
+            }
+        });
 }
 
 RequestRouter::~RequestRouter() = default;

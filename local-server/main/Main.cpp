@@ -1,7 +1,8 @@
 // glissom-server: the local platform server and auth server as a program of its own.
 //   glissom-server [--data-dir DIR] [--port N] [--api-name NAME]
 // State lives in DIR/glissom-server.sqlite (default: $XDG_DATA_HOME/glissom-server, else
-// ~/.local/share/glissom-server). Runs until SIGINT or SIGTERM.
+// ~/.local/share/glissom-server); sign-in links of the e-mail flow are appended to DIR/outbox.txt.
+// Runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include "local-server/RequestRouter.h"
 #include "local-server/Store/ServerStore.h"
 #include "tests/support/LocalServerFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace glissom::server {
 namespace {
@@ -147,6 +148,37 @@ TEST_F(AuthApiTest, ProfileAndAMakerLoginOnASecondDevice) {
     EXPECT_EQ(userB, userA);
     // A forged maker token makes a new player instead.
     EXPECT_NE(login("dev-C", R"({"socialType":10,"access_token":"forged"})").second, userA);
+}
+
+TEST_F(AuthApiTest, AFileBackedServerWritesSentLinksToItsOutbox) {
+    ::test::TempFolder folder;
+    LocalServerSettings settings;
+    settings.dataDir = (folder.path() / "server").string();
+    startServer(settings);
+    parse(client().Get("/auth/oauth/login?player_id=eve%40example.org", basic()));
+    const std::string link = server().router().sentLink("eve@example.org");
+    ASSERT_FALSE(link.empty());
+    EXPECT_EQ(folder.get("server/outbox.txt"), "eve@example.org " + link + "\n");
+}
+
+TEST_F(AuthApiTest, ExpiredTokensAreRefused) {
+    LocalServerSettings settings;
+    settings.accessTokenSeconds = 0;
+    settings.makerTokenSeconds = 0;
+    settings.makerRefreshSeconds = 0;
+    startServer(settings);
+    const auto [platformToken, userId] = login("dev-A");
+    EXPECT_EQ(getWith("session", "dev-A", platformToken)->status, 401);
+    const auto [code, redirect] = codeFor("fay@example.org");
+    const Value issued =
+        parse(token("grant_type=authorization_code&code=" + code + "&redirect_uri=" + redirect));
+    EXPECT_EQ(client()
+                  .Get("/auth/profile", {{"Authorization", "Bearer " + *issued["access_token"].asString()}})
+                  ->status,
+              401);
+    EXPECT_EQ(parse(token("grant_type=refresh_token&refresh_token=" +
+                          *issued["refresh_token"].asString()))["error"],
+              Value("invalid_grant"));
 }
 
 }  // namespace
