@@ -148,6 +148,14 @@ TEST_F(AuthApiTest, ProfileAndAMakerLoginOnASecondDevice) {
     EXPECT_EQ(userB, userA);
     // A forged maker token makes a new player instead.
     EXPECT_NE(login("dev-C", R"({"socialType":10,"access_token":"forged"})").second, userA);
+
+    // A revoked token is refused from then on.
+    EXPECT_EQ(
+        client()
+            .Post("/auth/oauth/revoke", basic(), "token=" + makerToken, "application/x-www-form-urlencoded")
+            ->status,
+        200);
+    EXPECT_EQ(client().Get("/auth/profile", {{"Authorization", "Bearer " + makerToken}})->status, 401);
 }
 
 TEST_F(AuthApiTest, AFileBackedServerWritesSentLinksToItsOutbox) {
