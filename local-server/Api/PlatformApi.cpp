@@ -1,0 +1,733 @@
+#include "local-server/Api/PlatformApi.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/Json/Value.h"
+#include "local-server/Api/Answers.h"
+#include "local-server/Api/ErrorCode.h"
+#include "local-server/LocalServerSettings.h"
+#include "local-server/Store/ServerStore.h"
+
+namespace glissom::server {
+namespace {
+
+using eng::json::Value;
+
+constexpr std::int64_t kMakerAccountType = 10;
+constexpr std::size_t kFriendLimit = 100;
+
+std::string textOf(const Value& body, std::string_view key) {
+    const Value* v = body.find(key);
+    const std::string* s = v != nullptr ? v->asString() : nullptr;
+    return s != nullptr ? *s : std::string();
+}
+
+std::optional<std::int64_t> intOf(const Value& body, std::string_view key) {
+    const Value* v = body.find(key);
+    return v != nullptr ? v->asInt64() : std::nullopt;
+}
+
+// A user id given as a number or as its decimal text.
+std::optional<std::int64_t> idOf(const Value* v) {
+    if (v == nullptr) {
+        return std::nullopt;
+    }
+    if (auto n = v->asInt64()) {
+        return n;
+    }
+    if (const std::string* s = v->asString(); s != nullptr && !s->empty() && s->size() < 19) {
+        std::int64_t out = 0;
+        for (char c : *s) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            out = out * 10 + (c - '0');
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
+std::optional<Value> parseJson(std::string_view text) {
+    if (text.empty()) {
+        return Value::object();
+    }
+    return Value::parse(text);
+}
+
+Value parsedOrNull(const std::string& text) {
+    if (text.empty()) {
+        return Value();
+    }
+    auto parsed = Value::parse(text);
+    return parsed ? std::move(*parsed) : Value();
+}
+
+std::string isoTime(std::int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buffer;
+}
+
+Value withErrors() {
+    Value body = Value::object();
+    body.set("errors", Value::array());
+    return body;
+}
+
+ServerResponse badParams() {
+    return Answers::errors(400, {kErrorParamsIncorrect});
+}
+
+}  // namespace
+
+PlatformApi::PlatformApi(const LocalServerSettings& settings, ServerStore& store)
+    : settings_(settings), store_(store) {}
+
+ServerResponse PlatformApi::handle(const ServerRequest& request, std::string_view route) {
+    if (route.empty() || route == "/") {
+        return Answers::text(200, "ok");
+    }
+    if (route.substr(0, 10) == "/download/" && request.method == "GET") {
+        return download(route.substr(10));
+    }
+    const std::string prefix = "/" + settings_.apiName + "/api/";
+    if (route.substr(0, prefix.size()) != prefix) {
+        return Answers::errors(404, {kErrorUnknown});
+    }
+    return dispatch(request, route.substr(prefix.size()));
+}
+
+std::optional<PlatformApi::Caller> PlatformApi::authorise(const ServerRequest& request) {
+    const std::string deviceId = request.header("device-id");
+    const std::string authorization = request.header("Authorization");
+    static constexpr std::string_view kBearer = "Bearer ";
+    if (deviceId.empty() || authorization.size() <= kBearer.size() ||
+        std::string_view(authorization).substr(0, kBearer.size()) != kBearer) {
+        return std::nullopt;
+    }
+    auto user =
+        store_.userOfToken(std::string_view(authorization).substr(kBearer.size()), deviceId, Answers::now());
+    if (!user || !store_.user(*user)) {
+        return std::nullopt;
+    }
+    return Caller{*user, deviceId};
+}
+
+ServerResponse PlatformApi::dispatch(const ServerRequest& request, std::string_view resource) {
+    const bool get = request.method == "GET";
+    const bool post = request.method == "POST";
+    if (resource == "settings" && get) {
+        return settings(request);
+    }
+    if (resource == "loginNative" && post) {
+        return login(request);
+    }
+    if (resource == "user/findByDeviceId" && get) {
+        return recoverUser(request);
+    }
+    std::optional<Value> body;
+    if (post) {
+        body = parseJson(request.body);
+        if (!body || !body->isObject()) {
+            return badParams();
+        }
+    }
+    if (resource == "v2/logs/log" && post) {
+        return errorReport(request, *body);
+    }
+    const auto caller = authorise(request);
+    if (!caller) {
+        // The client restarts on this code and logs in again, which issues a fresh token.
+        return Answers::errors(401, {kErrorSessionRegained});
+    }
+    if (resource == "user") {
+        if (get) {
+            return getUser(*caller);
+        }
+        if (post) {
+            return saveUser(request, *caller, *body);
+        }
+    }
+    if (get) {
+        if (resource == "session") {
+            Value answer = withErrors();
+            answer.set("time", Answers::now());
+            answer.set("version", settings_.serverVersion);
+            return Answers::json(200, answer);
+        }
+        if (resource == "mailbox") {
+            return mailbox(*caller);
+        }
+        if (resource == "news") {
+            return news("news", "newsItems");
+        }
+        if (resource == "v2/game-info/global-news") {
+            return news("global", "news_items");
+        }
+        if (resource == "social") {
+            return accounts(*caller);
+        }
+        if (resource == "social/friends") {
+            return friends(*caller);
+        }
+        if (resource == "social/code") {
+            return friendCode(*caller);
+        }
+        if (resource == "account/delete-personal-data") {
+            store_.eraseUserData(caller->userId);
+            return Answers::json(200, withErrors());
+        }
+    }
+    if (post) {
+        if (resource == "hc/spend" || resource == "hc/earn" || resource == "hc/initialise") {
+            return currency(*caller, resource.substr(3), *body);
+        }
+        if (resource == "counter/value") {
+            return counterValue(*body);
+        }
+        if (resource == "counter/increment") {
+            return counterIncrement(*body);
+        }
+        if (resource == "mailbox/create") {
+            return createMail(*caller, *body);
+        }
+        if (resource == "mailbox/read") {
+            return readMail(*caller, *body);
+        }
+        if (resource == "coupon/redeem") {
+            return coupon(*caller, *body);
+        }
+        if (resource == "social/friends/link") {
+            return linkFriends(*caller, *body);
+        }
+        if (resource == "social/remove-friend") {
+            return removeFriend(*caller, *body);
+        }
+        if (resource == "social/set-display-details") {
+            store_.setDisplayDetails(caller->userId, textOf(*body, "display_name"),
+                                     textOf(*body, "display_picture"));
+            return Answers::json(200, withErrors());
+        }
+        if (resource == "account/add") {
+            return addAccount(*caller, *body);
+        }
+        if (resource == "subscribe") {
+            if (textOf(*body, "email").find('@') == std::string::npos) {
+                Value answer = withErrors();
+                answer.set("success", false);
+                answer.set("message", "invalid e-mail address");
+                return Answers::json(200, answer);
+            }
+            Value answer = withErrors();
+            answer.set("success", true);
+            answer.set("message", "subscribed");
+            return Answers::json(200, answer);
+        }
+    }
+    return Answers::errors(404, {kErrorUnknown});
+}
+
+ServerResponse PlatformApi::download(std::string_view relative) {
+    // Only plain names below the folder: no empty, "." or ".." segment, no backslash or NUL.
+    bool safe = !settings_.downloadDir.empty() && !relative.empty();
+    std::string_view rest = relative;
+    while (safe && !rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view segment = rest.substr(0, slash);
+        safe = !segment.empty() && segment != "." && segment != ".." &&
+               segment.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos;
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        safe = safe && !(slash != std::string_view::npos && rest.empty());
+    }
+    if (!safe) {
+        return Answers::text(404, "not found");
+    }
+    const std::filesystem::path file = std::filesystem::path(settings_.downloadDir) / std::string(relative);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return Answers::text(404, "not found");
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        return Answers::text(500, "read failed");
+    }
+    ServerResponse response = Answers::text(200, std::move(bytes));
+    response.contentType = "application/octet-stream";
+    return response;
+}
+
+ServerResponse PlatformApi::login(const ServerRequest& request) {
+    const std::string deviceId = request.header("device-id");
+    auto body = parseJson(request.body);
+    if (deviceId.empty() || !body || !body->isObject()) {
+        return badParams();
+    }
+    const std::int64_t now = Answers::now();
+    const std::int64_t socialType = intOf(*body, "socialType").value_or(0);
+    std::optional<std::int64_t> userId;
+    // A maker-account login on another device finds the player through the account they linked.
+    if (socialType == kMakerAccountType) {
+        const std::string makerToken = textOf(*body, "access_token");
+        if (auto account = store_.makerTokenAccount(makerToken, "access", now)) {
+            userId = store_.userOfLinkedAccount(kMakerAccountType, std::to_string(*account));
+            if (userId) {
+                store_.linkDevice(deviceId, *userId);
+            }
+        }
+    }
+    if (!userId) {
+        userId = store_.userOfDevice(deviceId);
+    }
+    if (!userId) {
+        userId = store_.createUser(deviceId, now);
+    }
+    const std::string token = Answers::randomToken();
+    store_.addToken(token, deviceId, *userId, now + settings_.accessTokenSeconds);
+
+    const auto row = store_.user(*userId);
+    Value account = Value::object();
+    account.set("user_id", std::to_string(*userId));
+    account.set("account_type", socialType);
+    account.set("account_id", textOf(*body, "userId"));
+    account.set("username", row ? row->username : std::string());
+    account.set("email", textOf(*body, "email"));
+    account.set("display_picture", row ? row->displayPicture : std::string());
+    account.set("token_type", "");
+    account.set("access_token", "");
+    account.set("refresh_token", "");
+    account.set("token_expire_time", 0);
+    Value answer = withErrors();
+    answer.set("userAccount", std::move(account));
+    answer.set("access_token", token);
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::settings(const ServerRequest& request) {
+    const std::string host = request.header("Host");
+    Value answer = withErrors();
+    answer.set("dlc_url", host.empty() ? std::string() : "http://" + host + "/platform/download");
+    answer.set("id", 1);
+    answer.set("maintenance", false);
+    answer.set("name", settings_.apiName);
+    answer.set("version", settings_.serverVersion);
+    answer.set("updated_on", Answers::now());
+    answer.set("update_desc", "");
+    for (const char* key : {"store_url_amazon", "store_url_android", "store_url_ios", "store_url_web"}) {
+        answer.set(key, "");
+    }
+    answer.set("time", Answers::now());
+    for (const char* platform : {"amazon", "android", "ios"}) {
+        answer.set(std::string("max_analytics_version_") + platform, 0.0f);
+        answer.set(std::string("min_version_") + platform, 0.0f);
+        answer.set(std::string("recommended_version_") + platform, 0.0f);
+    }
+    answer.set("settings", Value::object());
+    return Answers::json(200, answer);
+}
+
+Value PlatformApi::userRecord(std::int64_t userId) {
+    const auto row = store_.user(userId);
+    Value user = Value::object();
+    user.set("created_on", row->createdOn);
+    user.set("email", row->email);
+    user.set("emailVerified", false);
+    user.set("id", std::to_string(userId));
+    user.set("maintenance", false);
+    user.set("updated_on", row->updatedOn);
+    user.set("username", row->username);
+    user.set("display_picture", row->displayPicture);
+    return user;
+}
+
+Value PlatformApi::userGameRecord(std::int64_t userId) {
+    const auto row = store_.user(userId);
+    Value game = Value::object();
+    game.set("created_on", row->createdOn);
+    game.set("id", userId);
+    game.set("maintenance", false);
+    game.set("public", parsedOrNull(row->publicJson));
+    game.set("reset", false);
+    game.set("sponsor_parent_id", "");
+    game.set("updated_on", row->updatedOn);
+    game.set("gdpr_acceptance", row->gdprAcceptance);
+    game.set("save_seq", row->saveSeq);
+    game.set("attempt_times", row->attemptTimes);
+    game.set("allow_data_sharing", row->allowDataSharing);
+    return game;
+}
+
+Value PlatformApi::userAnswer(std::int64_t userId) {
+    Value answer = Value::object();
+    answer.set("serverVersion", settings_.serverVersion);
+    answer.set("errors", Value::array());
+    answer.set("time", Answers::now());
+    answer.set("user", userRecord(userId));
+    answer.set("userGame", userGameRecord(userId));
+    const auto row = store_.user(userId);
+    if (!row->bucketJson.empty()) {
+        answer.set("userGameBucket", parsedOrNull(row->bucketJson));
+    }
+    return answer;
+}
+
+ServerResponse PlatformApi::getUser(const Caller& caller) {
+    return Answers::json(200, userAnswer(caller.userId));
+}
+
+ServerResponse PlatformApi::saveUser(const ServerRequest& request, const Caller& caller, const Value& body) {
+    if (auto forced = intOf(body, "force_error"); forced && *forced > 0 && *forced < 1000) {
+        return Answers::errors(200, {static_cast<int>(*forced)});
+    }
+    const std::string seqText = request.header("save-seq");
+    const Value seqValue(seqText);
+    const auto seq = seqText.empty() ? std::nullopt : idOf(&seqValue);
+    if (!seq) {
+        return badParams();
+    }
+    auto row = *store_.user(caller.userId);
+    const bool retry = request.header("retry") == "y";
+    // A retried upload whose first answer was lost carries the sequence number already stored.
+    if (*seq < row.saveSeq || (*seq == row.saveSeq && !retry)) {
+        Value answer = userAnswer(caller.userId);
+        answer.set("errors", Answers::errorList({kErrorIncorrectSequence}));
+        return Answers::json(200, answer);
+    }
+    if (const Value* game = body.find("userGame"); game != nullptr && game->isObject()) {
+        if (auto id = idOf(game->find("id")); id && *id != caller.userId) {
+            return badParams();
+        }
+        if (const Value* pub = game->find("public")) {
+            row.publicJson = pub->isNull() ? std::string() : pub->dump();
+        }
+        if (const Value* gdpr = game->find("gdpr_acceptance")) {
+            row.gdprAcceptance = gdpr->asBool().value_or(row.gdprAcceptance);
+        }
+        if (const Value* share = game->find("allow_data_sharing")) {
+            row.allowDataSharing = share->asBool().value_or(row.allowDataSharing);
+        }
+        row.attemptTimes = intOf(*game, "attempt_times").value_or(row.attemptTimes);
+    }
+    if (const Value* user = body.find("user"); user != nullptr && user->isObject()) {
+        if (const std::string* name = user->find("username") ? user->find("username")->asString() : nullptr) {
+            row.username = *name;
+        }
+    }
+    if (const Value* bucket = body.find("userGameBucket"); bucket != nullptr && !bucket->isNull()) {
+        row.bucketJson = bucket->dump();
+    }
+    row.saveSeq = *seq;
+    row.updatedOn = Answers::now();
+    store_.saveUserGame(row);
+    const Value* returnUser = body.find("return_user");
+    if (returnUser != nullptr && returnUser->asBool().value_or(false)) {
+        return Answers::json(200, userAnswer(caller.userId));
+    }
+    return Answers::json(200, withErrors());
+}
+
+ServerResponse PlatformApi::currency(const Caller& caller, std::string_view kind, const Value& body) {
+    const std::int64_t now = Answers::now();
+    const std::int64_t lastTransaction = intOf(body, "last_transaction").value_or(0);
+    std::optional<ServerStore::LedgerResult> result;
+    if (kind == "spend") {
+        const auto cost = intOf(body, "cost");
+        const auto quantity = intOf(body, "quantity").value_or(1);
+        // The client sends the cost already negated.
+        if (!cost || *cost > 0 || *cost < -1'000'000'000 || quantity < 0) {
+            return badParams();
+        }
+        result =
+            store_.addLedgerEntry(caller.userId, "spend", textOf(body, "item"), *cost, lastTransaction, now);
+    } else {
+        const auto amount = intOf(body, "amount");
+        if (!amount || *amount < 0 || *amount > 1'000'000'000) {
+            return badParams();
+        }
+        if (kind == "initialise") {
+            // Only the first initialisation sets the balance; later ones report it unchanged.
+            if (auto existing = store_.balance(caller.userId)) {
+                Value answer = withErrors();
+                answer.set("hc_transaction_id", 0);
+                answer.set("current_hc", *existing);
+                return Answers::json(200, answer);
+            }
+        }
+        result = store_.addLedgerEntry(caller.userId, std::string(kind), textOf(body, "source"), *amount,
+                                       lastTransaction, now);
+    }
+    if (!result) {
+        Value answer = Value::object();
+        answer.set("errors", Answers::errorList({kErrorBankTransNotSaved}));
+        answer.set("hc_transaction_id", 0);
+        answer.set("current_hc", store_.balance(caller.userId).value_or(0));
+        return Answers::json(200, answer);
+    }
+    Value answer = withErrors();
+    answer.set("hc_transaction_id", result->transactionId);
+    answer.set("current_hc", result->balance);
+    return Answers::json(200, answer);
+}
+
+namespace {
+
+Value counterObject(const ServerStore::CounterRow& row) {
+    Value counter = Value::object();
+    counter.set("counter_key", row.key);
+    counter.set("counter_value", row.value);
+    counter.set("created_on", row.createdOn);
+    counter.set("id", row.id);
+    return counter;
+}
+
+}  // namespace
+
+ServerResponse PlatformApi::counterValue(const Value& body) {
+    const Value* key = body.find("counter_key");
+    if (key == nullptr) {
+        Value list = Value::object();
+        for (const auto& row : store_.counters()) {
+            list.set(row.key, counterObject(row));
+        }
+        Value answer = withErrors();
+        answer.set("success", true);
+        answer.set("message", "");
+        answer.set("counters", std::move(list));
+        return Answers::json(200, answer);
+    }
+    const std::string* name = key->asString();
+    if (name == nullptr || name->empty() || *name == "errors") {
+        return badParams();
+    }
+    Value answer = withErrors();
+    const auto row = store_.counter(*name);
+    answer.set(*name, counterObject(row.value_or(ServerStore::CounterRow{*name, 0, 0, 0})));
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::counterIncrement(const Value& body) {
+    const std::string name = textOf(body, "counter_key");
+    const auto by = intOf(body, "increment");
+    if (name.empty() || name == "errors" || !by || *by < -1'000'000 || *by > 1'000'000) {
+        return badParams();
+    }
+    Value answer = withErrors();
+    answer.set(name, counterObject(store_.incrementCounter(name, *by, Answers::now())));
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::mailbox(const Caller& caller) {
+    Value items = Value::array();
+    for (const auto& mail : store_.unreadMail(caller.userId)) {
+        Value item = Value::object();
+        item.set("id", mail.id);
+        item.set("createdTime", mail.createdOn);
+        item.set("sender", mail.sender);
+        item.set("mailBody", parsedOrNull(mail.bodyJson));
+        items.push_back(std::move(item));
+    }
+    Value answer = withErrors();
+    answer.set("mailItems", std::move(items));
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::createMail(const Caller& caller, const Value& body) {
+    // {"recipient": user id, "mailBody": {...}}; without a recipient the mail goes to the sender.
+    std::int64_t recipient = caller.userId;
+    if (const Value* to = body.find("recipient")) {
+        auto id = idOf(to);
+        if (!id || !store_.user(*id)) {
+            return Answers::errors(200, {kErrorMailRecipientNotFound});
+        }
+        recipient = *id;
+    }
+    const Value* mailBody = body.find("mailBody");
+    const std::string text = mailBody != nullptr ? mailBody->dump() : body.dump();
+    store_.addMail(recipient, std::to_string(caller.userId), text, Answers::now());
+    return Answers::json(200, withErrors());
+}
+
+ServerResponse PlatformApi::readMail(const Caller& caller, const Value& body) {
+    const Value* ids = body.find("mail_item_id");
+    if (ids == nullptr) {
+        return badParams();
+    }
+    bool allFound = true;
+    if (const auto* list = ids->asArray()) {
+        for (const Value& id : *list) {
+            auto n = id.asInt64();
+            allFound = (n && store_.markRead(caller.userId, *n)) && allFound;
+        }
+    } else if (auto n = ids->asInt64()) {
+        allFound = store_.markRead(caller.userId, *n);
+    } else {
+        return badParams();
+    }
+    return allFound ? Answers::json(200, withErrors()) : Answers::errors(200, {kErrorMailItemNotFound});
+}
+
+ServerResponse PlatformApi::news(std::string_view kind, const char* key) {
+    Value items = Value::array();
+    for (const auto& text : store_.news(kind)) {
+        items.push_back(parsedOrNull(text));
+    }
+    Value answer = withErrors();
+    answer.set(key, std::move(items));
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::friendCode(const Caller& caller) {
+    const std::string code = store_.friendCode(caller.userId, Answers::randomToken().substr(0, 10));
+    Value answer = withErrors();
+    answer.set("code", code);
+    answer.set("num_uses", 0);
+    answer.set("expires", isoTime(Answers::now() + 7 * 24 * 3600));
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::friends(const Caller& caller) {
+    Value list = Value::array();
+    for (std::int64_t id : store_.friendsOf(caller.userId)) {
+        const auto row = store_.user(id);
+        if (!row) {
+            continue;
+        }
+        Value friendItem = Value::object();
+        friendItem.set("id", std::to_string(id));
+        friendItem.set("public", parsedOrNull(row->publicJson));
+        friendItem.set("display_name", row->displayName);
+        friendItem.set("display_picture", row->displayPicture);
+        list.push_back(std::move(friendItem));
+    }
+    Value answer = withErrors();
+    answer.set("friends", std::move(list));
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::linkFriends(const Caller& caller, const Value& body) {
+    const Value* codes = body.find("friend_codes");
+    const auto* list = codes != nullptr ? codes->asArray() : nullptr;
+    if (list == nullptr || list->empty()) {
+        return badParams();
+    }
+    for (const Value& code : *list) {
+        const std::string* text = code.asString();
+        const auto other = text != nullptr ? store_.userOfFriendCode(*text) : std::nullopt;
+        if (!other) {
+            return Answers::errors(200, {kErrorInvalidFriendCode});
+        }
+        if (*other == caller.userId) {
+            return Answers::errors(200, {kErrorDuplicatedFriend});
+        }
+        if (store_.friendsOf(caller.userId).size() >= kFriendLimit) {
+            return Answers::errors(200, {kErrorFriendLimitExceeded});
+        }
+        if (!store_.addFriends(caller.userId, *other)) {
+            return Answers::errors(200, {kErrorDuplicatedFriend});
+        }
+    }
+    return Answers::json(200, withErrors());
+}
+
+ServerResponse PlatformApi::removeFriend(const Caller& caller, const Value& body) {
+    const auto other = idOf(body.find("friend_user_id"));
+    if (!other) {
+        return badParams();
+    }
+    store_.removeFriends(caller.userId, *other);
+    return Answers::json(200, withErrors());
+}
+
+ServerResponse PlatformApi::coupon(const Caller& caller, const Value& body) {
+    const std::string code = textOf(body, "code");
+    if (code.empty()) {
+        return Answers::errors(200, {kErrorCouponInvalid});
+    }
+    switch (store_.redeemCoupon(code, caller.userId, Answers::now())) {
+        case ServerStore::CouponResult::Redeemed:
+            return Answers::json(200, withErrors());
+        case ServerStore::CouponResult::Expired:
+            return Answers::errors(200, {kErrorCouponExpired});
+        case ServerStore::CouponResult::Exhausted:
+            return Answers::errors(200, {kErrorCouponExhausted});
+        case ServerStore::CouponResult::Invalid:
+            break;
+    }
+    return Answers::errors(200, {kErrorCouponInvalid});
+}
+
+ServerResponse PlatformApi::accounts(const Caller& caller) {
+    Value list = Value::array();
+    for (const auto& linked : store_.linkedAccounts(caller.userId)) {
+        Value account = Value::object();
+        account.set("user_id", std::to_string(caller.userId));
+        account.set("account_type", linked.accountType);
+        account.set("account_id", linked.accountId);
+        account.set("username", linked.username);
+        account.set("email", linked.email);
+        account.set("display_picture", linked.displayPicture);
+        account.set("token_type", "");
+        account.set("access_token", "");
+        account.set("refresh_token", "");
+        account.set("token_expire_time", 0);
+        list.push_back(std::move(account));
+    }
+    Value answer = withErrors();
+    answer.set("userAccounts", std::move(list));
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::addAccount(const Caller& caller, const Value& body) {
+    const auto type = intOf(body, "account_type");
+    const std::string id = textOf(body, "account_id");
+    if (!type || id.empty()) {
+        return badParams();
+    }
+    ServerStore::LinkedAccount account{*type, id, textOf(body, "email"), textOf(body, "username"),
+                                       textOf(body, "display_picture")};
+    if (!store_.addLinkedAccount(caller.userId, account)) {
+        return Answers::errors(200, {kErrorSocialAccountExistsUnmovable});
+    }
+    return Answers::json(200, withErrors());
+}
+
+ServerResponse PlatformApi::recoverUser(const ServerRequest& request) {
+    const std::string deviceId = request.header("device-id");
+    if (deviceId.empty()) {
+        return badParams();
+    }
+    Value users = Value::array();
+    for (std::int64_t id : store_.usersOfDevice(deviceId)) {
+        Value entry = Value::object();
+        Value account = Value::object();
+        account.set("user_id", std::to_string(id));
+        account.set("account_type", 0);
+        entry.set("userAccount", std::move(account));
+        entry.set("user", userRecord(id));
+        entry.set("userGame", userGameRecord(id));
+        users.push_back(std::move(entry));
+    }
+    Value answer = withErrors();
+    answer.set("users", std::move(users));
+    return Answers::json(200, answer);
+}
+
+ServerResponse PlatformApi::errorReport(const ServerRequest& request, const Value& body) {
+    // Credentials are optional here; a report is kept against the player when they check out.
+    std::optional<std::int64_t> userId;
+    if (auto caller = authorise(request)) {
+        userId = caller->userId;
+    }
+    store_.addErrorReport(userId, body.dump(), Answers::now());
+    return Answers::json(200, withErrors());
+}
+
+}  // namespace glissom::server

@@ -1,0 +1,44 @@
+#pragma once
+// The local platform server and auth server on 127.0.0.1, plain HTTP, on its own threads. Platform base
+// http://127.0.0.1:PORT/platform, auth base http://127.0.0.1:PORT/auth. Made by a test, the game or the
+// server program; `stop` (or destruction) ends its threads and waits for them. The HTTP library stays
+// inside LocalServer.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "local-server/LocalServerSettings.h"
+
+namespace glissom::server {
+
+class RequestRouter;
+class RequestLog;
+class FaultSwitches;
+
+class LocalServer {
+public:
+    explicit LocalServer(LocalServerSettings settings = {});
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    // Binds and starts listening; false when the port cannot be bound. Throws when the store cannot
+    // be opened.
+    bool start();
+    void stop();
+    bool running() const;
+
+    std::uint16_t port() const;
+    std::string platformBase() const;
+    std::string authBase() const;
+
+    RequestRouter& router();
+    RequestLog& requestLog();
+    FaultSwitches& faults();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace glissom::server

@@ -1,0 +1,24 @@
+#pragma once
+// The local server's settings. The OAuth client it accepts is configuration with a default; none of
+// these values is ever logged.
+#include <cstdint>
+#include <string>
+
+namespace glissom::server {
+
+struct LocalServerSettings {
+    std::string apiName = "garden";  // fills {0} of the platform paths
+    std::string oauthClientId = "corvane-staging";
+    std::string oauthClientSecret = "bG9jYWwtc3RhZ2luZy1rZXk=";
+    std::string dataDir;      // folder of the database file; empty: everything in memory
+    std::string downloadDir;  // files served under "/platform/download/"; empty: none
+    std::uint16_t port = 0;   // 0: a free port chosen by the system
+    std::int64_t accessTokenSeconds = 7 * 24 * 3600;
+    std::int64_t makerTokenSeconds = 3600;
+    std::int64_t makerRefreshSeconds = 30 * 24 * 3600;
+    std::int32_t serverVersion = 1;
+    std::string redirectUri = "glissom://oauth/callback";
+    std::string language = "en";
+};
+
+}  // namespace glissom::server

@@ -1,0 +1,48 @@
+#pragma once
+// An SQLite connection with a cache of prepared statements. SQL texts are the program's own constants;
+// input reaches a statement only as bound values. Owned by ServerStore; not thread-safe.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "local-server/Store/Statement.h"
+
+struct sqlite3;
+
+namespace glissom::server {
+
+class Database {
+public:
+    // An empty path opens a private in-memory database.
+    explicit Database(const std::string& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Runs constant SQL (the schema); throws on failure.
+    void exec(const char* sql);
+    // The cached statement for this SQL, reset, with the values bound from parameter 1 on.
+    template <typename... Args>
+    Statement& query(std::string_view sql, const Args&... args) {
+        Statement& statement = prepared(sql);
+        int index = 1;
+        (statement.bind(index++, args), ...);
+        return statement;
+    }
+    // Resets every cached statement. A statement left on a row holds its read open, and an
+    // autocommitted write is only final once no statement is active, so callers settle after each unit of
+    // work.
+    void settle();
+    std::int64_t lastInsertId() const;
+    int changes() const;
+
+private:
+    Statement& prepared(std::string_view sql);
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
+};
+
+}  // namespace glissom::server

@@ -1,0 +1,160 @@
+#pragma once
+// Everything the local server keeps, in SQLite: accounts, devices and tokens, saves, the hard-currency
+// ledger, counters, mail, news, friends, coupons, error reports, maker accounts and their OAuth grants.
+// Made and owned by RequestRouter, which calls it under its lock; not thread-safe itself. Tokens and
+// passwords are kept as SHA-256 digests, so the file holds nothing a client could replay.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "local-server/Store/UserRow.h"
+
+namespace glissom::server {
+
+class Database;
+
+class ServerStore {
+public:
+    struct MailRow {
+        std::int64_t id = 0;
+        std::int64_t createdOn = 0;
+        std::string sender;
+        std::string bodyJson;
+    };
+    struct CounterRow {
+        std::string key;
+        std::int64_t id = 0;
+        std::int64_t value = 0;
+        std::int64_t createdOn = 0;
+    };
+    struct LedgerResult {
+        std::int64_t transactionId = 0;
+        std::int64_t balance = 0;
+    };
+    struct LinkedAccount {
+        std::int64_t accountType = 0;
+        std::string accountId;
+        std::string email;
+        std::string username;
+        std::string displayPicture;
+    };
+    enum class CouponResult { Redeemed, Invalid, Expired, Exhausted };
+
+    // An empty path keeps everything in memory; otherwise the file is created when missing.
+    explicit ServerStore(const std::string& path);
+    ~ServerStore();
+    ServerStore(const ServerStore&) = delete;
+    ServerStore& operator=(const ServerStore&) = delete;
+
+    // Ends the reads of the last unit of work, so its writes are final (see Database::settle).
+    void settle();
+
+    // Devices, users and platform tokens.
+    std::optional<std::int64_t> userOfDevice(std::string_view deviceId);
+    std::int64_t createUser(std::string_view deviceId, std::int64_t now);
+    std::optional<UserRow> user(std::int64_t userId);
+    void saveUserGame(const UserRow& row);
+    void setDisplayDetails(std::int64_t userId, std::string_view name, std::string_view picture);
+    void eraseUserData(std::int64_t userId);
+    void addToken(std::string_view token, std::string_view deviceId, std::int64_t userId,
+                  std::int64_t expires);
+    std::optional<std::int64_t> userOfToken(std::string_view token, std::string_view deviceId,
+                                            std::int64_t now);
+    std::vector<std::int64_t> usersOfDevice(std::string_view deviceId);
+
+    // Linked logins of a user.
+    bool addLinkedAccount(std::int64_t userId, const LinkedAccount& account);
+    std::vector<LinkedAccount> linkedAccounts(std::int64_t userId);
+    std::optional<std::int64_t> userOfLinkedAccount(std::int64_t accountType, std::string_view accountId);
+    void linkDevice(std::string_view deviceId, std::int64_t userId);
+
+    // The hard-currency ledger; a spend that would leave a negative balance is refused (nothing).
+    std::optional<std::int64_t> balance(std::int64_t userId);
+    std::optional<LedgerResult> addLedgerEntry(std::int64_t userId, std::string_view kind,
+                                               std::string_view label, std::int64_t delta,
+                                               std::int64_t lastTransaction, std::int64_t now);
+
+    // Public counters, shared by every player.
+    std::optional<CounterRow> counter(std::string_view key);
+    CounterRow incrementCounter(std::string_view key, std::int64_t by, std::int64_t now);
+    std::vector<CounterRow> counters();
+
+    // Mail.
+    std::int64_t addMail(std::int64_t recipient, std::string_view sender, std::string_view bodyJson,
+                         std::int64_t now);
+    std::vector<MailRow> unreadMail(std::int64_t userId);
+    bool markRead(std::int64_t userId, std::int64_t mailId);
+
+    // News items as whole JSON objects; kind "news" or "global".
+    void addNews(std::string_view kind, std::string_view itemJson);
+    std::vector<std::string> news(std::string_view kind);
+
+    // Friends.
+    std::string friendCode(std::int64_t userId, std::string_view freshCode);
+    std::optional<std::int64_t> userOfFriendCode(std::string_view code);
+    bool addFriends(std::int64_t a, std::int64_t b);
+    bool removeFriends(std::int64_t a, std::int64_t b);
+    std::vector<std::int64_t> friendsOf(std::int64_t userId);
+
+    // Coupons: a redeemed coupon leaves its mail in the player's mailbox.
+    void addCoupon(std::string_view code, std::string_view mailBodyJson, std::int64_t maxUses,
+                   std::int64_t expires);
+    CouponResult redeemCoupon(std::string_view code, std::int64_t userId, std::int64_t now);
+
+    void addErrorReport(std::optional<std::int64_t> userId, std::string_view bodyJson, std::int64_t now);
+    std::int64_t errorReportCount();
+
+    // Maker accounts (auth server).
+    std::optional<std::int64_t> makerAccount(std::string_view email);
+    std::int64_t createMakerAccount(std::string_view email, std::string_view language);
+    void setMakerPassword(std::int64_t accountId, std::string_view password);
+    bool checkMakerPassword(std::int64_t accountId, std::string_view password);
+    std::string makerLanguage(std::int64_t accountId);
+    void addEmailLink(std::string_view token, std::string_view email, std::int64_t expires);
+    // Marks the link opened and gives its address; nothing for an unknown or expired link.
+    std::optional<std::string> openEmailLink(std::string_view token, std::int64_t now);
+    // Takes the opened-link mark of the address (once).
+    bool takeOpenedLink(std::string_view email);
+    void addAuthCode(std::string_view code, std::int64_t accountId, std::string_view redirectUri,
+                     std::int64_t expires);
+    // Uses the code up; nothing when unknown, used, expired or issued for another redirect address.
+    std::optional<std::int64_t> takeAuthCode(std::string_view code, std::string_view redirectUri,
+                                             std::int64_t now);
+    void addMakerToken(std::string_view token, std::string_view kind, std::int64_t accountId,
+                       std::int64_t expires);
+    std::optional<std::int64_t> makerTokenAccount(std::string_view token, std::string_view kind,
+                                                  std::int64_t now);
+    void revokeMakerToken(std::string_view token);
+
+    // Runs the calls of `work` as one transaction.
+    template <typename Work>
+    auto transaction(Work&& work) {
+        begin();
+        try {
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                commit();
+            } else {
+                auto result = work();
+                commit();
+                return result;
+            }
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+
+private:
+    void begin();
+    void commit();
+    void rollback();
+
+    std::unique_ptr<Database> db_;
+};
+
+}  // namespace glissom::server

@@ -1,0 +1,81 @@
+// glissom-server: the local platform server and auth server as a program of its own.
+//   glissom-server [--data-dir DIR] [--port N] [--api-name NAME]
+// State lives in DIR/glissom-server.sqlite (default: $XDG_DATA_HOME/glissom-server, else
+// ~/.local/share/glissom-server); sign-in links of the e-mail flow are appended to DIR/outbox.txt.
+// Runs until SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "local-server/LocalServer.h"
+#include "local-server/RequestRouter.h"
+
+namespace {
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return (std::filesystem::path(xdg) / "glissom-server").string();
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return (std::filesystem::path(home) / ".local" / "share" / "glissom-server").string();
+    }
+    return "glissom-server-data";
+}
+
+int usage() {
+    std::cerr << "usage: glissom-server [--data-dir DIR] [--port N] [--api-name NAME]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    glissom::server::LocalServerSettings settings;
+    settings.dataDir = defaultDataDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            return usage();
+        }
+        const std::string value = argv[++i];
+        if (arg == "--data-dir") {
+            settings.dataDir = value;
+        } else if (arg == "--port") {
+            char* end = nullptr;
+            const long port = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || port < 0 || port > 65535) {
+                return usage();
+            }
+            settings.port = static_cast<std::uint16_t>(port);
+        } else if (arg == "--api-name") {
+            settings.apiName = value;
+        } else {
+            return usage();
+        }
+    }
+
+    // The signals are taken synchronously below, so they are blocked before any thread starts.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const std::string dataDir = settings.dataDir;
+    glissom::server::LocalServer server(settings);
+    if (!server.start()) {
+        std::cerr << "glissom-server: cannot listen on 127.0.0.1:" << settings.port << "\n";
+        return 1;
+    }
+    std::cout << "glissom-server: platform " << server.platformBase() << ", auth " << server.authBase()
+              << ", data in " << dataDir << std::endl;
+
+    int received = 0;
+    sigwait(&signals, &received);
+    std::cout << "glissom-server: stopping" << std::endl;
+    server.stop();
+    return 0;
+}

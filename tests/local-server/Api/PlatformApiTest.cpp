@@ -1,0 +1,247 @@
+// The platform resources beyond login and the save: currency, counters, mail, coupons, friends,
+// linked accounts and error reports.
+#include "local-server/Api/PlatformApi.h"
+
+#include <gtest/gtest.h>
+
+#include "local-server/RequestRouter.h"
+#include "local-server/Store/ServerStore.h"
+#include "tests/support/LocalServerFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace glissom::server {
+namespace {
+
+using namespace glissom::server::test;
+using eng::json::Value;
+
+class PlatformApiTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        std::tie(token_, userId_) = login("dev-A");
+    }
+    Value post(const std::string& resource, const std::string& body) {
+        return parse(postWith(resource, "dev-A", token_, body));
+    }
+    Value get(const std::string& resource) { return parse(getWith(resource, "dev-A", token_)); }
+
+    std::string token_;
+    std::string userId_;
+};
+
+TEST_F(PlatformApiTest, HardCurrencyLedgerKeepsTheBalance) {
+    struct Step {
+        const char* resource;
+        const char* body;
+        Value errors;
+        int balance;
+    };
+    const Step steps[] = {
+        {"hc/initialise", R"({"source":"start","amount":100,"last_transaction":0})", codes({}), 100},
+        {"hc/initialise", R"({"source":"start","amount":500,"last_transaction":0})", codes({}), 100},
+        {"hc/earn", R"({"source":"quest","amount":20,"last_transaction":0})", codes({}), 120},
+        {"hc/spend", R"({"item":"seed","cost":-50,"quantity":1,"last_transaction":0})", codes({}), 70},
+        {"hc/spend", R"({"item":"tree","cost":-500,"quantity":1,"last_transaction":0})", codes({28}), 70},
+        {"hc/spend", R"({"item":"gift","cost":5,"quantity":1,"last_transaction":0})", codes({16}), -1},
+        {"hc/earn", R"({"source":"quest","amount":-5})", codes({16}), -1},
+        {"hc/earn", R"({"source":"quest"})", codes({16}), -1},
+    };
+    std::int64_t lastId = 0;
+    for (const Step& step : steps) {
+        const Value answer = post(step.resource, step.body);
+        EXPECT_EQ(errorsOf(answer), step.errors) << step.resource << step.body;
+        if (step.balance >= 0) {
+            EXPECT_EQ(answer["current_hc"], Value(step.balance)) << step.body;
+            const auto id = answer["hc_transaction_id"].asInt64().value_or(0);
+            if (id != 0) {
+                EXPECT_GT(id, lastId);
+                lastId = id;
+            }
+        }
+    }
+}
+
+TEST_F(PlatformApiTest, CountersAreSharedAndAnsweredUnderTheirKey) {
+    const Value first = post("counter/increment", R"({"counter_key":"bees","increment":2})");
+    EXPECT_EQ(first["bees"]["counter_value"], Value(2));
+    const auto [otherToken, otherId] = login("dev-B");
+    parse(postWith("counter/increment", "dev-B", otherToken, R"({"counter_key":"bees","increment":3})"));
+    const Value one = post("counter/value", R"({"counter_key":"bees"})");
+    EXPECT_EQ(one["bees"]["counter_value"], Value(5));
+    EXPECT_EQ(one["bees"]["counter_key"], Value("bees"));
+    EXPECT_EQ(post("counter/value", R"({"counter_key":"moths"})")["moths"]["counter_value"], Value(0));
+    const Value all = post("counter/value", "{}");
+    EXPECT_EQ(all["counters"]["bees"]["counter_value"], Value(5));
+    EXPECT_EQ(all["success"], Value(true));
+    EXPECT_EQ(errorsOf(post("counter/increment", R"({"counter_key":"errors","increment":1})")), codes({16}));
+}
+
+TEST_F(PlatformApiTest, MailIsDeliveredAndMarkedRead) {
+    const auto [tokenB, userB] = login("dev-B");
+    EXPECT_EQ(errorsOf(post("mailbox/create",
+                            R"({"recipient":")" + userB + R"(","mailBody":{"mailType":1,"message":"hi"}})")),
+              codes({}));
+    EXPECT_EQ(errorsOf(post("mailbox/create", R"({"recipient":"99999","mailBody":{}})")), codes({8}));
+    const Value box = parse(getWith("mailbox", "dev-B", tokenB));
+    ASSERT_EQ(box["mailItems"].size(), 1u);
+    const Value& mail = box["mailItems"][0];
+    EXPECT_EQ(mail["sender"], Value(userId_));
+    EXPECT_EQ(mail["mailBody"]["message"], Value("hi"));
+    EXPECT_TRUE(mail["createdTime"].isInteger());
+    const std::string id = mail["id"].dump();
+    // Another player cannot mark it; the recipient can, once.
+    EXPECT_EQ(errorsOf(post("mailbox/read", R"({"mail_item_id":)" + id + "}")), codes({5}));
+    EXPECT_EQ(errorsOf(parse(postWith("mailbox/read", "dev-B", tokenB, R"({"mail_item_id":[)" + id + "]}"))),
+              codes({}));
+    EXPECT_EQ(parse(getWith("mailbox", "dev-B", tokenB))["mailItems"].size(), 0u);
+}
+
+TEST_F(PlatformApiTest, CouponsRedeemOncePerPlayerIntoTheMailbox) {
+    server().router().withStore([](ServerStore& store) {
+        store.addCoupon("SPRING", R"({"mailType":6,"message":"spring gift"})", 2, 0);
+        store.addCoupon("OLD", "{}", 5, 1000);
+    });
+    struct Case {
+        const char* device;
+        const char* code;
+        Value errors;
+    };
+    const auto [tokenB, userB] = login("dev-B");
+    const auto [tokenC, userC] = login("dev-C");
+    const std::pair<std::string, std::string> players[] = {
+        {"dev-A", token_}, {"dev-B", tokenB}, {"dev-C", tokenC}};
+    const Case cases[] = {
+        {"dev-A", "SPRING", codes({})},   {"dev-A", "SPRING", codes({51})}, {"dev-B", "SPRING", codes({})},
+        {"dev-C", "SPRING", codes({51})}, {"dev-C", "OLD", codes({50})},    {"dev-C", "NOPE", codes({49})},
+    };
+    for (const Case& c : cases) {
+        std::string token;
+        for (const auto& [device, t] : players) {
+            token = device == c.device ? t : token;
+        }
+        EXPECT_EQ(errorsOf(parse(postWith("coupon/redeem", c.device, token,
+                                          R"({"code":")" + std::string(c.code) + "\"}"))),
+                  c.errors)
+            << c.device << " " << c.code;
+    }
+    const Value box = get("mailbox");
+    ASSERT_EQ(box["mailItems"].size(), 1u);
+    EXPECT_EQ(box["mailItems"][0]["mailBody"]["message"], Value("spring gift"));
+}
+
+TEST_F(PlatformApiTest, FriendsLinkByCodeBothWays) {
+    const auto [tokenB, userB] = login("dev-B");
+    const Value code = parse(getWith("social/code", "dev-B", tokenB));
+    ASSERT_TRUE(code["code"].isString());
+    EXPECT_TRUE(code["expires"].isString());
+    EXPECT_EQ(parse(getWith("social/code", "dev-B", tokenB))["code"], code["code"]);
+    parse(postWith("social/set-display-details", "dev-B", tokenB,
+                   R"({"display_name":"Bea","display_picture":"p.png"})"));
+
+    const std::string link = R"({"friend_codes":[)" + code["code"].dump() + "]}";
+    EXPECT_EQ(errorsOf(post("social/friends/link", link)), codes({}));
+    EXPECT_EQ(errorsOf(post("social/friends/link", link)), codes({46}));
+    EXPECT_EQ(errorsOf(post("social/friends/link", R"({"friend_codes":["nope"]})")), codes({47}));
+    EXPECT_EQ(errorsOf(parse(postWith("social/friends/link", "dev-B", tokenB, link))), codes({46}));
+
+    const Value mine = get("social/friends");
+    ASSERT_EQ(mine["friends"].size(), 1u);
+    EXPECT_EQ(mine["friends"][0]["id"], Value(userB));
+    EXPECT_EQ(mine["friends"][0]["display_name"], Value("Bea"));
+    EXPECT_EQ(parse(getWith("social/friends", "dev-B", tokenB))["friends"][0]["id"], Value(userId_));
+
+    EXPECT_EQ(errorsOf(post("social/remove-friend", R"({"friend_user_id":")" + userB + "\"}")), codes({}));
+    EXPECT_EQ(get("social/friends")["friends"].size(), 0u);
+    EXPECT_EQ(parse(getWith("social/friends", "dev-B", tokenB))["friends"].size(), 0u);
+}
+
+TEST_F(PlatformApiTest, LinkedAccountsBelongToOnePlayer) {
+    EXPECT_EQ(errorsOf(post("account/add",
+                            R"({"user_id":"","account_type":10,"account_id":"77","email":"a@b.c"})")),
+              codes({}));
+    const Value accounts = get("social");
+    ASSERT_EQ(accounts["userAccounts"].size(), 1u);
+    EXPECT_EQ(accounts["userAccounts"][0]["account_type"], Value(10));
+    EXPECT_EQ(accounts["userAccounts"][0]["user_id"], Value(userId_));
+    const auto [tokenB, userB] = login("dev-B");
+    EXPECT_EQ(
+        errorsOf(parse(postWith("account/add", "dev-B", tokenB, R"({"account_type":10,"account_id":"77"})"))),
+        codes({36}));
+    EXPECT_EQ(errorsOf(post("account/add", R"({"account_type":10})")), codes({16}));
+}
+
+TEST_F(PlatformApiTest, ErrorReportsNeedNoCredentialsAndRecoveryNeedsOnlyTheDevice) {
+    auto report = client().Post(api("v2/logs/log"), R"({"code":0,"msg":"boom"})", "application/json");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->status, 200);
+    EXPECT_EQ(server().router().withStore([](ServerStore& store) { return store.errorReportCount(); }), 1);
+
+    const Value recovered = parse(client().Get(api("user/findByDeviceId"), {{"device-id", "dev-A"}}));
+    ASSERT_EQ(recovered["users"].size(), 1u);
+    EXPECT_EQ(recovered["users"][0]["user"]["id"], Value(userId_));
+    EXPECT_TRUE(recovered["users"][0]["userGame"].contains("save_seq"));
+    EXPECT_EQ(parse(client().Get(api("user/findByDeviceId"), {{"device-id", "dev-Z"}}))["users"].size(), 0u);
+}
+
+TEST_F(PlatformApiTest, MalformedBodiesAreRefusedAsIncorrectParameters) {
+    for (const char* body : {"{", "[1,2]", "\"text\"", "null", "{\"a\":}"}) {
+        auto result = postWith("hc/earn", "dev-A", token_, body);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400) << body;
+        EXPECT_EQ(errorsOf(parse(result)), codes({16})) << body;
+    }
+}
+
+TEST_F(PlatformApiTest, DownloadsServeFilesOfTheFolderOnly) {
+    ::test::TempFolder folder;
+    folder.put("data/manifest.json", R"({"files":[]})");
+    folder.put("data/packs/a.bin", std::string("\x00\x01\x02", 3));
+    folder.put("secret.txt", "outside");
+    LocalServerSettings settings;
+    settings.downloadDir = (folder.path() / "data").string();
+    startServer(settings);
+    struct Case {
+        const char* path;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/platform/download/manifest.json", 200, R"({"files":[]})"},
+        {"/platform/download/packs/a.bin", 200, std::string("\x00\x01\x02", 3)},
+        {"/platform/download/../secret.txt", 404, ""},
+        {"/platform/download/packs/../../secret.txt", 404, ""},
+        {"/platform/download/packs/%2e%2e/%2e%2e/secret.txt", 404, ""},
+        {"/platform/download//etc/passwd", 404, ""},
+        {"/platform/download/packs", 404, ""},
+        {"/platform/download/packs/", 404, ""},
+        {"/platform/download/missing.bin", 404, ""},
+    };
+    for (const Case& c : cases) {
+        auto result = client().Get(c.path);
+        ASSERT_TRUE(result) << c.path;
+        EXPECT_EQ(result->status, c.status) << c.path;
+        if (c.status == 200) {
+            EXPECT_EQ(result->body, c.body) << c.path;
+        }
+    }
+}
+
+TEST_F(PlatformApiTest, NewsListsAnswerTheStoredItemsInOrder) {
+    server().router().withStore([](ServerStore& store) {
+        store.addNews("news", R"({"id":1,"created_on":5,"titleText":"Spring","isActive":true})");
+        store.addNews("news", R"({"id":2,"created_on":6,"titleText":"Summer","isActive":false})");
+        store.addNews("global", R"({"id":9,"title":"All games","body":"","date_text":"","image_url":"","link":""})");
+    });
+    const Value news = get("news");
+    EXPECT_EQ(errorsOf(news), codes({}));
+    ASSERT_EQ(news["newsItems"].size(), 2u);
+    EXPECT_EQ(news["newsItems"][0]["titleText"], Value("Spring"));
+    EXPECT_EQ(news["newsItems"][1]["id"], Value(2));
+    const Value global = get("v2/game-info/global-news");
+    ASSERT_EQ(global["news_items"].size(), 1u);
+    EXPECT_EQ(global["news_items"][0]["title"], Value("All games"));
+}
+
+}  // namespace
+}  // namespace glissom::server
