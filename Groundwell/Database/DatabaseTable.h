@@ -127,6 +127,8 @@ public:
     static void describe(eng::json::Members<DatabaseTable>& m) {
         m.member("DataValid", &DatabaseTable::DataValid).member("_items", &DatabaseTable::_items);
     }
+    // The field form's after-fill hook: a table filled from text by any path finds its records by ID.
+    void OnAfterDeserialize() { IndexItems(); }
 
 protected:
     // Reads the text over this table; the error's text when it does not read.

@@ -4,6 +4,7 @@
 
 #include "Groundwell/Database/DatabaseConfiguration.h"
 #include "Groundwell/Database/OverridableDatabaseTable.h"
+#include "engine/Json/Json.h"
 #include "engine/Random/Rng.h"
 #include "tests/support/ContentTest.h"
 #include "tests/support/DlcFolder.h"
@@ -210,6 +211,15 @@ TEST_F(DatabaseTableTest, TheOtherTwoFormsOfCreation) {
     EXPECT_TRUE(task.isCompletedSuccessfully()) << "nothing to load from";
     DatabaseTable<Species> missing(folder.root / "Missing.json");
     EXPECT_FALSE(missing.IsLoaded());
+}
+
+TEST_F(DatabaseTableTest, ATableFilledFromTextByTheFieldFormFindsItsRecordsByID) {
+    // As a downloaded table is read before its records move over.
+    DatabaseTable<Species> read;
+    ASSERT_TRUE(eng::json::fromJsonFieldOverwrite(valid, read).ok());
+    ASSERT_NE(read.GetItemSynchronous("a"), nullptr);
+    EXPECT_EQ(read.GetItemSynchronous("a")->rarity, 1) << "the first record with the ID";
+    ASSERT_NE(read.GetItemSynchronous("b"), nullptr);
 }
 
 TEST_F(DatabaseTableTest, RandomItemsComeFromTheRecords) {
