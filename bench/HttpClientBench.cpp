@@ -1,6 +1,7 @@
 // Cost of the real HTTP client in the frame loop, against a loopback server: a frame's poll of idle
 // transfers (none, or 16 waiting on a server that holds them), and 1,000 small requests sent one at a
-// time or 16 in flight, ticking frames back to back until each answer arrives. The request figures are
+// time or 16 in flight, ticking frames back to back until each answer arrives, to a plain loopback
+// server and to the local platform server (its protected session call). The request figures are
 // counters: requests a second, and the median and 99th-percentile latency in microseconds.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -16,6 +17,8 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Http/CurlHttpClient.h"
+#include "engine/Json/Value.h"
+#include "local-server/LocalServer.h"
 
 namespace {
 
@@ -77,9 +80,12 @@ private:
     bool released_ = false;
 };
 
-eng::HttpRequest get(std::string url) {
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+eng::HttpRequest get(std::string url, const Headers& headers = {}) {
     eng::HttpRequest r;
     r.url = std::move(url);
+    r.headers = headers;
     return r;
 }
 
@@ -109,12 +115,10 @@ void report(benchmark::State& state, std::vector<double>& latencies, double seco
     state.counters["max_us"] = at(1.0);
 }
 
-// Sends `total` requests keeping `inFlight` of them pending, ticking frames until all are answered.
-void runRequests(benchmark::State& state, int total, int inFlight) {
-    Server server;
-    eng::Engine engine(quietEngine());
+// Sends `total` GETs of `url` keeping `inFlight` of them pending, ticking frames until all are answered.
+void runRequests(benchmark::State& state, eng::Engine& engine, const std::string& url, const Headers& headers,
+                 int total, int inFlight) {
     eng::CurlHttpClient client;
-    const std::string url = server.url("/small");
     std::vector<double> latencies;
     double seconds = 0;
     // Opens the connections first: the server's listen backlog is 5, so a burst of new connections
@@ -122,7 +126,7 @@ void runRequests(benchmark::State& state, int total, int inFlight) {
     auto warmUp = [&] {
         int answered = 0;
         for (int i = 0; i < inFlight; ++i) {
-            client.send(get(url), [&](const eng::HttpResponse&) { ++answered; });
+            client.send(get(url, headers), [&](const eng::HttpResponse&) { ++answered; });
             engine.tick(1.0 / 60.0);
         }
         while (answered < inFlight) engine.tick(1.0 / 60.0);
@@ -137,7 +141,7 @@ void runRequests(benchmark::State& state, int total, int inFlight) {
         auto sendOne = [&] {
             auto at = Clock::now();
             ++sent;
-            client.send(get(url), [&, at](const eng::HttpResponse& r) {
+            client.send(get(url, headers), [&, at](const eng::HttpResponse& r) {
                 ++answered;
                 if (!r.isSuccess()) ++failed;
                 latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - at).count());
@@ -153,15 +157,63 @@ void runRequests(benchmark::State& state, int total, int inFlight) {
     report(state, latencies, seconds);
 }
 
+void runAgainstLoopback(benchmark::State& state, int inFlight) {
+    Server server;
+    eng::Engine engine(quietEngine());
+    runRequests(state, engine, server.url("/small"), {}, 1000, inFlight);
+}
+
 void BM_RequestsOneAtATime(benchmark::State& state) {
-    runRequests(state, 1000, 1);
+    runAgainstLoopback(state, 1);
 }
 BENCHMARK(BM_RequestsOneAtATime)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Requests16InFlight(benchmark::State& state) {
-    runRequests(state, 1000, 16);
+    runAgainstLoopback(state, 16);
 }
 BENCHMARK(BM_Requests16InFlight)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The local platform server's session call, with the device id and the bearer token of a login.
+void runAgainstLocalServer(benchmark::State& state, int inFlight) {
+    glissom::server::LocalServer server;
+    if (!server.start()) {
+        state.SkipWithError("the local server did not start");
+        return;
+    }
+    eng::Engine engine(quietEngine());
+    std::string token;
+    {
+        eng::CurlHttpClient client;
+        eng::HttpRequest login =
+            get(server.platformBase() + "/garden/api/loginNative", {{"device-id", "bench"}});
+        login.method = eng::HttpMethod::Post;
+        login.body = {eng::HttpBody::Kind::Json, "{}"};
+        bool done = false;
+        client.send(std::move(login), [&](const eng::HttpResponse& r) {
+            if (auto answer = eng::json::Value::parse(r.text)) {
+                if (const auto* t = answer->find("access_token"); t && t->asString()) token = *t->asString();
+            }
+            done = true;
+        });
+        engine.runUntil([&] { return done; }, 10000000, 10.0);
+    }
+    if (token.empty()) {
+        state.SkipWithError("the login gave no token");
+        return;
+    }
+    runRequests(state, engine, server.platformBase() + "/garden/api/session",
+                {{"device-id", "bench"}, {"Authorization", "Bearer " + token}}, 1000, inFlight);
+}
+
+void BM_LocalServerOneAtATime(benchmark::State& state) {
+    runAgainstLocalServer(state, 1);
+}
+BENCHMARK(BM_LocalServerOneAtATime)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LocalServer16InFlight(benchmark::State& state) {
+    runAgainstLocalServer(state, 16);
+}
+BENCHMARK(BM_LocalServer16InFlight)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
