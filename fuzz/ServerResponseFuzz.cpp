@@ -10,6 +10,7 @@
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Json.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzEngine.h"
 #include "platform-server/Constants.h"
 #include "platform-server/EmptyData.h"
 #include "platform-server/GetAccountsData.h"
@@ -22,14 +23,9 @@
 namespace {
 
 eng::Engine& fuzzEngine() {
-    static eng::Engine* engine = [] {
-        eng::Engine::Options options;
-        options.echoLogToStderr = false;
-        auto* e = new eng::Engine(options);
-        Stagehold::Constants::_uniqueIdentifierOverride() = "fuzz-device";
-        return e;
-    }();
-    return *engine;
+    eng::Engine& engine = fuzz::quietEngine();
+    Stagehold::Constants::_uniqueIdentifierOverride() = "fuzz-device";
+    return engine;
 }
 
 template <class Data>

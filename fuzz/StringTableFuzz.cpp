@@ -15,20 +15,11 @@
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Core/Engine.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzEngine.h"
 
 namespace {
 
 using Quorrel::Groundwell::Localisation::LocalisationProvider;
-
-// One engine for the whole run: making one per input would make a data folder per input.
-eng::Engine& fuzzEngine() {
-    static eng::Engine engine([] {
-        eng::Engine::Options options;
-        options.echoLogToStderr = false;
-        return options;
-    }());
-    return engine;
-}
 
 Quorrel::Groundwell::Localisation::LocalisationConfiguration makeConfiguration() {
     Quorrel::Groundwell::Localisation::LocalisationConfiguration config;
@@ -46,7 +37,7 @@ Quorrel::Groundwell::Localisation::LocalisationConfiguration makeConfiguration()
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::Engine& engine = fuzzEngine();
+    eng::Engine& engine = fuzz::quietEngine();
     engine.content().addTextAsset("Fz_English.json", std::string(reinterpret_cast<const char*>(data), size));
     static const auto config = makeConfiguration();
     Quorrel::Groundwell::Data::FoundationUserData userData;
