@@ -5,35 +5,9 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Http/HttpStatusName.h"
 
 namespace eng {
-
-namespace {
-const char* reasonPhrase(int status) {
-    switch (status) {
-        case 200:
-            return "OK";
-        case 201:
-            return "Created";
-        case 204:
-            return "No Content";
-        case 400:
-            return "Bad Request";
-        case 401:
-            return "Unauthorized";
-        case 403:
-            return "Forbidden";
-        case 404:
-            return "Not Found";
-        case 500:
-            return "Internal Server Error";
-        case 503:
-            return "Service Unavailable";
-        default:
-            return "";
-    }
-}
-}  // namespace
 
 struct FakeHttpClient::State : std::enable_shared_from_this<State> {
     struct Timing {
@@ -179,7 +153,7 @@ void FakeHttpClient::abortAll() {
 HttpResponse FakeHttpClient::answer(int status, std::string body) {
     HttpResponse r;
     r.status = status;
-    r.reasonPhrase = reasonPhrase(status);
+    r.reasonPhrase = httpReasonPhrase(status);
     r.text = std::move(body);
     return r;
 }
