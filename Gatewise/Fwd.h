@@ -1,0 +1,3 @@
+#pragma once
+// Forward declarations of the login and account library, for headers that only name it.
+namespace Gatewise {}

@@ -1,0 +1,3 @@
+#pragma once
+// Forward declarations of the shared game platform, for headers that only name it.
+namespace VerrinGamePlatform {}
