@@ -35,8 +35,9 @@ protected:
 private:
     void FollowRunning();
 
-    std::unique_ptr<BehaviourTree> _graph;
+    // The blackboard is declared first so that it outlives the graph, whose steps may read it as they stop.
     Blackboard _blackboard;
+    std::unique_ptr<BehaviourTree> _graph;
 };
 
 }  // namespace Gatewise::FlowGraph
