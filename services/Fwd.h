@@ -25,6 +25,7 @@ class ScriptedAgeSignalProvider;
 class UnsupportedAgeSignalProvider;
 }  // namespace Quorrel::AgeGating
 namespace Quorrel::CMP {
+class ConsentDebugging;
 class ConsentSdk;
 class FakeConsentSdk;
 class QuorrelCMPProvider;

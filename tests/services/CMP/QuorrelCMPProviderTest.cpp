@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "services/CMP/ConsentDebugging.h"
 #include "services/CMP/FakeConsentSdk.h"
 #include "tests/support/EngineTest.h"
 
@@ -161,6 +162,28 @@ TEST_F(QuorrelCMPProviderTest, ResetClearsTheStoredConsent) {
     EXPECT_EQ(sdk->Resets, 1);
     EXPECT_EQ(provider->GetPurposeConsents(), "");
     EXPECT_TRUE(log.contains("Resetting consent"));
+}
+
+TEST_F(QuorrelCMPProviderTest, DebugComponentDrivesTheInstance) {
+    auto& debug = engine.createObject("Debug").addComponent<ConsentDebugging>();
+    debug._overrideRegion = DebugGeography::NotEEA;
+    debug.DebugToggleEurope();  // from NotEEA: Disabled
+    EXPECT_EQ(debug._overrideRegion, DebugGeography::Disabled);
+    EXPECT_TRUE(log.contains("CMP Toggled to Region: Disabled"));
+    debug.DebugToggleEurope();
+    EXPECT_EQ(debug._overrideRegion, DebugGeography::EEA);
+    EXPECT_EQ(provider->OverrideRegion(), DebugGeography::EEA);
+    EXPECT_TRUE(log.contains("CMP Toggled to Region: Europe"));
+
+    debug.RequestConsent();
+    ASSERT_EQ(sdk->UpdateRequests.size(), 1u);
+    ASSERT_TRUE(sdk->UpdateRequests[0].DebugSettings);
+    EXPECT_EQ(sdk->UpdateRequests[0].DebugSettings->TestDeviceHashedIds, debug._testDeviceIDs);
+    sdk->CompleteUpdate(FormError{1, "x"});
+    EXPECT_TRUE(log.contains("Consent received: False, x"));
+
+    debug.ResetConsent();
+    EXPECT_EQ(sdk->Resets, 1);
 }
 
 }  // namespace
