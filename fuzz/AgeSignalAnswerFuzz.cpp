@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto dto = eng::json::fromJsonField<NativeAgeSignalDto>(text);
     if (!dto) return 0;
-    const AgeSignalSnapshotPtr snapshot = NativeAgeSignalMapper::Map(*dto, AgeGatePlatform::AndroidGooglePlay);
+    const AgeSignalSnapshotPtr snapshot =
+        NativeAgeSignalMapper::Map(*dto, AgeGatePlatform::AndroidGooglePlay);
     FUZZ_CHECK(snapshot);
     const AgeGateResult result = AgeGatePolicyEvaluator::Evaluate(snapshot, AgeGatePolicy());
     FUZZ_CHECK(result.Snapshot() == snapshot);
