@@ -1,5 +1,32 @@
 #pragma once
 // Forward declarations of the small outside-service libraries (age gating, consent), for headers that
 // only name them.
-namespace Quorrel::AgeGating {}
-namespace Quorrel::CMP {}
+namespace Quorrel::AgeGating {
+class AgeGateInstaller;
+class AgeGatePolicy;
+class AgeGatePolicyEvaluator;
+class AgeGateResult;
+class AgeGateRuntimeTestOverride;
+class AgeGateService;
+class AgeGateTestScenarioFactory;
+class AgeGateTestingSettings;
+class AgeSignalProviderFactory;
+class AgeSignalSnapshot;
+class AgeSignalsBridge;
+class AndroidAgeSignalsProvider;
+class FakeAgeSignalsBridge;
+class IAgeSignalProvider;
+class MockAgeSignalProvider;
+class NativeAgeSignalDto;
+class NativeAgeSignalMapper;
+class NativeAgeSignalReceiver;
+class NotApplicableAgeSignalProvider;
+class ScriptedAgeSignalProvider;
+class UnsupportedAgeSignalProvider;
+}  // namespace Quorrel::AgeGating
+namespace Quorrel::CMP {
+class ConsentDebugging;
+class ConsentSdk;
+class FakeConsentSdk;
+class QuorrelCMPProvider;
+}  // namespace Quorrel::CMP
