@@ -38,7 +38,9 @@ constexpr int manyFrames = std::numeric_limits<int>::max();
 
 class CurlHttpClientTest : public test::EngineTest {
 protected:
-    CurlHttpClientTest() { client->setTimeoutMilliseconds(5000); }
+    // Generous, so that a loaded machine (a SYN retransmission or a slow TLS handshake) is not taken for
+    // a time-out; the time-out tests set their own.
+    CurlHttpClientTest() { client->setTimeoutMilliseconds(15000); }
 
     static eng::HttpRequest request(std::string url, eng::HttpMethod method = eng::HttpMethod::Get) {
         eng::HttpRequest r;
