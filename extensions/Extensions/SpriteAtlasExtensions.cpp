@@ -48,10 +48,9 @@ std::shared_ptr<eng::Sprite> SpriteAtlasExtensions::GetSpriteCached(const eng::S
         entry = cache.insert_or_assign(atlas->instanceId(), CachedAtlas(*atlas)).first;
     }
     auto& sprites = entry->second.Sprites;
-    std::string name(spriteName);
-    if (auto found = sprites.find(name); found != sprites.end() && found->second) return found->second;
+    if (auto found = sprites.find(spriteName); found != sprites.end() && found->second) return found->second;
     std::shared_ptr<eng::Sprite> sprite = atlas->getSprite(spriteName);
-    if (sprite) sprites.insert_or_assign(std::move(name), sprite);
+    if (sprite) sprites.insert_or_assign(std::string(spriteName), sprite);
     return sprite;
 }
 

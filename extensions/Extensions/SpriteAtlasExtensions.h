@@ -7,6 +7,7 @@
 // new atlas is first seen, not on every call. The asynchronous lookups go through an asset reference to
 // an atlas, which must outlive them. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,13 +30,18 @@ namespace Quorrel::Extensions {
 
 class SpriteAtlasExtensions {
 public:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     class CachedAtlas {
     public:
         explicit CachedAtlas(const eng::SpriteAtlas& atlas) : Atlas(const_cast<eng::SpriteAtlas*>(&atlas)) {}
         // The atlas the entry was made for; missing once it is freed.
         eng::Ref<eng::SpriteAtlas> Atlas;
-        // Only sprites that were found.
-        std::unordered_map<std::string, std::shared_ptr<eng::Sprite>> Sprites;
+        // Only sprites that were found. Looked up by a view of the name, so a hit makes no string.
+        std::unordered_map<std::string, std::shared_ptr<eng::Sprite>, NameHash, std::equal_to<>> Sprites;
     };
     // By the atlas's instance id, which no other object ever takes.
     using Cache = std::unordered_map<std::int32_t, CachedAtlas>;
