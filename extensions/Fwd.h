@@ -33,6 +33,8 @@ class AssetReferenceExtensions;
 class ColorExtensions;
 class GameObjectExtension;
 class NullExtensions;
+class RectTransformExtensions;
+class RectTransformPositionExtensions;
 class SceneExtensions;
 class SpriteAtlasExtensions;
 class Vector2Extension;

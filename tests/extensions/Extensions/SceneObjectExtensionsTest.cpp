@@ -2,20 +2,27 @@
 // absent references, the sibling sorter and the small value helpers.
 #include <gtest/gtest.h>
 
+#include "engine/Core/Connection.h"
+
 #include <memory>
 #include <vector>
 
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Display.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RichLabel.h"
+#include "engine/UI/UiRect.h"
+#include "extensions/Extensions/Animation/AnimationEventBridge.h"
 #include "extensions/Extensions/Attributes/RequiredFieldAttribute.h"
 #include "extensions/Extensions/ColorExtensions.h"
 #include "extensions/Extensions/GameObjectExtension.h"
 #include "extensions/Extensions/GraphicExtensions.h"
 #include "extensions/Extensions/NullExtensions.h"
+#include "extensions/Extensions/RectTransformExtensions.h"
+#include "extensions/Extensions/RectTransformPositionExtensions.h"
 #include "extensions/Extensions/SceneExtensions.h"
 #include "extensions/Extensions/Sorting/GameObjectSorter.h"
 #include "extensions/Extensions/Vector2Extension.h"
@@ -183,6 +190,98 @@ TEST_F(SceneObjectExtensionsTest, VectorAndColourHelpers) {
     EXPECT_EQ(RequiredFieldAttribute(RequiredFieldColor::Yellow).Color,
               (eng::Color{1, 0.92156863f, 0.015686275f, 1}));
     EXPECT_EQ(RequiredFieldAttribute(static_cast<RequiredFieldColor>(9)).Color, (eng::Color{1, 0, 0, 1}));
+}
+
+TEST_F(SceneObjectExtensionsTest, RectanglesStretchByAnchorsAndOffsets) {
+    using Quorrel::Extensions::RectTransformPositionExtensions;
+    eng::UiRect& rect = engine.createObject("panel").addComponent<eng::UiRect>();
+    rect.setPivot({0.25f, 0.75f});
+    rect.setAnchoredPosition({7, 9});
+    struct Case {
+        const char* name;
+        eng::UiRect& (*apply)(eng::UiRect&);
+        eng::Vector2 anchorMin, anchorMax, offsetMin, offsetMax;
+    };
+    const Case cases[] = {
+        {"full",
+         [](eng::UiRect& r) -> eng::UiRect& { return RectTransformPositionExtensions::ExpandRectFull(r); },
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {0, 0}},
+        {"full with margins",
+         [](eng::UiRect& r) -> eng::UiRect& {
+             return RectTransformPositionExtensions::ExpandRectFull(r, 1, 2, 3, 4);
+         },
+         {0, 0},
+         {1, 1},
+         {2, 1},
+         {4, -3}},
+        {"top",
+         [](eng::UiRect& r) -> eng::UiRect& {
+             return RectTransformPositionExtensions::ExpandRectTop(r, 5, 10, 6, 40);
+         },
+         {0, 1},
+         {1, 1},
+         {5, -50},
+         {6, -10}},
+        {"bottom",
+         [](eng::UiRect& r) -> eng::UiRect& {
+             return RectTransformPositionExtensions::ExpandRectBottom(r, 5, 30, 6);
+         },
+         {0, 1},
+         {1, 1},
+         {5, -30},
+         {6, 0}},
+        {"middle keeps its heights",
+         [](eng::UiRect& r) -> eng::UiRect& {
+             return RectTransformPositionExtensions::ExpandRectMiddle(r, 8, 9);
+         },
+         {0, 0.5f},
+         {1, 0.5f},
+         {8, -30},
+         {9, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(&c.apply(rect), &rect);
+        EXPECT_EQ(rect.anchorMin(), c.anchorMin) << c.name;
+        EXPECT_EQ(rect.anchorMax(), c.anchorMax) << c.name;
+        EXPECT_EQ(RectTransformPositionExtensions::OffsetMin(rect), c.offsetMin) << c.name;
+        EXPECT_EQ(RectTransformPositionExtensions::OffsetMax(rect), c.offsetMax) << c.name;
+        EXPECT_EQ(rect.pivot(), (eng::Vector2{0.25f, 0.75f})) << c.name;
+    }
+    RectTransformPositionExtensions::SetPivot(rect, 3, 4);
+    EXPECT_EQ(rect.anchoredPosition(), (eng::Vector2{3, 4}));
+    EXPECT_EQ(rect.pivot(), (eng::Vector2{0.25f, 0.75f})) << "SetPivot moves the position, not the pivot";
+
+    eng::display().setSize(1000, 500);
+    Quorrel::Extensions::RectTransformExtensions::Resize(rect, {100, 50, 400, 200});
+    EXPECT_EQ(rect.anchorMin(), (eng::Vector2{0.1f, 0.1f}));
+    EXPECT_EQ(rect.anchorMax(), (eng::Vector2{0.5f, 0.5f}));
+}
+
+TEST_F(SceneObjectExtensionsTest, FindOrBuildPanelMakesAPanelOnce) {
+    using Quorrel::Extensions::RectTransformExtensions;
+    eng::SceneObject& root = engine.createObject("root");
+    root.createChild("Plain");  // a child of that name without a rectangle is not a panel
+    eng::UiRect& first = RectTransformExtensions::FindOrBuildPanel(root, "Panel");
+    eng::UiRect& second = RectTransformExtensions::FindOrBuildPanel(root, "Panel");
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(first.sceneObject().name(), "Panel");
+    EXPECT_EQ(first.sceneObject().parent(), &root);
+    EXPECT_EQ(root.childCount(), 2u);
+    eng::UiRect& inner = RectTransformExtensions::FindOrBuildPanel(first, "Inner");
+    EXPECT_EQ(&inner.sceneObject(), first.sceneObject().child(0)) << "the rectangle form acts on its object";
+}
+
+TEST_F(SceneObjectExtensionsTest, AnAnimationEventFiresTheBridgesHandlers) {
+    auto& bridge =
+        engine.createObject("animated").addComponent<Quorrel::Extensions::Animation::AnimationEventBridge>();
+    int fired = 0;
+    bridge.FireEvent();  // nothing set: nothing happens
+    eng::Connection connection = bridge.FiredEvent.connect([&] { ++fired; });
+    bridge.FireEvent();
+    EXPECT_EQ(fired, 1);
 }
 
 }  // namespace
