@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Json/Value.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Sprites/Texture.h"
