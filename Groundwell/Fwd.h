@@ -3,6 +3,8 @@
 namespace Quorrel::Groundwell {
 
 struct GroundwellConstants;
+class CameraManager;
+class TouchManager;
 
 namespace Configuration {
 class ConfigurationAssets;
@@ -31,6 +33,7 @@ namespace Localisation {
 class ILocalisationProvider;
 class LocalisedFont;
 class LocalisedText;
+class LocalisedTextHyperlinkHandler;
 }  // namespace Localisation
 
 namespace Managers {
@@ -82,3 +85,6 @@ class OperationDictionary;
 }  // namespace Utilities
 
 }  // namespace Quorrel::Groundwell
+
+// Global, as the design has it.
+class TouchRemover;
