@@ -33,6 +33,7 @@ struct GestureCase {
     std::vector<std::string> calls;
     bool desktop = false;
     bool surface = true;
+    bool ignoreLastTouchId = false;
 };
 
 TEST(TouchManagerTest, GesturesReachTheirHandlersAsTheRoutingRulesSay) {
@@ -114,6 +115,20 @@ TEST(TouchManagerTest, GesturesReachTheirHandlersAsTheRoutingRulesSay) {
              w.script().push(TouchWorld::fingers({{0, w.screenOf(40, 0), TouchPhase::Ended}}));
          },
          {"A.down", "B.down", "B.cancel"}},
+        {"with IGNORE_LASTTOUCHID a finger lifting away releases instead",
+         20,
+         10,
+         false,
+         true,
+         true,
+         [](auto& w) {
+             w.script().push(TouchWorld::fingers({{0, centre, TouchPhase::Began}}));
+             w.script().push(TouchWorld::fingers({{0, w.screenOf(40, 0), TouchPhase::Ended}}));
+         },
+         {"A.down", "B.down", "B.up"},
+         false,
+         true,
+         true},
         {"three fingers: neither the one- nor the two-finger step runs",
          20,
          10,
@@ -190,6 +205,7 @@ TEST(TouchManagerTest, GesturesReachTheirHandlersAsTheRoutingRulesSay) {
         a.takeDown = c.aTakesDown;
         b.takeDown = c.bTakesDown;
         b.takeDrag = c.bTakesDrag;
+        w.touches->IGNORE_LASTTOUCHID = c.ignoreLastTouchId;
         c.script(w);
         w.run();
         EXPECT_EQ(w.log.calls, c.calls);
@@ -249,6 +265,18 @@ TEST(TouchManagerTest, TouchesOverTheInterfaceReachNoWorldObjectForTheWholeFrame
 
     EXPECT_TRUE(w.touches->RaycastHitUI(w.screenOf(-30, 0)));
     EXPECT_FALSE(w.touches->RaycastHitUI(w.screenOf(30, 0)));
+}
+
+TEST(TouchManagerTest, OnADesktopTheMouseOverTheInterfaceReachesNoWorldObject) {
+    TouchWorld w;
+    w.interfaceOverLeftHalf(w.engine.activeScene());
+    w.start(eng::DeviceType::Desktop);
+    w.entity("L", -30, 0, 10, 10);
+    w.entity("R", 30, 0, 10, 10);
+    w.script().click(w.screenOf(-30, 0));
+    w.script().click(w.screenOf(30, 0));
+    w.run();
+    EXPECT_EQ(w.log.calls, (std::vector<std::string>{"R.down", "R.up"}));
 }
 
 TEST(TouchManagerTest, TheSplashScenesInterfaceNeverBlocksAndRayCastersComeBackAfterAReload) {
