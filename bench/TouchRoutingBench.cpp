@@ -72,7 +72,6 @@ void BM_TouchFrame(benchmark::State& state) {
     engine.createObject("events").addComponent<eng::EventSystem>();
     auto& cameras = engine.createObject("CameraManager").addComponent<CameraManager>();
     auto& touches = engine.createObject("TouchManager").addComponent<TouchManager>();
-    touches.Init(cameras);
     cameras.Init(touches);
     garden(engine, static_cast<int>(state.range(0)), &touches);
     eng::InputScript& script = eng::input().script();

@@ -28,6 +28,7 @@ void addOnce(eng::Multicast<>& list, const eng::Delegate<>& callback) {
 
 void CameraManager::Init(TouchManager& touchManager) {
     _touchManager = eng::Ref<TouchManager>(&touchManager);
+    touchManager.Init(*this);
 }
 
 void CameraManager::onCreate() {

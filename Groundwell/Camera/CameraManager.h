@@ -55,6 +55,7 @@ public:
     float timePassed = 0.0f;
 
     using Inject = eng::Deps<TouchManager&>;
+    // Also hands this manager to the touch manager (see TouchManager::Init).
     void Init(TouchManager& touchManager);
 
     // The camera that is moved: the engine's main camera when none is kept (or it went).

@@ -20,7 +20,6 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Vector2.h"
 #include "engine/Core/Vector3.h"
-#include "engine/Injection/Deps.h"
 #include "engine/Input/TouchPhase.h"
 #include "engine/Physics2D/RayHit2D.h"
 #include "engine/Scene/Component.h"
@@ -49,7 +48,8 @@ public:
     // When set, a release always goes to the up handler, even when the finger left the pressed object.
     bool IGNORE_LASTTOUCHID = false;
 
-    using Inject = eng::Deps<CameraManager&>;
+    // Called by the camera manager's injected Init, which wires the pair: the two need each other, and
+    // the container builds one before the other, so only the camera manager declares the dependency.
     void Init(CameraManager& cameraManager);
 
     void RegisterScrollButtonAction(eng::SceneObject& obj, TouchAction action, int priority = 0);

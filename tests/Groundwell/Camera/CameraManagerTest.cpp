@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Injection/Container.h"
+#include "engine/Injection/Made.h"
 #include "tests/Groundwell/Camera/TouchFixture.h"
 
 namespace {
@@ -261,6 +263,34 @@ TEST_F(CameraManagerTest, TheCleanUpResetsWhatTheGameSetAndKeepsTheBounds) {
     EXPECT_FLOAT_EQ(cameras->minZoom, -20.0f);
     EXPECT_FLOAT_EQ(cameras->xMapBoundary, 5.0f);
     EXPECT_NE(cameras->mainCamera(), nullptr);  // taken again when asked
+}
+
+// Each manager is a component on a new object of its own, as the project-wide installer binds them.
+template <class T>
+void bindOnNewObject(eng::Container& container, const char* name) {
+    container.bind<T>().fromFactory([name](eng::Container&) {
+        return eng::Made<T>(&eng::engine().createObject(name).addComponent<T>(), nullptr);
+    });
+}
+
+TEST(CameraManagerInjectionTest, TheContainerWiresThePairWhicheverIsAskedForFirst) {
+    for (bool cameraFirst : {true, false}) {
+        SCOPED_TRACE(cameraFirst);
+        TouchWorld w;
+        eng::Container container;
+        bindOnNewObject<CameraManager>(container, "CameraManager");
+        bindOnNewObject<TouchManager>(container, "TouchManager");
+        if (!cameraFirst) container.resolve<TouchManager>();
+        w.cameras = &container.resolve<CameraManager>();
+        w.touches = &container.resolve<TouchManager>();
+        w.surface();
+        w.entity("B", 0, 0, 10, 10).takeDrag = false;
+        // The drag B does not take can only reach the camera if the touch manager knows it.
+        w.script().drag({{500, 500}, {506, 500}, {512, 500}, {518, 500}});
+        w.run();
+        EXPECT_EQ(w.log.calls, (std::vector<std::string>{"B.down", "B.drag", "camera.down", "camera.up"}));
+        EXPECT_LT(w.cameras->trackedPosition.x, 0.0f);
+    }
 }
 
 }  // namespace

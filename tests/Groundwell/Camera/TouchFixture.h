@@ -82,7 +82,6 @@ public:
         eng::input().setDeviceType(device);
         cameras = &engine.createObject("CameraManager").addComponent<CameraManager>();
         touches = &engine.createObject("TouchManager").addComponent<TouchManager>();
-        touches->Init(*cameras);
         cameras->Init(*touches);
     }
 
