@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/StateSlots.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem/ScreenRects.h"
@@ -64,10 +64,10 @@ struct Walk {
     }
 };
 
-void collect(const SceneObject& object, std::vector<GraphicRaycaster*>& out) {
-    for (GraphicRaycaster* caster : object.getComponents<GraphicRaycaster>()) out.push_back(caster);
-    for (const auto& child : object.children()) collect(*child, out);
-}
+// Every ray caster made, by handle, in the order they were made; the freed ones drop out when listed.
+struct RayCasters {
+    std::vector<Ref<GraphicRaycaster>> list;
+};
 
 }  // namespace
 
@@ -81,10 +81,21 @@ void GraphicRaycaster::raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), RaycastResult::above);
 }
 
+void GraphicRaycaster::onCreate() {
+    engine().state().get<RayCasters>().list.emplace_back(this);
+}
+
 std::vector<GraphicRaycaster*> GraphicRaycaster::findAll() {
     std::vector<GraphicRaycaster*> out;
-    for (Scene* scene : engine().sceneDirector().loadedScenes())
-        for (const auto& root : scene->rootObjects()) collect(*root, out);
+    auto* casters = engine().state().find<RayCasters>();
+    if (!casters) return out;
+    std::erase_if(casters->list, [](const Ref<GraphicRaycaster>& c) { return c.isMissing(); });
+    for (const Ref<GraphicRaycaster>& ref : casters->list) {
+        GraphicRaycaster* caster = ref.get();
+        if (caster->isPendingDestroy()) continue;
+        const Scene* scene = caster->sceneObject().scene();
+        if (scene && scene->isLoaded() && !scene->isUnloading()) out.push_back(caster);
+    }
     return out;
 }
 

@@ -17,8 +17,11 @@ public:
     // its object has no canvas.
     void raycast(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
 
-    // Every ray caster of the loaded scenes, on active objects or not.
+    // Every ray caster of the loaded scenes, on active objects or not, in the order they were made.
     static std::vector<GraphicRaycaster*> findAll();
+
+protected:
+    void onCreate() override;
 };
 
 }  // namespace eng
