@@ -3,6 +3,8 @@
 namespace Quorrel::Groundwell {
 
 struct GroundwellConstants;
+class CameraManager;
+class TouchManager;
 
 namespace Configuration {
 class ConfigurationAssets;
@@ -32,6 +34,7 @@ class ILocalisationProvider;
 class LocalisedFont;
 class LocalisedImage;
 class LocalisedText;
+class LocalisedTextHyperlinkHandler;
 }  // namespace Localisation
 
 namespace UI {
@@ -91,3 +94,6 @@ class OperationDictionary;
 }  // namespace Utilities
 
 }  // namespace Quorrel::Groundwell
+
+// Global, as the design has it.
+class TouchRemover;

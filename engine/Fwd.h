@@ -16,6 +16,8 @@ struct Application;
 class Object;
 class Stopwatch;
 struct Vector2;
+struct Vector3;
+struct Ray;
 class InvalidOperationException;
 template <class T>
 class Ref;
@@ -23,6 +25,8 @@ template <class... Args>
 class Delegate;
 template <class... Args>
 class Multicast;
+template <class Signature>
+class Func;
 
 // Scene
 class Scene;
@@ -31,6 +35,23 @@ class Component;
 class Routine;
 class RoutineHandle;
 class RoutineRunner;
+class Transform;
+
+// Input, camera, 2D ray queries, interface events
+class Input;
+class InputScript;
+struct InputFrame;
+struct Touch;
+class Camera;
+class Shape2;
+class BoxShape2;
+class CircleShape2;
+struct RayHit2D;
+class Physics2D;
+class EventSystem;
+class GraphicRaycaster;
+struct RaycastResult;
+struct PointerEventData;
 
 // Tasks
 template <class T>

@@ -4,6 +4,8 @@
 // calls, which store the new state first and then call the event's handlers (see Multicast.h for timing).
 // Main thread only.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Core/Multicast.h"
 #include "engine/Core/SystemLanguage.h"
@@ -47,6 +49,9 @@ struct Application {
         quitting();
     }
     void fireLowMemory() { lowMemory(); }
+    // Opens an address in the system's browser; headless, the address is only recorded.
+    void openUrl(std::string url) { openedUrls.push_back(std::move(url)); }
+    std::vector<std::string> openedUrls;
     // The device language, as the platform reports it.
     SystemLanguage systemLanguage = SystemLanguage::English;
 };

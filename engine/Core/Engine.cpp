@@ -16,6 +16,7 @@
 #include "engine/Files/Prefs.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
+#include "engine/Input/Input.h"
 #include "engine/Random/Rng.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ComponentLists.h"
@@ -178,6 +179,8 @@ void Engine::tick(double dt) {
     // 2. Hand-overs.
     drainPosted();
     sceneDirector_->activateDue();
+    // 3. Input: made on first use, so an engine nobody feeds input to pays nothing.
+    if (Input* in = state_->find<Input>()) in->advanceFrame();
     // 4. Start.
     components_->runStarts();
     // 5. Fixed steps.

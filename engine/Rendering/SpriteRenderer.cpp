@@ -1,5 +1,7 @@
 #include "engine/Rendering/SpriteRenderer.h"
 
+#include "engine/Scene/SceneObject.h"
+
 #include <algorithm>
 
 #include "engine/Sprites/Sprite.h"
@@ -28,6 +30,12 @@ Rect SpriteRenderer::worldBounds(const Vector3& position, const Vector2& scale) 
     const float y1 = position.y + local.yMax() * scale.y;
     return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) - std::min(x0, x1),
             std::max(y0, y1) - std::min(y0, y1)};
+}
+
+Rect SpriteRenderer::worldBounds() const {
+    const Transform& transform = sceneObject().transform();
+    const Vector3 scale = transform.lossyScale();
+    return worldBounds(transform.position(), {scale.x, scale.y});
 }
 
 }  // namespace eng

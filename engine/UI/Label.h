@@ -19,6 +19,8 @@ public:
     std::shared_ptr<LegacyFont> font;
     int fontSize = 14;
     bool richText = true;
+    // Takes pointer hits (GraphicRaycaster).
+    bool raycastTarget = true;
 
     float preferredWidth() const;
     float preferredHeight() const;

@@ -24,6 +24,8 @@ public:
     // None: the text package's default sheet applies.
     std::shared_ptr<StyleSheetAsset> styleSheet;
     bool richText = true;
+    // Takes pointer hits (GraphicRaycaster).
+    bool raycastTarget = true;
     std::string sharedMaterial;
 
     // Gives the label the font and the font's own material.

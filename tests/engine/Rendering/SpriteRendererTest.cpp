@@ -63,6 +63,11 @@ TEST_F(SpriteRendererTest, BoundsFollowPivotFlipsDrawModeAndPlacement) {
     EXPECT_EQ(renderer.worldBounds({10, 20, 5}, {2, 3}), (eng::Rect{9.0f, 20.0f, 4.0f, 3.0f}));
     EXPECT_EQ(renderer.worldBounds({0, 0, 0}, {-1, 1}), (eng::Rect{-1.5f, 0.0f, 2.0f, 1.0f}))
         << "a negative scale mirrors and the area stays positive";
+
+    // Where the object stands: its world position and the scales down its tree.
+    renderer.sceneObject().transform().setLocalPosition({10, 20, 5});
+    renderer.sceneObject().transform().setLocalScale({2, 3, 1});
+    EXPECT_EQ(renderer.worldBounds(), (eng::Rect{9.0f, 20.0f, 4.0f, 3.0f}));
 }
 
 }  // namespace

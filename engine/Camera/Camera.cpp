@@ -1,0 +1,112 @@
+#include "engine/Camera/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/Ref.h"
+#include "engine/Core/StateSlots.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Display.h"
+
+namespace eng {
+
+namespace {
+// The enabled cameras, in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Ref<Camera>> list;
+};
+
+Vector2 screenSize() {
+    const Display& d = display();
+    return {static_cast<float>(d.width()), static_cast<float>(d.height())};
+}
+}  // namespace
+
+float Camera::aspect() const {
+    if (aspect_) return *aspect_;
+    const Vector2 size = screenSize();
+    return size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+
+Vector3 Camera::position() const {
+    return sceneObject().transform().position();
+}
+
+void Camera::setPosition(Vector3 world) {
+    sceneObject().transform().setPosition(world);
+}
+
+float Camera::halfHeightPerDistance() const {
+    const double radians = static_cast<double>(fieldOfView) * std::numbers::pi / 360.0;
+    return static_cast<float>(std::tan(radians));
+}
+
+Vector3 Camera::viewportToWorldPoint(Vector3 viewport) const {
+    const float halfHeight = halfHeightPerDistance() * viewport.z;
+    const float halfWidth = halfHeight * aspect();
+    const Vector3 at = position();
+    return {at.x + (viewport.x * 2.0f - 1.0f) * halfWidth, at.y + (viewport.y * 2.0f - 1.0f) * halfHeight,
+            at.z + viewport.z};
+}
+
+Vector3 Camera::worldToViewportPoint(Vector3 world) const {
+    const Vector3 d = world - position();
+    const float halfHeight = halfHeightPerDistance() * d.z;
+    const float halfWidth = halfHeight * aspect();
+    if (halfHeight == 0.0f || halfWidth == 0.0f) return {0.5f, 0.5f, d.z};
+    return {(d.x / halfWidth + 1.0f) * 0.5f, (d.y / halfHeight + 1.0f) * 0.5f, d.z};
+}
+
+Vector3 Camera::screenToViewportPoint(Vector3 screen) const {
+    const Vector2 size = screenSize();
+    return {size.x > 0.0f ? screen.x / size.x : 0.0f, size.y > 0.0f ? screen.y / size.y : 0.0f, screen.z};
+}
+
+Vector3 Camera::viewportToScreenPoint(Vector3 viewport) const {
+    const Vector2 size = screenSize();
+    return {viewport.x * size.x, viewport.y * size.y, viewport.z};
+}
+
+Vector3 Camera::screenToWorldPoint(Vector3 screen) const {
+    return viewportToWorldPoint(screenToViewportPoint(screen));
+}
+
+Vector3 Camera::worldToScreenPoint(Vector3 world) const {
+    return viewportToScreenPoint(worldToViewportPoint(world));
+}
+
+Ray Camera::viewportPointToRay(Vector2 viewportPoint) const {
+    const Vector3 onNear = viewportToWorldPoint({viewportPoint.x, viewportPoint.y, nearClipPlane});
+    return Ray(onNear, onNear - position());
+}
+
+Ray Camera::screenPointToRay(Vector2 screenPoint) const {
+    const Vector3 v = screenToViewportPoint({screenPoint.x, screenPoint.y, 0.0f});
+    return viewportPointToRay({v.x, v.y});
+}
+
+void Camera::onEnable() {
+    engine().state().get<EnabledCameras>().list.emplace_back(this);
+}
+
+void Camera::onDisable() {
+    auto& list = engine().state().get<EnabledCameras>().list;
+    std::erase_if(list, [this](const Ref<Camera>& c) { return c.isMissing() || c.get() == this; });
+}
+
+Camera* Camera::main() {
+    auto* cameras = engine().state().find<EnabledCameras>();
+    if (!cameras) return nullptr;
+    for (auto it = cameras->list.rbegin(); it != cameras->list.rend(); ++it) {
+        Camera* camera = it->get();
+        if (camera && camera->isMain && camera->isActiveAndEnabled() && !camera->isPendingDestroy() &&
+            !camera->sceneObject().isPendingDestroy())
+            return camera;
+    }
+    return nullptr;
+}
+
+}  // namespace eng

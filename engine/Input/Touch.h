@@ -1,0 +1,16 @@
+#pragma once
+// One finger on the screen in this frame: its id, where it is (pixels from the lower-left corner), how
+// far it moved since the last frame and its phase. A plain value.
+#include "engine/Core/Vector2.h"
+#include "engine/Input/TouchPhase.h"
+
+namespace eng {
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+}  // namespace eng
