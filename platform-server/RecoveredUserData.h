@@ -1,0 +1,35 @@
+#pragma once
+// The answer of an account recovery by device: every account the server knows for the device, each
+// with its user and user game. AsGeneric() hands the list over the generic public-data view.
+#include <functional>
+#include <vector>
+
+#include "platform-server/ReturnedData.h"
+#include "platform-server/UserData.h"
+
+namespace Stagehold {
+
+template <class TPublicData>
+class RecoveredUserData : public ReturnedData {
+public:
+    using ProcessRecoveredUsersDelegate = std::function<void(RecoveredUserData<IServerPublicData>&)>;
+
+    std::vector<UserData<TPublicData>> users;
+
+    explicit RecoveredUserData(ProcessRecoveredUsersDelegate callback = {})
+        : _callback(std::move(callback)) {}
+
+    // The request layer's callback (text body); calls the callback once, with AsGeneric().
+    void ProcessResponse(const eng::HttpResponse& response);
+    RecoveredUserData<IServerPublicData> AsGeneric() const;
+    const ProcessRecoveredUsersDelegate& Callback() const { return _callback; }
+
+    static void describe(eng::json::Members<RecoveredUserData>& m) {
+        m.template base<ReturnedData>().member("users", &RecoveredUserData::users);
+    }
+
+private:
+    ProcessRecoveredUsersDelegate _callback;
+};
+
+}  // namespace Stagehold
