@@ -50,8 +50,12 @@ void OfflineQueueFile::MoveAside(const std::string& content, const std::string& 
     eng::Storage& storage = eng::engine().storage();
     const std::string path = ReturnedDataSerialiser::FullPath(_fileName);
     const std::string aside = path + ".unreadable";
+    // The file's own bytes (the text reader drops a byte-order mark), so nothing of it is lost.
+    std::optional<std::vector<std::uint8_t>> raw = storage.readBytes(path);
     std::string error;
-    if (!storage.writeAtomic(aside, eng::asBytes(content), &error)) {
+    const bool kept = raw ? storage.writeAtomic(aside, *raw, &error)
+                          : storage.writeAtomic(aside, eng::asBytes(content), &error);
+    if (!kept) {
         eng::logError("OfflineQueueFile: could not keep the unreadable queue " + path + ": " + error);
     }
     storage.remove(path);

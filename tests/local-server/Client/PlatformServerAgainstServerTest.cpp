@@ -15,6 +15,7 @@
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Json/Value.h"
+#include "engine/Text/ArgumentException.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/LocalServer.h"
@@ -24,6 +25,7 @@
 #include "platform-server/OfflineQueueFile.h"
 #include "platform-server/PlatformServer.h"
 #include "platform-server/PlatformSettingsManager.h"
+#include "platform-server/PlayerIDInvalidException.h"
 #include "platform-server/ReturnedDataSerialiser.h"
 #include "platform-server/ServerConnection.h"
 #include "platform-server/ServerConstants.h"
@@ -625,6 +627,103 @@ TEST_F(PlatformServerTest, LoginForAnotherUserDropsTheCachedUserData) {
     ASSERT_TRUE(offline.has_value());
     EXPECT_TRUE(offline->OfflineOk());
     EXPECT_FALSE(offline->access_token.empty());
+}
+
+TEST_F(PlatformServerTest, UploadHeadersAndTheForcedErrorMember) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    Stagehold::UserGame<test::TestPublicData> game = first->userGame;
+    game.attempt_times = 2;
+    Stagehold::Constants::Force_Error_Code() = 17;
+    std::optional<UserResponse> saved;
+    client->SaveUser(nullptr, &game, std::string("{\"x\":1}"), [&](UserResponse& d) { saved = d; });
+    waitFor([&] { return saved.has_value(); });
+    const ServerRequest upload = lastLogged();
+    EXPECT_EQ(upload.header("retry"), "y");
+    EXPECT_TRUE(upload.body.ends_with(",\"return_user\": true,\"force_error\":17}")) << upload.body;
+    EXPECT_TRUE(saved->HasError(17));
+    const std::string cached = cache.Deserialise(Stagehold::Constants::CacheFileNames().at("USER_DATA"));
+    EXPECT_EQ(cached.rfind("{\"serverVersion\":0,\"errors\":[],\"time\":", 0), 0u);
+    EXPECT_TRUE(cached.ends_with(",\"userGameBucket\":{\"x\":1},\"force_error\":17}")) << cached;
+    Stagehold::Constants::Force_Error_Code() = -1;
+
+    // The game's save data object goes as its own JSON.
+    test::TestGameData buckets;
+    buckets.json = "{\"y\":2}";
+    game.attempt_times = 1;
+    saved.reset();
+    client->SaveUser(nullptr, &game, &buckets, true, [&](UserResponse& d) { saved = d; });
+    waitFor([&] { return saved.has_value(); });
+    EXPECT_NE(lastLogged().body.find("\"userGameBucket\":{\"y\":2},\"return_user\": true}"),
+              std::string::npos);
+    EXPECT_EQ(lastLogged().header("retry"), "n");
+}
+
+TEST_F(PlatformServerTest, SaveUserRefusesAMissingOrUnsavedUserGameBeforeAnythingHappens) {
+    login();
+    const std::size_t before = logged().size();
+    EXPECT_THROW(client->SaveUser(nullptr, nullptr, std::string("{}"), {}), eng::ArgumentException);
+    Stagehold::UserGame<test::TestPublicData> unsaved;
+    EXPECT_THROW(client->SaveUser(nullptr, &unsaved, std::string("{}"), {}),
+                 Stagehold::PlayerIDInvalidException);
+    engine.tickFrames(3);
+    EXPECT_EQ(logged().size(), before);
+    EXPECT_FALSE(cache.IsFilePresent("USER_DATA"));
+}
+
+TEST_F(PlatformServerTest, AFailedDownloadDeliversTheLocalCopy) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    server.faults().set("GET", api("user"), RouteFault{RouteFault::Kind::Status, 500, 1});
+    std::optional<UserResponse> second;
+    client->GetUser([&](UserResponse& d) { second = d; });
+    waitFor([&] { return second.has_value(); });
+    EXPECT_TRUE(second->IsSuccessStatusCode);
+    EXPECT_EQ(second->userGame.id, first->userGame.id);
+}
+
+TEST_F(PlatformServerTest, AfterARunThatEndedOfflineTheFirstDownloadAnswersFromTheLocalCopy) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    goOffline();
+    Stagehold::ServerUtils::NetworkReachable() = true;
+    const std::optional<std::string> token = client->AccessToken();
+
+    makeClient();
+    ASSERT_TRUE(client->LoadLocalGameFirst());
+    client->ResumeConnection("device-7", token);
+    const std::size_t before = logged().size();
+    std::optional<UserResponse> local;
+    client->GetUser([&](UserResponse& d) { local = d; });
+    ASSERT_TRUE(local.has_value());
+    EXPECT_TRUE(local->OfflineOk());
+    EXPECT_EQ(logged().size(), before);
+    EXPECT_FALSE(client->LoadLocalGameFirst());
+}
+
+TEST_F(PlatformServerTest, LogoutDeletesTheCachesAndQueuesAndKeepsTheSettingsWhenAsked) {
+    login();
+    bool answered = false;
+    client->GetSettings([&](Stagehold::JsonData&) { answered = true; });
+    waitFor([&] { return answered; });
+    goOffline();
+    client->AddHC("quest", 5, {});
+    client->MarkAsRead(3, {});
+    client->Logout(true);
+    EXPECT_TRUE(cache.IsFilePresent("SETTINGS"));
+    EXPECT_FALSE(queueExists("ADD_HC"));
+    EXPECT_FALSE(queueExists("MARK_READ"));
+    EXPECT_FALSE(cache.IsFilePresent("LOGIN_DATA"));
+    EXPECT_FALSE(cache.IsFilePresent("OFFLINE"));
+    EXPECT_TRUE(log.contains("PlatformServer logging out - keepSettings: True"));
+    client->Logout(false);
+    EXPECT_FALSE(cache.IsFilePresent("SETTINGS"));
 }
 
 }  // namespace
