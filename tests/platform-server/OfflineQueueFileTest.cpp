@@ -66,6 +66,7 @@ TEST_F(OfflineQueueFileTest, AnUnreadableFileIsMovedAsideAndAFreshQueueStarts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::engine().storage().remove(path() + ".unreadable");
+        eng::engine().storage().remove(path() + ".unreadable.1");
         eng::engine().storage().writeText(path(), c.content);
         queue.Append(earning("new", 1));
         auto records = queue.Records();
@@ -75,6 +76,15 @@ TEST_F(OfflineQueueFileTest, AnUnreadableFileIsMovedAsideAndAFreshQueueStarts) {
         EXPECT_TRUE(log.contains("moved aside"));
         queue.Delete();
     }
+}
+
+TEST_F(OfflineQueueFileTest, ASecondUnreadableFileDoesNotReplaceTheFirstOneSetAside) {
+    eng::engine().storage().writeText(path(), "111");
+    queue.Append(earning("a", 1));
+    eng::engine().storage().writeText(path(), "222");
+    queue.Append(earning("b", 1));
+    EXPECT_EQ(eng::engine().storage().readText(path() + ".unreadable"), std::optional<std::string>("111"));
+    EXPECT_EQ(eng::engine().storage().readText(path() + ".unreadable.1"), std::optional<std::string>("222"));
 }
 
 TEST_F(OfflineQueueFileTest, AnInterruptedAppendLeavesThePreviousListWhole) {

@@ -577,6 +577,14 @@ TEST_F(PlatformServerTest, ADroppedConnectionMidReplayLosesNothingAndARefusedRec
     client->AddHC("c", 40, {});
     client->SpendHC("huge", 1'000'000'000, 1, {});  // refused: the balance would go negative
 
+    // A server failure (5xx) stops the replay too, before anything is dropped.
+    server.faults().set("POST", api("hc/spend"), RouteFault{RouteFault::Kind::Status, 503, 1});
+    goOnline();
+    waitFor([&] { return log.contains("the offline replay of SPEND_HC stopped (status 503)"); });
+    EXPECT_EQ(queued("SPEND_HC"), 1u);
+    EXPECT_EQ(queued("ADD_HC"), 3u);
+    goOffline();
+
     // The first earning's connection drops: the replay stops with it and the rest waits on disk.
     server.faults().set("POST", api("hc/earn"), RouteFault{RouteFault::Kind::Cut, 0, 1});
     goOnline();
