@@ -20,6 +20,7 @@
 #include "local-server/Http/RequestLog.h"
 #include "local-server/LocalServer.h"
 #include "local-server/RequestRouter.h"
+#include "local-server/Store/ServerStore.h"
 #include "platform-server/Constants.h"
 #include "platform-server/ErrorLog.h"
 #include "platform-server/OfflineQueueFile.h"
@@ -181,6 +182,18 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     waitFor([&] { return refreshed.has_value(); });
     EXPECT_FALSE(refreshed->access_token.empty());
     EXPECT_FALSE(log.contains(token->refresh_token));
+
+    // The password grant, for an account with a password.
+    server.router().withStore([](glissom::server::ServerStore& store) {
+        store.setMakerPassword(*store.makerAccount("ann+garden@example.org"), "s3cret&more");
+    });
+    std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> byPassword;
+    client->LoginQuorrelGetOAuthToken("ann+garden@example.org", "s3cret&more", "", "password",
+                                      [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { byPassword = d; });
+    waitFor([&] { return byPassword.has_value(); });
+    EXPECT_FALSE(byPassword->access_token.empty());
+    EXPECT_NE(lastLogged().body.find("scope=all"), std::string::npos);
+    EXPECT_FALSE(log.contains("s3cret"));
 
     // An unknown refresh token is refused; the record turns the refusal into an answer to read.
     std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> refused;
