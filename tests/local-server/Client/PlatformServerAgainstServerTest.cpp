@@ -173,8 +173,8 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     sent = lastLogged();
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.path, "/auth/oauth/token");
-    EXPECT_NE(sent.body.find("grant_type=authorization_code"), std::string::npos);
-    EXPECT_NE(sent.body.find("code=" + code->code), std::string::npos);
+    EXPECT_EQ(sent.body.rfind("grant_type=authorization_code&code=", 0), 0u);
+    EXPECT_NE(sent.body.find("code=" + code->code + "&redirect_uri="), std::string::npos);
 
     std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> refreshed;
     client->LoginQuorrelGetOAuthToken("", token->refresh_token, "", "refresh_token",
@@ -192,7 +192,8 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
                                       [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { byPassword = d; });
     waitFor([&] { return byPassword.has_value(); });
     EXPECT_FALSE(byPassword->access_token.empty());
-    EXPECT_NE(lastLogged().body.find("scope=all"), std::string::npos);
+    EXPECT_EQ(lastLogged().body,
+              "grant_type=password&username=ann%2Bgarden%40example.org&password=s3cret%26more&scope=all");
     EXPECT_FALSE(log.contains("s3cret"));
 
     // An unknown refresh token is refused; the record turns the refusal into an answer to read.
@@ -200,9 +201,17 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     client->LoginQuorrelGetOAuthToken("", "not-a-refresh-token", "", "refresh_token",
                                       [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { refused = d; });
     waitFor([&] { return refused.has_value(); });
+    EXPECT_EQ(lastLogged().body, "grant_type=refresh_token&refresh_token=not-a-refresh-token");
     EXPECT_TRUE(refused->IsSuccessStatusCode);
     EXPECT_EQ(refused->error, "invalid_grant");
     EXPECT_FALSE(refused->error_description.empty());
+
+    // Any other grant goes alone.
+    std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> other;
+    client->LoginQuorrelGetOAuthToken("u", "c", "r", "client_credentials",
+                                      [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { other = d; });
+    waitFor([&] { return other.has_value(); });
+    EXPECT_EQ(lastLogged().body, "grant_type=client_credentials");
 
     std::optional<Stagehold::QuorrelBindData> bound;
     client->BindQuorrel(refreshed->access_token, [&](Stagehold::QuorrelBindData& d) { bound = d; });
