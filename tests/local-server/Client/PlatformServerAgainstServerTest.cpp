@@ -555,9 +555,39 @@ TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBac
     client->GetFriends([&](Stagehold::FriendsData<Stagehold::IServerPublicData>& d) {
         answers.push_back(std::string("friends") + (d.OfflineNope() && d.friends.empty() ? ":nope" : ":?"));
     });
-    EXPECT_EQ(answers, (std::vector<std::string>{"spend:ok", "spend:ok", "init:ok", "earn:ok", "earn:ok",
-                                                 "read:ok", "readList:ok", "session:nope", "mailbox:none",
-                                                 "coupon:error", "friends:nope"}));
+    client->CreateMail("{}", note("createMail"));
+    client->CheckNews(note("news"));
+    client->CheckGlobalNews(note("globalNews"));
+    client->PublicCounterIncrement("bees", 1, note("increment"));
+    client->PublicCountersCheckAll(note("counters"));
+    client->PublicCounterCheck("bees", note("counter"));
+    client->GetAccounts(note("accounts"));
+    client->SubcribeToNewsletter("a@b.c", "en", note("subscribe"));
+    client->SubscribeToNewsletter("a@b.c", "en", 2, note("subscribe"));
+    client->RecoverUser("device-7", note("recover"));
+    client->AddAccount(Stagehold::UserAccountStruct{}, note("addAccount"));
+    client->EraseAccountData(note("erase"));
+    client->SetDisplayDetails("a", "b", note("display"));
+    client->GetFriendCode(note("friendCode"));
+    client->AddFriend("X", note("addFriend"));
+    client->RemoveFriend("1", note("removeFriend"));
+    client->LoginQuorrel("a@b.c", [&](Stagehold::QuorrelLoginData& d) {
+        answers.push_back(std::string("makerLogin") + (d.OfflineNope() && !d.email_sent ? ":nope" : ":?"));
+    });
+    client->LoginQuorrelGetCode("a@b.c", [&](Stagehold::QuorrelLoginGetCodeData& d) {
+        answers.push_back(std::string("makerCode") + (d.OfflineNope() && d.code.empty() ? ":nope" : ":?"));
+    });
+    client->LoginQuorrelGetOAuthToken("a", "b", "c", "password", note("makerToken"));
+    client->BindQuorrel("t", note("makerBind"));
+    EXPECT_EQ(answers, (std::vector<std::string>{
+                           "spend:ok",        "spend:ok",        "init:ok",           "earn:ok",
+                           "earn:ok",         "read:ok",         "readList:ok",       "session:nope",
+                           "mailbox:none",    "coupon:error",    "friends:nope",      "createMail:nope",
+                           "news:none",       "globalNews:none", "increment:none",    "counters:none",
+                           "counter:none",    "accounts:nope",   "subscribe:nope",    "subscribe:nope",
+                           "recover:nope",    "addAccount:nope", "erase:nope",        "display:nope",
+                           "friendCode:nope", "addFriend:nope",  "removeFriend:nope", "makerLogin:nope",
+                           "makerCode:nope",  "makerToken:nope", "makerBind:nope"}));
     EXPECT_EQ(logged().size(), sentBefore);
     EXPECT_EQ(queued("SPEND_HC"), 2u);
     EXPECT_EQ(queued("INIT_HC"), 1u);
