@@ -1,6 +1,12 @@
 // The offline queue files: growth, the first record's drop, an unreadable file moved aside, and an
 // interrupted write that leaves the previous list whole.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
@@ -98,6 +104,29 @@ TEST_F(OfflineQueueFileTest, AnInterruptedAppendLeavesThePreviousListWhole) {
         EXPECT_EQ(records[0]["source"], eng::json::Value("kept"));
     }
     eng::engine().storage().clearWriteFault();
+}
+
+TEST_F(OfflineQueueFileTest, AProcessKilledWhileAppendingLeavesAWholeQueue) {
+    queue.Append(earning("first", 1));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Appends until killed.
+        for (int i = 0;; ++i) queue.Append(earning("more", i));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto records = queue.Records();
+    ASSERT_GE(records.size(), 1u);
+    EXPECT_EQ(records[0]["source"], eng::json::Value("first"));
+    EXPECT_FALSE(eng::engine().storage().exists(path() + ".unreadable"));
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        EXPECT_EQ(records[i]["amount"], eng::json::Value(static_cast<int>(i - 1)));
+    }
 }
 
 TEST_F(OfflineQueueFileTest, ParseReadsOnlyListsOfEncipheredText) {
