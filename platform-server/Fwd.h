@@ -3,38 +3,66 @@
 namespace Stagehold {
 
 class AddHC;
+class CalendarItem;
 class Constants;
+class CouponAttachment;
+class DLCBuildVersionPair;
 class EmptyData;
 class ErrorLog;
 class FriendCodeData;
 class GetAccountsData;
+class GlobalNewsData;
+class GlobalNewsItem;
 class HCTransactionData;
 class HttpStatusText;
 class IEnqueable;
+class InMailItem;
+class InMailItemLegacy;
+class InMailItemLegacyList;
+class InnerPlatformSettings;
+class InnerSettings;
+class InvalidDataException;
 class IOfflineSubscribable;
 class IPlatformServer;
 class IServerGameData;
-class InvalidDataException;
+class IServerPublicData;
 class JsonData;
 class JsonErrorHandler;
 class KeyChain;
 class KeyChainAccessGroupData;
 class KeyChainManager;
 class LoginData;
+class MailAttachment;
+class MailboxData;
+class MailItemBody;
+class MailItemBodyLegacy;
+class MailItemBodyLegacyList;
 class MarkAsRead;
 class MarkListAsRead;
+class MiscMailData;
+class NewsData;
+class NewsItem;
+class NewsLanguage;
+class NewsReward;
+class OfflineQueueFile;
+class OutMailItem;
+class PlatformServerBase;
 class PlatformService;
+class PlatformSettingsData;
+class PlatformSettingsManager;
 class PlayerIDInvalidException;
 class PublicCounter;
 class PublicCounterData;
 class PublicCountersListData;
 class QuorrelBindData;
+class QuorrelGameCalendar;
 class QuorrelLoginData;
 class QuorrelLoginGetCodeData;
 class QuorrelLoginGetOAuthTokenData;
 class RequestHandler;
 class ReturnedData;
 class ReturnedDataSerialiser;
+class Reward;
 class ServerConnection;
 class ServerConstants;
 class ServerCredentials;
@@ -45,7 +73,23 @@ class SpendHC;
 class SubscriptionData;
 class User;
 class UserAccountStruct;
+template <class TPublicData>
+class FriendData;
+template <class TPublicData>
+class FriendsData;
+template <class TGameData, class TPublicData>
+class PlatformServer;
+template <class TPublicData>
+class RecoveredUserData;
+template <class TGameData, class TPublicData>
+class ReturnedUserData;
+template <class TPublicData>
+class UserData;
+template <class TPublicData>
+class UserGame;
+enum class CalendarEventType : int;
 enum class JsonDeserialisationErrorHandling : int;
+enum class QuorrelGame : int;
 enum class QuorrelResponseCodes : int;
 
 }  // namespace Stagehold

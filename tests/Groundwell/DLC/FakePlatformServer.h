@@ -1,10 +1,10 @@
 #pragma once
 // A platform server client whose connection state the test sets; it counts connection checks.
-#include "platform-server/IPlatformServer.h"
+#include "tests/support/StubPlatformServer.h"
 
 namespace test {
 
-class FakePlatformServer : public Stagehold::IPlatformServer {
+class FakePlatformServer : public StubPlatformServer {
 public:
     bool IsDeviceConnectedToANetwork() const override { return network; }
     bool IsOnline() const override { return online; }

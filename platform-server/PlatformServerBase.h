@@ -1,0 +1,192 @@
+#pragma once
+// Everything of the platform server client that does not depend on the game's save-data types: the
+// construction, the credentials, the login and auth-server calls, the endpoint calls with their offline
+// twins, the offline queues with their replay, and the file work of the user save. PlatformServer adds
+// the typed user-save, recovery and friends calls on top (a template, so it stays small).
+//
+// One client per run, made with its base address and given the shared credentials, cache and
+// connection by injection; those outlive it. Main thread only. Response objects are held by the
+// request's callback, never by the client, so an answer that arrives after the client went still
+// reaches its callback and touches nothing of the client.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Connection.h"
+#include "engine/Injection/Deps.h"
+#include "engine/Json/Fwd.h"
+#include "platform-server/IPlatformServer.h"
+
+namespace Stagehold {
+
+class AddHC;
+class IEnqueable;
+class RequestHandler;
+class ServerConnection;
+class ServerCredentials;
+class ServerOfflineCache;
+class SpendHC;
+
+class PlatformServerBase : public IPlatformServer {
+public:
+    using Inject = eng::Deps<ServerCredentials&, ServerOfflineCache&, ServerConnection&>;
+
+    explicit PlatformServerBase(std::string urlBase);
+    ~PlatformServerBase() override;
+    PlatformServerBase(const PlatformServerBase&) = delete;
+    PlatformServerBase& operator=(const PlatformServerBase&) = delete;
+
+    // Keeps the shared services, hears the connection's switch to online (the queue replay), and
+    // loads the local save first when the previous run ended offline.
+    void Init(ServerCredentials& serverCredentials, ServerOfflineCache& serverOfflineCache,
+              ServerConnection& serverConnection);
+
+    std::optional<std::string> AccessToken() const override;
+    void SetAccessToken(std::optional<std::string> value) override;
+    bool IsAndroid() const override;
+    bool IsAmazon() const override;
+
+    void LogError(const ErrorLog& log) override;
+
+    void GetAccounts(GetAccountsDelegate callback) override;
+    void AddAccount(const UserAccountStruct& userAccount, EmptyDataDelegate callback) override;
+    void EraseAccountData(ProcessJsonDelegate callback) override;
+
+    void AddHC(const std::string& source, std::int32_t amount, std::int32_t last_transaction,
+               HCTransactionDelegate callback) override;
+    void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) override;
+    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
+                 HCTransactionDelegate callback) override;
+    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
+                 std::int32_t last_transaction, HCTransactionDelegate callback) override;
+
+    void CheckMailbox(ProcessMailboxDelegate callback) override;
+    void CreateMail(const std::string& mailBody, EmptyDataDelegate callback) override;
+    void MarkAsRead(std::int32_t id, EmptyDataDelegate callback) override;
+    void MarkListAsRead(const std::vector<std::int32_t>& ids, EmptyDataDelegate callback) override;
+
+    void CheckNews(ProcessNewsDelegate callback) override;
+    void CheckGlobalNews(ProcessGlobalNewsDelegate callback) override;
+    void CouponRedeem(const std::string& couponCode, EmptyDataDelegate callback) override;
+    void GetSession(SessionDelegate callback) override;
+    void GetSettings(ProcessJsonDelegate callback) override;
+
+    void InitialiseHCBalance(const std::string& source, std::int32_t start_balance,
+                             HCTransactionDelegate callback) override;
+
+    void Login(const std::string& deviceId, const std::optional<std::string>& userId,
+               const std::optional<std::string>& storeUserId, std::int32_t socialType,
+               const std::optional<std::string>& access_token, const std::optional<std::string>& name,
+               const std::optional<std::string>& email, ProcessLoginDelegate callback) override;
+    void LoginQuorrel(const std::string& userID, ProcessQuorrelLoginDelegate callback) override;
+    void LoginQuorrelGetCode(const std::string& userID, ProcessQuorrelLoginGetCodeDelegate callback) override;
+    void LoginQuorrelGetOAuthToken(const std::string& userID, const std::string& code,
+                                   const std::string& redirectUri, const std::string& grantType,
+                                   ProcessQuorrelLoginGetOAuthTokenDelegate callback) override;
+    void BindQuorrel(const std::string& access_token, ProcessQuorrelBindDelegate callback) override;
+    void Logout(bool keepSettings) override;
+
+    void PublicCounterCheck(const std::string& counterKey, ProcessPublicCounterDelegate callback) override;
+    void PublicCountersCheckAll(ProcessPublicCountersListDelegate callback) override;
+    void PublicCounterIncrement(const std::string& counterKey, std::int32_t increment,
+                                ProcessPublicCounterDelegate callback) override;
+    void SubcribeToNewsletter(const std::string& email, const std::string& lang,
+                              SubscriptionDelegate callback) override;
+    void SubscribeToNewsletter(const std::string& email, const std::string& lang, std::int32_t list_id,
+                               SubscriptionDelegate callback) override;
+    void SetDisplayDetails(const std::string& display_name, const std::string& display_picture,
+                           EmptyDataDelegate callback) override;
+
+    bool IsDeviceConnectedToANetwork() const override;
+    bool IsOnline() const override;
+    void CheckConnectionStatus() override;
+
+    void GetFriendCode(ProcessFriendCodeDelegate callback) override;
+    void AddFriend(const std::string& code, EmptyDataDelegate callback) override;
+    void RemoveFriend(const std::string& friend_user_id, EmptyDataDelegate callback) override;
+
+    void Subscribe(IOfflineSubscribable* subscriber) override;
+    void Unsubscribe(IOfflineSubscribable* subscriber) override;
+
+    void ResumeConnection(std::optional<std::string> deviceID, std::optional<std::string> accessToken);
+    // The auth base address keeps the value derived at construction.
+    void SetUrlBase(std::string url);
+    void GoOffline();
+    void GoOnline();
+
+    const std::string& UrlBase() const { return urlBase; }
+    const std::string& QuorrelLoginUrlBase() const { return quorrelLoginUrlBase; }
+    bool LoadLocalGameFirst() const { return _loadLocalGameFirst; }
+
+protected:
+    // The shape of every call: whether it may go to the server now (may switch the connection).
+    bool TryOnline();
+    std::string Url(const std::string& endpointKey) const;
+    ServerCredentials& Credentials() const { return *_serverCredentials; }
+    ServerOfflineCache& OfflineCache() const { return *_serverOfflineCache; }
+
+    // The user save's file work, for the typed calls.
+    // The text of a cache file by key; nothing when it is missing or does not read (logged).
+    std::optional<std::string> ReadCacheText(const std::string& cacheKey) const;
+    void WriteCacheText(const std::string& cacheKey, const std::string& text) const;
+    bool CacheFileExists(const std::string& cacheKey) const;
+    void DeleteCacheFile(const std::string& cacheKey) const;
+    // The offline period's save sequence: the same number while the "PRIOR_SAVE" marker exists, else
+    // one more, and the marker is written.
+    std::uint32_t OfflineSaveSequence(std::uint32_t saveSequence) const;
+    // The members that follow "user" and "userGame" in the save texts.
+    static std::string WriteUserJsonText(const std::optional<std::string>& userJson,
+                                         const std::optional<std::string>& userGameJson,
+                                         const std::string& userGameBucketsJson, bool cachedJson);
+    // The upload, with its headers, posted as JSON; the answer to the callback.
+    void PostSaveUser(std::uint32_t newSaveSequence, std::int32_t attemptTimes, const std::string& body,
+                      std::function<void(const eng::HttpResponse&)> onAnswer);
+    void ClearLoadLocalGameFirst() { _loadLocalGameFirst = false; }
+    // The client's reader settings for cache and queue files: every error is recorded in
+    // ServerConstants::deserialisationErrors() and handled, so a read keeps what it could.
+    static eng::json::ReadOptions JsonErrorHandlerSettings();
+    // Protected GETs and JSON POSTs with both credentials required.
+    void Get(const std::string& endpointKey, std::function<void(const eng::HttpResponse&)> onAnswer);
+    void Post(const std::string& endpointKey, const std::string& body,
+              std::function<void(const eng::HttpResponse&)> onAnswer);
+    // The shared handle that an answer arriving after the client went finds empty.
+    const std::shared_ptr<PlatformServerBase*>& Self() const { return _self; }
+
+private:
+    void OfflineLogin(ProcessLoginDelegate callback);
+    void DropCachedUserOfOtherAccount(const LoginData& data);
+    void RequireAuthBase() const;
+    void AddOAuthAuthHeader(RequestHandler& handler);
+
+    void PostSpendHC(const Stagehold::SpendHC& data, HCTransactionDelegate callback);
+    void PostAddHCJson(const Stagehold::AddHC& data, const std::string& urlEndpoint,
+                       HCTransactionDelegate callback);
+    void PostMarkAsRead(std::int32_t id, EmptyDataDelegate callback);
+    void PostMarkListAsRead(const std::vector<std::int32_t>& ids, EmptyDataDelegate callback);
+    void PostErrorLog(const ErrorLog& log);
+    void Queue(const IEnqueable& enqueable, const std::string& fileType);
+    void HandleOnWentOnline();
+    // The replay posts the queued records one at a time, queue by queue in the fixed order; a record
+    // leaves its file only when the server has answered it, and a transport or server failure stops
+    // the replay until the next switch to online.
+    void ReplayNext();
+    void ReplayRecord(const std::string& fileType, const eng::json::Value& record);
+    void OnReplayAnswer(const std::string& fileType, const eng::HttpResponse& answer);
+
+    ServerConnection* _serverConnection = nullptr;
+    ServerOfflineCache* _serverOfflineCache = nullptr;
+    ServerCredentials* _serverCredentials = nullptr;
+    std::string urlBase;
+    std::string quorrelLoginUrlBase;
+    bool _loadLocalGameFirst = false;
+    std::string _cachedOAuthHeader;
+    bool _replaying = false;
+    eng::Connection _wentOnline;
+    // Lets an answer of a replay find out whether this client still exists.
+    std::shared_ptr<PlatformServerBase*> _self;
+};
+
+}  // namespace Stagehold

@@ -1,0 +1,159 @@
+#pragma once
+// The answer of a user download or upload, and the cached form of the local copy ("USER_DATA"): the
+// user, the user game with its save sequence, and the game's save data ("userGameBucket"), both as an
+// object and as JSON text. A download chooses between this answer and the local copy by save_seq.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Core/Log.h"
+#include "engine/Http/HttpResponse.h"
+#include "engine/Json/Json.h"
+#include "platform-server/Constants.h"
+#include "platform-server/JsonDeserialisationErrorHandling.h"
+#include "platform-server/JsonErrorHandler.h"
+#include "platform-server/ReturnedData.h"
+#include "platform-server/ReturnedDataSerialiser.h"
+#include "platform-server/User.h"
+#include "platform-server/UserGame.h"
+
+namespace Stagehold {
+
+template <class TGameData, class TPublicData>
+class ReturnedUserData : public ReturnedData {
+public:
+    using ProcessUserDelegate = std::function<void(ReturnedUserData&)>;
+
+    std::uint32_t time = 0;
+    std::shared_ptr<TGameData> userGameBuckets = std::make_shared<TGameData>();
+    std::string userGameBucketsJson;
+    std::string userGamePublicJson;
+    std::string rawResponseJson;
+    User user;
+    UserGame<TPublicData> userGame;
+    std::int32_t serverVersion = 0;
+    ProcessUserDelegate userDelegate;
+    JsonDeserialisationErrorHandling JsonErrorHandling = JsonDeserialisationErrorHandling::SwallowAllErrors;
+
+    explicit ReturnedUserData(ProcessUserDelegate callback = {});
+
+    TGameData& userGameBucket() { return *userGameBuckets; }
+    void SetLocalCacheVersion(std::shared_ptr<ReturnedUserData> copy) {
+        _localCacheVersion = std::move(copy);
+    }
+    const std::shared_ptr<ReturnedUserData>& LocalCacheVersion() const { return _localCacheVersion; }
+
+    // A download's answer (text body): parses, caches and delivers the copy with the higher save_seq.
+    void ProcessStringResponse(const eng::HttpResponse& response);
+    // An upload's answer (byte body).
+    void ProcessBytesResponse(const eng::HttpResponse& response);
+    void CacheDataAsJson();
+
+    static void describe(eng::json::Members<ReturnedUserData>& m);
+
+private:
+    void Deliver(ReturnedUserData& chosen);
+
+    std::shared_ptr<ReturnedUserData> _localCacheVersion;
+};
+
+template <class TGameData, class TPublicData>
+ReturnedUserData<TGameData, TPublicData>::ReturnedUserData(ProcessUserDelegate callback)
+    : userDelegate(std::move(callback)) {
+    cacheFileName = Constants::CacheFileNames().at("USER_DATA");
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::CacheDataAsJson() {
+    userGameBucketsJson = userGameBuckets->ToJson();
+    userGamePublicJson = userGame.public_ ? eng::json::toJson(*userGame.public_) : std::string("null");
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::Deliver(ReturnedUserData& chosen) {
+    if (userDelegate) userDelegate(chosen);
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::HttpResponse& response) {
+    CacheResult(response);
+    if (IsSuccessStatusCode) {
+        eng::logInfo("ProcessStringResponse StatusCode" + std::to_string(StatusCode) +
+                     ", IsSuccessStatusCode" + (IsSuccessStatusCode ? "True" : "False"));
+        rawResponseJson = BodyText(response);
+        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(
+            rawResponseJson, *this, JsonErrorHandler(rawResponseJson, JsonErrorHandling).JsonSettings());
+        if (!read.ok()) {
+            // An answer that does not read is no save to install: the command sees the error and retries.
+            eng::logWarning("ReturnedUserData: the download does not read: " + read.message());
+            errors.push_back(40);
+            Deliver(*this);
+            return;
+        }
+        ReturnedDataSerialiser().Serialise(rawResponseJson, cacheFileName);
+        CacheDataAsJson();
+    }
+    // Sizes only: a save is the player's data and stays out of the log.
+    eng::logInfo("Server save data: (" + std::to_string(userGameBucketsJson.size()) + " chars)");
+    eng::logInfo("Local save data: (" +
+                 std::to_string(_localCacheVersion ? _localCacheVersion->userGameBucketsJson.size() : 0) +
+                 " chars)");
+    if (_localCacheVersion) {
+        const std::uint32_t local = _localCacheVersion->userGame.save_seq;
+        const std::uint32_t server = userGame.save_seq;
+        if (local < server) {
+            eng::logInfo("Loading server save with save_seq: " + std::to_string(server) +
+                         " - local save save_seq was: " + std::to_string(local));
+            Deliver(*this);
+        } else {
+            _localCacheVersion->errors = errors;
+            eng::logInfo("Loading local save with save_seq: " + std::to_string(local) +
+                         " - server save save_seq was: " + std::to_string(server));
+            Deliver(*_localCacheVersion);
+        }
+        return;
+    }
+    eng::logInfo("Loading server save with save_seq: " + std::to_string(userGame.save_seq) +
+                 " - there was no local save data to compare.");
+    Deliver(*this);
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::ProcessBytesResponse(const eng::HttpResponse& response) {
+    CacheResult(response);
+    const std::string body = BodyText(response);
+    if (IsSuccessStatusCode && !body.empty()) {
+        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(body, *this);
+        if (read.ok()) {
+            CacheDataAsJson();
+        } else {
+            eng::logWarning(std::string(read.error->endsRead() ? "JsonReaderException: "
+                                                               : "JsonSerializationException: ") +
+                            read.message());
+            errors.push_back(40);
+        }
+    }
+    if (body.empty()) errors.push_back(40);
+    if (userDelegate) userDelegate(*this);
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::describe(eng::json::Members<ReturnedUserData>& m) {
+    m.member("serverVersion", &ReturnedUserData::serverVersion)
+        .template base<ReturnedData>()
+        .member("time", &ReturnedUserData::time)
+        .member("user", &ReturnedUserData::user)
+        .member("userGame", &ReturnedUserData::userGame)
+        .property(
+            "userGameBucket",
+            [](const ReturnedUserData& d) {
+                std::optional<eng::json::Value> tree = eng::json::Value::parse(d.userGameBuckets->ToJson());
+                return tree ? *tree : eng::json::Value();
+            },
+            [](ReturnedUserData& d, eng::json::Value tree) {
+                if (!tree.isNull()) d.userGameBuckets->FromJsonOverwrite(tree.dump());
+            });
+}
+
+}  // namespace Stagehold

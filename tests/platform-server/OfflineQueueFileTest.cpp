@@ -1,0 +1,143 @@
+// The offline queue files: growth, the first record's drop, an unreadable file moved aside, and an
+// interrupted write that leaves the previous list whole.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Core/Engine.h"
+#include "engine/Files/Storage.h"
+#include "platform-server/AddHC.h"
+#include "platform-server/Constants.h"
+#include "platform-server/MarkAsRead.h"
+#include "platform-server/OfflineQueueFile.h"
+#include "platform-server/ReturnedDataSerialiser.h"
+#include "platform-server/ServerConstants.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class OfflineQueueFileTest : public test::EngineTest {
+protected:
+    OfflineQueueFileTest() { Stagehold::Constants::InjectServerConstantsOfGame(&asset); }
+
+    static Stagehold::AddHC earning(const char* source, int amount) {
+        Stagehold::AddHC record;
+        record.source = source;
+        record.amount = amount;
+        return record;
+    }
+    std::string path() const { return Stagehold::ReturnedDataSerialiser::FullPath(name); }
+
+    Stagehold::ServerConstants asset;
+    std::string name = Stagehold::Constants::CacheFileNames().at("ADD_HC");
+    Stagehold::OfflineQueueFile queue{name};
+};
+
+TEST_F(OfflineQueueFileTest, GrowsInOrderAndLosesOnlyItsFirstRecord) {
+    queue.Append(earning("a", 5));
+    queue.Append(earning("b", 7));
+    queue.Append(earning("c", 9));
+    auto records = queue.Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0]["source"], eng::json::Value("a"));
+    EXPECT_EQ(records[2]["amount"], eng::json::Value(9));
+    // Enciphered on disk.
+    EXPECT_EQ(eng::engine().storage().readText(path())->find("source"), std::string::npos);
+
+    queue.DropFirst();
+    records = queue.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["source"], eng::json::Value("b"));
+    queue.DropFirst();
+    queue.DropFirst();
+    EXPECT_FALSE(queue.Exists());
+}
+
+TEST_F(OfflineQueueFileTest, AnUnreadableFileIsMovedAsideAndAFreshQueueStarts) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {"not cipher digits", "hello"},
+        {"cipher of a non-list", Stagehold::ReturnedDataSerialiser::Encode("{\"a\":1}")},
+        {"cipher of a list of other records",
+         Stagehold::ReturnedDataSerialiser::Encode("[{\"source\":[1]}]")},
+        {"wrong length", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::engine().storage().remove(path() + ".unreadable");
+        eng::engine().storage().remove(path() + ".unreadable.1");
+        eng::engine().storage().writeText(path(), c.content);
+        queue.Append(earning("new", 1));
+        auto records = queue.Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]["source"], eng::json::Value("new"));
+        EXPECT_TRUE(eng::engine().storage().exists(path() + ".unreadable"));
+        EXPECT_TRUE(log.contains("moved aside"));
+        queue.Delete();
+    }
+}
+
+TEST_F(OfflineQueueFileTest, ASecondUnreadableFileDoesNotReplaceTheFirstOneSetAside) {
+    eng::engine().storage().writeText(path(), "111");
+    queue.Append(earning("a", 1));
+    eng::engine().storage().writeText(path(), "222");
+    queue.Append(earning("b", 1));
+    EXPECT_EQ(eng::engine().storage().readText(path() + ".unreadable"), std::optional<std::string>("111"));
+    EXPECT_EQ(eng::engine().storage().readText(path() + ".unreadable.1"), std::optional<std::string>("222"));
+}
+
+TEST_F(OfflineQueueFileTest, AnInterruptedAppendLeavesThePreviousListWhole) {
+    queue.Append(earning("kept", 3));
+    for (auto stage : {eng::Storage::WriteFault::Stage::Write, eng::Storage::WriteFault::Stage::Flush,
+                       eng::Storage::WriteFault::Stage::Rename}) {
+        eng::engine().storage().injectWriteFault({stage, 10, 1});
+        queue.Append(earning("lost", 4));
+        auto records = queue.Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]["source"], eng::json::Value("kept"));
+    }
+    eng::engine().storage().clearWriteFault();
+}
+
+TEST_F(OfflineQueueFileTest, AProcessKilledWhileAppendingLeavesAWholeQueue) {
+    queue.Append(earning("first", 1));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Appends until killed.
+        for (int i = 0;; ++i) queue.Append(earning("more", i));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto records = queue.Records();
+    ASSERT_GE(records.size(), 1u);
+    EXPECT_EQ(records[0]["source"], eng::json::Value("first"));
+    EXPECT_FALSE(eng::engine().storage().exists(path() + ".unreadable"));
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        EXPECT_EQ(records[i]["amount"], eng::json::Value(static_cast<int>(i - 1)));
+    }
+}
+
+TEST_F(OfflineQueueFileTest, ParseReadsOnlyListsOfEncipheredText) {
+    EXPECT_TRUE(
+        Stagehold::OfflineQueueFile::Parse(Stagehold::ReturnedDataSerialiser::Encode("[1,2]"), nullptr));
+    EXPECT_FALSE(Stagehold::OfflineQueueFile::Parse("[1,2]", nullptr));
+    EXPECT_FALSE(Stagehold::OfflineQueueFile::Parse("", nullptr));
+    std::string error;
+    EXPECT_FALSE(
+        Stagehold::OfflineQueueFile::Parse(Stagehold::ReturnedDataSerialiser::Encode("[1,"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
