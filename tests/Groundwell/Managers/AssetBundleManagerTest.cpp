@@ -14,48 +14,18 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "tests/Groundwell/Managers/BundleManagerFixture.h"
 #include "tests/support/BundleFiles.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
+
+using AssetBundleManagerTest = test::BundleManagerFixture;
+using test::kBase;
 
 using Quorrel::Extensions::Managers::AssetBundleManager;
 using Quorrel::Groundwell::AssetBundles::AssetBundleCaching;
 using Quorrel::Groundwell::AssetBundles::Hash128;
 using Quorrel::Groundwell::Utilities::CoroutineUtility;
-
-const std::string kBase = "http://cdn.test/Android/";
-
-class AssetBundleManagerTest : public test::ContentEngineTest {
-protected:
-    AssetBundleManagerTest() {
-        auto fake = std::make_unique<eng::FakeHttpClient>();
-        http = fake.get();
-        eng::setHttpClient(std::move(fake));
-        runner = &engine.createObject("TestRunner").addComponent<CoroutineUtility>();
-        http->respond(kBase + "creatures", 200, creatures);
-        http->respond(kBase + "ui", 200, test::bundleText({test::textEntry("Labels", "ok")}));
-    }
-
-    // A bundle served from the test address, registered as a download.
-    void registerWeb(const std::string& id, bool autoUnloadAfterUse = false, std::uint32_t crc = 0) {
-        manager->RegisterBundle(id, std::nullopt, crc, kBase + id, false, autoUnloadAfterUse, true);
-    }
-    void runToEnd(eng::Routine routine, int frames = 20) {
-        const auto handle = runner->RunCoroutine(std::move(routine));
-        engine.runUntil([&] { return !engine.routines().isRunning(handle); }, frames);
-    }
-    std::vector<std::string> lines(eng::LogType type) const { return log.lines(type); }
-
-    const std::string creatures = test::bundleText({
-        test::textEntry("Moth", "moth"),
-        test::textEntry("Bee", "bee"),
-        test::styleSheetEntry("Styles"),
-    });
-    eng::FakeHttpClient* http = nullptr;
-    CoroutineUtility* runner = nullptr;
-    std::unique_ptr<AssetBundleManager> manager = std::make_unique<AssetBundleManager>();
-};
 
 TEST_F(AssetBundleManagerTest, CreationNumbersTheManagerMakesItsRunnerAndAddsTheCacheOnce) {
     EXPECT_EQ(manager->InstanceID, 1);
