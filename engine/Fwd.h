@@ -71,6 +71,18 @@ class Catalogue;
 struct CatalogueEntry;
 struct ResourceLocation;
 
+// Sprites and rendering
+class Texture;
+class Sprite;
+class SpriteAtlas;
+struct SpriteDefinition;
+struct SpriteBorder;
+struct Color32;
+class SpriteRenderer;
+
+// Interface
+class Image;
+
 // Http
 class HttpClient;
 class FakeHttpClient;

@@ -1,7 +1,9 @@
 #pragma once
-// An interface picture: the sprite's name, a tint and whether it takes pointer hits. Plain data.
-#include <string>
+// An interface picture: the sprite it shows (shared; none shows nothing), a tint and whether it takes
+// pointer hits. Plain data.
+#include <memory>
 
+#include "engine/Fwd.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Color.h"
 
@@ -9,7 +11,7 @@ namespace eng {
 
 class Image : public Component {
 public:
-    std::string sprite;
+    std::shared_ptr<Sprite> sprite;
     Color color;
     bool raycastTarget = true;
 };
