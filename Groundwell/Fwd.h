@@ -111,4 +111,5 @@ namespace Quorrel::Extensions::Managers {
 class AssetBundleManager;
 template <class T>
 class AssetBundleBulkLoader;
+class SpriteAtlasBulkLoader;
 }  // namespace Quorrel::Extensions::Managers

@@ -14,9 +14,12 @@
 #include "engine/Files/Storage.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/FormatException.h"
 #include "engine/Text/Strings.h"
+#include "engine/UI/Image.h"
 
 namespace Quorrel::Extensions::Managers {
 
@@ -63,17 +66,20 @@ eng::Routine guardedRoutine(std::weak_ptr<const bool> alive, eng::Routine inner)
             case Kind::EndOfFrame:
                 co_yield eng::WaitForEndOfFrame{};
                 break;
-            case Kind::Until:
-                co_yield eng::WaitUntil{
+            case Kind::Until: {
+                eng::WaitUntil wait{
                     [alive, predicate = p.predicate] { return alive.expired() || predicate(); }};
+                co_yield std::move(wait);
                 break;
+            }
             case Kind::Handle:
                 co_yield p.handle;
                 break;
             case Kind::Nested: {
                 eng::Routine nested = std::move(*p.nested);
                 p.nested.reset();
-                co_yield guardedRoutine(alive, std::move(nested));
+                eng::Routine guarded = guardedRoutine(alive, std::move(nested));
+                co_yield std::move(guarded);
                 break;
             }
         }
@@ -238,7 +244,8 @@ eng::Routine AssetBundleManager::RegisterBundleManifestCoroutine(std::string man
     _isLoadingManifest = true;
     RegisterBundle("Manifest", std::nullopt, 0, manifestPath, false, true, allowHttps);
     const std::string parent = GetParentPath(manifestPath);
-    co_yield LoadOneRoutine("manifest", Target::Assets, {});
+    eng::Routine load = LoadOneRoutine("manifest", Target::Assets, {});
+    co_yield std::move(load);
 
     bool outcome = false;
     const auto definition = GetAssetBundle("manifest");
@@ -265,12 +272,14 @@ eng::Routine AssetBundleManager::ManifestFromUrlRoutine(std::string url, bool au
     eng::logInfo("DLC URL=" + _manifestURL);
     TriggerOnAssetLoadingEvent(false);
     co_yield BlockOnManifestLoading();
-    co_yield RegisterBundleManifestCoroutine(_manifestURL, autoLoadAssets ? nullptr : onCompleteAction,
-                                             allowHttps);
+    eng::Routine read = RegisterBundleManifestCoroutine(
+        _manifestURL, autoLoadAssets ? nullptr : onCompleteAction, allowHttps);
+    co_yield std::move(read);
     if (autoLoadAssets) {
         std::function<void()> done;
         if (onCompleteAction) done = [onCompleteAction] { onCompleteAction(true); };
-        co_yield LoadAssetBundlesRoutine(std::move(done));
+        eng::Routine load = LoadAssetBundlesRoutine(std::move(done));
+        co_yield std::move(load);
     }
     TriggerOnAssetLoadingEvent(true);
 }
@@ -282,11 +291,14 @@ eng::Routine AssetBundleManager::ManifestFromStreamingAssetsRoutine(
     co_yield BlockOnManifestLoading();
     const std::string path =
         (std::filesystem::path(StreamingAssetsPath()) / std::string(BUILD_TARGET)).string();
-    co_yield RegisterBundleManifestCoroutine(path, autoLoadAssets ? nullptr : onCompleteAction, allowHttps);
+    eng::Routine read =
+        RegisterBundleManifestCoroutine(path, autoLoadAssets ? nullptr : onCompleteAction, allowHttps);
+    co_yield std::move(read);
     if (autoLoadAssets) {
         std::function<void()> done;
         if (onCompleteAction) done = [onCompleteAction] { onCompleteAction(true); };
-        co_yield LoadAssetBundlesRoutine(std::move(done));
+        eng::Routine load = LoadAssetBundlesRoutine(std::move(done));
+        co_yield std::move(load);
     }
     TriggerOnAssetLoadingEvent(true);
 }
@@ -311,7 +323,9 @@ eng::Routine AssetBundleManager::LoadAssetBundlesRoutine(std::function<void()> o
     // By index: a registration made meanwhile is loaded too, and a reset ends the walk.
     for (std::size_t i = 0; i < _assetBundleList.size(); ++i) {
         const auto definition = _assetBundleList[i];
-        if (definition->AutoLoadOnStartup) co_yield LoadBundleCoroutine(definition, Target::Assets, {});
+        if (!definition->AutoLoadOnStartup) continue;
+        eng::Routine load = LoadBundleCoroutine(definition, Target::Assets, {});
+        co_yield std::move(load);
     }
     if (onCompleteAction) onCompleteAction();
     TriggerOnAssetLoadingEvent(true);
@@ -329,10 +343,12 @@ eng::Routine AssetBundleManager::LoadOneRoutine(std::string bundleId, Target tar
                                                 std::function<void()> onLoadCallback) {
     TriggerOnAssetLoadingEvent(false);
     const auto definition = FindRegistration(bundleId);
-    if (definition)
-        co_yield LoadBundleCoroutine(definition, target, std::move(onLoadCallback));
-    else if (onLoadCallback)
+    if (definition) {
+        eng::Routine load = LoadBundleCoroutine(definition, target, std::move(onLoadCallback));
+        co_yield std::move(load);
+    } else if (onLoadCallback) {
         onLoadCallback();
+    }
     TriggerOnAssetLoadingEvent(true);
 }
 
@@ -544,6 +560,57 @@ void AssetBundleManager::GetAllAssetNamesFromBundleAsync(
         });
     }
     TriggerOnAssetLoadingEvent(true);
+}
+
+// ---- sprites from atlases ---------------------------------------------------------------------------
+
+namespace {
+// The atlas's sprite of that name, or null after the warning that says which is missing.
+std::shared_ptr<eng::Sprite> spriteOf(const std::shared_ptr<eng::SpriteAtlas>& atlas,
+                                      const std::string& atlasName, const std::string& spriteName) {
+    if (!atlas) {
+        eng::logWarning("Unable to find SpriteAtlas " + atlasName + " for Sprite (" + spriteName + ")");
+        return nullptr;
+    }
+    auto sprite = atlas->getSprite(spriteName);
+    if (!sprite) eng::logWarning("Unable to find Sprite (" + spriteName + ") in SpriteAtlas " + atlasName);
+    return sprite;
+}
+}  // namespace
+
+std::shared_ptr<eng::Sprite> AssetBundleManager::GetSpriteFromAtlas(std::string_view bundleId,
+                                                                    std::string_view spriteAtlasName,
+                                                                    std::string_view spriteName) {
+    const auto atlas = GetAssetFromBundle<eng::SpriteAtlas>(lower(bundleId), spriteAtlasName, false);
+    return spriteOf(atlas, std::string(spriteAtlasName), std::string(spriteName));
+}
+
+eng::Routine AssetBundleManager::SpriteFromAtlasRoutine(
+    std::string bundleId, std::string spriteAtlasName, std::string spriteName,
+    std::function<void(std::shared_ptr<eng::Sprite>)> onLoadAction) {
+    auto atlas = std::make_shared<std::shared_ptr<eng::SpriteAtlas>>();
+    eng::Routine read = AssetFromBundleRoutine<eng::SpriteAtlas>(
+        bundleId, spriteAtlasName,
+        [atlas](std::shared_ptr<eng::SpriteAtlas> found) { *atlas = std::move(found); }, false);
+    co_yield std::move(read);
+    auto sprite = spriteOf(*atlas, spriteAtlasName, spriteName);
+    if (onLoadAction) onLoadAction(std::move(sprite));
+}
+
+void AssetBundleManager::GetSpriteFromAtlasAsync(
+    std::string_view bundleId, std::string spriteAtlasName, std::string spriteName,
+    std::function<void(std::shared_ptr<eng::Sprite>)> onLoadAction) {
+    EnsureCoroutineObject();
+    StartOnRunner(Guarded(SpriteFromAtlasRoutine(lower(bundleId), std::move(spriteAtlasName),
+                                                 std::move(spriteName), std::move(onLoadAction))));
+}
+
+void AssetBundleManager::GetSpriteFromAtlasIntoImage(std::string_view bundleId, std::string spriteAtlasName,
+                                                     std::string spriteName, eng::Image& targetImage) {
+    GetSpriteFromAtlasAsync(bundleId, std::move(spriteAtlasName), std::move(spriteName),
+                            [image = eng::Ref<eng::Image>(targetImage)](std::shared_ptr<eng::Sprite> sprite) {
+                                if (eng::Image* target = image.get()) target->sprite = std::move(sprite);
+                            });
 }
 
 // ---- preserving --------------------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "engine/Core/Multicast.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/TypeName.h"
+#include "engine/Fwd.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Routine.h"
 
@@ -163,6 +164,18 @@ public:
     void GetAllAssetNamesFromBundleAsync(std::string_view bundleId,
                                          std::function<void(std::vector<std::string>)> onLoadAction);
 
+    // A sprite out of a sprite atlas in a bundle: a plain lookup in the atlas, a new sprite each time.
+    std::shared_ptr<eng::Sprite> GetSpriteFromAtlas(std::string_view bundleId,
+                                                    std::string_view spriteAtlasName,
+                                                    std::string_view spriteName);
+    // Loads the bundle if needed, then calls back once (with null after a warning).
+    void GetSpriteFromAtlasAsync(std::string_view bundleId, std::string spriteAtlasName,
+                                 std::string spriteName,
+                                 std::function<void(std::shared_ptr<eng::Sprite>)> onLoadAction);
+    // Puts the sprite on the image when it arrives (null clears it); an image gone by then is left alone.
+    void GetSpriteFromAtlasIntoImage(std::string_view bundleId, std::string spriteAtlasName,
+                                     std::string spriteName, eng::Image& targetImage);
+
     // Keeps the bundle loaded (clears its unload after use) until the matching release; the last
     // release marks it to unload after use and unloads it now.
     void PreserveAssetBundle(std::string_view bundleId);
@@ -228,6 +241,9 @@ private:
     eng::Routine LoadOneRoutine(std::string bundleId, Target target, std::function<void()> onLoadCallback);
     eng::Routine LoadBundleCoroutine(std::shared_ptr<AssetBundleDefinition> definition, Target target,
                                      std::function<void()> onLoadCallback);
+    eng::Routine SpriteFromAtlasRoutine(std::string bundleId, std::string spriteAtlasName,
+                                        std::string spriteName,
+                                        std::function<void(std::shared_ptr<eng::Sprite>)> onLoadAction);
     eng::Routine UnloadUnusedAssetsRoutine(std::function<void()> onCompleteCallback);
     template <class T>
     eng::Routine AssetFromBundleRoutine(std::string bundleId, std::string assetName,
@@ -236,6 +252,9 @@ private:
     template <class T>
     eng::Routine AllAssetsFromBundleRoutine(
         std::string bundleId, std::function<void(std::vector<std::shared_ptr<T>>)> onLoadAction);
+
+    // Routines are yielded from locals, never made inside a co_yield's operand: g++ 12 mishandles the
+    // temporaries there (a shared pointer captured in one was freed while still held).
 
     LoadedMap& loadedMap(Target target) {
         return target == Target::Assets ? _loadedAssetBundles : _loadedSceneBundles;
@@ -299,7 +318,8 @@ eng::Routine AssetBundleManager::AssetFromBundleRoutine(std::string bundleId, st
     const std::string id = lower(bundleId);
     auto definition = GetAssetBundle(id);
     if (!definition) {
-        co_yield LoadOneRoutine(id, Target::Assets, {});
+        eng::Routine load = LoadOneRoutine(id, Target::Assets, {});
+        co_yield std::move(load);
         definition = GetAssetBundle(id);
     }
     if (!definition || !exists(definition->Bundle)) {
