@@ -158,6 +158,23 @@ TEST_F(AssetBundleManagerTest, ABundleWhoseCrcDoesNotMatchIsRefusedWithAnErrorAn
     EXPECT_TRUE(manager->IsBundleLoaded("creatures"));
 }
 
+TEST_F(AssetBundleManagerTest, APackagedBundleWhoseCrcDoesNotMatchIsRefusedLikeADownloadedOne) {
+    content.write("StreamingAssets/creatures", creatures);
+    const std::string path = (content.root() / "StreamingAssets" / "creatures").string();
+    manager->RegisterBundle("bad", std::nullopt, test::crcOf(creatures) + 1, path, false, false, true);
+    manager->RegisterBundle("good", std::nullopt, test::crcOf(creatures), path, false, false, true);
+    int calls = 0;
+    manager->LoadAssetBundle("bad", [&] { ++calls; });
+    manager->LoadAssetBundle("good", [&] { ++calls; });
+    engine.runUntil([&] { return calls == 2; }, 10);
+    EXPECT_FALSE(manager->IsBundleLoaded("bad"));
+    EXPECT_TRUE(manager->IsBundleLoaded("good"));
+    ASSERT_EQ(lines(eng::LogType::Error).size(), 1u);
+    EXPECT_NE(lines(eng::LogType::Error)[0].find("CRC mismatch"), std::string::npos);
+    EXPECT_TRUE(log.contains("Unknown failure loading AssetBundle (bad)"));
+    EXPECT_TRUE(http->requests().empty());
+}
+
 TEST_F(AssetBundleManagerTest, AManifestFromAWebAddressRegistersItsBundlesAndLoadsThemWhenAsked) {
     const Hash128 version = *Hash128::parse("0000000000000000000000000000abcd");
     http->respond(kBase + "Android", 200,
