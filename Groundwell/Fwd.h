@@ -93,7 +93,29 @@ template <class T>
 class OperationDictionary;
 }  // namespace Utilities
 
+namespace AssetBundles {
+class AssetBundle;
+class AssetBundleCache;
+class AssetBundleCaching;
+class AssetBundleCreateRequest;
+class AssetBundleDownload;
+class AssetBundleFile;
+class AssetBundleManifest;
+class AssetBundleRequest;
+class Crc32;
+struct Hash128;
+}  // namespace AssetBundles
+
 }  // namespace Quorrel::Groundwell
 
 // Global, as the design has it.
 class TouchRemover;
+
+// The bundle manager and its bulk loaders keep the extensions' namespace but live here: they stand on
+// the foundation's asset bundles.
+namespace Quorrel::Extensions::Managers {
+class AssetBundleManager;
+template <class T>
+class AssetBundleBulkLoader;
+class SpriteAtlasBulkLoader;
+}  // namespace Quorrel::Extensions::Managers
