@@ -49,8 +49,8 @@
 #include "platform/Enumerations/SummonTraitOperations.h"
 #include "platform/Enumerations/TraitOperations.h"
 #include "platform/Managers/MiscManager.h"
-#include "tests/platform/Managers/FakeDatabaseTable.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeDatabaseTable.h"
 
 namespace {
 

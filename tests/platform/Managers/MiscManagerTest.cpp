@@ -10,9 +10,9 @@
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/ServerConstants.h"
-#include "tests/platform/Managers/FakeDatabaseTable.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeDatabaseTable.h"
 
 namespace {
 

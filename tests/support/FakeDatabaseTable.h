@@ -1,5 +1,5 @@
 #pragma once
-// A static-data table whose records the test gives; it counts its loads.
+// A static-data table whose records the test gives; it counts its loads. A foundation fixture.
 #include <memory>
 #include <string>
 #include <vector>
