@@ -1,3 +1,130 @@
 #pragma once
-// Forward declarations of the shared game platform, for headers that only name it.
-namespace VerrinGamePlatform {}
+// Forward declarations of the shared game platform, for headers that only name its types.
+#include <cstdint>
+
+namespace VerrinGamePlatform::Configuration {
+class AddressSettings;
+class AvatarGroup;
+class GameplaySettings;
+class MapSettings;
+class PediaSettings;
+class Period;
+class ShopViewIDFormat;
+class TypeSettings;
+class UISettings;
+class VGPGameConfiguration;
+class VisitorSettings;
+enum class Ease : std::int32_t;
+enum class EntityTypes : std::int32_t;
+}  // namespace VerrinGamePlatform::Configuration
+
+namespace VerrinGamePlatform::Constants {
+template <class V>
+class ConstantTable;
+class VerrinConstants;
+}  // namespace VerrinGamePlatform::Constants
+
+namespace VerrinGamePlatform::Data {
+class AbilityItem;
+class BuffItem;
+class BuffMultiplier;
+class CalendarPhaseItem;
+class CreatureDetailItem;
+class CustomItemValue;
+class CustomNewsItem;
+class DecorationItem;
+class EntitySpawnItem;
+class EventDetailItem;
+class ExtraPopulationItem;
+class FlowerPercentItem;
+class FyberRewardItem;
+class GameMapData;
+class GoalItem;
+class HCSCConversionItem;
+class HCShopListItem;
+class HurryTierItem;
+class LayEggRarityCost;
+class LayerDataItem;
+class LocaleToCurrencyCodeItem;
+class LunarPhaseItem;
+class MapDataItem;
+class MatrixDataItem;
+class MiniEventCharacterItem;
+class MiniEventCharacterNarrativeItem;
+class MiniEventMiscItem;
+class MiniEventRewardItem;
+class MiniEventSeedItem;
+class MiniEventWispItem;
+class MiscDictItem;
+class MiscDictionaries;
+class MiscItem;
+class MissionBirdGroupDetails;
+class MissionBirdTextItem;
+class MissionBirdTimerTiers;
+class MissionBirdTrinketTiers;
+class MissionExtraData;
+class MissionGroupRewardItem;
+class MissionItem;
+class NectarFlowerItem;
+class NectarRarityMultiplier;
+class PediaImageTier;
+class PerchItem;
+class PoolItem;
+class PremFrogRollTier;
+class RewardItemTier;
+class RewardStageItem;
+class RiggerDataItem;
+class SCPerMinItem;
+class ScoreMilestoneGift;
+class SetDetailsItem;
+class ShopListItem;
+class ShopOfferItem;
+class ShopPackContent;
+class ShopPackItem;
+class SketchItem;
+class SocialPointEventItem;
+class SocialPointRewardItem;
+class SpeciesItem;
+class SpeechChanceTextItem;
+class SpeechTextItem;
+class SummonFlowerItem;
+class SummoningDataItem;
+class SummoningPoolItem;
+class TimeTeirItem;
+class TrinketTeirItem;
+class VideoChestCategoryPoolItem;
+class VideoChestRewardItem;
+class WeightedItem;
+class WispCaptureGoalRewards;
+class ZodiacPhaseItem;
+}  // namespace VerrinGamePlatform::Data
+
+namespace VerrinGamePlatform::Enumerations {
+class RarityOperations;
+class SummonTraitOperations;
+class SummonTypeOperations;
+class TraitOperations;
+enum class LunarPhaseID : std::int32_t;
+enum class QuorrelGame : std::int32_t;
+enum class Rarity : std::int32_t;
+enum class SetType : std::int32_t;
+enum class ShopViewItemTypes : std::int32_t;
+enum class Size : std::int32_t;
+enum class SummonFlowerType : std::int32_t;
+enum class SummonTrait : std::int32_t;
+enum class SummonType : std::int32_t;
+enum class Trait : std::int32_t;
+enum class ZodiacPhaseID : std::int32_t;
+}  // namespace VerrinGamePlatform::Enumerations
+
+namespace VerrinGamePlatform::Managers {
+template <class... T>
+class MessagePost;
+class MiscManager;
+class MiscOverlay;
+enum class MessageIDs : std::int32_t;
+}  // namespace VerrinGamePlatform::Managers
+
+namespace VerrinGamePlatform::Utilities {
+class StringUtils;
+}  // namespace VerrinGamePlatform::Utilities

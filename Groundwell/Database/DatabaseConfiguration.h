@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Groundwell/Database/DatabaseConfigurationItem.h"
+#include "engine/Json/Fwd.h"
 
 namespace Quorrel::Groundwell::Data {
 
@@ -18,6 +19,9 @@ public:
             if (item.DBName == dbName) return &item;
         return nullptr;
     }
+
+    // Read as a configuration asset ("Configuration/DatabaseConfiguration").
+    static void describe(eng::json::Members<DatabaseConfiguration>& m);
 };
 
 }  // namespace Quorrel::Groundwell::Data

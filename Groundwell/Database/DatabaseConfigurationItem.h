@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Json/Fwd.h"
+
 namespace Quorrel::Groundwell::Data {
 
 class DatabaseConfigurationItem {
@@ -20,6 +22,8 @@ public:
     std::string FullJsonFilename() const {
         return (std::filesystem::path(JsonPath) / (DBName + ".json")).generic_string();
     }
+
+    static void describe(eng::json::Members<DatabaseConfigurationItem>& m);
 };
 
 }  // namespace Quorrel::Groundwell::Data

@@ -1,0 +1,111 @@
+#pragma once
+// The entity kinds the per-game configuration names; TypeSettings holds each kind's stored type name.
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "engine/Json/EnumNames.h"
+
+namespace VerrinGamePlatform::Configuration {
+
+enum class EntityTypes : std::int32_t {
+    Undefined = 0,
+    Egg = 1,
+    EggFake = 2,
+    Caterpillar = 3,
+    Butterfly = 4,
+    ButterflyVisitor = 5,
+    Pupa = 6,
+    CaterpillarLeaf = 7,
+    FrogFood = 8,
+    PollenFlower = 9,
+    Pollen = 10,
+    SummonFlower = 11,
+    MissionBird = 12,
+    BeeFly = 13,
+    GrowSpot = 14,
+    Incubator = 15,
+    SpecialSpot = 16,
+    FlowerSpot = 17,
+    MissionSpot = 18,
+    PickupIcon = 19,
+    HiddenBug = 20,
+    ChaseFairySingle = 21,
+    ChaseFairyFull = 22,
+    ChasePetal = 23,
+    ExpansionBlock = 24,
+    Gift = 25,
+    Chest = 26,
+    SpecialBeetle = 27,
+    Bumblebee = 28,
+    OfferBeetle = 29,
+    WispBaby = 30,
+    WispMother = 31,
+    FlowerFrog = 32,
+    MidgroundRay = 33,
+    FyberCreature = 34,
+    ShareNews = 35,
+    DecorationSlot = 36,
+    Glowbug = 37,
+    CaterpillarBed = 38,
+    ScoreExpansion = 39,
+    MissionExecutor = 40,
+    Launchpad = 41,
+    MiniEvent = 42,
+    CarpenterBee = 43,
+    MiniEventBonusChest = 44,
+};
+
+}  // namespace VerrinGamePlatform::Configuration
+
+template <>
+struct eng::json::EnumNames<VerrinGamePlatform::Configuration::EntityTypes> {
+    using E = VerrinGamePlatform::Configuration::EntityTypes;
+    static constexpr std::pair<E, std::string_view> names[] = {
+        {E::Undefined, "Undefined"},
+        {E::Egg, "Egg"},
+        {E::EggFake, "EggFake"},
+        {E::Caterpillar, "Caterpillar"},
+        {E::Butterfly, "Butterfly"},
+        {E::ButterflyVisitor, "ButterflyVisitor"},
+        {E::Pupa, "Pupa"},
+        {E::CaterpillarLeaf, "CaterpillarLeaf"},
+        {E::FrogFood, "FrogFood"},
+        {E::PollenFlower, "PollenFlower"},
+        {E::Pollen, "Pollen"},
+        {E::SummonFlower, "SummonFlower"},
+        {E::MissionBird, "MissionBird"},
+        {E::BeeFly, "BeeFly"},
+        {E::GrowSpot, "GrowSpot"},
+        {E::Incubator, "Incubator"},
+        {E::SpecialSpot, "SpecialSpot"},
+        {E::FlowerSpot, "FlowerSpot"},
+        {E::MissionSpot, "MissionSpot"},
+        {E::PickupIcon, "PickupIcon"},
+        {E::HiddenBug, "HiddenBug"},
+        {E::ChaseFairySingle, "ChaseFairySingle"},
+        {E::ChaseFairyFull, "ChaseFairyFull"},
+        {E::ChasePetal, "ChasePetal"},
+        {E::ExpansionBlock, "ExpansionBlock"},
+        {E::Gift, "Gift"},
+        {E::Chest, "Chest"},
+        {E::SpecialBeetle, "SpecialBeetle"},
+        {E::Bumblebee, "Bumblebee"},
+        {E::OfferBeetle, "OfferBeetle"},
+        {E::WispBaby, "WispBaby"},
+        {E::WispMother, "WispMother"},
+        {E::FlowerFrog, "FlowerFrog"},
+        {E::MidgroundRay, "MidgroundRay"},
+        {E::FyberCreature, "FyberCreature"},
+        {E::ShareNews, "ShareNews"},
+        {E::DecorationSlot, "DecorationSlot"},
+        {E::Glowbug, "Glowbug"},
+        {E::CaterpillarBed, "CaterpillarBed"},
+        {E::ScoreExpansion, "ScoreExpansion"},
+        {E::MissionExecutor, "MissionExecutor"},
+        {E::Launchpad, "Launchpad"},
+        {E::MiniEvent, "MiniEvent"},
+        {E::CarpenterBee, "CarpenterBee"},
+        {E::MiniEventBonusChest, "MiniEventBonusChest"},
+    };
+};

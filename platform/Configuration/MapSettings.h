@@ -1,0 +1,13 @@
+#pragma once
+// The map settings of the per-game configuration: an empty group, kept for the asset's shape.
+#include "engine/Json/Binder.h"
+#include "engine/Json/Members.h"
+
+namespace VerrinGamePlatform::Configuration {
+
+class MapSettings {
+public:
+    static void describe(eng::json::Members<MapSettings>&) {}
+};
+
+}  // namespace VerrinGamePlatform::Configuration

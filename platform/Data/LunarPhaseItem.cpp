@@ -1,0 +1,17 @@
+#include "platform/Data/LunarPhaseItem.h"
+
+#include "Groundwell/Core/CLog.h"
+#include "engine/Text/NumberParsing.h"
+
+namespace VerrinGamePlatform::Data {
+
+void LunarPhaseItem::OnAfterDeserialize() {
+    if (auto number = eng::tryParseInt(id)) {
+        lunarPhaseID = static_cast<Enumerations::LunarPhaseID>(*number - 1);
+    } else {
+        lunarPhaseID = static_cast<Enumerations::LunarPhaseID>(-1);
+        Quorrel::Groundwell::Log::CLog::LogError("[LunarPhaseItem] Bad id '" + id + "'");
+    }
+}
+
+}  // namespace VerrinGamePlatform::Data

@@ -1,0 +1,49 @@
+#pragma once
+// One placed item of the map.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Json/Binder.h"
+#include "engine/Json/Members.h"
+
+namespace VerrinGamePlatform::Data {
+
+class MapDataItem {
+public:
+    float ZPos = 0.0f;
+    float YPos = 0.0f;
+    float scaleY = 0.0f;
+    float rotation = 0.0f;
+    float scaleX = 0.0f;
+    float XPos = 0.0f;
+    std::string HexColor;
+    std::string LayerID;
+    std::string SymbolID;
+    std::string GUID;
+    bool isMarker = false;
+    bool isTiled = false;
+    float tileSizeX = 0.0f;
+    float tileSizeY = 0.0f;
+    std::string materialID;
+
+    static void describe(eng::json::Members<MapDataItem>& m) {
+        m.member("ZPos", &MapDataItem::ZPos)
+            .member("YPos", &MapDataItem::YPos)
+            .member("scaleY", &MapDataItem::scaleY)
+            .member("rotation", &MapDataItem::rotation)
+            .member("scaleX", &MapDataItem::scaleX)
+            .member("XPos", &MapDataItem::XPos)
+            .member("HexColor", &MapDataItem::HexColor)
+            .member("LayerID", &MapDataItem::LayerID)
+            .member("SymbolID", &MapDataItem::SymbolID)
+            .member("GUID", &MapDataItem::GUID)
+            .member("isMarker", &MapDataItem::isMarker)
+            .member("isTiled", &MapDataItem::isTiled)
+            .member("tileSizeX", &MapDataItem::tileSizeX)
+            .member("tileSizeY", &MapDataItem::tileSizeY)
+            .member("materialID", &MapDataItem::materialID);
+    }
+};
+
+}  // namespace VerrinGamePlatform::Data

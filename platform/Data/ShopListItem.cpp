@@ -1,0 +1,15 @@
+#include "platform/Data/ShopListItem.h"
+
+#include "Groundwell/Core/CLog.h"
+#include "engine/Text/Strings.h"
+
+namespace VerrinGamePlatform::Data {
+
+void ShopListItem::OnAfterDeserialize() {
+    _idText = std::to_string(id);
+    Packs.clear();
+    Packs.reserve(packs.size());
+    for (const std::string& pack : packs) Packs.push_back(eng::trim(pack));
+}
+
+}  // namespace VerrinGamePlatform::Data

@@ -1,0 +1,14 @@
+#include "platform/Data/ShopOfferItem.h"
+
+#include "Groundwell/Core/CLog.h"
+#include "engine/Text/Strings.h"
+
+namespace VerrinGamePlatform::Data {
+
+void ShopOfferItem::OnAfterDeserialize() {
+    Packs.clear();
+    Packs.reserve(packs.size());
+    for (const std::string& pack : packs) Packs.push_back(eng::trim(pack));
+}
+
+}  // namespace VerrinGamePlatform::Data

@@ -1,0 +1,27 @@
+#include "platform/Data/ShopPackItem.h"
+
+#include "Groundwell/Core/CLog.h"
+#include "engine/Text/NumberParsing.h"
+#include "engine/Text/Strings.h"
+
+namespace VerrinGamePlatform::Data {
+
+void ShopPackItem::OnAfterDeserialize() {
+    Contents.clear();
+    Contents.reserve(contents.size());
+    for (const std::string& entry : contents) {
+        ShopPackContent content;
+        const std::vector<std::string> pieces = eng::split(entry, ":");
+        if (pieces.size() == 2) {
+            if (auto count = eng::tryParseInt(eng::trim(pieces[1]))) {
+                content = {eng::trim(pieces[0]), *count};
+            } else {
+                Quorrel::Groundwell::Log::CLog::LogError("[ShopPackItem] Bad count in '" + entry +
+                                                         "' of pack " + id);
+            }
+        }
+        Contents.push_back(std::move(content));
+    }
+}
+
+}  // namespace VerrinGamePlatform::Data

@@ -1,0 +1,17 @@
+#include "platform/Data/ZodiacPhaseItem.h"
+
+#include "Groundwell/Core/CLog.h"
+#include "engine/Text/NumberParsing.h"
+
+namespace VerrinGamePlatform::Data {
+
+void ZodiacPhaseItem::OnAfterDeserialize() {
+    if (auto number = eng::tryParseInt(id)) {
+        zodiacPhaseID = static_cast<Enumerations::ZodiacPhaseID>(*number - 1);
+    } else {
+        zodiacPhaseID = Enumerations::ZodiacPhaseID::Nil;
+        Quorrel::Groundwell::Log::CLog::LogError("[ZodiacPhaseItem] Bad id '" + id + "'");
+    }
+}
+
+}  // namespace VerrinGamePlatform::Data

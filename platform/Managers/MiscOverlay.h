@@ -1,0 +1,22 @@
+#pragma once
+// The downloaded misc overlay "Misc.json": items whose values replace the misc table's values of the
+// same key. Read in the general JSON form.
+#include <vector>
+
+#include "engine/Json/Binder.h"
+#include "engine/Json/Members.h"
+#include "platform/Data/MiscItem.h"
+
+namespace VerrinGamePlatform::Managers {
+
+class MiscOverlay {
+public:
+    bool DataValid = false;  // read, not used
+    std::vector<Data::MiscItem> _items;
+
+    static void describe(eng::json::Members<MiscOverlay>& m) {
+        m.member("DataValid", &MiscOverlay::DataValid).member("_items", &MiscOverlay::_items);
+    }
+};
+
+}  // namespace VerrinGamePlatform::Managers

@@ -1,0 +1,106 @@
+// The platform constants: stored type names, table order where readers walk a table, the shop's
+// pack-id classification and the values computed at start.
+#include "platform/Constants/VerrinConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using VerrinGamePlatform::Constants::VerrinConstants;
+using VerrinGamePlatform::Enumerations::ShopViewItemTypes;
+
+TEST(VerrinConstantsTest, StoredTypeNamesKeepTheirIrregularSpellings) {
+    const auto& types = VerrinConstants::entityTypes();
+    EXPECT_EQ(types.at("TYPE_POLLENFLOWER"), "hdFlower");
+    EXPECT_EQ(types.at("TYPE_INCUBATOR"), "summonSpot");
+    EXPECT_EQ(types.at("TYPE_LAUNCHPAD"), "LaunchPad");
+    EXPECT_EQ(types.at("TYPE_SHARE_NEWS"), "news");
+    EXPECT_EQ(types.at("TYPE_SCOREEXPANSION"), "scorelabel");
+    EXPECT_EQ(types.at("TYPE_POLLEN"), "nectarEntity");
+    EXPECT_THROW(types.at("TYPE_UNKNOWN"), std::out_of_range);
+    EXPECT_EQ(VerrinConstants::trackedEntityTypes().size(), 12u);
+    EXPECT_TRUE(VerrinConstants::IsEntityTypeTracked("summonSpot"));
+    EXPECT_FALSE(VerrinConstants::IsEntityTypeTracked("glowbug"));
+}
+
+TEST(VerrinConstantsTest, StorableTypesAreResolvedKeys) {
+    EXPECT_TRUE(VerrinConstants::IsEntityTypeStorable("glowbug"));
+    EXPECT_TRUE(VerrinConstants::IsEntityTypeStorable("bumbleBee"));
+    EXPECT_FALSE(VerrinConstants::IsEntityTypeStorable("gift"));
+    EXPECT_FALSE(VerrinConstants::IsEntityTypeStorable("TYPE_GLOWBUG"));
+}
+
+TEST(VerrinConstantsTest, PackIdsClassifyInRowOrder) {
+    struct Case {
+        const char* pack;
+        ShopViewItemTypes type;
+    };
+    const Case cases[] = {
+        {"O_BASIC_005", ShopViewItemTypes::BeetleBank},  // also matches Basic, which comes later
+        {"o_basic_005", ShopViewItemTypes::BeetleBank},
+        {"O_BASIC_003", ShopViewItemTypes::Basic},
+        {"O_BASIC_009", ShopViewItemTypes::Decor},
+        {"O_BASIC_010", ShopViewItemTypes::Decor},
+        {"O_245", ShopViewItemTypes::Decor},
+        {"o_bee_bumble", ShopViewItemTypes::BumbleBee},  // the first seven ignore letter case
+        {"O_VALUEPACK_001", ShopViewItemTypes::ValuePack},
+        {"o_valuepack_001", ShopViewItemTypes::Unknown},  // the others do not
+        {"coinsMenuLarge", ShopViewItemTypes::HC2SC},     // no end anchor
+        {"O_HC3", ShopViewItemTypes::HardCoin},
+        {"O_HC12", ShopViewItemTypes::Unknown},  // exactly one digit
+        {"O_HCCHAR_02", ShopViewItemTypes::GlowBug},
+        {"O_BEE_CARPENTER_01", ShopViewItemTypes::CarpenterBee},
+        {"O_LTO_004", ShopViewItemTypes::LimitedTimeOffer},
+        {"O_SPECIAL_007", ShopViewItemTypes::SpecialPack},
+        {"snail", ShopViewItemTypes::Snail},
+        {"", ShopViewItemTypes::Unknown},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VerrinConstants::ShopViewItemNameToType(c.pack), c.type) << c.pack;
+    EXPECT_EQ(VerrinConstants::VIEW_TYPE_REGEX().size(), 19u);
+}
+
+TEST(VerrinConstantsTest, MenuReverseLookupAndAbsentKeys) {
+    EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("MenuShop"), "SHOP");
+    EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("MenuNowhere"), "");
+    EXPECT_FALSE(VerrinConstants::menus().ContainsKey("PURCHASE_THANKYOU"));
+    EXPECT_EQ(VerrinConstants::menus().size(), 29u);
+}
+
+TEST(VerrinConstantsTest, AvatarGroupsFindTheirBackground) {
+    EXPECT_EQ(VerrinConstants::GetAvatarBackground("Glissom_07"), "Glissom_displayBackground");
+    EXPECT_EQ(VerrinConstants::GetAvatarBackground("wyrmfell_03"), "wyrmfell_displayBackground");
+    EXPECT_EQ(VerrinConstants::GetAvatarBackground("Corvane_07"), "");
+    EXPECT_EQ(VerrinConstants::Avatars().begin()->first, "Glissom_displayBackground");
+}
+
+TEST(VerrinConstantsTest, ComputedValues) {
+    EXPECT_FLOAT_EQ(VerrinConstants::roomRadius(), 10.04191f);
+    EXPECT_FALSE(VerrinConstants::ShowCalendarZodiac);
+    EXPECT_EQ(VerrinConstants::ShopPriceTagFormatString(),
+              "<space=0.03em><voffset=0.27em><size=60%>$1</size></voffset>");
+    EXPECT_EQ(VerrinConstants::SkuFor("O_BASIC_001"), "com.pellumbra.glissom.o_basic_001");
+    EXPECT_EQ(VerrinConstants::SkuFor("o_basic_001"), VerrinConstants::SkuFor("O_BASIC_001"));
+    EXPECT_EQ(VerrinConstants::addresses().at("flowerSymbols"),
+              VerrinConstants::addresses().at("setSymbols"));
+}
+
+class VerrinConstantsRunTimeTest : public test::EngineTest {};
+
+TEST_F(VerrinConstantsRunTimeTest, RunTimeValuesStartFreshInEachEngine) {
+    EXPECT_EQ(VerrinConstants::freeEggHurries(), 0);
+    VerrinConstants::freeEggHurries() = 1;
+    VerrinConstants::DisableAllHudElements() = true;
+    EXPECT_EQ(VerrinConstants::freeEggHurries(), 1);
+    EXPECT_TRUE(VerrinConstants::DisableAllHudElements());
+}
+
+TEST_F(VerrinConstantsRunTimeTest, ANewEngineHasTheDefaultsAgain) {
+    EXPECT_EQ(VerrinConstants::freeEggHurries(), 0);
+    EXPECT_FALSE(VerrinConstants::DisableAllHudElements());
+}
+
+}  // namespace
