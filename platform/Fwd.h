@@ -127,4 +127,8 @@ enum class MessageIDs : std::int32_t;
 
 namespace VerrinGamePlatform::Utilities {
 class StringUtils;
+class DateUtils;
+class MathUtils;
+class RandomUtils;
+class WeightTable;
 }  // namespace VerrinGamePlatform::Utilities

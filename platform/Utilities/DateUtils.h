@@ -4,10 +4,13 @@
 #include <array>
 
 #include "engine/Time/DateTime.h"
-#include "platform/Utilities/LunarPhaseID.h"
-#include "platform/Utilities/ZodiacPhaseID.h"
+#include "platform/Enumerations/LunarPhaseID.h"
+#include "platform/Enumerations/ZodiacPhaseID.h"
 
 namespace VerrinGamePlatform::Utilities {
+
+using Enumerations::LunarPhaseID;
+using Enumerations::ZodiacPhaseID;
 
 class DateUtils {
 public:

@@ -49,6 +49,7 @@
 #include "platform/Enumerations/SummonTraitOperations.h"
 #include "platform/Enumerations/TraitOperations.h"
 #include "platform/Managers/MiscManager.h"
+#include "tests/support/StubPlatformServer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeDatabaseTable.h"
 
@@ -190,7 +191,7 @@ TEST_F(ContentPackTest, EveryMiscKeyTheGameAsksForIsThereOfItsKind) {
     test::FakeDatabaseTable<MiscDictionaries> dictionaries;
     misc.items = load<MiscItem>("MiscData");
     dictionaries.items = load<MiscDictionaries>("MiscDictionariesData");
-    struct Offline : Stagehold::IPlatformServer {
+    struct Offline : test::StubPlatformServer {
         bool IsDeviceConnectedToANetwork() const override { return false; }
         bool IsOnline() const override { return false; }
         void CheckConnectionStatus() override {}

@@ -10,6 +10,7 @@
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/ServerConstants.h"
+#include "tests/support/StubPlatformServer.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeDatabaseTable.h"
@@ -21,7 +22,7 @@ using VerrinGamePlatform::Data::MiscDictionaries;
 using VerrinGamePlatform::Data::MiscItem;
 using VerrinGamePlatform::Managers::MiscManager;
 
-class OnlineSwitch : public Stagehold::IPlatformServer {
+class OnlineSwitch : public test::StubPlatformServer {
 public:
     bool IsDeviceConnectedToANetwork() const override { return network; }
     bool IsOnline() const override { return online; }

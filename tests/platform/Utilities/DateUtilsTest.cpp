@@ -9,8 +9,8 @@ namespace {
 using eng::DateTime;
 using eng::DateTimeKind;
 using VerrinGamePlatform::Utilities::DateUtils;
-using VerrinGamePlatform::Utilities::LunarPhaseID;
-using VerrinGamePlatform::Utilities::ZodiacPhaseID;
+using VerrinGamePlatform::Enumerations::LunarPhaseID;
+using VerrinGamePlatform::Enumerations::ZodiacPhaseID;
 
 class DateUtilsTest : public test::EngineTest {};
 
