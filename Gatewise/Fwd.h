@@ -2,11 +2,16 @@
 // Forward declarations of the login and account library, for headers that only name it.
 namespace Gatewise {
 
+class AccountTokenProtection;
 class CoroutineManager;
+class IAccountGDPRProvider;
+class IAccountProvider;
 class IMasterCancellation;
 class MasterCancellation;
 template <class T>
 class DataProvider;
+template <class TGameData, class TPublicData>
+class AccountProvider;
 
 }  // namespace Gatewise
 
@@ -28,6 +33,7 @@ class GetFriendCode;
 class GetFriends;
 class GetSession;
 class GetSettings;
+class IServerCommandFactory;
 class InitialiseHCBalance;
 class Login;
 class LoginQuorrel;
@@ -54,6 +60,8 @@ template <class TGameData, class TPublicData>
 class SaveUser;
 template <class TPublicData>
 class RecoverUser;
+template <class TGameData, class TPublicData>
+class ServerCommandFactory;
 enum class ServerCommandStatus : int;
 
 }  // namespace Stagehold::ServerCommands

@@ -91,6 +91,9 @@ public:
         for (std::int32_t id : ids) text += " " + std::to_string(id);
         answer<Stagehold::EmptyData>(text, std::move(callback));
     }
+    void EraseAccountData(ProcessJsonDelegate callback) override {
+        answer<Stagehold::JsonData>("EraseAccountData", std::move(callback));
+    }
     void Logout(bool keepSettings) override { calls.push_back(keepSettings ? "Logout keep" : "Logout all"); }
 
     template <class T>
