@@ -19,6 +19,9 @@ struct LocalServerSettings {
     std::int32_t serverVersion = 1;
     std::string redirectUri = "glissom://oauth/callback";
     std::string language = "en";
+    // The games' event calendars served in the settings ("platformSettings": one object per game with
+    // its "calendar" list), as JSON text; text that does not read serves no calendar.
+    std::string platformSettingsJson = "{\"Glissom\":{\"calendar\":[]}}";
 };
 
 }  // namespace glissom::server

@@ -67,6 +67,11 @@ ServerResponse RequestRouter::handle(const ServerRequest& request) {
     if (fault && fault->kind == RouteFault::Kind::ErrorCode) {
         return Answers::errors(200, {fault->value});
     }
+    if (fault && fault->kind == RouteFault::Kind::Cut) {
+        ServerResponse response = Answers::errors(500, {});
+        response.dropConnection = true;
+        return response;
+    }
     if (fault && fault->kind == RouteFault::Kind::NonJson) {
         ServerResponse response =
             Answers::text(200, "<html><body>Service temporarily unavailable</body></html>");

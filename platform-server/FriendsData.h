@@ -3,6 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Core/Log.h"
+#include "engine/Http/HttpResponse.h"
+#include "engine/Json/Json.h"
 #include "platform-server/FriendData.h"
 #include "platform-server/ReturnedData.h"
 
@@ -30,5 +33,40 @@ public:
 private:
     ProcessFriendsDelegate _callback;
 };
+
+template <class TPublicData>
+void FriendsData<TPublicData>::ProcessResponse(const eng::HttpResponse& response) {
+    CacheResult(response);
+    if (IsSuccessStatusCode) {
+        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(BodyText(response), *this);
+        if (!read.ok()) {
+            eng::logWarning("FriendsData: the answer does not read: " + read.message());
+            errors.push_back(40);
+        }
+    }
+    FriendsData<IServerPublicData> generic = AsGeneric();
+    if (_callback) _callback(generic);
+}
+
+template <class TPublicData>
+FriendsData<IServerPublicData> FriendsData<TPublicData>::AsGeneric() const {
+    FriendsData<IServerPublicData> generic(_callback);
+    generic.errors = errors;
+    generic.StatusCode = StatusCode;
+    generic.IsSuccessStatusCode = IsSuccessStatusCode;
+    generic.cacheFileName = cacheFileName;
+    generic.WebException = WebException;
+    generic.Exception = Exception;
+    generic.ReasonPhrase = ReasonPhrase;
+    for (const FriendData<TPublicData>& f : friends) {
+        FriendData<IServerPublicData> g;
+        g.id = f.id;
+        g.public_ = f.public_;
+        g.display_name = f.display_name;
+        g.display_picture = f.display_picture;
+        generic.friends.push_back(std::move(g));
+    }
+    return generic;
+}
 
 }  // namespace Stagehold

@@ -6,13 +6,13 @@
 // protected call without the device id or the token raises eng::InvalidOperationException before
 // anything is sent; its callback is then never called.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform-server/EmptyData.h"
 #include "platform-server/FriendCodeData.h"
-#include "platform-server/FriendsData.h"
 #include "platform-server/GetAccountsData.h"
 #include "platform-server/GlobalNewsData.h"
 #include "platform-server/HCTransactionData.h"
@@ -26,13 +26,17 @@
 #include "platform-server/QuorrelLoginData.h"
 #include "platform-server/QuorrelLoginGetCodeData.h"
 #include "platform-server/QuorrelLoginGetOAuthTokenData.h"
-#include "platform-server/RecoveredUserData.h"
 #include "platform-server/SessionData.h"
 #include "platform-server/SubscriptionData.h"
 
 namespace Stagehold {
 
 class ErrorLog;
+class IServerPublicData;
+template <class TPublicData>
+class FriendsData;
+template <class TPublicData>
+class RecoveredUserData;
 class IOfflineSubscribable;
 class UserAccountStruct;
 
@@ -55,8 +59,8 @@ public:
     using ProcessPublicCountersListDelegate = PublicCountersListData::ProcessPublicCountersListDelegate;
     using GetAccountsDelegate = GetAccountsData::GetAccountsDelegate;
     using SubscriptionDelegate = SubscriptionData::SubscriptionDelegate;
-    using ProcessRecoveredUsersDelegate = RecoveredUserData<IServerPublicData>::ProcessRecoveredUsersDelegate;
-    using ProcessFriendsDelegate = FriendsData<IServerPublicData>::ProcessFriendsDelegate;
+    using ProcessRecoveredUsersDelegate = std::function<void(RecoveredUserData<IServerPublicData>&)>;
+    using ProcessFriendsDelegate = std::function<void(FriendsData<IServerPublicData>&)>;
     using ProcessFriendCodeDelegate = FriendCodeData::ProcessFriendCodeDelegate;
 
     virtual ~IPlatformServer() = default;

@@ -16,7 +16,7 @@ void JsonData::ProcessResponse(const eng::HttpResponse& response) {
     CacheResult(response);
     if (IsSuccessStatusCode) {
         jsonString = BodyText(response);
-        ReturnedDataSerialiser().Serialise(jsonString, cacheFileName);
+        if (WritesSettingsCache) ReturnedDataSerialiser().Serialise(jsonString, cacheFileName);
     }
     if (_callback) _callback(*this);
 }

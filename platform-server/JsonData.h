@@ -1,6 +1,6 @@
 #pragma once
-// An answer kept as its body text, unparsed; every successful body is also written to the settings
-// cache file (key "SETTINGS"), whatever call it answers.
+// An answer kept as its body text, unparsed. Only the settings call's answer is also written to the
+// settings cache file (key "SETTINGS"), for the offline start; other JSON-data calls leave it alone.
 #include <functional>
 #include <string>
 
@@ -13,6 +13,8 @@ public:
     using ProcessJsonDelegate = std::function<void(JsonData&)>;
 
     std::string jsonString;
+    // Set by the settings call alone.
+    bool WritesSettingsCache = false;
 
     explicit JsonData(ProcessJsonDelegate callback);
     // The request layer's callback (text body).

@@ -17,6 +17,7 @@
 
 #include "engine/Core/Connection.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Json/Fwd.h"
 #include "platform-server/IPlatformServer.h"
 
 namespace Stagehold {
@@ -144,9 +145,20 @@ protected:
     void PostSaveUser(std::uint32_t newSaveSequence, std::int32_t attemptTimes, const std::string& body,
                       std::function<void(const eng::HttpResponse&)> onAnswer);
     void ClearLoadLocalGameFirst() { _loadLocalGameFirst = false; }
+    // The client's reader settings for cache and queue files: every error is recorded in
+    // ServerConstants::deserialisationErrors() and handled, so a read keeps what it could.
+    static eng::json::ReadOptions JsonErrorHandlerSettings();
+    // Protected GETs and JSON POSTs with both credentials required.
+    void Get(const std::string& endpointKey, std::function<void(const eng::HttpResponse&)> onAnswer);
+    void Post(const std::string& endpointKey, const std::string& body,
+              std::function<void(const eng::HttpResponse&)> onAnswer);
+    // The shared handle that an answer arriving after the client went finds empty.
+    const std::shared_ptr<PlatformServerBase*>& Self() const { return _self; }
 
 private:
     void OfflineLogin(ProcessLoginDelegate callback);
+    void DropCachedUserOfOtherAccount(const LoginData& data);
+    void RequireAuthBase() const;
     void AddOAuthAuthHeader(RequestHandler& handler);
 
     void PostSpendHC(const Stagehold::SpendHC& data, HCTransactionDelegate callback);
@@ -157,9 +169,12 @@ private:
     void PostErrorLog(const ErrorLog& log);
     void Queue(const IEnqueable& enqueable, const std::string& fileType);
     void HandleOnWentOnline();
-    // Replays one queue file, one record after another: a record leaves the file only when the
-    // server has answered it.
-    void ReplayQueue(const std::string& fileType);
+    // The replay posts the queued records one at a time, queue by queue in the fixed order; a record
+    // leaves its file only when the server has answered it, and a transport or server failure stops
+    // the replay until the next switch to online.
+    void ReplayNext();
+    void ReplayRecord(const std::string& fileType, const eng::json::Value& record);
+    void OnReplayAnswer(const std::string& fileType, const eng::HttpResponse& answer);
 
     ServerConnection* _serverConnection = nullptr;
     ServerOfflineCache* _serverOfflineCache = nullptr;
@@ -168,6 +183,7 @@ private:
     std::string quorrelLoginUrlBase;
     bool _loadLocalGameFirst = false;
     std::string _cachedOAuthHeader;
+    bool _replaying = false;
     eng::Connection _wentOnline;
     // Lets an answer of a replay find out whether this client still exists.
     std::shared_ptr<PlatformServerBase*> _self;

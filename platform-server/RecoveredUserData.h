@@ -4,6 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Core/Log.h"
+#include "engine/Http/HttpResponse.h"
+#include "engine/Json/Json.h"
 #include "platform-server/ReturnedData.h"
 #include "platform-server/UserData.h"
 
@@ -31,5 +34,34 @@ public:
 private:
     ProcessRecoveredUsersDelegate _callback;
 };
+
+template <class TPublicData>
+void RecoveredUserData<TPublicData>::ProcessResponse(const eng::HttpResponse& response) {
+    CacheResult(response);
+    if (IsSuccessStatusCode) {
+        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(BodyText(response), *this);
+        if (!read.ok()) {
+            // Still one answer, with an error the command's retry policy knows.
+            eng::logWarning("RecoveredUserData: the answer does not read: " + read.message());
+            errors.push_back(40);
+        }
+    }
+    RecoveredUserData<IServerPublicData> generic = AsGeneric();
+    if (_callback) _callback(generic);
+}
+
+template <class TPublicData>
+RecoveredUserData<IServerPublicData> RecoveredUserData<TPublicData>::AsGeneric() const {
+    RecoveredUserData<IServerPublicData> generic(_callback);
+    generic.errors = errors;
+    generic.StatusCode = StatusCode;
+    generic.IsSuccessStatusCode = IsSuccessStatusCode;
+    generic.cacheFileName = cacheFileName;
+    generic.WebException = WebException;
+    generic.Exception = Exception;
+    generic.ReasonPhrase = ReasonPhrase;
+    for (const UserData<TPublicData>& user : users) generic.users.push_back(user.AsGeneric());
+    return generic;
+}
 
 }  // namespace Stagehold

@@ -7,9 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/Json/Fwd.h"
+#include "engine/Core/Log.h"
+#include "engine/Http/HttpResponse.h"
+#include "engine/Json/Json.h"
+#include "platform-server/Constants.h"
 #include "platform-server/JsonDeserialisationErrorHandling.h"
+#include "platform-server/JsonErrorHandler.h"
 #include "platform-server/ReturnedData.h"
+#include "platform-server/ReturnedDataSerialiser.h"
 #include "platform-server/User.h"
 #include "platform-server/UserGame.h"
 
@@ -52,5 +57,103 @@ private:
 
     std::shared_ptr<ReturnedUserData> _localCacheVersion;
 };
+
+template <class TGameData, class TPublicData>
+ReturnedUserData<TGameData, TPublicData>::ReturnedUserData(ProcessUserDelegate callback)
+    : userDelegate(std::move(callback)) {
+    cacheFileName = Constants::CacheFileNames().at("USER_DATA");
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::CacheDataAsJson() {
+    userGameBucketsJson = userGameBuckets->ToJson();
+    userGamePublicJson = userGame.public_ ? eng::json::toJson(*userGame.public_) : std::string("null");
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::Deliver(ReturnedUserData& chosen) {
+    if (userDelegate) userDelegate(chosen);
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::HttpResponse& response) {
+    CacheResult(response);
+    if (IsSuccessStatusCode) {
+        eng::logInfo("ProcessStringResponse StatusCode" + std::to_string(StatusCode) +
+                     ", IsSuccessStatusCode" + (IsSuccessStatusCode ? "True" : "False"));
+        rawResponseJson = BodyText(response);
+        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(
+            rawResponseJson, *this, JsonErrorHandler(rawResponseJson, JsonErrorHandling).JsonSettings());
+        if (!read.ok()) {
+            // An answer that does not read is no save to install: the command sees the error and retries.
+            eng::logWarning("ReturnedUserData: the download does not read: " + read.message());
+            errors.push_back(40);
+            Deliver(*this);
+            return;
+        }
+        ReturnedDataSerialiser().Serialise(rawResponseJson, cacheFileName);
+        CacheDataAsJson();
+    }
+    // Sizes only: a save is the player's data and stays out of the log.
+    eng::logInfo("Server save data: (" + std::to_string(userGameBucketsJson.size()) + " chars)");
+    eng::logInfo("Local save data: (" +
+                 std::to_string(_localCacheVersion ? _localCacheVersion->userGameBucketsJson.size() : 0) +
+                 " chars)");
+    if (_localCacheVersion) {
+        const std::uint32_t local = _localCacheVersion->userGame.save_seq;
+        const std::uint32_t server = userGame.save_seq;
+        if (local < server) {
+            eng::logInfo("Loading server save with save_seq: " + std::to_string(server) +
+                         " - local save save_seq was: " + std::to_string(local));
+            Deliver(*this);
+        } else {
+            _localCacheVersion->errors = errors;
+            eng::logInfo("Loading local save with save_seq: " + std::to_string(local) +
+                         " - server save save_seq was: " + std::to_string(server));
+            Deliver(*_localCacheVersion);
+        }
+        return;
+    }
+    eng::logInfo("Loading server save with save_seq: " + std::to_string(userGame.save_seq) +
+                 " - there was no local save data to compare.");
+    Deliver(*this);
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::ProcessBytesResponse(const eng::HttpResponse& response) {
+    CacheResult(response);
+    const std::string body = BodyText(response);
+    if (IsSuccessStatusCode && !body.empty()) {
+        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(body, *this);
+        if (read.ok()) {
+            CacheDataAsJson();
+        } else {
+            eng::logWarning(std::string(read.error->endsRead() ? "JsonReaderException: "
+                                                               : "JsonSerializationException: ") +
+                            read.message());
+            errors.push_back(40);
+        }
+    }
+    if (body.empty()) errors.push_back(40);
+    if (userDelegate) userDelegate(*this);
+}
+
+template <class TGameData, class TPublicData>
+void ReturnedUserData<TGameData, TPublicData>::describe(eng::json::Members<ReturnedUserData>& m) {
+    m.member("serverVersion", &ReturnedUserData::serverVersion)
+        .template base<ReturnedData>()
+        .member("time", &ReturnedUserData::time)
+        .member("user", &ReturnedUserData::user)
+        .member("userGame", &ReturnedUserData::userGame)
+        .property(
+            "userGameBucket",
+            [](const ReturnedUserData& d) {
+                std::optional<eng::json::Value> tree = eng::json::Value::parse(d.userGameBuckets->ToJson());
+                return tree ? *tree : eng::json::Value();
+            },
+            [](ReturnedUserData& d, eng::json::Value tree) {
+                if (!tree.isNull()) d.userGameBuckets->FromJsonOverwrite(tree.dump());
+            });
+}
 
 }  // namespace Stagehold

@@ -330,7 +330,14 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
         answer.set(std::string("min_version_") + platform, 0.0f);
         answer.set(std::string("recommended_version_") + platform, 0.0f);
     }
-    answer.set("settings", Value::object());
+    Value inner = Value::object();
+    for (const char* store : {"dlcVersionsiOS", "dlcVersionsAndroid", "dlcVersionsAmazon"}) {
+        inner.set(store, Value::array());
+    }
+    if (auto calendars = Value::parse(settings_.platformSettingsJson); calendars && calendars->isObject()) {
+        inner.set("platformSettings", std::move(*calendars));
+    }
+    answer.set("settings", std::move(inner));
     return Answers::json(200, answer);
 }
 

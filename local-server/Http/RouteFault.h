@@ -12,6 +12,7 @@ struct RouteFault {
         Drop,       // break the connection before the answer is complete
         Truncated,  // answer the normal body cut in half
         NonJson,    // answer 200 with a body that is not JSON
+        Cut,        // break the connection without handling the request (nothing is stored)
     };
     Kind kind = Kind::Status;
     int value = 0;

@@ -10,6 +10,7 @@
 #include "platform-server/JsonData.h"
 #include "platform-server/JsonErrorHandler.h"
 #include "platform-server/ReturnedDataSerialiser.h"
+#include "platform-server/ServerOfflineCache.h"
 #include "tests/platform-server/ServerTest.h"
 
 namespace {
@@ -119,10 +120,20 @@ TEST_F(ResponsesTest, EmptyDataReadsErrorsAndCallsBackOnceWhateverCame) {
     EXPECT_FALSE(log.contains("not json"));
 }
 
-TEST_F(ResponsesTest, JsonDataKeepsTheBodyAndWritesItToTheSettingsCache) {
+TEST_F(ResponsesTest, JsonDataKeepsTheBodyAndOnlyTheSettingsAnswerWritesTheSettingsCache) {
     http->respond(url("SETTINGS"), 200, R"({"settings":{"a":1}})");
+    http->respond(url("ERASE_DATA"), 200, R"({"errors":[]})");
     std::string seen;
+    // Another JSON-data call (the account deletion) leaves the settings cache alone.
+    auto other = std::make_shared<JsonData>([&](JsonData& d) { seen = d.jsonString; });
+    Stagehold::RequestHandler otherHandler(url("ERASE_DATA"));
+    otherHandler.PerformGet([other](const eng::HttpResponse& r) { other->ProcessResponse(r); });
+    engine.tickFrames(2);
+    EXPECT_EQ(seen, R"({"errors":[]})");
+    EXPECT_FALSE(Stagehold::ServerOfflineCache().IsFilePresent("SETTINGS"));
+
     auto data = std::make_shared<JsonData>([&](JsonData& d) { seen = d.jsonString; });
+    data->WritesSettingsCache = true;
     EXPECT_EQ(data->cacheFileName, Stagehold::Constants::CacheFileNames().at("SETTINGS"));
     Stagehold::RequestHandler handler(url("SETTINGS"));
     handler.PerformGet([data](const eng::HttpResponse& r) { data->ProcessResponse(r); });

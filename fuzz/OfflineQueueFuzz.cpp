@@ -1,0 +1,44 @@
+// An offline queue file as the client meets it at an append and at the replay: it is deciphered and
+// parsed, or moved aside whole; never lost, never a crash. After an append the queue reads as a list
+// whose last record is the new one, and the replay's drop shortens it by one.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/Core/Engine.h"
+#include "engine/Files/Storage.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzEngine.h"
+#include "platform-server/Constants.h"
+#include "platform-server/MarkAsRead.h"
+#include "platform-server/OfflineQueueFile.h"
+#include "platform-server/ReturnedDataSerialiser.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    eng::Engine& engine = fuzz::quietEngine();
+    Stagehold::Constants::_uniqueIdentifierOverride() = "fuzz-device";
+    const std::string content(reinterpret_cast<const char*>(data), size);
+    const std::string fileName = Stagehold::Constants::CacheFileNames().at("MARK_READ");
+    const std::string path = Stagehold::ReturnedDataSerialiser::FullPath(fileName);
+    engine.storage().remove(path + ".unreadable");
+    FUZZ_CHECK(engine.storage().writeText(path, content));
+
+    const auto parsed = Stagehold::OfflineQueueFile::Parse(content, nullptr);
+    const Stagehold::OfflineQueueFile queue(fileName);
+    const std::size_t before = queue.Records().size();
+    if (!parsed) {
+        // Moved aside whole.
+        FUZZ_CHECK(before == 0);
+        FUZZ_CHECK(engine.storage().readText(path + ".unreadable") == content);
+    }
+    Stagehold::MarkAsRead mark;
+    mark.id = 424242;
+    queue.Append(mark);
+    const auto records = queue.Records();
+    FUZZ_CHECK(!records.empty());
+    FUZZ_CHECK(records.back()["id"] == eng::json::Value(424242));
+    queue.DropFirst();
+    FUZZ_CHECK(queue.Records().size() == records.size() - 1);
+    queue.Delete();
+    return 0;
+}

@@ -1,0 +1,769 @@
+#include "platform-server/PlatformServerBase.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Core/Log.h"
+#include "engine/Crypto/Base64.h"
+#include "engine/Http/HttpResponse.h"
+#include "engine/Http/UrlEscape.h"
+#include "engine/Json/Json.h"
+#include "engine/Json/ReadOptions.h"
+#include "engine/Time/DateTime.h"
+#include "platform-server/AddHC.h"
+#include "platform-server/Constants.h"
+#include "platform-server/ErrorLog.h"
+#include "platform-server/IOfflineSubscribable.h"
+#include "platform-server/MarkAsRead.h"
+#include "platform-server/MarkListAsRead.h"
+#include "platform-server/OfflineQueueFile.h"
+#include "platform-server/RequestHandler.h"
+#include "platform-server/ReturnedDataSerialiser.h"
+#include "platform-server/ServerConnection.h"
+#include "platform-server/ServerConstants.h"
+#include "platform-server/ServerCredentials.h"
+#include "platform-server/ServerOfflineCache.h"
+#include "platform-server/ServerUtils.h"
+#include "platform-server/SpendHC.h"
+#include "platform-server/UserAccountStruct.h"
+
+namespace Stagehold {
+
+namespace {
+
+constexpr std::int32_t OFFLINE_OK = 41;
+constexpr std::int32_t OFFLINE_ERROR = 42;
+constexpr std::int32_t OFFLINE_NOPE = 43;
+
+// The offline twin's answer: the success flag set, the code (when given) in the errors, handed over
+// before the call returns.
+template <class T, class Callback>
+void answerOffline(const Callback& callback, std::optional<std::int32_t> code) {
+    T response({});
+    response.IsSuccessStatusCode = true;
+    if (code) response.errors.push_back(*code);
+    if (callback) callback(response);
+}
+
+// A response object held by the request's callback alone.
+template <class T, class Callback>
+std::function<void(const eng::HttpResponse&)> answerWith(Callback callback) {
+    auto response = std::make_shared<T>(std::move(callback));
+    return [response](const eng::HttpResponse& answer) { response->ProcessResponse(answer); };
+}
+
+std::string jsonString(const std::optional<std::string>& value) {
+    return value ? eng::json::toJson(*value) : std::string("null");
+}
+
+std::string trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::string();
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// Whether a replayed record's exchange reached the server and was answered: no transport failure and
+// no server failure (5xx). Only then does the record leave its queue.
+bool answered(const eng::HttpResponse& response) {
+    return response.transport == eng::HttpTransportStatus::None && response.status > 0 &&
+           response.status < 500;
+}
+
+std::vector<std::int32_t> errorCodesOf(const eng::HttpResponse& response) {
+    std::vector<std::int32_t> codes;
+    std::optional<eng::json::Value> body = eng::json::Value::parse(ReturnedData::BodyText(response));
+    if (!body) return codes;
+    if (const eng::json::Value* errors = body->find("errors"); errors != nullptr && errors->isArray()) {
+        for (const eng::json::Value& code : *errors->asArray()) {
+            if (std::optional<std::int64_t> n = code.asInt64())
+                codes.push_back(static_cast<std::int32_t>(*n));
+        }
+    }
+    return codes;
+}
+
+// The replay's order.
+const char* const kQueues[] = {"SPEND_HC", "INIT_HC", "ADD_HC", "MARK_READ", "MARK_LIST_READ", "ERROR_LOG"};
+
+}  // namespace
+
+PlatformServerBase::PlatformServerBase(std::string url)
+    : urlBase(std::move(url)), _self(std::make_shared<PlatformServerBase*>(this)) {
+    // Every occurrence, exact case.
+    quorrelLoginUrlBase = urlBase;
+    const std::string from = "platform";
+    const std::string to = "auth";
+    for (std::size_t at = quorrelLoginUrlBase.find(from); at != std::string::npos;
+         at = quorrelLoginUrlBase.find(from, at + to.size())) {
+        quorrelLoginUrlBase.replace(at, from.size(), to);
+    }
+}
+
+PlatformServerBase::~PlatformServerBase() {
+    *_self = nullptr;
+}
+
+void PlatformServerBase::Init(ServerCredentials& serverCredentials, ServerOfflineCache& serverOfflineCache,
+                              ServerConnection& serverConnection) {
+    _serverCredentials = &serverCredentials;
+    _serverOfflineCache = &serverOfflineCache;
+    _serverConnection = &serverConnection;
+    _loadLocalGameFirst = false;
+    _wentOnline = serverConnection.OnWentOnline.connect([this] { HandleOnWentOnline(); });
+    if (!serverConnection.WasOnlineAtSessionEnd()) _loadLocalGameFirst = true;
+}
+
+std::optional<std::string> PlatformServerBase::AccessToken() const {
+    return _serverCredentials->AccessToken();
+}
+
+void PlatformServerBase::SetAccessToken(std::optional<std::string> value) {
+    _serverCredentials->SetAccessToken(std::move(value));
+}
+
+bool PlatformServerBase::IsAndroid() const {
+    return ServerUtils::IsAndroid();
+}
+
+bool PlatformServerBase::IsAmazon() const {
+    return ServerUtils::IsAmazon();
+}
+
+void PlatformServerBase::ResumeConnection(std::optional<std::string> deviceID,
+                                          std::optional<std::string> accessToken) {
+    _serverCredentials->SetDeviceId(std::move(deviceID));
+    _serverCredentials->SetAccessToken(std::move(accessToken));
+}
+
+void PlatformServerBase::SetUrlBase(std::string url) {
+    urlBase = std::move(url);
+}
+
+void PlatformServerBase::Subscribe(IOfflineSubscribable* subscriber) {
+    _serverConnection->Subscribe(subscriber);
+}
+
+void PlatformServerBase::Unsubscribe(IOfflineSubscribable* subscriber) {
+    _serverConnection->Unsubscribe(subscriber);
+}
+
+bool PlatformServerBase::IsDeviceConnectedToANetwork() const {
+    return _serverConnection->IsDeviceConnectedToANetwork();
+}
+
+bool PlatformServerBase::IsOnline() const {
+    return _serverConnection->IsOnline();
+}
+
+void PlatformServerBase::CheckConnectionStatus() {
+    _serverConnection->CheckConnectionStatus();
+}
+
+void PlatformServerBase::GoOffline() {
+    _serverConnection->GoOffline();
+}
+
+void PlatformServerBase::GoOnline() {
+    _serverConnection->GoOnline();
+}
+
+bool PlatformServerBase::TryOnline() {
+    return _serverConnection->TryUseOnlineMode();
+}
+
+std::string PlatformServerBase::Url(const std::string& endpointKey) const {
+    return urlBase + Constants::UrlEndpoints().at(endpointKey);
+}
+
+// ---- Login and the auth server ----
+
+void PlatformServerBase::Login(const std::string& deviceId, const std::optional<std::string>& userId,
+                               const std::optional<std::string>& storeUserId, std::int32_t socialType,
+                               const std::optional<std::string>& access_token,
+                               const std::optional<std::string>& name,
+                               const std::optional<std::string>& email, ProcessLoginDelegate callback) {
+    _serverCredentials->SetDeviceId(deviceId);
+    if (!TryOnline()) {
+        OfflineLogin(std::move(callback));
+        return;
+    }
+    const std::string body =
+        "{\"userId\":" + jsonString(userId) + ",\"storeUserId\":" + jsonString(storeUserId) +
+        ",\"socialType\":" + std::to_string(socialType) + ",\"access_token\":" + jsonString(access_token) +
+        ",\"name\":" + jsonString(name) + ",\"email\":" + jsonString(email) + "}";
+    RequestHandler handler(Url("LOGIN"));
+    _serverCredentials->ApplyCredentials(handler, true, false);
+    auto response =
+        std::make_shared<LoginData>([self = _self, callback = std::move(callback)](LoginData& data) {
+            if (PlatformServerBase* server = *self) server->DropCachedUserOfOtherAccount(data);
+            if (callback) callback(data);
+        });
+    handler.PostJson(body,
+                     [response](const eng::HttpResponse& answer) { response->ProcessResponse(answer); });
+}
+
+void PlatformServerBase::DropCachedUserOfOtherAccount(const LoginData& data) {
+    if (data.userAccount.user_id.empty() || !CacheFileExists("USER_DATA")) return;
+    std::optional<std::string> cached = ReadCacheText("USER_DATA");
+    std::string cachedId;
+    if (cached) {
+        if (std::optional<eng::json::Value> tree = eng::json::Value::parse(*cached)) {
+            const eng::json::Value* id = (*tree)["user"].find("id");
+            if (id != nullptr && id->isString()) cachedId = *id->asString();
+        }
+    }
+    if (cachedId == data.userAccount.user_id) return;
+    eng::logInfo("Deleting local cached user data because its user id: " + cachedId +
+                 " does not match the logged in account user id: " + data.userAccount.user_id);
+    DeleteCacheFile("USER_DATA");
+}
+
+void PlatformServerBase::OfflineLogin(ProcessLoginDelegate callback) {
+    LoginData response({});
+    if (CacheFileExists("LOGIN_DATA")) {
+        std::optional<std::string> text = ReadCacheText("LOGIN_DATA");
+        if (text) eng::json::fromJsonOverwrite(*text, response, JsonErrorHandlerSettings());
+        if (response.access_token.empty()) {
+            eng::logInfo("Login data has an invalid account type, deleting cached file.");
+            DeleteCacheFile("LOGIN_DATA");
+            response.errors.push_back(OFFLINE_ERROR);
+        } else {
+            response.errors.push_back(OFFLINE_OK);
+        }
+    } else {
+        response.errors.push_back(OFFLINE_ERROR);
+    }
+    response.IsSuccessStatusCode = true;
+    if (callback) callback(response);
+}
+
+void PlatformServerBase::AddOAuthAuthHeader(RequestHandler& handler) {
+    if (_cachedOAuthHeader.empty()) {
+        _cachedOAuthHeader = "Basic " + eng::Base64::encode(Constants::OAUTH_CLIENT_ID() + ":" +
+                                                            Constants::OAUTH_CLIENT_SECRET());
+    }
+    handler.SetHeader("Authorization", _cachedOAuthHeader);
+}
+
+void PlatformServerBase::RequireAuthBase() const {
+    if (quorrelLoginUrlBase.empty()) {
+        throw std::logic_error("Quorrel login not supported on this PlatformServer");
+    }
+}
+
+void PlatformServerBase::LoginQuorrel(const std::string& userID, ProcessQuorrelLoginDelegate callback) {
+    if (!TryOnline()) {
+        QuorrelLoginData response({});
+        response.email_sent = false;
+        response.IsSuccessStatusCode = true;
+        response.errors.push_back(OFFLINE_NOPE);
+        if (callback) callback(response);
+        return;
+    }
+    RequireAuthBase();
+    const std::string url = quorrelLoginUrlBase + Constants::UrlEndpoints().at("QUORREL_LOGIN") +
+                            eng::escapeDataString(trim(userID));
+    eng::logInfo("LoginQuorrel:" + url);
+    RequestHandler handler(url);
+    AddOAuthAuthHeader(handler);
+    handler.PerformGetBytes(answerWith<QuorrelLoginData>(std::move(callback)));
+}
+
+void PlatformServerBase::LoginQuorrelGetCode(const std::string& userID,
+                                             ProcessQuorrelLoginGetCodeDelegate callback) {
+    if (!TryOnline()) {
+        QuorrelLoginGetCodeData response({});
+        response.code.clear();
+        response.IsSuccessStatusCode = true;
+        response.errors.push_back(OFFLINE_NOPE);
+        if (callback) callback(response);
+        return;
+    }
+    RequireAuthBase();
+    const std::string url = quorrelLoginUrlBase + Constants::UrlEndpoints().at("QUORREL_LOGIN_GET_CODE") +
+                            eng::escapeDataString(trim(userID));
+    eng::logInfo("LoginQuorrelGetCode:" + url);
+    RequestHandler handler(url);
+    AddOAuthAuthHeader(handler);
+    handler.PerformGetBytes(answerWith<QuorrelLoginGetCodeData>(std::move(callback)));
+}
+
+void PlatformServerBase::LoginQuorrelGetOAuthToken(const std::string& userID, const std::string& code,
+                                                   const std::string& redirectUri,
+                                                   const std::string& grantType,
+                                                   ProcessQuorrelLoginGetOAuthTokenDelegate callback) {
+    if (!TryOnline()) {
+        answerOffline<QuorrelLoginGetOAuthTokenData>(std::move(callback), OFFLINE_NOPE);
+        return;
+    }
+    RequireAuthBase();
+    const std::string url =
+        quorrelLoginUrlBase + Constants::UrlEndpoints().at("QUORREL_LOGIN_GET_OAUTH_TOKEN");
+    eng::logInfo("LoginQuorrelGetOAuthToken:" + url);
+    RequestHandler handler(url);
+    AddOAuthAuthHeader(handler);
+    std::map<std::string, std::string> form{{"grant_type", grantType}};
+    if (grantType == "password") {
+        form["username"] = userID;
+        form["password"] = code;
+        form["scope"] = "all";
+    } else if (grantType == "authorization_code") {
+        form["code"] = code;
+        form["redirect_uri"] = redirectUri;
+    } else if (grantType == "refresh_token") {
+        form["refresh_token"] = code;
+    }
+    handler.PostForm(form, answerWith<QuorrelLoginGetOAuthTokenData>(std::move(callback)));
+}
+
+void PlatformServerBase::BindQuorrel(const std::string& access_token, ProcessQuorrelBindDelegate callback) {
+    if (!TryOnline()) {
+        answerOffline<QuorrelBindData>(std::move(callback), OFFLINE_NOPE);
+        return;
+    }
+    RequireAuthBase();
+    const std::string url = quorrelLoginUrlBase + Constants::UrlEndpoints().at("QUORREL_LOGIN_BIND");
+    eng::logInfo("BindQuorrel:" + url);
+    RequestHandler handler(url);
+    handler.SetHeader("Authorization", "Bearer " + access_token);
+    handler.PerformGetBytes(answerWith<QuorrelBindData>(std::move(callback)));
+}
+
+void PlatformServerBase::Logout(bool keepSettings) {
+    eng::logInfo(std::string("PlatformServer logging out - keepSettings: ") +
+                 (keepSettings ? "True" : "False"));
+    for (const auto& [key, name] : Constants::CacheFileNames()) {
+        if (keepSettings && key == "SETTINGS") continue;
+        if (_serverOfflineCache->IsFilePresent(key)) _serverOfflineCache->DeleteCacheFile(key);
+    }
+}
+
+// ---- Endpoint calls ----
+
+void PlatformServerBase::GetSettings(ProcessJsonDelegate callback) {
+    if (!TryOnline()) {
+        JsonData response({});
+        std::optional<std::string> text =
+            CacheFileExists("SETTINGS") ? ReadCacheText("SETTINGS") : std::nullopt;
+        if (text) {
+            response.jsonString = *text;
+            response.errors.push_back(OFFLINE_OK);
+        } else {
+            response.errors.push_back(OFFLINE_ERROR);
+        }
+        response.IsSuccessStatusCode = true;
+        if (callback) callback(response);
+        return;
+    }
+    RequestHandler handler(Url("SETTINGS"));
+    auto response = std::make_shared<JsonData>(std::move(callback));
+    // The one call whose answer is the settings document worth keeping for offline starts.
+    response->WritesSettingsCache = true;
+    handler.PerformGet([response](const eng::HttpResponse& answer) { response->ProcessResponse(answer); });
+}
+
+void PlatformServerBase::GetSession(SessionDelegate callback) {
+    if (!TryOnline()) return answerOffline<SessionData>(std::move(callback), OFFLINE_NOPE);
+    Get("SESSION", answerWith<SessionData>(std::move(callback)));
+}
+
+void PlatformServerBase::CheckMailbox(ProcessMailboxDelegate callback) {
+    if (!TryOnline()) return answerOffline<MailboxData>(std::move(callback), std::nullopt);
+    Get("CHECK_MAILBOX", answerWith<MailboxData>(std::move(callback)));
+}
+
+void PlatformServerBase::CreateMail(const std::string& mailBody, EmptyDataDelegate callback) {
+    if (!TryOnline()) return answerOffline<EmptyData>(std::move(callback), OFFLINE_NOPE);
+    Post("CREATE_MAIL", mailBody, answerWith<EmptyData>(std::move(callback)));
+}
+
+void PlatformServerBase::CheckNews(ProcessNewsDelegate callback) {
+    if (!TryOnline()) return answerOffline<NewsData>(std::move(callback), std::nullopt);
+    Get("NEWS", answerWith<NewsData>(std::move(callback)));
+}
+
+void PlatformServerBase::CheckGlobalNews(ProcessGlobalNewsDelegate callback) {
+    if (!TryOnline()) return answerOffline<GlobalNewsData>(std::move(callback), std::nullopt);
+    Get("GLOBAL_NEWS", answerWith<GlobalNewsData>(std::move(callback)));
+}
+
+void PlatformServerBase::PublicCounterIncrement(const std::string& counterKey, std::int32_t increment,
+                                                ProcessPublicCounterDelegate callback) {
+    if (!TryOnline()) return answerOffline<PublicCounterData>(std::move(callback), std::nullopt);
+    Post("COUNTER_INCREMENT",
+         "{\"counter_key\":" + eng::json::toJson(counterKey) + ",\"increment\":" + std::to_string(increment) +
+             "}",
+         answerWith<PublicCounterData>(std::move(callback)));
+}
+
+void PlatformServerBase::PublicCountersCheckAll(ProcessPublicCountersListDelegate callback) {
+    if (!TryOnline()) return answerOffline<PublicCountersListData>(std::move(callback), std::nullopt);
+    Post("COUNTER_CHECK", "{}", answerWith<PublicCountersListData>(std::move(callback)));
+}
+
+void PlatformServerBase::PublicCounterCheck(const std::string& counterKey,
+                                            ProcessPublicCounterDelegate callback) {
+    if (!TryOnline()) return answerOffline<PublicCounterData>(std::move(callback), std::nullopt);
+    Post("COUNTER_CHECK", "{\"counter_key\":" + eng::json::toJson(counterKey) + "}",
+         answerWith<PublicCounterData>(std::move(callback)));
+}
+
+void PlatformServerBase::CouponRedeem(const std::string& couponCode, EmptyDataDelegate callback) {
+    if (!TryOnline()) return answerOffline<EmptyData>(std::move(callback), OFFLINE_ERROR);
+    const std::string url = Url("COUPON_REDEEM");
+    const std::string body = "{\"code\":" + eng::json::toJson(couponCode) + "}";
+    // The coupon code is no secret; the body is logged as the server's support asks for it.
+    eng::logInfo("Sending to " + url + ": " + body);
+    Post("COUPON_REDEEM", body, answerWith<EmptyData>(std::move(callback)));
+}
+
+void PlatformServerBase::GetAccounts(GetAccountsDelegate callback) {
+    if (!TryOnline()) return answerOffline<GetAccountsData>(std::move(callback), OFFLINE_NOPE);
+    Get("GET_ACCOUNTS", answerWith<GetAccountsData>(std::move(callback)));
+}
+
+void PlatformServerBase::SubcribeToNewsletter(const std::string& email, const std::string& lang,
+                                              SubscriptionDelegate callback) {
+    if (!TryOnline()) return answerOffline<SubscriptionData>(std::move(callback), OFFLINE_NOPE);
+    Post("SUBSCRIBE", "{\"email\":" + eng::json::toJson(email) + ",\"lang\":" + eng::json::toJson(lang) + "}",
+         answerWith<SubscriptionData>(std::move(callback)));
+}
+
+void PlatformServerBase::SubscribeToNewsletter(const std::string& email, const std::string& lang,
+                                               std::int32_t list_id, SubscriptionDelegate callback) {
+    if (!TryOnline()) return answerOffline<SubscriptionData>(std::move(callback), OFFLINE_NOPE);
+    Post("SUBSCRIBE",
+         "{\"email\":" + eng::json::toJson(email) + ",\"lang\":" + eng::json::toJson(lang) +
+             ",\"list_id\":" + std::to_string(list_id) + "}",
+         answerWith<SubscriptionData>(std::move(callback)));
+}
+
+void PlatformServerBase::AddAccount(const UserAccountStruct& userAccount, EmptyDataDelegate callback) {
+    if (!TryOnline()) return answerOffline<EmptyData>(std::move(callback), OFFLINE_NOPE);
+    Post("ADD_ACCOUNT", eng::json::toJson(userAccount), answerWith<EmptyData>(std::move(callback)));
+}
+
+void PlatformServerBase::EraseAccountData(ProcessJsonDelegate callback) {
+    if (!TryOnline()) return answerOffline<JsonData>(std::move(callback), OFFLINE_NOPE);
+    Get("ERASE_DATA", answerWith<JsonData>(std::move(callback)));
+}
+
+void PlatformServerBase::SetDisplayDetails(const std::string& display_name,
+                                           const std::string& display_picture, EmptyDataDelegate callback) {
+    if (!TryOnline()) return answerOffline<EmptyData>(std::move(callback), OFFLINE_NOPE);
+    Post("SET_DISPLAY_DETAILS",
+         "{\"display_name\":" + eng::json::toJson(display_name) +
+             ",\"display_picture\":" + eng::json::toJson(display_picture) + "}",
+         answerWith<EmptyData>(std::move(callback)));
+}
+
+void PlatformServerBase::GetFriendCode(ProcessFriendCodeDelegate callback) {
+    if (!TryOnline()) return answerOffline<FriendCodeData>(std::move(callback), OFFLINE_NOPE);
+    RequestHandler handler(Url("FRIEND_CODE"));
+    _serverCredentials->ApplyCredentials(handler, true, true);
+    handler.PerformGetBytes(answerWith<FriendCodeData>(std::move(callback)));
+}
+
+void PlatformServerBase::AddFriend(const std::string& code, EmptyDataDelegate callback) {
+    if (!TryOnline()) return answerOffline<EmptyData>(std::move(callback), OFFLINE_NOPE);
+    Post("FRIENDS_LINK", "{\"friend_codes\":[" + eng::json::toJson(code) + "]}",
+         answerWith<EmptyData>(std::move(callback)));
+}
+
+void PlatformServerBase::RemoveFriend(const std::string& friend_user_id, EmptyDataDelegate callback) {
+    if (!TryOnline()) return answerOffline<EmptyData>(std::move(callback), OFFLINE_NOPE);
+    Post("FRIEND_REMOVE", "{\"friend_user_id\":" + eng::json::toJson(friend_user_id) + "}",
+         answerWith<EmptyData>(std::move(callback)));
+}
+
+void PlatformServerBase::Get(const std::string& endpointKey,
+                             std::function<void(const eng::HttpResponse&)> onAnswer) {
+    RequestHandler handler(Url(endpointKey));
+    _serverCredentials->ApplyCredentials(handler, true, true);
+    handler.PerformGet(std::move(onAnswer));
+}
+
+void PlatformServerBase::Post(const std::string& endpointKey, const std::string& body,
+                              std::function<void(const eng::HttpResponse&)> onAnswer) {
+    RequestHandler handler(Url(endpointKey));
+    _serverCredentials->ApplyCredentials(handler, true, true);
+    handler.PostJson(body, std::move(onAnswer));
+}
+
+// ---- Queued calls ----
+
+void PlatformServerBase::SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
+                                 HCTransactionDelegate callback) {
+    Stagehold::SpendHC record;
+    record.item = item;
+    record.cost = -cost;
+    record.quantity = quantity;
+    if (!TryOnline()) {
+        Queue(record, "SPEND_HC");
+        return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
+    }
+    PostSpendHC(record, std::move(callback));
+}
+
+void PlatformServerBase::SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
+                                 std::int32_t last_transaction, HCTransactionDelegate callback) {
+    if (!TryOnline()) return SpendHC(item, cost, quantity, std::move(callback));
+    Stagehold::SpendHC record;
+    record.item = item;
+    record.cost = -cost;
+    record.quantity = quantity;
+    record.last_transaction = last_transaction;
+    PostSpendHC(record, std::move(callback));
+}
+
+void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount,
+                               HCTransactionDelegate callback) {
+    Stagehold::AddHC record;
+    record.source = source;
+    record.amount = amount;
+    if (!TryOnline()) {
+        Queue(record, "ADD_HC");
+        return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
+    }
+    PostAddHCJson(record, "ADD_HC", std::move(callback));
+}
+
+void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount, std::int32_t last_transaction,
+                               HCTransactionDelegate callback) {
+    if (!TryOnline()) return AddHC(source, amount, std::move(callback));
+    Stagehold::AddHC record;
+    record.source = source;
+    record.amount = amount;
+    record.last_transaction = last_transaction;
+    PostAddHCJson(record, "ADD_HC", std::move(callback));
+}
+
+void PlatformServerBase::InitialiseHCBalance(const std::string& source, std::int32_t start_balance,
+                                             HCTransactionDelegate callback) {
+    Stagehold::AddHC record;
+    record.source = source;
+    record.amount = start_balance;
+    if (!TryOnline()) {
+        Queue(record, "INIT_HC");
+        return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
+    }
+    PostAddHCJson(record, "INIT_HC", std::move(callback));
+}
+
+void PlatformServerBase::MarkAsRead(std::int32_t id, EmptyDataDelegate callback) {
+    if (!TryOnline()) {
+        Stagehold::MarkAsRead record;
+        record.id = id;
+        Queue(record, "MARK_READ");
+        // Answered at once like the other queued calls, so the mail command does not wait for ever.
+        return answerOffline<EmptyData>(std::move(callback), OFFLINE_OK);
+    }
+    PostMarkAsRead(id, std::move(callback));
+}
+
+void PlatformServerBase::MarkListAsRead(const std::vector<std::int32_t>& ids, EmptyDataDelegate callback) {
+    if (!TryOnline()) {
+        Stagehold::MarkListAsRead record;
+        record.ids = ids;
+        Queue(record, "MARK_LIST_READ");
+        return answerOffline<EmptyData>(std::move(callback), OFFLINE_OK);
+    }
+    PostMarkListAsRead(ids, std::move(callback));
+}
+
+void PlatformServerBase::LogError(const ErrorLog& log) {
+    if (!TryOnline()) {
+        Queue(log, "ERROR_LOG");
+        return;
+    }
+    PostErrorLog(log);
+}
+
+void PlatformServerBase::PostSpendHC(const Stagehold::SpendHC& data, HCTransactionDelegate callback) {
+    Post("SPEND_HC", eng::json::toJson(data), answerWith<HCTransactionData>(std::move(callback)));
+}
+
+void PlatformServerBase::PostAddHCJson(const Stagehold::AddHC& data, const std::string& urlEndpoint,
+                                       HCTransactionDelegate callback) {
+    Post(urlEndpoint, eng::json::toJson(data), answerWith<HCTransactionData>(std::move(callback)));
+}
+
+void PlatformServerBase::PostMarkAsRead(std::int32_t id, EmptyDataDelegate callback) {
+    Post("READ_MAIL", "{\"mail_item_id\":" + std::to_string(id) + "}",
+         answerWith<EmptyData>(std::move(callback)));
+}
+
+void PlatformServerBase::PostMarkListAsRead(const std::vector<std::int32_t>& ids,
+                                            EmptyDataDelegate callback) {
+    Post("READ_MAIL", "{\"mail_item_id\":" + eng::json::toJson(ids) + "}",
+         answerWith<EmptyData>(std::move(callback)));
+}
+
+void PlatformServerBase::PostErrorLog(const ErrorLog& log) {
+    RequestHandler handler(Url("LOG"));
+    _serverCredentials->ApplyCredentials(handler, false, false);
+    handler.PostJson(eng::json::toJson(log),
+                     [](const eng::HttpResponse&) { eng::logInfo("PostErrorLog response received"); });
+}
+
+void PlatformServerBase::Queue(const IEnqueable& enqueable, const std::string& fileType) {
+    OfflineQueueFile(Constants::CacheFileNames().at(fileType)).Append(enqueable);
+}
+
+void PlatformServerBase::HandleOnWentOnline() {
+    if (_serverOfflineCache->IsFilePresent("PRIOR_SAVE")) _serverOfflineCache->DeleteCacheFile("PRIOR_SAVE");
+    if (_replaying) return;
+    ReplayNext();
+}
+
+void PlatformServerBase::ReplayNext() {
+    for (const char* key : kQueues) {
+        OfflineQueueFile queue(Constants::CacheFileNames().at(key));
+        if (!queue.Exists()) continue;
+        std::vector<eng::json::Value> records = queue.Records();
+        if (records.empty()) {
+            queue.Delete();
+            continue;
+        }
+        ReplayRecord(key, records.front());
+        return;
+    }
+    _replaying = false;
+}
+
+void PlatformServerBase::ReplayRecord(const std::string& fileType, const eng::json::Value& record) {
+    _replaying = true;
+    std::string endpoint;
+    std::string body;
+    if (fileType == "SPEND_HC") {
+        endpoint = "SPEND_HC";
+        body = record.dump();
+    } else if (fileType == "INIT_HC" || fileType == "ADD_HC") {
+        // Queued initial balances go to the earn path.
+        endpoint = "ADD_HC";
+        body = record.dump();
+    } else if (fileType == "MARK_READ") {
+        endpoint = "READ_MAIL";
+        body = "{\"mail_item_id\":" + record["id"].dump() + "}";
+    } else if (fileType == "MARK_LIST_READ") {
+        endpoint = "READ_MAIL";
+        body = "{\"mail_item_id\":" + record["ids"].dump() + "}";
+    } else {
+        endpoint = "LOG";
+        body = record.dump();
+    }
+    RequestHandler handler(Url(endpoint));
+    const bool errorLog = fileType == "ERROR_LOG";
+    try {
+        _serverCredentials->ApplyCredentials(handler, !errorLog, !errorLog);
+    } catch (const std::exception& e) {
+        // Logged out meanwhile: the queue waits for the next switch.
+        eng::logWarning(std::string("PlatformServer: the offline replay waits: ") + e.what());
+        _replaying = false;
+        return;
+    }
+    handler.PostJson(body, [self = _self, fileType, errorLog](const eng::HttpResponse& answer) {
+        if (errorLog) eng::logInfo("PostErrorLog response received");
+        PlatformServerBase* server = *self;
+        if (server == nullptr) return;
+        server->OnReplayAnswer(fileType, answer);
+    });
+}
+
+void PlatformServerBase::OnReplayAnswer(const std::string& fileType, const eng::HttpResponse& answer) {
+    if (!answered(answer)) {
+        // Kept, with everything after it, for the next switch to online.
+        eng::logWarning("PlatformServer: the offline replay of " + fileType + " stopped (status " +
+                        std::to_string(answer.status) + "); the queued records wait for the next switch");
+        _replaying = false;
+        return;
+    }
+    const std::vector<std::int32_t> codes = errorCodesOf(answer);
+    if (!answer.isSuccess() || !codes.empty()) {
+        std::string list;
+        for (std::int32_t code : codes) list += (list.empty() ? "" : ",") + std::to_string(code);
+        eng::logError("PlatformServer: the server refused a queued " + fileType + " record (status " +
+                      std::to_string(answer.status) + ", errors [" + list + "]); it is dropped");
+    }
+    OfflineQueueFile(Constants::CacheFileNames().at(fileType)).DropFirst();
+    ReplayNext();
+}
+
+// ---- The user save's file work ----
+
+std::optional<std::string> PlatformServerBase::ReadCacheText(const std::string& cacheKey) const {
+    try {
+        return _serverOfflineCache->Deserialise(Constants::CacheFileNames().at(cacheKey));
+    } catch (const std::exception& e) {
+        eng::logWarning("PlatformServer: the cache file " + cacheKey + " does not read: " + e.what());
+        return std::nullopt;
+    }
+}
+
+void PlatformServerBase::WriteCacheText(const std::string& cacheKey, const std::string& text) const {
+    _serverOfflineCache->Serialise(text, Constants::CacheFileNames().at(cacheKey));
+}
+
+bool PlatformServerBase::CacheFileExists(const std::string& cacheKey) const {
+    return _serverOfflineCache->IsFilePresent(cacheKey);
+}
+
+void PlatformServerBase::DeleteCacheFile(const std::string& cacheKey) const {
+    _serverOfflineCache->DeleteCacheFile(cacheKey);
+}
+
+std::uint32_t PlatformServerBase::OfflineSaveSequence(std::uint32_t saveSequence) const {
+    if (CacheFileExists("PRIOR_SAVE")) return saveSequence;
+    const std::uint32_t next = saveSequence + 1;
+    WriteCacheText("PRIOR_SAVE", std::to_string(next));
+    return next;
+}
+
+std::string PlatformServerBase::WriteUserJsonText(const std::optional<std::string>& userJson,
+                                                  const std::optional<std::string>& userGameJson,
+                                                  const std::string& userGameBucketsJson, bool cachedJson) {
+    std::vector<std::string> members;
+    if (cachedJson) {
+        const std::int64_t seconds = static_cast<std::int64_t>(
+            (eng::DateTime::UtcNow().Ticks() - eng::DateTime::UnixEpochTicks) / 10'000'000);
+        members.push_back("\"serverVersion\":0");
+        members.push_back("\"errors\":[]");
+        members.push_back("\"time\":" + std::to_string(static_cast<std::int32_t>(seconds)));
+    }
+    if (userJson) members.push_back("\"user\":" + *userJson);
+    if (userGameJson) members.push_back("\"userGame\":" + *userGameJson);
+    if (!userGameBucketsJson.empty()) members.push_back("\"userGameBucket\":" + userGameBucketsJson);
+    if (!cachedJson) members.push_back("\"return_user\": true");
+    if (Constants::Force_Error_Code() > 0)
+        members.push_back("\"force_error\":" + std::to_string(Constants::Force_Error_Code()));
+    std::string text = "{";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0) text += ',';
+        text += members[i];
+    }
+    return text + "}";
+}
+
+void PlatformServerBase::PostSaveUser(std::uint32_t newSaveSequence, std::int32_t attemptTimes,
+                                      const std::string& body,
+                                      std::function<void(const eng::HttpResponse&)> onAnswer) {
+    RequestHandler handler(Url("SAVEUSER"));
+    _serverCredentials->ApplyCredentials(handler, true, true);
+    handler.SetHeader("is-diff", "n");
+    handler.SetHeader("save-seq", std::to_string(newSaveSequence));
+    handler.SetHeader("new-save", "y");
+    handler.SetHeader("retry", attemptTimes > 1 ? "y" : "n");
+    handler.PostJson(body, std::move(onAnswer));
+}
+
+eng::json::ReadOptions PlatformServerBase::JsonErrorHandlerSettings() {
+    eng::json::ReadOptions options;
+    options.onError = [](const eng::json::ReadError& error) {
+        ServerConstants::deserialisationErrors()[error.message] = true;
+        return true;
+    };
+    return options;
+}
+
+}  // namespace Stagehold

@@ -1,0 +1,630 @@
+// The typed platform server client against the local server on loopback, through the engine's real
+// HTTP client: what each call sends is read back from the server's request log, and the offline twins,
+// queues and replay are checked on disk and in the server's ledger.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Engine.h"
+#include "engine/Files/Storage.h"
+#include "engine/Http/CurlHttpClient.h"
+#include "engine/Http/HttpClient.h"
+#include "engine/Json/Value.h"
+#include "local-server/Http/FaultSwitches.h"
+#include "local-server/Http/RequestLog.h"
+#include "local-server/LocalServer.h"
+#include "local-server/RequestRouter.h"
+#include "platform-server/Constants.h"
+#include "platform-server/ErrorLog.h"
+#include "platform-server/OfflineQueueFile.h"
+#include "platform-server/PlatformServer.h"
+#include "platform-server/PlatformSettingsManager.h"
+#include "platform-server/ReturnedDataSerialiser.h"
+#include "platform-server/ServerConnection.h"
+#include "platform-server/ServerConstants.h"
+#include "platform-server/ServerCredentials.h"
+#include "platform-server/ServerOfflineCache.h"
+#include "platform-server/ServerUtils.h"
+#include "platform-server/UserAccountStruct.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TestSaveTypes.h"
+
+namespace {
+
+using glissom::server::LocalServer;
+using glissom::server::RouteFault;
+using glissom::server::ServerRequest;
+using Client = Stagehold::PlatformServer<test::TestGameData, test::TestPublicData>;
+using UserResponse = Client::UserDataResponse;
+using eng::json::Value;
+
+class PlatformServerTest : public test::EngineTest {
+protected:
+    PlatformServerTest() {
+        EXPECT_TRUE(server.start());
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        asset.APINAME = "garden";
+        asset.PRODUCTION_SERVER_URL = server.platformBase();
+        asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
+        Stagehold::Constants::InjectServerConstantsOfGame(&asset);
+        makeClient();
+    }
+    ~PlatformServerTest() override { Stagehold::ServerUtils::NetworkReachable() = true; }
+
+    // A new client over the same data folder, as after a restart of the game.
+    void makeClient() {
+        client.reset();
+        connection.reset();
+        credentials = std::make_unique<Stagehold::ServerCredentials>();
+        connection = std::make_unique<Stagehold::ServerConnection>(server.platformBase());
+        connection->Init(cache, *credentials);
+        client = std::make_unique<Client>(server.platformBase());
+        client->Init(*credentials, cache, *connection);
+    }
+
+    void waitFor(const std::function<bool()>& done) { ASSERT_TRUE(engine.runUntil(done, 100000, 10.0)); }
+
+    // Logs the device in and keeps the token, as the login step does.
+    Stagehold::LoginData login(const std::string& device = "device-7") {
+        std::optional<Stagehold::LoginData> answer;
+        client->Login(device, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt,
+                      [&](Stagehold::LoginData& d) { answer = d; });
+        waitFor([&] { return answer.has_value(); });
+        client->SetAccessToken(answer->access_token);
+        return *answer;
+    }
+
+    std::vector<ServerRequest> logged() { return server.requestLog().entries(); }
+    ServerRequest lastLogged() {
+        auto entries = logged();
+        return entries.empty() ? ServerRequest{} : entries.back();
+    }
+    std::string api(const std::string& resource) const { return "/platform/garden/api/" + resource; }
+
+    bool queueExists(const std::string& key) { return cache.IsFilePresent(key); }
+    std::size_t queued(const std::string& key) {
+        return Stagehold::OfflineQueueFile(Stagehold::Constants::CacheFileNames().at(key)).Records().size();
+    }
+    void goOffline() {
+        Stagehold::ServerUtils::NetworkReachable() = false;
+        client->GoOffline();
+    }
+    void goOnline() {
+        Stagehold::ServerUtils::NetworkReachable() = true;
+        client->GoOnline();
+    }
+    std::int64_t balance() {
+        std::optional<std::int32_t> hc;
+        client->AddHC("probe", 0, [&](Stagehold::HCTransactionData& d) { hc = d.current_hc; });
+        waitFor([&] { return hc.has_value(); });
+        return *hc;
+    }
+
+    static glissom::server::LocalServerSettings withCalendar() {
+        glissom::server::LocalServerSettings settings;
+        settings.platformSettingsJson =
+            "{\"Glissom\":{\"calendar\":[{\"id\":\"spring\",\"type\":\"microEvent\",\"startTime\":0,"
+            "\"endTime\":4102444800},{\"id\":\"moths\",\"type\":\"miniEvent\",\"startTime\":0,"
+            "\"endTime\":4102444800,\"shopPacks\":[\"p1\"]}]}}";
+        return settings;
+    }
+
+    LocalServer server{withCalendar()};
+    Stagehold::ServerConstants asset;
+    Stagehold::ServerOfflineCache cache;
+    std::unique_ptr<Stagehold::ServerCredentials> credentials;
+    std::unique_ptr<Stagehold::ServerConnection> connection;
+    std::unique_ptr<Client> client;
+};
+
+TEST_F(PlatformServerTest, TheAuthBaseReplacesEveryPlatformInTheBaseAddress) {
+    EXPECT_EQ(Client("http://h/platform/x/platform").QuorrelLoginUrlBase(), "http://h/auth/x/auth");
+    EXPECT_EQ(Client("http://h/Platform").QuorrelLoginUrlBase(), "http://h/Platform");
+    EXPECT_EQ(client->QuorrelLoginUrlBase(), server.authBase());
+}
+
+TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
+    std::optional<Stagehold::QuorrelLoginData> link;
+    client->LoginQuorrel("  ann+garden@example.org ", [&](Stagehold::QuorrelLoginData& d) { link = d; });
+    waitFor([&] { return link.has_value(); });
+    EXPECT_TRUE(link->email_sent);
+    ServerRequest sent = lastLogged();
+    EXPECT_EQ(sent.method, "GET");
+    EXPECT_EQ(sent.path, "/auth/oauth/login");
+    EXPECT_EQ(sent.query, "player_id=ann%2Bgarden%40example.org");
+    const std::string basic = sent.header("Authorization");
+    EXPECT_EQ(basic.rfind("Basic ", 0), 0u);
+    EXPECT_FALSE(log.contains(basic.substr(6)));
+
+    // No code before the link is opened.
+    std::optional<Stagehold::QuorrelLoginGetCodeData> code;
+    client->LoginQuorrelGetCode("ann+garden@example.org",
+                                [&](Stagehold::QuorrelLoginGetCodeData& d) { code = d; });
+    waitFor([&] { return code.has_value(); });
+    EXPECT_TRUE(code->code.empty());
+
+    httplib::Client browser("127.0.0.1", server.port());
+    const std::string opened = server.router().sentLink("ann+garden@example.org");
+    ASSERT_FALSE(opened.empty());
+    ASSERT_EQ(browser.Get(opened)->status, 200);
+
+    code.reset();
+    client->LoginQuorrelGetCode("ann+garden@example.org",
+                                [&](Stagehold::QuorrelLoginGetCodeData& d) { code = d; });
+    waitFor([&] { return code.has_value(); });
+    ASSERT_FALSE(code->code.empty());
+    EXPECT_EQ(lastLogged().header("Authorization"), basic);
+
+    std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> token;
+    client->LoginQuorrelGetOAuthToken("ann+garden@example.org", code->code, code->redirect_uri,
+                                      "authorization_code",
+                                      [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { token = d; });
+    waitFor([&] { return token.has_value(); });
+    ASSERT_FALSE(token->access_token.empty());
+    ASSERT_FALSE(token->refresh_token.empty());
+    sent = lastLogged();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.path, "/auth/oauth/token");
+    EXPECT_NE(sent.body.find("grant_type=authorization_code"), std::string::npos);
+    EXPECT_NE(sent.body.find("code=" + code->code), std::string::npos);
+
+    std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> refreshed;
+    client->LoginQuorrelGetOAuthToken("", token->refresh_token, "", "refresh_token",
+                                      [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { refreshed = d; });
+    waitFor([&] { return refreshed.has_value(); });
+    EXPECT_FALSE(refreshed->access_token.empty());
+    EXPECT_FALSE(log.contains(token->refresh_token));
+
+    // An unknown refresh token is refused; the record turns the refusal into an answer to read.
+    std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> refused;
+    client->LoginQuorrelGetOAuthToken("", "not-a-refresh-token", "", "refresh_token",
+                                      [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { refused = d; });
+    waitFor([&] { return refused.has_value(); });
+    EXPECT_TRUE(refused->IsSuccessStatusCode);
+    EXPECT_EQ(refused->error, "invalid_grant");
+    EXPECT_FALSE(refused->error_description.empty());
+
+    std::optional<Stagehold::QuorrelBindData> bound;
+    client->BindQuorrel(refreshed->access_token, [&](Stagehold::QuorrelBindData& d) { bound = d; });
+    waitFor([&] { return bound.has_value(); });
+    EXPECT_FALSE(bound->account_id.empty());
+    EXPECT_EQ(lastLogged().header("Authorization"), "Bearer " + refreshed->access_token);
+    EXPECT_EQ(lastLogged().header("device-id"), "");
+}
+
+TEST_F(PlatformServerTest, EveryEndpointCallSendsItsMethodPathHeadersAndBody) {
+    const Stagehold::LoginData session = login();
+    ServerRequest sent = lastLogged();
+    EXPECT_EQ(sent.path, api("loginNative"));
+    EXPECT_EQ(sent.body,
+              "{\"userId\":null,\"storeUserId\":null,\"socialType\":0,\"access_token\":null,\"name\":null,"
+              "\"email\":null}");
+    const std::string bearer = "Bearer " + session.access_token;
+
+    struct Case {
+        const char* name;
+        std::function<void(std::function<void()>)> call;
+        const char* method;
+        std::string path;
+        std::string body;  // "*": not compared
+    };
+    auto done = [](std::function<void()> d) { return [d](auto&) { d(); }; };
+    Stagehold::UserAccountStruct account;
+    account.user_id = "9";
+    account.account_type = 2;
+    const std::vector<Case> cases = {
+        {"GetSession", [&](auto d) { client->GetSession(done(d)); }, "GET", api("session"), ""},
+        {"CheckMailbox", [&](auto d) { client->CheckMailbox(done(d)); }, "GET", api("mailbox"), ""},
+        {"CreateMail", [&](auto d) { client->CreateMail("{\"recipientID\":\"1\"}", done(d)); }, "POST",
+         api("mailbox/create"), "{\"recipientID\":\"1\"}"},
+        {"CheckNews", [&](auto d) { client->CheckNews(done(d)); }, "GET", api("news"), ""},
+        {"CheckGlobalNews", [&](auto d) { client->CheckGlobalNews(done(d)); }, "GET",
+         api("v2/game-info/global-news"), ""},
+        {"PublicCounterIncrement", [&](auto d) { client->PublicCounterIncrement("bees", 3, done(d)); },
+         "POST", api("counter/increment"), "{\"counter_key\":\"bees\",\"increment\":3}"},
+        {"PublicCountersCheckAll", [&](auto d) { client->PublicCountersCheckAll(done(d)); }, "POST",
+         api("counter/value"), "{}"},
+        {"PublicCounterCheck", [&](auto d) { client->PublicCounterCheck("bees", done(d)); }, "POST",
+         api("counter/value"), "{\"counter_key\":\"bees\"}"},
+        {"CouponRedeem", [&](auto d) { client->CouponRedeem("SPRING\"24", done(d)); }, "POST",
+         api("coupon/redeem"), "{\"code\":\"SPRING\\\"24\"}"},
+        {"GetAccounts", [&](auto d) { client->GetAccounts(done(d)); }, "GET", api("social"), ""},
+        {"SubcribeToNewsletter", [&](auto d) { client->SubcribeToNewsletter("a@b.c", "en", done(d)); },
+         "POST", api("subscribe"), "{\"email\":\"a@b.c\",\"lang\":\"en\"}"},
+        {"SubscribeToNewsletter", [&](auto d) { client->SubscribeToNewsletter("a@b.c", "fr", 4, done(d)); },
+         "POST", api("subscribe"), "{\"email\":\"a@b.c\",\"lang\":\"fr\",\"list_id\":4}"},
+        {"AddAccount", [&](auto d) { client->AddAccount(account, done(d)); }, "POST", api("account/add"),
+         "*"},
+        {"SetDisplayDetails", [&](auto d) { client->SetDisplayDetails("Ann", "pic", done(d)); }, "POST",
+         api("social/set-display-details"), "{\"display_name\":\"Ann\",\"display_picture\":\"pic\"}"},
+        {"GetFriends", [&](auto d) { client->GetFriends(done(d)); }, "GET", api("social/friends"), ""},
+        {"GetFriendCode", [&](auto d) { client->GetFriendCode(done(d)); }, "GET", api("social/code"), ""},
+        {"AddFriend", [&](auto d) { client->AddFriend("ABC", done(d)); }, "POST", api("social/friends/link"),
+         "{\"friend_codes\":[\"ABC\"]}"},
+        {"RemoveFriend", [&](auto d) { client->RemoveFriend("12", done(d)); }, "POST",
+         api("social/remove-friend"), "{\"friend_user_id\":\"12\"}"},
+        {"SpendHC", [&](auto d) { client->SpendHC("seed", 0, 1, 5, done(d)); }, "POST", api("hc/spend"),
+         "{\"item\":\"seed\",\"cost\":0,\"quantity\":1,\"last_transaction\":5}"},
+        {"AddHC", [&](auto d) { client->AddHC("quest", 7, done(d)); }, "POST", api("hc/earn"),
+         "{\"source\":\"quest\",\"amount\":7,\"last_transaction\":0}"},
+        {"InitialiseHCBalance", [&](auto d) { client->InitialiseHCBalance("start", 20, done(d)); }, "POST",
+         api("hc/initialise"), "{\"source\":\"start\",\"amount\":20,\"last_transaction\":0}"},
+        {"MarkAsRead", [&](auto d) { client->MarkAsRead(4, done(d)); }, "POST", api("mailbox/read"),
+         "{\"mail_item_id\":4}"},
+        {"MarkListAsRead",
+         [&](auto d) {
+             client->MarkListAsRead({4, 5}, done(d));
+         },
+         "POST", api("mailbox/read"), "{\"mail_item_id\":[4,5]}"},
+        {"GetUser", [&](auto d) { client->GetUser(done(d)); }, "GET", api("user"), ""},
+        {"EraseAccountData", [&](auto d) { client->EraseAccountData(done(d)); }, "GET",
+         api("account/delete-personal-data"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool answered = false;
+        c.call([&] { answered = true; });
+        waitFor([&] { return answered; });
+        sent = lastLogged();
+        EXPECT_EQ(sent.method, c.method);
+        EXPECT_EQ(sent.path, c.path);
+        EXPECT_EQ(sent.header("X-Client-Platform"), "android");
+        EXPECT_EQ(sent.header("device-id"), "device-7");
+        EXPECT_EQ(sent.header("Authorization"), bearer);
+        if (c.body != "*") {
+            EXPECT_EQ(sent.body, c.body);
+        }
+    }
+
+    // The settings go without credentials; the recovery with the given device id alone.
+    bool answered = false;
+    client->GetSettings([&](Stagehold::JsonData&) { answered = true; });
+    waitFor([&] { return answered; });
+    EXPECT_EQ(lastLogged().path, api("settings"));
+    EXPECT_EQ(lastLogged().header("device-id"), "");
+    EXPECT_EQ(lastLogged().header("Authorization"), "");
+    answered = false;
+    client->RecoverUser("device-other", [&](Stagehold::RecoveredUserData<Stagehold::IServerPublicData>&) {
+        answered = true;
+    });
+    waitFor([&] { return answered; });
+    EXPECT_EQ(lastLogged().path, api("user/findByDeviceId"));
+    EXPECT_EQ(lastLogged().header("device-id"), "device-other");
+    EXPECT_EQ(lastLogged().header("Authorization"), "");
+
+    // Error reports take what credentials there are.
+    Stagehold::ErrorLog report;
+    report.msg = "boom";
+    client->LogError(report);
+    waitFor([&] { return log.contains("PostErrorLog response received"); });
+    EXPECT_EQ(lastLogged().path, api("v2/logs/log"));
+    EXPECT_EQ(lastLogged().header("device-id"), "device-7");
+}
+
+TEST_F(PlatformServerTest, TheSettingsCarryTheGamesEventCalendars) {
+    std::optional<std::string> text;
+    client->GetSettings([&](Stagehold::JsonData& d) { text = d.jsonString; });
+    waitFor([&] { return text.has_value(); });
+    std::optional<Stagehold::PlatformSettingsData> settings =
+        Stagehold::PlatformSettingsData::FromJson(*text);
+    ASSERT_TRUE(settings.has_value());
+    Stagehold::PlatformSettingsManager manager;
+    manager.Data = std::make_shared<Stagehold::PlatformSettingsData>(*settings);
+    const auto* calendar = manager.GetCalendarForGame(Stagehold::QuorrelGame::Glissom);
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_EQ(calendar->size(), 2u);
+    EXPECT_EQ((*calendar)[1].shopPacks, std::vector<std::string>{"p1"});
+    EXPECT_EQ(manager.GetActiveEventTypeForGame(Stagehold::QuorrelGame::Glissom),
+              Stagehold::CalendarEventType::MiniEvent);
+    EXPECT_EQ(manager.GetCalendarForGame(Stagehold::QuorrelGame::Kindlewood), nullptr);
+    EXPECT_EQ(manager.GetActiveEventCalendarItem(Stagehold::QuorrelGame::Glissom)->id, "spring");
+}
+
+TEST_F(PlatformServerTest, OnlyTheSettingsCallWritesTheSettingsCache) {
+    login();
+    bool answered = false;
+    client->EraseAccountData([&](Stagehold::JsonData&) { answered = true; });
+    waitFor([&] { return answered; });
+    EXPECT_FALSE(cache.IsFilePresent("SETTINGS"));
+    answered = false;
+    client->GetSettings([&](Stagehold::JsonData&) { answered = true; });
+    waitFor([&] { return answered; });
+    EXPECT_TRUE(cache.IsFilePresent("SETTINGS"));
+
+    goOffline();
+    std::optional<Stagehold::JsonData> offline;
+    client->GetSettings([&](Stagehold::JsonData& d) { offline = d; });
+    ASSERT_TRUE(offline.has_value());
+    EXPECT_TRUE(offline->OfflineOk());
+    EXPECT_NE(offline->jsonString.find("maintenance"), std::string::npos);
+    client->Logout(false);
+    offline.reset();
+    client->GetSettings([&](Stagehold::JsonData& d) { offline = d; });
+    ASSERT_TRUE(offline.has_value());
+    EXPECT_TRUE(offline->OfflineError());
+}
+
+TEST_F(PlatformServerTest, SavesUploadByteExactAndTheDownloadChoosesBySaveSequence) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    ASSERT_FALSE(first->HasErrors());
+    ASSERT_NE(first->userGame.id, 0u);
+    Stagehold::UserGame<test::TestPublicData> game = first->userGame;
+    game.public_ = std::make_shared<test::TestPublicData>();
+    game.attempt_times = 1;
+
+    const std::string buckets = "{\"rooms\":[1,2,3],\"name\":\"caf\\u00e9\",\"hc\":1.50}";
+    std::optional<UserResponse> saved;
+    client->SaveUser(&first->user, &game, buckets, [&](UserResponse& d) { saved = d; });
+    waitFor([&] { return saved.has_value(); });
+    EXPECT_FALSE(saved->HasErrors());
+    const ServerRequest upload = lastLogged();
+    EXPECT_EQ(upload.method, "POST");
+    EXPECT_EQ(upload.path, api("user"));
+    EXPECT_EQ(upload.header("save-seq"), std::to_string(first->userGame.save_seq + 1));
+    EXPECT_EQ(upload.header("is-diff"), "n");
+    EXPECT_EQ(upload.header("new-save"), "y");
+    EXPECT_EQ(upload.header("retry"), "n");
+    EXPECT_NE(upload.body.find(",\"userGameBucket\":" + buckets + ",\"return_user\": true}"),
+              std::string::npos);
+    EXPECT_EQ(game.save_seq, first->userGame.save_seq + 1);
+
+    // Local copy ahead of the server: the local copy is delivered.
+    Stagehold::UserGame<test::TestPublicData> ahead = game;
+    ahead.save_seq = game.save_seq + 5;
+    goOffline();
+    std::optional<UserResponse> local;
+    client->SaveUser(&first->user, &ahead, std::string("{\"local\":true}"),
+                     [&](UserResponse& d) { local = d; });
+    ASSERT_TRUE(local.has_value());
+    EXPECT_TRUE(local->OfflineOk());
+    goOnline();
+    std::optional<UserResponse> chosen;
+    client->GetUser([&](UserResponse& d) { chosen = d; });
+    waitFor([&] { return chosen.has_value(); });
+    EXPECT_EQ(chosen->userGameBucketsJson, "{\"local\":true}");
+    EXPECT_TRUE(log.contains("Loading local save with save_seq"));
+
+    // Server ahead of the local copy: the server's copy.
+    client->Logout(true);
+    std::optional<UserResponse> fromServer;
+    client->GetUser([&](UserResponse& d) { fromServer = d; });
+    waitFor([&] { return fromServer.has_value(); });
+    EXPECT_EQ(Value::parse(fromServer->userGameBucketsJson), Value::parse(buckets));
+    EXPECT_TRUE(log.contains("there was no local save data to compare"));
+}
+
+TEST_F(PlatformServerTest, SavesOfOneOfflinePeriodShareOneSequenceNumber) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    Stagehold::UserGame<test::TestPublicData> game = first->userGame;
+    const std::uint32_t before = game.save_seq;
+    goOffline();
+    // The caller keeps its user game, so each save starts from the number the last one set.
+    for (int i = 0; i < 3; ++i) {
+        bool answered = false;
+        client->SaveUser(nullptr, &game, std::string("{\"n\":" + std::to_string(i) + "}"),
+                         [&](UserResponse& d) { answered = d.OfflineOk(); });
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(game.save_seq, before + 1);
+    }
+    // An offline save without save data answers an offline error at once, never a success.
+    std::optional<UserResponse> empty;
+    client->SaveUser(nullptr, &game, std::nullopt, [&](UserResponse& d) { empty = d; });
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->OfflineError());
+    EXPECT_FALSE(cache.IsFilePresent("PRIOR_SAVE") == false);
+
+    goOnline();
+    EXPECT_FALSE(cache.IsFilePresent("PRIOR_SAVE"));
+    bool saved = false;
+    client->SaveUser(nullptr, &game, std::string("{\"n\":9}"), [&](UserResponse&) { saved = true; });
+    waitFor([&] { return saved; });
+    EXPECT_EQ(lastLogged().header("save-seq"), std::to_string(before + 2));
+}
+
+TEST_F(PlatformServerTest, AMissingLocalCopyStartsTheSaveFromAnEmptyRecord) {
+    login();
+    Stagehold::UserGame<test::TestPublicData> game;
+    game.id = 3;
+    game.save_seq = 2;
+    ASSERT_FALSE(cache.IsFilePresent("USER_DATA"));
+    goOffline();
+    std::optional<UserResponse> offline;
+    client->SaveUser(nullptr, &game, std::string("{\"a\":1}"), [&](UserResponse& d) { offline = d; });
+    ASSERT_TRUE(offline.has_value());
+    EXPECT_TRUE(offline->OfflineOk());
+    EXPECT_EQ(offline->userGame.save_seq, 3u);
+    EXPECT_TRUE(cache.IsFilePresent("USER_DATA"));
+
+    // An unreadable local copy, too, for the backup.
+    eng::engine().storage().writeText(
+        Stagehold::ReturnedDataSerialiser::FullPath(Stagehold::Constants::CacheFileNames().at("USER_DATA")),
+        "12");
+    client->SaveUserBackup(nullptr, &game, std::string("{\"b\":2}"));
+    EXPECT_TRUE(cache.IsFilePresent("BACKUP_SAVE"));
+    const std::string backup = cache.Deserialise(Stagehold::Constants::CacheFileNames().at("BACKUP_SAVE"));
+    EXPECT_NE(backup.find("\"userGameBucket\":{\"b\":2}"), std::string::npos);
+}
+
+TEST_F(PlatformServerTest, AForcedLocalLoadComparesTheBackupAndClearsTheSwitch) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    Stagehold::UserGame<test::TestPublicData> game = first->userGame;
+    game.save_seq = first->userGame.save_seq + 10;
+    client->SaveUserBackup(&first->user, &game, std::string("{\"backup\":1}"));
+    Stagehold::ServerConstants::FORCE_LOAD_LOCAL() = true;
+    std::optional<UserResponse> loaded;
+    client->GetUser([&](UserResponse& d) { loaded = d; });
+    waitFor([&] { return loaded.has_value(); });
+    EXPECT_EQ(loaded->userGameBucketsJson, "{\"backup\":1}");
+    EXPECT_FALSE(Stagehold::ServerConstants::FORCE_LOAD_LOCAL());
+    EXPECT_TRUE(log.contains("[backup save] applying backup save"));
+}
+
+TEST_F(PlatformServerTest, ADownloadOrRecoveryThatDoesNotParseCallsBackWithError40) {
+    login();
+    server.faults().set("GET", api("user"), RouteFault{RouteFault::Kind::NonJson, 0, 1});
+    std::optional<UserResponse> user;
+    client->GetUser([&](UserResponse& d) { user = d; });
+    waitFor([&] { return user.has_value(); });
+    EXPECT_TRUE(user->HasError(40));
+
+    server.faults().set("GET", api("user/findByDeviceId"), RouteFault{RouteFault::Kind::NonJson, 0, 1});
+    std::optional<std::vector<std::int32_t>> recovered;
+    client->RecoverUser("device-7", [&](Stagehold::RecoveredUserData<Stagehold::IServerPublicData>& d) {
+        recovered = d.errors;
+    });
+    waitFor([&] { return recovered.has_value(); });
+    EXPECT_EQ(*recovered, std::vector<std::int32_t>{40});
+
+    server.faults().set("GET", api("social/friends"), RouteFault{RouteFault::Kind::Truncated, 0, 1});
+    std::optional<std::vector<std::int32_t>> friends;
+    client->GetFriends([&](Stagehold::FriendsData<Stagehold::IServerPublicData>& d) { friends = d.errors; });
+    waitFor([&] { return friends.has_value(); });
+    EXPECT_EQ(*friends, std::vector<std::int32_t>{40});
+}
+
+TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBackOnline) {
+    login();
+    bool funded = false;
+    client->InitialiseHCBalance("start", 50, [&](Stagehold::HCTransactionData&) { funded = true; });
+    waitFor([&] { return funded; });
+    const std::int64_t start = balance();
+    ASSERT_EQ(start, 50);
+    goOffline();
+    const std::size_t sentBefore = logged().size();
+
+    std::vector<std::string> answers;
+    auto note = [&](const char* name) {
+        return [&answers, name](Stagehold::ReturnedData& d) {
+            answers.push_back(std::string(name) + (d.OfflineOk()      ? ":ok"
+                                                   : d.OfflineNope()  ? ":nope"
+                                                   : d.OfflineError() ? ":error"
+                                                                      : ":none"));
+        };
+    };
+    client->SpendHC("seed", 30, 1, note("spend"));
+    client->SpendHC("seed", 2, 1, 77, note("spend"));
+    client->InitialiseHCBalance("start", 100, note("init"));
+    client->AddHC("quest", 5, note("earn"));
+    client->AddHC("quest", 7, 12, note("earn"));
+    client->MarkAsRead(11, note("read"));
+    client->MarkListAsRead({12, 13}, note("readList"));
+    Stagehold::ErrorLog report;
+    report.msg = "offline report";
+    client->LogError(report);
+    client->GetSession(note("session"));
+    client->CheckMailbox(note("mailbox"));
+    client->CouponRedeem("X", note("coupon"));
+    client->GetFriends([&](Stagehold::FriendsData<Stagehold::IServerPublicData>& d) {
+        answers.push_back(std::string("friends") + (d.OfflineNope() && d.friends.empty() ? ":nope" : ":?"));
+    });
+    EXPECT_EQ(answers, (std::vector<std::string>{"spend:ok", "spend:ok", "init:ok", "earn:ok", "earn:ok",
+                                                 "read:ok", "readList:ok", "session:nope", "mailbox:none",
+                                                 "coupon:error", "friends:nope"}));
+    EXPECT_EQ(logged().size(), sentBefore);
+    EXPECT_EQ(queued("SPEND_HC"), 2u);
+    EXPECT_EQ(queued("INIT_HC"), 1u);
+    EXPECT_EQ(queued("ADD_HC"), 2u);
+    EXPECT_EQ(queued("MARK_READ"), 1u);
+    EXPECT_EQ(queued("MARK_LIST_READ"), 1u);
+    EXPECT_EQ(queued("ERROR_LOG"), 1u);
+    const std::vector<Value> spends =
+        Stagehold::OfflineQueueFile(Stagehold::Constants::CacheFileNames().at("SPEND_HC")).Records();
+    EXPECT_EQ(spends[0]["cost"], Value(-30));
+    EXPECT_EQ(spends[1]["last_transaction"], Value(0));
+
+    goOnline();
+    waitFor([&] { return !queueExists("ERROR_LOG"); });
+    std::vector<std::string> paths;
+    auto all = logged();
+    for (std::size_t i = sentBefore; i < all.size(); ++i) paths.push_back(all[i].path + " " + all[i].body);
+    ASSERT_EQ(paths.size(), 8u);
+    EXPECT_EQ(paths[0].rfind(api("hc/spend") + " {\"item\":\"seed\",\"cost\":-30", 0), 0u);
+    EXPECT_EQ(paths[1].rfind(api("hc/spend") + " {\"item\":\"seed\",\"cost\":-2", 0), 0u);
+    EXPECT_EQ(paths[2].rfind(api("hc/earn") + " {\"source\":\"start\",\"amount\":100", 0), 0u);
+    EXPECT_EQ(paths[3].rfind(api("hc/earn") + " {\"source\":\"quest\",\"amount\":5", 0), 0u);
+    EXPECT_EQ(paths[4].rfind(api("hc/earn") + " {\"source\":\"quest\",\"amount\":7", 0), 0u);
+    EXPECT_EQ(paths[5], api("mailbox/read") + " {\"mail_item_id\":11}");
+    EXPECT_EQ(paths[6], api("mailbox/read") + " {\"mail_item_id\":[12,13]}");
+    EXPECT_EQ(paths[7].rfind(api("v2/logs/log"), 0), 0u);
+    for (const char* key : {"SPEND_HC", "INIT_HC", "ADD_HC", "MARK_READ", "MARK_LIST_READ", "ERROR_LOG"}) {
+        EXPECT_FALSE(queueExists(key)) << key;
+    }
+    EXPECT_EQ(balance(), start - 32 + 112);  // spends 30 and 2; earnings 100, 5 and 7
+}
+
+TEST_F(PlatformServerTest, ADroppedConnectionMidReplayLosesNothingAndARefusedRecordIsDroppedWithItsLogLine) {
+    login();
+    const std::int64_t start = balance();
+    goOffline();
+    client->AddHC("a", 10, {});
+    client->AddHC("b", 20, {});
+    client->AddHC("c", 40, {});
+    client->SpendHC("huge", 1'000'000'000, 1, {});  // refused: the balance would go negative
+
+    // The first earning's connection drops: the replay stops with it and the rest waits on disk.
+    server.faults().set("POST", api("hc/earn"), RouteFault{RouteFault::Kind::Cut, 0, 1});
+    goOnline();
+    waitFor([&] { return log.contains("the offline replay of ADD_HC stopped"); });
+    EXPECT_TRUE(log.contains("the server refused a queued SPEND_HC record"));
+    EXPECT_FALSE(queueExists("SPEND_HC"));
+    EXPECT_EQ(queued("ADD_HC"), 3u);
+
+    // A new client over the same data folder replays what is left.
+    makeClient();
+    login();
+    goOffline();
+    goOnline();
+    waitFor([&] { return !queueExists("ADD_HC"); });
+    EXPECT_EQ(balance(), start + 70);
+}
+
+TEST_F(PlatformServerTest, AnUnreadableQueueIsMovedAsideAndAFreshQueueHoldsTheNewRecord) {
+    login();
+    const std::string name = Stagehold::Constants::CacheFileNames().at("MARK_READ");
+    const std::string path = Stagehold::ReturnedDataSerialiser::FullPath(name);
+    eng::engine().storage().writeText(path, "999123");
+    goOffline();
+    bool answered = false;
+    client->MarkAsRead(5, [&](Stagehold::EmptyData& d) { answered = d.OfflineOk(); });
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(log.contains("moved aside"));
+    EXPECT_EQ(eng::engine().storage().readText(path + ".unreadable"), std::optional<std::string>("999123"));
+    EXPECT_EQ(queued("MARK_READ"), 1u);
+}
+
+TEST_F(PlatformServerTest, LoginForAnotherUserDropsTheCachedUserData) {
+    login("device-a");
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    ASSERT_TRUE(cache.IsFilePresent("USER_DATA"));
+    login("device-a");
+    EXPECT_TRUE(cache.IsFilePresent("USER_DATA"));
+    login("device-b");
+    EXPECT_FALSE(cache.IsFilePresent("USER_DATA"));
+    EXPECT_TRUE(log.contains("Deleting local cached user data because its user id"));
+
+    goOffline();
+    std::optional<Stagehold::LoginData> offline;
+    client->Login("device-b", std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt,
+                  [&](Stagehold::LoginData& d) { offline = d; });
+    ASSERT_TRUE(offline.has_value());
+    EXPECT_TRUE(offline->OfflineOk());
+    EXPECT_FALSE(offline->access_token.empty());
+}
+
+}  // namespace

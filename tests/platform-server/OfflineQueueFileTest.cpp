@@ -1,0 +1,104 @@
+// The offline queue files: growth, the first record's drop, an unreadable file moved aside, and an
+// interrupted write that leaves the previous list whole.
+#include <gtest/gtest.h>
+
+#include "engine/Core/Engine.h"
+#include "engine/Files/Storage.h"
+#include "platform-server/AddHC.h"
+#include "platform-server/Constants.h"
+#include "platform-server/MarkAsRead.h"
+#include "platform-server/OfflineQueueFile.h"
+#include "platform-server/ReturnedDataSerialiser.h"
+#include "platform-server/ServerConstants.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class OfflineQueueFileTest : public test::EngineTest {
+protected:
+    OfflineQueueFileTest() { Stagehold::Constants::InjectServerConstantsOfGame(&asset); }
+
+    static Stagehold::AddHC earning(const char* source, int amount) {
+        Stagehold::AddHC record;
+        record.source = source;
+        record.amount = amount;
+        return record;
+    }
+    std::string path() const { return Stagehold::ReturnedDataSerialiser::FullPath(name); }
+
+    Stagehold::ServerConstants asset;
+    std::string name = Stagehold::Constants::CacheFileNames().at("ADD_HC");
+    Stagehold::OfflineQueueFile queue{name};
+};
+
+TEST_F(OfflineQueueFileTest, GrowsInOrderAndLosesOnlyItsFirstRecord) {
+    queue.Append(earning("a", 5));
+    queue.Append(earning("b", 7));
+    queue.Append(earning("c", 9));
+    auto records = queue.Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0]["source"], eng::json::Value("a"));
+    EXPECT_EQ(records[2]["amount"], eng::json::Value(9));
+    // Enciphered on disk.
+    EXPECT_EQ(eng::engine().storage().readText(path())->find("source"), std::string::npos);
+
+    queue.DropFirst();
+    records = queue.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["source"], eng::json::Value("b"));
+    queue.DropFirst();
+    queue.DropFirst();
+    EXPECT_FALSE(queue.Exists());
+}
+
+TEST_F(OfflineQueueFileTest, AnUnreadableFileIsMovedAsideAndAFreshQueueStarts) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {"not cipher digits", "hello"},
+        {"cipher of a non-list", Stagehold::ReturnedDataSerialiser::Encode("{\"a\":1}")},
+        {"cipher of a list of other records",
+         Stagehold::ReturnedDataSerialiser::Encode("[{\"source\":[1]}]")},
+        {"wrong length", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::engine().storage().remove(path() + ".unreadable");
+        eng::engine().storage().writeText(path(), c.content);
+        queue.Append(earning("new", 1));
+        auto records = queue.Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]["source"], eng::json::Value("new"));
+        EXPECT_TRUE(eng::engine().storage().exists(path() + ".unreadable"));
+        EXPECT_TRUE(log.contains("moved aside"));
+        queue.Delete();
+    }
+}
+
+TEST_F(OfflineQueueFileTest, AnInterruptedAppendLeavesThePreviousListWhole) {
+    queue.Append(earning("kept", 3));
+    for (auto stage : {eng::Storage::WriteFault::Stage::Write, eng::Storage::WriteFault::Stage::Flush,
+                       eng::Storage::WriteFault::Stage::Rename}) {
+        eng::engine().storage().injectWriteFault({stage, 10, 1});
+        queue.Append(earning("lost", 4));
+        auto records = queue.Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]["source"], eng::json::Value("kept"));
+    }
+    eng::engine().storage().clearWriteFault();
+}
+
+TEST_F(OfflineQueueFileTest, ParseReadsOnlyListsOfEncipheredText) {
+    EXPECT_TRUE(
+        Stagehold::OfflineQueueFile::Parse(Stagehold::ReturnedDataSerialiser::Encode("[1,2]"), nullptr));
+    EXPECT_FALSE(Stagehold::OfflineQueueFile::Parse("[1,2]", nullptr));
+    EXPECT_FALSE(Stagehold::OfflineQueueFile::Parse("", nullptr));
+    std::string error;
+    EXPECT_FALSE(
+        Stagehold::OfflineQueueFile::Parse(Stagehold::ReturnedDataSerialiser::Encode("[1,"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
