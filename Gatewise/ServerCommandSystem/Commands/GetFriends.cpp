@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform-server/FriendsData.h"
 #include "platform-server/IPlatformServer.h"
 
 namespace Stagehold::ServerCommands {

@@ -5,6 +5,7 @@
 
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"
 #include "platform-server/IPlatformServer.h"
+#include "platform-server/RecoveredUserData.h"
 
 namespace Stagehold::ServerCommands {
 

@@ -11,11 +11,11 @@
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/ServerConstants.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/TestSaveData.h"
+#include "tests/support/AccountTestData.h"
 
 namespace {
 
-using Provider = Gatewise::AccountProvider<test::TestGameData, test::TestPublicData>;
+using Provider = Gatewise::AccountProvider<test::AccountGameData, test::AccountPublicData>;
 using eng::json::Value;
 
 class AccountProviderTest : public test::EngineTest {
@@ -39,15 +39,15 @@ protected:
 
     // A second provider over the same data folder, as the next run makes it.
     struct Again {
-        test::TestGameData gameData;
-        test::TestPublicData publicData;
+        test::AccountGameData gameData;
+        test::AccountPublicData publicData;
         Provider provider;
         Again(AccountProviderTest& t) { provider.Init(gameData, publicData, t.eventBus, t.keyChain); }
     };
 
     Stagehold::ServerConstants constants;
-    test::TestGameData gameData;
-    test::TestPublicData publicData;
+    test::AccountGameData gameData;
+    test::AccountPublicData publicData;
     Quorrel::Groundwell::Core::Events::EventBus eventBus;
     Stagehold::KeyChainManager keyChain;
     Provider provider;

@@ -10,7 +10,7 @@
 
 namespace test {
 
-class TestGameData : public Stagehold::IServerGameData {
+class AccountGameData : public Stagehold::IServerGameData {
 public:
     std::int32_t coins = 0;
     std::string note;
@@ -28,15 +28,15 @@ public:
     bool DataCleared() const override { return cleared; }
     void SetDataCleared(bool value) override { cleared = value; }
 
-    static void describe(eng::json::Members<TestGameData>& m) {
-        m.member("coins", &TestGameData::coins).member("note", &TestGameData::note);
+    static void describe(eng::json::Members<AccountGameData>& m) {
+        m.member("coins", &AccountGameData::coins).member("note", &AccountGameData::note);
     }
 
     bool wiped = false;
     bool cleared = true;
 };
 
-class TestPublicData : public Stagehold::IServerPublicData {
+class AccountPublicData : public Stagehold::IServerPublicData {
 public:
     std::uint32_t score = 0;
     std::string name;
@@ -51,8 +51,8 @@ public:
         name.clear();
     }
 
-    static void describe(eng::json::Members<TestPublicData>& m) {
-        m.member("score", &TestPublicData::score).member("name", &TestPublicData::name);
+    static void describe(eng::json::Members<AccountPublicData>& m) {
+        m.member("score", &AccountPublicData::score).member("name", &AccountPublicData::name);
     }
 };
 
