@@ -10,8 +10,8 @@
 #include "platform-server/Constants.h"
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/ServerConstants.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -260,6 +260,52 @@ TEST_F(AccountProviderTest, DefaultStateClearsBothDataObjectsAndMarksTheSaveClea
     EXPECT_EQ(gameData.coins, 0);
     EXPECT_TRUE(provider.IsDataCleared());
     EXPECT_EQ(publicData.score, 0u);
+}
+
+TEST_F(AccountProviderTest, ADownloadedUserBecomesTheRecordAndFillsBothDataObjects) {
+    provider.CreateNewGuestAccount();
+    Provider::UserDataResponse data;
+    data.time = 1780000000;
+    data.user.id = "user-5";
+    data.user.username = "Zed";
+    data.user.email = "zed@example.com";
+    data.user.display_picture = "pic-3";
+    data.userGame.id = 9;
+    data.userGame.save_seq = 4;
+    data.userGame.gdpr_acceptance = true;
+    data.userGame.allow_data_sharing = true;
+    // A bad member is skipped and the rest is taken.
+    data.userGameBucketsJson = R"({"coins":"many","note":"kept"})";
+    data.userGamePublicJson = R"({"score":"oops","name":"Zed"})";
+    gameData.coins = 3;
+
+    const std::string line = provider.LoadUserData(data);
+    EXPECT_EQ(line,
+              "Get User success. Server time: 1780000000, userGameID: 9, userID: user-5, user game buckets "
+              "json: " +
+                  data.userGameBucketsJson);
+    EXPECT_EQ(gameData.coins, 0);  // reset to its default, the bad member skipped
+    EXPECT_EQ(gameData.note, "kept");
+    EXPECT_FALSE(gameData.DataCleared());
+    EXPECT_EQ(publicData.name, "Zed");
+    EXPECT_EQ(provider.LocalUserGame().public_.get(), &publicData);
+    EXPECT_EQ(provider.GetLocalSaveUserGameID(), 9u);
+    EXPECT_EQ(provider.GetLocalSaveSequence(), 4u);
+    EXPECT_TRUE(provider.GetGDPRConsent());
+    EXPECT_TRUE(provider.GetDataSharingConsent());
+    EXPECT_EQ(provider.GetLocalSaveUsername(), "Zed");
+    EXPECT_EQ(provider.GetLocalSaveDisplayPicture(), "pic-3");
+    EXPECT_EQ(provider.GetUserName(), "Zed");
+
+    Again next(*this);
+    ASSERT_TRUE(next.provider.LoadLocalSave());
+    EXPECT_EQ(next.provider.GetLocalSaveUserGameID(), 9u);
+    EXPECT_EQ(next.provider.GetEmail(), "zed@example.com");
+
+    Provider::UserDataResponse empty;
+    EXPECT_EQ(provider.LoadUserData(empty), "");
+    EXPECT_TRUE(log.contains("LoadUserData didn't receive UserGame+public data"));
+    EXPECT_EQ(provider.GetLocalSaveUserGameID(), 9u);
 }
 
 }  // namespace
