@@ -33,8 +33,8 @@ std::string joined(const std::vector<std::int32_t>& codes) {
 
 }  // namespace
 
-ServerCommand::ServerCommand(CommandCallback onSuccess, CommandCallback onFail, IPlatformServer& platformServer,
-                             const BuildConfiguration& buildConfiguration)
+ServerCommand::ServerCommand(CommandCallback onSuccess, CommandCallback onFail,
+                             IPlatformServer& platformServer, const BuildConfiguration& buildConfiguration)
     : NSilentRetries(Constants::N_SILENT_RETRIES),
       NNoisyRetries(Constants::N_NOISY_RETRIES),
       _onSuccess(std::move(onSuccess)),
@@ -60,8 +60,8 @@ std::string ServerCommand::ClassName() const {
 void ServerCommand::Execute() {
     _status = ServerCommandStatus::Executing;
     ++_attempts;
-    eng::logInfo(eng::format("ServerCommand Execute {0}, status:{1}, Attempt:{2}", ClassName(), ToString(_status),
-                             _attempts));
+    eng::logInfo(eng::format("ServerCommand Execute {0}, status:{1}, Attempt:{2}", ClassName(),
+                             ToString(_status), _attempts));
     DoExecute();
 }
 
@@ -69,8 +69,15 @@ eng::Task<void> ServerCommand::ExecuteAsync(eng::CancelToken token) {
     // The task's frame keeps the command for as long as it waits.
     std::shared_ptr<ServerCommand> self = shared_from_this();
     self->_executeToken = token;
-    self->Execute();
+    try {
+        self->Execute();
+    } catch (...) {
+        self->_executeToken = {};
+        throw;
+    }
     while (!self->IsComplete() && !token.isCancellationRequested()) co_await eng::nextFrame();
+    // The token governs this wait only; a later attempt started by someone else is not bound to it.
+    self->_executeToken = {};
     if (token.isCancellationRequested()) {
         if (!self->IsComplete()) self->_status = ServerCommandStatus::Interrupted;
         throw eng::OperationCanceledException();
@@ -116,7 +123,8 @@ bool ServerCommand::ContainsOfflineError(const ReturnedData* response) const {
 }
 
 bool ServerCommand::HasOnlineError(const ReturnedData* response) const {
-    return response->HasErrors(std::vector<std::int32_t>(_permissibleErrors.begin(), _permissibleErrors.end()));
+    return response->HasErrors(
+        std::vector<std::int32_t>(_permissibleErrors.begin(), _permissibleErrors.end()));
 }
 
 bool ServerCommand::HasOfflineError(const ReturnedData* response) const {
@@ -136,7 +144,8 @@ bool ServerCommand::HasError(const ReturnedData* response) const {
 bool ServerCommand::ContainsRestartWorthyError(const ReturnedData* response) const {
     if (response == nullptr) return false;
     return std::any_of(response->errors.begin(), response->errors.end(), [](std::int32_t code) {
-        return std::find(Constants::ERRORS_REQUIRING_RESTART.begin(), Constants::ERRORS_REQUIRING_RESTART.end(),
+        return std::find(Constants::ERRORS_REQUIRING_RESTART.begin(),
+                         Constants::ERRORS_REQUIRING_RESTART.end(),
                          code) != Constants::ERRORS_REQUIRING_RESTART.end();
     });
 }
@@ -165,13 +174,15 @@ void ServerCommand::LogCommandReturned(const ReturnedData* response) const {
     eng::logInfo(eng::format(
         "{0} returned - StatusCode: ({1}), errors: ({2}), WebExceptionStatus: ({3}), ReasonPhrase: ({4}), "
         "Attempts: ({5})",
-        ClassName(), response->StatusCode, joined(response->errors), transport, response->ReasonPhrase, _attempts));
+        ClassName(), response->StatusCode, joined(response->errors), transport, response->ReasonPhrase,
+        _attempts));
     if (!response->Exception.empty())
         eng::logInfo(eng::format("{0} returned - Exception: {1}", ClassName(), response->Exception));
 }
 
 void ServerCommand::HandleServerResponse(std::shared_ptr<ReturnedData> response) {
-    eng::logInfo(eng::format("ServerCommand GotServerResponse {0} => {1}, status:{2}, Attempts:{3}", ClassName(),
+    eng::logInfo(eng::format("ServerCommand GotServerResponse {0} => {1}, status:{2}, Attempts:{3}",
+                             ClassName(),
                              response != nullptr ? response->DebugErrorInformation() : std::string("null"),
                              ToString(_status), _attempts));
     CacheStatus(response);
@@ -181,7 +192,8 @@ void ServerCommand::HandleServerResponse(std::shared_ptr<ReturnedData> response)
 void ServerCommand::Decide(const std::shared_ptr<ReturnedData>& response) {
     const ReturnedData* r = response.get();
     if (_status == ServerCommandStatus::Interrupted) {
-        eng::logInfo(ClassName() + " returned but was interrupted - skipping success / failure / retry callbacks.");
+        eng::logInfo(ClassName() +
+                     " returned but was interrupted - skipping success / failure / retry callbacks.");
         OnAfterExecution(*this);
         return;
     }

@@ -430,6 +430,20 @@ TEST_F(ServerCommandTest, CancellingTheAwaitableFormAlsoStopsAWaitingSilentRetry
     EXPECT_EQ(successes, 0);
 }
 
+TEST_F(ServerCommandTest, AFinishedWaitsTokenNoLongerGovernsLaterAttempts) {
+    server.script = {ok, serverError, ok};
+    auto command = make<CreateMail>("a");
+    eng::CancelSource cancel;
+    eng::Task<void> task = command->ExecuteAsync(cancel.token());
+    ASSERT_TRUE(task.isCompletedSuccessfully());
+    cancel.cancel();
+    command->Execute();  // a later attempt, started by someone else
+    ASSERT_EQ(command->Status(), S::RetrySilent);
+    engine.tickFrames(2, 0.1);
+    EXPECT_EQ(command->Status(), S::Success);
+    EXPECT_EQ(command->Attempts(), 3);
+}
+
 TEST_F(ServerCommandTest, AnErrorWhileIssuingTheRequestLeavesToTheCallerAndTheCommandStaysExecuting) {
     auto command = make<CreateMail>("a");
     listener.ListenTo(command);
