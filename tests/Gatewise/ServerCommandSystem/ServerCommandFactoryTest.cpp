@@ -129,6 +129,48 @@ TEST_F(ServerCommandFactoryTest, TheSettingsCommandReadsTheServersSettings) {
     EXPECT_FALSE(typed->MaintenanceActive());
 }
 
+TEST_F(ServerCommandFactoryTest, TheCatalogueReachesTheServerWithItsArguments) {
+    loginAndDownload();
+    using Make = std::function<std::shared_ptr<ServerCommand>()>;
+    const std::vector<std::pair<std::string, Make>> commands = {
+        {"GetAccounts", [&] { return factory->GetAccounts(nullptr, nullptr); }},
+        {"GetSession", [&] { return factory->GetSession(nullptr, nullptr); }},
+        {"CheckMailbox", [&] { return factory->CheckMailbox(nullptr, nullptr); }},
+        {"CheckNews", [&] { return factory->CheckNews(nullptr, nullptr); }},
+        {"CheckGlobalNews", [&] { return factory->CheckGlobalNews(nullptr, nullptr); }},
+        {"InitialiseHCBalance", [&] { return factory->InitialiseHCBalance("start", 10, nullptr, nullptr); }},
+        {"AddHC", [&] { return factory->AddHC("video", 5, nullptr, nullptr); }},
+        {"SpendHC", [&] { return factory->SpendHC("hurry", 3, 1, nullptr, nullptr); }},
+        {"PublicCounterIncrement",
+         [&] { return factory->PublicCounterIncrement("likes", 2, nullptr, nullptr); }},
+        {"PublicCounterCheck", [&] { return factory->PublicCounterCheck("likes", nullptr, nullptr); }},
+        {"PublicCountersCheckAll", [&] { return factory->PublicCountersCheckAll(nullptr, nullptr); }},
+        {"GetFriendCode", [&] { return factory->GetFriendCode(nullptr, nullptr); }},
+        {"GetFriends", [&] { return factory->GetFriends(nullptr, nullptr); }},
+        {"SetDisplayDetails", [&] { return factory->SetDisplayDetails("Ann", "pic-1", nullptr, nullptr); }},
+        {"SubscribeToNewsletter",
+         [&] { return factory->SubscribeToNewsletter("ann@example.com", "en", nullptr, nullptr); }},
+        {"RecoverUser", [&] { return factory->RecoverUser(provider.GetDeviceID(), nullptr, nullptr); }},
+    };
+    for (const auto& [name, make] : commands) {
+        SCOPED_TRACE(name);
+        auto command = make();
+        command->NSilentRetries = 0;
+        command->NNoisyRetries = 0;
+        command->Execute();
+        waitFor(command);
+        EXPECT_EQ(command->Status(), ServerCommandStatus::Success);
+        EXPECT_TRUE(command->ExecutedOnline());
+        EXPECT_EQ(command->ClassName(), name);
+    }
+    auto spent = std::dynamic_pointer_cast<Stagehold::ServerCommands::SpendHC>(
+        factory->SpendHC("hurry", 1, 1, nullptr, nullptr));
+    spent->Execute();
+    waitFor(spent);
+    ASSERT_NE(spent->DataAs<Stagehold::HCTransactionData>(), nullptr);
+    EXPECT_EQ(spent->DataAs<Stagehold::HCTransactionData>()->current_hc, 10 + 5 - 3 - 1);
+}
+
 TEST_F(ServerCommandFactoryTest, ASaveKeepsTheLocalUserGameIdInStepWithTheServer) {
     loginAndDownload();
     const std::uint32_t serverId = provider.GetLocalSaveUserGameID();
