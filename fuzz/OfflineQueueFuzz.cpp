@@ -23,13 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.storage().remove(path + ".unreadable");
     FUZZ_CHECK(engine.storage().writeText(path, content));
 
-    const auto parsed = Stagehold::OfflineQueueFile::Parse(content, nullptr);
+    // The text reader drops a UTF-8 byte-order mark, as the file reader of the design does.
+    const std::string read = content.starts_with("\xEF\xBB\xBF") ? content.substr(3) : content;
+    const auto parsed = Stagehold::OfflineQueueFile::Parse(read, nullptr);
     const Stagehold::OfflineQueueFile queue(fileName);
     const std::size_t before = queue.Records().size();
     if (!parsed) {
         // Moved aside whole.
         FUZZ_CHECK(before == 0);
-        FUZZ_CHECK(engine.storage().readText(path + ".unreadable") == content);
+        const auto aside = engine.storage().readBytes(path + ".unreadable");
+        FUZZ_CHECK(aside && std::string(aside->begin(), aside->end()) == content);
     }
     Stagehold::MarkAsRead mark;
     mark.id = 424242;

@@ -44,6 +44,7 @@ class NewsData;
 class NewsItem;
 class NewsLanguage;
 class NewsReward;
+class OfflineQueueFile;
 class OutMailItem;
 class PlatformServerBase;
 class PlatformService;

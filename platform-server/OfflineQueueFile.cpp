@@ -49,9 +49,15 @@ std::optional<std::string> OfflineQueueFile::ReadText() const {
 void OfflineQueueFile::MoveAside(const std::string& content, const std::string& why) const {
     eng::Storage& storage = eng::engine().storage();
     const std::string path = ReturnedDataSerialiser::FullPath(_fileName);
-    const std::string aside = path + ".unreadable";
+    // An earlier unreadable queue keeps its own file.
+    std::string aside = path + ".unreadable";
+    for (int n = 1; storage.exists(aside); ++n) aside = path + ".unreadable." + std::to_string(n);
+    // The file's own bytes (the text reader drops a byte-order mark), so nothing of it is lost.
+    std::optional<std::vector<std::uint8_t>> raw = storage.readBytes(path);
     std::string error;
-    if (!storage.writeAtomic(aside, eng::asBytes(content), &error)) {
+    const bool kept = raw ? storage.writeAtomic(aside, *raw, &error)
+                          : storage.writeAtomic(aside, eng::asBytes(content), &error);
+    if (!kept) {
         eng::logError("OfflineQueueFile: could not keep the unreadable queue " + path + ": " + error);
     }
     storage.remove(path);

@@ -303,16 +303,16 @@ void PlatformServerBase::LoginQuorrelGetOAuthToken(const std::string& userID, co
     eng::logInfo("LoginQuorrelGetOAuthToken:" + url);
     RequestHandler handler(url);
     AddOAuthAuthHeader(handler);
-    std::map<std::string, std::string> form{{"grant_type", grantType}};
+    std::vector<std::pair<std::string, std::string>> form{{"grant_type", grantType}};
     if (grantType == "password") {
-        form["username"] = userID;
-        form["password"] = code;
-        form["scope"] = "all";
+        form.emplace_back("username", userID);
+        form.emplace_back("password", code);
+        form.emplace_back("scope", "all");
     } else if (grantType == "authorization_code") {
-        form["code"] = code;
-        form["redirect_uri"] = redirectUri;
+        form.emplace_back("code", code);
+        form.emplace_back("redirect_uri", redirectUri);
     } else if (grantType == "refresh_token") {
-        form["refresh_token"] = code;
+        form.emplace_back("refresh_token", code);
     }
     handler.PostForm(form, answerWith<QuorrelLoginGetOAuthTokenData>(std::move(callback)));
 }

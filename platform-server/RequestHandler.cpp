@@ -108,7 +108,7 @@ void RequestHandler::PostJson(const std::string& payload, ProcessDataDelegateByt
          eng::HttpReadMode::Bytes, std::move(callback));
 }
 
-void RequestHandler::PostForm(const std::map<std::string, std::string>& fields,
+void RequestHandler::PostForm(const std::vector<std::pair<std::string, std::string>>& fields,
                               ProcessDataDelegateBytes callback) {
     std::string form;
     for (const auto& [key, value] : fields) {

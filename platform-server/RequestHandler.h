@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Fwd.h"
 
@@ -46,8 +48,9 @@ public:
     void PerformGetBytes(ProcessDataDelegateBytes callback);
     // POST of payload as UTF-8 text, content type "application/json"; the body arrives as bytes.
     void PostJson(const std::string& payload, ProcessDataDelegateBytes callback);
-    // POST of the fields URL-encoded as a form; the body arrives as bytes.
-    void PostForm(const std::map<std::string, std::string>& fields, ProcessDataDelegateBytes callback);
+    // POST of the fields URL-encoded as a form, in the order given; the body arrives as bytes.
+    void PostForm(const std::vector<std::pair<std::string, std::string>>& fields,
+                  ProcessDataDelegateBytes callback);
 
     // The path of an address, without scheme, host and query, for log lines; raises
     // eng::FormatException when the address is not an http or https address with a host.

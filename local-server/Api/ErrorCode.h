@@ -17,6 +17,12 @@ enum ErrorCode : int {
     kErrorCouponInvalid = 49,
     kErrorCouponExpired = 50,
     kErrorCouponExhausted = 51,
+    // The purchase service's codes.
+    kErrorBankParamsNotFound = 800,
+    kErrorBankTransNotFound = 801,
+    kErrorBankTransAlreadyConsumed = 802,
+    kErrorBankTransConfirmFailed = 803,
+    kErrorBankTransAlreadyClaimed = 804,
 };
 
 }  // namespace glissom::server

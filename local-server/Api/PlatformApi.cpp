@@ -205,6 +205,9 @@ ServerResponse PlatformApi::dispatch(const ServerRequest& request, std::string_v
         if (resource == "coupon/redeem") {
             return coupon(*caller, *body);
         }
+        if (resource.substr(0, 8) == "v2/iap/c") {
+            return purchase(*caller, resource.substr(7), *body);
+        }
         if (resource == "social/friends/link") {
             return linkFriends(*caller, *body);
         }
@@ -651,6 +654,58 @@ ServerResponse PlatformApi::removeFriend(const Caller& caller, const Value& body
     }
     store_.removeFriends(caller.userId, *other);
     return Answers::json(200, withErrors());
+}
+
+ServerResponse PlatformApi::purchase(const Caller& caller, std::string_view resource, const Value& body) {
+    auto answerOf = [](const ServerStore::PurchaseResult& p) {
+        Value answer = withErrors();
+        answer.set("transaction_id", p.transactionId);
+        answer.set("product_id", p.productId);
+        answer.set("closed", p.closed);
+        return answer;
+    };
+    if (resource == "confirm/apple" || resource == "confirm/android" || resource == "confirm/amazon") {
+        // The receipt is kept only as a digest and never logged.
+        const std::string receipt = textOf(body, "receipt");
+        const std::string product = textOf(body, "product_id");
+        if (receipt.empty() || product.empty()) {
+            return Answers::errors(200, {kErrorBankParamsNotFound});
+        }
+        // A receipt the store would refuse, for tests of the refusal.
+        if (receipt.rfind("invalid", 0) == 0) {
+            return Answers::errors(200, {kErrorBankTransConfirmFailed});
+        }
+        const auto result =
+            store_.confirmPurchase(caller.userId, resource.substr(8), receipt, product, Answers::now());
+        if (!result.ownPurchase) {
+            return Answers::errors(200, {kErrorBankTransAlreadyClaimed});
+        }
+        if (result.closed) {
+            Value answer = answerOf(result);
+            answer.set("errors", Answers::errorList({kErrorBankTransAlreadyConsumed}));
+            return Answers::json(200, answer);
+        }
+        // A repeated confirmation of an open transaction answers that same transaction.
+        return Answers::json(200, answerOf(result));
+    }
+    const auto id = idOf(body.find("transaction_id"));
+    if (!id) {
+        return Answers::errors(200, {kErrorBankParamsNotFound});
+    }
+    const auto known = store_.purchase(caller.userId, *id);
+    if (!known) {
+        return Answers::errors(200, {kErrorBankTransNotFound});
+    }
+    if (resource == "close") {
+        if (!store_.closePurchase(caller.userId, *id)) {
+            return Answers::errors(200, {kErrorBankTransAlreadyConsumed});
+        }
+        return Answers::json(200, answerOf(*store_.purchase(caller.userId, *id)));
+    }
+    if (resource == "check-transaction") {
+        return Answers::json(200, answerOf(*known));
+    }
+    return Answers::errors(404, {kErrorUnknown});
 }
 
 ServerResponse PlatformApi::coupon(const Caller& caller, const Value& body) {

@@ -50,6 +50,9 @@ CREATE TABLE IF NOT EXISTS auth_codes (code TEXT PRIMARY KEY, account_id INTEGER
   redirect_uri TEXT NOT NULL, expires INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS maker_tokens (digest TEXT PRIMARY KEY, kind TEXT NOT NULL, account_id INTEGER NOT NULL,
   expires INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
+  store TEXT NOT NULL, receipt_digest TEXT UNIQUE NOT NULL, product_id TEXT NOT NULL, closed INTEGER NOT NULL DEFAULT 0,
+  created_on INTEGER NOT NULL);
 )sql";
 
 std::string sha256Hex(std::string_view text) {
@@ -402,6 +405,43 @@ ServerStore::CouponResult ServerStore::redeemCoupon(std::string_view code, std::
         addMail(userId, "coupon", body, now);
         return CouponResult::Redeemed;
     });
+}
+
+ServerStore::PurchaseResult ServerStore::confirmPurchase(std::int64_t userId, std::string_view store,
+                                                         std::string_view receipt, std::string_view productId,
+                                                         std::int64_t now) {
+    const std::string digest = sha256Hex(receipt);
+    {
+        auto& s = db_->query("SELECT id, user_id, product_id, closed FROM purchases WHERE receipt_digest = ?",
+                             digest);
+        if (s.step()) {
+            return PurchaseResult{s.int64At(0), s.textAt(2), s.int64At(3) != 0, s.int64At(1) == userId,
+                                  false};
+        }
+    }
+    db_->query(
+           "INSERT INTO purchases (user_id, store, receipt_digest, product_id, created_on) VALUES (?, ?, ?, "
+           "?, ?)",
+           userId, store, digest, productId, now)
+        .run();
+    return PurchaseResult{db_->lastInsertId(), std::string(productId), false, true, true};
+}
+
+std::optional<ServerStore::PurchaseResult> ServerStore::purchase(std::int64_t userId,
+                                                                 std::int64_t transactionId) {
+    auto& s = db_->query("SELECT id, product_id, closed FROM purchases WHERE id = ? AND user_id = ?",
+                         transactionId, userId);
+    if (!s.step()) {
+        return std::nullopt;
+    }
+    return PurchaseResult{s.int64At(0), s.textAt(1), s.int64At(2) != 0, true, false};
+}
+
+bool ServerStore::closePurchase(std::int64_t userId, std::int64_t transactionId) {
+    db_->query("UPDATE purchases SET closed = 1 WHERE id = ? AND user_id = ? AND closed = 0", transactionId,
+               userId)
+        .run();
+    return db_->changes() > 0;
 }
 
 void ServerStore::addErrorReport(std::optional<std::int64_t> userId, std::string_view bodyJson,

@@ -105,6 +105,21 @@ public:
                    std::int64_t expires);
     CouponResult redeemCoupon(std::string_view code, std::int64_t userId, std::int64_t now);
 
+    // Store purchases, known by their receipt (kept as a digest only). A receipt seen before gives its
+    // first transaction, not a new one.
+    struct PurchaseResult {
+        std::int64_t transactionId = 0;
+        std::string productId;
+        bool closed = false;
+        bool ownPurchase = true;  // the receipt was first confirmed by this player
+        bool fresh = false;       // a new transaction
+    };
+    PurchaseResult confirmPurchase(std::int64_t userId, std::string_view store, std::string_view receipt,
+                                   std::string_view productId, std::int64_t now);
+    std::optional<PurchaseResult> purchase(std::int64_t userId, std::int64_t transactionId);
+    // False when the transaction is unknown or already closed.
+    bool closePurchase(std::int64_t userId, std::int64_t transactionId);
+
     void addErrorReport(std::optional<std::int64_t> userId, std::string_view bodyJson, std::int64_t now);
     std::int64_t errorReportCount();
 

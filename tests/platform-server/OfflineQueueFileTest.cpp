@@ -1,6 +1,12 @@
 // The offline queue files: growth, the first record's drop, an unreadable file moved aside, and an
 // interrupted write that leaves the previous list whole.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
@@ -66,6 +72,7 @@ TEST_F(OfflineQueueFileTest, AnUnreadableFileIsMovedAsideAndAFreshQueueStarts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::engine().storage().remove(path() + ".unreadable");
+        eng::engine().storage().remove(path() + ".unreadable.1");
         eng::engine().storage().writeText(path(), c.content);
         queue.Append(earning("new", 1));
         auto records = queue.Records();
@@ -75,6 +82,15 @@ TEST_F(OfflineQueueFileTest, AnUnreadableFileIsMovedAsideAndAFreshQueueStarts) {
         EXPECT_TRUE(log.contains("moved aside"));
         queue.Delete();
     }
+}
+
+TEST_F(OfflineQueueFileTest, ASecondUnreadableFileDoesNotReplaceTheFirstOneSetAside) {
+    eng::engine().storage().writeText(path(), "111");
+    queue.Append(earning("a", 1));
+    eng::engine().storage().writeText(path(), "222");
+    queue.Append(earning("b", 1));
+    EXPECT_EQ(eng::engine().storage().readText(path() + ".unreadable"), std::optional<std::string>("111"));
+    EXPECT_EQ(eng::engine().storage().readText(path() + ".unreadable.1"), std::optional<std::string>("222"));
 }
 
 TEST_F(OfflineQueueFileTest, AnInterruptedAppendLeavesThePreviousListWhole) {
@@ -88,6 +104,29 @@ TEST_F(OfflineQueueFileTest, AnInterruptedAppendLeavesThePreviousListWhole) {
         EXPECT_EQ(records[0]["source"], eng::json::Value("kept"));
     }
     eng::engine().storage().clearWriteFault();
+}
+
+TEST_F(OfflineQueueFileTest, AProcessKilledWhileAppendingLeavesAWholeQueue) {
+    queue.Append(earning("first", 1));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Appends until killed.
+        for (int i = 0;; ++i) queue.Append(earning("more", i));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto records = queue.Records();
+    ASSERT_GE(records.size(), 1u);
+    EXPECT_EQ(records[0]["source"], eng::json::Value("first"));
+    EXPECT_FALSE(eng::engine().storage().exists(path() + ".unreadable"));
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        EXPECT_EQ(records[i]["amount"], eng::json::Value(static_cast<int>(i - 1)));
+    }
 }
 
 TEST_F(OfflineQueueFileTest, ParseReadsOnlyListsOfEncipheredText) {

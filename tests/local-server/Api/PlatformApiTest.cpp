@@ -62,6 +62,48 @@ TEST_F(PlatformApiTest, HardCurrencyLedgerKeepsTheBalance) {
     }
 }
 
+TEST_F(PlatformApiTest, PurchasesAreConfirmedOncePerReceiptThenClosed) {
+    const Value first = post("v2/iap/confirm/android", R"({"receipt":"r-1","product_id":"gems_100"})");
+    EXPECT_EQ(errorsOf(first), codes({}));
+    const Value id = first["transaction_id"];
+    ASSERT_TRUE(id.isInteger());
+    EXPECT_EQ(first["product_id"], Value("gems_100"));
+    EXPECT_EQ(first["closed"], Value(false));
+
+    // A repeated confirmation answers the same open transaction.
+    EXPECT_EQ(
+        post("v2/iap/confirm/android", R"({"receipt":"r-1","product_id":"gems_100"})")["transaction_id"], id);
+    const std::string byId = "{\"transaction_id\":" + id.dump() + "}";
+    EXPECT_EQ(post("v2/iap/check-transaction", byId)["closed"], Value(false));
+    EXPECT_EQ(post("v2/iap/close", byId)["closed"], Value(true));
+    EXPECT_EQ(errorsOf(post("v2/iap/close", byId)), codes({802}));
+    EXPECT_EQ(errorsOf(post("v2/iap/confirm/apple", R"({"receipt":"r-1","product_id":"gems_100"})")),
+              codes({802}));
+
+    struct Case {
+        const char* resource;
+        const char* body;
+        Value errors;
+    };
+    const Case cases[] = {
+        {"v2/iap/confirm/amazon", R"({"product_id":"gems_100"})", codes({800})},
+        {"v2/iap/confirm/amazon", R"({"receipt":"r-2"})", codes({800})},
+        {"v2/iap/confirm/apple", R"({"receipt":"invalid-x","product_id":"gems_100"})", codes({803})},
+        {"v2/iap/close", R"({"transaction_id":999999})", codes({801})},
+        {"v2/iap/check-transaction", R"({})", codes({800})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorsOf(post(c.resource, c.body)), c.errors) << c.resource << c.body;
+    }
+
+    // Another player cannot claim the receipt; nor see the transaction.
+    const auto [otherToken, otherId] = login("dev-B");
+    const Value claimed = parse(postWith("v2/iap/confirm/android", "dev-B", otherToken,
+                                         R"({"receipt":"r-1","product_id":"gems_100"})"));
+    EXPECT_EQ(errorsOf(claimed), codes({804}));
+    EXPECT_EQ(errorsOf(parse(postWith("v2/iap/check-transaction", "dev-B", otherToken, byId))), codes({801}));
+}
+
 TEST_F(PlatformApiTest, CountersAreSharedAndAnsweredUnderTheirKey) {
     const Value first = post("counter/increment", R"({"counter_key":"bees","increment":2})");
     EXPECT_EQ(first["bees"]["counter_value"], Value(2));
@@ -231,7 +273,8 @@ TEST_F(PlatformApiTest, NewsListsAnswerTheStoredItemsInOrder) {
     server().router().withStore([](ServerStore& store) {
         store.addNews("news", R"({"id":1,"created_on":5,"titleText":"Spring","isActive":true})");
         store.addNews("news", R"({"id":2,"created_on":6,"titleText":"Summer","isActive":false})");
-        store.addNews("global", R"({"id":9,"title":"All games","body":"","date_text":"","image_url":"","link":""})");
+        store.addNews("global",
+                      R"({"id":9,"title":"All games","body":"","date_text":"","image_url":"","link":""})");
     });
     const Value news = get("news");
     EXPECT_EQ(errorsOf(news), codes({}));

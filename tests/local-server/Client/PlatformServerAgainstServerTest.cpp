@@ -15,15 +15,18 @@
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Json/Value.h"
+#include "engine/Text/ArgumentException.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/LocalServer.h"
 #include "local-server/RequestRouter.h"
+#include "local-server/Store/ServerStore.h"
 #include "platform-server/Constants.h"
 #include "platform-server/ErrorLog.h"
 #include "platform-server/OfflineQueueFile.h"
 #include "platform-server/PlatformServer.h"
 #include "platform-server/PlatformSettingsManager.h"
+#include "platform-server/PlayerIDInvalidException.h"
 #include "platform-server/ReturnedDataSerialiser.h"
 #include "platform-server/ServerConnection.h"
 #include "platform-server/ServerConstants.h"
@@ -170,8 +173,8 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     sent = lastLogged();
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.path, "/auth/oauth/token");
-    EXPECT_NE(sent.body.find("grant_type=authorization_code"), std::string::npos);
-    EXPECT_NE(sent.body.find("code=" + code->code), std::string::npos);
+    EXPECT_EQ(sent.body.rfind("grant_type=authorization_code&code=", 0), 0u);
+    EXPECT_NE(sent.body.find("code=" + code->code + "&redirect_uri="), std::string::npos);
 
     std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> refreshed;
     client->LoginQuorrelGetOAuthToken("", token->refresh_token, "", "refresh_token",
@@ -180,14 +183,35 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     EXPECT_FALSE(refreshed->access_token.empty());
     EXPECT_FALSE(log.contains(token->refresh_token));
 
+    // The password grant, for an account with a password.
+    server.router().withStore([](glissom::server::ServerStore& store) {
+        store.setMakerPassword(*store.makerAccount("ann+garden@example.org"), "s3cret&more");
+    });
+    std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> byPassword;
+    client->LoginQuorrelGetOAuthToken("ann+garden@example.org", "s3cret&more", "", "password",
+                                      [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { byPassword = d; });
+    waitFor([&] { return byPassword.has_value(); });
+    EXPECT_FALSE(byPassword->access_token.empty());
+    EXPECT_EQ(lastLogged().body,
+              "grant_type=password&username=ann%2Bgarden%40example.org&password=s3cret%26more&scope=all");
+    EXPECT_FALSE(log.contains("s3cret"));
+
     // An unknown refresh token is refused; the record turns the refusal into an answer to read.
     std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> refused;
     client->LoginQuorrelGetOAuthToken("", "not-a-refresh-token", "", "refresh_token",
                                       [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { refused = d; });
     waitFor([&] { return refused.has_value(); });
+    EXPECT_EQ(lastLogged().body, "grant_type=refresh_token&refresh_token=not-a-refresh-token");
     EXPECT_TRUE(refused->IsSuccessStatusCode);
     EXPECT_EQ(refused->error, "invalid_grant");
     EXPECT_FALSE(refused->error_description.empty());
+
+    // Any other grant goes alone.
+    std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> other;
+    client->LoginQuorrelGetOAuthToken("u", "c", "r", "client_credentials",
+                                      [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { other = d; });
+    waitFor([&] { return other.has_value(); });
+    EXPECT_EQ(lastLogged().body, "grant_type=client_credentials");
 
     std::optional<Stagehold::QuorrelBindData> bound;
     client->BindQuorrel(refreshed->access_token, [&](Stagehold::QuorrelBindData& d) { bound = d; });
@@ -531,9 +555,39 @@ TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBac
     client->GetFriends([&](Stagehold::FriendsData<Stagehold::IServerPublicData>& d) {
         answers.push_back(std::string("friends") + (d.OfflineNope() && d.friends.empty() ? ":nope" : ":?"));
     });
-    EXPECT_EQ(answers, (std::vector<std::string>{"spend:ok", "spend:ok", "init:ok", "earn:ok", "earn:ok",
-                                                 "read:ok", "readList:ok", "session:nope", "mailbox:none",
-                                                 "coupon:error", "friends:nope"}));
+    client->CreateMail("{}", note("createMail"));
+    client->CheckNews(note("news"));
+    client->CheckGlobalNews(note("globalNews"));
+    client->PublicCounterIncrement("bees", 1, note("increment"));
+    client->PublicCountersCheckAll(note("counters"));
+    client->PublicCounterCheck("bees", note("counter"));
+    client->GetAccounts(note("accounts"));
+    client->SubcribeToNewsletter("a@b.c", "en", note("subscribe"));
+    client->SubscribeToNewsletter("a@b.c", "en", 2, note("subscribe"));
+    client->RecoverUser("device-7", note("recover"));
+    client->AddAccount(Stagehold::UserAccountStruct{}, note("addAccount"));
+    client->EraseAccountData(note("erase"));
+    client->SetDisplayDetails("a", "b", note("display"));
+    client->GetFriendCode(note("friendCode"));
+    client->AddFriend("X", note("addFriend"));
+    client->RemoveFriend("1", note("removeFriend"));
+    client->LoginQuorrel("a@b.c", [&](Stagehold::QuorrelLoginData& d) {
+        answers.push_back(std::string("makerLogin") + (d.OfflineNope() && !d.email_sent ? ":nope" : ":?"));
+    });
+    client->LoginQuorrelGetCode("a@b.c", [&](Stagehold::QuorrelLoginGetCodeData& d) {
+        answers.push_back(std::string("makerCode") + (d.OfflineNope() && d.code.empty() ? ":nope" : ":?"));
+    });
+    client->LoginQuorrelGetOAuthToken("a", "b", "c", "password", note("makerToken"));
+    client->BindQuorrel("t", note("makerBind"));
+    EXPECT_EQ(answers, (std::vector<std::string>{
+                           "spend:ok",        "spend:ok",        "init:ok",           "earn:ok",
+                           "earn:ok",         "read:ok",         "readList:ok",       "session:nope",
+                           "mailbox:none",    "coupon:error",    "friends:nope",      "createMail:nope",
+                           "news:none",       "globalNews:none", "increment:none",    "counters:none",
+                           "counter:none",    "accounts:nope",   "subscribe:nope",    "subscribe:nope",
+                           "recover:nope",    "addAccount:nope", "erase:nope",        "display:nope",
+                           "friendCode:nope", "addFriend:nope",  "removeFriend:nope", "makerLogin:nope",
+                           "makerCode:nope",  "makerToken:nope", "makerBind:nope"}));
     EXPECT_EQ(logged().size(), sentBefore);
     EXPECT_EQ(queued("SPEND_HC"), 2u);
     EXPECT_EQ(queued("INIT_HC"), 1u);
@@ -574,6 +628,14 @@ TEST_F(PlatformServerTest, ADroppedConnectionMidReplayLosesNothingAndARefusedRec
     client->AddHC("b", 20, {});
     client->AddHC("c", 40, {});
     client->SpendHC("huge", 1'000'000'000, 1, {});  // refused: the balance would go negative
+
+    // A server failure (5xx) stops the replay too, before anything is dropped.
+    server.faults().set("POST", api("hc/spend"), RouteFault{RouteFault::Kind::Status, 503, 1});
+    goOnline();
+    waitFor([&] { return log.contains("the offline replay of SPEND_HC stopped (status 503)"); });
+    EXPECT_EQ(queued("SPEND_HC"), 1u);
+    EXPECT_EQ(queued("ADD_HC"), 3u);
+    goOffline();
 
     // The first earning's connection drops: the replay stops with it and the rest waits on disk.
     server.faults().set("POST", api("hc/earn"), RouteFault{RouteFault::Kind::Cut, 0, 1});
@@ -625,6 +687,103 @@ TEST_F(PlatformServerTest, LoginForAnotherUserDropsTheCachedUserData) {
     ASSERT_TRUE(offline.has_value());
     EXPECT_TRUE(offline->OfflineOk());
     EXPECT_FALSE(offline->access_token.empty());
+}
+
+TEST_F(PlatformServerTest, UploadHeadersAndTheForcedErrorMember) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    Stagehold::UserGame<test::TestPublicData> game = first->userGame;
+    game.attempt_times = 2;
+    Stagehold::Constants::Force_Error_Code() = 17;
+    std::optional<UserResponse> saved;
+    client->SaveUser(nullptr, &game, std::string("{\"x\":1}"), [&](UserResponse& d) { saved = d; });
+    waitFor([&] { return saved.has_value(); });
+    const ServerRequest upload = lastLogged();
+    EXPECT_EQ(upload.header("retry"), "y");
+    EXPECT_TRUE(upload.body.ends_with(",\"return_user\": true,\"force_error\":17}")) << upload.body;
+    EXPECT_TRUE(saved->HasError(17));
+    const std::string cached = cache.Deserialise(Stagehold::Constants::CacheFileNames().at("USER_DATA"));
+    EXPECT_EQ(cached.rfind("{\"serverVersion\":0,\"errors\":[],\"time\":", 0), 0u);
+    EXPECT_TRUE(cached.ends_with(",\"userGameBucket\":{\"x\":1},\"force_error\":17}")) << cached;
+    Stagehold::Constants::Force_Error_Code() = -1;
+
+    // The game's save data object goes as its own JSON.
+    test::TestGameData buckets;
+    buckets.json = "{\"y\":2}";
+    game.attempt_times = 1;
+    saved.reset();
+    client->SaveUser(nullptr, &game, &buckets, true, [&](UserResponse& d) { saved = d; });
+    waitFor([&] { return saved.has_value(); });
+    EXPECT_NE(lastLogged().body.find("\"userGameBucket\":{\"y\":2},\"return_user\": true}"),
+              std::string::npos);
+    EXPECT_EQ(lastLogged().header("retry"), "n");
+}
+
+TEST_F(PlatformServerTest, SaveUserRefusesAMissingOrUnsavedUserGameBeforeAnythingHappens) {
+    login();
+    const std::size_t before = logged().size();
+    EXPECT_THROW(client->SaveUser(nullptr, nullptr, std::string("{}"), {}), eng::ArgumentException);
+    Stagehold::UserGame<test::TestPublicData> unsaved;
+    EXPECT_THROW(client->SaveUser(nullptr, &unsaved, std::string("{}"), {}),
+                 Stagehold::PlayerIDInvalidException);
+    engine.tickFrames(3);
+    EXPECT_EQ(logged().size(), before);
+    EXPECT_FALSE(cache.IsFilePresent("USER_DATA"));
+}
+
+TEST_F(PlatformServerTest, AFailedDownloadDeliversTheLocalCopy) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    server.faults().set("GET", api("user"), RouteFault{RouteFault::Kind::Status, 500, 1});
+    std::optional<UserResponse> second;
+    client->GetUser([&](UserResponse& d) { second = d; });
+    waitFor([&] { return second.has_value(); });
+    EXPECT_TRUE(second->IsSuccessStatusCode);
+    EXPECT_EQ(second->userGame.id, first->userGame.id);
+}
+
+TEST_F(PlatformServerTest, AfterARunThatEndedOfflineTheFirstDownloadAnswersFromTheLocalCopy) {
+    login();
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    goOffline();
+    Stagehold::ServerUtils::NetworkReachable() = true;
+    const std::optional<std::string> token = client->AccessToken();
+
+    makeClient();
+    ASSERT_TRUE(client->LoadLocalGameFirst());
+    client->ResumeConnection("device-7", token);
+    const std::size_t before = logged().size();
+    std::optional<UserResponse> local;
+    client->GetUser([&](UserResponse& d) { local = d; });
+    ASSERT_TRUE(local.has_value());
+    EXPECT_TRUE(local->OfflineOk());
+    EXPECT_EQ(logged().size(), before);
+    EXPECT_FALSE(client->LoadLocalGameFirst());
+}
+
+TEST_F(PlatformServerTest, LogoutDeletesTheCachesAndQueuesAndKeepsTheSettingsWhenAsked) {
+    login();
+    bool answered = false;
+    client->GetSettings([&](Stagehold::JsonData&) { answered = true; });
+    waitFor([&] { return answered; });
+    goOffline();
+    client->AddHC("quest", 5, {});
+    client->MarkAsRead(3, {});
+    client->Logout(true);
+    EXPECT_TRUE(cache.IsFilePresent("SETTINGS"));
+    EXPECT_FALSE(queueExists("ADD_HC"));
+    EXPECT_FALSE(queueExists("MARK_READ"));
+    EXPECT_FALSE(cache.IsFilePresent("LOGIN_DATA"));
+    EXPECT_FALSE(cache.IsFilePresent("OFFLINE"));
+    EXPECT_TRUE(log.contains("PlatformServer logging out - keepSettings: True"));
+    client->Logout(false);
+    EXPECT_FALSE(cache.IsFilePresent("SETTINGS"));
 }
 
 }  // namespace
