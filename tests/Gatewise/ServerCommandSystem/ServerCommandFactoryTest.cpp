@@ -27,6 +27,7 @@
 #include "platform-server/ServerConstants.h"
 #include "platform-server/ServerCredentials.h"
 #include "platform-server/ServerOfflineCache.h"
+#include "platform-server/ServerUtils.h"
 #include "tests/support/AccountTestData.h"
 #include "tests/support/EngineTest.h"
 
@@ -60,6 +61,8 @@ protected:
         provider.Init(gameData, publicData, eventBus, keyChain);
         factory = std::make_unique<Factory>(listener, *client, provider, build);
     }
+
+    ~ServerCommandFactoryTest() override { Stagehold::ServerUtils::NetworkReachable() = true; }
 
     void waitFor(const std::shared_ptr<ServerCommand>& command) {
         ASSERT_TRUE(engine.runUntil([&] { return command->IsComplete(); }, 100000, 10.0));
@@ -169,6 +172,43 @@ TEST_F(ServerCommandFactoryTest, TheCatalogueReachesTheServerWithItsArguments) {
     waitFor(spent);
     ASSERT_NE(spent->DataAs<Stagehold::HCTransactionData>(), nullptr);
     EXPECT_EQ(spent->DataAs<Stagehold::HCTransactionData>()->current_hc, 10 + 5 - 3 - 1);
+}
+
+TEST_F(ServerCommandFactoryTest, OfflineTheTwinsAnswerInsideExecuteAndThePolicyReadsTheirCodes) {
+    loginAndDownload();
+    auto settings = factory->GetSettings(nullptr, nullptr);
+    settings->Execute();
+    waitFor(settings);
+    build.allowOfflinePlay = true;
+    Stagehold::ServerUtils::NetworkReachable() = false;
+    client->GoOffline();
+
+    // From the settings cache: OFFLINE_OK, complete when Execute returns.
+    auto cached = factory->GetSettings(nullptr, nullptr);
+    eng::Task<void> wait = cached->ExecuteAsync({});
+    EXPECT_TRUE(wait.isCompletedSuccessfully());
+    EXPECT_EQ(cached->Status(), ServerCommandStatus::Success);
+    EXPECT_FALSE(cached->ExecutedOnline());
+    EXPECT_TRUE(cached->HasError(41));
+
+    // No offline form: OFFLINE_NOPE fails at once while offline play is allowed.
+    int failed = 0;
+    auto session = factory->GetSession(nullptr, [&](ServerCommand&) { ++failed; });
+    session->Execute();
+    EXPECT_EQ(session->Status(), ServerCommandStatus::Fail);
+    EXPECT_EQ(failed, 1);
+    // The coupon answers OFFLINE_ERROR: a retry, never a failure, while offline.
+    auto coupon = factory->CouponRedeem("SPRING", nullptr, nullptr);
+    coupon->NSilentRetries = 0;
+    coupon->Execute();
+    EXPECT_EQ(coupon->Status(), ServerCommandStatus::RetryNoisy);
+    coupon->Interrupt();
+
+    // Queued: a spend answers OFFLINE_OK and succeeds.
+    auto spend = factory->SpendHC("hurry", 1, 1, nullptr, nullptr);
+    spend->Execute();
+    EXPECT_EQ(spend->Status(), ServerCommandStatus::Success);
+    Stagehold::ServerUtils::NetworkReachable() = true;
 }
 
 TEST_F(ServerCommandFactoryTest, ASaveKeepsTheLocalUserGameIdInStepWithTheServer) {
