@@ -1,6 +1,73 @@
 #pragma once
 // Forward declarations of the login and account library, for headers that only name it.
-namespace Gatewise {}
+namespace Gatewise {
+
+class AccountTokenProtection;
+class CoroutineManager;
+class IAccountGDPRProvider;
+class IAccountProvider;
+class IMasterCancellation;
+class MasterCancellation;
+template <class T>
+class DataProvider;
+template <class TGameData, class TPublicData>
+class AccountProvider;
+
+}  // namespace Gatewise
+
+namespace Stagehold::ServerCommands {
+
+class AddAccount;
+class AddFriend;
+class AddHC;
+class BindQuorrel;
+class CheckGlobalNews;
+class CheckMailbox;
+class CheckNews;
+class Constants;
+class CouponRedeem;
+class CreateMail;
+class EmptyCommand;
+class GetAccounts;
+class GetFriendCode;
+class GetFriends;
+class GetSession;
+class GetSettings;
+class IServerCommandFactory;
+class InitialiseHCBalance;
+class Login;
+class LoginQuorrel;
+class LoginQuorrelGetCode;
+class LoginQuorrelGetOAuthToken;
+class Logout;
+class MarkAsRead;
+class MarkListAsRead;
+class PublicCounterCheck;
+class PublicCounterIncrement;
+class PublicCountersCheckAll;
+class RemoveFriend;
+class ServerCommand;
+class ServerCommandListener;
+class SetDisplayDetails;
+class SpendHC;
+class SubscribeToNewsletter;
+class SubscribeToNewsletterWithListID;
+template <class TGameData, class TPublicData>
+class PersistenceCommand;
+template <class TGameData, class TPublicData>
+class GetUser;
+template <class TGameData, class TPublicData>
+class SaveUser;
+template <class TPublicData>
+class RecoverUser;
+template <class TGameData, class TPublicData>
+class ServerCommandFactory;
+enum class ServerCommandStatus : int;
+
+}  // namespace Stagehold::ServerCommands
+
+class EraseAccountData;
+
 namespace Gatewise::FlowGraph {
 class ActionNode;
 class ActionTask;

@@ -1,0 +1,35 @@
+#include "Gatewise/ServerCommandSystem/Commands/SpendHC.h"
+
+#include <utility>
+
+#include "platform-server/IPlatformServer.h"
+
+namespace Stagehold::ServerCommands {
+
+SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, CommandCallback onSuccess,
+                 CommandCallback onFail, IPlatformServer& platformServer,
+                 const BuildConfiguration& buildConfiguration)
+    : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),
+      _item(std::move(item)),
+      _cost(cost),
+      _quantity(quantity) {}
+
+SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, std::int32_t lastTransaction,
+                 CommandCallback onSuccess, CommandCallback onFail, IPlatformServer& platformServer,
+                 const BuildConfiguration& buildConfiguration)
+    : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),
+      _item(std::move(item)),
+      _cost(cost),
+      _quantity(quantity),
+      _lastTransaction(lastTransaction),
+      _hasLastTransaction(true) {}
+
+void SpendHC::DoExecute() {
+    if (_hasLastTransaction) {
+        Server().SpendHC(_item, _cost, _quantity, _lastTransaction, ResponseHandler<HCTransactionData>());
+    } else {
+        Server().SpendHC(_item, _cost, _quantity, ResponseHandler<HCTransactionData>());
+    }
+}
+
+}  // namespace Stagehold::ServerCommands

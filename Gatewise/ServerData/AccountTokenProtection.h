@@ -1,0 +1,32 @@
+#pragma once
+// Protects the account tokens of the local account record: a stored token is the text "enc1:" and the
+// Base64 of a random IV followed by the AES-128-CBC cipher text, under the installation's secret key
+// (eng::SecureKeyStore). A stored value without the prefix is a plain token of an older record and is
+// taken as it stands. Token values never reach the log. Keeps a reference to its key store, which
+// must outlive it. Main thread only.
+#include <string>
+
+namespace eng {
+class SecureKeyStore;
+}
+
+namespace Gatewise {
+
+class AccountTokenProtection {
+public:
+    static constexpr const char* Prefix = "enc1:";
+
+    explicit AccountTokenProtection(eng::SecureKeyStore& keys);
+
+    // The protected form; the empty text stays empty.
+    std::string Protect(const std::string& token);
+    // The token; a plain value unchanged; a protected value that does not decipher gives the empty
+    // text (with a warning), so the player logs in again.
+    std::string Unprotect(const std::string& stored);
+    static bool IsProtected(const std::string& stored);
+
+private:
+    eng::SecureKeyStore& _keys;
+};
+
+}  // namespace Gatewise
