@@ -18,11 +18,12 @@ foreach(line IN LISTS _glissom_layer_lines)
   endif()
 endforeach()
 
-# glissom_library(<target> <folder> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
-# A static library made of every source under <folder>; headers are included as "<folder>/...".
+# glissom_library(<target> <folder> [EXCLUDE <regex>] [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# A static library made of every source under <folder> (but those matching EXCLUDE, such as a program's
+# main); headers are included as "<folder>/...".
 # The library must be listed in cmake/Layers.txt and may link only the libraries listed before it.
 function(glissom_library target folder)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   list(FIND GLISSOM_LAYER_TARGETS ${target} own)
   list(FIND GLISSOM_LAYER_FOLDERS ${folder} ownFolder)
   if(own EQUAL -1 OR NOT own EQUAL ownFolder)
@@ -36,6 +37,9 @@ function(glissom_library target folder)
   endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.h")
+  if(ARG_EXCLUDE AND sources)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT sources)
     # A folder that holds only headers so far.
     add_library(${target} INTERFACE)
