@@ -39,10 +39,7 @@ void FriendsData<TPublicData>::ProcessResponse(const eng::HttpResponse& response
     CacheResult(response);
     if (IsSuccessStatusCode) {
         const eng::json::ReadResult read = eng::json::fromJsonOverwrite(BodyText(response), *this);
-        if (!read.ok()) {
-            eng::logWarning("FriendsData: the answer does not read: " + read.message());
-            errors.push_back(40);
-        }
+        if (!read.ok()) MarkUnreadable("FriendsData", read.message());
     }
     FriendsData<IServerPublicData> generic = AsGeneric();
     if (_callback) _callback(generic);
@@ -51,13 +48,7 @@ void FriendsData<TPublicData>::ProcessResponse(const eng::HttpResponse& response
 template <class TPublicData>
 FriendsData<IServerPublicData> FriendsData<TPublicData>::AsGeneric() const {
     FriendsData<IServerPublicData> generic(_callback);
-    generic.errors = errors;
-    generic.StatusCode = StatusCode;
-    generic.IsSuccessStatusCode = IsSuccessStatusCode;
-    generic.cacheFileName = cacheFileName;
-    generic.WebException = WebException;
-    generic.Exception = Exception;
-    generic.ReasonPhrase = ReasonPhrase;
+    CopyOutcomeTo(generic);
     for (const FriendData<TPublicData>& f : friends) {
         FriendData<IServerPublicData> g;
         g.id = f.id;

@@ -1,5 +1,7 @@
 #pragma once
 // Forward declarations of the platform-server client, for headers that only name it.
+#include <cstdint>
+
 namespace Stagehold {
 
 class AddHC;
@@ -89,7 +91,7 @@ template <class TPublicData>
 class UserGame;
 enum class CalendarEventType : int;
 enum class JsonDeserialisationErrorHandling : int;
-enum class QuorrelGame : int;
+enum class QuorrelGame : std::int32_t;
 enum class QuorrelResponseCodes : int;
 
 }  // namespace Stagehold

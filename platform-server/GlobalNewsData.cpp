@@ -32,12 +32,8 @@ void GlobalNewsData::ProcessResponse(const eng::HttpResponse& response) {
         if (!body || !body->isObject()) {
             errors.assign(1, 5);
         } else {
-            if (const Value* codes = body->find("errors"); codes != nullptr && codes->isArray()) {
-                for (const Value& code : *codes->asArray()) {
-                    if (std::optional<std::int64_t> n = code.asInt64())
-                        errors.push_back(static_cast<std::int32_t>(*n));
-                }
-            }
+            const std::vector<std::int32_t> codes = ErrorCodesIn(*body);
+            errors.insert(errors.end(), codes.begin(), codes.end());
             if (const Value* items = body->find("news_items"); items != nullptr && items->isArray()) {
                 for (const Value& entry : *items->asArray()) {
                     try {

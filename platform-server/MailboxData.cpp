@@ -90,12 +90,8 @@ void MailboxData::ProcessResponse(const eng::HttpResponse& response) {
         if (!body || !body->isObject()) {
             errors.assign(1, 5);
         } else {
-            if (const eng::json::Value* codes = body->find("errors"); codes != nullptr && codes->isArray()) {
-                for (const eng::json::Value& code : *codes->asArray()) {
-                    if (std::optional<std::int64_t> n = code.asInt64())
-                        errors.push_back(static_cast<std::int32_t>(*n));
-                }
-            }
+            const std::vector<std::int32_t> codes = ErrorCodesIn(*body);
+            errors.insert(errors.end(), codes.begin(), codes.end());
             if (const eng::json::Value* items = body->find("mailItems");
                 items != nullptr && items->isArray()) {
                 try {

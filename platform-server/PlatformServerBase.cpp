@@ -71,16 +71,8 @@ bool answered(const eng::HttpResponse& response) {
 }
 
 std::vector<std::int32_t> errorCodesOf(const eng::HttpResponse& response) {
-    std::vector<std::int32_t> codes;
     std::optional<eng::json::Value> body = eng::json::Value::parse(ReturnedData::BodyText(response));
-    if (!body) return codes;
-    if (const eng::json::Value* errors = body->find("errors"); errors != nullptr && errors->isArray()) {
-        for (const eng::json::Value& code : *errors->asArray()) {
-            if (std::optional<std::int64_t> n = code.asInt64())
-                codes.push_back(static_cast<std::int32_t>(*n));
-        }
-    }
-    return codes;
+    return body ? ReturnedData::ErrorCodesIn(*body) : std::vector<std::int32_t>{};
 }
 
 // The replay's order.

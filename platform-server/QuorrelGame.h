@@ -1,8 +1,15 @@
 #pragma once
-// The maker's games.
+// The maker's games: the server's calendars are kept per game, and the platform code branches on the one
+// it runs in. Written by name where a record stores it.
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "engine/Json/EnumNames.h"
+
 namespace Stagehold {
 
-enum class QuorrelGame : int {
+enum class QuorrelGame : std::int32_t {
     Glissom = 0,
     Nocterra = 1,
     Wavendel = 2,
@@ -18,3 +25,14 @@ enum class QuorrelGame : int {
 };
 
 }  // namespace Stagehold
+
+template <>
+struct eng::json::EnumNames<Stagehold::QuorrelGame> {
+    using E = Stagehold::QuorrelGame;
+    static constexpr std::pair<E, std::string_view> names[] = {
+        {E::Glissom, "Glissom"},       {E::Nocterra, "Nocterra"},   {E::Wavendel, "Wavendel"},
+        {E::Mirabow, "Mirabow"},       {E::GlissomVR, "GlissomVR"}, {E::Nestory, "Nestory"},
+        {E::Kindlewood, "Kindlewood"}, {E::Plumaro, "Plumaro"},     {E::Tuftmere, "Tuftmere"},
+        {E::Ambrelle, "Ambrelle"},     {E::Reedwick, "Reedwick"},   {E::Wyrmfell, "Wyrmfell"},
+    };
+};

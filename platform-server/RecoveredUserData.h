@@ -40,11 +40,7 @@ void RecoveredUserData<TPublicData>::ProcessResponse(const eng::HttpResponse& re
     CacheResult(response);
     if (IsSuccessStatusCode) {
         const eng::json::ReadResult read = eng::json::fromJsonOverwrite(BodyText(response), *this);
-        if (!read.ok()) {
-            // Still one answer, with an error the command's retry policy knows.
-            eng::logWarning("RecoveredUserData: the answer does not read: " + read.message());
-            errors.push_back(40);
-        }
+        if (!read.ok()) MarkUnreadable("RecoveredUserData", read.message());
     }
     RecoveredUserData<IServerPublicData> generic = AsGeneric();
     if (_callback) _callback(generic);
@@ -53,13 +49,7 @@ void RecoveredUserData<TPublicData>::ProcessResponse(const eng::HttpResponse& re
 template <class TPublicData>
 RecoveredUserData<IServerPublicData> RecoveredUserData<TPublicData>::AsGeneric() const {
     RecoveredUserData<IServerPublicData> generic(_callback);
-    generic.errors = errors;
-    generic.StatusCode = StatusCode;
-    generic.IsSuccessStatusCode = IsSuccessStatusCode;
-    generic.cacheFileName = cacheFileName;
-    generic.WebException = WebException;
-    generic.Exception = Exception;
-    generic.ReasonPhrase = ReasonPhrase;
+    CopyOutcomeTo(generic);
     for (const UserData<TPublicData>& user : users) generic.users.push_back(user.AsGeneric());
     return generic;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/Value.h"
 #include "platform-server/HttpStatusText.h"
 
 namespace Stagehold {
@@ -18,6 +20,32 @@ void ReturnedData::CacheResult(const eng::HttpResponse& response) {
     }
     Exception = response.exceptionText;
     ReasonPhrase = response.reasonPhrase;
+}
+
+void ReturnedData::CopyOutcomeTo(ReturnedData& other) const {
+    other.errors = errors;
+    other.StatusCode = StatusCode;
+    other.IsSuccessStatusCode = IsSuccessStatusCode;
+    other.cacheFileName = cacheFileName;
+    other.WebException = WebException;
+    other.Exception = Exception;
+    other.ReasonPhrase = ReasonPhrase;
+}
+
+std::vector<std::int32_t> ReturnedData::ErrorCodesIn(const eng::json::Value& body) {
+    std::vector<std::int32_t> codes;
+    if (const eng::json::Value* errors = body.find("errors"); errors != nullptr && errors->isArray()) {
+        for (const eng::json::Value& code : *errors->asArray()) {
+            if (std::optional<std::int64_t> n = code.asInt64())
+                codes.push_back(static_cast<std::int32_t>(*n));
+        }
+    }
+    return codes;
+}
+
+void ReturnedData::MarkUnreadable(const std::string& answerName, const std::string& why) {
+    eng::logWarning(answerName + ": the answer does not read: " + why);
+    errors.push_back(40);
 }
 
 bool ReturnedData::HasErrors() const {

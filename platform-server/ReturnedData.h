@@ -31,6 +31,12 @@ public:
     virtual ~ReturnedData() = default;
 
     void CacheResult(const eng::HttpResponse& response);
+    // Hands the exchange's outcome and error codes to another view of the same answer (the generic
+    // form a typed answer gives its callback).
+    void CopyOutcomeTo(ReturnedData& other) const;
+    // An answer whose body does not read: logged, and 40 (ERROR_DESERIALISING_ON_RESUME) appended so
+    // the command's retry policy sees it.
+    void MarkUnreadable(const std::string& answerName, const std::string& why);
 
     bool HasErrors() const;
     // One occurrence of each ignored code is taken out before the test.
@@ -51,6 +57,8 @@ public:
 
     static void describe(eng::json::Members<ReturnedData>& m);
 
+    // The codes of an answer's "errors" array (entries that are no integers are skipped).
+    static std::vector<std::int32_t> ErrorCodesIn(const eng::json::Value& body);
     // The body of an answer as text, whichever form it was read in.
     static std::string BodyText(const eng::HttpResponse& response);
 };

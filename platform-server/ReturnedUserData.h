@@ -86,8 +86,7 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::
             rawResponseJson, *this, JsonErrorHandler(rawResponseJson, JsonErrorHandling).JsonSettings());
         if (!read.ok()) {
             // An answer that does not read is no save to install: the command sees the error and retries.
-            eng::logWarning("ReturnedUserData: the download does not read: " + read.message());
-            errors.push_back(40);
+            MarkUnreadable("ReturnedUserData", read.message());
             Deliver(*this);
             return;
         }

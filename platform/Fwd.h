@@ -99,13 +99,17 @@ class WispCaptureGoalRewards;
 class ZodiacPhaseItem;
 }  // namespace VerrinGamePlatform::Data
 
+namespace Stagehold {
+enum class QuorrelGame : std::int32_t;
+}  // namespace Stagehold
+
 namespace VerrinGamePlatform::Enumerations {
+using QuorrelGame = Stagehold::QuorrelGame;
 class RarityOperations;
 class SummonTraitOperations;
 class SummonTypeOperations;
 class TraitOperations;
 enum class LunarPhaseID : std::int32_t;
-enum class QuorrelGame : std::int32_t;
 enum class Rarity : std::int32_t;
 enum class SetType : std::int32_t;
 enum class ShopViewItemTypes : std::int32_t;
