@@ -16,6 +16,8 @@ struct Application;
 class Object;
 class Stopwatch;
 struct Vector2;
+struct Vector3;
+struct Quaternion;
 class InvalidOperationException;
 template <class T>
 class Ref;
@@ -31,6 +33,25 @@ class Component;
 class Routine;
 class RoutineHandle;
 class RoutineRunner;
+class Transform;
+
+// Animation
+class Skeleton;
+
+// Tween
+class Tween;
+class Sequence;
+class Tweener;
+class TweenRunner;
+
+// UI
+struct Color;
+class Graphic;
+class Image;
+class Group;
+class Label;
+class RichLabel;
+class UiRect;
 
 // Tasks
 template <class T>

@@ -10,6 +10,7 @@
 #include "engine/Core/Object.h"
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Transform.h"
 
 namespace eng {
 
@@ -21,6 +22,8 @@ public:
     ~SceneObject() override;
 
     Scene* scene() const { return scene_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
     SceneObject* parent() const { return parent_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -93,6 +96,7 @@ private:
 
     Scene* scene_;
     SceneObject* parent_ = nullptr;
+    Transform transform_{*this};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;

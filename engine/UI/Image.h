@@ -2,15 +2,13 @@
 // An interface picture: the sprite's name, a tint and whether it takes pointer hits. Plain data.
 #include <string>
 
-#include "engine/Scene/Component.h"
-#include "engine/UI/Color.h"
+#include "engine/UI/Graphic.h"
 
 namespace eng {
 
-class Image : public Component {
+class Image : public Graphic {
 public:
     std::string sprite;
-    Color color;
     bool raycastTarget = true;
 };
 
