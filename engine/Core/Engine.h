@@ -2,7 +2,7 @@
 // The engine: owns the clock, the log, the scenes, the task scheduler, the routine runner and the asset
 // database, and runs the frame. One Engine exists per test or app; engine() reaches it. Tests drive it with
 // tick(dt); the app drives it with real frame times. The frame's steps, in order:
-//   times, hand-overs (posted work), start, fixed steps, tasks, update, routines, late update,
+//   times, hand-overs (posted work), start, fixed steps, tasks, update, routines, tweens, late update,
 //   end of frame, destroys.
 // The hand-over step runs what post() queued, in order; completions of asset loads and HTTP requests
 // reach their callers through it.
@@ -28,6 +28,7 @@ class SceneObject;
 class Component;
 class TaskScheduler;
 class RoutineRunner;
+class TweenRunner;
 class Storage;
 class Prefs;
 class ResourceFolder;
@@ -96,6 +97,7 @@ public:
 
     TaskScheduler& tasks() { return *tasks_; }
     RoutineRunner& routines() { return *routines_; }
+    TweenRunner& tweens() { return *tweens_; }
 
     // The slot table behind every Ref<T> of this engine.
     ObjectTable& objects() { return objects_; }
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<AssetDatabase> content_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<TweenRunner> tweens_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::unique_ptr<SceneDirector> sceneDirector_;
