@@ -30,8 +30,17 @@ class IView;
 namespace Localisation {
 class ILocalisationProvider;
 class LocalisedFont;
+class LocalisedImage;
 class LocalisedText;
 }  // namespace Localisation
+
+namespace UI {
+class AsyncImage;
+}
+
+namespace Game {
+class AsyncSpriteRenderer;
+}
 
 namespace Managers {
 class TimeManager;

@@ -47,7 +47,6 @@ class TweenRunner;
 // UI
 struct Color;
 class Graphic;
-class Image;
 class Group;
 class Label;
 class RichLabel;
@@ -91,6 +90,18 @@ class AsyncHandle;
 class Catalogue;
 struct CatalogueEntry;
 struct ResourceLocation;
+
+// Sprites and rendering
+class Texture;
+class Sprite;
+class SpriteAtlas;
+struct SpriteDefinition;
+struct SpriteBorder;
+struct Color32;
+class SpriteRenderer;
+
+// Interface
+class Image;
 
 // Http
 class HttpClient;

@@ -30,6 +30,14 @@ class CastedEnumerator;
 namespace Quorrel::Extensions {
 
 class AssetReferenceExtensions;
+class ColorExtensions;
+class GameObjectExtension;
+class NullExtensions;
+class RectTransformExtensions;
+class RectTransformPositionExtensions;
+class SceneExtensions;
+class SpriteAtlasExtensions;
+class Vector2Extension;
 class BackgroundWorkerQueue;
 class BackgroundWorkerQueueItem;
 class DateTimeExtensions;
@@ -46,3 +54,25 @@ template <class T>
 class UniqueRandomItemsSequence;
 
 }  // namespace Quorrel::Extensions
+
+namespace Quorrel::Extensions::Sorting {
+
+class ISortableGameObject;
+template <class T>
+class GameObjectSorter;
+
+}  // namespace Quorrel::Extensions::Sorting
+
+namespace Quorrel::Extensions::Attributes {
+
+class RequiredFieldAttribute;
+
+}  // namespace Quorrel::Extensions::Attributes
+
+namespace Mossbrook::Managers {
+
+class TextureExtensions;
+
+}  // namespace Mossbrook::Managers
+
+class GraphicExtensions;

@@ -13,6 +13,8 @@
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AssetReferenceT.h"
 #include "engine/Content/AsyncHandle.h"
+#include "engine/Core/Ref.h"
+#include "engine/Fwd.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/Task.h"
@@ -57,6 +59,18 @@ public:
         return AwaitAssetLoad<T>(eng::content().loadAsset<T>(assetReference.runtimeKey()), release,
                                  std::move(cancellationToken), false);
     }
+
+    // GetAssetAsync of the reference's sprite.
+    static eng::Task<std::shared_ptr<eng::Sprite>> GetSpriteAsync(
+        const eng::AssetReferenceT<eng::Sprite>& spriteReference, bool release,
+        eng::CancelToken cancellationToken);
+    // Loads the sprite at the address and puts it on the renderer or image, also when the load gave
+    // nothing (which clears the picture); a target freed meanwhile is left alone. A cancellation raises
+    // as GetAssetAsync does, touching nothing.
+    static eng::Task<> SetSpriteAsync(eng::Ref<eng::SpriteRenderer> spriteRenderer, std::string spriteName,
+                                      eng::CancelToken cancellationToken, bool release = true);
+    static eng::Task<> SetSpriteAsync(eng::Ref<eng::Image> image, std::string spriteName,
+                                      eng::CancelToken cancellationToken, bool release = true);
 
     // Loads every asset of type T the keys resolve to, one handle per location, kept by the location's
     // primary key. Failed loads are in it too. The caller owns every handle in it.

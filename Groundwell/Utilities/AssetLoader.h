@@ -13,6 +13,7 @@
 #include "engine/Content/AsyncHandle.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/TypeName.h"
+#include "engine/Fwd.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/Task.h"
@@ -57,6 +58,12 @@ public:
     eng::Task<eng::AsyncHandle<eng::AssetList<T>>> LoadAssetsAsync(
         std::vector<std::string> addressableKeys, eng::CancelToken cancellationToken = {},
         eng::MergeMode mergeMode = eng::MergeMode::Union);
+
+    // LoadAssetAsync and LoadAssetsAsync (union) of sprites.
+    eng::Task<eng::AsyncHandle<eng::Sprite>> LoadSpriteAsync(std::string addressableKey,
+                                                             eng::CancelToken cancellationToken = {});
+    eng::Task<eng::AsyncHandle<eng::AssetList<eng::Sprite>>> LoadSpritesAsync(
+        std::vector<std::string> addressableKeys, eng::CancelToken cancellationToken = {});
 
     // The object is made under the parent (a root of the active scene when null).
     eng::Task<eng::AsyncHandle<eng::SceneObject>> InstantiateAsync(std::string addressableKey,

@@ -6,7 +6,7 @@
 namespace eng {
 
 namespace {
-constexpr std::array<std::pair<AssetType, std::string_view>, 10> names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 11> names{{
     {AssetType::Text, "text"},
     {AssetType::Sprite, "sprite"},
     {AssetType::Atlas, "atlas"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 10> names{{
     {AssetType::Controller, "controller"},
     {AssetType::Skeleton, "skeleton"},
     {AssetType::AudioBank, "audioBank"},
+    {AssetType::Texture, "texture"},
 }};
 }  // namespace
 

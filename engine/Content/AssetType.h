@@ -15,11 +15,12 @@ enum class AssetType {
     StyleSheet,
     Controller,
     Skeleton,
-    AudioBank
+    AudioBank,
+    Texture
 };
 
 // "text", "sprite", "atlas", "template", "material", "font", "styleSheet", "controller", "skeleton",
-// "audioBank".
+// "audioBank", "texture".
 std::string_view assetTypeName(AssetType type);
 std::optional<AssetType> parseAssetType(std::string_view name);
 

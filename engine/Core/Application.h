@@ -17,6 +17,8 @@ struct Application {
     std::string version = "1.0.0";
     std::string identifier = "com.pellumbra.glissom";
     bool isEditor = false;
+    // False only in the editor outside play mode.
+    bool isPlaying = true;
     bool isDevelopmentBuild = false;
 
     bool isFocused = true;

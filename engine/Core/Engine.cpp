@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/Content/AssetDatabase.h"
+#include "engine/Content/AssetReader.h"
 #include "engine/Core/Guarded.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/StateSlots.h"
@@ -22,6 +23,9 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/SpriteAtlas.h"
+#include "engine/Sprites/Texture.h"
 #include "engine/Tasks/TaskScheduler.h"
 #include "engine/Tween/TweenRunner.h"
 
@@ -69,6 +73,22 @@ Engine::Engine(Options options) : options_(options), state_(std::make_unique<Sta
                           [this](std::function<void()> fn) { post(std::move(fn)); });
     activeScene_ = &createScene("Main");
     sceneDirector_ = std::make_unique<SceneDirector>(*this);
+    // The picture kinds live above engine/Content, which reads them through these.
+    AssetReader::setReader(
+        AssetType::Texture,
+        [](const std::string& name, std::string_view text, std::string& outError) -> std::shared_ptr<Asset> {
+            return Texture::fromText(name, text, outError);
+        });
+    AssetReader::setReader(
+        AssetType::Sprite,
+        [](const std::string& name, std::string_view text, std::string& outError) -> std::shared_ptr<Asset> {
+            return Sprite::fromText(name, text, outError);
+        });
+    AssetReader::setReader(
+        AssetType::Atlas,
+        [](const std::string& name, std::string_view text, std::string& outError) -> std::shared_ptr<Asset> {
+            return SpriteAtlas::fromText(name, text, outError);
+        });
     content_ = std::make_unique<AssetDatabase>();
     if (!options_.contentFolder.empty()) {
         std::error_code ec;

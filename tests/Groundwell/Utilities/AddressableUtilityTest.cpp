@@ -2,10 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Content/TextAsset.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/Texture.h"
+#include "engine/UI/Image.h"
 #include "tests/support/ContentTest.h"
 
 namespace {
+
+eng::SpriteDefinition named(const std::string& name) {
+    eng::SpriteDefinition definition;
+    definition.name = name;
+    definition.rect = {0, 0, 1, 1};
+    return definition;
+}
 
 using Quorrel::Groundwell::Utilities::AddressableUtility;
 
@@ -86,6 +100,42 @@ TEST_F(AddressableUtilityTest, ABulkLoadOfKeysThatResolveToNothingIsEmpty) {
     engine.tickFrames(2);
     ASSERT_TRUE(task.isCompletedSuccessfully());
     EXPECT_EQ(task.result().Count(), 0u);
+}
+
+TEST_F(AddressableUtilityTest, SetSpriteAsyncPutsTheSpriteOnItsTargetAndAMissingOneClearsIt) {
+    content.addAsset("Sprite_Bee", eng::AssetType::Sprite,
+                     R"({"texture": {"width": 4, "height": 4, "fill": [255, 200, 0, 255]}})");
+    eng::SceneObject& object = engine.createObject("bee");
+    auto& renderer = object.addComponent<eng::SpriteRenderer>();
+    auto& image = object.addComponent<eng::Image>();
+    auto placeholder =
+        std::make_shared<eng::Sprite>(named("Old"), std::make_shared<eng::Texture>("Tex", 1, 1));
+    image.sprite = placeholder;
+
+    auto set = AddressableUtility::SetSpriteAsync(eng::Ref<eng::SpriteRenderer>(renderer), "Sprite_Bee", {});
+    auto cleared = AddressableUtility::SetSpriteAsync(eng::Ref<eng::Image>(image), "Sprite_Missing", {});
+    engine.tickFrames(2);
+    ASSERT_TRUE(set.isCompletedSuccessfully());
+    ASSERT_NE(renderer.sprite, nullptr);
+    EXPECT_EQ(renderer.sprite->name(), "Sprite_Bee");
+    EXPECT_EQ(content.referenceCount("Sprite_Bee"), 0) << "released by default, the sprite lives on";
+    ASSERT_TRUE(cleared.isCompletedSuccessfully());
+    EXPECT_EQ(image.sprite, nullptr);
+
+    // Kept referenced when asked; a target freed meanwhile is left alone.
+    auto kept = AddressableUtility::SetSpriteAsync(eng::Ref<eng::Image>(image), "Sprite_Bee", {}, false);
+    engine.tickFrames(2);
+    EXPECT_EQ(content.referenceCount("Sprite_Bee"), 1);
+    auto late = AddressableUtility::SetSpriteAsync(eng::Ref<eng::Image>(image), "Sprite_Bee", {});
+    object.destroy();
+    engine.tickFrames(2);
+    EXPECT_TRUE(late.isCompletedSuccessfully());
+
+    eng::AssetReferenceT<eng::Sprite> reference("Sprite_Bee");
+    auto byReference = AddressableUtility::GetSpriteAsync(reference, true, {});
+    engine.tickFrames(2);
+    ASSERT_NE(byReference.result(), nullptr);
+    EXPECT_FALSE(reference.isValid()) << "the reference's own handle is not touched";
 }
 
 }  // namespace
