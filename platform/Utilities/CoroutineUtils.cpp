@@ -6,6 +6,7 @@
 #include "engine/Animation/Skeleton.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Quaternion.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Graphic.h"
@@ -331,6 +332,29 @@ eng::Routine bezier(Transform transform, float duration, Vector3 startPoint, Vec
     }
 }
 
+// The common step, but a renderer that goes missing during the run gets one more frame before the end.
+eng::Routine colorSprite(eng::Ref<eng::SpriteRenderer> renderer, float duration, Color endColor,
+                         Callback onComplete, Easement easement) {
+    if (!renderer) co_return;
+    float timePassed = 0.0f;
+    bool running = true;
+    const Color startColor = renderer->color;
+    for (bool first = true;; first = false) {
+        if (!running) co_return;
+        if (!first && !renderer) {
+            co_yield nullptr;
+            co_return;
+        }
+        timePassed += frameDelta();
+        renderer->color = colorAt(startColor, endColor, ease(easement, progress(timePassed, duration)));
+        if (timePassed >= duration) {
+            running = false;
+            if (onComplete) onComplete();
+        }
+        co_yield nullptr;
+    }
+}
+
 eng::Routine delay(float duration, Callback onComplete, bool forever) {
     float timePassed = 0.0f;
     bool running = true;
@@ -395,6 +419,12 @@ eng::Routine CoroutineUtils::ScaleAroundTransform(Transform transformScale, Tran
         scaleDuration, std::move(onComplete), std::move(easement));
 }
 
+eng::Routine CoroutineUtils::FadeSprite(eng::Ref<eng::SpriteRenderer> renderer, float fadeDuration,
+                                        float endAlpha, Callback onComplete, Easement easement) {
+    return timed(AlphaDriver<eng::SpriteRenderer, colorAlpha<eng::SpriteRenderer>>{renderer, endAlpha},
+                 fadeDuration, std::move(onComplete), std::move(easement));
+}
+
 eng::Routine CoroutineUtils::FadeImage(eng::Ref<eng::Image> renderer, float fadeDuration, float endAlpha,
                                        Callback onComplete, Easement easement) {
     return timed(AlphaDriver<eng::Image, colorAlpha<eng::Image>>{renderer, endAlpha}, fadeDuration,
@@ -444,6 +474,11 @@ eng::Routine CoroutineUtils::ColorAction(std::function<void(float, Color)> color
                                          Callback onComplete, Easement easement) {
     return timed(AlphaColorActionDriver{std::move(colorAction), startAlpha, endAlpha, startColor, endColor},
                  fadeDuration, std::move(onComplete), std::move(easement));
+}
+
+eng::Routine CoroutineUtils::ColorSprite(eng::Ref<eng::SpriteRenderer> renderer, float fadeDuration,
+                                         Color endColor, Callback onComplete, Easement easement) {
+    return colorSprite(renderer, fadeDuration, endColor, std::move(onComplete), std::move(easement));
 }
 
 eng::Routine CoroutineUtils::ColorSpineSkeleton(eng::Ref<eng::Skeleton> skeleton, float fadeDuration,

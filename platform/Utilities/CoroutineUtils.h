@@ -39,6 +39,8 @@ public:
                                              Callback onComplete = {}, Easement easement = {});
 
     // Fades change only the alpha; the start alpha is read from the target at the first step.
+    static eng::Routine FadeSprite(eng::Ref<eng::SpriteRenderer> renderer, float fadeDuration, float endAlpha,
+                                   Callback onComplete = {}, Easement easement = {});
     static eng::Routine FadeImage(eng::Ref<eng::Image> renderer, float fadeDuration, float endAlpha,
                                   Callback onComplete = {}, Easement easement = {});
     static eng::Routine FadeGraphic(eng::Ref<eng::Graphic> graphic, float fadeDuration, float endAlpha,
@@ -59,6 +61,9 @@ public:
                                     Easement easement = {});
     static eng::Routine ColorAction(std::function<void(float, eng::Color)> colorAction, float fadeDuration,
                                     float startAlpha, float endAlpha, eng::Color startColor,
+                                    eng::Color endColor, Callback onComplete = {}, Easement easement = {});
+    // A renderer found missing after the first step ends the routine one frame later.
+    static eng::Routine ColorSprite(eng::Ref<eng::SpriteRenderer> renderer, float fadeDuration,
                                     eng::Color endColor, Callback onComplete = {}, Easement easement = {});
     static eng::Routine ColorSpineSkeleton(eng::Ref<eng::Skeleton> skeleton, float fadeDuration,
                                            eng::Color endColor, Callback onComplete = {},

@@ -9,6 +9,7 @@
 
 #include "engine/Animation/Skeleton.h"
 #include "engine/Core/Quaternion.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/SceneObject.h"
@@ -40,6 +41,7 @@ struct Rig {
         label.color = {0.2f, 0.4f, 0.6f, 1.0f};
         text.color = {0, 0, 0, 1};
         skeleton.color = {0, 0, 0, 1};
+        sprite.color = {1, 1, 1, 1};
     }
 
     eng::RoutineHandle start(eng::Routine routine) { return host.startRoutine(std::move(routine)); }
@@ -61,6 +63,7 @@ struct Rig {
     eng::Group& group = target.addComponent<eng::Group>();
     eng::RichLabel& text = target.addComponent<eng::RichLabel>();
     eng::Skeleton& skeleton = target.addComponent<eng::Skeleton>();
+    eng::SpriteRenderer& sprite = target.addComponent<eng::SpriteRenderer>();
     int completed = 0;
     float actionAlpha = -1;
     Color actionColor{-1, -1, -1, -1};
@@ -127,6 +130,18 @@ std::vector<Case> cases() {
          },
          {-2.5f, 1.25f},
          {-4, 2}},
+        {"FadeSprite",
+         [](T& f, float d, CB cb, E e) { return CoroutineUtils::FadeSprite(f.sprite, d, 0, cb, e); },
+         [](T& f) { return rgba(f.sprite.color); },
+         {1, 1, 1, 0.75f},
+         {1, 1, 1, 0}},
+        {"ColorSprite",
+         [](T& f, float d, CB cb, E e) {
+             return CoroutineUtils::ColorSprite(f.sprite, d, {0, 0, 0, 0}, cb, e);
+         },
+         [](T& f) { return rgba(f.sprite.color); },
+         {0.75f, 0.75f, 0.75f, 0.75f},
+         {0, 0, 0, 0}},
         {"FadeImage",
          [](T& f, float d, CB cb, E e) { return CoroutineUtils::FadeImage(f.image, d, 0, cb, e); },
          [](T& f) { return rgba(f.image.color); },
@@ -389,6 +404,20 @@ TEST(CoroutineUtilsTable, StoppingLeavesThePropertyAndNeverCompletes) {
         EXPECT_EQ(f.completed, 0);
         expectValues(row.read(f), row.afterFirstStep, "where it stopped");
     }
+}
+
+// The others end at the step that finds the target gone; ColorSprite answers once more first.
+TEST_F(CoroutineUtilsTest, ColorSpriteLetsOneFramePassOnceItsRendererIsGone) {
+    auto handle = start(CoroutineUtils::ColorSprite(sprite, 1.0f, {0, 0, 0, 0}, counter()));
+    auto other = start(CoroutineUtils::FadeSprite(sprite, 1.0f, 0, counter()));
+    target.destroy();
+    engine.tick(kFrame);  // the last step that finds it; freed at the end of the frame
+    engine.tick(kFrame);
+    EXPECT_TRUE(running(handle));
+    EXPECT_FALSE(running(other));
+    engine.tick(kFrame);
+    EXPECT_FALSE(running(handle));
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(CoroutineUtilsTest, TheStartValueOfAFadeIsReadAtTheFirstStepNotWhenBuilt) {
