@@ -87,8 +87,19 @@ protected:
     }
 
     void ended() override {
-        for (Item& item : items_)
+        // Out of the list first: ending one may call back into this sequence.
+        std::vector<Item> items = std::move(items_);
+        items_.clear();
+        for (Item& item : items)
             if (item.tween) item.tween->end(false, true);
+    }
+
+    void release() override {
+        Tweener::release();
+        std::vector<Item> items = std::move(items_);
+        items_.clear();
+        for (Item& item : items)
+            if (item.tween) item.tween->release();
     }
 
 private:

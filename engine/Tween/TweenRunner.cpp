@@ -12,10 +12,7 @@ TweenRunner::TweenRunner() = default;
 
 TweenRunner::~TweenRunner() {
     // The callbacks may hold handles of each other's tweens; drop them before the tweens go.
-    for (auto& t : tweens_) {
-        t->onComplete = {};
-        t->onKill = {};
-    }
+    for (auto& t : tweens_) t->release();
 }
 
 void TweenRunner::add(std::shared_ptr<Tweener> tween) {

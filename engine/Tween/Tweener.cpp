@@ -90,6 +90,12 @@ void Tweener::end(bool completeFirst, bool silent) {
     done_.trySetResult();
 }
 
+void Tweener::release() {
+    onComplete = {};
+    onKill = {};
+    customEase = {};
+}
+
 Task<void> Tweener::completion() {
     return done_.task();
 }

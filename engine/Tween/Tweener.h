@@ -59,6 +59,9 @@ public:
     // and the completion task ends. Silent: neither callback.
     void end(bool completeFirst, bool silent);
     Task<void> completion();
+    // Drops every callback (its nested tweens' too) without calling any: for the runner's teardown, so a
+    // callback holding a handle to its own tween makes no cycle that outlives the engine.
+    virtual void release();
 
 protected:
     // Captures the start values; false when the target is missing.

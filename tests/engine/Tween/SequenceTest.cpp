@@ -157,4 +157,19 @@ TEST_F(SequenceTest, ItEndsSilentlyWhenATweensTargetGoes) {
     EXPECT_FLOAT_EQ(at().x, 2);  // the frame of the destroy still ran
 }
 
+// The engine goes while they still run: the callbacks that hold handles of their own tweens are dropped
+// with it (the leak check of the sanitizer build sees any cycle left).
+TEST_F(SequenceTest, CallbacksHoldingTheirOwnHandlesGoWithTheEngine) {
+    Sequence s = Sequence::create();
+    Tween inner = moveX(4, 1.0f);
+    inner.onComplete([inner] { (void)inner.isActive(); });
+    s.append(inner).appendCallback([s] { (void)s.isActive(); });
+    s.setLoops(-1);
+    s.onKill([s] { (void)s.isActive(); });
+    Tween lone = moveY(4, 1.0f).setLoops(-1);
+    lone.onComplete([lone] { (void)lone.isActive(); });
+    engine.tickFrames(6, kFrame);
+    EXPECT_TRUE(s.isActive());
+}
+
 }  // namespace
