@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Core/Engine.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tween/TweenRunner.h"
 #include "engine/Tween/Tweener.h"
@@ -338,6 +339,20 @@ Tween Tween::fade(Ref<Group> target, float to, float duration) {
         valueTween<Group, float>(
             target, to, duration, [](Group& g) { return g.alpha; }, [](Group& g, float a) { g.alpha = a; }),
         target.get(), true);
+}
+
+Tween Tween::color(Ref<SpriteRenderer> target, Color to, float duration) {
+    return start(valueTween<SpriteRenderer, Color>(
+                     target, to, duration, [](SpriteRenderer& r) { return r.color; },
+                     [](SpriteRenderer& r, Color c) { r.color = c; }),
+                 target.get(), true);
+}
+
+Tween Tween::fade(Ref<SpriteRenderer> target, float to, float duration) {
+    return start(valueTween<SpriteRenderer, float>(
+                     target, to, duration, [](SpriteRenderer& r) { return r.color.a; },
+                     [](SpriteRenderer& r, float a) { r.color.a = a; }),
+                 target.get(), true);
 }
 
 Tween Tween::rotate(Ref<SceneObject> target, Quaternion to, float duration) {

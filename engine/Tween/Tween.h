@@ -37,6 +37,8 @@ public:
     static Tween color(Ref<Graphic> target, Color to, float duration);
     static Tween fade(Ref<Graphic> target, float to, float duration);
     static Tween fade(Ref<Group> target, float to, float duration);
+    static Tween color(Ref<SpriteRenderer> target, Color to, float duration);
+    static Tween fade(Ref<SpriteRenderer> target, float to, float duration);
     // The local rotation, the short way round (relative: turned further by `to`).
     static Tween rotate(Ref<SceneObject> target, Quaternion to, float duration);
     static Tween rotate(Ref<SceneObject> target, Vector3 eulerDegrees, float duration);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Tween/Sequence.h"
@@ -203,7 +204,11 @@ TEST_F(TweenTest, PropertiesOfTheInterfaceAndTheTransform) {
     auto& image = object.addComponent<eng::Image>();
     auto& group = object.addComponent<eng::Group>();
     auto& rect = object.addComponent<eng::UiRect>();
+    auto& sprite = object.addComponent<eng::SpriteRenderer>();
+    auto& tinted = engine.createObject("tinted").addComponent<eng::SpriteRenderer>();
     image.color = {0, 0, 0, 1};
+    Tween::fade(sprite, 0.0f, 1.0f).setEase(Ease::Linear);
+    Tween::color(tinted, {0, 0, 0, 1}, 1.0f).setEase(Ease::Linear);
     Tween::color(&image, {1, 0.5f, 0, 0}, 1.0f).setEase(Ease::Linear);
     Tween::fade(group, 0.0f, 1.0f).setEase(Ease::Linear);
     Tween::sizeDelta(rect, {200, 50}, 1.0f).setEase(Ease::Linear);
@@ -212,6 +217,8 @@ TEST_F(TweenTest, PropertiesOfTheInterfaceAndTheTransform) {
     engine.tickFrames(2, kFrame);
     EXPECT_EQ(image.color, (eng::Color{0.5f, 0.25f, 0, 0.5f}));
     EXPECT_FLOAT_EQ(group.alpha, 0.5f);
+    EXPECT_EQ(sprite.color, (eng::Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(tinted.color, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(rect.sizeDelta(), (eng::Vector2{150, 75}));
     EXPECT_EQ(object.transform().localScale(), (Vector3{2, 2, 1}));
     EXPECT_EQ(object.transform().position(), (Vector3{2, 4, 0}));
