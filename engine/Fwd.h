@@ -14,10 +14,9 @@ struct LogEntry;
 struct Clock;
 struct Application;
 class Object;
+struct Quaternion;
 class Stopwatch;
 struct Vector2;
-struct Vector3;
-struct Quaternion;
 class InvalidOperationException;
 template <class T>
 class Ref;
@@ -33,24 +32,6 @@ class Component;
 class Routine;
 class RoutineHandle;
 class RoutineRunner;
-class Transform;
-
-// Animation
-class Skeleton;
-
-// Tween
-class Tween;
-class Sequence;
-class Tweener;
-class TweenRunner;
-
-// UI
-struct Color;
-class Graphic;
-class Group;
-class Label;
-class RichLabel;
-class UiRect;
 
 // Tasks
 template <class T>
@@ -102,6 +83,21 @@ class SpriteRenderer;
 
 // Interface
 class Image;
+struct Color;
+class Graphic;
+class Group;
+class Label;
+class RichLabel;
+class UiRect;
+
+// Animation
+class Skeleton;
+
+// Tween
+class Tween;
+class Sequence;
+class Tweener;
+class TweenRunner;
 
 // Http
 class HttpClient;

@@ -2,10 +2,10 @@
 // The engine: owns the clock, the log, the scenes, the task scheduler, the routine runner and the asset
 // database, and runs the frame. One Engine exists per test or app; engine() reaches it. Tests drive it with
 // tick(dt); the app drives it with real frame times. The frame's steps, in order:
-//   times, hand-overs (posted work), start, fixed steps, tasks, update, routines, tweens, late update,
+//   times, hand-overs (posted work), start, fixed steps, tasks, update, routines, late update,
 //   end of frame, destroys.
 // The hand-over step runs what post() queued, in order; completions of asset loads and HTTP requests
-// reach their callers through it.
+// reach their callers through it. The tweens (engine/Tween) advance right after the routines.
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
