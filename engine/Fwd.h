@@ -14,6 +14,7 @@ struct LogEntry;
 struct Clock;
 struct Application;
 class Object;
+struct Quaternion;
 class Stopwatch;
 struct Vector2;
 struct Vector3;
@@ -103,6 +104,21 @@ class SpriteRenderer;
 
 // Interface
 class Image;
+struct Color;
+class Graphic;
+class Group;
+class Label;
+class RichLabel;
+class UiRect;
+
+// Animation
+class Skeleton;
+
+// Tween
+class Tween;
+class Sequence;
+class Tweener;
+class TweenRunner;
 
 // Http
 class HttpClient;

@@ -28,6 +28,7 @@
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Sprites/Texture.h"
 #include "engine/Tasks/TaskScheduler.h"
+#include "engine/Tween/TweenRunner.h"
 
 namespace eng {
 
@@ -66,6 +67,7 @@ Engine::Engine(Options options) : options_(options), state_(std::make_unique<Sta
                                                       : options_.contentFolder / "resources");
     tasks_ = std::make_unique<TaskScheduler>(clock_);
     routines_ = std::make_unique<RoutineRunner>(clock_);
+    tweens_ = std::make_unique<TweenRunner>();
     previous_ = currentEngine.exchange(this);
     setCurrentLogger(&log_);
     log_.attachMainThread(std::this_thread::get_id(),
@@ -115,6 +117,7 @@ Engine::~Engine() {
     // After the scenes, whose components may still release their loads; loads that are still running
     // never complete, and whoever awaits them goes with them.
     content_.reset();
+    tweens_.reset();
     routines_.reset();
     tasks_.reset();
     prefs_.reset();
@@ -194,6 +197,8 @@ void Engine::tick(double dt) {
     components_->runTicks(TickUpdate);
     // 8. Routines.
     routines_->stepFrame();
+    // 9. Tweens.
+    tweens_->advance(clock_);
     // 10. Late update.
     components_->runTicks(TickLateUpdate);
     // 12. End of frame.

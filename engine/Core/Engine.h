@@ -5,7 +5,7 @@
 //   times, hand-overs (posted work), input (the next scripted frame), start, fixed steps, tasks, update,
 //   routines, late update, end of frame, destroys.
 // The hand-over step runs what post() queued, in order; completions of asset loads and HTTP requests
-// reach their callers through it.
+// reach their callers through it. The tweens (engine/Tween) advance right after the routines.
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -28,6 +28,7 @@ class SceneObject;
 class Component;
 class TaskScheduler;
 class RoutineRunner;
+class TweenRunner;
 class Storage;
 class Prefs;
 class ResourceFolder;
@@ -96,6 +97,7 @@ public:
 
     TaskScheduler& tasks() { return *tasks_; }
     RoutineRunner& routines() { return *routines_; }
+    TweenRunner& tweens() { return *tweens_; }
 
     // The slot table behind every Ref<T> of this engine.
     ObjectTable& objects() { return objects_; }
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<AssetDatabase> content_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<TweenRunner> tweens_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::unique_ptr<SceneDirector> sceneDirector_;

@@ -22,10 +22,11 @@ void Transform::setPosition(Vector3 world) {
         return;
     }
     const Transform& p = parent->transform();
+    const Vector3 inParent = p.inverseTransformPoint(world);
     const Vector3 scale = p.lossyScale();
-    const Vector3 d = world - p.position();
-    localPosition_ = {divideOr(d.x, scale.x, localPosition_.x), divideOr(d.y, scale.y, localPosition_.y),
-                      divideOr(d.z, scale.z, localPosition_.z)};
+    localPosition_ = {scale.x != 0.0f ? inParent.x : localPosition_.x,
+                      scale.y != 0.0f ? inParent.y : localPosition_.y,
+                      scale.z != 0.0f ? inParent.z : localPosition_.z};
 }
 
 Vector3 Transform::lossyScale() const {
@@ -37,16 +38,33 @@ Vector3 Transform::lossyScale() const {
     return scale;
 }
 
+Quaternion Transform::rotation() const {
+    Quaternion q = localRotation_;
+    for (const SceneObject* p = owner_->parent(); p; p = p->parent()) q = p->transform().localRotation() * q;
+    return q;
+}
+
+void Transform::setRotation(Quaternion world) {
+    const SceneObject* parent = owner_->parent();
+    localRotation_ = parent ? parent->transform().rotation().inverse() * world : world;
+}
+
 Vector3 Transform::transformPoint(Vector3 local) const {
-    const Vector3 scale = lossyScale();
-    const Vector3 origin = position();
-    return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, origin.z + local.z * scale.z};
+    // Scale, turn and place at each level on the way up.
+    for (const SceneObject* o = owner_; o; o = o->parent()) {
+        const Transform& t = o->transform();
+        const Vector3 s = t.localScale_;
+        local = t.localPosition_ + t.localRotation_ * Vector3{local.x * s.x, local.y * s.y, local.z * s.z};
+    }
+    return local;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
-    const Vector3 scale = lossyScale();
-    const Vector3 d = world - position();
-    return {divideOr(d.x, scale.x, 0.0f), divideOr(d.y, scale.y, 0.0f), divideOr(d.z, scale.z, 0.0f)};
+    const SceneObject* parent = owner_->parent();
+    const Vector3 inParent = parent ? parent->transform().inverseTransformPoint(world) : world;
+    const Vector3 d = localRotation_.inverse() * (inParent - localPosition_);
+    return {divideOr(d.x, localScale_.x, 0.0f), divideOr(d.y, localScale_.y, 0.0f),
+            divideOr(d.z, localScale_.z, 0.0f)};
 }
 
 }  // namespace eng

@@ -4,15 +4,13 @@
 #include <memory>
 
 #include "engine/Fwd.h"
-#include "engine/Scene/Component.h"
-#include "engine/UI/Color.h"
+#include "engine/UI/Graphic.h"
 
 namespace eng {
 
-class Image : public Component {
+class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
-    Color color;
     bool raycastTarget = true;
 };
 

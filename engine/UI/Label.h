@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene/Component.h"
-#include "engine/UI/Color.h"
+#include "engine/UI/Graphic.h"
 
 namespace eng {
 
 class LegacyFont;
 
-class Label : public Component {
+class Label : public Graphic {
 public:
+    Label() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
+
     std::string text;
-    Color color{0.196f, 0.196f, 0.196f, 1.0f};
     std::shared_ptr<LegacyFont> font;
     int fontSize = 14;
     bool richText = true;

@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene/Component.h"
-#include "engine/UI/Color.h"
+#include "engine/UI/Graphic.h"
 
 namespace eng {
 
 class FontAsset;
 class StyleSheetAsset;
 
-class RichLabel : public Component {
+class RichLabel : public Graphic {
 public:
     std::string text;
-    Color color;
     std::shared_ptr<FontAsset> font;
     float fontSize = 36.0f;
     // None: the text package's default sheet applies.

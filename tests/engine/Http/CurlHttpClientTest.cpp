@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -206,6 +207,9 @@ TEST_F(CurlHttpClientTest, TransportFailuresAnswerOnceWithTheirStatusAndNoBody) 
     struct Case {
         std::string url;
         HttpTransportStatus transport;
+        // A dropped connection reads as closed (the peer's FIN came first) or as a receive failure (its
+        // reset did): which one is the kernel's timing, both mean the server hung up.
+        std::optional<HttpTransportStatus> alsoFine = std::nullopt;
     };
     const Case cases[] = {
         {"http://127.0.0.1:" + std::to_string(test::LoopbackServer::closedPort()) + "/echo",
@@ -214,7 +218,7 @@ TEST_F(CurlHttpClientTest, TransportFailuresAnswerOnceWithTheirStatusAndNoBody) 
         {"https://127.0.0.1:" + std::to_string(server.port()) + "/echo",
          HttpTransportStatus::SecureChannelFailure},
         {tls.url("/echo"), HttpTransportStatus::SecureChannelFailure},
-        {server.url("/drop"), HttpTransportStatus::ReceiveFailure},
+        {server.url("/drop"), HttpTransportStatus::ReceiveFailure, HttpTransportStatus::ConnectionClosed},
         {"not an address", HttpTransportStatus::UnknownError},
         {"", HttpTransportStatus::UnknownError},
         // Only http and https are spoken.
@@ -226,7 +230,8 @@ TEST_F(CurlHttpClientTest, TransportFailuresAnswerOnceWithTheirStatusAndNoBody) 
     for (std::size_t i = 0; i < got.size(); ++i) {
         ASSERT_EQ(got[i]->size(), 1u) << cases[i].url;
         const auto& r = got[i]->front();
-        EXPECT_EQ(r.transport, cases[i].transport) << cases[i].url << ": " << r.exceptionText;
+        EXPECT_TRUE(r.transport == cases[i].transport || r.transport == cases[i].alsoFine)
+            << cases[i].url << ": " << static_cast<int>(r.transport) << " " << r.exceptionText;
         EXPECT_EQ(r.status, 0) << cases[i].url;
         EXPECT_FALSE(r.isSuccess());
         EXPECT_FALSE(r.exceptionText.empty()) << cases[i].url;
@@ -394,6 +399,9 @@ TEST_F(CurlHttpClientTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
     });
     auto& other = send(request(server.url("/echo")));
     settle();
+    // The throwing callback is not among the collected answers: the other may well come first.
+    ASSERT_TRUE(engine.runUntil([&] { return answered > 0; }, manyFrames, 20.0));
+    engine.tickFrames(3);
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(other.size(), 1u);
     EXPECT_TRUE(log.contains("callback failed"));
