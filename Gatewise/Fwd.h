@@ -4,9 +4,18 @@ namespace Gatewise {
 
 class AccountTokenProtection;
 class CoroutineManager;
+class DLCManager;
+class EncryptionManager;
 class IAccountGDPRProvider;
 class IAccountProvider;
+class IAgeGateResultScreen;
+class IDLCAssetLoader;
+class IGDPRConsentSession;
+class ITechnicalErrorReporter;
+class LoginCore;
+class LoginCoreView;
 class IMasterCancellation;
+class ManifestDataItem;
 class MasterCancellation;
 template <class T>
 class DataProvider;
@@ -14,6 +23,28 @@ template <class TGameData, class TPublicData>
 class AccountProvider;
 
 }  // namespace Gatewise
+
+namespace Gatewise::Managers {
+
+class DLCDataManager;
+
+}  // namespace Gatewise::Managers
+
+namespace Gatewise::Nodes {
+
+class BaseNode;
+class EvaluateAgeGate;
+class GetDLC;
+class GetLocalTime;
+class GetSession;
+class GetSettings;
+class LoadAssets;
+class Login;
+class NewGame;
+class ServerCommandNode;
+class ShowDLCError;
+
+}  // namespace Gatewise::Nodes
 
 namespace Stagehold::ServerCommands {
 

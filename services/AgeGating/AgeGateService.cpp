@@ -120,4 +120,13 @@ AgeGateResult AgeGateService::AllowErrorAccess() {
     return *_lastResult;
 }
 
+AgeGateResult AgeGateService::RestrictErrorAccess() {
+    if (!_lastResult || !_lastResult->Snapshot() ||
+        _lastResult->Snapshot()->AccessStatus != AgeSignalAccessStatus::Error)
+        throw eng::InvalidOperationException("This override requires an error result.");
+    _lastResult.emplace(AgeGateDecision::AllowUnknownRestricted, _lastResult->Snapshot(),
+                        AgeGateRecoveryAction::None, "Error logged, restricted access.");
+    return *_lastResult;
+}
+
 }  // namespace Quorrel::AgeGating

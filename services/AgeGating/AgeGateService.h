@@ -34,6 +34,9 @@ public:
     // Turns an error result into AllowNotRequired with the same snapshot; InvalidOperationException when
     // the last result is missing or not an error.
     AgeGateResult AllowErrorAccess();
+    // Turns an error result into AllowUnknownRestricted with the same snapshot and keeps it as the last
+    // result, so a failed age check starts the game restricted rather than open; the same exception.
+    AgeGateResult RestrictErrorAccess();
 
 private:
     eng::Task<> CompleteInFlight(eng::TaskSource<AgeGateResult> source);

@@ -1,0 +1,118 @@
+#pragma once
+// The host of the login flow graph: the view at the root of the interface scene "LoginCoreView". For each
+// attempt the login core loads the scene, awaits Startup (reset the start-up privacy state, publish the
+// services to the graph's shared variables, start the graph, wait for its finish), then calls Shutdown
+// and Cleanup and unloads the scene; an attempt is never resumed, the next one gets a fresh host.
+//
+// The services are the container's and outlive the scene; the graph's owner is a component of the same
+// scene, held by handle. The shared variable "CancellationToken" is this component's destroy token, so the
+// steps' work ends when the scene goes. It relays the steps' start and long-running notices to the
+// long-running indicator. Main thread only.
+#include "Gatewise/Fwd.h"
+#include "Groundwell/Fwd.h"
+#include "Groundwell/UI/UIViewBase.h"
+#include "build-settings/Fwd.h"
+#include "engine/Core/Multicast.h"
+#include "engine/Core/Ref.h"
+#include "engine/Tasks/CancelToken.h"
+#include "engine/Tasks/Task.h"
+#include "platform-server/Fwd.h"
+
+namespace Quorrel::Groundwell::Managers {
+class TimeManager;
+}
+namespace Quorrel::AgeGating {
+class AgeGateService;
+}
+namespace Stagehold::ServerCommands {
+class IServerCommandFactory;
+}
+namespace Gatewise::FlowGraph {
+class BehaviourTreeOwner;
+}
+namespace Gatewise::Nodes {
+class BaseNode;
+}
+
+namespace Gatewise {
+
+class DLCManager;
+class IAgeGateResultScreen;
+class IDLCAssetLoader;
+class IGDPRConsentSession;
+class ITechnicalErrorReporter;
+
+class LoginCoreView : public Quorrel::Groundwell::UI::UIViewBase {
+public:
+    static constexpr float DefaultLongRunningNodeThreshold = 5.0f;
+
+    // Set by whoever builds the scene.
+    eng::Ref<FlowGraph::BehaviourTreeOwner> _behaviourTreeOwner;
+    float _longRunningNodeThreshold = DefaultLongRunningNodeThreshold;
+
+    eng::Multicast<Nodes::BaseNode&, bool> OnNodeStarted;
+    eng::Multicast<Nodes::BaseNode&> OnLongRunningNode;
+    eng::Multicast<Nodes::BaseNode&> OnLongRunningNodeComplete;
+
+    // Every service must outlive this view; any may be null where the composition has none yet.
+    void Initialise(DLCManager* dlcManager, Stagehold::IPlatformServer* platformServer,
+                    Stagehold::PlatformSettingsManager* platformSettingsManager,
+                    IAccountProvider* accountProvider,
+                    Stagehold::ServerCommands::IServerCommandFactory* serverCommandFactory,
+                    Quorrel::Groundwell::Managers::TimeManager* timeManager,
+                    Quorrel::Forgewright::BuildConfiguration* buildConfiguration,
+                    Quorrel::Groundwell::Core::Events::EventBus* eventBus,
+                    Quorrel::AgeGating::AgeGateService* ageGateService,
+                    Quorrel::Groundwell::Managers::Analytics::AnalyticsManager* analyticsManager);
+    // Optional: the game's asset loader and the GDPR consent manager, when bound.
+    void SetDLCAssetLoader(IDLCAssetLoader* dlcAssetLoader) { _dlcAssetLoader = dlcAssetLoader; }
+    void SetGDPRConsentManager(IGDPRConsentSession* gdprConsentManager) {
+        _gdprConsentManager = gdprConsentManager;
+    }
+    void SetAgeGateUIController(IAgeGateResultScreen* ageGateUIController) {
+        _ageGateUIController = ageGateUIController;
+    }
+    void SetErrorLoggingManager(ITechnicalErrorReporter* errorLoggingManager) {
+        _errorLoggingManager = errorLoggingManager;
+    }
+
+    // Runs the graph once; true when it finished with success. A cancel of token shuts the graph down
+    // and gives false (or the result it had already reached); it never throws for a cancel.
+    eng::Task<bool> Startup(eng::CancelToken token);
+    bool IsStartupComplete() const { return _started; }
+    void HandleOnGraphFinished(bool success);
+    // Stops a running graph at once, which then reports failure; nothing after its finish.
+    void Shutdown();
+    void StopBehaviour();
+    eng::Task<> Cleanup();
+    void LoadBlackboardVariables();
+
+    void NotifyNodeStarted(Nodes::BaseNode& node, bool shouldShowLongRunningUI) {
+        OnNodeStarted(node, shouldShowLongRunningUI);
+    }
+    void NotifyLongRunningNode(Nodes::BaseNode& node) { OnLongRunningNode(node); }
+    void NotifyLongRunningNodeComplete(Nodes::BaseNode& node) { OnLongRunningNodeComplete(node); }
+    float LongRunningNodeThreshold() const { return _longRunningNodeThreshold; }
+
+private:
+    eng::Task<bool> StartupRoutine(eng::CancelToken token);
+
+    bool _started = false;
+    bool _startupSuccess = false;
+    DLCManager* _dlcManager = nullptr;
+    Stagehold::IPlatformServer* _platformServer = nullptr;
+    Stagehold::PlatformSettingsManager* _platformSettingsManager = nullptr;
+    IAccountProvider* _accountProvider = nullptr;
+    IGDPRConsentSession* _gdprConsentManager = nullptr;
+    Stagehold::ServerCommands::IServerCommandFactory* _serverCommandFactory = nullptr;
+    Quorrel::Groundwell::Managers::TimeManager* _timeManager = nullptr;
+    Quorrel::Forgewright::BuildConfiguration* _buildConfiguration = nullptr;
+    Quorrel::Groundwell::Core::Events::EventBus* _eventBus = nullptr;
+    Quorrel::Groundwell::Managers::Analytics::AnalyticsManager* _analyticsManager = nullptr;
+    Quorrel::AgeGating::AgeGateService* _ageGateService = nullptr;
+    IDLCAssetLoader* _dlcAssetLoader = nullptr;
+    IAgeGateResultScreen* _ageGateUIController = nullptr;
+    ITechnicalErrorReporter* _errorLoggingManager = nullptr;
+};
+
+}  // namespace Gatewise

@@ -1,0 +1,10 @@
+#include "Gatewise/Nodes/GetLocalTime.h"
+
+namespace Gatewise::Nodes {
+
+void GetLocalTime::OnExecute() {
+    BaseNode::OnExecute();
+    EndActionWithMessage(true, "Local time in use");
+}
+
+}  // namespace Gatewise::Nodes
