@@ -17,6 +17,7 @@
 
 #include "Groundwell/Database/IDatabaseTable.h"
 #include "Groundwell/Fwd.h"
+#include "platform/Enumerations/SetType.h"
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Enumerations/SummonTrait.h"
 #include "platform/Enumerations/Trait.h"
@@ -147,6 +148,47 @@ public:
     std::vector<VideoChestRewardItem> GetVideoChestRewardItems() const;
     std::vector<VideoChestCategoryPoolItem> GetVideoChestCategoryPoolItems() const;
 
+    // Species and sets. The set-type lookups that scan SetData by exact id throw std::out_of_range
+    // when no set, or more than one, carries the id.
+    std::vector<std::string> GetAllSpeciesIDs(bool includeInaccessable) const;
+    int GetSpeciesCount() const { return static_cast<int>(SpeciesData.size()); }
+    int GetTotalSpeciesCount() const { return static_cast<int>(SpeciesData.size()); }
+    int GetSetsCount() const { return static_cast<int>(SetData.size()); }
+    int GetTotalSetsCount() const { return static_cast<int>(SetData.size()); }
+    std::vector<float> GetOrderedBodyLengths() const;
+    // Throws std::invalid_argument("Couldn't parse int from species id: " + id) for a non-integer.
+    static int ParseSpeciesID(std::string_view speciesID);
+    List<SpeciesItem> GetAllSpeciesForSetType(Enumerations::SetType setType) const;
+    List<SetDetailsItem> GetSetsOfType(Enumerations::SetType setType) const;
+    int GetSetType(std::string_view setID) const;
+    int GetSetTypeFromSpeciesID(std::string_view speciesID) const;
+    std::string GetSetTrait(std::string_view setID) const;
+    // The traitID of the first summoning row whose sets list the set; throws std::out_of_range if none.
+    std::string GetRegion(std::string_view setID) const;
+    std::optional<std::string> GetSetCompleteReward(std::string_view setID) const;
+    std::optional<std::string> GetSetMaxReward(std::string_view setID) const;
+    std::optional<std::string> GetSetSpecialReward(std::string_view setID) const;
+    std::optional<std::string> GetSetMiniEventReward(std::string_view setID) const;
+    int GetSetLayCostMultiplier(std::string_view setID) const;
+    int GetTraitIndexFromSetID(std::string_view setID) const;
+    // Nothing when no set has the index; throws std::invalid_argument for a non-integer.
+    std::optional<std::string> GetSetIDFromSetIndex(std::string_view index) const;
+    bool IsSetTraitIndexValid(int traitIndex, bool filterSetType) const;
+    bool GetIsNormalSet(std::string_view setID) const;
+    bool GetIsEventSet(std::string_view setID) const;
+    bool GetIsUnlockedSocialSet(std::string_view setID) const;
+    bool GetIsLunarSet(std::string_view setID) const;
+    bool GetIsZodiacSet(std::string_view setID) const;
+    bool GetIsLockedSocialSet(std::string_view setID) const;
+    bool GetIsMiniEventSet(std::string_view setID) const;
+    bool GetIsSetType(std::string_view setID, int setType) const;
+    bool GetIsSpecialSet(std::string_view setID) const;
+    bool IsSpeciesFromSpecialSet(const SpeciesItem& species) const;
+    bool IsSpeciesFromEventSet(std::string_view speciesID) const;
+    bool IsSpeciesFromEventSet(const SpeciesItem& species) const;
+    bool GetCanAccessSpecies(std::string_view speciesID) const;
+    bool GetCanAccessSet(std::string_view setID) const;
+
     // Waits in seconds. Level is clamped to 0..butterflyMaxLevel; the species must exist.
     int GetWaitTimeForSpecies(std::string_view speciesID, int level) const;
     int GetWaitTimeForSpecies(std::string_view speciesID, bool remarkable, int level) const;
@@ -176,6 +218,21 @@ public:
     static int GetHCValueForFlower(const SummonFlowerItem& flower);
     int GetIndexOfSpeciesInSet(std::string_view speciesID);
     int GetHCUnlockCostForEventSpeciesID(std::string_view speciesID);
+
+    // The species' ability and its argument; "" and an empty list when the species is not found.
+    void GetAbilityAndArgForID(std::string_view speciesID, std::string& outAbilityID,
+                               std::vector<int>& outExtraAbilityArg) const;
+    // The rarity's value, the ability level's share and the near-completion bonus; the species must exist.
+    int GetMiniEventValueForSpeciesID(std::string_view speciesID) const;
+    // Event sets the collection reports available; 0 while there are none.
+    int GetUnlockedEventSetsCount() const;
+    bool CanUnlockSpeciesWithHC(std::string_view speciesID) const;
+    bool CanUnlockDecorationWithHC(std::string_view decorationID) const;
+    // Copies of the sets split by LockSets; nothing for the event sets until it has run.
+    std::optional<List<SetDetailsItem>> GetEventSets() const { return EventSetData; }
+    List<SetDetailsItem> GetNonEventSets() const { return NonEventSetData.value_or(List<SetDetailsItem>{}); }
+    std::optional<List<SetDetailsItem>> NonEventSetData;
+    std::optional<List<SetDetailsItem>> EventSetData;
 
     // The item string's category; outMatchGroups is replaced (see ItemStringGrammar).
     Enumerations::SheetItemCategories GetCategoryForItem(std::string_view itemString,

@@ -209,6 +209,45 @@ TEST_F(ReferenceTest, ARegionRollWithNoSetAtAnyIndexGivesNothingWithAWarning) {
     EXPECT_TRUE(log.contains("no region flower to draw"));
 }
 
+TEST_F(ReferenceTest, SpeciesListingsAndSetClassification) {
+    fake<SetDetailsItem>().items[1]->setType = 2;  // S002: event
+    fake<SetDetailsItem>().items[2]->setType = 9;  // S003: mini-event reward
+    fake<SetDetailsItem>().items[0]->canAccess = 1;
+    fake<SetDetailsItem>().items[1]->canAccess = 2;
+    fake<SummoningDataItem>().items[1]->sets = {"S002", "S003"};
+    start();
+    EXPECT_EQ(reference.GetAllSpeciesIDs(false), (std::vector<std::string>{"001", "003", "004"}));
+    EXPECT_EQ(reference.GetAllSpeciesIDs(true).size(), 4u);
+    EXPECT_EQ(reference.GetTotalSetsCount(), 3);
+    EXPECT_EQ(Reference::ParseSpeciesID("012"), 12);
+    EXPECT_THROW(Reference::ParseSpeciesID("A01"), std::invalid_argument);
+    EXPECT_EQ(reference.GetSetType("S002"), 2);
+    EXPECT_THROW(reference.GetSetType("s002"), std::out_of_range);  // exact, unlike the cache
+    EXPECT_EQ(reference.GetSetTrait("S002"), "Event");
+    EXPECT_EQ(reference.GetSetTrait("S001"), "None");
+    EXPECT_EQ(reference.GetRegion("S003"), "Asia");
+    EXPECT_THROW(reference.GetRegion("S001"), std::out_of_range);
+    EXPECT_TRUE(reference.GetIsEventSet("s002"));
+    EXPECT_FALSE(reference.GetIsEventSet("S009"));
+    EXPECT_THROW(reference.GetIsSpecialSet("S009"), std::out_of_range);
+    EXPECT_TRUE(reference.GetIsSpecialSet("S003"));
+    EXPECT_TRUE(reference.GetIsMiniEventSet("S003"));
+    EXPECT_TRUE(reference.IsSpeciesFromEventSet("003"));
+    EXPECT_FALSE(reference.IsSpeciesFromEventSet("001"));
+    EXPECT_TRUE(reference.GetCanAccessSpecies("001"));
+    EXPECT_FALSE(reference.GetCanAccessSpecies("002"));  // the species is locked
+    EXPECT_FALSE(reference.GetCanAccessSpecies("003"));  // its set's canAccess is 2
+    EXPECT_EQ(reference.GetTraitIndexFromSetID("S002"), 3);
+    EXPECT_EQ(reference.GetTraitIndexFromSetID("s002"), 0);
+    EXPECT_EQ(reference.GetSetIDFromSetIndex("3"), std::optional<std::string>("S002"));
+    EXPECT_EQ(reference.GetSetIDFromSetIndex("2"), std::nullopt);
+    EXPECT_THROW(reference.GetSetIDFromSetIndex("x"), std::invalid_argument);
+    EXPECT_TRUE(reference.IsSetTraitIndexValid(3, false));
+    EXPECT_FALSE(reference.IsSetTraitIndexValid(3, true));
+    EXPECT_EQ(reference.GetSetCompleteReward("S009"), std::nullopt);
+    EXPECT_EQ(reference.GetSetsOfType(VerrinGamePlatform::Enumerations::SetType::EVENT).size(), 1u);
+}
+
 TEST(ReferenceContentTest, StartLoadsTheShippedPack) {
     eng::Engine engine{[] {
         auto options = test::engineOptions();

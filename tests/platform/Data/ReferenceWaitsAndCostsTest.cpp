@@ -196,4 +196,20 @@ TEST_F(ReferenceWaitsAndCostsTest, HardCurrencyUnlockCostByPositionInTheSet) {
     EXPECT_EQ(reference.GetIndexOfSpeciesInSet("0011"), -1);
 }
 
+TEST_F(ReferenceWaitsAndCostsTest, AbilitiesAndMiniEventValues) {
+    butterfly->abilityID = "-";
+    butterfly->extraAbilityObj = {4, 2};
+    std::string ability = "stale";
+    std::vector<int> arg{9};
+    reference.GetAbilityAndArgForID("001", ability, arg);
+    EXPECT_EQ(ability, "-");
+    EXPECT_EQ(arg, (std::vector<int>{4, 2}));
+    reference.GetAbilityAndArgForID("999", ability, arg);
+    EXPECT_EQ(ability, "");
+    EXPECT_TRUE(arg.empty());
+    EXPECT_EQ(reference.GetMiniEventValueForSpeciesID("001"), 15);  // Rare
+    EXPECT_EQ(reference.GetUnlockedEventSetsCount(), 0);
+    EXPECT_FALSE(reference.CanUnlockSpeciesWithHC("001"));
+}
+
 }  // namespace
