@@ -51,6 +51,7 @@
 #include "platform/Managers/IEventManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Utilities/DateUtils.h"
 #include "platform/Utilities/WeightTable.h"
 
 namespace VerrinGamePlatform::Data {
@@ -656,6 +657,42 @@ bool Reference::CanUnlockDecorationWithHC(std::string_view decorationID) const {
         return false;
     if (GetUnlockedEventSetsCount() < 4) return false;
     return Constants::VerrinConstants::GAME_TYPE == Enumerations::QuorrelGame::Wyrmfell;
+}
+
+std::shared_ptr<LunarPhaseItem> Reference::GetDateTimeLunarPhaseItem(const eng::DateTime& dateTime) const {
+    const auto phase = Utilities::DateUtils::CalculateLunarPhase(dateTime);
+    for (const auto& item : LunarPhaseData)
+        if (item->lunarPhaseID == phase) return item;
+    throw std::out_of_range("No lunar phase record for phase " + std::to_string(static_cast<int>(phase)));
+}
+
+std::shared_ptr<ZodiacPhaseItem> Reference::GetDateTimeZodiacPhaseItem(const eng::DateTime& dateTime) const {
+    const auto phase = Utilities::DateUtils::CalculateZodiacPhase(dateTime);
+    for (const auto& item : ZodiacPhaseData)
+        if (item->zodiacPhaseID == phase) return item;
+    throw std::out_of_range("No zodiac phase record for phase " + std::to_string(static_cast<int>(phase)));
+}
+
+bool Reference::TryGetLunarPhase(std::string_view speciesID,
+                                 std::shared_ptr<LunarPhaseItem>& outPhase) const {
+    for (const auto& item : LunarPhaseData)
+        if (item->SpeciesID == speciesID) {
+            outPhase = item;
+            return true;
+        }
+    outPhase = nullptr;
+    return false;
+}
+
+bool Reference::TryGetZodiacPhase(std::string_view speciesID,
+                                  std::shared_ptr<ZodiacPhaseItem>& outPhase) const {
+    for (const auto& item : ZodiacPhaseData)
+        if (item->SpeciesID == speciesID) {
+            outPhase = item;
+            return true;
+        }
+    outPhase = nullptr;
+    return false;
 }
 
 const SpeciesItem& Reference::RequireSpecies(std::string_view speciesID) const {

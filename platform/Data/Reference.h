@@ -43,6 +43,9 @@ class TimeManager;
 namespace VerrinGamePlatform::Utilities {
 class WeightTable;
 }
+namespace eng {
+class DateTime;
+}
 
 namespace VerrinGamePlatform::Data {
 
@@ -188,6 +191,13 @@ public:
     bool IsSpeciesFromEventSet(const SpeciesItem& species) const;
     bool GetCanAccessSpecies(std::string_view speciesID) const;
     bool GetCanAccessSet(std::string_view setID) const;
+
+    // The first lunar (zodiac) record of the date's phase; throws std::out_of_range when there is none.
+    std::shared_ptr<LunarPhaseItem> GetDateTimeLunarPhaseItem(const eng::DateTime& dateTime) const;
+    std::shared_ptr<ZodiacPhaseItem> GetDateTimeZodiacPhaseItem(const eng::DateTime& dateTime) const;
+    // The first record naming the species exactly; false and null otherwise.
+    bool TryGetLunarPhase(std::string_view speciesID, std::shared_ptr<LunarPhaseItem>& outPhase) const;
+    bool TryGetZodiacPhase(std::string_view speciesID, std::shared_ptr<ZodiacPhaseItem>& outPhase) const;
 
     // Waits in seconds. Level is clamped to 0..butterflyMaxLevel; the species must exist.
     int GetWaitTimeForSpecies(std::string_view speciesID, int level) const;

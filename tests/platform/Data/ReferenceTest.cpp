@@ -12,6 +12,7 @@
 #include "Groundwell/Utilities/AssetLoader.h"
 #include "engine/Random/Rng.h"
 #include "platform/Data/Reference.h"
+#include "platform/Utilities/DateUtils.h"
 #include "platform/Utilities/WeightTable.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeDatabaseTable.h"
@@ -246,6 +247,35 @@ TEST_F(ReferenceTest, SpeciesListingsAndSetClassification) {
     EXPECT_FALSE(reference.IsSetTraitIndexValid(3, true));
     EXPECT_EQ(reference.GetSetCompleteReward("S009"), std::nullopt);
     EXPECT_EQ(reference.GetSetsOfType(VerrinGamePlatform::Enumerations::SetType::EVENT).size(), 1u);
+}
+
+TEST_F(ReferenceTest, LunarAndZodiacRecordsOfADate) {
+    using VerrinGamePlatform::Utilities::DateUtils;
+    const eng::DateTime newMoon = DateUtils::LONDON_NEW_MOON_TIME();
+    for (int phase = 0; phase < 8; ++phase) {
+        auto item = std::make_shared<LunarPhaseItem>();
+        item->lunarPhaseID = static_cast<VerrinGamePlatform::Enumerations::LunarPhaseID>(phase);
+        item->SpeciesID = "L0" + std::to_string(phase);
+        fake<LunarPhaseItem>().items.push_back(item);
+    }
+    auto zodiac = std::make_shared<ZodiacPhaseItem>();
+    zodiac->zodiacPhaseID = DateUtils::CalculateZodiacPhase(newMoon);
+    zodiac->SpeciesID = "Z01";
+    fake<ZodiacPhaseItem>().items.push_back(zodiac);
+    start();
+    EXPECT_EQ(reference.GetDateTimeLunarPhaseItem(newMoon)->lunarPhaseID,
+              DateUtils::CalculateLunarPhase(newMoon));
+    EXPECT_EQ(reference.GetDateTimeZodiacPhaseItem(newMoon), zodiac);
+    std::shared_ptr<LunarPhaseItem> lunar;
+    EXPECT_TRUE(reference.TryGetLunarPhase("L03", lunar));
+    EXPECT_EQ(lunar, fake<LunarPhaseItem>().items[3]);
+    EXPECT_FALSE(reference.TryGetLunarPhase("l03", lunar));
+    EXPECT_EQ(lunar, nullptr);
+    std::shared_ptr<ZodiacPhaseItem> found;
+    EXPECT_TRUE(reference.TryGetZodiacPhase("Z01", found));
+    fake<ZodiacPhaseItem>().items.clear();
+    reference.ManualStart();
+    EXPECT_THROW(reference.GetDateTimeZodiacPhaseItem(newMoon), std::out_of_range);
 }
 
 TEST(ReferenceContentTest, StartLoadsTheShippedPack) {
