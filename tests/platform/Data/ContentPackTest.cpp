@@ -49,9 +49,9 @@
 #include "platform/Enumerations/SummonTraitOperations.h"
 #include "platform/Enumerations/TraitOperations.h"
 #include "platform/Managers/MiscManager.h"
-#include "tests/support/StubPlatformServer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/StubPlatformServer.h"
 
 namespace {
 

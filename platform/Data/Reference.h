@@ -1,0 +1,327 @@
+#pragma once
+// The game's read-only database. One per game scene, made by the container: the constructor builds the
+// item-string grammar only, Init stores the 27 static-data tables and the 10 services, and ManualStart
+// (called once by the game manager's start sequence) loads every table, builds the summon weights and
+// the species and set caches and raises OnReferenceInitialised.
+//
+// It keeps non-owning pointers to the tables and services given to Init; all must outlive it. Records
+// are shared with the tables and never copied; callers treat them as read-only. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Groundwell/Database/IDatabaseTable.h"
+#include "Groundwell/Fwd.h"
+#include "platform/Enumerations/SetType.h"
+#include "platform/Enumerations/SheetItemCategories.h"
+#include "platform/Enumerations/SummonTrait.h"
+#include "platform/Enumerations/Trait.h"
+#include "platform/Fwd.h"
+
+namespace VerrinGamePlatform::Managers {
+class IAbilityManager;
+class IBuffManager;
+class ICollectionManager;
+class IDecorationManager;
+class IEventManager;
+class IMiniEventManager;
+class MiscManager;
+}  // namespace VerrinGamePlatform::Managers
+
+namespace Quorrel::Groundwell::Localisation {
+class ILocalisationProvider;
+}
+namespace Quorrel::Groundwell::Managers {
+class TimeManager;
+}
+
+namespace VerrinGamePlatform::Utilities {
+class WeightTable;
+}
+namespace eng {
+class DateTime;
+}
+
+namespace VerrinGamePlatform::Data {
+
+class ItemStringGrammar;
+class SpeciesItem;
+class SetDetailsItem;
+class SummoningDataItem;
+class SummonFlowerItem;
+
+class Reference {
+public:
+    template <class T>
+    using Table = Quorrel::Groundwell::Data::IDatabaseTable<T>;
+    template <class T>
+    using List = std::vector<std::shared_ptr<T>>;
+    using TraitWeights = std::map<Enumerations::Trait, std::shared_ptr<SummoningDataItem>>;
+
+    Reference();
+    ~Reference();
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    void Init(Table<SpeciesItem>* speciesDatabase, Table<SummoningDataItem>* summoningDatabase,
+              Table<SetDetailsItem>* setDetailsDatabase, Table<FlowerPercentItem>* flowerPercentDatabase,
+              Table<DecorationItem>* decorDatabase, Table<MissionItem>* missionDatabase,
+              Table<AbilityItem>* abilityDatabase, Table<GoalItem>* goalDatabase,
+              Table<BuffItem>* buffDatabase, Table<EventDetailItem>* eventDetailDatabase,
+              Table<CreatureDetailItem>* creatureDetailDatabase, Table<ShopListItem>* shopListDatabase,
+              Table<HCShopListItem>* hcShopListDatabase, Table<ShopPackItem>* shopPackDatabase,
+              Table<ShopOfferItem>* shopOfferDatabase, Table<MiniEventSeedItem>* miniEventSeedDatabase,
+              Table<MiniEventWispItem>* miniEventWispDatabase,
+              Table<MiniEventMiscItem>* miniEventMiscDatabase,
+              Table<MiniEventRewardItem>* miniEventRewardDatabase,
+              Table<MiniEventCharacterItem>* miniEventCharacterDatabase,
+              Table<MiniEventCharacterNarrativeItem>* miniEventCharacterNarrativeDatabase,
+              Table<NectarFlowerItem>* nectarFlowerDatabase, Table<SummoningPoolItem>* summoningPoolsDatabase,
+              Table<Data::MissionExtraData>* missionExtraDatabase, Table<LunarPhaseItem>* lunarPhaseDatabase,
+              Table<ZodiacPhaseItem>* zodiacPhaseDatabase,
+              Table<SocialPointRewardItem>* socialPointRewardDatabase,
+              Configuration::VGPGameConfiguration* gameConfiguration, Managers::MiscManager* miscManager,
+              Managers::IBuffManager* buffManager, Managers::IEventManager* eventManager,
+              Quorrel::Groundwell::Localisation::ILocalisationProvider* localisationProvider,
+              Managers::IAbilityManager* abilityManager, Managers::ICollectionManager* collectionManager,
+              Quorrel::Groundwell::Managers::TimeManager* timeManager,
+              Managers::IMiniEventManager* miniEventManager, Managers::IDecorationManager* decorationManager);
+
+    // Loads every table now (blocking), builds the caches and raises OnReferenceInitialised. A table
+    // that fails to load, or two species (or sets) with the same id, stop it with the error.
+    void ManualStart();
+
+    // Raised once at the end of ManualStart.
+    std::vector<std::function<void()>> OnReferenceInitialised;
+
+    // The tables' records in file order (empty until ManualStart).
+    List<SpeciesItem> SpeciesData;
+    List<SummoningDataItem> SummoningData;
+    List<SetDetailsItem> SetData;
+    List<FlowerPercentItem> FlowerData;
+    List<DecorationItem> DecorData;
+    List<MissionItem> MissionData;
+    List<AbilityItem> AbilityData;
+    List<GoalItem> GoalData;
+    List<BuffItem> BuffData;
+    List<EventDetailItem> EventDetailData;
+    List<CreatureDetailItem> CreatureDetailData;
+    List<ShopListItem> ShopListData;
+    List<HCShopListItem> HCShopListData;
+    List<ShopPackItem> ShopPackData;
+    List<ShopOfferItem> ShopOfferData;
+    List<MiniEventSeedItem> MiniEventSeedData;
+    List<MiniEventWispItem> MiniEventWispData;
+    List<MiniEventMiscItem> MiniEventMiscData;
+    List<MiniEventRewardItem> MiniEventRewardData;
+    List<MiniEventCharacterItem> MiniEventCharacterData;
+    List<MiniEventCharacterNarrativeItem> MiniEventCharacterNarrativeData;
+    List<NectarFlowerItem> NectarFlowerData;
+    List<SummoningPoolItem> SummoningPoolsData;
+    List<Data::MissionExtraData> MissionExtraData;
+    List<LunarPhaseItem> LunarPhaseData;
+    List<ZodiacPhaseItem> ZodiacPhaseData;
+    List<SocialPointRewardItem> SocialPointRewardsData;
+
+    // The summoning-data row of each trait value, for the traits Set, Rarity and Size.
+    const std::map<Enumerations::SummonTrait, TraitWeights>& SummonWeights() const { return _summonWeights; }
+
+    // Core lookups. An id longer than 3 characters is cut to its first 3 for GetSpecies.
+    std::shared_ptr<SpeciesItem> GetSpecies(std::string_view speciesID) const;
+    std::shared_ptr<SetDetailsItem> GetSetDetails(std::string_view setID) const;
+    // The cached list itself (callers that reorder it reorder it for everyone); null when no species
+    // names the set.
+    List<SpeciesItem>* GetSpeciesInSet(std::string_view setID);
+    // "invalid" when there is no such species.
+    std::string GetSetIDForSpeciesID(std::string_view speciesID) const;
+    std::shared_ptr<SetDetailsItem> GetSet(const SpeciesItem& species) const;
+    std::shared_ptr<SetDetailsItem> GetSetDetailsForSpeciesID(std::string_view speciesID) const;
+    std::string GetSpeciesSizeForID(std::string_view speciesID) const;
+    std::string GetSpeciesRarityForID(std::string_view speciesID) const;
+
+    // New lists for the caller to keep; the records are shared.
+    List<SetDetailsItem> GetAllSets() const;
+    List<SocialPointRewardItem> GetSocialPointRewardsList() const;
+    std::vector<ScoreMilestoneGift> GetCopyOfScoreMilestoneData() const;
+    std::vector<VideoChestRewardItem> GetVideoChestRewardItems() const;
+    std::vector<VideoChestCategoryPoolItem> GetVideoChestCategoryPoolItems() const;
+
+    // Species and sets. The set-type lookups that scan SetData by exact id throw std::out_of_range
+    // when no set, or more than one, carries the id.
+    std::vector<std::string> GetAllSpeciesIDs(bool includeInaccessable) const;
+    int GetSpeciesCount() const { return static_cast<int>(SpeciesData.size()); }
+    int GetTotalSpeciesCount() const { return static_cast<int>(SpeciesData.size()); }
+    int GetSetsCount() const { return static_cast<int>(SetData.size()); }
+    int GetTotalSetsCount() const { return static_cast<int>(SetData.size()); }
+    std::vector<float> GetOrderedBodyLengths() const;
+    // Throws std::invalid_argument("Couldn't parse int from species id: " + id) for a non-integer.
+    static int ParseSpeciesID(std::string_view speciesID);
+    List<SpeciesItem> GetAllSpeciesForSetType(Enumerations::SetType setType) const;
+    List<SetDetailsItem> GetSetsOfType(Enumerations::SetType setType) const;
+    int GetSetType(std::string_view setID) const;
+    int GetSetTypeFromSpeciesID(std::string_view speciesID) const;
+    std::string GetSetTrait(std::string_view setID) const;
+    // The traitID of the first summoning row whose sets list the set; throws std::out_of_range if none.
+    std::string GetRegion(std::string_view setID) const;
+    std::optional<std::string> GetSetCompleteReward(std::string_view setID) const;
+    std::optional<std::string> GetSetMaxReward(std::string_view setID) const;
+    std::optional<std::string> GetSetSpecialReward(std::string_view setID) const;
+    std::optional<std::string> GetSetMiniEventReward(std::string_view setID) const;
+    int GetSetLayCostMultiplier(std::string_view setID) const;
+    int GetTraitIndexFromSetID(std::string_view setID) const;
+    // Nothing when no set has the index; throws std::invalid_argument for a non-integer.
+    std::optional<std::string> GetSetIDFromSetIndex(std::string_view index) const;
+    bool IsSetTraitIndexValid(int traitIndex, bool filterSetType) const;
+    bool GetIsNormalSet(std::string_view setID) const;
+    bool GetIsEventSet(std::string_view setID) const;
+    bool GetIsUnlockedSocialSet(std::string_view setID) const;
+    bool GetIsLunarSet(std::string_view setID) const;
+    bool GetIsZodiacSet(std::string_view setID) const;
+    bool GetIsLockedSocialSet(std::string_view setID) const;
+    bool GetIsMiniEventSet(std::string_view setID) const;
+    bool GetIsSetType(std::string_view setID, int setType) const;
+    bool GetIsSpecialSet(std::string_view setID) const;
+    bool IsSpeciesFromSpecialSet(const SpeciesItem& species) const;
+    bool IsSpeciesFromEventSet(std::string_view speciesID) const;
+    bool IsSpeciesFromEventSet(const SpeciesItem& species) const;
+    bool GetCanAccessSpecies(std::string_view speciesID) const;
+    bool GetCanAccessSet(std::string_view setID) const;
+
+    // The first lunar (zodiac) record of the date's phase; throws std::out_of_range when there is none.
+    std::shared_ptr<LunarPhaseItem> GetDateTimeLunarPhaseItem(const eng::DateTime& dateTime) const;
+    std::shared_ptr<ZodiacPhaseItem> GetDateTimeZodiacPhaseItem(const eng::DateTime& dateTime) const;
+    // The first record naming the species exactly; false and null otherwise.
+    bool TryGetLunarPhase(std::string_view speciesID, std::shared_ptr<LunarPhaseItem>& outPhase) const;
+    bool TryGetZodiacPhase(std::string_view speciesID, std::shared_ptr<ZodiacPhaseItem>& outPhase) const;
+
+    // Waits in seconds. Level is clamped to 0..butterflyMaxLevel; the species must exist.
+    int GetWaitTimeForSpecies(std::string_view speciesID, int level) const;
+    int GetWaitTimeForSpecies(std::string_view speciesID, bool remarkable, int level) const;
+    int GetWaitTimeForCaterpillar(std::string_view speciesID, bool remarkable) const;
+    int GetWaitTimeForEgg(std::string_view speciesID, bool includeBuffMulti, bool remarkable) const;
+    static int GetWaitTimeForGlowbug() { return 86400; }
+    int GetTier3Cooldown(std::string_view speciesID) const;
+    bool DoesMothHaveAlternateForm(std::string_view speciesID) const;
+    float GetCurrentEggBuffMultiplier() const;
+    float GetCurrentPollenFlowerTimeMultiplier() const;
+
+    // Yields, nectar and costs.
+    int GetYieldAmountForSpecies(std::string_view speciesID, int level, bool includeBuff) const;
+    int GetNectarMultiplier(std::string_view rarity) const;
+    int GetNectarTargetForIDAndLevel(std::string_view speciesID, int currLevel) const;
+    int GetLayEggRarityCost(std::string_view rarity) const;
+    int GetLayCostForID(std::string_view speciesID, bool includeBuff) const;
+    int GetFuseCostForID(std::string_view speciesID, bool force) const;
+    // 0.1 counts as 0.125 and 0.2 as 0.25 (approximately equal); anything else is unchanged.
+    static float AdjustPercentage(float percentage);
+    // The price of a flower item; the collection form sums the buffed prices (0 for none).
+    int GetBuyValueForFlower(const SummonFlowerItem& flower, bool includeBuffs) const;
+    int GetBuyValueForFlowers(const std::vector<std::shared_ptr<SummonFlowerItem>>* flowers) const;
+    // What a flower item sells for (soft currency, rounded half to even) and is worth in hard currency
+    // (rounded up, at least 1); the flower-id forms look the item up and call these.
+    int GetSellValueForFlower(const SummonFlowerItem& flower) const;
+    static int GetHCValueForFlower(const SummonFlowerItem& flower);
+    int GetIndexOfSpeciesInSet(std::string_view speciesID);
+    int GetHCUnlockCostForEventSpeciesID(std::string_view speciesID);
+
+    // The species' ability and its argument; "" and an empty list when the species is not found.
+    void GetAbilityAndArgForID(std::string_view speciesID, std::string& outAbilityID,
+                               std::vector<int>& outExtraAbilityArg) const;
+    // The rarity's value, the ability level's share and the near-completion bonus; the species must exist.
+    int GetMiniEventValueForSpeciesID(std::string_view speciesID) const;
+    // Event sets the collection reports available; 0 while there are none.
+    int GetUnlockedEventSetsCount() const;
+    bool CanUnlockSpeciesWithHC(std::string_view speciesID) const;
+    bool CanUnlockDecorationWithHC(std::string_view decorationID) const;
+    // Copies of the sets split by LockSets; nothing for the event sets until it has run.
+    std::optional<List<SetDetailsItem>> GetEventSets() const { return EventSetData; }
+    List<SetDetailsItem> GetNonEventSets() const { return NonEventSetData.value_or(List<SetDetailsItem>{}); }
+    std::optional<List<SetDetailsItem>> NonEventSetData;
+    std::optional<List<SetDetailsItem>> EventSetData;
+
+    // The item string's category; outMatchGroups is replaced (see ItemStringGrammar).
+    Enumerations::SheetItemCategories GetCategoryForItem(std::string_view itemString,
+                                                         std::vector<std::string>& outMatchGroups) const;
+    const ItemStringGrammar& Grammar() const { return *_grammar; }
+
+    // Weight tables of the trait values for a summon roll and for a flower drop.
+    Utilities::WeightTable GetTraitWeightTableForSummon(Enumerations::SummonTrait summonTrait) const;
+    Utilities::WeightTable GetTraitWeightTableForFlowerDrop(Enumerations::SummonTrait summonTrait) const;
+    List<SummoningDataItem> GetSummoningDataItemsOfType(std::string_view traitType) const;
+    // The trait index a random flower of the trait is drawn at: 1-3 for Size, 1-5 for Rarity, and for
+    // Region one of the set trait indexes that some set carries; nothing (logged) when no set carries
+    // one. Other traits throw std::invalid_argument.
+    std::optional<int> DrawRandomFlowerTraitIndex(Enumerations::SummonTrait trait) const;
+    // A random whole number from min to max, both included.
+    static int rando(int min, int max);
+    std::optional<std::vector<std::string>> GetAllPossibleEventFlowers() const;
+
+private:
+    struct KeyHash {
+        std::size_t operator()(std::string_view key) const;
+    };
+    struct KeyEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    template <class V>
+    using CaseInsensitiveMap = std::unordered_map<std::string, V, KeyHash, KeyEqual>;
+
+    void InitialiseSetDetailsCache();
+    void InitialiseSpeciesCacheAndInSetLookup();
+    void BuildSummonWeights();
+    const SpeciesItem& RequireSpecies(std::string_view speciesID) const;
+    int MiscInt(const std::string& key) const;
+
+    std::unique_ptr<const ItemStringGrammar> _grammar;
+
+    Table<SpeciesItem>* _speciesDatabase = nullptr;
+    Table<SummoningDataItem>* _summoningDatabase = nullptr;
+    Table<SetDetailsItem>* _setDetailsDatabase = nullptr;
+    Table<FlowerPercentItem>* _flowerPercentDatabase = nullptr;
+    Table<DecorationItem>* _decorDatabase = nullptr;
+    Table<MissionItem>* _missionDatabase = nullptr;
+    Table<AbilityItem>* _abilityDatabase = nullptr;
+    Table<GoalItem>* _goalDatabase = nullptr;
+    Table<BuffItem>* _buffDatabase = nullptr;
+    Table<EventDetailItem>* _eventDetailDatabase = nullptr;
+    Table<CreatureDetailItem>* _creatureDetailDatabase = nullptr;
+    Table<ShopListItem>* _shopListDatabase = nullptr;
+    Table<HCShopListItem>* _hcShopListDatabase = nullptr;
+    Table<ShopPackItem>* _shopPackDatabase = nullptr;
+    Table<ShopOfferItem>* _shopOfferDatabase = nullptr;
+    Table<MiniEventSeedItem>* _miniEventSeedDatabase = nullptr;
+    Table<MiniEventWispItem>* _miniEventWispDatabase = nullptr;
+    Table<MiniEventMiscItem>* _miniEventMiscDatabase = nullptr;
+    Table<MiniEventRewardItem>* _miniEventRewardDatabase = nullptr;
+    Table<MiniEventCharacterItem>* _miniEventCharacterDatabase = nullptr;
+    Table<MiniEventCharacterNarrativeItem>* _miniEventCharacterNarrativeDatabase = nullptr;
+    Table<NectarFlowerItem>* _nectarFlowerDatabase = nullptr;
+    Table<SummoningPoolItem>* _summoningPoolsDatabase = nullptr;
+    Table<Data::MissionExtraData>* _missionExtraDatabase = nullptr;
+    Table<LunarPhaseItem>* _lunarPhaseDatabase = nullptr;
+    Table<ZodiacPhaseItem>* _zodiacPhaseDatabase = nullptr;
+    Table<SocialPointRewardItem>* _socialPointRewardDatabase = nullptr;
+
+    Configuration::VGPGameConfiguration* _gameConfiguration = nullptr;
+    Managers::MiscManager* _miscManager = nullptr;
+    Managers::IBuffManager* _buffManager = nullptr;
+    Managers::IEventManager* _eventManager = nullptr;
+    Quorrel::Groundwell::Localisation::ILocalisationProvider* _localisationProvider = nullptr;
+    Managers::IAbilityManager* _abilityManager = nullptr;
+    Managers::ICollectionManager* _collectionManager = nullptr;
+    Quorrel::Groundwell::Managers::TimeManager* _timeManager = nullptr;
+    Managers::IMiniEventManager* _miniEventManager = nullptr;
+    Managers::IDecorationManager* _decorationManager = nullptr;
+
+    std::map<Enumerations::SummonTrait, TraitWeights> _summonWeights;
+    CaseInsensitiveMap<std::shared_ptr<SpeciesItem>> _speciesCache;
+    CaseInsensitiveMap<std::shared_ptr<SetDetailsItem>> _setDetailsCache;
+    CaseInsensitiveMap<List<SpeciesItem>> _speciesInSetLookup;
+};
+
+}  // namespace VerrinGamePlatform::Data

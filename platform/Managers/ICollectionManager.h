@@ -1,0 +1,20 @@
+#pragma once
+// What the platform reads of the player's collection. The game's rules implement it; main thread only.
+#include <string>
+
+namespace VerrinGamePlatform::Managers {
+
+class ICollectionManager {
+public:
+    virtual ~ICollectionManager() = default;
+    // True when the player has summoned or laid at least one species of the set.
+    virtual bool AreAnySpeciesInSetOwned(const std::string& setID) const = 0;
+    virtual bool DoesSpeciesExistInForestOrStorage(const std::string& speciesID) const = 0;
+    // The highest level of the species owned; -1 when none has matured.
+    virtual int GetHighestLevelOwnedSpeciesByID(const std::string& speciesID) const = 0;
+    // True when exactly one species of the set has not yet been owned above level 0.
+    virtual bool GetIsSetNearingCompletion(const std::string& setID) const = 0;
+    virtual bool IsSetAvailable(const std::string& setID) const = 0;
+};
+
+}  // namespace VerrinGamePlatform::Managers

@@ -1,0 +1,16 @@
+#pragma once
+// What the platform reads of the calendar's event manager. It implements it; main thread only.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace VerrinGamePlatform::Managers {
+
+class IEventManager {
+public:
+    virtual ~IEventManager() = default;
+    // The flower ids of the current event's set; nothing when there is no current event.
+    virtual std::optional<std::vector<std::string>> GetEventSetFlowerIDs() const = 0;
+};
+
+}  // namespace VerrinGamePlatform::Managers

@@ -1,0 +1,131 @@
+#pragma once
+// The 27 static-data tables of the game database, made by a given maker (fake tables, or the shipped
+// pack's tables), and a call that hands them to a Reference. A platform fixture.
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "Groundwell/Database/IDatabaseTable.h"
+#include "platform/Data/AbilityItem.h"
+#include "platform/Data/BuffItem.h"
+#include "platform/Data/CreatureDetailItem.h"
+#include "platform/Data/DecorationItem.h"
+#include "platform/Data/EventDetailItem.h"
+#include "platform/Data/FlowerPercentItem.h"
+#include "platform/Data/GoalItem.h"
+#include "platform/Data/HCShopListItem.h"
+#include "platform/Data/LunarPhaseItem.h"
+#include "platform/Data/MiniEventCharacterItem.h"
+#include "platform/Data/MiniEventCharacterNarrativeItem.h"
+#include "platform/Data/MiniEventMiscItem.h"
+#include "platform/Data/MiniEventRewardItem.h"
+#include "platform/Data/MiniEventSeedItem.h"
+#include "platform/Data/MiniEventWispItem.h"
+#include "platform/Data/MissionExtraData.h"
+#include "platform/Data/MissionItem.h"
+#include "platform/Data/NectarFlowerItem.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/SetDetailsItem.h"
+#include "platform/Data/ShopListItem.h"
+#include "platform/Data/ShopOfferItem.h"
+#include "platform/Data/ShopPackItem.h"
+#include "platform/Data/SocialPointRewardItem.h"
+#include "platform/Data/SpeciesItem.h"
+#include "platform/Data/SummoningDataItem.h"
+#include "platform/Data/SummoningPoolItem.h"
+#include "platform/Data/ZodiacPhaseItem.h"
+
+namespace test {
+
+class ReferenceTables {
+public:
+    template <class T>
+    using TablePtr = std::unique_ptr<Quorrel::Groundwell::Data::IDatabaseTable<T>>;
+
+    // make.template operator()<T>(tableName) answers a new table of T records.
+    template <class Make>
+    explicit ReferenceTables(Make&& make) {
+        using namespace VerrinGamePlatform::Data;
+        auto put = [&]<class T>(const char* name) {
+            std::get<TablePtr<T>>(tables) = make.template operator()<T>(name);
+        };
+        put.template operator()<SpeciesItem>("SpeciesData");
+        put.template operator()<SummoningDataItem>("SummoningData");
+        put.template operator()<SetDetailsItem>("SetData");
+        put.template operator()<FlowerPercentItem>("FlowerData");
+        put.template operator()<DecorationItem>("DecorData");
+        put.template operator()<MissionItem>("MissionData");
+        put.template operator()<AbilityItem>("AbilityData");
+        put.template operator()<GoalItem>("GoalData");
+        put.template operator()<BuffItem>("BuffData");
+        put.template operator()<EventDetailItem>("EventDetailData");
+        put.template operator()<CreatureDetailItem>("CreatureDetailData");
+        put.template operator()<ShopListItem>("ShopListData");
+        put.template operator()<HCShopListItem>("HCShopListData");
+        put.template operator()<ShopPackItem>("ShopPackData");
+        put.template operator()<ShopOfferItem>("ShopOfferData");
+        put.template operator()<MiniEventSeedItem>("MiniEventSeedData");
+        put.template operator()<MiniEventWispItem>("MiniEventWispData");
+        put.template operator()<MiniEventMiscItem>("MiniEventMiscData");
+        put.template operator()<MiniEventRewardItem>("MiniEventRewardData");
+        put.template operator()<MiniEventCharacterItem>("MiniEventCharacterData");
+        put.template operator()<MiniEventCharacterNarrativeItem>("MiniEventCharacterNarrativeData");
+        put.template operator()<NectarFlowerItem>("NectarFlowerData");
+        put.template operator()<SummoningPoolItem>("SummoningPoolsData");
+        put.template operator()<MissionExtraData>("MissionExtraData");
+        put.template operator()<LunarPhaseItem>("LunarPhaseData");
+        put.template operator()<ZodiacPhaseItem>("ZodiacPhaseData");
+        put.template operator()<SocialPointRewardItem>("SocialPointRewardsData");
+    }
+
+    template <class T>
+    Quorrel::Groundwell::Data::IDatabaseTable<T>* get() {
+        return std::get<TablePtr<T>>(tables).get();
+    }
+
+    // Hands every table to the database, with the services given (any may be null).
+    void init(VerrinGamePlatform::Data::Reference& reference,
+              VerrinGamePlatform::Managers::MiscManager* miscManager = nullptr,
+              VerrinGamePlatform::Managers::IEventManager* eventManager = nullptr,
+              VerrinGamePlatform::Managers::IBuffManager* buffManager = nullptr) {
+        using namespace VerrinGamePlatform::Data;
+        reference.Init(
+            get<SpeciesItem>(), get<SummoningDataItem>(), get<SetDetailsItem>(), get<FlowerPercentItem>(),
+            get<DecorationItem>(), get<MissionItem>(), get<AbilityItem>(), get<GoalItem>(), get<BuffItem>(),
+            get<EventDetailItem>(), get<CreatureDetailItem>(), get<ShopListItem>(), get<HCShopListItem>(),
+            get<ShopPackItem>(), get<ShopOfferItem>(), get<MiniEventSeedItem>(), get<MiniEventWispItem>(),
+            get<MiniEventMiscItem>(), get<MiniEventRewardItem>(), get<MiniEventCharacterItem>(),
+            get<MiniEventCharacterNarrativeItem>(), get<NectarFlowerItem>(), get<SummoningPoolItem>(),
+            get<MissionExtraData>(), get<LunarPhaseItem>(), get<ZodiacPhaseItem>(),
+            get<SocialPointRewardItem>(), nullptr, miscManager, buffManager, eventManager, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr);
+    }
+
+private:
+    std::tuple<
+        TablePtr<VerrinGamePlatform::Data::SpeciesItem>,
+        TablePtr<VerrinGamePlatform::Data::SummoningDataItem>,
+        TablePtr<VerrinGamePlatform::Data::SetDetailsItem>,
+        TablePtr<VerrinGamePlatform::Data::FlowerPercentItem>,
+        TablePtr<VerrinGamePlatform::Data::DecorationItem>, TablePtr<VerrinGamePlatform::Data::MissionItem>,
+        TablePtr<VerrinGamePlatform::Data::AbilityItem>, TablePtr<VerrinGamePlatform::Data::GoalItem>,
+        TablePtr<VerrinGamePlatform::Data::BuffItem>, TablePtr<VerrinGamePlatform::Data::EventDetailItem>,
+        TablePtr<VerrinGamePlatform::Data::CreatureDetailItem>,
+        TablePtr<VerrinGamePlatform::Data::ShopListItem>, TablePtr<VerrinGamePlatform::Data::HCShopListItem>,
+        TablePtr<VerrinGamePlatform::Data::ShopPackItem>, TablePtr<VerrinGamePlatform::Data::ShopOfferItem>,
+        TablePtr<VerrinGamePlatform::Data::MiniEventSeedItem>,
+        TablePtr<VerrinGamePlatform::Data::MiniEventWispItem>,
+        TablePtr<VerrinGamePlatform::Data::MiniEventMiscItem>,
+        TablePtr<VerrinGamePlatform::Data::MiniEventRewardItem>,
+        TablePtr<VerrinGamePlatform::Data::MiniEventCharacterItem>,
+        TablePtr<VerrinGamePlatform::Data::MiniEventCharacterNarrativeItem>,
+        TablePtr<VerrinGamePlatform::Data::NectarFlowerItem>,
+        TablePtr<VerrinGamePlatform::Data::SummoningPoolItem>,
+        TablePtr<VerrinGamePlatform::Data::MissionExtraData>,
+        TablePtr<VerrinGamePlatform::Data::LunarPhaseItem>,
+        TablePtr<VerrinGamePlatform::Data::ZodiacPhaseItem>,
+        TablePtr<VerrinGamePlatform::Data::SocialPointRewardItem>>
+        tables;
+};
+
+}  // namespace test
