@@ -4,14 +4,23 @@ namespace Gatewise {
 
 class AccountTokenProtection;
 class CoroutineManager;
+class GDPRConsentManager;
+class ErrorLoggingBlocker;
+class ErrorLoggingManager;
 class IAccountGDPRProvider;
 class IAccountProvider;
+class ILoginCoreStatus;
+class IPersistenceManager;
 class IMasterCancellation;
+class LocalisationHelper;
+class LogSecretFilter;
 class MasterCancellation;
 template <class T>
 class DataProvider;
 template <class TGameData, class TPublicData>
 class AccountProvider;
+template <class TGameData, class TPublicData>
+class PersistenceManager;
 
 }  // namespace Gatewise
 
@@ -93,3 +102,11 @@ class AgeGatePrivacyPolicyInputFactory;
 class PrivacyVendorPolicy;
 class PrivacyVendorPolicyInput;
 }  // namespace Gatewise::Privacy
+
+namespace Gatewise::UI {
+class LoginGDPRView;
+}
+
+namespace Quorrel::AgeGating {
+class AgeGateResultView;
+}
