@@ -102,6 +102,7 @@ struct Color32;
 class SpriteRenderer;
 
 // Interface
+class Button;
 class Image;
 
 // Http
