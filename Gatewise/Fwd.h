@@ -16,11 +16,20 @@ class LoginCore;
 class LoginCoreView;
 class IMasterCancellation;
 class ManifestDataItem;
+class GDPRConsentManager;
+class ErrorLoggingBlocker;
+class ErrorLoggingManager;
+class ILoginCoreStatus;
+class IPersistenceManager;
+class LocalisationHelper;
+class LogSecretFilter;
 class MasterCancellation;
 template <class T>
 class DataProvider;
 template <class TGameData, class TPublicData>
 class AccountProvider;
+template <class TGameData, class TPublicData>
+class PersistenceManager;
 
 }  // namespace Gatewise
 
@@ -124,3 +133,11 @@ class AgeGatePrivacyPolicyInputFactory;
 class PrivacyVendorPolicy;
 class PrivacyVendorPolicyInput;
 }  // namespace Gatewise::Privacy
+
+namespace Gatewise::UI {
+class LoginGDPRView;
+}
+
+namespace Quorrel::AgeGating {
+class AgeGateResultView;
+}

@@ -103,6 +103,7 @@ struct Color32;
 class SpriteRenderer;
 
 // Interface
+class Button;
 class Image;
 struct Color;
 class Graphic;

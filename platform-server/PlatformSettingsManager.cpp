@@ -29,12 +29,13 @@ std::int64_t PlatformSettingsManager::NowUnixSeconds() {
     return (eng::DateTime::UtcNow().Ticks() - eng::DateTime::UnixEpochTicks) / 10'000'000;
 }
 
+// Before the settings have arrived there is no version to expect (0), rather than a read through null.
 std::int32_t PlatformSettingsManager::ServerVersion() const {
-    return Data->version;
+    return Data ? Data->version : 0;
 }
 
 bool PlatformSettingsManager::ServerVersionHasValue() const {
-    return Data->version > 0;
+    return Data && Data->version > 0;
 }
 
 const std::vector<CalendarItem>* PlatformSettingsManager::GetCalendarForGame(QuorrelGame game) const {

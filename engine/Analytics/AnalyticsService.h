@@ -34,6 +34,10 @@ public:
     virtual void setUserProperty(std::string_view name, std::string_view value) = 0;
     virtual void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) = 0;
     virtual void setCrashCollectionEnabled(bool enabled) = 0;
+    // The crash reporter's user id, a custom key of the next report, and a logged error.
+    virtual void setCrashUserId(std::string_view userId) = 0;
+    virtual void setCrashCustomKey(std::string_view key, std::string_view value) = 0;
+    virtual void logCrashMessage(std::string_view message) = 0;
 };
 
 // The current engine's analytics service (a FakeAnalyticsService unless one was installed).

@@ -101,4 +101,16 @@ void FakeAnalyticsService::setCrashCollectionEnabled(bool enabled) {
     crashCollection_ = enabled;
 }
 
+void FakeAnalyticsService::setCrashUserId(std::string_view userId) {
+    enter("setCrashUserId", "setCrashUserId " + std::string(userId));
+}
+
+void FakeAnalyticsService::setCrashCustomKey(std::string_view key, std::string_view value) {
+    enter("setCrashCustomKey", "setCrashCustomKey " + std::string(key) + "=" + std::string(value));
+}
+
+void FakeAnalyticsService::logCrashMessage(std::string_view message) {
+    enter("logCrashMessage", "logCrashMessage " + std::string(message));
+}
+
 }  // namespace eng

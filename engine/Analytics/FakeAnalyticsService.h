@@ -59,6 +59,9 @@ public:
     void setUserProperty(std::string_view name, std::string_view value) override;
     void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
     void setCrashCollectionEnabled(bool enabled) override;
+    void setCrashUserId(std::string_view userId) override;
+    void setCrashCustomKey(std::string_view key, std::string_view value) override;
+    void logCrashMessage(std::string_view message) override;
 
 private:
     // Records the call, notes a call before the app is open, and throws when scripted to.

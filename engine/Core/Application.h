@@ -18,6 +18,8 @@ struct Application {
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string version = "1.0.0";
     std::string identifier = "com.pellumbra.glissom";
+    // The device model, as the platform reports it.
+    std::string deviceModel = "Headless";
     bool isEditor = false;
     // False only in the editor outside play mode.
     bool isPlaying = true;

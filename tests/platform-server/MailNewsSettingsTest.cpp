@@ -159,3 +159,13 @@ TEST_F(MailNewsSettingsTest, TheSettingsManagerAnswersFromTheDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlatformSettingsManagerTest, BeforeTheSettingsArriveThereIsNoServerVersionToExpect) {
+    Stagehold::PlatformSettingsManager manager;
+    EXPECT_EQ(manager.ServerVersion(), 0);
+    EXPECT_FALSE(manager.ServerVersionHasValue());
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// What the save loop reads of the login core: whether start-up has loaded it, and its logged-in
+// changes. The login core serves it; tests give their own.
+#include "engine/Core/Multicast.h"
+
+namespace Gatewise {
+
+class ILoginCoreStatus {
+public:
+    virtual ~ILoginCoreStatus() = default;
+    virtual bool IsCoreLoaded() const = 0;
+    // Raised with the new logged-in state.
+    virtual eng::Multicast<bool>& OnIsLoggedInChanged() = 0;
+};
+
+}  // namespace Gatewise

@@ -1,0 +1,483 @@
+#pragma once
+// The save loop: decides when the player's save is written and uploaded. A loop on the frame loop
+// counts two timers in unscaled seconds (a queued save waits for the shorter, the longer forces one);
+// losing focus, low memory and the client coming back online save at once. Every save goes through
+// SaveGameAsync, which refuses in a fixed list of situations, raises OnPreSave, checks the loaded save
+// for a wipe, uploads it through the save command and raises OnPostSave. A wiped save restarts the game
+// up to three times, then OnDataWipeRecoveryFailed hands the case to the game.
+//
+// One upload at a time: the save command takes the game data as serialised when it is built and the
+// client raises the save sequence when each attempt is sent, so two overlapping saves could send the
+// older buckets under the newer sequence. An attempt asked for while another runs waits for it and
+// then builds its own command from the data as it is then.
+//
+// One instance, made by the container. The collaborators are injected and outlive it. Its tasks are
+// bound to its own lifetime, so a save or loop still waiting when it goes ends there, never resumed;
+// the save command's callbacks hold a handle that expires with it. Main thread only.
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "Gatewise/Persistence/ILoginCoreStatus.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
+#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
+#include "Gatewise/ServerCommandSystem/ServerCommand.h"
+#include "Gatewise/ServerData/AccountProvider.h"
+#include "Groundwell/Configuration/FoundationConfiguration.h"
+#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Core/FoundationCore.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/Connection.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/InvalidOperationException.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/TypeName.h"
+#include "engine/Files/Storage.h"
+#include "engine/Injection/Deps.h"
+#include "engine/Tasks/Awaiters.h"
+#include "engine/Tasks/OperationCanceledException.h"
+#include "engine/Text/Format.h"
+#include "platform-server/Constants.h"
+#include "platform-server/IOfflineSubscribable.h"
+#include "platform-server/PlatformServer.h"
+#include "platform-server/PlatformSettingsManager.h"
+#include "platform-server/PlayerIDInvalidException.h"
+#include "platform-server/ReturnedDataSerialiser.h"
+#include "platform-server/ReturnedUserData.h"
+
+namespace Quorrel::Forgewright {
+class BuildConfiguration;
+}
+
+namespace Gatewise {
+
+template <class TGameData, class TPublicData>
+class PersistenceManager : public Stagehold::IOfflineSubscribable, public IPersistenceManager {
+public:
+    using Provider = AccountProvider<TGameData, TPublicData>;
+    using Client = Stagehold::PlatformServer<TGameData, TPublicData>;
+    using UserDataResponse = Stagehold::ReturnedUserData<TGameData, TPublicData>;
+    using EventBus = Quorrel::Groundwell::Core::Events::EventBus;
+    using GlobalEventType = Quorrel::Groundwell::Core::Events::GlobalEventType;
+    using FoundationCore = Quorrel::Groundwell::Core::FoundationCore;
+    using FoundationConfiguration = Quorrel::Groundwell::Configuration::FoundationConfiguration;
+    using BuildConfiguration = Quorrel::Forgewright::BuildConfiguration;
+    using ServerCommand = Stagehold::ServerCommands::ServerCommand;
+    using ServerCommandStatus = Stagehold::ServerCommands::ServerCommandStatus;
+    using Inject =
+        eng::Deps<ILoginCoreStatus&, FoundationCore&, TGameData&, BuildConfiguration&,
+                  FoundationConfiguration&, Provider&, Client&, Stagehold::PlatformSettingsManager&,
+                  Stagehold::ServerCommands::IServerCommandFactory&, EventBus&>;
+
+    static constexpr float SAVE_TIMEOUT_TIME = 15.0f;
+    static constexpr std::int32_t MAX_RELOADS_FOR_BROKEN_DATA = 3;
+
+    // The failed save's answer when it was a user-data answer, else null.
+    eng::Multicast<std::shared_ptr<UserDataResponse>> OnErrorDuringSave;
+
+    PersistenceManager() : _self(std::make_shared<PersistenceManager*>(this)) {}
+    ~PersistenceManager() override {
+        Dispose();
+        // Ends every save and loop still waiting, before the members they use go.
+        _lifetime.cancel();
+    }
+    PersistenceManager(const PersistenceManager&) = delete;
+    PersistenceManager& operator=(const PersistenceManager&) = delete;
+
+    void Init(ILoginCoreStatus& loginCore, FoundationCore& foundationCore, TGameData& gameData,
+              BuildConfiguration& buildConfiguration, FoundationConfiguration& foundationConfiguration,
+              Provider& accountProvider, Client& platformServer,
+              Stagehold::PlatformSettingsManager& platformSettingsManager,
+              Stagehold::ServerCommands::IServerCommandFactory& commandFactory, EventBus& eventBus) {
+        _loginCore = &loginCore;
+        _foundationCore = &foundationCore;
+        _gameData = &gameData;
+        _buildConfiguration = &buildConfiguration;
+        _foundationConfiguration = &foundationConfiguration;
+        _accountProvider = &accountProvider;
+        _platformServer = &platformServer;
+        _platformSettingsManager = &platformSettingsManager;
+        _commandFactory = &commandFactory;
+        _eventBus = &eventBus;
+
+        _platformServer->Subscribe(this);
+        _eventBus->AddListener(GlobalEventType::RestartWithLogout,
+                               eng::bind(this, &PersistenceManager::HandleRestart));
+        _eventBus->AddListener(GlobalEventType::RestartWithoutLogout,
+                               eng::bind(this, &PersistenceManager::HandleRestart));
+        _focusChanged =
+            _foundationCore->OnAppFocusChange.connect([this](bool hasFocus) { HandleFocus(hasFocus); });
+        _lowMemory = eng::engine().application().lowMemory.connect([this] { HandleLowMemory(); });
+    }
+
+    // --- IPersistenceManager ---
+    bool IsSavingBlocked() const override { return !_saveBlockers.empty(); }
+    bool IsSavingActive() const { return _savingActive; }
+    bool DataValid() const { return _gameData != nullptr && _gameData->DataValid(); }
+
+    void QueueSave(eng::CancelToken cancellationToken = {}) override {
+        if (IsSavingBlocked()) {
+            eng::logInfo(
+                "[PersistenceManager.SaveGame] Saves are blocked or disabled - <color=red>no save was "
+                "made</color>.");
+            return;
+        }
+        if (!_saving) {
+            eng::Task<> queued = QueuedSave(cancellationToken);
+            queued.endWith(_lifetime.token());
+            Forget(queued);
+        } else if (eng::engine().time().realtimeSinceStartup() - _lastSaveStartTime > SAVE_TIMEOUT_TIME) {
+            _saving = false;
+            _saveQueued = false;
+        } else {
+            _saveQueued = true;
+        }
+    }
+
+    eng::Task<bool> SaveGameAsync(eng::CancelToken cancellationToken = {}) override {
+        eng::Task<bool> attempt = SaveRoutine(cancellationToken);
+        attempt.endWith(_lifetime.token());
+        return attempt;
+    }
+
+    void StartSaveLoop() override {
+        StopSaveLoop();
+        eng::logInfo("Starting Persistence Loop");
+        ResetTimers();
+        _loggedInChanged = _loginCore->OnIsLoggedInChanged().connect(
+            [this](bool loggedIn) { HandleIsLoggedInChanged(loggedIn); });
+        _loopCancellation = std::make_unique<eng::CancelSource>();
+        eng::Task<> loop = RunLoop(_loopCancellation->token());
+        loop.endWith(_lifetime.token());
+        _savingActive = true;
+        OnSavingStarted();
+    }
+
+    void StopSaveLoop() override {
+        if (!_loopCancellation) return;
+        eng::logInfo("Stopping Persistence Loop");
+        _loopCancellation->cancel();
+        _loopCancellation.reset();
+        _savingActive = false;
+        OnSavingStopped();
+    }
+
+    void BlockSaving(const void* caller) override { _saveBlockers.insert(caller); }
+    void UnblockSaving(const void* caller) override { _saveBlockers.erase(caller); }
+
+    std::string GetUserID() const override {
+        return std::to_string(_accountProvider->GetLocalSaveUserGameID());
+    }
+
+    bool CheckAndHandleBrokenData() override {
+        if (!_accountProvider->GetIsSaveDataUnusualAndProbablyBroken()) {
+            _brokenDataReloadCount = 0;
+            return true;
+        }
+        eng::logInfo("[DATA WIPE] broken or unusual data detected.");
+        if (Stagehold::Constants::CREATE_BACKUP_SAVES() &&
+            eng::engine().storage().exists(Stagehold::ReturnedDataSerialiser::FullPath(
+                Stagehold::Constants::CacheFileNames().at("BACKUP_SAVE")))) {
+            eng::logInfo("[DATA WIPE] backup file exists.");
+            OnUnusualSaveErrorFound(std::string(
+                "BACKUP RESTORE - Save data is unusual and has probably been wiped - restoring save!"));
+            Stagehold::ServerConstants::FORCE_LOAD_LOCAL() = true;
+        }
+        if (_brokenDataReloadCount < MAX_RELOADS_FOR_BROKEN_DATA) {
+            eng::logInfo(std::string("[DATA WIPE] broken or unusual data detected - reloading from ") +
+                         (Stagehold::ServerConstants::FORCE_LOAD_LOCAL() ? "local backup" : "server") + ".");
+            eng::logError(
+                eng::format("[DATA WIPE] broken or unusual data detected - reloading. Attempts: {0}",
+                            _brokenDataReloadCount + 1));
+            ++_brokenDataReloadCount;
+            _eventBus->FireEvent(GlobalEventType::RestartWithoutLogout);
+        } else {
+            if (OnDataWipeRecoveryFailed.empty()) {
+                throw std::runtime_error(
+                    "[DATA WIPE] broken or unusual data detected - reloads unsuccessful, no handling "
+                    "supplied.");
+            }
+            ++_brokenDataReloadCount;
+            eng::logError(
+                eng::format("[DATA WIPE] broken or unusual data detected - Reloads unsuccessful. "
+                            "Attempts: {0}. Preventing player accessing their save.",
+                            _brokenDataReloadCount));
+            OnDataWipeRecoveryFailed();
+        }
+        return false;
+    }
+
+    // --- IOfflineSubscribable ---
+    void GoOnline() override {
+        eng::logInfo("[PersistenceManager] Going online - triggering save.");
+        if (_savingActive) {
+            QueueSave();
+        } else {
+            eng::logInfo("[PersistenceManager] Save blocked - persistence loop is not yet active.");
+        }
+    }
+    void GoOffline() override { eng::logInfo("[PersistenceManager] Going offline."); }
+
+    void Dispose() {
+        if (_disposed) return;
+        StopSaveLoop();
+        _disposed = true;
+        _loggedInChanged.disconnect();
+        if (_eventBus != nullptr) {
+            _eventBus->RemoveListener(GlobalEventType::RestartWithLogout,
+                                      eng::bind(this, &PersistenceManager::HandleRestart));
+            _eventBus->RemoveListener(GlobalEventType::RestartWithoutLogout,
+                                      eng::bind(this, &PersistenceManager::HandleRestart));
+        }
+        if (_platformServer != nullptr) _platformServer->Unsubscribe(this);
+        _focusChanged.disconnect();
+        _lowMemory.disconnect();
+    }
+
+    // Whether an upload is under way now (a waiting attempt does not count).
+    bool IsUploading() const { return _uploading; }
+
+private:
+    // Holds the one upload slot for an attempt's checks and upload; let go however the attempt ends.
+    class UploadSlot {
+    public:
+        explicit UploadSlot(bool& uploading) : _uploading(&uploading) { *_uploading = true; }
+        ~UploadSlot() { *_uploading = false; }
+        UploadSlot(const UploadSlot&) = delete;
+        UploadSlot& operator=(const UploadSlot&) = delete;
+
+    private:
+        bool* _uploading;
+    };
+
+    // Runs a save or a loop on without waiting: a cancellation ends it quietly, any other failure is logged.
+    template <class T>
+    static void Forget(const eng::Task<T>& task) {
+        task.onCompleted([task] {
+            std::exception_ptr error = task.exception();
+            if (!error || task.isCanceled()) return;
+            try {
+                std::rethrow_exception(error);
+            } catch (const eng::OperationCanceledException&) {
+            } catch (...) {
+                eng::logException(std::current_exception());
+            }
+        });
+    }
+
+    void ResetTimers() {
+        _saveTimer = _foundationConfiguration->MaxSaveFrequency;
+        _forcedSaveTimer = _foundationConfiguration->MinSaveFrequency;
+    }
+
+    void UpdateTimers() {
+        const float step = eng::engine().time().unscaledDelta;
+        _saveTimer -= step;
+        _forcedSaveTimer -= step;
+        if (_forcedSaveTimer <= 0.0f || (_saveQueued && _saveTimer <= 0.0f)) {
+            _savePending = true;
+            ResetTimers();
+        }
+    }
+
+    eng::Task<> RunLoop(eng::CancelToken token) {
+        try {
+            co_await Loop(token);
+        } catch (const eng::OperationCanceledException&) {
+            // Stopping the loop ends it quietly.
+        } catch (...) {
+            eng::logException(std::current_exception());
+        }
+    }
+
+    eng::Task<> Loop(eng::CancelToken token) {
+        if (token.isCancellationRequested()) co_return;
+        if (!_loginCore->IsCoreLoaded())
+            throw eng::InvalidOperationException(
+                "LoginCore must be loaded before starting the persistence manager");
+        ResetTimers();
+        while (!_disposed) {
+            co_await eng::nextFrame(token);
+            UpdateTimers();
+            if (_savePending) co_await SaveGameAsync(token);
+        }
+    }
+
+    eng::Task<> QueuedSave(eng::CancelToken token) {
+        _lastSaveStartTime = eng::engine().time().realtimeSinceStartup();
+        co_await SaveGameAsync(token);
+    }
+
+    eng::Task<bool> SaveRoutine(eng::CancelToken token) {
+        if (token.isCancellationRequested()) throw eng::OperationCanceledException();
+        _savePending = false;
+        _saving = true;
+        ResetTimers();
+        if (_uploading) {
+            // Another attempt uploads: this one starts right after it, from the data as it is then.
+            std::function<bool()> slotFree = [this] { return !_uploading; };
+            co_await eng::waitUntil(slotFree, token);
+        }
+        UploadSlot slot(_uploading);
+
+        if (IsSavingBlocked() || !_savingActive) {
+            eng::logInfo(
+                "[PersistenceManager.SaveGameAsync] Saves are blocked or disabled - <color=red>no save was "
+                "made</color>.");
+            co_return false;
+        }
+        if (_accountProvider->GetLocalSaveUserGameID() == 0) {
+            eng::logError(
+                "[PersistenceManager.SaveGameAsync] SaveGameAsync was invoked, but the UserID is 0 - "
+                "skipping.");
+            co_return false;
+        }
+        if (!_accountProvider->IsAccountSelected()) {
+            eng::logError("Attempt to save when not logged in");
+            ClearSavingState();
+            co_return false;
+        }
+        if (!DataValid()) {
+            eng::logError("Data invalid, save disabled!");
+            ClearSavingState();
+            co_return false;
+        }
+        if (_accountProvider->IsDataCleared()) {
+            eng::logError(
+                "Attempt to save prior to the data being loaded - save blocked. Would otherwise save blank "
+                "data.");
+            ClearSavingState();
+            co_return false;
+        }
+        OnPreSave();
+        if (!CheckAndHandleBrokenData()) co_return false;
+        if (!_accountProvider->IsGameProgressStarted()) {
+            eng::logInfo("Attempted to save but player hasn't made enough progress.");
+            co_return false;
+        }
+        // Every request made before this moment is served by this upload's data; one made while it runs
+        // stays queued for the loop, rather than being dropped when this save returns.
+        _saveQueued = false;
+        const bool result = co_await Upload(token);
+        _saving = false;
+        OnPostSave(result);
+        co_return result;
+    }
+
+    void ClearSavingState() {
+        _saving = false;
+        _saveQueued = false;
+    }
+
+    eng::Task<bool> Upload(eng::CancelToken token) {
+        if (token.isCancellationRequested()) throw eng::OperationCanceledException();
+        if (Stagehold::Constants::CREATE_BACKUP_SAVES()) {
+            _platformServer->SaveUserBackup(&_accountProvider->LocalUser(),
+                                            &_accountProvider->LocalUserGame(), _gameData->ToJson());
+        }
+        std::shared_ptr<ServerCommand> command;
+        try {
+            command = _commandFactory->SaveUserInAccountProvider(_platformSettingsManager->ServerVersion(),
+                                                                 SaveSucceeded(), SaveFailed());
+            co_await command->ExecuteAsync(token);
+        } catch (const Stagehold::PlayerIDInvalidException& e) {
+            if (_accountProvider->GetLocalSaveUserGameID() == 0) {
+                eng::logInfo(
+                    std::string(
+                        "PersistenceManager: SaveRemoteGame Attempted to save userGame with id 0 and error "
+                        "message: ") +
+                    e.what());
+            }
+            throw;
+        }
+        co_return command->Status() == ServerCommandStatus::Success;
+    }
+
+    Stagehold::ServerCommands::IServerCommandFactory::SaveUserSuccess SaveSucceeded() {
+        std::weak_ptr<PersistenceManager*> self = _self;
+        return [self](ServerCommand& command, std::uint32_t) {
+            auto alive = self.lock();
+            if (!alive) return;
+            (*alive)->ApplySavedUserGame(command);
+        };
+    }
+
+    ServerCommand::CommandCallback SaveFailed() {
+        std::weak_ptr<PersistenceManager*> self = _self;
+        return [self](ServerCommand& command) {
+            auto alive = self.lock();
+            if (!alive) return;
+            (*alive)->OnErrorDuringSave(command.template DataAs<UserDataResponse>());
+        };
+    }
+
+    void ApplySavedUserGame(ServerCommand& command) {
+        auto answer = command.template DataAs<UserDataResponse>();
+        if (answer == nullptr) return;
+        const std::uint32_t sequence =
+            std::max(_accountProvider->GetLocalSaveSequence(), answer->userGame.save_seq);
+        typename Provider::UserGame returned = answer->userGame;
+        // The record keeps pointing at the game's live public data, so later saves send its current state.
+        returned.public_ = _accountProvider->LocalUserGame().public_;
+        _accountProvider->SetLocalSaveUserGame(returned);
+        _accountProvider->SetLocalSaveSequence(sequence);
+    }
+
+    void HandleRestart() { StopSaveLoop(); }
+
+    void HandleIsLoggedInChanged(bool loggedIn) {
+        if (loggedIn) return;
+        eng::logInfo("PersistenceManager.HandleIsLoggedInChanged - stopping loop");
+        StopSaveLoop();
+    }
+
+    void HandleFocus(bool hasFocus) {
+        if (hasFocus) return;
+        eng::logInfo("Game minimised, forcing save");
+        Forget(SaveGameAsync());
+    }
+
+    void HandleLowMemory() {
+        eng::logInfo("Low memory warning received, forcing save");
+        Forget(SaveGameAsync());
+    }
+
+    ILoginCoreStatus* _loginCore = nullptr;
+    FoundationCore* _foundationCore = nullptr;
+    TGameData* _gameData = nullptr;
+    BuildConfiguration* _buildConfiguration = nullptr;
+    FoundationConfiguration* _foundationConfiguration = nullptr;
+    Provider* _accountProvider = nullptr;
+    Client* _platformServer = nullptr;
+    Stagehold::PlatformSettingsManager* _platformSettingsManager = nullptr;
+    Stagehold::ServerCommands::IServerCommandFactory* _commandFactory = nullptr;
+    EventBus* _eventBus = nullptr;
+
+    std::int32_t _brokenDataReloadCount = 0;
+    bool _saving = false;
+    bool _saveQueued = false;
+    float _saveTimer = 0;
+    float _forcedSaveTimer = 0;
+    bool _savePending = false;
+    bool _disposed = false;
+    float _lastSaveStartTime = 0;
+    bool _savingActive = false;
+    std::set<const void*> _saveBlockers;
+    std::unique_ptr<eng::CancelSource> _loopCancellation;
+    bool _uploading = false;
+
+    eng::Connection _loggedInChanged;
+    eng::Connection _focusChanged;
+    eng::Connection _lowMemory;
+    // What the save command's callbacks hold instead of `this`; it expires with the manager.
+    std::shared_ptr<PersistenceManager*> _self;
+    eng::CancelSource _lifetime;
+};
+
+}  // namespace Gatewise
