@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/MiniEventData.h"
 #include "platform/Data/MiniEventGardenData.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 
 namespace VerrinGamePlatform::Data {

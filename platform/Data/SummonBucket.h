@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/ComGoalAttrbs.h"
 #include "platform/Data/CompletedTag.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Enumerations/QuorrelGame.h"
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Groundwell/Data/UserGameDataBase.h"
+#include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/BuffBucket.h"
 #include "platform/Data/ButterflyStorageBucket.h"
