@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "engine/Core/Log.h"
 #include "game/Data/Server/GlissomGameData.h"
@@ -75,6 +77,7 @@ bool GlissomLegacyMigration::Migrate(std::string_view rawAnswer) {
         eng::logError("[GlissomAccountProvider] The older client's answer is not JSON; nothing was migrated");
         return false;
     }
+    if (auto block = FindBucket(*answer, "SummonData")) MigrateSummon(*block);
     if (auto block = FindBucket(*answer, "DecorData")) MigrateDecorations(*block);
     if (auto block = FindBucket(*answer, "userData")) MigrateUser(*block);
     if (auto block = FindBucket(*answer, "ShopData")) MigrateShop(*block);
@@ -82,6 +85,58 @@ bool GlissomLegacyMigration::Migrate(std::string_view rawAnswer) {
     if (auto block = FindBucket(*answer, "FyberData")) MigrateRewardVideos(*block);
     MassageGoals();
     return true;
+}
+
+void GlissomLegacyMigration::MigrateSummon(const Value& block) {
+    eng::logInfo("Migrating Summon Data Bucket");
+    const Value* attrs = attributes(block);
+    if (attrs == nullptr) return;
+    auto& summon = _data.summonBucket;
+    auto counts = [attrs](const char* key) {
+        std::map<std::string, std::int32_t> out;
+        const Value* map = attrs->find(key);
+        if (map == nullptr || !map->isObject()) return out;
+        for (const auto& [name, count] : *map->asObject()) {
+            if (const auto n = count.asInt64()) out[name] = static_cast<std::int32_t>(*n);
+        }
+        return out;
+    };
+    // The older client wrote an empty list as {}: anything but an array reads as no list.
+    auto list = [attrs](const char* key) {
+        std::vector<std::string> out;
+        const Value* items = attrs->find(key);
+        if (items == nullptr || !items->isArray()) return out;
+        for (const Value& item : *items->asArray()) {
+            if (const std::string* text = item.asString()) out.push_back(*text);
+        }
+        return out;
+    };
+    if (const auto size = integer(attrs->find("spawnCurrPoolSize"))) {
+        summon.spawnChance = static_cast<std::int32_t>(*size);
+    }
+    summon.spawnsInWorld = counts("frogFoodInWorld");
+    for (const char* dropped : {"", "FROGFOOD_A", "FROGFOOD_B"}) summon.spawnsInWorld.erase(dropped);
+    static const std::map<std::string, std::string> frogFood{{"FlyFat", "FROGFOOD_A"},
+                                                             {"FlyThin", "FROGFOOD_B"},
+                                                             {"FlyFatEvent", "FROGFOOD_EVENT_A"},
+                                                             {"FlyThinEvent", "FROGFOOD_EVENT_B"}};
+    for (const auto& [key, count] : counts("frogFood")) {
+        const auto it = frogFood.find(key);
+        summon.spawnsInCage[it == frogFood.end() ? key : it->second] += count;
+    }
+    for (const auto& [flower, count] : counts("flowerInvntry")) {
+        VerrinGamePlatform::Data::CompletedTag tag;
+        tag.id = ConvertFlowerID(flower);
+        tag.tag = count;
+        summon.flowerInvntry.push_back(std::move(tag));
+    }
+    summon.summonPool = list("summonPool");
+    summon.dupePool = list("dupePool");
+    summon.newPool = list("newPool");
+    if (const auto n = integer(attrs->find("numSummons"))) {
+        summon.numSummons = static_cast<std::int32_t>(*n);
+        summon.numRandomSummons = static_cast<std::int32_t>(*n);
+    }
 }
 
 void GlissomLegacyMigration::MigrateDecorations(const Value& block) {

@@ -1,7 +1,7 @@
 #pragma once
 // Part of the one-time move of a player of the older client: the older buckets are taken by key from
 // the server's raw answer, parsed with the JSON reader (a player-chosen text that holds a bucket name
-// or a brace changes nothing), and their decorations, user, shop, rewarded-video, collection and goal
+// or a brace changes nothing), and their summon, decoration, user, shop, rewarded-video, collection and goal
 // values are written into the current save document.
 #include <optional>
 #include <string>
@@ -30,6 +30,7 @@ public:
     bool HadAnyDecorations = false;
 
 private:
+    void MigrateSummon(const eng::json::Value& block);
     void MigrateDecorations(const eng::json::Value& block);
     void MigrateUser(const eng::json::Value& block);
     void MigrateShop(const eng::json::Value& block);

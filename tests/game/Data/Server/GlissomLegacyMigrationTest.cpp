@@ -40,6 +40,25 @@ TEST_F(LegacyMigration, BucketsAreTakenByKeyNotByTheirNameInsideTexts) {
     EXPECT_EQ(data.goalBucket.attributes.completed["g1"], 2);
 }
 
+TEST_F(LegacyMigration, SummonPoolsFrogFoodAndFlowersMoveOver) {
+    GlissomGameData data(true);
+    GlissomLegacyMigration migration(data);
+    ASSERT_TRUE(migration.Migrate(
+        R"({"SummonData":{"attributes":{"newPool": {},"dupePool":["s1"],"spawnCurrPoolSize":4,)"
+        R"("frogFoodInWorld":{"":1,"FROGFOOD_A":2,"x":3},"frogFood":{"FlyFat":5},"flowerInvntry":{"set_11|x":2},)"
+        R"("numSummons":12}}})"));
+    auto& summon = data.summonBucket;
+    EXPECT_TRUE(summon.newPool.empty());
+    EXPECT_EQ(summon.dupePool, (std::vector<std::string>{"s1"}));
+    EXPECT_EQ(summon.spawnChance, 4);
+    EXPECT_EQ(summon.spawnsInWorld, (std::map<std::string, std::int32_t>{{"x", 3}}));
+    EXPECT_EQ(summon.spawnsInCage["FROGFOOD_A"], 5);
+    ASSERT_EQ(summon.flowerInvntry.size(), 1u);
+    EXPECT_EQ(summon.flowerInvntry[0].id, "setEgg_11_x");
+    EXPECT_EQ(summon.flowerInvntry[0].tag, 2);
+    EXPECT_EQ(summon.numRandomSummons, 12);
+}
+
 TEST_F(LegacyMigration, AnAnswerThatIsNotJsonChangesNothing) {
     GlissomGameData data(true);
     data.goalBucket.attributes.completed["g1"] = 1;
