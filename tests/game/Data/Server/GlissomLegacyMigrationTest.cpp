@@ -59,6 +59,51 @@ TEST_F(LegacyMigration, SummonPoolsFrogFoodAndFlowersMoveOver) {
     EXPECT_EQ(summon.numRandomSummons, 12);
 }
 
+TEST_F(LegacyMigration, CreaturesConvertAndEveryGlowbugAddsToThePayout) {
+    GlissomGameData data(true);
+    GlissomLegacyMigration migration(data);
+    const std::int64_t day = 86400;
+    migration.Now = 1000 * day;
+    const std::string raw =
+        R"({"CreatureData":{)"
+        R"("a":{"entityType":"Pupa","GUID":"p1","speciesIdentifier":"S01","homeRoomID":"m14711","attributes":{"currLevel":2,"shift":"3"}},)"
+        R"("b":{"entityType":"gift","GUID":"g1"},)"
+        R"("c":{"entityType":"glowbug","GUID":"w1","speciesIdentifier":"glowbug3","attributes":{"misc":{"timeBought":)" +
+        std::to_string(980 * day) +
+        R"(}}},)"
+        R"("d":{"entityType":"glowbug","GUID":"w2","speciesIdentifier":"glowbug2","attributes":{"misc":{"timeBought":)" +
+        std::to_string(990 * day) +
+        R"(}}},)"
+        R"("e":{"entityType":"glowbug","GUID":"w3","speciesIdentifier":"glowbug4","attributes":{"misc":{"timeBought":0}}}},)"
+        R"("MissionData":{"attributes":{"missionButterfly":{"entityType":"butterfly","GUID":"m1"}}}})";
+    ASSERT_TRUE(migration.Migrate(raw));
+    EXPECT_EQ(migration.CreaturesRead, 5);
+    EXPECT_EQ(migration.CreaturesLeftOut, 1);
+    auto& creatures = data.creatureBucket.creatures;
+    ASSERT_EQ(creatures.size(), 4u);
+    EXPECT_EQ(creatures[0].entityType, "pupa");
+    EXPECT_EQ(creatures[0].currLevel, 4);
+    EXPECT_EQ(creatures[0].shift, 3);
+    EXPECT_EQ(creatures[0].speciesIdentifier, "s01");
+    EXPECT_EQ(creatures[0].homeRoomID, "g14711");
+    EXPECT_EQ(creatures[0].GetPos(), (std::array<float, 3>{-8.47f, -11.36f, 0}));
+    // (90 - 20) x 10 and (30 - 10) x 5; the expired one owes nothing.
+    EXPECT_EQ(migration.RequiredHCPayout, 800);
+    EXPECT_EQ(data.playerBucket.attributes.migrationGlowbugPayout, 800);
+    EXPECT_EQ(creatures[1].speciesIdentifier, "glowbug");
+    EXPECT_EQ(data.missionBucket.attributes.missionButterfly->GetPos(), (std::array<float, 3>{1, 4, -40}));
+}
+
+TEST_F(LegacyMigration, OnlyExpiredGlowbugsStoreNoPayout) {
+    GlissomGameData data(true);
+    GlissomLegacyMigration migration(data);
+    migration.Now = 1000 * 86400LL;
+    ASSERT_TRUE(migration.Migrate(
+        R"({"CreatureData":{"e":{"entityType":"glowbug","speciesIdentifier":"glowbug4","attributes":{"misc":{"timeBought":0}}}}})"));
+    EXPECT_TRUE(migration.GlowbugWasFound);
+    EXPECT_FALSE(data.playerBucket.attributes.migrationGlowbugPayout);
+}
+
 TEST_F(LegacyMigration, AnAnswerThatIsNotJsonChangesNothing) {
     GlissomGameData data(true);
     data.goalBucket.attributes.completed["g1"] = 1;
