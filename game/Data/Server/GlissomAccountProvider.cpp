@@ -8,6 +8,7 @@
 #include "engine/Files/Storage.h"
 #include "engine/Json/Json.h"
 #include "engine/Text/Format.h"
+#include "game/Data/Server/GlissomLegacyMigration.h"
 
 namespace Glissom::Data::Server {
 
@@ -77,6 +78,8 @@ std::string GlissomAccountProvider::LoadUserData(UserDataResponse& data) {
             sinceMidnight = static_cast<std::int64_t>(
                 _timeManager->GetCurrentTime().ToLocalTime().TimeOfDay().TotalSeconds());
         }
+        const std::string raw = data.rawResponseJson;
+        manager.MigrateData = [this, &raw, now] { MigrateData(raw, now); };
         manager.UpgradeToNewSchema(now, sinceMidnight);
         GiveExtraDecorations = GiveExtraDecorations || manager.GiveExtraDecorations;
         FixPerfectionistGoalData = FixPerfectionistGoalData || manager.FixPerfectionistGoalData;
@@ -84,6 +87,17 @@ std::string GlissomAccountProvider::LoadUserData(UserDataResponse& data) {
     if (!DataMigratedThisSession) DataDuplicationChecker();
     SaveBuildIdentifiers();
     return result;
+}
+
+void GlissomAccountProvider::MigrateData(const std::string& rawResponse, std::int64_t now) {
+    GlissomLegacyMigration migration(*_game);
+    migration.Now = now;
+    migration.Migrate(rawResponse);
+    RequiredHCPayout = migration.RequiredHCPayout;
+    _pub->SetDataAsMigrated();
+    DataMigratedThisSession = true;
+    DeleteLegacyLocalData();
+    _migratingUser = false;
 }
 
 bool GlissomAccountProvider::DataDuplicationChecker() {

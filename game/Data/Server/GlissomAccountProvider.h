@@ -77,6 +77,8 @@ public:
 
     bool DataDuplicationChecker();
     void SaveBuildIdentifiers();
+    // Moves the older client's buckets of the raw server answer into the save, once per player.
+    void MigrateData(const std::string& rawResponse, std::int64_t now);
     bool MigratingUser() const { return _migratingUser; }
 
     // The files of the older client, inside the application's files folder.

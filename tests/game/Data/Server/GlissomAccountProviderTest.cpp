@@ -58,6 +58,29 @@ TEST_F(GlissomProvider, AnOldSaveIsUpgradedOnceAndTheBuildRecorded) {
     EXPECT_EQ(provider.GetLocalSaveUserGameID(), 42u);
 }
 
+TEST_F(GlissomProvider, AnOlderClientsSaveMigratesOnceAndTheSecondLoadLeavesIt) {
+    ASSERT_TRUE(engine.storage().writeText(GlissomAccountProvider::LegacyLocalDataFile, "x"));
+    auto data = answer(19, "");
+    data.rawResponseJson =
+        R"({"user":{"name":"DecorData {"},"buckets":{"DecorData":{"attributes":{"decorPlaced":{"m20280":"d2"}}},)"
+        R"("GoalData":{},"userData":{"piggyBankSavings":40}}})";
+    provider.LoadUserData(data);
+    EXPECT_TRUE(provider.DataMigratedThisSession);
+    EXPECT_TRUE(publicData.dataMigrated);
+    EXPECT_EQ(publicData.saveVersion, 32.0f);
+    EXPECT_EQ(gameData.userData.beetleBankSavings, 40);
+    EXPECT_EQ(gameData.decorationBucket.decorInventory.size(), 1u);
+    EXPECT_EQ(gameData.decorationBucket.slotUnlocked.size(), 103u);
+    EXPECT_FALSE(engine.storage().exists(GlissomAccountProvider::LegacyLocalDataFile));
+
+    // The save as uploaded, loaded again: nothing is imported twice.
+    auto again = answer(32, gameData.ToJson());
+    again.rawResponseJson = data.rawResponseJson;
+    provider.LoadUserData(again);
+    EXPECT_EQ(gameData.decorationBucket.decorInventory.size(), 1u);
+    EXPECT_EQ(gameData.userData.beetleBankSavings, 40);
+}
+
 TEST_F(GlissomProvider, ACurrentSaveIsOnlyCheckedForDuplication) {
     auto data = answer(32, R"({"TutorialData":{"completelist":["a","b","a","b"]}})");
     provider.LoadUserData(data);
