@@ -1,0 +1,41 @@
+#include "game/Injection/StageholdConcreteInstaller.h"
+
+#include "Gatewise/ServerData/IAccountGDPRProvider.h"
+#include "Gatewise/ServerData/IAccountProvider.h"
+#include "Groundwell/Core/EventBus.h"
+#include "platform-server/KeyChainManager.h"
+#include "engine/Core/Log.h"
+#include "engine/Injection/Container.h"
+#include "game/Data/Server/GlissomAccountProvider.h"
+#include "game/Data/Server/GlissomGameData.h"
+#include "game/Data/Server/GlissomPublicData.h"
+#include "platform-server/IServerGameData.h"
+#include "platform/Data/VerrinGameSaveData.h"
+
+namespace Glissom::Injection {
+
+using Data::Server::GlissomAccountProvider;
+using Data::Server::GlissomGameData;
+using Data::Server::GlissomPublicData;
+
+std::string StageholdConcreteInstaller::ServerAddress() const {
+    return BuildConfigurationInstance.UseStagingServer() ? ServerConstantsInstance.STAGING_SERVER_URL
+                                                         : ServerConstantsInstance.PRODUCTION_SERVER_URL;
+}
+
+void StageholdConcreteInstaller::InstallBindings(eng::Container& container) {
+    eng::logInfo("<<< StageholdConcreteInstaller InstallBindings");
+    container.bindValue<std::string>(ServerUrlKey, ServerAddress());
+    container.bindValue<bool>(UseStagingKey, BuildConfigurationInstance.UseStagingServer());
+
+    container.bind<GlissomGameData>();
+    container.alias<VerrinGamePlatform::Data::VerrinGameSaveData, GlissomGameData>();
+    container.alias<Stagehold::IServerGameData, GlissomGameData>();
+    container.bind<GlissomAccountProvider>();
+    container.bind<GlissomPublicData>();
+    container.alias<GlissomAccountProvider::Base, GlissomAccountProvider>();
+    container.alias<Gatewise::IAccountProvider, GlissomAccountProvider>();
+    container.alias<Gatewise::IAccountGDPRProvider, GlissomAccountProvider>();
+}
+
+}  // namespace Glissom::Injection

@@ -1,0 +1,28 @@
+#pragma once
+// "BuffData": running buffs, buff id to its end time; opt-in.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Json/Binder.h"
+#include "engine/Json/Members.h"
+
+namespace VerrinGamePlatform::Data {
+
+class BuffBucket : public Quorrel::Groundwell::Data::DataBucketBase {
+public:
+    std::map<std::string, std::int64_t> buffs;
+
+    void Clear() override { buffs.clear(); }
+
+    static void describe(eng::json::Members<BuffBucket>& m) {
+        m.options(eng::json::RecordOptions::OptIn)
+            .member("buffs", &BuffBucket::buffs, eng::json::MemberFlags::Include);
+    }
+};
+
+}  // namespace VerrinGamePlatform::Data

@@ -1,0 +1,52 @@
+#pragma once
+// "Player": player values, news, gifts, inventory and currencies; nulls omitted.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Json/Binder.h"
+#include "engine/Json/Members.h"
+#include "platform/Data/BucketAttributes.h"
+#include "platform/Data/InventoryClass.h"
+#include "platform/Data/NewsData.h"
+#include "platform/Data/ReceivedGiftItemData.h"
+#include "platform/Data/SendGiftItemData.h"
+
+namespace VerrinGamePlatform::Data {
+
+class PlayerBucket : public Quorrel::Groundwell::Data::DataBucketBase {
+public:
+    NewsData newsData;
+    BucketAttributes attributes;
+    std::vector<SendGiftItemData> sentGiftList;
+    std::vector<ReceivedGiftItemData> storedGifts;
+    std::int64_t currentDay = 0;
+    InventoryClass Inventory;
+
+    // "currentDay" is kept.
+    void Clear() override {
+        newsData = NewsData{};
+        sentGiftList.clear();
+        storedGifts.clear();
+        attributes.Clear();
+        Inventory = InventoryClass{};
+    }
+
+    static void describe(eng::json::Members<PlayerBucket>& m) {
+        using R = PlayerBucket;
+        const auto replace = eng::json::MemberFlags::ReplaceOnRead;
+        m.options(eng::json::RecordOptions::OmitNulls)
+            .member("newsData", &R::newsData)
+            .member("attributes", &R::attributes)
+            .member("sentGiftList", &R::sentGiftList, replace)
+            .member("storedGifts", &R::storedGifts, replace)
+            .member("currentDay", &R::currentDay)
+            .member("Inventory", &R::Inventory);
+    }
+};
+
+}  // namespace VerrinGamePlatform::Data

@@ -1,0 +1,93 @@
+#pragma once
+// The player's whole saved game: one compact JSON document of 18 named buckets in a fixed order, each a
+// record whose member names are the keys. Written to the save file and uploaded as the user game's
+// buckets; read back from either, over the buckets already there. A subclass that brings its own bucket
+// under one of these keys lists the document through DescribeDocument with its own member there.
+#include <memory>
+
+#include "Groundwell/Data/UserGameDataBase.h"
+#include "engine/Json/Binder.h"
+#include "engine/Json/Members.h"
+#include "platform/Data/BuffBucket.h"
+#include "platform/Data/ButterflyStorageBucket.h"
+#include "platform/Data/CollectionBucket.h"
+#include "platform/Data/CreatureBucket.h"
+#include "platform/Data/DecorationBucket.h"
+#include "platform/Data/ExpansionBucket.h"
+#include "platform/Data/GoalBucket.h"
+#include "platform/Data/LeaderboardBucket.h"
+#include "platform/Data/MiniEventTarsuBucket.h"
+#include "platform/Data/MissionBucket.h"
+#include "platform/Data/PlayerBucket.h"
+#include "platform/Data/RewardVideoBucket.h"
+#include "platform/Data/ShopBucket.h"
+#include "platform/Data/ShopOfferBucket.h"
+#include "platform/Data/SummonBucket.h"
+#include "platform/Data/TimeBucket.h"
+#include "platform/Data/TutorialBucket.h"
+#include "platform/Data/UserBucket.h"
+
+namespace VerrinGamePlatform::Data {
+
+class VerrinGameSaveData : public Quorrel::Groundwell::Data::UserGameDataBase {
+public:
+    VerrinGameSaveData();
+    explicit VerrinGameSaveData(bool disableSave);
+
+    PlayerBucket playerBucket;
+    TutorialBucket tutorialBucket;
+    TimeBucket timeBucket;
+    SummonBucket summonBucket;
+    CreatureBucket creatureBucket;
+    CollectionBucket collectionBucket;
+    ExpansionBucket expansionBucket;
+    ButterflyStorageBucket storageBucket;
+    DecorationBucket decorationBucket;
+    UserBucket userData;
+    GoalBucket goalBucket;
+    MissionBucket missionBucket;
+    ShopBucket shopBucket;
+    ShopOfferBucket shopOfferBucket;
+    BuffBucket buffBucket;
+    RewardVideoBucket rewardVideoBucket;
+    MiniEventTarsuBucket miniEventTarsuBucket;
+    LeaderboardBucket leaderboardBucket;
+
+    static void describe(eng::json::Members<VerrinGameSaveData>& m) {
+        DescribeDocument(m, &VerrinGameSaveData::userData);
+    }
+
+    // The document's keys in bucket order, "userData" read from and written to `user`.
+    template <class T, class U>
+    static void DescribeDocument(eng::json::Members<T>& m, U user) {
+        using S = VerrinGameSaveData;
+        const auto in = eng::json::MemberFlags::Include;
+        m.options(eng::json::RecordOptions::OptIn)
+            .member("Player", &S::playerBucket, in)
+            .member("TutorialData", &S::tutorialBucket, in)
+            .member("timeData", &S::timeBucket, in)
+            .member("SummonData", &S::summonBucket, in)
+            .member("CreatureData", &S::creatureBucket, in)
+            .member("CollectionData", &S::collectionBucket, in)
+            .member("ExpansionData", &S::expansionBucket, in)
+            .member("StorageData", &S::storageBucket, in)
+            .member("DecorData", &S::decorationBucket, in)
+            .member("userData", user, in)
+            .member("GoalData", &S::goalBucket, in)
+            .member("MissionData", &S::missionBucket, in)
+            .member("ShopData", &S::shopBucket, in)
+            .member("ShopOfferData", &S::shopOfferBucket, in)
+            .member("BuffData", &S::buffBucket, in)
+            .member("rewardVideoData", &S::rewardVideoBucket, in)
+            .member("MiniEventTarsuData", &S::miniEventTarsuBucket, in)
+            .member("LeaderboardData", &S::leaderboardBucket, in);
+    }
+
+protected:
+    // The 18 buckets in document order; a subclass appends its own after calling this.
+    void AddDataBuckets() override;
+    std::string WriteMembers() const override;
+    eng::json::ReadResult ReadMembers(std::string_view json) override;
+};
+
+}  // namespace VerrinGamePlatform::Data

@@ -1,0 +1,117 @@
+// The game's account provider over the local account record: loading a user record from the server
+// upgrades an old save once, repairs a duplicated one and records the build; the older client's files
+// are looked for in the application's own files folder.
+#include "game/Data/Server/GlissomAccountProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Groundwell/Core/EventBus.h"
+#include "engine/Files/Storage.h"
+#include "platform-server/Constants.h"
+#include "platform-server/KeyChainManager.h"
+#include "platform-server/ServerConstants.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Glissom::Data::Server;
+
+namespace {
+
+class GlissomProvider : public test::EngineTest {
+protected:
+    GlissomProvider() {
+        Stagehold::Constants::InjectServerConstantsOfGame(&constants);
+        provider.Init(gameData, publicData, eventBus, keyChain);
+    }
+
+    GlissomAccountProvider::UserDataResponse answer(float saveVersion, const std::string& buckets) {
+        GlissomAccountProvider::UserDataResponse data;
+        data.userGame.id = 42;
+        data.userGame.save_seq = 3;
+        data.userGameBucketsJson = buckets;
+        data.userGamePublicJson = R"({"saveVersion":)" + std::to_string(saveVersion) + R"(,"score":5})";
+        return data;
+    }
+
+    Stagehold::ServerConstants constants;
+    GlissomGameData gameData{true};
+    GlissomPublicData publicData;
+    Quorrel::Groundwell::Core::Events::EventBus eventBus;
+    Stagehold::KeyChainManager keyChain;
+    GlissomAccountProvider provider;
+};
+
+}  // namespace
+
+TEST_F(GlissomProvider, AnOldSaveIsUpgradedOnceAndTheBuildRecorded) {
+    auto data =
+        answer(29, R"({"CreatureData":{"creatures":[{"GUID":"a","uniqueCreatureID":5},{"GUID":"a"}]}})");
+    provider.LoadUserData(data);
+    EXPECT_EQ(publicData.saveVersion, 32.0f);
+    EXPECT_EQ(publicData.score, 5);
+    ASSERT_EQ(gameData.creatureBucket.creatures.size(), 1u);
+    EXPECT_EQ(gameData.creatureBucket.creatures[0].uniqueCreatureID, 0);
+    // Version 29 is past the tutorial step.
+    EXPECT_FALSE(provider.FixPerfectionistGoalData);
+    EXPECT_EQ(publicData.devicePlatform, "Android");
+    EXPECT_EQ(provider.GetLocalSaveUserGameID(), 42u);
+}
+
+TEST_F(GlissomProvider, AnOlderClientsSaveMigratesOnceAndTheSecondLoadLeavesIt) {
+    ASSERT_TRUE(engine.storage().writeText(GlissomAccountProvider::LegacyLocalDataFile, "x"));
+    auto data = answer(19, "");
+    data.rawResponseJson =
+        R"({"user":{"name":"DecorData {"},"buckets":{"DecorData":{"attributes":{"decorPlaced":{"m20280":"d2"}}},)"
+        R"("GoalData":{},"userData":{"piggyBankSavings":40}}})";
+    provider.LoadUserData(data);
+    EXPECT_TRUE(provider.DataMigratedThisSession);
+    EXPECT_TRUE(publicData.dataMigrated);
+    EXPECT_EQ(publicData.saveVersion, 32.0f);
+    EXPECT_EQ(gameData.userData.beetleBankSavings, 40);
+    EXPECT_EQ(gameData.decorationBucket.decorInventory.size(), 1u);
+    EXPECT_EQ(gameData.decorationBucket.slotUnlocked.size(), 103u);
+    EXPECT_FALSE(engine.storage().exists(GlissomAccountProvider::LegacyLocalDataFile));
+
+    // The save as uploaded, loaded again: nothing is imported twice.
+    auto again = answer(32, gameData.ToJson());
+    again.rawResponseJson = data.rawResponseJson;
+    provider.LoadUserData(again);
+    EXPECT_EQ(gameData.decorationBucket.decorInventory.size(), 1u);
+    EXPECT_EQ(gameData.userData.beetleBankSavings, 40);
+}
+
+TEST_F(GlissomProvider, ACurrentSaveIsOnlyCheckedForDuplication) {
+    auto data = answer(32, R"({"TutorialData":{"completelist":["a","b","a","b"]}})");
+    provider.LoadUserData(data);
+    EXPECT_EQ(gameData.tutorialBucket.completelist, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(provider.FixPerfectionistGoalData);
+}
+
+TEST_F(GlissomProvider, ASaveWithManyUploadsAndNoProgressLooksBroken) {
+    provider.SetLocalSaveSequence(9);
+    EXPECT_FALSE(provider.GetIsSaveDataUnusualAndProbablyBroken());
+    provider.SetLocalSaveSequence(10);
+    EXPECT_TRUE(provider.GetIsSaveDataUnusualAndProbablyBroken());
+    gameData.expansionBucket.numberExpansionChopped = 1;
+    EXPECT_FALSE(provider.GetIsSaveDataUnusualAndProbablyBroken());
+}
+
+TEST_F(GlissomProvider, ThePlayerOfTheOlderClientIsAnsweredFromItsAccountFile) {
+    auto& storage = engine.storage();
+    ASSERT_TRUE(storage.writeText(GlissomAccountProvider::LegacyLocalDataFile, "x"));
+    ASSERT_TRUE(storage.writeText(GlissomAccountProvider::LegacyAuthenticationFile,
+                                  R"(abcd{"s":"{\"userId\":\"old-7\",\"accountType\":6}"})"));
+    EXPECT_FALSE(provider.LocalSaveExists());
+    EXPECT_TRUE(provider.MigratingUser());
+    EXPECT_EQ(provider.GetLocalSaveUserID(), "old-7");
+    EXPECT_EQ(provider.GetAccountType(), 6);
+
+    provider.DeleteLegacyLocalData();
+    EXPECT_FALSE(storage.exists(GlissomAccountProvider::LegacyLocalDataFile));
+}
+
+TEST_F(GlissomProvider, WithoutTheOlderClientsAccountFileTheLegacyAccountIsAbsent) {
+    EXPECT_EQ(provider.GetLegacyAccountType(), -1);
+    EXPECT_EQ(provider.GetLegacyUserID(), std::nullopt);
+}

@@ -1,0 +1,62 @@
+// The concrete bindings: one save document, one public-data record and one account provider answer
+// for every type other parts ask for; the server address follows the staging switch.
+#include "game/Injection/StageholdConcreteInstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Gatewise/ServerData/IAccountGDPRProvider.h"
+#include "Gatewise/ServerData/IAccountProvider.h"
+#include "Groundwell/Core/EventBus.h"
+#include "engine/Injection/Container.h"
+#include "game/Data/Server/GlissomAccountProvider.h"
+#include "platform-server/KeyChainManager.h"
+#include "tests/support/EngineTest.h"
+
+using Glissom::Data::Server::GlissomAccountProvider;
+using Glissom::Data::Server::GlissomGameData;
+using Glissom::Injection::StageholdConcreteInstaller;
+
+namespace {
+
+using ConcreteBindings = test::EngineTest;
+
+}  // namespace
+
+TEST_F(ConcreteBindings, EachBoundTypeAnswersWithTheSameObject) {
+    StageholdConcreteInstaller installer;
+    eng::Container container;
+    container.bind<Quorrel::Groundwell::Core::Events::EventBus>();
+    container.bind<Stagehold::KeyChainManager>();
+    container.addInstaller(installer);
+    container.build();
+
+    auto& data = container.resolve<GlissomGameData>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Data::VerrinGameSaveData>(), &data);
+    EXPECT_EQ(&container.resolve<Stagehold::IServerGameData>(),
+              static_cast<Stagehold::IServerGameData*>(&data));
+    auto& provider = container.resolve<GlissomAccountProvider>();
+    EXPECT_EQ(&container.resolve<Gatewise::IAccountProvider>(),
+              static_cast<Gatewise::IAccountProvider*>(&provider));
+    EXPECT_EQ(&container.resolve<Gatewise::IAccountGDPRProvider>(),
+              static_cast<Gatewise::IAccountGDPRProvider*>(&provider));
+    EXPECT_EQ(&container.resolve<GlissomAccountProvider::Base>(), &provider);
+    EXPECT_EQ(&provider.GameData(), &data);
+}
+
+TEST_F(ConcreteBindings, TheStagingSwitchPicksTheServerAddress) {
+    StageholdConcreteInstaller installer;
+    installer.ServerConstantsInstance.PRODUCTION_SERVER_URL = "http://127.0.0.1:8080";
+    installer.ServerConstantsInstance.STAGING_SERVER_URL = "https://staging.example";
+    EXPECT_EQ(installer.ServerAddress(), "http://127.0.0.1:8080");
+    installer.BuildConfigurationInstance.EnableDeveloperFeatures = true;
+    installer.BuildConfigurationInstance._useStagingServer = true;
+    EXPECT_EQ(installer.ServerAddress(), "https://staging.example");
+
+    eng::Container container;
+    container.addInstaller(installer);
+    container.build();
+    EXPECT_EQ(container.resolve<std::string>(StageholdConcreteInstaller::ServerUrlKey),
+              "https://staging.example");
+}
