@@ -84,6 +84,11 @@ bool LoginCore::IsCoreViewLoaded() const {
 }
 
 eng::Task<> LoginCore::WaitForLoginComplete(eng::CancelToken cancellationToken) {
+    // Its wait reads the core: it ends with the core rather than outliving it.
+    return Bound(WaitForLoaded(std::move(cancellationToken)));
+}
+
+eng::Task<> LoginCore::WaitForLoaded(eng::CancelToken cancellationToken) {
     co_await eng::waitUntil([this] { return _isLoaded; }, std::move(cancellationToken));
 }
 

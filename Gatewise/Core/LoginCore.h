@@ -70,6 +70,7 @@ public:
 
 private:
     eng::Task<bool> StartEngineRoutine(eng::CancelToken cancellationToken);
+    eng::Task<> WaitForLoaded(eng::CancelToken cancellationToken);
     eng::Task<> InitializeAsync(eng::CancelToken cancellationToken);
     eng::Task<eng::Ref<LoginCoreView>> GetOrCreateLoginCoreView();
     eng::Task<> CleanupLoginFlow();

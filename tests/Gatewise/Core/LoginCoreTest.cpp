@@ -182,6 +182,19 @@ TEST_F(LoginCoreTest, ATokenCancelledBeforeTheFirstCallEndsCancelledWithoutARun)
     EXPECT_FALSE(later.isCompleted());
 }
 
+TEST_F(LoginCoreTest, AWaitForTheLoginEndsWithTheCoreThatWentFirst) {
+    auto other = std::make_unique<LoginCore>();
+    other->Init(listener, root.resolve<Interfaces::ISceneLoader>(), eventBus(), provider,
+                root.resolve<Core::FoundationCore>(), analytics());
+    eng::Task<> waiting = other->WaitForLoginComplete({});
+    engine.tickFrames(2);
+    EXPECT_FALSE(waiting.isCompleted());
+    other.reset();
+    // The wait reads the core each frame: gone with it, it never reads freed memory.
+    engine.tickFrames(3);
+    EXPECT_TRUE(waiting.isCanceled());
+}
+
 TEST_F(LoginCoreTest, CancellingDuringAnAttemptShutsTheGraphDownAndCleansUp) {
     results = {false, false, false, false, false, false, false, false};
     eng::CancelSource cancel;
