@@ -8,10 +8,7 @@
 #include "engine/Injection/Deps.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/Task.h"
-
-namespace VerrinGamePlatform::UI {
-class UIViewVGP;
-}
+#include "platform/UI/UIViewVGP.h"
 
 namespace VerrinGamePlatform::SceneManagement {
 
