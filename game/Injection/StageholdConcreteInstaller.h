@@ -4,7 +4,7 @@
 // single objects made on first need, answering for every type through which other parts ask for them.
 // The server address is bound as the value "ServerUrl" with the staging switch as "UseStagingServer":
 // the local platform server (the production address of the server constants asset) unless the build's
-// staging switch picks the staging address.
+// staging switch picks the staging address. The game's data holder is made with the container.
 #include <string>
 
 #include "build-settings/BuildConfiguration.h"

@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "Gatewise/Persistence/IPersistenceManager.h"
+
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Core/EventBus.h"
 #include "engine/Injection/Container.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
+#include "game/Data/Server/GlissomDataManager.h"
 #include "platform-server/KeyChainManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -22,13 +25,34 @@ namespace {
 
 using ConcreteBindings = test::EngineTest;
 
+// The save loop as far as the data holder uses it: its pre-save event.
+class QuietSaveLoop : public Gatewise::IPersistenceManager {
+public:
+    bool IsSavingBlocked() const override { return false; }
+    void QueueSave(eng::CancelToken) override {}
+    eng::Task<bool> SaveGameAsync(eng::CancelToken) override { co_return false; }
+    void StartSaveLoop() override {}
+    void StopSaveLoop() override {}
+    void BlockSaving(const void*) override {}
+    void UnblockSaving(const void*) override {}
+    std::string GetUserID() const override { return {}; }
+    bool CheckAndHandleBrokenData() override { return true; }
+};
+
+// What the installer's bindings take from the other project-wide installers.
+void bindNeighbours(eng::Container& container, QuietSaveLoop& saveLoop) {
+    container.bind<Quorrel::Groundwell::Core::Events::EventBus>();
+    container.bind<Stagehold::KeyChainManager>();
+    container.bindInstance<Gatewise::IPersistenceManager>(saveLoop);
+}
+
 }  // namespace
 
 TEST_F(ConcreteBindings, EachBoundTypeAnswersWithTheSameObject) {
     StageholdConcreteInstaller installer;
+    QuietSaveLoop saveLoop;
     eng::Container container;
-    container.bind<Quorrel::Groundwell::Core::Events::EventBus>();
-    container.bind<Stagehold::KeyChainManager>();
+    bindNeighbours(container, saveLoop);
     container.addInstaller(installer);
     container.build();
 
@@ -45,6 +69,22 @@ TEST_F(ConcreteBindings, EachBoundTypeAnswersWithTheSameObject) {
     EXPECT_EQ(&provider.GameData(), &data);
 }
 
+TEST_F(ConcreteBindings, TheDataHolderIsMadeWithTheContainerAndHearsEachSave) {
+    StageholdConcreteInstaller installer;
+    QuietSaveLoop saveLoop;
+    eng::Container container;
+    bindNeighbours(container, saveLoop);
+    container.addInstaller(installer);
+    engine.advanceRealtime(2);
+    container.build();
+    // Made before anyone asked: the save loop's event already reaches it.
+    engine.advanceRealtime(5);
+    saveLoop.OnPreSave();
+    auto& holder = container.resolve<Glissom::Data::Server::GlissomDataManager>();
+    EXPECT_EQ(holder.CreatedAt(), 2);
+    EXPECT_EQ(holder.LastSaveAt(), 7);
+}
+
 TEST_F(ConcreteBindings, TheStagingSwitchPicksTheServerAddress) {
     StageholdConcreteInstaller installer;
     installer.ServerConstantsInstance.PRODUCTION_SERVER_URL = "http://127.0.0.1:8080";
@@ -54,7 +94,9 @@ TEST_F(ConcreteBindings, TheStagingSwitchPicksTheServerAddress) {
     installer.BuildConfigurationInstance._useStagingServer = true;
     EXPECT_EQ(installer.ServerAddress(), "https://staging.example");
 
+    QuietSaveLoop saveLoop;
     eng::Container container;
+    bindNeighbours(container, saveLoop);
     container.addInstaller(installer);
     container.build();
     EXPECT_EQ(container.resolve<std::string>(StageholdConcreteInstaller::ServerUrlKey),
