@@ -279,11 +279,10 @@ void PlayerInventory::CleanupManager() {
     WipeLocalTimeCheated();
 
     // A tear-down (restart, language change, error answer) keeps the player's progress: the save is
-    // written first and only the copy in memory goes back to its defaults, ready to be read again.
+    // written first and only the copy in memory goes back to its defaults, to be read again.
     if (_saveData != nullptr) {
         _saveData->SaveState(true);
-        _saveData->GenerateDefaultState();
-        _saveData->SetDataValid(true);
+        _saveData->ResetStateInMemory();
     }
 }
 
