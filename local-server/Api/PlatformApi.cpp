@@ -451,12 +451,13 @@ ServerResponse PlatformApi::currency(const Caller& caller, std::string_view kind
     if (kind == "spend") {
         const auto cost = intOf(body, "cost");
         const auto quantity = intOf(body, "quantity").value_or(1);
-        // The client sends the cost already negated.
-        if (!cost || *cost > 0 || *cost < -1'000'000'000 || quantity < 0) {
+        // The game passes a spend as its (negative) change and the client sends its negation, so a
+        // spend of 50 arrives as a cost of 50; a cost of 0 records a soft-currency event.
+        if (!cost || *cost < 0 || *cost > 1'000'000'000 || quantity < 0) {
             return badParams();
         }
         result =
-            store_.addLedgerEntry(caller.userId, "spend", textOf(body, "item"), *cost, lastTransaction, now);
+            store_.addLedgerEntry(caller.userId, "spend", textOf(body, "item"), -*cost, lastTransaction, now);
     } else {
         const auto amount = intOf(body, "amount");
         if (!amount || *amount < 0 || *amount > 1'000'000'000) {
