@@ -24,8 +24,14 @@ class IPersistenceManager;
 class LocalisationHelper;
 class LogSecretFilter;
 class MasterCancellation;
+class GatewiseGlobalInstaller;
+class LoginCoreInstaller;
+class LoginCoreViewScene;
+class LoginFlowGraph;
 template <class T>
 class DataProvider;
+template <class TGameData, class TPublicData>
+class ConcreteGameDataInstallerUtility;
 template <class TGameData, class TPublicData>
 class AccountProvider;
 template <class TGameData, class TPublicData>
@@ -43,13 +49,16 @@ namespace Gatewise::Nodes {
 
 class BaseNode;
 class EvaluateAgeGate;
+class GetCMPConsent;
 class GetDLC;
+class GetGDPRConsent;
 class GetLocalTime;
 class GetSession;
 class GetSettings;
 class LoadAssets;
 class Login;
 class NewGame;
+class RequestATT;
 class ServerCommandNode;
 class ShowDLCError;
 
@@ -136,6 +145,16 @@ class PrivacyVendorPolicyInput;
 
 namespace Gatewise::UI {
 class LoginGDPRView;
+class LongRunningNodeUI;
+}  // namespace Gatewise::UI
+
+namespace Quorrel::Gatewise::Scripts::Nodes::Conditions {
+class RequiresCmpConsent;
+class RequiresGdprConsent;
+}  // namespace Quorrel::Gatewise::Scripts::Nodes::Conditions
+
+namespace Quorrel::Gatewise::AgeGating {
+class AgeGateUIController;
 }
 
 namespace Quorrel::AgeGating {

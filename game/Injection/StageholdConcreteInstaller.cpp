@@ -1,15 +1,16 @@
 #include "game/Injection/StageholdConcreteInstaller.h"
 
+#include "Gatewise/Core/ConcreteGameDataInstallerUtility.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Core/EventBus.h"
-#include "platform-server/KeyChainManager.h"
 #include "engine/Core/Log.h"
 #include "engine/Injection/Container.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "platform-server/IServerGameData.h"
+#include "platform-server/KeyChainManager.h"
 #include "platform/Data/VerrinGameSaveData.h"
 
 namespace Glissom::Injection {
@@ -36,6 +37,9 @@ void StageholdConcreteInstaller::InstallBindings(eng::Container& container) {
     container.alias<GlissomAccountProvider::Base, GlissomAccountProvider>();
     container.alias<Gatewise::IAccountProvider, GlissomAccountProvider>();
     container.alias<Gatewise::IAccountGDPRProvider, GlissomAccountProvider>();
+    container.alias<Stagehold::IServerPublicData, GlissomPublicData>();
+    Gatewise::ConcreteGameDataInstallerUtility<GlissomGameData, GlissomPublicData>::BuildPlatformServer(
+        container, ServerAddress(), BuildConfigurationInstance.UseStagingServer());
 }
 
 }  // namespace Glissom::Injection
