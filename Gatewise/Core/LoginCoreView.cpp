@@ -1,10 +1,12 @@
 #include "Gatewise/Core/LoginCoreView.h"
 
+#include "Gatewise/Core/ErrorLoggingManager.h"
 #include "Gatewise/Core/IDLCAssetLoader.h"
-#include "Gatewise/Core/IGDPRConsentSession.h"
 #include "Gatewise/Core/PrivacyStartupState.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
 #include "Gatewise/Nodes/SignInWithApple.h"
+#include "Gatewise/ServerData/GDPRConsentManager.h"
+#include "Gatewise/UI/AgeGateUIController.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Core/Delegate.h"
 #include "engine/Core/InvalidOperationException.h"
@@ -16,6 +18,30 @@
 namespace Gatewise {
 
 using Quorrel::Groundwell::Managers::Analytics::AnalyticsManager;
+
+LoginCoreView::LoginCoreView() = default;
+LoginCoreView::~LoginCoreView() = default;
+
+void LoginCoreView::Init(DLCManager& dlcManager, Stagehold::IPlatformServer& platformServer,
+                         Stagehold::PlatformSettingsManager& platformSettingsManager,
+                         IAccountProvider& accountProvider, GDPRConsentManager& gdprConsentManager,
+                         Stagehold::ServerCommands::IServerCommandFactory& serverCommandFactory,
+                         Quorrel::Groundwell::Managers::TimeManager& timeManager,
+                         Quorrel::Forgewright::BuildConfiguration& buildConfiguration,
+                         Quorrel::Groundwell::Core::Events::EventBus& eventBus,
+                         Quorrel::AgeGating::AgeGateService& ageGateService,
+                         AnalyticsManager& analyticsManager, ErrorLoggingManager& errorLoggingManager,
+                         IDLCAssetLoader* dlcAssetLoader) {
+    Initialise(&dlcManager, &platformServer, &platformSettingsManager, &accountProvider,
+               &serverCommandFactory, &timeManager, &buildConfiguration, &eventBus, &ageGateService,
+               &analyticsManager);
+    _gdprConsentManager = &gdprConsentManager;
+    _errorLoggingManager = &errorLoggingManager;
+    _dlcAssetLoader = dlcAssetLoader;
+    _ownedAgeGateUIController =
+        std::make_unique<Quorrel::Gatewise::AgeGating::AgeGateUIController>(_ageGateResultSceneName);
+    _ageGateUIController = _ownedAgeGateUIController.get();
+}
 
 void LoginCoreView::Initialise(DLCManager* dlcManager, Stagehold::IPlatformServer* platformServer,
                                Stagehold::PlatformSettingsManager* platformSettingsManager,

@@ -1,5 +1,6 @@
 #include "game/Injection/StageholdConcreteInstaller.h"
 
+#include "Gatewise/Core/ConcreteGameDataInstallerUtility.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Core/EventBus.h"
@@ -40,6 +41,9 @@ void StageholdConcreteInstaller::InstallBindings(eng::Container& container) {
 
     // Made with the container, so it hears the first save.
     container.bind<Data::Server::GlissomDataManager>().eager();
+    container.alias<Stagehold::IServerPublicData, GlissomPublicData>();
+    Gatewise::ConcreteGameDataInstallerUtility<GlissomGameData, GlissomPublicData>::BuildPlatformServer(
+        container, ServerAddress(), BuildConfigurationInstance.UseStagingServer());
 }
 
 }  // namespace Glissom::Injection

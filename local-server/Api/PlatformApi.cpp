@@ -334,8 +334,9 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
         answer.set(std::string("recommended_version_") + platform, 0.0f);
     }
     Value inner = Value::object();
+    auto versions = Value::parse(settings_.dlcVersionsJson);
     for (const char* store : {"dlcVersionsiOS", "dlcVersionsAndroid", "dlcVersionsAmazon"}) {
-        inner.set(store, Value::array());
+        inner.set(store, versions && versions->isArray() ? *versions : Value::array());
     }
     if (auto calendars = Value::parse(settings_.platformSettingsJson); calendars && calendars->isObject()) {
         inner.set("platformSettings", std::move(*calendars));

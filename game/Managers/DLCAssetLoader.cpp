@@ -1,0 +1,28 @@
+#include "game/Managers/DLCAssetLoader.h"
+
+#include <string>
+
+#include "Groundwell/Core/GroundwellConstants.h"
+#include "engine/Core/Log.h"
+#include "platform/Managers/MiscManager.h"
+
+namespace Glissom::Managers {
+
+DLCAssetLoader::~DLCAssetLoader() {
+    _lifetime.cancel();
+}
+
+eng::Task<> DLCAssetLoader::LoadAllAssetsAsync(eng::CancelToken cancellationToken) {
+    eng::Task<> task = Load(std::move(cancellationToken));
+    task.endWith(_lifetime.token());
+    return task;
+}
+
+eng::Task<> DLCAssetLoader::Load(eng::CancelToken cancellationToken) {
+    co_await _miscManager->ManualStartOnline(cancellationToken);
+    bool& enabled = Quorrel::Groundwell::GroundwellConstants::ENABLE_QUORREL_LOGIN();
+    enabled = _miscManager->GetMiscValue<bool>(EnableQuorrelLoginKey);
+    eng::logInfo(std::string("GroundwellConstants.ENABLE_QUORREL_LOGIN: ") + (enabled ? "True" : "False"));
+}
+
+}  // namespace Glissom::Managers
