@@ -39,7 +39,6 @@ namespace Gatewise::Nodes {
 class BaseNode;
 class SignInWithApple;
 }  // namespace Gatewise::Nodes
-}
 namespace Quorrel::Gatewise::AgeGating {
 class AgeGateUIController;
 }

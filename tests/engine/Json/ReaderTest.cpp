@@ -342,6 +342,8 @@ TEST(ReaderTest, IntegersNearTheTopOfTheRangeAreReadOrRefused) {
         Reader::Number n;
         ASSERT_TRUE(r.readNumber(n)) << c.text;
         EXPECT_EQ(n.overflow, c.overflow) << c.text;
-        if (!c.overflow) EXPECT_EQ(n.magnitude, c.magnitude) << c.text;
+        if (!c.overflow) {
+            EXPECT_EQ(n.magnitude, c.magnitude) << c.text;
+        }
     }
 }

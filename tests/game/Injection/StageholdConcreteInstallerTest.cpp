@@ -8,9 +8,8 @@
 
 #include <string>
 
-#include "Gatewise/Persistence/IPersistenceManager.h"
-
 #include "Gatewise/Core/GatewiseGlobalInstaller.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Gatewise/Persistence/PersistenceManager.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
@@ -18,7 +17,6 @@
 #include "engine/Injection/Container.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomDataManager.h"
-#include "platform-server/KeyChainManager.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/IServerPublicData.h"
@@ -46,36 +44,10 @@ protected:
     eng::Container container;
 };
 
-// The save loop as far as the data holder uses it: its pre-save event.
-class QuietSaveLoop : public Gatewise::IPersistenceManager {
-public:
-    bool IsSavingBlocked() const override { return false; }
-    void QueueSave(eng::CancelToken) override {}
-    eng::Task<bool> SaveGameAsync(eng::CancelToken) override { co_return false; }
-    void StartSaveLoop() override {}
-    void StopSaveLoop() override {}
-    void BlockSaving(const void*) override {}
-    void UnblockSaving(const void*) override {}
-    std::string GetUserID() const override { return {}; }
-    bool CheckAndHandleBrokenData() override { return true; }
-};
-
-// What the installer's bindings take from the other project-wide installers.
-void bindNeighbours(eng::Container& container, QuietSaveLoop& saveLoop) {
-    container.bind<Quorrel::Groundwell::Core::Events::EventBus>();
-    container.bind<Stagehold::KeyChainManager>();
-    container.bindInstance<Gatewise::IPersistenceManager>(saveLoop);
-}
-
 }  // namespace
 
 TEST_F(ConcreteBindings, EachBoundTypeAnswersWithTheSameObject) {
     StageholdConcreteInstaller installer;
-    QuietSaveLoop saveLoop;
-    eng::Container container;
-    bindNeighbours(container, saveLoop);
-    container.addInstaller(installer);
-    container.build();
     Compose(installer);
 
     auto& data = container.resolve<GlissomGameData>();
@@ -103,15 +75,11 @@ TEST_F(ConcreteBindings, EachBoundTypeAnswersWithTheSameObject) {
 
 TEST_F(ConcreteBindings, TheDataHolderIsMadeWithTheContainerAndHearsEachSave) {
     StageholdConcreteInstaller installer;
-    QuietSaveLoop saveLoop;
-    eng::Container container;
-    bindNeighbours(container, saveLoop);
-    container.addInstaller(installer);
     engine.advanceRealtime(2);
-    container.build();
+    Compose(installer);
     // Made before anyone asked: the save loop's event already reaches it.
     engine.advanceRealtime(5);
-    saveLoop.OnPreSave();
+    container.resolve<Gatewise::IPersistenceManager>().OnPreSave();
     auto& holder = container.resolve<Glissom::Data::Server::GlissomDataManager>();
     EXPECT_EQ(holder.CreatedAt(), 2);
     EXPECT_EQ(holder.LastSaveAt(), 7);
@@ -126,11 +94,6 @@ TEST_F(ConcreteBindings, TheStagingSwitchPicksTheServerAddress) {
     installer.BuildConfigurationInstance._useStagingServer = true;
     EXPECT_EQ(installer.ServerAddress(), "https://staging.example");
 
-    QuietSaveLoop saveLoop;
-    eng::Container container;
-    bindNeighbours(container, saveLoop);
-    container.addInstaller(installer);
-    container.build();
     Compose(installer);
     EXPECT_EQ(container.resolve<std::string>(StageholdConcreteInstaller::ServerUrlKey),
               "https://staging.example");
