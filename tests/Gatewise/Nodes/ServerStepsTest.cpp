@@ -52,6 +52,7 @@
 #include "services/AgeGating/ScriptedAgeSignalProvider.h"
 #include "tests/support/AccountTestData.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LocalServerCommandStack.h"
 
 namespace {
 
@@ -71,23 +72,9 @@ public:
     void SetConsentConfirmedThisSession(bool value) override { confirmed = value; }
 };
 
-class ServerStepsTest : public test::EngineTest {
+class ServerStepsTest : public test::EngineTest, protected test::LocalServerCommandStack {
 protected:
     ServerStepsTest() {
-        EXPECT_TRUE(server.start());
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "garden";
-        asset.PRODUCTION_SERVER_URL = server.platformBase();
-        asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
-        Stagehold::Constants::InjectServerConstantsOfGame(&asset);
-        Stagehold::Constants::_uniqueIdentifierOverride() = "device-9";
-        connection = std::make_unique<Stagehold::ServerConnection>(server.platformBase());
-        connection->Init(cache, credentials);
-        client = std::make_unique<Client>(server.platformBase());
-        client->Init(credentials, cache, *connection);
-        provider.Init(gameData, publicData, eventBus, keyChain);
-        factory = std::make_unique<Factory>(listener, *client, provider, build);
-
         eng::SceneObject& object = engine.createObject("LoginCoreView");
         host = &object.addComponent<LoginCoreView>();
         owner = &object.createChild("Graph").addComponent<FlowGraph::BehaviourTreeOwner>();
@@ -98,8 +85,6 @@ protected:
         eventBus.AddListener(GlobalEventType::IncrementLoadingProgress,
                              eng::Delegate<>([this] { ++loadingProgress; }));
     }
-    ~ServerStepsTest() override { Stagehold::Constants::InjectServerConstantsOfGame(nullptr); }
-
     void login() {
         provider.CreateNewGuestAccount();
         auto command = factory->Login(provider.GetDeviceID(), std::nullopt, std::nullopt, 6, std::nullopt,
@@ -152,20 +137,6 @@ protected:
         ASSERT_TRUE(engine.runUntil([&] { return !finished.empty(); }, 100000, 10.0));
     }
 
-    glissom::server::LocalServer server;
-    Stagehold::ServerConstants asset;
-    Stagehold::ServerOfflineCache cache;
-    Stagehold::ServerCredentials credentials;
-    std::unique_ptr<Stagehold::ServerConnection> connection;
-    std::unique_ptr<Client> client;
-    GameData gameData;
-    PublicData publicData;
-    Quorrel::Groundwell::Core::Events::EventBus eventBus;
-    Stagehold::KeyChainManager keyChain;
-    Provider provider;
-    Stagehold::ServerCommands::ServerCommandListener listener;
-    Quorrel::Forgewright::BuildConfiguration build;
-    std::unique_ptr<Factory> factory;
     Stagehold::PlatformSettingsManager settings;
     Quorrel::Groundwell::Managers::TimeManager clock;
     Quorrel::AgeGating::ScriptedAgeSignalProvider ageSignals;
