@@ -68,6 +68,25 @@ class UserBucket;
 class VerrinGameSaveData;
 }  // namespace VerrinGamePlatform::Data
 
+// Records of the flower, decoration, creature, gift, shop and mini-event operations.
+namespace VerrinGamePlatform::Data {
+class DecorData;
+class GoalBucketAttributes;
+class MiniEventCustomerOrder;
+class MiniEventData;
+class PlayerWheelReward;
+class ReceivedGiftItemData;
+class SendGiftItemData;
+class ShopBucketItemDatum;
+class ShopOfferData;
+}  // namespace VerrinGamePlatform::Data
+namespace Stagehold {
+class CalendarItem;
+}
+namespace eng {
+class DateTime;
+}
+
 namespace VerrinGamePlatform::Managers {
 
 class ICollectionManager;
@@ -413,6 +432,351 @@ private:
     // Handles, so an entity freed meanwhile reads as none.
     eng::Ref<GameEntity> _entityInTransit;
     eng::Ref<GameEntity> _entityUsingAbility;
+
+public:
+    // ---- Attraction flowers and fusing (PlayerInventoryFlowers.cpp) ----
+    // The inventory is stored as a list of (flower id, count); only counts of 1 or more are kept.
+    std::map<std::string, std::int32_t> GetFlowerInventory() const;
+    void SetFlowerInventory(const std::map<std::string, std::int32_t>& flowers);
+    // Adds a quantity (may be negative); the id goes when its count falls below 1.
+    void ModifyFlowerInventory(const std::string& flowerID, int quantity);
+    void ModifyFlowerInventory(const Data::SummonFlowerItem& flower, int quantity);
+    std::int32_t GetFlowerCountInInventory(const std::string& flowerID) const;
+    std::int32_t GetFlowerCountInInventory(const Data::SummonFlowerItem& flower) const;
+    // Fuses all the pairs asked for into the next strength, or none: null when too few are held or
+    // the flower is at the top strength.
+    std::shared_ptr<Data::SummonFlowerItem> FuseFlower(const Data::SummonFlowerItem& flower, int timesToFuse);
+    // What is held of every strength, weighted 13, 25, 50 and 100 for 10, 20, 50 and 100 percent.
+    std::int32_t GetTotalFuseValueForFlower(const Data::SummonFlowerItem& flower) const;
+    std::shared_ptr<Data::SummonFlowerItem> GetCurrentMaximumFlowerItem(
+        const Data::SummonFlowerItem& flower) const;
+    // The strengths whose purchase tops the holding up to a full flower, strongest first.
+    std::vector<std::shared_ptr<Data::SummonFlowerItem>> GetTopUpResults(
+        const Data::SummonFlowerItem& flower) const;
+    // Fuse as far as the holding allows; each step that fails goes on to the next, and the result is
+    // that of the last fuse.
+    std::shared_ptr<Data::SummonFlowerItem> FuseToMax(const Data::SummonFlowerItem& flower);
+    std::shared_ptr<Data::SummonFlowerItem> FuseTo100Percent(const Data::SummonFlowerItem& flower);
+    std::shared_ptr<Data::SummonFlowerItem> FuseTo50Percent(const Data::SummonFlowerItem& flower);
+    std::shared_ptr<Data::SummonFlowerItem> FuseTo20Percent(const Data::SummonFlowerItem& flower);
+    // The flower id placed in an incubator slot; a never-used slot reads (and stores) empty text.
+    std::optional<std::string> GetPlacedFlowerData(Enumerations::SummonFlowerType type);
+    void AddPlacedFlowerData(Enumerations::SummonFlowerType type, const Data::SummonFlowerItem& flower);
+    void RemovePlacedFlowerData(Enumerations::SummonFlowerType type);
+
+    // ---- Decorations, creatures, storage and the visitor (PlayerInventoryDecorations.cpp) ----
+    // A new piece with an id of the decoration id and a number that only grows (kept in the save), in
+    // the inventory and in storage; announces OnDecorGot.
+    void AddToDecorInventory(const std::string& decorID);
+    // Records are held by value; a piece is known by its piece id.
+    void AddToDecorInventory(const Data::DecorData& decorItem);
+    void RemoveFromDecorInventory(const Data::DecorData& decorItem);
+    // Both announce Goal_PlaceDecor with the number placed (owned minus stored).
+    void AddToDecorStorage(const Data::DecorData& decorItem);
+    void RemoveFromDecorStorage(const Data::DecorData& decorItem);
+    void AddToDecorPlaced(const std::string& slotGUID, const Data::DecorData& decorItem);
+    // The slot keeps its key, holding an empty record.
+    void RemoveFromDecorPlaced(const std::string& slotGUID);
+    std::vector<Data::DecorData>& GetDecorationInventory();
+    std::vector<Data::DecorData>& GetDecorationStorage();
+    std::map<std::string, Data::DecorData>& GetDecorationPlaced();
+    void AddToSlotsUnlocked(const std::string& slotGUID);
+    void RemoveFromSlotsUnlocked(const std::string& slotGUID);
+    std::vector<std::string>& GetSlotsUnlocked();
+
+    // Gives the counter, then advances it.
+    std::int32_t GetNewUniqueCreatureID();
+    std::int32_t GetRecordedCreatureCount() const;
+    // Adds the id with its end time unless it is there (an existing end time stays); -1 marks leaving.
+    void AddToCreatures(const std::string& creatureID, std::int64_t endTimeStamp);
+    void ModifyCreatureEndTimes(const std::string& creatureID, std::int64_t endTimeStamp);
+    void RemoveFromCreatureEndTimes(const std::string& creatureID);
+    std::map<std::string, std::int64_t>& GetCreatureEndTimes();
+    std::optional<std::int64_t> GetCreatureEndTime(const std::string& creatureID) const;
+    std::vector<std::string> ActiveOrLeavingCreatures() const;
+    std::vector<std::string> ActiveCreatures() const;
+    std::vector<std::string> LeavingCreatures() const;
+    // A creature record is known by its GUID. Both announce the ownership goal count of its kind.
+    void AddToCreatures(const Data::EntityDataItem& entityDataItem);
+    void RemoveFromCreatures(const Data::EntityDataItem& entityDataItem);
+    void CheckCreaturesCount(const Data::EntityDataItem& entityDataItem);
+    std::vector<Data::EntityDataItem>& GetCreatures();
+
+    // A copy: unset counts read 0.
+    StorageDataContainer GetStorageInventory() const;
+    // Stores the five counts (all become set) and, when the container has a list, the creatures.
+    void SetStorageInventory(const StorageDataContainer& dataContainer);
+    // Empty text without a visitor or without the user bucket.
+    std::string GetVisitingEntityID() const;
+    void SetVisitingEntityID(const std::optional<std::string>& visitorID);
+    std::int64_t GetVisitingEntityStartTimestamp() const;
+    void SetVisitingEntityStartTimestamp(std::int64_t timestamp);
+
+    // ---- Summons, spawn pools and expansions (PlayerInventorySpawns.cpp) ----
+    // The three species lists of the summoning pool, live, by "summonPool", "dupePool" and "newPool".
+    using SummonPools = std::map<std::string, std::vector<std::string>*>;
+
+    std::int32_t GetNumberSummons() const;
+    std::int32_t GetNumberRandomSummons() const;
+    void ModifyNumSummons(int amount);
+    void ModifyNumRandomSummons(int amount);
+    std::optional<std::string> GetLastRandomlySummonedSpecies() const;
+    void SetLastRandomlySummonedSpecies(const std::optional<std::string>& species);
+    SummonPools GetSummonPools();
+    // Each of the three keys must be present (std::out_of_range otherwise, nothing stored).
+    void SetSummonPools(const std::map<std::string, std::vector<std::string>>& summonsList);
+    bool HasFirstFlowerBeenUsed() const;
+    void SetHasFirstFlowerBeenUsed(bool value);
+    std::int32_t SummonItemFragments() const;
+    void SetSummonItemFragments(std::int32_t value);
+
+    // The live count map of the kind; null for a value outside the two.
+    std::map<std::string, std::int32_t>* GetFlowersInWorldOrInCage(SpawnsListType type);
+    // Sets the count; an amount below 1 removes the id.
+    void SetFlowersInWorldOrInCage(SpawnsListType type, const std::string& flowerID, int amount);
+    // Adds to the count and announces the change (not the new count) as OnSpawnInWorldChanged or
+    // OnSpawnInCageChanged; an empty id is logged as an error and ignored.
+    void ModifyFlowersInWorldOrInCage(SpawnsListType type, const std::string& flowerID, int amount);
+
+    std::map<std::string, std::int32_t>& GetEntitySpawnPool();
+    // Stores max(amount, 0); ids at 0 stay in the pool.
+    void SetEntitySpawnPool(const std::string& entityID, int amount);
+    void ModifyEntitySpawnPool(const std::string& entityID, int amount);
+    std::int64_t EntitySpawnPoolRefreshTimeStamp() const;
+    void SetEntitySpawnPoolRefreshTimeStamp(std::int64_t value);
+    std::map<std::string, std::int32_t>& GetFlowerSpawnPool();
+    // An amount below 1 removes the flower.
+    void SetFlowerSpawnPool(const std::string& entityID, int amount);
+    void ModifyFlowerSpawnPool(const std::string& flowerID, int amount);
+    void ClearFlowerSpawnPool();
+    std::int64_t FlowerSpawnPoolRefreshTimeStamp() const;
+    void SetFlowerSpawnPoolRefreshTimeStamp(std::int64_t value);
+    // "SpawnChanceTally" and "HarvestsAfterRefresh" from the save, six more from the misc values;
+    // another key warns and reads -1 (and stores nothing).
+    int GetFlowerSpawnPoolData(const std::string& key) const;
+    void SetFlowerSpawnPoolData(const std::string& key, int value);
+    void ModifyFlowerSpawnPoolData(const std::string& key, int value);
+    // The sum of the counts that are 0 or more.
+    static std::int64_t GetSpawnPoolFullListCount(const std::map<std::string, std::int32_t>& spawnList);
+    // The id at a place of the pool's stack (each id repeated by its count, in map order), or a
+    // uniform draw for index -1; empty text (with a warning) for an empty map or a place past the stack.
+    static std::string GetEntityIDFromSpawnPool(const std::map<std::string, std::int32_t>& spawnList,
+                                                int index);
+
+    // 0 when the room or the bucket is missing.
+    std::int32_t GetNumChopsForRoomID(const std::string& roomID) const;
+    std::map<std::string, std::int32_t> GetExpansionChops() const;
+    // Adds chops to the room, at most up to MAX_CHOPS, and recomputes the total chops and the rooms
+    // cleared.
+    void IncrementExpansionChops(const std::string& roomID, int chops);
+    // -1 when never set; 0 for a negative total.
+    std::int32_t GetTotalChops() const;
+    std::int32_t GetTotalExpansionsCleared() const;
+
+    // ---- Missions, goals and tutorials (PlayerInventoryMissions.cpp) ----
+    void ModifyCurrentActiveMission(const std::optional<std::string>& missionID);
+    void ModifyMissionStartTime(std::int64_t timeStamp);
+    void ModifyCurrentMissionReduceTime(std::int32_t reduceTime);
+    void ModifyMissionStatus(std::int32_t newStatus);
+    void ModifyMissionWinFlag(bool win);
+    void ModifyMissionCreature(std::shared_ptr<Data::EntityDataItem> missionCreature);
+    std::shared_ptr<Data::EntityDataItem> GetCurrentActiveMissionCreature() const;
+    std::int32_t GetMissionCompletedTimes(const std::string& missionID) const;
+    // The mission's count and the total both go up by one; an unset total counts from 0.
+    void IncreaseMissionSuccessTimes(const std::string& missionID);
+    void SetMissionCompleteTimes(int increment, const std::string& missionID);
+    std::optional<std::string> GetCurrentMissionBirdSkin() const;
+    void SetCurrentMissionBirdSkin(const std::optional<std::string>& skinName);
+    std::vector<std::string> GetAllMissionBirdSkins() const;
+    // A skin already owned is appended again.
+    void AddNewOwnedMissionBirdSkin(const std::string& skin);
+    bool IsMissionBirdSkinOwned(const std::string& skinName) const;
+    // Group ids are stored as decimal text.
+    void ModifyMissionGroupCompleteRewardClaimData(int groupID, bool isClaimed);
+    void ModifyMissionGroupPerfectRewardClaimData(int groupID, bool isClaimed);
+    bool IsMissionGroupCompleteRewardClaimed(int groupID) const;
+    bool IsMissionGroupPerfectRewardClaimed(int groupID) const;
+    Data::GoalBucketAttributes& GetGoalBucketAttributes();
+    std::map<std::string, std::int32_t>& GetCompletedGoals();
+    std::map<std::string, float>& GetGoalsCounters();
+    Enumerations::GoalStatuses GetGoalStatus(const std::string& goalID) const;
+    void ModifyGoalStatus(const std::string& goalID, Enumerations::GoalStatuses newStatus);
+    // The counter truncated toward zero; 0 when absent.
+    std::int32_t GetCounterOfTestID(const std::string& testID) const;
+    void ModifyGoalCounter(const std::string& testID, int newCount);
+    // The whole 64-bit value; 0 when unset.
+    std::int64_t GetConDayStart() const;
+    std::int64_t GetConDayLast() const;
+    void ModifyConDayStart(std::int64_t value);
+    void ModifyConDayLast(std::int64_t value);
+    std::int32_t GetDaysLoggedConsecutively() const;
+    // 1, not 0: today starts a new run.
+    void ResetDaysLoggedConsecutively();
+    void IncrementDaysLoggedConsecutively();
+    bool IsTutorialStepComplete(const std::string& tutorialID) const;
+    void CompleteTutorial(const std::string& tutorialID);
+
+    // ---- Gifts, calendar, news and prompts (PlayerInventoryGifts.cpp) ----
+    // Whole days since 1970 of a stamp in seconds, rounded down.
+    static std::int64_t DayNumber(std::int64_t timestamp);
+    std::vector<Data::SendGiftItemData>& GetSentGifts();
+    void AddToSentGifts(const Data::SendGiftItemData& item);
+    void RemoveFromSentGifts(const Data::SendGiftItemData& item);
+    void ResetSentGiftList();
+    // Keeps the first gift of each recipient, and only while it is unopened or was sent today.
+    void SyncSentGifts();
+    // Makes today's gifts count as sent yesterday, so every friend can be gifted again today.
+    void ResetSentBasicGifts();
+    std::vector<Data::ReceivedGiftItemData>& GetStoredGifts();
+    void AddToStoredGifts(const Data::ReceivedGiftItemData& item);
+    void RemoveFromStoredGifts(const Data::ReceivedGiftItemData& item);
+    // Marks the day claimed in its month's text ("MMyyyy" key, one '0' or '1' per day).
+    void ModifyCalendarRewardClaimData(const eng::DateTime& claimedDay);
+    std::optional<std::string> GetLastReadNewsItemID() const;
+    void SetLastReadNewsItemID(const std::optional<std::string>& newsItemID);
+    std::optional<std::string> GetSecondLastReadNewsItemID() const;
+    void SetSecondLastReadNewsItemID(const std::optional<std::string>& newsItemID);
+    // A copy; empty (and nothing stored) when the save has no list.
+    std::vector<std::string> GetClaimedNewsRewards() const;
+    void AddClaimedNewsReward(const std::string& newsItemID);
+    void IncreaseTotalRatingPrompts();
+    std::int32_t GetTotalRatingPrompts() const;
+    void UpdateLastRatingPromptTimestamp();
+    std::int64_t GetLastRatingPromptTimestamp() const;
+    void SetAppRated(bool appRated);
+    bool GetAppRated() const;
+    void IncreaseTotalNotificationPrompts();
+    std::int32_t GetTotalNotificationPrompts() const;
+    void UpdateLastNotificationPromptTimestamp();
+    std::int64_t GetLastNotificationPromptTimestamp() const;
+    void SetNotificationPromptShown(bool notificationDialogShown);
+    bool GetNotificationPromptShown() const;
+
+    // ---- Shop, offers, rewarded videos and leaderboards (PlayerInventoryShop.cpp) ----
+    static constexpr std::size_t WheelRewardCount = 6;
+    Data::ShopBucketItemDatum& GetOrCreateShopItem(const std::string& packName);
+    void DeleteShopItem(const std::string& packName);
+    std::vector<std::string> GetListOfShopItemsInData() const;
+    // The offer operations do nothing, or give none or 0, without the offer bucket.
+    std::shared_ptr<Data::ShopOfferData> GetActiveShopOffer() const;
+    std::shared_ptr<Data::ShopOfferData> GetQueuedShopOffer() const;
+    // Stores a new record started now, with the display key "DISPLAY_" + pack id.
+    void SetActiveShopOffer(const Data::ShopOfferData& shopOffer);
+    // Stores the given record itself.
+    void SetQueuedShopOffer(std::shared_ptr<Data::ShopOfferData> shopOffer);
+    void ResetActiveShopOffer();
+    void ResetQueuedShopOffer();
+    std::int64_t GetLastShopOfferEndTime() const;
+    void SetLastShopOfferEndTime(std::int64_t timeStamp);
+    // Unset stamps read 0.
+    std::int64_t GetLastVideoHurryTimestamp() const;
+    void SetLastVideoHurryTimestamp(std::int64_t timestamp);
+    std::int64_t GetLastVideoHurryChargePoolRefreshTimeStamp() const;
+    void SetLastVideoHurryChargePoolRefreshTimeStamp(std::int64_t timestamp);
+    std::int64_t GetLastMiniEventPrimaryHurryTimestamp() const;
+    void SetLastMiniEventPrimaryHurryTimestamp(std::int64_t timestamp);
+    std::int64_t GetLastMiniEventSecondaryHurryTimestamp() const;
+    void SetLastMiniEventSecondaryHurryTimestamp(std::int64_t timestamp);
+    std::int64_t GetLastVideoRewardRefreshTimeStamp() const;
+    void SetLastVideoRewardRefreshTimeStamp(std::int64_t timestamp);
+    std::int64_t GetLastVideoChestRefreshTimeStamp() const;
+    void SetLastVideoChestRefreshTimeStamp(std::int64_t timestamp);
+    std::int64_t GetVideoRewardLastWatchedTimeStamp() const;
+    void SetVideoRewardLastWatchedTimeStamp(std::int64_t timestamp);
+    std::int64_t GetLastVideoMenuCloseTimeStamp() const;
+    void SetLastVideoMenuCloseTimeStamp(std::int64_t timestamp);
+    std::int64_t GetVideoHurryCharges() const;
+    void IncrementVideoHurryCharges(std::int64_t charges);
+    // No lower bound.
+    void DecrementVideoHurryCharges(std::int64_t charges);
+    void IncrementTotalRewardVideosWatched(int increment);
+    std::int64_t GetTotalRewardVideosWatched() const;
+    void IncrementRewardVideosWatchedToday(int increment);
+    // Unset, not 0.
+    void ResetRewardVideosWatchedToday();
+    bool GetWheelRewardClaimStatus() const;
+    void SetWheelRewardClaimStatus(bool status);
+    // std::out_of_range past the list.
+    Data::PlayerWheelReward& GetWheelRewardByIndex(int index);
+    // The wheel list made exactly six long: held entries stay, missing ones come in empty.
+    void PopulateEmptyRewardList();
+    void SetWheelRewardByIndex(const Data::PlayerWheelReward& wheelReward, int index);
+    void SetWheelRewardInActive(int index);
+    // Entries are held by value; the wheel counts as unfilled while it has fewer than six.
+    bool AreWheelRewardsNull() const;
+    // A new id starts at the score.
+    void IncrementLeaderboardScore(const std::string& id, int score);
+    // A new id is stored with 0 first.
+    std::int32_t GetLeaderboardScore(const std::string& id);
+    void ResetLeaderboardScore(const std::string& id);
+    void SetLeaderboardCounter(const std::string& id, int counter);
+    std::int32_t GetLeaderboardCounter(const std::string& id);
+
+    // ---- Mini-event progress (PlayerInventoryMiniEvent.cpp) ----
+    std::shared_ptr<Data::MiniEventData> GetActiveMiniEvent() const;
+    void SetActiveMiniEvent(std::shared_ptr<Data::MiniEventData> activeMiniEvent);
+    // A new record from the calendar entry, with its dialogue and video counters at 0.
+    void SetActiveMiniEvent(const Stagehold::CalendarItem& calendarItem);
+    // Clears the active record and the per-event records; the persistent inventory carries over.
+    void ResetActiveMiniEvent();
+    void MiniEventViewShopDeals();
+    bool HarvestDataMigratedDuringEvent() const;
+    // The persistent counts: an unset count is 0 first, then changed.
+    void MiniEventModifyFertiliser(int quantity);
+    void MiniEventModifySeedPack(const std::string& packType, int quantity);
+    void SetMiniEventSeedPackNum(const std::string& packType, int quantity);
+    void MiniEventModifyWispNets(int quantity);
+    void MiniEventModifyWispHurryItems(int quantity);
+    std::int32_t MiniEventGetWispNets() const;
+    std::int32_t MiniEventGetWispHurryItems() const;
+    // Adds max(quantity, 0). Both throw eng::ArgumentOutOfRangeException for None.
+    void MiniEventModifyMedalsCount(Enumerations::MiniEventMedalType medalType, int quantity);
+    std::int32_t MiniEventGetMedalsCount(Enumerations::MiniEventMedalType medalType) const;
+    void ClaimFreeSeedPack();
+    // The lists grow with zeros to hold the index.
+    void MiniEventModifySeed(int seedType, int quantity);
+    void MiniEventAddSeed(int seedType);
+    void MiniEventModifyHarvest(int rarityType, int quantity);
+    void MiniEventAddHarvest(int rarityType, int harvestAmount);
+    // 0 past the list.
+    std::int32_t GetHarvestsByRarity(int rarityTypeIndex) const;
+    void MiniEventModifyPoints(int points);
+    bool MiniEventGetHasCustomerMenuBeenOpened() const;
+    void MiniEventSetHasCustomerMenuOpened();
+    std::vector<std::int32_t>& MiniEventGetOwnedOrderItemsList();
+    // -1 past the list.
+    std::int32_t MiniEventGetOrderItemOfTierCount(int tier) const;
+    void MiniEventModifyOrderItems(int tier, int count);
+    std::vector<std::int32_t>& MiniEventGetOrderItemPool();
+    void MiniEventSetOrderItemPool(std::vector<std::int32_t> newPool);
+    std::vector<Data::MiniEventCustomerOrder>& MiniEventGetCustomerOrderList();
+    void MiniEventSetCustomerOrderList(std::vector<Data::MiniEventCustomerOrder> orderList);
+    void MiniEventAppendCustomerOrderToList(const Data::MiniEventCustomerOrder& order);
+    // std::out_of_range past the list.
+    Data::MiniEventCustomerOrder& MiniEventGetCustomerOrder(int index);
+    // Pads the list with empty orders to hold the index.
+    void MiniEventSetMiniEventCustomerOrder(const Data::MiniEventCustomerOrder& order, int index);
+    void MiniEventRemoveCustomerOrderFromList(int index);
+
+private:
+    // ---- Helpers of the flower, decoration and creature operations ----
+    std::shared_ptr<Data::SummonFlowerItem> FlowerVersion(const Data::SummonFlowerItem& flower,
+                                                          int percent) const;
+    std::int32_t CountOfVersion(const Data::SummonFlowerItem& flower, int percent) const;
+    std::shared_ptr<Data::SummonFlowerItem> FuseVersion(const Data::SummonFlowerItem& flower, int percent,
+                                                        int timesToFuse);
+    std::optional<std::string>* PlacedFlowerSlot(Enumerations::SummonFlowerType type);
+    void BroadcastDecorPlacedCount();
+    // The flower at each strength of the flower table, one shared item per id.
+    std::shared_ptr<Data::SummonFlowerItem> FlowerAtPercent(const Data::SummonFlowerItem& flower,
+                                                            int percent) const;
+    const std::map<int, std::shared_ptr<Data::SummonFlowerItem>>& PercentVersionsOfFlower(
+        const Data::SummonFlowerItem& flower) const;
+    // The next strength; null at the last tier or for a strength not in the table.
+    std::shared_ptr<Data::SummonFlowerItem> UpgradedFlower(const Data::SummonFlowerItem& flower) const;
+
+    mutable std::map<std::string, std::shared_ptr<Data::SummonFlowerItem>> _flowerItems;
+    mutable std::map<std::string, std::map<int, std::shared_ptr<Data::SummonFlowerItem>>> _flowerVersions;
 };
 
 }  // namespace VerrinGamePlatform::Managers
