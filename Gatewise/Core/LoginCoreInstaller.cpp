@@ -7,6 +7,9 @@
 #include "Gatewise/FlowGraph/BehaviourTree.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
+#include "Gatewise/ServerData/ServerVersionChecker.h"
+#include "build-settings/BuildConfiguration.h"
+#include "platform-server/PlatformSettingsManager.h"
 #include "engine/Injection/Container.h"
 
 namespace Gatewise {
@@ -16,6 +19,7 @@ LoginCoreInstaller::LoginCoreInstaller() : GraphFactory([] { return LoginFlowGra
 void LoginCoreInstaller::InstallBindings(eng::Container& container) {
     container.bind<GDPRConsentManager>();
     container.alias<IGDPRConsentSession, GDPRConsentManager>();
+    container.bind<ServerVersionChecker>();
     container.bind<LoginCoreViewScene>()
         .fromFactory([factory = GraphFactory](eng::Container& owner) {
             return std::make_unique<LoginCoreViewScene>(owner, factory);

@@ -31,13 +31,14 @@ void LoginCoreView::Init(DLCManager& dlcManager, Stagehold::IPlatformServer& pla
                          Quorrel::Groundwell::Core::Events::EventBus& eventBus,
                          Quorrel::AgeGating::AgeGateService& ageGateService,
                          AnalyticsManager& analyticsManager, ErrorLoggingManager& errorLoggingManager,
-                         IDLCAssetLoader* dlcAssetLoader) {
+                         IDLCAssetLoader* dlcAssetLoader, ServerVersionChecker* versionChecker) {
     Initialise(&dlcManager, &platformServer, &platformSettingsManager, &accountProvider,
                &serverCommandFactory, &timeManager, &buildConfiguration, &eventBus, &ageGateService,
                &analyticsManager);
     _gdprConsentManager = &gdprConsentManager;
     _errorLoggingManager = &errorLoggingManager;
     _dlcAssetLoader = dlcAssetLoader;
+    _versionChecker = versionChecker;
     _ownedAgeGateUIController =
         std::make_unique<Quorrel::Gatewise::AgeGating::AgeGateUIController>(_ageGateResultSceneName);
     _ageGateUIController = _ownedAgeGateUIController.get();

@@ -70,9 +70,8 @@ public:
                   Quorrel::Groundwell::Managers::TimeManager&, Quorrel::Forgewright::BuildConfiguration&,
                   Quorrel::Groundwell::Core::Events::EventBus&, Quorrel::AgeGating::AgeGateService&,
                   Quorrel::Groundwell::Managers::Analytics::AnalyticsManager&, ErrorLoggingManager&,
-                  eng::Optional<IDLCAssetLoader>>;
+                  eng::Optional<IDLCAssetLoader>, eng::Optional<ServerVersionChecker>>;
     // Also makes the age-gate screen's controller over _ageGateResultSceneName, owned by this host.
-    // (The version checker joins these services once it exists.)
     void Init(DLCManager& dlcManager, Stagehold::IPlatformServer& platformServer,
               Stagehold::PlatformSettingsManager& platformSettingsManager, IAccountProvider& accountProvider,
               GDPRConsentManager& gdprConsentManager,
@@ -82,7 +81,8 @@ public:
               Quorrel::Groundwell::Core::Events::EventBus& eventBus,
               Quorrel::AgeGating::AgeGateService& ageGateService,
               Quorrel::Groundwell::Managers::Analytics::AnalyticsManager& analyticsManager,
-              ErrorLoggingManager& errorLoggingManager, IDLCAssetLoader* dlcAssetLoader);
+              ErrorLoggingManager& errorLoggingManager, IDLCAssetLoader* dlcAssetLoader,
+              ServerVersionChecker* versionChecker);
 
     LoginCoreView();
     ~LoginCoreView() override;

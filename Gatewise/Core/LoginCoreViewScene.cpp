@@ -10,6 +10,7 @@
 #include "Gatewise/FlowGraph/BehaviourTree.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
+#include "Gatewise/ServerData/ServerVersionChecker.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Gatewise/UI/LongRunningNodeUI.h"

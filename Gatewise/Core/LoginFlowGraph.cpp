@@ -8,18 +8,28 @@
 #include "Gatewise/FlowGraph/RepeatUntilSuccess.h"
 #include "Gatewise/FlowGraph/Selector.h"
 #include "Gatewise/FlowGraph/Sequence.h"
+#include "Gatewise/Nodes/CheckIfOnline.h"
+#include "Gatewise/Nodes/CheckVersion.h"
 #include "Gatewise/Nodes/Conditions/RequiresGdprConsent.h"
 #include "Gatewise/Nodes/EvaluateAgeGate.h"
 #include "Gatewise/Nodes/GetCMPConsent.h"
 #include "Gatewise/Nodes/GetDLC.h"
+#include "Gatewise/Nodes/GetAccount.h"
 #include "Gatewise/Nodes/GetGDPRConsent.h"
+#include "Gatewise/Nodes/GetLocalAccount.h"
 #include "Gatewise/Nodes/GetLocalTime.h"
 #include "Gatewise/Nodes/GetSession.h"
 #include "Gatewise/Nodes/GetSettings.h"
+#include "Gatewise/Nodes/GetUser.h"
+#include "Gatewise/Nodes/HandlePendingEmailConfirmation.h"
+#include "Gatewise/Nodes/HasPendingEmailConfirmation.h"
+#include "Gatewise/Nodes/HasRemoteAccounts.h"
 #include "Gatewise/Nodes/LoadAssets.h"
 #include "Gatewise/Nodes/Login.h"
 #include "Gatewise/Nodes/NewGame.h"
+#include "Gatewise/Nodes/RecoverUser.h"
 #include "Gatewise/Nodes/RequestATT.h"
+#include "Gatewise/Nodes/SetAccountType.h"
 #include "Gatewise/Nodes/ShowDLCError.h"
 
 namespace Gatewise {
@@ -62,24 +72,46 @@ std::unique_ptr<Node> firstOf(std::unique_ptr<Node> first, std::unique_ptr<Node>
     return selector;
 }
 
+std::unique_ptr<Node> inOrder(std::unique_ptr<Node> first, std::unique_ptr<Node> second) {
+    auto sequence = std::make_unique<Sequence>();
+    sequence->Add(std::move(first)).Add(std::move(second));
+    return sequence;
+}
+
+// The account to log in with: the one recorded on this device; else, when the server knows accounts
+// made on this device before, the one the player picks among them; else a new guest account.
+std::unique_ptr<Node> chooseAccount() {
+    auto selector = std::make_unique<Selector>();
+    selector->Add(step<Nodes::GetLocalAccount>());
+    selector->Add(inOrder(step<Nodes::RecoverUser>(),
+                          std::make_unique<BinarySelector>(std::make_unique<Nodes::HasRemoteAccounts>(),
+                                                           screenStep<Nodes::GetAccount>(), nullptr)));
+    selector->Add(screenStep<Nodes::NewGame>());
+    return selector;
+}
+
 }  // namespace
 
 std::unique_ptr<Node> LoginFlowGraph::BuildRoot() {
     auto root = std::make_unique<Sequence>();
-    // The online check and the version check stand at the head of the flow, the version check after
-    // the settings it reads.
+    // Offline play, where the build allows it, goes on from here without the server.
+    root->Add(reportedStep<Nodes::CheckIfOnline>());
     root->Add(reportedStep<Nodes::GetSettings>());
+    // The version check and the downloads read the settings fetched just above.
+    root->Add(screenStep<Nodes::CheckVersion>());
     root->Add(step<Nodes::EvaluateAgeGate>());
     // Every run: the host resets the consent state, the SDK learns of changed rules only through its
     // update, and privacy start-up (which error reports wait for) completes only after it.
     root->Add(step<Nodes::GetCMPConsent>());
     root->Add(step<Nodes::RequestATT>());
-    // The local account, when one is recorded, is chosen ahead of a new guest account here.
-    root->Add(screenStep<Nodes::NewGame>());
+    root->Add(chooseAccount());
+    root->Add(step<Nodes::SetAccountType>());
+    root->Add(when<Nodes::HasPendingEmailConfirmation>(screenStep<Nodes::HandlePendingEmailConfirmation>()));
     root->Add(when<Conditions::RequiresGdprConsent>(screenStep<Nodes::GetGDPRConsent>()));
     root->Add(reportedStep<Nodes::Login>());
     root->Add(firstOf(step<Nodes::GetSession>(), step<Nodes::GetLocalTime>()));
-    // The user's save is fetched (and a fresh one saved) here, after the age gate it reads.
+    // The user's save, after the age gate's result of this run that it reads.
+    root->Add(reportedStep<Nodes::GetUser>());
     root->Add(std::make_unique<RepeatUntilSuccess>(
         firstOf(reportedStep<Nodes::GetDLC>(), screenStep<Nodes::ShowDLCError>())));
     root->Add(step<Nodes::LoadAssets>());

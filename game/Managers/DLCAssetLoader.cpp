@@ -4,6 +4,7 @@
 
 #include "Groundwell/Core/GroundwellConstants.h"
 #include "engine/Core/Log.h"
+#include "engine/Tasks/CancelToken.h"
 #include "platform/Managers/MiscManager.h"
 
 namespace Glissom::Managers {
@@ -19,7 +20,11 @@ eng::Task<> DLCAssetLoader::LoadAllAssetsAsync(eng::CancelToken cancellationToke
 }
 
 eng::Task<> DLCAssetLoader::Load(eng::CancelToken cancellationToken) {
+    // The misc values skip their online load when offline, without looking at the token; a cancelled
+    // start must still end cancelled and leave the switch as it was.
+    cancellationToken.throwIfCancellationRequested();
     co_await _miscManager->ManualStartOnline(cancellationToken);
+    cancellationToken.throwIfCancellationRequested();
     bool& enabled = Quorrel::Groundwell::GroundwellConstants::ENABLE_QUORREL_LOGIN();
     enabled = _miscManager->GetMiscValue<bool>(EnableQuorrelLoginKey);
     eng::logInfo(std::string("GroundwellConstants.ENABLE_QUORREL_LOGIN: ") + (enabled ? "True" : "False"));

@@ -1293,10 +1293,12 @@ std::vector<int> Reference::GetAllFlowerPercentTiers() const {
 std::shared_ptr<FlowerPercentItem> Reference::GetNearestFlowerPercentageItem(float percentage) const {
     if (FlowerData.empty()) throw std::out_of_range("The flower table is empty");
     const int p = Approximately(percentage, 0.0f) ? 100 : static_cast<int>(percentage * 100.0f);
-    auto held = FlowerData.front();
+    // The greatest tier not above p, the earliest on a tie; a first row above p must not hide the
+    // lower tiers after it, so the first row answers only when every tier is above p.
+    std::shared_ptr<FlowerPercentItem> held;
     for (const auto& row : FlowerData)
-        if (row->teir <= p && row->teir > held->teir) held = row;
-    return held;
+        if (row->teir <= p && (!held || row->teir > held->teir)) held = row;
+    return held ? held : FlowerData.front();
 }
 
 std::string Reference::GetPercentSymbolSuffix(float percentage) const {

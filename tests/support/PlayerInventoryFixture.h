@@ -24,13 +24,13 @@
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Managers/IBuffManager.h"
-#include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IExpansionManager.h"
 #include "platform/Managers/IStorageManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeCollectionManager.h"
 #include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/LedgerCommandFactory.h"
 #include "tests/support/RecordingAudioController.h"
@@ -38,46 +38,6 @@
 #include "tests/support/StubPlatformServer.h"
 
 namespace test {
-
-class FakeCollectionManager : public VerrinGamePlatform::Managers::ICollectionManager {
-public:
-    std::map<std::string, int> highestLevel, claimedStage, claimableStage;
-    std::set<std::string> completedSets, perfectedSets;
-    int badgeUpdates = 0;
-    std::vector<std::string> setBadgeRefreshes, speciesBadgeRefreshes;
-
-    bool AreAnySpeciesInSetOwned(const std::string&) const override { return false; }
-    bool DoesSpeciesExistInForestOrStorage(const std::string&) const override { return false; }
-    int GetHighestLevelOwnedSpeciesByID(const std::string& id) const override {
-        auto it = highestLevel.find(id);
-        return it == highestLevel.end() ? -1 : it->second;
-    }
-    bool GetIsSetNearingCompletion(const std::string&) const override { return false; }
-    bool IsSetAvailable(const std::string&) const override { return true; }
-    bool IsSetCompleted(const std::string& setID) const override { return completedSets.count(setID) > 0; }
-    bool IsSetPerfected(const std::string& setID) const override { return perfectedSets.count(setID) > 0; }
-    int GetPediaClaimedStageForSpeciesID(const std::string& id) const override {
-        return find(claimedStage, id);
-    }
-    int GetPediaClaimableStageForSpeciesID(const std::string& id) const override {
-        return find(claimableStage, id);
-    }
-    void UpdateMenuBookAttentionBadges() override { ++badgeUpdates; }
-    int RefreshAttentionBadgeCountForSetsID(const std::string& setID) override {
-        setBadgeRefreshes.push_back(setID);
-        return 0;
-    }
-    int RefreshAttentionBadgeCountForSpeciesID(const std::string& id) override {
-        speciesBadgeRefreshes.push_back(id);
-        return 0;
-    }
-
-private:
-    static int find(const std::map<std::string, int>& map, const std::string& id) {
-        auto it = map.find(id);
-        return it == map.end() ? 0 : it->second;
-    }
-};
 
 class FakeExpansionManager : public VerrinGamePlatform::Managers::IExpansionManager {
 public:

@@ -283,6 +283,30 @@ TEST_F(LoginCompositionTest, AFreshInstallStartsUpThroughTheLoginGraphAndTheSave
     EXPECT_GT(requests("POST", "/platform/garden/api/user"), before);
 }
 
+TEST_F(LoginCompositionTest, ASecondStartUpLogsInWithTheAccountRecordedOnTheDevice) {
+    Compose();
+    ASSERT_TRUE(RunStartup());
+    auto& provider = root.resolve<Utility::Provider>();
+    const std::optional<std::string> first = provider.GetLocalSaveUserID();
+    ASSERT_TRUE(first.has_value());
+    const int logins = requests("POST", "/platform/garden/api/loginNative");
+    const int recoveries = logged("GetRemoteAccounts");
+
+    // The game closes; the next start-up runs the whole graph again on the same device.
+    std::optional<eng::Task<>> cleanup(root.resolve<LoginCore>().SimpleCleanup(false));
+    ASSERT_TRUE(engine.runUntil([&] { return cleanup->isCompleted(); }, 100000, 10.0));
+    cleanup.reset();
+    root.resolve<MasterCancellation>().Regenerate();
+    ASSERT_TRUE(RunStartup());
+    EXPECT_EQ(provider.GetLocalSaveUserID(), first);
+    EXPECT_GE(logged("Found a local UserID! " + *first), 1);
+    // No account search and no new guest account the second time.
+    EXPECT_EQ(logged("GetRemoteAccounts"), recoveries);
+    EXPECT_EQ(logged("Creating a new guest account."), 1);
+    EXPECT_GT(requests("POST", "/platform/garden/api/loginNative"), logins);
+    EXPECT_EQ(consentAsked, 1);
+}
+
 TEST_F(LoginCompositionTest, AServerErrorAsksThePlayerAndTheConfirmedRetryRunsTheCommandAgain) {
     Compose();
     // More failures than the silent retries: the player is asked, and the retry then succeeds.

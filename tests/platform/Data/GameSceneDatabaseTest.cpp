@@ -98,9 +98,10 @@ TEST(GameSceneDatabaseTest, TheGameScenesDatabaseLoadsTheShippedPack) {
     EXPECT_EQ(reference.LunarPhaseData.size(), 8u);
     EXPECT_EQ(reference.ZodiacPhaseData.size(), 12u);
     EXPECT_EQ(reference.SummonWeights().size(), 3u);
-    EXPECT_EQ(reference.GetSpecies("0011"), reference.GetSpecies("001"));
-    ASSERT_NE(reference.GetSpecies("001"), nullptr);
     const auto& first = reference.SpeciesData.front();
+    // A longer id is read by its first three characters.
+    ASSERT_NE(reference.GetSpecies(first->id), nullptr);
+    EXPECT_EQ(reference.GetSpecies(first->id + "1"), reference.GetSpecies(first->id));
     std::string lower = first->region;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });

@@ -24,6 +24,7 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Utilities/DateUtils.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeCollectionManager.h"
 #include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/LogCapture.h"
@@ -36,17 +37,7 @@ using VerrinGamePlatform::Enumerations::LunarPhaseID;
 using VerrinGamePlatform::Enumerations::ZodiacPhaseID;
 using VerrinGamePlatform::Utilities::DateUtils;
 
-class FakeCollection : public VerrinGamePlatform::Managers::ICollectionManager {
-public:
-    std::set<std::string> ownedSets;
-    bool AreAnySpeciesInSetOwned(const std::string& setID) const override {
-        return ownedSets.count(setID) > 0;
-    }
-    bool DoesSpeciesExistInForestOrStorage(const std::string&) const override { return false; }
-    int GetHighestLevelOwnedSpeciesByID(const std::string&) const override { return -1; }
-    bool GetIsSetNearingCompletion(const std::string&) const override { return false; }
-    bool IsSetAvailable(const std::string&) const override { return true; }
-};
+using FakeCollection = test::FakeCollectionManager;
 
 class FakeAbilities : public VerrinGamePlatform::Managers::IAbilityManager {
 public:

@@ -8,7 +8,7 @@
 #include "platform/Data/DecorationBucket.h"
 #include "platform/Data/SpeciesItem.h"
 #include "platform/Managers/StorageDataContainer.h"
-#include "tests/platform/Managers/PlayerInventoryFixture.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using VerrinGamePlatform::Data::EntityDataItem;
 using VerrinGamePlatform::Managers::MessageIDs;
 using VerrinGamePlatform::Managers::StorageDataContainer;
 
-class PlayerInventoryDecorationsTest : public test::PlayerInventoryFixture {
+class PlayerInventoryDecorationsTest : public test::PlayerInventoryRecordsFixture {
 protected:
     std::vector<std::string> pieceIds() const {
         std::vector<std::string> ids;

@@ -10,7 +10,7 @@
 #include "platform/Data/SummonFlowerItem.h"
 #include "platform/Data/SummoningDataItem.h"
 #include "platform/Enumerations/SummonFlowerType.h"
-#include "tests/platform/Managers/PlayerInventoryFixture.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using Held = std::array<int, 4>;  // counts of the 10, 20, 50 and 100 percent ve
 
 const std::array<const char*, 4> Ids = {"rarity_3_010", "rarity_3_020", "rarity_3_050", "rarity_3_100"};
 
-class PlayerInventoryFlowersTest : public test::PlayerInventoryFixture {
+class PlayerInventoryFlowersTest : public test::PlayerInventoryRecordsFixture {
 protected:
     PlayerInventoryFlowersTest() {
         addFlowerTiers({10, 20, 50, 100});

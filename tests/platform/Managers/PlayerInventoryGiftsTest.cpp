@@ -6,7 +6,7 @@
 
 #include "engine/Time/DateTime.h"
 #include "platform/Data/SendGiftItemData.h"
-#include "tests/platform/Managers/PlayerInventoryFixture.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::vector<std::string> recipients(const std::vector<SendGiftItemData>& list) {
     return ids;
 }
 
-class PlayerInventoryGiftsTest : public test::PlayerInventoryFixture {};
+class PlayerInventoryGiftsTest : public test::PlayerInventoryRecordsFixture {};
 
 TEST_F(PlayerInventoryGiftsTest, DayNumbersAreWholeDaysOfTheStamp) {
     struct Case {

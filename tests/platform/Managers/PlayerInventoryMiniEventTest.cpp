@@ -7,7 +7,7 @@
 #include "platform-server/CalendarItem.h"
 #include "platform/Data/MiniEventCustomerOrder.h"
 #include "platform/Enumerations/MiniEventMedalType.h"
-#include "tests/platform/Managers/PlayerInventoryFixture.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using VerrinGamePlatform::Data::MiniEventType;
 using VerrinGamePlatform::Enumerations::MiniEventMedalType;
 using VerrinGamePlatform::Managers::MessageIDs;
 
-class PlayerInventoryMiniEventTest : public test::PlayerInventoryFixture {};
+class PlayerInventoryMiniEventTest : public test::PlayerInventoryRecordsFixture {};
 
 TEST_F(PlayerInventoryMiniEventTest, MedalsOnlyEverGrow) {
     struct Step {

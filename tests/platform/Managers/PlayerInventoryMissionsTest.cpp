@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/Enumerations/GoalStatuses.h"
-#include "tests/platform/Managers/PlayerInventoryFixture.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {
 
 using VerrinGamePlatform::Enumerations::GoalStatuses;
 
-class PlayerInventoryMissionsTest : public test::PlayerInventoryFixture {};
+class PlayerInventoryMissionsTest : public test::PlayerInventoryRecordsFixture {};
 
 TEST_F(PlayerInventoryMissionsTest, EachCompletionCountsForTheMissionAndTheTotal) {
     auto& attributes = save.missionBucket.attributes;

@@ -7,14 +7,14 @@
 
 #include "platform/Data/PlayerWheelReward.h"
 #include "platform/Data/ShopOfferData.h"
-#include "tests/platform/Managers/PlayerInventoryFixture.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {
 
 using VerrinGamePlatform::Data::PlayerWheelReward;
 using VerrinGamePlatform::Data::ShopOfferData;
 
-class PlayerInventoryShopTest : public test::PlayerInventoryFixture {};
+class PlayerInventoryShopTest : public test::PlayerInventoryRecordsFixture {};
 
 TEST_F(PlayerInventoryShopTest, ShopItemsAreMadeOncePerPack) {
     auto& first = inventory.GetOrCreateShopItem("pack1");

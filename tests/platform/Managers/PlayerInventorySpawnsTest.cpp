@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Random/Rng.h"
-#include "tests/platform/Managers/PlayerInventoryFixture.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using VerrinGamePlatform::Managers::PlayerInventory;
 using VerrinGamePlatform::Managers::SpawnsListType;
 using Pool = std::map<std::string, std::int32_t>;
 
-class PlayerInventorySpawnsTest : public test::PlayerInventoryFixture {};
+class PlayerInventorySpawnsTest : public test::PlayerInventoryRecordsFixture {};
 
 TEST_F(PlayerInventorySpawnsTest, WorldAndCageCountsAnnounceEachChangeAndDropEmptyIds) {
     test::BusRecorder<std::string, int> heard(

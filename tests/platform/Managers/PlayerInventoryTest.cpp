@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Files/Storage.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/support/PlayerInventoryFixture.h"

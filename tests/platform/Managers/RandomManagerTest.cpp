@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Random/Rng.h"
-#include "tests/platform/Managers/FakeAccountProvider.h"
-#include "tests/platform/Managers/PlayerInventoryFixture.h"
+#include "tests/support/FakeAccountProvider.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::vector<int> drawsWithSeed(std::uint32_t seed) {
     return values;
 }
 
-class RandomManagerTest : public test::PlayerInventoryFixture {
+class RandomManagerTest : public test::PlayerInventoryRecordsFixture {
 protected:
     RandomManagerTest() {
         accounts.userGameID = 1000;

@@ -45,8 +45,6 @@ using Manager = Gatewise::PersistenceManager<GlissomGameData, GlissomPublicData>
 class LoggedIn : public Gatewise::ILoginCoreStatus {
 public:
     bool IsCoreLoaded() const override { return true; }
-    eng::Multicast<bool>& OnIsLoggedInChanged() override { return changed; }
-    eng::Multicast<bool> changed;
 };
 
 // One run of the game on one device, in the current engine (its data folder and state slots).
@@ -92,6 +90,8 @@ public:
         run(user);
         provider.LoadUserData(*user->Data());
         ASSERT_NE(provider.GetLocalSaveUserGameID(), 0u);
+        // Saves are made only while the loop runs, as after a login.
+        manager.StartSaveLoop();
     }
 
     bool save() {
@@ -182,8 +182,8 @@ TEST_F(SaveRoundTrip, TheUploadedGardenDownloadsIntoAFreshFolderByteForByte) {
         const double before = first.holder.LastSaveAt();
         engine.advanceRealtime(3);
         ASSERT_TRUE(first.save());
-        // The holder heard the save loop's pre-save event.
-        EXPECT_EQ(first.holder.LastSaveAt(), before + 3);
+        // The holder heard the save loop's pre-save event (the running loop may have saved first).
+        EXPECT_GE(first.holder.LastSaveAt(), before + 3);
         first.gameData.SetLoadComplete();
         first.gameData.SaveState(true);
         savedFile = engine.storage().readText("GlissomGameData.json").value_or("");
