@@ -33,6 +33,9 @@ class BehaviourTreeOwner;
 namespace Gatewise::Nodes {
 class BaseNode;
 }
+namespace Gatewise::UI {
+class LoginUIController;
+}
 
 namespace Gatewise {
 
@@ -49,6 +52,8 @@ public:
     // Set by whoever builds the scene.
     eng::Ref<FlowGraph::BehaviourTreeOwner> _behaviourTreeOwner;
     float _longRunningNodeThreshold = DefaultLongRunningNodeThreshold;
+    // The login screens' controller of this scene; looked up in the scene when not set.
+    eng::Ref<UI::LoginUIController> _loginUIController;
 
     eng::Multicast<Nodes::BaseNode&, bool> OnNodeStarted;
     eng::Multicast<Nodes::BaseNode&> OnLongRunningNode;
