@@ -24,6 +24,7 @@ class IPersistenceManager;
 class LocalisationHelper;
 class LogSecretFilter;
 class MasterCancellation;
+class ServerVersionChecker;
 template <class T>
 class DataProvider;
 template <class TGameData, class TPublicData>
@@ -41,17 +42,34 @@ class DLCDataManager;
 
 namespace Gatewise::Nodes {
 
+struct AppleCredential;
+struct AppleLoginData;
+class AppleSignInClient;
 class BaseNode;
+class CheckIfOnline;
+class CheckVersion;
 class EvaluateAgeGate;
+class GetAccount;
 class GetDLC;
+class GetLocalAccount;
 class GetLocalTime;
 class GetSession;
 class GetSettings;
+class GetUser;
+class HandlePendingEmailConfirmation;
+class HasPendingEmailConfirmation;
+class HasRemoteAccounts;
 class LoadAssets;
 class Login;
 class NewGame;
+class RecoverUser;
+class RefreshToken;
+class SaveUser;
 class ServerCommandNode;
+class SetAccountType;
 class ShowDLCError;
+class SignInWithApple;
+class VerifyAppleLogin;
 
 }  // namespace Gatewise::Nodes
 

@@ -108,6 +108,13 @@ std::string Constants::GetDeviceUniqueIdentifier() {
     return id;
 }
 
+std::string Constants::AccountTypeName(int accountType) {
+    static const char* const names[] = {"MOBAGE", "FACEBOOK", "GOOGLE_PLAY", "GAME_CENTER", "LCD",
+                                        "GUEST",  "AMAZON",   "TWITTER",     "APPLE",       "QUORREL_LOGIN"};
+    if (accountType >= 1 && accountType <= 10) return names[accountType - 1];
+    return std::to_string(accountType);
+}
+
 std::string Constants::HashedFileName(const std::string& type) {
     return "/" + eng::Md5::hex(GetDeviceUniqueIdentifier() + type) + ".save";
 }

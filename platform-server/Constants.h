@@ -73,6 +73,22 @@ public:
         ERROR_EMAIL_SUBSCRIPTION_FAILED,
     };
 
+    // The account kinds of the server's records ("account_type").
+    enum class AccountTypes : int {
+        MOBAGE = 1,
+        FACEBOOK = 2,
+        GOOGLE_PLAY = 3,
+        GAME_CENTER = 4,
+        LCD = 5,
+        GUEST = 6,
+        AMAZON = 7,
+        TWITTER = 8,
+        APPLE = 9,
+        QUORREL_LOGIN = 10,
+    };
+    // The kind's name ("GUEST"), or its number as text for a value outside the list.
+    static std::string AccountTypeName(int accountType);
+
     static constexpr bool ENCRYPT_CACHE = true;
     static constexpr int MIN_OFFLINE_TIME = 15;
     // A server error code to force on the next calls; -1: none. Needs an engine.

@@ -54,6 +54,7 @@ public:
 
     // While set, nothing goes to the server or the crash reporter; OnErrorRaised is still raised.
     void PauseLogging(bool pause) { _loggingPaused = pause; }
+    bool IsLoggingPaused() const { return _loggingPaused; }
     // Sends one report made by the caller, without the privacy, pause and frustum checks.
     void LogCustomMessageToServer(const std::string& message, bool shouldTraceStack = false,
                                   const std::string& customStackTrace = "");

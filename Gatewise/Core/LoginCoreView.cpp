@@ -4,6 +4,7 @@
 #include "Gatewise/Core/IGDPRConsentSession.h"
 #include "Gatewise/Core/PrivacyStartupState.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
+#include "Gatewise/Nodes/SignInWithApple.h"
 #include "Gatewise/UI/LoginUIController.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Core/Delegate.h"
@@ -112,9 +113,11 @@ void LoginCoreView::LoadBlackboardVariables() {
     b.SetVariableValue("GDPRConsentManager", _gdprConsentManager);
     b.SetVariableValue("IServerCommandFactory", _serverCommandFactory);
     b.SetVariableValue("TimeManager", _timeManager);
+    b.SetVariableValue("ServerVersionChecker", _versionChecker);
     b.SetVariableValue("BuildConfiguration", _buildConfiguration);
     b.SetVariableValue("BehaviourTreeOwner", owner);
     b.SetVariableValue("IDLCAssetLoader", _dlcAssetLoader);
+    b.SetVariableValue("SignInWithApple", _signInWithApple);
     b.SetVariableValue("AgeGateService", _ageGateService);
     b.SetVariableValue("AgeGateUIController", _ageGateUIController);
     b.SetVariableValue("AnalyticsManager", _analyticsManager);

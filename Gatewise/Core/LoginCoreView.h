@@ -32,7 +32,8 @@ class BehaviourTreeOwner;
 }
 namespace Gatewise::Nodes {
 class BaseNode;
-}
+class SignInWithApple;
+}  // namespace Gatewise::Nodes
 namespace Gatewise::UI {
 class LoginUIController;
 }
@@ -44,6 +45,7 @@ class IAgeGateResultScreen;
 class IDLCAssetLoader;
 class IGDPRConsentSession;
 class ITechnicalErrorReporter;
+class ServerVersionChecker;
 
 class LoginCoreView : public Quorrel::Groundwell::UI::UIViewBase {
 public:
@@ -79,6 +81,11 @@ public:
     }
     void SetErrorLoggingManager(ITechnicalErrorReporter* errorLoggingManager) {
         _errorLoggingManager = errorLoggingManager;
+    }
+    void SetVersionChecker(ServerVersionChecker* versionChecker) { _versionChecker = versionChecker; }
+    // The Apple sign-in component of the login screens' scene, held by handle.
+    void SetSignInWithApple(eng::Ref<Nodes::SignInWithApple> signInWithApple) {
+        _signInWithApple = signInWithApple;
     }
 
     // Runs the graph once; true when it finished with success. A cancel of token shuts the graph down
@@ -118,6 +125,8 @@ private:
     IDLCAssetLoader* _dlcAssetLoader = nullptr;
     IAgeGateResultScreen* _ageGateUIController = nullptr;
     ITechnicalErrorReporter* _errorLoggingManager = nullptr;
+    ServerVersionChecker* _versionChecker = nullptr;
+    eng::Ref<Nodes::SignInWithApple> _signInWithApple;
 };
 
 }  // namespace Gatewise

@@ -36,6 +36,12 @@ std::shared_ptr<ServerCommandNode::ServerCommand> Login::CreateCommand() {
                 EndActionWithMessage(false, "Login answer missing");
                 return;
             }
+            // An online answer without a token leaves every later call refused: the login has not
+            // happened. (Offline answers come from the cache and are judged by the command.)
+            if (command.ExecutedOnline() && login->access_token.empty()) {
+                EndActionWithMessage(false, "Login answer carried no access token");
+                return;
+            }
             if (auto* server = Service<Stagehold::IPlatformServer>("IPlatformServer"))
                 server->SetAccessToken(login->access_token);
             provider->SetLocalSaveAccountID(login->userAccount.account_id, login->userAccount.account_type);

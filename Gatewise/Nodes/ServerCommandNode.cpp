@@ -37,4 +37,12 @@ ServerCommandNode::CommandCallback ServerCommandNode::Guard(std::function<void(S
     };
 }
 
+ServerCommandNode::SaveUserSuccess ServerCommandNode::GuardSave(SaveUserSuccess callback) {
+    return [this, life = lifetimeToken(), callback = std::move(callback)](ServerCommand& command,
+                                                                          std::uint32_t userGameId) {
+        if (life.isCancellationRequested() || !IsRunning() || _command.get() != &command) return;
+        callback(command, userGameId);
+    };
+}
+
 }  // namespace Gatewise::Nodes

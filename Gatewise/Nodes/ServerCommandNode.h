@@ -4,6 +4,8 @@
 // step. A step started again while it still holds its command starts no second one. When the step stops
 // the held command is interrupted and forgotten. The callbacks reach the step only while it lives and
 // only for the command it holds.
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Gatewise/Nodes/BaseNode.h"
@@ -25,6 +27,8 @@ public:
 protected:
     using ServerCommand = Stagehold::ServerCommands::ServerCommand;
     using CommandCallback = ServerCommand::CommandCallback;
+    // A save's success callback, which also takes the user game's id.
+    using SaveUserSuccess = std::function<void(ServerCommand&, std::uint32_t)>;
 
     void OnExecute() override;
     void OnStop(bool interrupted) override;
@@ -33,6 +37,7 @@ protected:
     Stagehold::ServerCommands::IServerCommandFactory* Factory() const;
     // Wraps a callback of the held command so it runs only while this step lives and holds that command.
     CommandCallback Guard(std::function<void(ServerCommand&)> callback);
+    SaveUserSuccess GuardSave(SaveUserSuccess callback);
     // Replaces the held command (a step that runs a second command in a row).
     void Hold(std::shared_ptr<ServerCommand> command) { _command = std::move(command); }
 

@@ -30,6 +30,7 @@
 #include "platform-server/ServerUtils.h"
 #include "tests/support/AccountTestData.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LocalServerCommandStack.h"
 
 namespace {
 
@@ -44,24 +45,8 @@ using Factory = ServerCommandFactory<GameData, PublicData>;
 using Provider = Gatewise::AccountProvider<GameData, PublicData>;
 using UserResponse = Client::UserDataResponse;
 
-class ServerCommandFactoryTest : public test::EngineTest {
+class ServerCommandFactoryTest : public test::EngineTest, protected test::LocalServerCommandStack {
 protected:
-    ServerCommandFactoryTest() {
-        EXPECT_TRUE(server.start());
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "garden";
-        asset.PRODUCTION_SERVER_URL = server.platformBase();
-        asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
-        Stagehold::Constants::InjectServerConstantsOfGame(&asset);
-        Stagehold::Constants::_uniqueIdentifierOverride() = "device-9";
-        connection = std::make_unique<Stagehold::ServerConnection>(server.platformBase());
-        connection->Init(cache, credentials);
-        client = std::make_unique<Client>(server.platformBase());
-        client->Init(credentials, cache, *connection);
-        provider.Init(gameData, publicData, eventBus, keyChain);
-        factory = std::make_unique<Factory>(listener, *client, provider, build);
-    }
-
     ~ServerCommandFactoryTest() override { Stagehold::ServerUtils::NetworkReachable() = true; }
 
     void waitFor(const std::shared_ptr<ServerCommand>& command) {
@@ -91,21 +76,6 @@ protected:
             if (r.method == "POST" && r.path == "/platform/garden/api/user") out.push_back(r);
         return out;
     }
-
-    LocalServer server;
-    Stagehold::ServerConstants asset;
-    Stagehold::ServerOfflineCache cache;
-    Stagehold::ServerCredentials credentials;
-    std::unique_ptr<Stagehold::ServerConnection> connection;
-    std::unique_ptr<Client> client;
-    GameData gameData;
-    PublicData publicData;
-    Quorrel::Groundwell::Core::Events::EventBus eventBus;
-    Stagehold::KeyChainManager keyChain;
-    Provider provider;
-    ServerCommandListener listener;
-    Quorrel::Forgewright::BuildConfiguration build;
-    std::unique_ptr<Factory> factory;
 };
 
 TEST_F(ServerCommandFactoryTest, EachCallMakesANewListenedCommandThatIsNotExecuted) {

@@ -1,0 +1,111 @@
+#include "platform/Installers/VerrinGlobalInstaller.h"
+
+#include <memory>
+
+#include "Gatewise/Core/ErrorLoggingBlocker.h"
+#include "Gatewise/Core/ErrorLoggingManager.h"
+#include "Gatewise/Core/LoginCore.h"
+#include "Gatewise/Core/MasterCancellation.h"
+#include "Gatewise/ServerData/IAccountProvider.h"
+#include "Groundwell/Camera/CameraManager.h"
+#include "Groundwell/Camera/TouchManager.h"
+#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/DLC/DLCDataManager.h"
+#include "Groundwell/Interfaces/ISceneLoader.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "Groundwell/Utilities/CoroutineUtility.h"
+#include "build-settings/BuildConfiguration.h"
+#include "engine/Core/Engine.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "platform-server/IPlatformServer.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Managers/MiscManager.h"
+#include "platform/SceneManagement/ErrorDialogGameDetails.h"
+#include "platform/SceneManagement/VerrinErrorDialogController.h"
+#include "platform/SceneManagement/VerrinErrorDialogView.h"
+#include "platform/SceneManagement/VerrinGameCore.h"
+
+namespace VerrinGamePlatform::Installers {
+
+namespace {
+
+// The component on a new object that survives every scene change; the object goes with the container.
+template <class T>
+void BindOnNewObject(eng::Container& container, const char* name) {
+    container.bind<T>().fromFactory([name](eng::Container&) {
+        eng::SceneObject& object = eng::engine().createObject(name);
+        eng::engine().sceneDirector().keepAcrossLoads(object);
+        T& component = object.addComponent<T>();
+        eng::Ref<T> made(component);
+        return eng::Made<T>(&component, [made] {
+            if (T* still = made.get()) still->sceneObject().destroy();
+        });
+    });
+}
+
+// Held by the container, so what reaches the container through it expires with the container.
+struct ContainerLifetime {
+    std::shared_ptr<eng::Container*> container;
+};
+
+using Self = VerrinGlobalInstaller;
+using Container = eng::Container;
+
+}  // namespace
+
+const std::vector<VerrinGlobalInstaller::Step>& VerrinGlobalInstaller::Steps() {
+    static const std::vector<Step> steps = {
+        {1, "VerrinErrorDialogController",
+         [](Self&, Container& c) { c.bind<SceneManagement::VerrinErrorDialogController>().eager(); }},
+        {2, "VerrinGameCore", [](Self&, Container& c) { c.bind<SceneManagement::VerrinGameCore>(); }},
+        {3, "PlatformSocialInitializer", nullptr},
+        {4, "PlatformAchievementManager", nullptr},
+        {5, "PlatformLeaderboardManager", nullptr},
+        {6, "AppleAccessPointController", nullptr},
+        {7, "GoogleGameStatsController", nullptr},
+        {8, "MiscManager", [](Self&, Container& c) { c.bind<Managers::MiscManager>().eager(); }},
+        {9, "CoroutineUtility",
+         [](Self&, Container& c) {
+             BindOnNewObject<Quorrel::Groundwell::Utilities::CoroutineUtility>(c, "CoroutineUtility");
+         }},
+        {10, "TouchManager",
+         [](Self&, Container& c) { BindOnNewObject<Quorrel::Groundwell::TouchManager>(c, "TouchManager"); }},
+        {11, "CameraManager",
+         [](Self&, Container& c) {
+             BindOnNewObject<Quorrel::Groundwell::CameraManager>(c, "CameraManager");
+         }},
+        {12, "TargetFrameRate",
+         [](Self&, Container&) { eng::engine().setTargetFrameRate(Constants::VerrinConstants::FRAME_RATE); }},
+        {13, "AudioUIListener", nullptr},
+    };
+    return steps;
+}
+
+void VerrinGlobalInstaller::InstallBindings(eng::Container& container) {
+    auto lifetime = std::make_unique<ContainerLifetime>();
+    lifetime->container = std::make_shared<eng::Container*>(&container);
+    std::weak_ptr<eng::Container*> owner = lifetime->container;
+    container.bindInstance<ContainerLifetime>(std::move(lifetime));
+    eng::SceneDirector& scenes = eng::engine().sceneDirector();
+    if (!scenes.isRegistered(SceneManagement::VerrinErrorDialogView::SceneName)) {
+        scenes.registerScene(SceneManagement::VerrinErrorDialogView::SceneName, [owner](eng::Scene& scene) {
+            auto& view = SceneManagement::VerrinErrorDialogView::BuildScene(scene);
+            auto alive = owner.lock();
+            if (!alive) return;
+            eng::Container& container = **alive;
+            container.inject(view);
+            if (auto* details =
+                    view.sceneObject().getComponentInChildren<SceneManagement::ErrorDialogGameDetails>()) {
+                details->BuildConfiguration =
+                    container.tryResolve<Quorrel::Forgewright::BuildConfiguration>();
+                container.inject(*details);
+            }
+        });
+    }
+    for (const Step& step : Steps())
+        if (step.install != nullptr) step.install(*this, container);
+}
+
+}  // namespace VerrinGamePlatform::Installers

@@ -1,0 +1,212 @@
+#include "platform/Installers/VerrinInstaller.h"
+
+#include <string>
+
+#include "Groundwell/Camera/CameraManager.h"
+#include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "Groundwell/Utilities/AssetLoader.h"
+#include "engine/Injection/InjectionException.h"
+#include "platform-server/IPlatformServer.h"
+#include "platform/Configuration/VGPGameConfiguration.h"
+#include "platform/Data/AbilityItem.h"
+#include "platform/Data/BuffItem.h"
+#include "platform/Data/CreatureDetailItem.h"
+#include "platform/Data/DecorationItem.h"
+#include "platform/Data/EventDetailItem.h"
+#include "platform/Data/FlowerPercentItem.h"
+#include "platform/Data/GoalItem.h"
+#include "platform/Data/HCShopListItem.h"
+#include "platform/Data/LunarPhaseItem.h"
+#include "platform/Data/MiniEventCharacterItem.h"
+#include "platform/Data/MiniEventCharacterNarrativeItem.h"
+#include "platform/Data/MiniEventMiscItem.h"
+#include "platform/Data/MiniEventRewardItem.h"
+#include "platform/Data/MiniEventSeedItem.h"
+#include "platform/Data/MiniEventWispItem.h"
+#include "platform/Data/MissionExtraData.h"
+#include "platform/Data/MissionItem.h"
+#include "platform/Data/NectarFlowerItem.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/SetDetailsItem.h"
+#include "platform/Data/ShopListItem.h"
+#include "platform/Data/ShopOfferItem.h"
+#include "platform/Data/ShopPackItem.h"
+#include "platform/Data/SocialPointRewardItem.h"
+#include "platform/Data/SpeciesItem.h"
+#include "platform/Data/SummoningDataItem.h"
+#include "platform/Data/SummoningPoolItem.h"
+#include "platform/Data/VerrinGameSaveData.h"
+#include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Data/ZodiacPhaseItem.h"
+#include "platform/Managers/IAbilityManager.h"
+#include "platform/Managers/IBuffManager.h"
+#include "platform/Managers/ICollectionManager.h"
+#include "platform/Managers/IDecorationManager.h"
+#include "platform/Managers/IEventManager.h"
+#include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/MiscManager.h"
+#include "platform/Managers/OfflineModeController.h"
+#include "platform/Managers/OrientationHandler.h"
+
+namespace VerrinGamePlatform::Installers {
+
+namespace {
+
+using Self = VerrinInstaller;
+using Container = eng::Container;
+
+template <class T>
+Quorrel::Groundwell::Data::IDatabaseTable<T>* Table(Container& c) {
+    return c.tryResolve<Quorrel::Groundwell::Data::IDatabaseTable<T>>();
+}
+
+// The database takes every table and service it finds; a missing one stays null.
+void BindReference(Self&, Container& container) {
+    container.bind<Data::Reference>().fromFactory([](Container& c) {
+        using namespace Data;
+        auto reference = std::make_unique<Reference>();
+        reference->Init(
+            Table<SpeciesItem>(c), Table<SummoningDataItem>(c), Table<SetDetailsItem>(c),
+            Table<FlowerPercentItem>(c), Table<DecorationItem>(c), Table<MissionItem>(c),
+            Table<AbilityItem>(c), Table<GoalItem>(c), Table<BuffItem>(c), Table<EventDetailItem>(c),
+            Table<CreatureDetailItem>(c), Table<ShopListItem>(c), Table<HCShopListItem>(c),
+            Table<ShopPackItem>(c), Table<ShopOfferItem>(c), Table<MiniEventSeedItem>(c),
+            Table<MiniEventWispItem>(c), Table<MiniEventMiscItem>(c), Table<MiniEventRewardItem>(c),
+            Table<MiniEventCharacterItem>(c), Table<MiniEventCharacterNarrativeItem>(c),
+            Table<NectarFlowerItem>(c), Table<SummoningPoolItem>(c), Table<MissionExtraData>(c),
+            Table<LunarPhaseItem>(c), Table<ZodiacPhaseItem>(c), Table<SocialPointRewardItem>(c),
+            c.tryResolve<Configuration::VGPGameConfiguration>(), c.tryResolve<Managers::MiscManager>(),
+            c.tryResolve<Managers::IBuffManager>(), c.tryResolve<Managers::IEventManager>(),
+            c.tryResolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>(),
+            c.tryResolve<Managers::IAbilityManager>(), c.tryResolve<Managers::ICollectionManager>(),
+            c.tryResolve<Quorrel::Groundwell::Managers::TimeManager>(),
+            c.tryResolve<Managers::IMiniEventManager>(), c.tryResolve<Managers::IDecorationManager>());
+        return reference;
+    });
+}
+
+// The component of the bound type on a scene object of the scene, not owned by the container.
+template <class T>
+void BindComponentOn(Container& container, eng::Ref<eng::SceneObject> object, const char* field) {
+    container.bind<T>().fromFactory([object, field](Container&) {
+        eng::SceneObject* holder = object.get();
+        T* component = holder != nullptr ? holder->getComponent<T>() : nullptr;
+        if (component == nullptr)
+            throw eng::InjectionException(std::string("The scene object '") + field +
+                                          "' is missing or has no " + eng::typeName<T>());
+        return eng::Made<T>(component, {});
+    });
+}
+
+void BindOrientationHandler(Self& installer, Container& container) {
+    BindComponentOn<Managers::OrientationHandler>(container, installer.orientationHandler,
+                                                  "orientationHandler");
+}
+
+}  // namespace
+
+const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
+    static const std::vector<Step> steps = {
+        {1, "Reference", BindReference},
+        {2, "EntityManager", nullptr},
+        {3, "RoomManager", nullptr},
+        {4, "SummonManager", nullptr},
+        {5, "EventManager", nullptr},
+        {6, "CollectionManager", nullptr},
+        {7, "DecorationManager", nullptr},
+        {8, "MissionManager", nullptr},
+        {9, "CreatureManager", nullptr},
+        {10, "EnvironmentThemingManager", nullptr},
+        {11, "MapSpriteThemeStrategy", nullptr},
+        {12, "GoalsManager", nullptr},
+        {13, "WeatherManager", nullptr},
+        {14, "LunarPhaseManager", nullptr},
+        {15, "ZodiacPhaseManager", nullptr},
+        {16, "MenuSceneController", nullptr},
+        {17, "PlayerInventory", nullptr},
+        {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},
+        {19, "AbilityManager", nullptr},
+        {20, "EffectManager", nullptr},
+        {21, "BuffManager", nullptr},
+        {22, "DialogManager", nullptr},
+        {23, "StorageManager", nullptr},
+        {24, "AssetLoader",
+         [](Self&, Container& c) { c.bind<Quorrel::Groundwell::Utilities::AssetLoader>(); }},
+        {25, "ExpansionManager", nullptr},
+        {26, "PollenManager", nullptr},
+        {27, "EntitySpawnManager", nullptr},
+        {28, "SoftGuidanceManager", nullptr},
+        {29, "ZendeskGameConfig", nullptr},
+        {30, "ZendeskManager", nullptr},
+        {31, "NotificationManager", nullptr},
+        {32, "TutorialManager", nullptr},
+        {33, "GuidanceTargetManager", nullptr},
+        {34, "ShopManager", nullptr},
+        {35, "ShopOfferManager", nullptr},
+        {36, "ShopPurchaseManager", nullptr},
+        {37, "IAPManager", nullptr},
+        {38, "IAPListener", nullptr},
+        {39, "IQuorrelStorefront", nullptr},
+        {40, "RewardVideoManager", nullptr},
+        {41, "MiniEventManager", nullptr},
+        {42, "MiniEventGardenSubmanager", nullptr},
+        {43, "MiniEventWispSubmanager", nullptr},
+        {44, "MiniEventEntityGardenController", nullptr},
+        {45, "MiniEventEntityWispController", nullptr},
+        {46, "AppRatingManager", nullptr},
+        {47, "NotificationPromptManager", nullptr},
+        {48, "NewsManager", nullptr},
+        {49, "SocialPointsManager", nullptr},
+        {50, "ATTManager", nullptr},
+        {51, "RemarkableManager", nullptr},
+        {52, "RandomManager", nullptr},
+        {53, "LeaderboardManager", nullptr},
+        {54, "OfflineModeController", [](Self&, Container& c) { c.bind<Managers::OfflineModeController>(); }},
+        {55, "LightingManager", nullptr},
+        {56, "StatsManager", nullptr},
+        {57, "VisitingEntityManager", nullptr},
+        {58, "AddressableSpriteAtlasLookup", nullptr},
+        {59, "StaticSpriteAtlasLookup", nullptr},
+        {60, "AddressableSpriteLookup", nullptr},
+        {61, "StaticSpriteLookup", nullptr},
+        {62, "MapManager", nullptr},
+        {63, "TutorialSelector", nullptr},
+        {64, "GuidancePanel", nullptr},
+        {65, "OrientationHandler", BindOrientationHandler},
+        {66, "StaticInterfaceLayer", nullptr},
+        {67, "TopLeftButtonsLayerTemplate", nullptr},
+        {68, "TopRightItemsContainer", nullptr},
+        {69, "OfflineHUDTemplate", nullptr},
+        {70, "BottomButtonsLayerTemplate", nullptr},
+        {71, "MapItem", nullptr},
+        {72, "GameLayer", nullptr},
+        {73, "SpeechBubble", nullptr},
+        {74, "ToastTemplate", nullptr},
+        {75, "ReticleTemplate", nullptr},
+        {76, "ReticleUITemplate", nullptr},
+        {77, "RewardIconTemplate", nullptr},
+        {78, "RewardIconUITemplate", nullptr},
+        {79, "CreatureContainerTemplate", nullptr},
+        {80, "DragTrailTemplate", nullptr},
+        {81, "UIParticles", nullptr},
+        {82, "GridMenuButton", nullptr},
+        {83, "LevelIndicatorTemplate", nullptr},
+        {84, "GuidanceTargetInScene", nullptr},
+        {85, "GuidanceTargetInUI", nullptr},
+        {86, "ActivedBuffItem", nullptr},
+        {87, "ToolTip", nullptr},
+        {88, "ChopContainer", nullptr},
+        {89, "FacebookManager", nullptr},
+        {90, "SummoningPool", nullptr},
+        {91, "TapAgainToConfirmPopup", nullptr},
+    };
+    return steps;
+}
+
+void VerrinInstaller::InstallBindings(eng::Container& container) {
+    for (const Step& step : Steps())
+        if (step.install != nullptr) step.install(*this, container);
+}
+
+}  // namespace VerrinGamePlatform::Installers

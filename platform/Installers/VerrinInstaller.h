@@ -1,0 +1,29 @@
+#pragma once
+// The platform's composition root of the game scene ("GameScene"): its container is built each time the
+// scene loads and dropped when a restart unloads it, so every single here is fresh for each pass. Its
+// steps run in the order of Steps(); a row whose type the platform does not have yet keeps its place
+// without a binder. A binding of a component on a scene object fails when first asked for while the
+// object or its component is missing; the installer checks nothing itself.
+//
+// The references are set by whoever builds the scene and held by handle.
+#include <vector>
+
+#include "engine/Core/Ref.h"
+#include "engine/Injection/Container.h"
+#include "engine/Injection/Installer.h"
+#include "engine/Scene/SceneObject.h"
+#include "platform/Installers/InstallStep.h"
+
+namespace VerrinGamePlatform::Installers {
+
+class VerrinInstaller : public eng::Installer {
+public:
+    using Step = InstallStep<VerrinInstaller, eng::Container>;
+
+    eng::Ref<eng::SceneObject> orientationHandler;
+
+    void InstallBindings(eng::Container& container) override;
+    static const std::vector<Step>& Steps();
+};
+
+}  // namespace VerrinGamePlatform::Installers

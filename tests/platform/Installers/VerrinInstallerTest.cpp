@@ -1,0 +1,258 @@
+// The platform's two composition roots: their steps in the fixed order, what each present step binds and
+// how long it lives, and the game scene's singles made anew for each container while the project-wide
+// ones stay.
+#include "platform/Installers/VerrinInstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Groundwell/Camera/CameraManager.h"
+#include "Groundwell/Camera/TouchManager.h"
+#include "Groundwell/Utilities/AssetLoader.h"
+#include "Groundwell/Utilities/CoroutineUtility.h"
+#include "engine/Injection/InjectionException.h"
+#include "engine/Scene/SceneDirector.h"
+#include "platform/Data/MiscDictionaries.h"
+#include "platform/Data/MiscItem.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/VerrinGameSaveData.h"
+#include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Installers/VerrinGlobalInstaller.h"
+#include "platform/Managers/MiscManager.h"
+#include "platform/Managers/OfflineModeController.h"
+#include "platform/Managers/OrientationHandler.h"
+#include "platform/SceneManagement/VerrinErrorDialogController.h"
+#include "platform/SceneManagement/VerrinErrorDialogView.h"
+#include "platform/SceneManagement/VerrinGameCore.h"
+#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/ScriptedStartUp.h"
+#include "tests/support/StubPlatformServer.h"
+
+namespace {
+
+using VerrinGamePlatform::Installers::VerrinGlobalInstaller;
+using VerrinGamePlatform::Installers::VerrinInstaller;
+
+template <class Steps>
+std::vector<std::string> Names(const Steps& steps) {
+    std::vector<std::string> names;
+    for (const auto& step : steps) names.emplace_back(step.type);
+    return names;
+}
+
+template <class Steps>
+std::vector<std::string> Present(const Steps& steps) {
+    std::vector<std::string> names;
+    for (const auto& step : steps)
+        if (step.install != nullptr) names.emplace_back(step.type);
+    return names;
+}
+
+template <class Steps>
+void ExpectNumberedInOrder(const Steps& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].step, static_cast<int>(i) + 1) << steps[i].type;
+}
+
+TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesInTheirPlaces) {
+    const std::vector<std::string> order = {"Reference",
+                                            "EntityManager",
+                                            "RoomManager",
+                                            "SummonManager",
+                                            "EventManager",
+                                            "CollectionManager",
+                                            "DecorationManager",
+                                            "MissionManager",
+                                            "CreatureManager",
+                                            "EnvironmentThemingManager",
+                                            "MapSpriteThemeStrategy",
+                                            "GoalsManager",
+                                            "WeatherManager",
+                                            "LunarPhaseManager",
+                                            "ZodiacPhaseManager",
+                                            "MenuSceneController",
+                                            "PlayerInventory",
+                                            "VerrinLocalSettingsData",
+                                            "AbilityManager",
+                                            "EffectManager",
+                                            "BuffManager",
+                                            "DialogManager",
+                                            "StorageManager",
+                                            "AssetLoader",
+                                            "ExpansionManager",
+                                            "PollenManager",
+                                            "EntitySpawnManager",
+                                            "SoftGuidanceManager",
+                                            "ZendeskGameConfig",
+                                            "ZendeskManager",
+                                            "NotificationManager",
+                                            "TutorialManager",
+                                            "GuidanceTargetManager",
+                                            "ShopManager",
+                                            "ShopOfferManager",
+                                            "ShopPurchaseManager",
+                                            "IAPManager",
+                                            "IAPListener",
+                                            "IQuorrelStorefront",
+                                            "RewardVideoManager",
+                                            "MiniEventManager",
+                                            "MiniEventGardenSubmanager",
+                                            "MiniEventWispSubmanager",
+                                            "MiniEventEntityGardenController",
+                                            "MiniEventEntityWispController",
+                                            "AppRatingManager",
+                                            "NotificationPromptManager",
+                                            "NewsManager",
+                                            "SocialPointsManager",
+                                            "ATTManager",
+                                            "RemarkableManager",
+                                            "RandomManager",
+                                            "LeaderboardManager",
+                                            "OfflineModeController",
+                                            "LightingManager",
+                                            "StatsManager",
+                                            "VisitingEntityManager",
+                                            "AddressableSpriteAtlasLookup",
+                                            "StaticSpriteAtlasLookup",
+                                            "AddressableSpriteLookup",
+                                            "StaticSpriteLookup",
+                                            "MapManager",
+                                            "TutorialSelector",
+                                            "GuidancePanel",
+                                            "OrientationHandler",
+                                            "StaticInterfaceLayer",
+                                            "TopLeftButtonsLayerTemplate",
+                                            "TopRightItemsContainer",
+                                            "OfflineHUDTemplate",
+                                            "BottomButtonsLayerTemplate",
+                                            "MapItem",
+                                            "GameLayer",
+                                            "SpeechBubble",
+                                            "ToastTemplate",
+                                            "ReticleTemplate",
+                                            "ReticleUITemplate",
+                                            "RewardIconTemplate",
+                                            "RewardIconUITemplate",
+                                            "CreatureContainerTemplate",
+                                            "DragTrailTemplate",
+                                            "UIParticles",
+                                            "GridMenuButton",
+                                            "LevelIndicatorTemplate",
+                                            "GuidanceTargetInScene",
+                                            "GuidanceTargetInUI",
+                                            "ActivedBuffItem",
+                                            "ToolTip",
+                                            "ChopContainer",
+                                            "FacebookManager",
+                                            "SummoningPool",
+                                            "TapAgainToConfirmPopup"};
+    EXPECT_EQ(Names(VerrinInstaller::Steps()), order);
+    ExpectNumberedInOrder(VerrinInstaller::Steps());
+    EXPECT_EQ(Present(VerrinInstaller::Steps()),
+              (std::vector<std::string>{"Reference", "VerrinLocalSettingsData", "AssetLoader",
+                                        "OfflineModeController", "OrientationHandler"}));
+}
+
+TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
+    const std::vector<std::string> order = {"VerrinErrorDialogController",
+                                            "VerrinGameCore",
+                                            "PlatformSocialInitializer",
+                                            "PlatformAchievementManager",
+                                            "PlatformLeaderboardManager",
+                                            "AppleAccessPointController",
+                                            "GoogleGameStatsController",
+                                            "MiscManager",
+                                            "CoroutineUtility",
+                                            "TouchManager",
+                                            "CameraManager",
+                                            "TargetFrameRate",
+                                            "AudioUIListener"};
+    EXPECT_EQ(Names(VerrinGlobalInstaller::Steps()), order);
+    ExpectNumberedInOrder(VerrinGlobalInstaller::Steps());
+    EXPECT_EQ(
+        Present(VerrinGlobalInstaller::Steps()),
+        (std::vector<std::string>{"VerrinErrorDialogController", "VerrinGameCore", "MiscManager",
+                                  "CoroutineUtility", "TouchManager", "CameraManager", "TargetFrameRate"}));
+}
+
+// The project container as the game fills it, with the platform's installer, and a game scene's container.
+class VerrinInstallerTest : public test::ScriptedStartUpTest {
+protected:
+    VerrinInstallerTest() {
+        project.bindInstance<Gatewise::LoginCore>(loginCore);
+        project.bindInstance<Gatewise::MasterCancellation>(masterCancellation);
+        project.bindInstance<Gatewise::ErrorLoggingManager>(errorLogging);
+        project.bindInstance<Gatewise::ErrorLoggingBlocker>(blocker);
+        project.bindInstance<Stagehold::IPlatformServer>(server);
+        project.bindInstance<VerrinGamePlatform::Managers::MiscManager::MiscTable>(misc);
+        project.bindInstance<VerrinGamePlatform::Managers::MiscManager::MiscDictionaryTable>(
+            miscDictionaries);
+        project.bindInstance<VerrinGamePlatform::Data::VerrinGameSaveData>(save);
+        project.addInstaller(global);
+        project.build();
+    }
+
+    VerrinGlobalInstaller global;
+    test::StubPlatformServer server;
+    test::FakeDatabaseTable<VerrinGamePlatform::Data::MiscItem> misc;
+    test::FakeDatabaseTable<VerrinGamePlatform::Data::MiscDictionaries> miscDictionaries;
+    VerrinGamePlatform::Data::VerrinGameSaveData save{true};
+    // Last, so it goes before everything it was given.
+    eng::Container project{root};
+};
+
+TEST_F(VerrinInstallerTest, TheProjectWideBindingsLiveOnPersistentObjectsAndSetTheFrameRate) {
+    EXPECT_EQ(engine.time().targetFrameRate, 60);
+    EXPECT_TRUE(engine.sceneDirector().isRegistered(
+        VerrinGamePlatform::SceneManagement::VerrinErrorDialogView::SceneName));
+    auto& core = project.resolve<VerrinGamePlatform::SceneManagement::VerrinGameCore>();
+    EXPECT_FALSE(core.IsInitialised());
+    struct Case {
+        const char* name;
+        eng::Component* component;
+    };
+    const Case cases[] = {
+        {"CoroutineUtility", &project.resolve<Quorrel::Groundwell::Utilities::CoroutineUtility>()},
+        {"TouchManager", &project.resolve<Quorrel::Groundwell::TouchManager>()},
+        {"CameraManager", &project.resolve<Quorrel::Groundwell::CameraManager>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.component->sceneObject().name(), c.name);
+        EXPECT_EQ(c.component->sceneObject().scene(), &engine.sceneDirector().persistentScene());
+    }
+}
+
+TEST_F(VerrinInstallerTest, EachGameSceneContainerMakesItsSinglesAnewWhileTheProjectsStay) {
+    eng::SceneObject& holder = engine.createObject("OrientationHandler");
+    auto& handler = holder.addComponent<VerrinGamePlatform::Managers::OrientationHandler>();
+    std::vector<void*> references;
+    for (int pass = 0; pass < 2; ++pass) {
+        VerrinInstaller scene;
+        scene.orientationHandler = holder;
+        eng::Container container(project);
+        container.addInstaller(scene);
+        container.build();
+        references.push_back(&container.resolve<VerrinGamePlatform::Data::Reference>());
+        EXPECT_NE(container.tryResolve<VerrinGamePlatform::Data::VerrinLocalSettingsData>(), nullptr);
+        EXPECT_NE(container.tryResolve<Quorrel::Groundwell::Utilities::AssetLoader>(), nullptr);
+        EXPECT_NE(container.tryResolve<VerrinGamePlatform::Managers::OfflineModeController>(), nullptr);
+        EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::OrientationHandler>(), &handler);
+        EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::MiscManager>(),
+                  &project.resolve<VerrinGamePlatform::Managers::MiscManager>());
+    }
+    EXPECT_NE(references[0], references[1]);
+}
+
+TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {
+    VerrinInstaller scene;
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    EXPECT_THROW(container.resolve<VerrinGamePlatform::Managers::OrientationHandler>(),
+                 eng::InjectionException);
+}
+
+}  // namespace
