@@ -70,6 +70,12 @@ void SetActiveOf(const eng::Ref<T>& component, bool active) {
     if (T* c = component.get()) c->sceneObject().setActive(active);
 }
 
+// A picture is hidden by turning it off, not its object: the close button's picture sits on the
+// button's own object, which must stay up to come back.
+void SetShown(const eng::Ref<eng::Image>& image, bool shown) {
+    if (eng::Image* i = image.get()) i->setEnabled(shown);
+}
+
 void SetInteractable(const eng::Ref<eng::Button>& button, bool interactable) {
     if (eng::Button* b = button.get()) b->interactable = interactable;
 }
@@ -299,7 +305,7 @@ void LoginQuorrelView::Cleanup() {
 void LoginQuorrelView::HideCloseButton(bool activeState) {
     if (activeState) {
         SetInteractable(_closeButton, false);
-        SetActiveOf(_closeButtonImage, false);
+        SetShown(_closeButtonImage, false);
         if (_closeButtonCooldownRoutine) stopRoutine(*_closeButtonCooldownRoutine);
         _closeButtonCooldownRoutine = startRoutine(CloseButtonCooldown());
         return;
@@ -309,13 +315,13 @@ void LoginQuorrelView::HideCloseButton(bool activeState) {
         _closeButtonCooldownRoutine.reset();
     }
     SetInteractable(_closeButton, true);
-    SetActiveOf(_closeButtonImage, true);
+    SetShown(_closeButtonImage, true);
 }
 
 eng::Routine LoginQuorrelView::CloseButtonCooldown() {
     co_yield eng::WaitForSeconds{HIDE_CLOSE_BUTTON_LENGTH};
     SetInteractable(_closeButton, true);
-    SetActiveOf(_closeButtonImage, true);
+    SetShown(_closeButtonImage, true);
     _closeButtonCooldownRoutine.reset();
 }
 

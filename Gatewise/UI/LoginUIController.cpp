@@ -344,8 +344,11 @@ void LoginUIController::HandleOnUpdateRecommended() {
 
 eng::Task<> LoginUIController::UpdateRecommended() {
     CLog::Log("HandleOnUpdateRecommended");
+    if (_loadingUpdateRecommended) co_return;
+    _loadingUpdateRecommended = true;
     _updateRecommendedNotificationView = co_await startTask(
         Load<LoginUpdateRecommendedNotificationView>(LoginUpdateRecommendedNotificationView::SceneName));
+    _loadingUpdateRecommended = false;
     LoginUpdateRecommendedNotificationView* view = _updateRecommendedNotificationView.get();
     if (view == nullptr) co_return;
     view->OnSkipUpdate -= eng::bind(this, &LoginUIController::HandleSkipUpdate);
@@ -373,8 +376,11 @@ void LoginUIController::HandleOnUpdateRequired() {
 
 eng::Task<> LoginUIController::UpdateRequired() {
     CLog::Log("HandleOnUpdateRequired");
+    if (_loadingUpdateRequired) co_return;
+    _loadingUpdateRequired = true;
     _updateRequiredNotificationView = co_await startTask(
         Load<LoginUpdateRequiredNotificationView>(LoginUpdateRequiredNotificationView::SceneName));
+    _loadingUpdateRequired = false;
     LoginUpdateRequiredNotificationView* view = _updateRequiredNotificationView.get();
     if (view == nullptr) co_return;
     view->OnConfirmUpdate -= eng::bind(this, &LoginUIController::HandleConfirmUpdate);

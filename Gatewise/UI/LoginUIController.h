@@ -176,6 +176,9 @@ private:
     eng::Ref<LoginUpdateRecommendedNotificationView> _updateRecommendedNotificationView;
     eng::Ref<LoginUpdateRequiredNotificationView> _updateRequiredNotificationView;
     std::string _loadingView;
+    // An update screen being loaded: a second notice meanwhile would load its scene a second time.
+    bool _loadingUpdateRecommended = false;
+    bool _loadingUpdateRequired = false;
 
     eng::Connection _pendingEmail;
     eng::Connection _accountRequired;

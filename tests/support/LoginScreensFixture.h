@@ -133,10 +133,13 @@ protected:
         return (controller->*screen)().get();
     }
 
-    // Ticks until the screen is gone.
+    // Ticks until the screen is gone and what follows its unload has run. The controller forgets a
+    // screen as its unload starts, so the handle alone clears before the scene has gone.
     template <class T>
     bool WaitGone(eng::Ref<T> (Gatewise::UI::LoginUIController::*screen)() const) {
-        return engine.runUntil([&] { return (controller->*screen)().get() == nullptr; }, 100);
+        const bool forgotten = engine.runUntil([&] { return (controller->*screen)().get() == nullptr; }, 100);
+        engine.tickFrames(3);
+        return forgotten;
     }
 
     int AnalyticsCount(const std::string& name) const {

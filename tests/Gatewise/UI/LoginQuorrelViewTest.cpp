@@ -13,6 +13,7 @@
 #include "Gatewise/ServerCommandSystem/ServerCommandFactory.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/TextInput.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "local-server/LocalServer.h"
@@ -187,8 +188,13 @@ TEST_F(LoginQuorrelViewTest, ClosingWhileTheLinkIsAwaitedAsksForAnAccountAgainAn
     test::pressButton(engine, *view->_emailLoginLinkButton);
     ASSERT_TRUE(
         engine.runUntil([&] { return TextOf(view->_spinnerText) == "Check your mail"; }, 100000, 10.0));
+    // While the link is awaited the close button is hidden and dead, but its object stays up.
+    EXPECT_FALSE(view->_closeButton->interactable);
+    EXPECT_FALSE(view->_closeButtonImage->enabled());
+    EXPECT_TRUE(view->_closeButton->sceneObject().activeSelf());
     engine.tickSeconds(10.5);  // past the close button's cooldown
     ASSERT_TRUE(view->_closeButton->interactable);
+    EXPECT_TRUE(view->_closeButtonImage->enabled());
     test::pressButton(engine, *view->_closeButton);
     ASSERT_NE(WaitFor(&Controller::SelectAccountTypeView), nullptr);
     EXPECT_FALSE(loader->IsUILoaded(LoginQuorrelView::SceneName));

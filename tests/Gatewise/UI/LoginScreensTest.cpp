@@ -9,6 +9,7 @@
 #include "Gatewise/UI/LoginDataWipeHandlingView.h"
 #include "Gatewise/UI/LoginGuestAccountPanel.h"
 #include "Gatewise/UI/LoginRecoverAccountListView.h"
+#include "Gatewise/UI/LoginSelectAccountTypeView.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Sprites/Texture.h"
@@ -85,6 +86,30 @@ TEST_F(LoginScreensTest, TheSupportFormEncodesEveryValueSoNoNameCanAddAParameter
                               "&tf_17975321296793=") +
                       c.encoded + "&tf_17975453509017=1&tf_subject=Data%20Wipe");
     }
+}
+
+TEST_F(LoginScreensTest, TheAccountChoiceButtonsClickThenAskWhileItsTriggersOnlyAsk) {
+    auto* view = LoadScreen<LoginSelectAccountTypeView>();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> trail;
+    eng::Delegate<> active([&] { trail.push_back("active"); });
+    eng::Delegate<> clicked([&] { trail.push_back("click"); });
+    eventBus.AddListener(GlobalEventType::LoginUIActive, active);
+    eventBus.AddListener(GlobalEventType::ButtonClicked, clicked);
+    auto newGame = view->OnNewGameRequested.connect([&] { trail.push_back("new game"); });
+    auto login = view->OnLoginRequested.connect([&] { trail.push_back("login"); });
+    auto recover = view->OnRecoverRequested.connect([&] { trail.push_back("recover"); });
+    view->Init(eventBus);
+    test::pressButton(engine, *view->NewGameButton);
+    test::pressButton(engine, *view->LoginButton);
+    test::pressButton(engine, *view->RecoverButton);
+    view->TriggerNewGameRequest();
+    view->TriggerLoginRequest();
+    view->TriggerRecoverRequest();
+    EXPECT_EQ(trail, (std::vector<std::string>{"active", "click", "new game", "click", "login", "click",
+                                               "recover", "new game", "login", "recover"}));
+    eventBus.RemoveListener(GlobalEventType::LoginUIActive, active);
+    eventBus.RemoveListener(GlobalEventType::ButtonClicked, clicked);
 }
 
 Gatewise::IAccountProvider::GenericUserData Record(std::uint32_t id, const std::string& name,

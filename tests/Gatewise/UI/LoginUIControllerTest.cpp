@@ -11,6 +11,7 @@
 
 #include "Gatewise/ServerCommandSystem/Commands/GetSettings.h"
 #include "Gatewise/UI/LoginGuestAccountPanel.h"
+#include "Gatewise/UI/LoginRequireGameRestartView.h"
 #include "platform-server/Constants.h"
 #include "platform-server/JsonData.h"
 #include "platform-server/ServerConstants.h"
@@ -44,13 +45,14 @@ protected:
 
     // A settings command that waits for a confirmed retry after its first answer, listened to as the
     // factory's commands are.
-    // One confirmed retry: a second failure ends the command.
+    // One confirmed retry: a second failure ends the command. Attempts count from the first, so two
+    // noisy retries allow the first answer and one retry.
     std::shared_ptr<Stagehold::ServerCommands::GetSettings> FailingCommand(std::vector<std::int32_t> codes) {
         server.errors = std::move(codes);
         auto command =
             std::make_shared<Stagehold::ServerCommands::GetSettings>(nullptr, nullptr, server, build);
         command->NSilentRetries = 0;
-        command->NNoisyRetries = 1;
+        command->NNoisyRetries = 2;
         listener.ListenTo(command);
         return command;
     }
@@ -355,6 +357,43 @@ TEST_F(LoginUIControllerTest, AfterTheControllerGoesTheFlowsEventsOpenNothing) {
     EXPECT_FALSE(loader->IsUILoaded(LoginSelectAccountTypeView::SceneName));
     EXPECT_FALSE(loader->IsUILoaded(LoginServerErrorView::SceneName));
     EXPECT_TRUE(log.contains("LoginUIController Destroy"));
+}
+
+TEST_F(LoginUIControllerTest, TheRestartScreenShowsTheCommandsDescriptionKeyWithoutFallbackAndAsksToRestart) {
+    Register<LoginRequireGameRestartView>();
+    int dialogs = 0;
+    eng::Delegate<> dialog([&] { ++dialogs; });
+    eventBus.AddListener(GlobalEventType::ErrorDialogueActive, dialog);
+    auto load =
+        loader->LoadUISceneAsync<LoginRequireGameRestartView>(LoginRequireGameRestartView::SceneName, true);
+    ASSERT_TRUE(engine.runUntil([&] { return load.isCompleted(); }, 100));
+    LoginRequireGameRestartView* view = load.result().get();
+    ASSERT_NE(view, nullptr);
+    engine.tickFrames(2);
+    view->Init(eventBus);
+    EXPECT_EQ(dialogs, 1);
+    texts.texts["SERVER_ERROR_TEXT_7"] = "Seven happened";
+    struct Case {
+        std::vector<std::int32_t> codes;
+        const char* key;
+    };
+    for (const Case& c : {Case{{7, 12}, "SERVER_ERROR_TEXT_7"}, Case{{9}, "SERVER_ERROR_TEXT_9"},
+                          Case{{}, "DEFAULT_CONNECTION_ERROR_DESC"}}) {
+        SCOPED_TRACE(c.key);
+        auto command = FailingCommand(c.codes);
+        command->Execute();
+        view->ShowErrorString(*command);
+        // A key without a text is shown as it is: this screen does not fall back.
+        EXPECT_EQ(view->errorMessageLocalisedText->Key, c.key);
+        command->Interrupt();
+    }
+    view->ShowMessage("RESTART_NEEDED");
+    EXPECT_EQ(view->errorMessageLocalisedText->Key, "RESTART_NEEDED");
+    int restarts = 0;
+    auto restart = view->OnConfirmRestart.connect([&] { ++restarts; });
+    test::pressButton(engine, *view->RestartButton);
+    EXPECT_EQ(restarts, 1);
+    eventBus.RemoveListener(GlobalEventType::ErrorDialogueActive, dialog);
 }
 
 }  // namespace
