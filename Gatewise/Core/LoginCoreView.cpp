@@ -7,10 +7,12 @@
 #include "Gatewise/Nodes/SignInWithApple.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/UI/AgeGateUIController.h"
+#include "Gatewise/UI/LoginUIController.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Core/Delegate.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/Log.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
@@ -110,8 +112,19 @@ void LoginCoreView::StopBehaviour() {
     if (FlowGraph::BehaviourTreeOwner* owner = _behaviourTreeOwner.get()) owner->StopBehaviour(false);
 }
 
-// The login screens arrive with their controller; until then there is nothing of this host's to close.
+// Closes the login screens this attempt opened; the update screens stay until the main scene changes.
 eng::Task<> LoginCoreView::Cleanup() {
+    if (!_loginUIController) {
+        if (const eng::Scene* scene = sceneObject().scene()) {
+            for (const auto& root : scene->rootObjects()) {
+                if (auto* found = root->getComponentInChildren<UI::LoginUIController>(true)) {
+                    _loginUIController = found;
+                    break;
+                }
+            }
+        }
+    }
+    if (UI::LoginUIController* controller = _loginUIController.get()) return controller->Cleanup();
     return eng::completedTask();
 }
 

@@ -42,6 +42,9 @@ class SignInWithApple;
 namespace Quorrel::Gatewise::AgeGating {
 class AgeGateUIController;
 }
+namespace Gatewise::UI {
+class LoginUIController;
+}
 
 namespace Gatewise {
 
@@ -62,6 +65,8 @@ public:
     eng::Ref<FlowGraph::BehaviourTreeOwner> _behaviourTreeOwner;
     float _longRunningNodeThreshold = DefaultLongRunningNodeThreshold;
     std::string _ageGateResultSceneName = "AgeGateResultView";
+    // The login screens' controller of this scene; looked up in the scene when not set.
+    eng::Ref<UI::LoginUIController> _loginUIController;
 
     // The container's services, when the scene is injected; the game's asset loader is optional.
     using Inject =
