@@ -32,6 +32,8 @@ class CalendarPhaseItem;
 class CreatureDetailItem;
 class CustomItemValue;
 class CustomNewsItem;
+class DatabaseManager;
+class DatabaseReference;
 class DecorationItem;
 class EntitySpawnItem;
 class EventDetailItem;
