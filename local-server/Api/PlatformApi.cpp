@@ -317,7 +317,8 @@ ServerResponse PlatformApi::login(const ServerRequest& request) {
 ServerResponse PlatformApi::settings(const ServerRequest& request) {
     const std::string host = request.header("Host");
     Value answer = withErrors();
-    answer.set("dlc_url", host.empty() ? std::string() : "http://" + host + "/platform/download");
+    // The client appends the data version to it as it stands, so it ends with its separator.
+    answer.set("dlc_url", host.empty() ? std::string() : "http://" + host + "/platform/download/");
     answer.set("id", 1);
     answer.set("maintenance", false);
     answer.set("name", settings_.apiName);

@@ -130,7 +130,10 @@ private:
         }
     }
     void reply(const HCTransactionDelegate& callback) {
+        // An answer as the server's: a 200 with the new transaction id.
         Stagehold::HCTransactionData data(nullptr);
+        data.StatusCode = 200;
+        data.IsSuccessStatusCode = true;
         data.hc_transaction_id = ++lastId;
         if (callback) callback(data);
     }

@@ -320,7 +320,8 @@ TEST_F(LoginCompositionTest, AServerErrorAsksThePlayerAndTheConfirmedRetryRunsTh
 
 TEST_F(LoginCompositionTest, ARestartCodeLeadsToAFreshLoginRun) {
     Compose();
-    server->faults().set("GET", "/platform/garden/api/settings",
+    // The login's answer carries the code (the settings answer is kept as text, its codes unread).
+    server->faults().set("POST", "/platform/garden/api/loginNative",
                          RouteFault{RouteFault::Kind::ErrorCode,
                                     Stagehold::ServerCommands::Constants::ERRORS_REQUIRING_RESTART[0], 1});
     ASSERT_TRUE(RunStartup());

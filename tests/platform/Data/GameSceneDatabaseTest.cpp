@@ -17,6 +17,7 @@
 #include "platform/Data/MiscDictionaries.h"
 #include "platform/Data/MiscItem.h"
 #include "platform/Data/PerchItem.h"
+#include "platform/Data/RecordTypes.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SummonFlowerItem.h"
 #include "platform/Managers/IAbilityManager.h"
@@ -47,37 +48,7 @@ TEST(GameSceneDatabaseTest, TheGameScenesDatabaseLoadsTheShippedPack) {
     Quorrel::Groundwell::Injection::GroundwellGlobalInstaller installer;
     ASSERT_TRUE(Quorrel::Groundwell::Configuration::ConfigurationAssets::Load(
         "DatabaseConfiguration", installer.DatabaseConfiguration));
-    // Every record type the table configuration names, by its name.
-    installer.RegisterRecordType<SpeciesItem>("SpeciesItem");
-    installer.RegisterRecordType<SummoningDataItem>("SummoningDataItem");
-    installer.RegisterRecordType<SetDetailsItem>("SetDetailsItem");
-    installer.RegisterRecordType<FlowerPercentItem>("FlowerPercentItem");
-    installer.RegisterRecordType<DecorationItem>("DecorationItem");
-    installer.RegisterRecordType<MissionItem>("MissionItem");
-    installer.RegisterRecordType<AbilityItem>("AbilityItem");
-    installer.RegisterRecordType<GoalItem>("GoalItem");
-    installer.RegisterRecordType<BuffItem>("BuffItem");
-    installer.RegisterRecordType<EventDetailItem>("EventDetailItem");
-    installer.RegisterRecordType<CreatureDetailItem>("CreatureDetailItem");
-    installer.RegisterRecordType<ShopListItem>("ShopListItem");
-    installer.RegisterRecordType<HCShopListItem>("HCShopListItem");
-    installer.RegisterRecordType<ShopPackItem>("ShopPackItem");
-    installer.RegisterRecordType<ShopOfferItem>("ShopOfferItem");
-    installer.RegisterRecordType<MiniEventSeedItem>("MiniEventSeedItem");
-    installer.RegisterRecordType<MiniEventWispItem>("MiniEventWispItem");
-    installer.RegisterRecordType<MiniEventMiscItem>("MiniEventMiscItem");
-    installer.RegisterRecordType<MiniEventRewardItem>("MiniEventRewardItem");
-    installer.RegisterRecordType<MiniEventCharacterItem>("MiniEventCharacterItem");
-    installer.RegisterRecordType<MiniEventCharacterNarrativeItem>("MiniEventCharacterNarrativeItem");
-    installer.RegisterRecordType<NectarFlowerItem>("NectarFlowerItem");
-    installer.RegisterRecordType<SummoningPoolItem>("SummoningPoolItem");
-    installer.RegisterRecordType<MissionExtraData>("MissionExtraData");
-    installer.RegisterRecordType<LunarPhaseItem>("LunarPhaseItem");
-    installer.RegisterRecordType<ZodiacPhaseItem>("ZodiacPhaseItem");
-    installer.RegisterRecordType<SocialPointRewardItem>("SocialPointRewardItem");
-    installer.RegisterRecordType<MiscItem>("MiscItem");
-    installer.RegisterRecordType<MiscDictionaries>("MiscDictionaries");
-    installer.RegisterRecordType<PerchItem>("PerchItem");
+    RecordTypes::Register(installer);
     eng::Container project;
     project.bindInstance<Quorrel::Forgewright::BuildConfiguration>(build);
     project.addInstaller(installer);
