@@ -25,8 +25,14 @@ class LocalisationHelper;
 class LogSecretFilter;
 class MasterCancellation;
 class ServerVersionChecker;
+class GatewiseGlobalInstaller;
+class LoginCoreInstaller;
+class LoginCoreViewScene;
+class LoginFlowGraph;
 template <class T>
 class DataProvider;
+template <class TGameData, class TPublicData>
+class ConcreteGameDataInstallerUtility;
 template <class TGameData, class TPublicData>
 class AccountProvider;
 template <class TGameData, class TPublicData>
@@ -52,6 +58,8 @@ class EvaluateAgeGate;
 class GetAccount;
 class GetDLC;
 class GetLocalAccount;
+class GetCMPConsent;
+class GetGDPRConsent;
 class GetLocalTime;
 class GetSession;
 class GetSettings;
@@ -65,6 +73,7 @@ class NewGame;
 class RecoverUser;
 class RefreshToken;
 class SaveUser;
+class RequestATT;
 class ServerCommandNode;
 class SetAccountType;
 class ShowDLCError;
@@ -154,6 +163,16 @@ class PrivacyVendorPolicyInput;
 
 namespace Gatewise::UI {
 class LoginGDPRView;
+class LongRunningNodeUI;
+}  // namespace Gatewise::UI
+
+namespace Quorrel::Gatewise::Scripts::Nodes::Conditions {
+class RequiresCmpConsent;
+class RequiresGdprConsent;
+}  // namespace Quorrel::Gatewise::Scripts::Nodes::Conditions
+
+namespace Quorrel::Gatewise::AgeGating {
+class AgeGateUIController;
 }
 
 namespace Quorrel::AgeGating {

@@ -1,4 +1,5 @@
-// The headless game: boots the foundation through its composition root on the shipped defaults and exits.
+// The headless game: starts the local platform server, runs the start-up through the login to the game
+// scene on the shipped defaults, with a scripted player answering the login, and exits.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -7,19 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "Groundwell/Configuration/ConfigurationAssets.h"
-#include "Groundwell/Core/FoundationCore.h"
-#include "Groundwell/Core/TimeManager.h"
-#include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "build-settings/BuildConfiguration.h"
 #include "engine/Analytics/FakeAnalyticsService.h"
 #include "engine/Core/Engine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Injection/Container.h"
-#include "engine/Tasks/Task.h"
-#include "engine/Time/DateTime.h"
-#include "platform-server/Constants.h"
+#include "game/Injection/HeadlessGame.h"
 
 namespace {
 
@@ -64,22 +58,6 @@ void step(const std::string& line) {
     std::fflush(stdout);
 }
 
-// Runs the frame loop until the task ends; false (reported) when it failed or did not end.
-bool runToEnd(eng::Engine& engine, const eng::Task<>& task, const std::string& what) {
-    engine.runUntil([&] { return task.isCompleted(); });
-    if (task.isCompletedSuccessfully()) return true;
-    std::string reason = "it did not end";
-    if (task.isCompleted()) {
-        try {
-            task.result();
-        } catch (const std::exception& e) {
-            reason = e.what();
-        }
-    }
-    step(what + " failed: " + reason);
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +78,8 @@ int main(int argc, char** argv) {
     }
 
     eng::Engine::Options options;
-    options.deterministic = false;
+    // Frames run on the fixed frame time without waiting for the wall clock; network time-outs stay on it.
+    options.deterministic = true;
     options.dataFolder = args.dataDir;
     options.contentFolder = args.contentDir;
     eng::Engine engine(options);
@@ -110,42 +89,12 @@ int main(int argc, char** argv) {
     // Nothing is sent anywhere: the analytics stand-in keeps what it would send in the data folder.
     eng::FakeAnalyticsService::current().writeEventsTo("analytics-events.log");
 
-    // The project container: the foundation installer with its configuration assets, and the build
-    // configuration (bound here until the login library's installer exists).
-    using Quorrel::Groundwell::Configuration::ConfigurationAssets;
-    Quorrel::Forgewright::BuildConfiguration build;
-    Quorrel::Groundwell::Injection::GroundwellGlobalInstaller foundation;
-    bool configured =
-        ConfigurationAssets::Load("BuildConfiguration", build) &&
-        ConfigurationAssets::Load("FoundationConfiguration", foundation.FoundationConfiguration) &&
-        ConfigurationAssets::Load("ServerConstants", foundation.ServerConstantsInstance) &&
-        ConfigurationAssets::Load("LocalisationConfiguration", foundation.LocalisationConfiguration);
-    if (!configured) {
-        step("Configuration could not be read");
-        return 1;
-    }
-    eng::Container project;
-    project.bindInstance<Quorrel::Forgewright::BuildConfiguration>(build);
-    project.addInstaller(foundation);
-    project.build();
-
-    // The bootstrap object hands the server constants to the server library as it is made.
-    auto& core = project.resolve<Quorrel::Groundwell::Core::FoundationCore>();
-    step("Configuration loaded: " + build.ApplicationName + " build " + std::to_string(build.BuildNumber()) +
-         ", server " +
-         (build.UseStagingServer() ? Stagehold::Constants::STAGING_SERVER_URL()
-                                   : Stagehold::Constants::PRODUCTION_SERVER_URL()));
-
-    // Until the login flow exists, the device's UTC time stands in for the server's.
-    auto& clock = project.resolve<Quorrel::Groundwell::Managers::TimeManager>();
-    clock.SetEpoch(eng::DateTime::UtcNow().ToUnixSeconds());
-    step("Clock set: " + clock.GetCurrentTime().ToString("u"));
-
-    // What the login flow's start-up controller does: the foundation first, the game once logged in.
-    if (!runToEnd(engine, core.InitialiseAsync({}), "Foundation initialisation")) return 1;
-    step("Foundation initialised: view, settings and core string tables loaded");
-    if (!runToEnd(engine, core.StartGame({}), "Game start")) return 1;
-    auto& localisation = project.resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
+    // The whole game over the local platform server, whose data lives beside the game's, so a second run
+    // logs in with the account the first one made.
+    Glissom::Injection::HeadlessGame game({args.dataDir / "server", step});
+    if (!game.Build()) return 1;
+    if (!game.RunToGameScene(120.0)) return 1;
+    auto& localisation = game.Project().resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
     step("Game started after " + std::to_string(engine.time().frameCount) +
          " frames: " + localisation.GetString("FOUNDATION_READY"));
     step(localisation.GetString("GARDEN_WELCOME"));

@@ -22,6 +22,9 @@ struct LocalServerSettings {
     // The games' event calendars served in the settings ("platformSettings": one object per game with
     // its "calendar" list), as JSON text; text that does not read serves no calendar.
     std::string platformSettingsJson = "{\"Glissom\":{\"calendar\":[]}}";
+    // The downloaded-data versions by build ({"maxBuild", "dlcVersion"} pairs), served for every store, as
+    // JSON text; text that is not a list serves none.
+    std::string dlcVersionsJson = "[]";
 };
 
 }  // namespace glissom::server

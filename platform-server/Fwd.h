@@ -50,6 +50,8 @@ class OfflineQueueFile;
 class OutMailItem;
 class PlatformServerBase;
 class PlatformService;
+class IAPService;
+class IIAPService;
 class PlatformSettingsData;
 class PlatformSettingsManager;
 class PlayerIDInvalidException;

@@ -163,6 +163,8 @@ float PlatformSettingsManager::MaxAnalyticsBuild() const {
 }
 
 std::string PlatformSettingsManager::StoreURL() const {
+    // Before the settings arrive there is no store link to give.
+    if (!Data) return {};
     if (_isAmazonBuild) return Data->store_url_amazon;
     if (!ServerUtils::IsAndroid()) return Data->store_url_ios;
     return Data->store_url_android;

@@ -32,6 +32,8 @@ class CalendarPhaseItem;
 class CreatureDetailItem;
 class CustomItemValue;
 class CustomNewsItem;
+class DatabaseManager;
+class DatabaseReference;
 class DecorationItem;
 class EntitySpawnItem;
 class EventDetailItem;
@@ -109,7 +111,9 @@ class RarityOperations;
 class SummonTraitOperations;
 class SummonTypeOperations;
 class TraitOperations;
+enum class GoalStatuses : std::int32_t;
 enum class LunarPhaseID : std::int32_t;
+enum class MiniEventMedalType : std::int32_t;
 enum class Rarity : std::int32_t;
 enum class SetType : std::int32_t;
 enum class ShopViewItemTypes : std::int32_t;
@@ -122,11 +126,14 @@ enum class ZodiacPhaseID : std::int32_t;
 }  // namespace VerrinGamePlatform::Enumerations
 
 namespace VerrinGamePlatform::Managers {
+class FrogFood;
 template <class... T>
 class MessagePost;
 class MiscManager;
 class MiscOverlay;
+class StorageDataContainer;
 enum class MessageIDs : std::int32_t;
+enum class SpawnsListType : std::int32_t;
 }  // namespace VerrinGamePlatform::Managers
 
 namespace VerrinGamePlatform::Utilities {

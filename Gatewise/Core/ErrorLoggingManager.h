@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "Gatewise/Core/ITechnicalErrorReporter.h"
 #include "engine/Core/Connection.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Multicast.h"
@@ -29,7 +30,7 @@ namespace Gatewise {
 
 class IPersistenceManager;
 
-class ErrorLoggingManager {
+class ErrorLoggingManager : public ITechnicalErrorReporter {
 public:
     using BuildConfiguration = Quorrel::Forgewright::BuildConfiguration;
     using AnalyticsManager = Quorrel::Groundwell::Managers::Analytics::AnalyticsManager;
@@ -44,7 +45,7 @@ public:
 
     // Listens to the log from now on.
     ErrorLoggingManager();
-    ~ErrorLoggingManager();
+    ~ErrorLoggingManager() override;
     ErrorLoggingManager(const ErrorLoggingManager&) = delete;
     ErrorLoggingManager& operator=(const ErrorLoggingManager&) = delete;
 
@@ -58,6 +59,12 @@ public:
     // Sends one report made by the caller, without the privacy, pause and frustum checks.
     void LogCustomMessageToServer(const std::string& message, bool shouldTraceStack = false,
                                   const std::string& customStackTrace = "");
+
+    // The privacy steps' report: a stack trace asks for the call stack after the custom trace.
+    void LogCustomMessage(const std::string& message, const std::string& stackTrace,
+                          const std::string& customTrace) override {
+        LogCustomMessageToServer(message, !stackTrace.empty(), customTrace);
+    }
 
     static bool HasCompletedPrivacyStartup();
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Gatewise/Fwd.h"
+#include "Gatewise/Persistence/ILoginCoreStatus.h"
 #include "Groundwell/Fwd.h"
 #include "engine/Core/Connection.h"
 #include "engine/Core/Multicast.h"
@@ -24,19 +25,19 @@ namespace Gatewise {
 
 class LoginCoreView;
 
-class LoginCore {
+class LoginCore : public ILoginCoreStatus {
 public:
     static constexpr const char* SceneName = "LoginCoreView";
 
     LoginCore() = default;
-    ~LoginCore();
+    ~LoginCore() override;
     LoginCore(const LoginCore&) = delete;
     LoginCore& operator=(const LoginCore&) = delete;
 
     eng::Multicast<> OnStarted;
     eng::Multicast<> OnRestarting;
     eng::Multicast<Stagehold::ServerCommands::ServerCommand&> OnRestartWithoutLogoutRequired;
-    eng::Multicast<bool> OnIsLoggedInChanged;
+    // OnIsLoggedInChanged (the save loop's view of the core) comes from ILoginCoreStatus.
 
     using Inject = eng::Deps<Stagehold::ServerCommands::ServerCommandListener&,
                              Quorrel::Groundwell::Interfaces::ISceneLoader&,
@@ -52,7 +53,7 @@ public:
     // Runs the login once or shares the run in progress; a cancel of this caller's token ends its wait
     // as cancelled, never as false.
     eng::Task<bool> StartEngine(eng::CancelToken cancellationToken);
-    bool IsCoreLoaded() const { return _isLoaded; }
+    bool IsCoreLoaded() const override { return _isLoaded; }
     bool IsCoreViewLoaded() const;
     bool IsLoggedIn() const { return _isLoggedIn; }
     eng::Task<> WaitForLoginComplete(eng::CancelToken cancellationToken);

@@ -1,14 +1,18 @@
 #include "Gatewise/Core/LoginCoreView.h"
 
+#include "Gatewise/Core/ErrorLoggingManager.h"
 #include "Gatewise/Core/IDLCAssetLoader.h"
-#include "Gatewise/Core/IGDPRConsentSession.h"
 #include "Gatewise/Core/PrivacyStartupState.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
 #include "Gatewise/Nodes/SignInWithApple.h"
+#include "Gatewise/ServerData/GDPRConsentManager.h"
+#include "Gatewise/UI/AgeGateUIController.h"
+#include "Gatewise/UI/LoginUIController.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Core/Delegate.h"
 #include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/Log.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
@@ -16,6 +20,31 @@
 namespace Gatewise {
 
 using Quorrel::Groundwell::Managers::Analytics::AnalyticsManager;
+
+LoginCoreView::LoginCoreView() = default;
+LoginCoreView::~LoginCoreView() = default;
+
+void LoginCoreView::Init(DLCManager& dlcManager, Stagehold::IPlatformServer& platformServer,
+                         Stagehold::PlatformSettingsManager& platformSettingsManager,
+                         IAccountProvider& accountProvider, GDPRConsentManager& gdprConsentManager,
+                         Stagehold::ServerCommands::IServerCommandFactory& serverCommandFactory,
+                         Quorrel::Groundwell::Managers::TimeManager& timeManager,
+                         Quorrel::Forgewright::BuildConfiguration& buildConfiguration,
+                         Quorrel::Groundwell::Core::Events::EventBus& eventBus,
+                         Quorrel::AgeGating::AgeGateService& ageGateService,
+                         AnalyticsManager& analyticsManager, ErrorLoggingManager& errorLoggingManager,
+                         IDLCAssetLoader* dlcAssetLoader, ServerVersionChecker* versionChecker) {
+    Initialise(&dlcManager, &platformServer, &platformSettingsManager, &accountProvider,
+               &serverCommandFactory, &timeManager, &buildConfiguration, &eventBus, &ageGateService,
+               &analyticsManager);
+    _gdprConsentManager = &gdprConsentManager;
+    _errorLoggingManager = &errorLoggingManager;
+    _dlcAssetLoader = dlcAssetLoader;
+    _versionChecker = versionChecker;
+    _ownedAgeGateUIController =
+        std::make_unique<Quorrel::Gatewise::AgeGating::AgeGateUIController>(_ageGateResultSceneName);
+    _ageGateUIController = _ownedAgeGateUIController.get();
+}
 
 void LoginCoreView::Initialise(DLCManager* dlcManager, Stagehold::IPlatformServer* platformServer,
                                Stagehold::PlatformSettingsManager* platformSettingsManager,
@@ -83,8 +112,19 @@ void LoginCoreView::StopBehaviour() {
     if (FlowGraph::BehaviourTreeOwner* owner = _behaviourTreeOwner.get()) owner->StopBehaviour(false);
 }
 
-// The login screens arrive with their controller; until then there is nothing of this host's to close.
+// Closes the login screens this attempt opened; the update screens stay until the main scene changes.
 eng::Task<> LoginCoreView::Cleanup() {
+    if (!_loginUIController) {
+        if (const eng::Scene* scene = sceneObject().scene()) {
+            for (const auto& root : scene->rootObjects()) {
+                if (auto* found = root->getComponentInChildren<UI::LoginUIController>(true)) {
+                    _loginUIController = found;
+                    break;
+                }
+            }
+        }
+    }
+    if (UI::LoginUIController* controller = _loginUIController.get()) return controller->Cleanup();
     return eng::completedTask();
 }
 

@@ -8,12 +8,17 @@
 // scene, held by handle. The shared variable "CancellationToken" is this component's destroy token, so the
 // steps' work ends when the scene goes. It relays the steps' start and long-running notices to the
 // long-running indicator. Main thread only.
+#include <memory>
+#include <string>
 #include "Gatewise/Fwd.h"
 #include "Groundwell/Fwd.h"
 #include "Groundwell/UI/UIViewBase.h"
 #include "build-settings/Fwd.h"
 #include "engine/Core/Multicast.h"
+
 #include "engine/Core/Ref.h"
+#include "engine/Injection/Deps.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 #include "platform-server/Fwd.h"
@@ -34,10 +39,18 @@ namespace Gatewise::Nodes {
 class BaseNode;
 class SignInWithApple;
 }  // namespace Gatewise::Nodes
+namespace Quorrel::Gatewise::AgeGating {
+class AgeGateUIController;
+}
+namespace Gatewise::UI {
+class LoginUIController;
+}
 
 namespace Gatewise {
 
 class DLCManager;
+class ErrorLoggingManager;
+class GDPRConsentManager;
 class IAgeGateResultScreen;
 class IDLCAssetLoader;
 class IGDPRConsentSession;
@@ -51,6 +64,33 @@ public:
     // Set by whoever builds the scene.
     eng::Ref<FlowGraph::BehaviourTreeOwner> _behaviourTreeOwner;
     float _longRunningNodeThreshold = DefaultLongRunningNodeThreshold;
+    std::string _ageGateResultSceneName = "AgeGateResultView";
+    // The login screens' controller of this scene; looked up in the scene when not set.
+    eng::Ref<UI::LoginUIController> _loginUIController;
+
+    // The container's services, when the scene is injected; the game's asset loader is optional.
+    using Inject =
+        eng::Deps<DLCManager&, Stagehold::IPlatformServer&, Stagehold::PlatformSettingsManager&,
+                  IAccountProvider&, GDPRConsentManager&, Stagehold::ServerCommands::IServerCommandFactory&,
+                  Quorrel::Groundwell::Managers::TimeManager&, Quorrel::Forgewright::BuildConfiguration&,
+                  Quorrel::Groundwell::Core::Events::EventBus&, Quorrel::AgeGating::AgeGateService&,
+                  Quorrel::Groundwell::Managers::Analytics::AnalyticsManager&, ErrorLoggingManager&,
+                  eng::Optional<IDLCAssetLoader>, eng::Optional<ServerVersionChecker>>;
+    // Also makes the age-gate screen's controller over _ageGateResultSceneName, owned by this host.
+    void Init(DLCManager& dlcManager, Stagehold::IPlatformServer& platformServer,
+              Stagehold::PlatformSettingsManager& platformSettingsManager, IAccountProvider& accountProvider,
+              GDPRConsentManager& gdprConsentManager,
+              Stagehold::ServerCommands::IServerCommandFactory& serverCommandFactory,
+              Quorrel::Groundwell::Managers::TimeManager& timeManager,
+              Quorrel::Forgewright::BuildConfiguration& buildConfiguration,
+              Quorrel::Groundwell::Core::Events::EventBus& eventBus,
+              Quorrel::AgeGating::AgeGateService& ageGateService,
+              Quorrel::Groundwell::Managers::Analytics::AnalyticsManager& analyticsManager,
+              ErrorLoggingManager& errorLoggingManager, IDLCAssetLoader* dlcAssetLoader,
+              ServerVersionChecker* versionChecker);
+
+    LoginCoreView();
+    ~LoginCoreView() override;
 
     eng::Multicast<Nodes::BaseNode&, bool> OnNodeStarted;
     eng::Multicast<Nodes::BaseNode&> OnLongRunningNode;
@@ -68,7 +108,7 @@ public:
                     Quorrel::Groundwell::Managers::Analytics::AnalyticsManager* analyticsManager);
     // Optional: the game's asset loader and the GDPR consent manager, when bound.
     void SetDLCAssetLoader(IDLCAssetLoader* dlcAssetLoader) { _dlcAssetLoader = dlcAssetLoader; }
-    void SetGDPRConsentManager(IGDPRConsentSession* gdprConsentManager) {
+    void SetGDPRConsentManager(GDPRConsentManager* gdprConsentManager) {
         _gdprConsentManager = gdprConsentManager;
     }
     void SetAgeGateUIController(IAgeGateResultScreen* ageGateUIController) {
@@ -110,7 +150,7 @@ private:
     Stagehold::IPlatformServer* _platformServer = nullptr;
     Stagehold::PlatformSettingsManager* _platformSettingsManager = nullptr;
     IAccountProvider* _accountProvider = nullptr;
-    IGDPRConsentSession* _gdprConsentManager = nullptr;
+    GDPRConsentManager* _gdprConsentManager = nullptr;
     Stagehold::ServerCommands::IServerCommandFactory* _serverCommandFactory = nullptr;
     Quorrel::Groundwell::Managers::TimeManager* _timeManager = nullptr;
     Quorrel::Forgewright::BuildConfiguration* _buildConfiguration = nullptr;
@@ -122,6 +162,7 @@ private:
     ITechnicalErrorReporter* _errorLoggingManager = nullptr;
     ServerVersionChecker* _versionChecker = nullptr;
     eng::Ref<Nodes::SignInWithApple> _signInWithApple;
+    std::unique_ptr<Quorrel::Gatewise::AgeGating::AgeGateUIController> _ownedAgeGateUIController;
 };
 
 }  // namespace Gatewise

@@ -1,6 +1,6 @@
 #include "Gatewise/Nodes/GetUser.h"
 
-#include "Gatewise/Core/IGDPRConsentSession.h"
+#include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
@@ -41,7 +41,7 @@ void GetUser::HandleUserLoaded(ServerCommand& command) {
     bool privacyStateChanged = false;
     // The provider serves the stored GDPR consent as well, as its own interface.
     auto* gdprAccount = dynamic_cast<IAccountGDPRProvider*>(provider);
-    auto* consent = Service<IGDPRConsentSession>("GDPRConsentManager");
+    auto* consent = Service<GDPRConsentManager>("GDPRConsentManager");
     if (consent && consent->ConsentConfirmedThisSession() && gdprAccount && !gdprAccount->GetGDPRConsent()) {
         gdprAccount->SetGDPRConsent(true);
         privacyStateChanged = true;

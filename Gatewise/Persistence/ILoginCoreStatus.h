@@ -1,6 +1,6 @@
 #pragma once
 // What the save loop reads of the login core: whether start-up has loaded it, and its logged-in
-// changes. The login core serves it; tests give their own.
+// changes. The login core derives from it, so the event is the core's own; tests give their own.
 #include "engine/Core/Multicast.h"
 
 namespace Gatewise {
@@ -10,7 +10,7 @@ public:
     virtual ~ILoginCoreStatus() = default;
     virtual bool IsCoreLoaded() const = 0;
     // Raised with the new logged-in state.
-    virtual eng::Multicast<bool>& OnIsLoggedInChanged() = 0;
+    eng::Multicast<bool> OnIsLoggedInChanged;
 };
 
 }  // namespace Gatewise

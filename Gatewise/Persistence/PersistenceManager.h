@@ -150,7 +150,7 @@ public:
         StopSaveLoop();
         eng::logInfo("Starting Persistence Loop");
         ResetTimers();
-        _loggedInChanged = _loginCore->OnIsLoggedInChanged().connect(
+        _loggedInChanged = _loginCore->OnIsLoggedInChanged.connect(
             [this](bool loggedIn) { HandleIsLoggedInChanged(loggedIn); });
         _loopCancellation = std::make_unique<eng::CancelSource>();
         eng::Task<> loop = RunLoop(_loopCancellation->token());

@@ -3,6 +3,7 @@
 // and asked for through OnGDPRConsentRequired, which the login screens answer with the consent view.
 // One instance, made by the login library's installer; the account provider is injected and outlives
 // it. Main thread only.
+#include "Gatewise/Core/IGDPRConsentSession.h"
 #include "engine/Core/Multicast.h"
 #include "engine/Injection/Deps.h"
 
@@ -10,7 +11,7 @@ namespace Gatewise {
 
 class IAccountGDPRProvider;
 
-class GDPRConsentManager {
+class GDPRConsentManager : public IGDPRConsentSession {
 public:
     using Inject = eng::Deps<IAccountGDPRProvider&>;
 
@@ -25,8 +26,8 @@ public:
     void Init(IAccountGDPRProvider& accountProvider) { _accountProvider = &accountProvider; }
 
     // Cleared when the login flow starts; the user-data step reads it.
-    bool ConsentConfirmedThisSession() const { return _consentConfirmedThisSession; }
-    void SetConsentConfirmedThisSession(bool value) { _consentConfirmedThisSession = value; }
+    bool ConsentConfirmedThisSession() const override { return _consentConfirmedThisSession; }
+    void SetConsentConfirmedThisSession(bool value) override { _consentConfirmedThisSession = value; }
 
     bool IsConsentGiven() const;
     // True when accepted; otherwise raises OnGDPRConsentRequired and gives false.

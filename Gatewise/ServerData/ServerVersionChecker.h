@@ -7,6 +7,7 @@
 // fetched (HasSettings) before any version is read. Main thread only.
 #include <cstdint>
 
+#include "Gatewise/Core/IServerVersionChecker.h"
 #include "engine/Core/Multicast.h"
 #include "engine/Injection/Deps.h"
 
@@ -19,12 +20,11 @@ class BuildConfiguration;
 
 namespace Gatewise {
 
-class ServerVersionChecker {
+class ServerVersionChecker : public IServerVersionChecker {
 public:
     using Inject = eng::Deps<Stagehold::PlatformSettingsManager&, Quorrel::Forgewright::BuildConfiguration&>;
 
-    eng::Multicast<> OnUpdateRecommended;
-    eng::Multicast<> OnUpdateRequired;
+    // OnUpdateRecommended and OnUpdateRequired come from the interface the login screens listen on.
     eng::Multicast<> OnUpdateNotificationGiven;
 
     ServerVersionChecker() = default;
@@ -53,7 +53,7 @@ public:
     // Raises exactly one of OnUpdateRequired (when required) and OnUpdateRecommended.
     void NotifyUpdate();
     // The player skipped the recommended update.
-    void UpdateNotificationGiven() { OnUpdateNotificationGiven(); }
+    void UpdateNotificationGiven() override { OnUpdateNotificationGiven(); }
     void PrintVersions() const;
 
 private:

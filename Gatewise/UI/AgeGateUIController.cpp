@@ -41,9 +41,10 @@ AgeGateUIController::~AgeGateUIController() {
     _lifetime.cancel();
 }
 
-eng::Task<> AgeGateUIController::ShowAsync(AgeGateResult result, std::function<void()> onRetry,
+eng::Task<> AgeGateUIController::ShowAsync(const AgeGateResult& result, std::function<void()> onRetry,
                                            eng::CancelToken cancellationToken) {
-    eng::Task<> task = ShowRoutine(std::move(result), std::move(onRetry), cancellationToken);
+    // The routine keeps its own copy of the result.
+    eng::Task<> task = ShowRoutine(result, std::move(onRetry), cancellationToken);
     task.endWith(_lifetime.token());
     return task;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "Gatewise/Core/IAgeGateResultScreen.h"
 #include "engine/Core/Ref.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
@@ -21,18 +22,22 @@ class AgeGateResultView;
 
 namespace Quorrel::Gatewise::AgeGating {
 
-class AgeGateUIController {
+class AgeGateUIController : public ::Gatewise::IAgeGateResultScreen {
 public:
     explicit AgeGateUIController(std::string sceneName);
-    ~AgeGateUIController();
+    ~AgeGateUIController() override;
     AgeGateUIController(const AgeGateUIController&) = delete;
     AgeGateUIController& operator=(const AgeGateUIController&) = delete;
 
     // The result is copied; onRetry is called at most once, from the retry button.
-    eng::Task<> ShowAsync(Quorrel::AgeGating::AgeGateResult result, std::function<void()> onRetry,
-                          eng::CancelToken cancellationToken = {});
-    void Hide();
-    eng::Task<> UnloadAsync(eng::CancelToken cancellationToken = {});
+    eng::Task<> ShowAsync(const Quorrel::AgeGating::AgeGateResult& result, std::function<void()> onRetry,
+                          eng::CancelToken cancellationToken) override;
+    eng::Task<> ShowAsync(const Quorrel::AgeGating::AgeGateResult& result, std::function<void()> onRetry) {
+        return ShowAsync(result, std::move(onRetry), eng::CancelToken());
+    }
+    void Hide() override;
+    eng::Task<> UnloadAsync(eng::CancelToken cancellationToken) override;
+    eng::Task<> UnloadAsync() { return UnloadAsync(eng::CancelToken()); }
 
 private:
     eng::Task<eng::Ref<Quorrel::AgeGating::AgeGateResultView>> GetOrLoadViewAsync(eng::CancelToken token);

@@ -102,6 +102,13 @@ void UserGameDataBase::ResetState() {
     SetDataValid(true);
 }
 
+void UserGameDataBase::ResetStateInMemory() {
+    GenerateDefaultState();
+    SetDataValid(true);
+    _isLoaded = false;
+    _loadComplete = false;
+}
+
 void UserGameDataBase::DeleteState() {
     if (_disableSavesForTesting) return;
     auto& storage = eng::engine().storage();

@@ -44,6 +44,9 @@ public:
     bool SaveStateQueued();
     void PauseSaving(bool isPaused);
     void ResetState() override;
+    // Back to the defaults in memory only: the file stays, the next LoadState reads it again, and
+    // nothing is written before that load completes.
+    void ResetStateInMemory();
     void DeleteState();
     void GenerateDefaultState() override;
     std::string ToJson() const override;

@@ -6,7 +6,7 @@
 namespace eng {
 
 namespace {
-constexpr std::array<std::pair<AssetType, std::string_view>, 11> names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 12> names{{
     {AssetType::Text, "text"},
     {AssetType::Sprite, "sprite"},
     {AssetType::Atlas, "atlas"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 11> names{{
     {AssetType::Skeleton, "skeleton"},
     {AssetType::AudioBank, "audioBank"},
     {AssetType::Texture, "texture"},
+    {AssetType::SkeletonAtlas, "skeletonAtlas"},
 }};
 }  // namespace
 

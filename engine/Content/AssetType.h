@@ -16,11 +16,12 @@ enum class AssetType {
     Controller,
     Skeleton,
     AudioBank,
-    Texture
+    Texture,
+    SkeletonAtlas
 };
 
 // "text", "sprite", "atlas", "template", "material", "font", "styleSheet", "controller", "skeleton",
-// "audioBank", "texture".
+// "audioBank", "texture", "skeletonAtlas".
 std::string_view assetTypeName(AssetType type);
 std::optional<AssetType> parseAssetType(std::string_view name);
 

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/Animation/SkeletonAtlasAsset.h"
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AssetReader.h"
 #include "engine/Core/Guarded.h"
@@ -89,6 +90,11 @@ Engine::Engine(Options options) : options_(options), state_(std::make_unique<Sta
         AssetType::Atlas,
         [](const std::string& name, std::string_view text, std::string& outError) -> std::shared_ptr<Asset> {
             return SpriteAtlas::fromText(name, text, outError);
+        });
+    AssetReader::setReader(
+        AssetType::SkeletonAtlas,
+        [](const std::string& name, std::string_view text, std::string& outError) -> std::shared_ptr<Asset> {
+            return SkeletonAtlasAsset::fromText(name, text, outError);
         });
     content_ = std::make_unique<AssetDatabase>();
     if (!options_.contentFolder.empty()) {

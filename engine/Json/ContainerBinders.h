@@ -157,7 +157,12 @@ struct Bind<T, Kind::Map> {
                 if (!r.recover(start)) return false;
                 continue;
             }
-            target.insert_or_assign(std::move(k), std::move(value));
+            // Written maps come in key order: for an ordered map the end is the place to try first.
+            if constexpr (requires { target.rbegin(); }) {
+                target.insert_or_assign(target.end(), std::move(k), std::move(value));
+            } else {
+                target.insert_or_assign(std::move(k), std::move(value));
+            }
         }
         if (r.failed()) return false;
         if (!merge) v = std::move(fresh);

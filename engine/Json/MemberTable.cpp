@@ -1,5 +1,6 @@
 #include "engine/Json/MemberTable.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/Json/Writer.h"
@@ -65,9 +66,16 @@ const MemberTable::Entry* MemberTable::find(Form form, std::string_view key, boo
                                             std::size_t& hint) const {
     const std::vector<std::uint32_t>& list = readLists_[index(form)];
     const std::size_t n = list.size();
-    if (hint < n && entries_[list[hint]].key == key) return &entries_[list[hint++]];
-    for (std::size_t i = 0; i < n; ++i) {
-        if (entries_[list[i]].key == key) {
+    // Texts keep declaration order but leave members out (nulls, defaults): look on from the hint
+    // first, then from the start, so a skipped member costs the distance to the next one present.
+    const std::size_t from = hint < n ? hint : 0;
+    for (std::size_t step = 0; step < n; ++step) {
+        std::size_t i = from + step;
+        if (i >= n) i -= n;
+        const std::string& candidate = entries_[list[i]].key;
+        // Sizes and first letters settle most misses without a call to compare.
+        if (candidate.size() == key.size() && (key.empty() || candidate[0] == key[0]) &&
+            std::memcmp(candidate.data(), key.data(), key.size()) == 0) {
             hint = i + 1;
             return &entries_[list[i]];
         }

@@ -54,6 +54,13 @@ struct Bind<T, Kind::Optional> {
             return true;
         }
         if (fill == Fill::InPlace && v) return Binder<E>::read(r, *v, Fill::InPlace, flags);
+        if (!v) {
+            // Nothing held to keep on failure: read straight into a new value.
+            v.emplace();
+            if (Binder<E>::read(r, *v, Fill::InPlace, flags)) return true;
+            v.reset();
+            return false;
+        }
         E fresh{};
         if (!Binder<E>::read(r, fresh, Fill::InPlace, flags)) return false;
         v = std::move(fresh);

@@ -2,6 +2,7 @@
 
 #include "engine/Text/Unicode.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -194,6 +195,12 @@ bool Reader::readNumber(Number& out) {
         if (p_ != end_ && isDigit(*p_)) return syntaxError("Invalid number: leading zero");
     } else if (isDigit(*p_)) {
         std::uint64_t m = 0;
+        // Up to 19 digits cannot pass the 64-bit range; only longer numbers check each step.
+        const char* safeEnd = end_ - p_ > 19 ? p_ + 19 : end_;
+        while (p_ != safeEnd && isDigit(*p_)) {
+            m = m * 10 + static_cast<std::uint64_t>(*p_ - '0');
+            ++p_;
+        }
         while (p_ != end_ && isDigit(*p_)) {
             const auto d = static_cast<std::uint64_t>(*p_ - '0');
             if (m > (UINT64_MAX - d) / 10) out.overflow = true;
@@ -229,9 +236,32 @@ bool Reader::readString(std::string_view& out) {
     return parseString(valueScratch_, out);
 }
 
+namespace {
+
+// True when one of the eight bytes is a quote, a backslash or a control character: the bytes a
+// string's plain run stops at.
+bool holdsStop(std::uint64_t bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const std::uint64_t quote = zeroByte(bytes ^ (ones * '"'));
+    const std::uint64_t slash = zeroByte(bytes ^ (ones * '\\'));
+    // A byte below 0x20: subtracting 0x20 borrows into its high bit (bytes of 0x80 and up excluded).
+    const std::uint64_t control = (bytes - ones * 0x20) & ~bytes & highs;
+    return (quote | slash | control) != 0;
+}
+
+}  // namespace
+
 bool Reader::parseString(std::string& scratch, std::string_view& out) {
     const char* start = ++p_;  // past the opening quote
-    // Fast path: no escapes.
+    // Fast path: no escapes. Plain runs are skipped eight bytes at a time.
+    while (end_ - p_ >= 8) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, p_, 8);
+        if (holdsStop(bytes)) break;
+        p_ += 8;
+    }
     while (p_ != end_) {
         const char c = *p_;
         if (c == '"') {

@@ -28,6 +28,10 @@ int RichLabel::lineCount() const {
     return static_cast<int>(TextLayout::lines(text, richText).size());
 }
 
+TextInfo RichLabel::getTextInfo() const {
+    return TextLayout::layout(text, richText, font ? &font->metrics() : nullptr, fontSize);
+}
+
 std::vector<std::string> RichLabel::linkIds() const {
     return TextLayout::linkIds(text);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/UI/Graphic.h"
+#include "engine/UI/TextLayout.h"
 
 namespace eng {
 
@@ -34,6 +35,8 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
     int lineCount() const;
+    // Lays the current text out and answers its lines.
+    TextInfo getTextInfo() const;
     std::vector<std::string> linkIds() const;
 };
 

@@ -72,4 +72,13 @@ std::vector<std::string> TextLayout::linkIds(std::string_view text) {
     return ids;
 }
 
+TextInfo TextLayout::layout(std::string_view text, bool richText, const FontMetrics* font, float size) {
+    TextInfo info;
+    if (visibleText(text, richText).empty()) return info;
+    const float height = font != nullptr ? font->lineHeight * scaleOf(*font, size) : 0.0f;
+    info.lineInfo.assign(lines(text, richText).size(), TextLineInfo{height});
+    info.lineCount = static_cast<int>(info.lineInfo.size());
+    return info;
+}
+
 }  // namespace eng

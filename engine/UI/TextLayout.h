@@ -11,6 +11,15 @@ namespace eng {
 
 struct FontMetrics;
 
+// The laid-out lines of a text: one entry per line; an empty text lays out no line.
+struct TextLineInfo {
+    float lineHeight = 0.0f;
+};
+struct TextInfo {
+    int lineCount = 0;
+    std::vector<TextLineInfo> lineInfo;
+};
+
 class TextLayout {
 public:
     // The text as shown: markup removed when richText is set.
@@ -20,6 +29,8 @@ public:
     // The widest line's width and the lines' total height; 0 without a font record.
     static float preferredWidth(std::string_view text, bool richText, const FontMetrics* font, float size);
     static float preferredHeight(std::string_view text, bool richText, const FontMetrics* font, float size);
+    // The lines as laid out, each the font's (scaled) line height; no line for an empty shown text.
+    static TextInfo layout(std::string_view text, bool richText, const FontMetrics* font, float size);
     // The ids of the <link="id"> (or <link=id>) tags, in text order.
     static std::vector<std::string> linkIds(std::string_view text);
 };

@@ -1,15 +1,17 @@
 #include "game/Injection/StageholdConcreteInstaller.h"
 
+#include "Gatewise/Core/ConcreteGameDataInstallerUtility.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Core/EventBus.h"
-#include "platform-server/KeyChainManager.h"
 #include "engine/Core/Log.h"
 #include "engine/Injection/Container.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
+#include "game/Data/Server/GlissomDataManager.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "platform-server/IServerGameData.h"
+#include "platform-server/KeyChainManager.h"
 #include "platform/Data/VerrinGameSaveData.h"
 
 namespace Glissom::Injection {
@@ -36,6 +38,12 @@ void StageholdConcreteInstaller::InstallBindings(eng::Container& container) {
     container.alias<GlissomAccountProvider::Base, GlissomAccountProvider>();
     container.alias<Gatewise::IAccountProvider, GlissomAccountProvider>();
     container.alias<Gatewise::IAccountGDPRProvider, GlissomAccountProvider>();
+
+    // Made with the container, so it hears the first save.
+    container.bind<Data::Server::GlissomDataManager>().eager();
+    container.alias<Stagehold::IServerPublicData, GlissomPublicData>();
+    Gatewise::ConcreteGameDataInstallerUtility<GlissomGameData, GlissomPublicData>::BuildPlatformServer(
+        container, ServerAddress(), BuildConfigurationInstance.UseStagingServer());
 }
 
 }  // namespace Glissom::Injection

@@ -4,7 +4,13 @@
 // single objects made on first need, answering for every type through which other parts ask for them.
 // The server address is bound as the value "ServerUrl" with the staging switch as "UseStagingServer":
 // the local platform server (the production address of the server constants asset) unless the build's
-// staging switch picks the staging address.
+// staging switch picks the staging address. The game's data holder is made with the container.
+// The game's own account provider answers for the account contracts, so only the server side of the
+// login library's generic bindings is built here: the server client over the game's data, the command
+// factory, the save loop (made when the container is built) and the purchase service, on the local
+// platform server (the production address of the server constants asset) unless the build's staging
+// switch picks the staging address. The address is also bound as the value "ServerUrl", with the
+// staging switch as "UseStagingServer".
 #include <string>
 
 #include "build-settings/BuildConfiguration.h"

@@ -317,7 +317,8 @@ ServerResponse PlatformApi::login(const ServerRequest& request) {
 ServerResponse PlatformApi::settings(const ServerRequest& request) {
     const std::string host = request.header("Host");
     Value answer = withErrors();
-    answer.set("dlc_url", host.empty() ? std::string() : "http://" + host + "/platform/download");
+    // The client appends the data version to it as it stands, so it ends with its separator.
+    answer.set("dlc_url", host.empty() ? std::string() : "http://" + host + "/platform/download/");
     answer.set("id", 1);
     answer.set("maintenance", false);
     answer.set("name", settings_.apiName);
@@ -334,8 +335,9 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
         answer.set(std::string("recommended_version_") + platform, 0.0f);
     }
     Value inner = Value::object();
+    auto versions = Value::parse(settings_.dlcVersionsJson);
     for (const char* store : {"dlcVersionsiOS", "dlcVersionsAndroid", "dlcVersionsAmazon"}) {
-        inner.set(store, Value::array());
+        inner.set(store, versions && versions->isArray() ? *versions : Value::array());
     }
     if (auto calendars = Value::parse(settings_.platformSettingsJson); calendars && calendars->isObject()) {
         inner.set("platformSettings", std::move(*calendars));
@@ -451,12 +453,13 @@ ServerResponse PlatformApi::currency(const Caller& caller, std::string_view kind
     if (kind == "spend") {
         const auto cost = intOf(body, "cost");
         const auto quantity = intOf(body, "quantity").value_or(1);
-        // The client sends the cost already negated.
-        if (!cost || *cost > 0 || *cost < -1'000'000'000 || quantity < 0) {
+        // The game passes a spend as its (negative) change and the client sends its negation, so a
+        // spend of 50 arrives as a cost of 50; a cost of 0 records a soft-currency event.
+        if (!cost || *cost < 0 || *cost > 1'000'000'000 || quantity < 0) {
             return badParams();
         }
         result =
-            store_.addLedgerEntry(caller.userId, "spend", textOf(body, "item"), *cost, lastTransaction, now);
+            store_.addLedgerEntry(caller.userId, "spend", textOf(body, "item"), -*cost, lastTransaction, now);
     } else {
         const auto amount = intOf(body, "amount");
         if (!amount || *amount < 0 || *amount > 1'000'000'000) {

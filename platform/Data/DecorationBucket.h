@@ -21,12 +21,15 @@ public:
     std::vector<DecorData> decorStorage;
     // Every owned decoration, placed or stored.
     std::vector<DecorData> decorInventory;
+    // How many pieces were ever handed out; only grows, so a piece id never repeats after a removal.
+    std::int64_t CumulativeDecorCount = 0;
 
     void Clear() override {
         slotUnlocked.clear();
         decorPlaced.clear();
         decorStorage.clear();
         decorInventory.clear();
+        CumulativeDecorCount = 0;
     }
 
     static void describe(eng::json::Members<DecorationBucket>& m) {
@@ -37,7 +40,9 @@ public:
             .member("slotUnlocked", &R::slotUnlocked, inReplace)
             .member("decorPlaced", &R::decorPlaced, in)
             .member("decorStorage", &R::decorStorage, inReplace)
-            .member("decorInventory", &R::decorInventory, inReplace);
+            .member("decorInventory", &R::decorInventory, inReplace)
+            .member("CumulativeDecorCount", &R::CumulativeDecorCount,
+                    in | eng::json::MemberFlags::OmitDefault);
     }
 };
 

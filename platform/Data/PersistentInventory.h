@@ -1,6 +1,6 @@
 #pragma once
-// The player's mini-event inventory, kept between events; nulls omitted. A count without value
-// stays without value when changed.
+// The player's mini-event inventory, kept between events; nulls omitted. A count without value reads
+// 0, and an increment sets it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,7 +28,7 @@ public:
 
     // Seed-pack type 0 is "seedPackA", 1 "seedPackB"; other types change nothing and read 0.
     void Increment(std::int32_t type, std::int32_t amount) {
-        if (auto* c = pack(type); c && *c) **c += amount;
+        if (auto* c = pack(type)) *c = c->value_or(0) + amount;
     }
     void Decrement(std::int32_t type, std::int32_t amount) {
         if (auto* c = pack(type); c && *c) **c -= amount;

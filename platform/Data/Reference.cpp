@@ -6,15 +6,24 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "engine/Core/InvalidOperationException.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/EnumNames.h"
 #include "engine/Random/Rng.h"
+#include "engine/Text/Format.h"
+#include "engine/Text/NumberParsing.h"
 #include "engine/Text/Strings.h"
+#include "extensions/Extensions/ListExtensions.h"
+#include "platform/Configuration/GameplaySettings.h"
+#include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/BuffItem.h"
 #include "platform/Data/CreatureDetailItem.h"
 #include "platform/Data/DecorationItem.h"
+#include "platform/Data/EntityDataItem.h"
 #include "platform/Data/EventDetailItem.h"
 #include "platform/Data/FlowerPercentItem.h"
 #include "platform/Data/GoalItem.h"
@@ -31,6 +40,7 @@
 #include "platform/Data/MissionExtraData.h"
 #include "platform/Data/MissionItem.h"
 #include "platform/Data/NectarFlowerItem.h"
+#include "platform/Data/RewardStageItem.h"
 #include "platform/Data/SetDetailsItem.h"
 #include "platform/Data/ShopListItem.h"
 #include "platform/Data/ShopOfferItem.h"
@@ -123,6 +133,49 @@ std::string MemberName(E value) {
     for (const auto& [member, name] : eng::json::EnumNames<E>::names)
         if (member == value) return std::string(name);
     return std::to_string(static_cast<int>(value));
+}
+
+// The pieces of the text between any of the separators, empty pieces kept.
+std::vector<std::string> Split(std::string_view text, std::string_view separators) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
+            parts.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    return parts;
+}
+
+const std::string& Piece(const std::vector<std::string>& parts, std::size_t index) {
+    if (index >= parts.size())
+        throw std::out_of_range("Index was outside the bounds of the array: piece " + std::to_string(index));
+    return parts[index];
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string PaddedPercent(int percentage) {
+    std::string text = std::to_string(percentage);
+    if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
+    return text;
+}
+
+std::string D3(int value) {
+    return eng::format("{0:D3}", value);
+}
+
+// Flower trait keys to the localisation keys of their names.
+const std::map<std::string, std::string>& FlowerKey() {
+    static const std::map<std::string, std::string> table = {
+        {"rarity_1", "Common"},    {"rarity_2", "Uncommon"}, {"rarity_3", "Rare"}, {"rarity_4", "Epic"},
+        {"rarity_5", "Legendary"}, {"size_1", "Small"},      {"size_2", "Medium"}, {"size_3", "Large"}};
+    return table;
 }
 
 template <class T>
@@ -841,6 +894,552 @@ int Reference::rando(int min, int max) {
 
 std::optional<std::vector<std::string>> Reference::GetAllPossibleEventFlowers() const {
     return _eventManager ? _eventManager->GetEventSetFlowerIDs() : std::nullopt;
+}
+
+std::string Reference::Localise(const std::string& key) const {
+    // An empty key stands for a missing name: the provider answers nothing for it.
+    if (key.empty()) return std::string();
+    return _localisationProvider ? _localisationProvider->GetString(key) : key;
+}
+
+std::shared_ptr<SetDetailsItem> Reference::FindSetByTraitIndex(std::string_view traitIndex) const {
+    const auto setID = GetSetIDFromSetIndex(traitIndex);
+    if (!setID) return nullptr;
+    for (const auto& set : SetData)
+        if (set->setID == *setID) return set;
+    return nullptr;
+}
+
+// Current lunar and zodiac records.
+
+eng::DateTime Reference::LocalNow() const {
+    if (!_timeManager) throw eng::InvalidOperationException("The game database has no game clock");
+    return _timeManager->GetCurrentTime().ToLocalTime();
+}
+
+std::shared_ptr<LunarPhaseItem> Reference::GetCurrentLunarPhaseItem() const {
+    for (const auto& item : LunarPhaseData)
+        if (item->lunarPhaseID == Utilities::DateUtils::CalculateLunarPhase(LocalNow())) return item;
+    throw std::out_of_range("No lunar phase record for the current phase");
+}
+
+std::shared_ptr<ZodiacPhaseItem> Reference::GetCurrentZodiacPhaseItem() const {
+    return GetDateTimeZodiacPhaseItem(LocalNow());
+}
+
+std::string Reference::MoonPhaseLocalisation(const eng::DateTime& currentTime) const {
+    using Enumerations::LunarPhaseID;
+    switch (Utilities::DateUtils::CalculateLunarPhase(currentTime)) {
+        case LunarPhaseID::NewMoon:
+            return Localise("CALENDAR_NEW_MOON");
+        case LunarPhaseID::WaxingCrescent:
+        case LunarPhaseID::WaningCrescent:
+            return Localise("CALENDAR_CRESCENT_MOON");
+        case LunarPhaseID::FirstQuarter:
+        case LunarPhaseID::LastQuarter:
+            return Localise("CALENDAR_HALF_MOON");
+        case LunarPhaseID::WaxingGibbous:
+        case LunarPhaseID::WaningGibbous:
+            return Localise("CALENDAR_GIBBOUS_MOON");
+        case LunarPhaseID::FullMoon:
+            return Localise("CALENDAR_MOON_FULL_MOON");
+    }
+    return std::string();
+}
+
+// Abilities and nectar of entities.
+
+std::optional<std::string> Reference::GetAbilityDescriptionForID(std::string_view speciesID) const {
+    std::string abilityID;
+    std::vector<int> argument;
+    GetAbilityAndArgForID(speciesID, abilityID, argument);
+    if (abilityID.empty()) return Localise("MAX_LEVEL");
+    if (abilityID == "-") {
+        const auto set = GetSetDetailsForSpeciesID(speciesID);
+        if (!set) throw std::out_of_range("No set for species " + std::string(speciesID));
+        return eng::format("+{0}% Dewdrop for set '{1}'", 5, set->setName);
+    }
+    return _abilityManager ? _abilityManager->GetAbilityDescription(abilityID) : std::nullopt;
+}
+
+std::vector<int> Reference::GetNectarTargetForEntity(const EntityDataItem& data,
+                                                     int& outStoredNectarTarget) const {
+    std::vector<int> targets;
+    const std::string type = data.entityType.value_or(std::string());
+    const std::string species = data.speciesIdentifier.value_or(std::string());
+    if (type == Constants::VerrinConstants::entityTypes().at("TYPE_BUTTERFLY")) {
+        if (data.currLevel < data.fuseLevel) {
+            for (int level = data.currLevel; level <= data.fuseLevel; ++level)
+                targets.push_back(GetNectarTargetForIDAndLevel(species, level));
+        } else {
+            targets.push_back(GetNectarTargetForIDAndLevel(species, data.currLevel));
+        }
+    } else if (type == Constants::VerrinConstants::entityTypes().at("TYPE_BEEFLY")) {
+        const auto& stages = _miscManager && _miscManager->miscDict
+                                 ? _miscManager->miscDict->beeflyStageDetails
+                                 : std::vector<RewardStageItem>{};
+        const int position = data.currStage - 1;
+        if (position < 0 || position >= static_cast<int>(stages.size()))
+            throw std::out_of_range("No beefly stage at position " + std::to_string(position));
+        targets.push_back(stages[static_cast<std::size_t>(position)].pollenTarget);
+    }
+    if (!targets.empty()) outStoredNectarTarget = targets.front();
+    return targets;
+}
+
+// Locking sets.
+
+eng::Task<> Reference::LockSets(eng::CancelToken) {
+    const auto& forced =
+        _miscManager ? _miscManager->GetMiscValue<std::vector<std::string>>("forceDisableCanAccessSets")
+                     : std::vector<std::string>{};
+    if (forced.empty()) co_return;
+    List<SetDetailsItem> all, events, others;
+    std::vector<std::string> locked;
+    for (const auto& set : SetData) {
+        bool accessible = true;
+        if (std::find(forced.begin(), forced.end(), set->setID) != forced.end()) {
+            if (_collectionManager && _collectionManager->AreAnySpeciesInSetOwned(set->setID)) {
+                eng::logInfo("[reference] NOT locking set: " + set->setID + ", player has species already");
+            } else {
+                locked.push_back(set->setID);
+                accessible = false;
+            }
+        }
+        set->canAccess = accessible ? 1 : 0;
+        all.push_back(set);
+        (set->setType == static_cast<int>(Enumerations::SetType::MINI_EVENT_REWARD) ? events : others)
+            .push_back(set);
+    }
+    List<SpeciesItem> species;
+    for (const auto& item : SpeciesData) {
+        item->canAccess = std::find(locked.begin(), locked.end(), item->region) == locked.end();
+        species.push_back(item);
+    }
+    SetData = std::move(all);
+    EventSetData = std::move(events);
+    NonEventSetData = std::move(others);
+    SpeciesData = std::move(species);
+    co_return;
+}
+
+// Item names.
+
+std::string Reference::GetLocalisedNameForItem(const std::optional<std::string>& itemString) const {
+    using Enumerations::SheetItemCategories;
+    if (!itemString) return std::string();
+    const std::string& item = *itemString;
+    std::vector<std::string> groups;
+    const auto category = GetCategoryForItem(item, groups);
+    const auto parts = Split(item, "_");
+    switch (category) {
+        case SheetItemCategories::HC_Num:
+        case SheetItemCategories::FB_Num:
+        case SheetItemCategories::SC_Num:
+        case SheetItemCategories::AC_Num:
+            return CurrencyLocalisation(item);
+        case SheetItemCategories::StorageExpandRes_Num:
+            return Localise(Piece(parts, 0) + "_" + Piece(parts, 1)) + " x" + Piece(parts, 2);
+        case SheetItemCategories::AttractBasicFlower:
+        case SheetItemCategories::AttractEggFlower:
+        case SheetItemCategories::AttractSetEggFlower:
+            return FlowerLocalisation(item);
+        case SheetItemCategories::Buff:
+            for (const auto& buff : BuffData)
+                if (buff->id == item) return Localise(buff->name);
+            return std::string();
+        case SheetItemCategories::Fly_Num:
+        case SheetItemCategories::Fertiliser_Num:
+            return Localise(Piece(parts, 0)) + " x" + Piece(parts, 1);
+        case SheetItemCategories::GlowBug_Num:
+            return Localise("DAYS_OF_GLOWBUG");
+        case SheetItemCategories::SeedPack_Num:
+            return Localise(Piece(parts, 0) == "seedPackA" ? "seedPackA_PLURAL" : "seedPackB_PLURAL") + " x" +
+                   Piece(parts, 1);
+        case SheetItemCategories::SeedPack:
+            return Localise(item == "seedPackA" ? "BASIC_SEEDPACK" : "SUPER_SEEDPACK");
+        case SheetItemCategories::Egg_ID:
+        case SheetItemCategories::Adult:
+            return Localise(Piece(groups, 0));
+        case SheetItemCategories::WispBurst:
+        case SheetItemCategories::WispBurst_Num:
+            return Localise("WispBurst");
+        default:
+            if (item.find("HC") != std::string::npos)
+                return Localise(Piece(parts, 0)) + (parts.size() >= 2 ? " x" + parts[1] : std::string());
+            return Localise(item);
+    }
+}
+
+std::string Reference::GetLocalisedNameForItem(const std::string& itemID, int itemNum) const {
+    using Enumerations::SheetItemCategories;
+    std::vector<std::string> groups;
+    switch (GetCategoryForItem(itemID, groups)) {
+        case SheetItemCategories::AttractBasicFlower:
+        case SheetItemCategories::AttractEggFlower:
+        case SheetItemCategories::AttractSetEggFlower:
+            return FlowerLocalisation(itemID);
+        case SheetItemCategories::Egg_ID:
+            return Localise(Piece(groups, 0));
+        default:
+            return Localise(itemNum >= 2 ? itemID + "_PLURAL" : itemID);
+    }
+}
+
+std::string Reference::GetLocalisedNameOrAmount(const std::string& itemString) const {
+    const auto parts = Split(itemString, "_:");
+    const std::string& first = parts.front();
+    if (first == "HC" || first == "SC" || first == "FB" || first == "HD") return Piece(parts, 1);
+    return GetLocalisedNameForItem(std::optional<std::string>(itemString.substr(0, itemString.find(':'))));
+}
+
+std::string Reference::CurrencyLocalisation(const std::string& currencyString) const {
+    const auto parts = Split(currencyString, "_");
+    std::string currency = parts.front();
+    if (currency == "FB") currency = "HC";
+    const int count = eng::parseInt(Piece(parts, 1));
+    return eng::format("{0} {1}", count, Localise(currency + (count == 1 ? "_1_STRING" : "_PLURAL")));
+}
+
+std::string Reference::FlowerLocalisation(const std::string& flowerString) const {
+    const auto parts = Split(flowerString, "|_");
+    const std::string traitKey = Piece(parts, 0) + "_" + Piece(parts, 1);
+    const int percent = eng::parseInt(Piece(parts, 2));
+    const auto named = FlowerKey().find(traitKey);
+    const std::string nameKey =
+        named != FlowerKey().end() ? named->second : GetSetIDFromSetIndex(parts[1]).value_or(std::string());
+    return eng::format("{0}% {1}", percent, Localise(nameKey));
+}
+
+// Flower ids and flower items.
+
+std::string Reference::BuildFlowerID(SummonTrait traitType, const std::string& trait, int percentage) const {
+    const std::string percent = PaddedPercent(percentage);
+    switch (traitType) {
+        case SummonTrait::Size:
+            return "size_" + std::to_string(GetTraitIndexFromSize(trait)) + "_" + percent;
+        case SummonTrait::Rarity:
+            return "rarity_" + std::to_string(GetTraitIndexFromRarity(trait)) + "_" + percent;
+        case SummonTrait::Set: {
+            const int type = GetSetType(trait);
+            return std::string(type >= 2 && type <= 9 ? "setEgg_" : "set_") +
+                   std::to_string(GetTraitIndexFromSetID(trait)) + "_" + percent;
+        }
+        default:
+            throw std::invalid_argument("Unhandled SummonTrait: " + MemberName(traitType));
+    }
+}
+
+std::shared_ptr<SummonFlowerItem> Reference::GetSummonFlower(SummonTrait traitType, const std::string& trait,
+                                                             int percentage) {
+    return GetFlowerDataItemForFlowerID(BuildFlowerID(traitType, trait, percentage));
+}
+
+std::shared_ptr<SummonFlowerItem> Reference::GetFlowerDataItemForFlowerID(const std::string& flowerID) {
+    const auto cached = _summonFlowerCache.find(flowerID);
+    if (cached != _summonFlowerCache.end()) return cached->second;
+    auto item = BuildFlowerItem(flowerID);
+    _summonFlowerCache.emplace(flowerID, item);
+    return item;
+}
+
+std::shared_ptr<SummonFlowerItem> Reference::BuildFlowerItem(const std::string& flowerID) const {
+    const auto parts = Split(flowerID, "|_");
+    if (parts.size() < 3)
+        throw std::out_of_range("Index was outside the bounds of the array: flower id " + flowerID);
+    auto item = std::make_shared<SummonFlowerItem>();
+    item->flowerID = flowerID;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) item->traitID += (i ? "_" : "") + parts[i];
+    item->traitType = parts[0];
+    item->percentage = static_cast<float>(eng::parseInt(parts.back())) / 100.0f;
+    item->traitIndex = parts[1];
+    item->flowerSymbols = GetSymbolsForSetFromTrait(item->traitType, item->traitIndex);
+    item->traitString = GetFlowerTraitString(item->traitType, item->traitIndex);
+    item->flowerNameString = GetSetFlowerNameFromTraitString(item->traitType, item->traitIndex);
+    item->value = GetSellValueForTrait(item->traitType, item->traitIndex);
+    item->flowerPercentString = GetFlowerPercentageString(item->percentage);
+    item->flowerSprite = "Attract_" + item->traitType + "_" + item->traitIndex + "_" +
+                         GetPercentSymbolSuffix(item->percentage);
+    item->desc = GetDescForFlowerID(item->traitType, item->flowerPercentString, item->flowerNameString);
+    return item;
+}
+
+std::string Reference::GetTraitKeyFromTraitType(const std::string& traitType) {
+    for (const auto& [key, text] : Constants::VerrinConstants::summonTrait())
+        if (text == traitType) return key;
+    return traitType;
+}
+
+int Reference::GetTraitIndexFromRarity(std::string_view rarityString) const {
+    for (const auto& row : SummoningData)
+        if (row->traitID == rarityString) return row->index;
+    return 0;
+}
+
+int Reference::GetTraitIndexFromSize(std::string_view sizeString) const {
+    for (const auto& row : SummoningData)
+        if (row->traitID == sizeString) return row->index;
+    return 0;
+}
+
+std::shared_ptr<SummoningDataItem> Reference::GetSummoningDataItem(std::string_view traitIndex,
+                                                                   std::string_view traitType) const {
+    for (const auto& row : SummoningData)
+        if (row->traitType == traitType && std::to_string(row->index) == traitIndex) return row;
+    return nullptr;
+}
+
+std::map<std::string, std::string> Reference::GetSymbolsForSetFromTrait(const std::string& traitType,
+                                                                        const std::string& traitIndex) const {
+    const std::string key = GetTraitKeyFromTraitType(traitType);
+    std::optional<std::string> setID;
+    if (key == "SET" || key == "SETEGG")
+        setID = GetSetIDFromSetIndex(traitIndex);
+    else if (key == "EGG")
+        setID = GetSetIDForSpeciesID(traitIndex);
+    std::string prefix;
+    if (!setID) {
+        prefix = GetSetFlowerNameFromTrait(traitType, traitIndex);
+    } else if (GetIsEventSet(*setID)) {
+        const auto eventType = _eventManager ? _eventManager->GetEventTypeForSetID(*setID) : std::nullopt;
+        prefix = eventType && *eventType == Constants::VerrinConstants::limitedTimeEventTypes().at("FLOWER")
+                     ? "FireFly"
+                     : "Wisp";
+    } else if (GetIsMiniEventSet(*setID)) {
+        prefix = "MiniEvent";
+    } else {
+        prefix = *setID;
+    }
+    return {{"white", prefix + "White"}, {"brown", prefix + "Brown"}, {"glow", prefix + "White_Glow"}};
+}
+
+std::string Reference::GetSetFlowerNameFromTrait(const std::string& traitType,
+                                                 const std::string& traitIndex) const {
+    const std::string key = GetTraitKeyFromTraitType(traitType);
+    if (key == "REGION" || key == "RARITY" || key == "SIZE") {
+        const auto row = GetSummoningDataItem(traitIndex, traitType);
+        if (!row) throw std::out_of_range("No summoning data of " + traitType + " " + traitIndex);
+        return row->flowerName;
+    }
+    if (key == "SET" || key == "SETEGG") return GetSetIDFromSetIndex(traitIndex).value_or(std::string());
+    return traitIndex;
+}
+
+std::string Reference::GetSetFlowerNameFromTraitString(const std::string& traitType,
+                                                       const std::string& traitIndex) const {
+    return Localise(GetSetFlowerNameFromTrait(traitType, traitIndex));
+}
+
+std::string Reference::GetFlowerTraitString(const std::string& traitType,
+                                            const std::string& traitIndex) const {
+    static const std::map<std::string, std::string> sizes = {{"1", "Small"}, {"2", "Medium"}, {"3", "Large"}};
+    static const std::map<std::string, std::string> rarities = {
+        {"1", "Common"}, {"2", "Uncommon"}, {"3", "Rare"}, {"4", "Epic"}, {"5", "Legendary"}};
+    if (traitType == "size") {
+        const auto found = sizes.find(traitIndex);
+        if (found == sizes.end()) throw std::invalid_argument("unable to parse size " + traitIndex);
+        return found->second;
+    }
+    if (traitType == "rarity") {
+        const auto found = rarities.find(traitIndex);
+        if (found == rarities.end()) throw std::invalid_argument("unable to parse rarity " + traitIndex);
+        return found->second;
+    }
+    if (traitType == "set" || traitType == "setEgg")
+        return GetSetIDFromSetIndex(traitIndex).value_or(std::string());
+    throw std::invalid_argument("unable to parse traitType " + traitType);
+}
+
+int Reference::GetSellValueForTrait(const std::string& traitType, const std::string& traitIndex) const {
+    const std::string key = GetTraitKeyFromTraitType(traitType);
+    if (key == "REGION" || key == "RARITY" || key == "SIZE") {
+        const auto row = GetSummoningDataItem(traitIndex, traitType);
+        if (!row) throw std::out_of_range("No summoning data of " + traitType + " " + traitIndex);
+        return row->value;
+    }
+    if (key == "SET" || key == "SETEGG") {
+        const auto set = FindSetByTraitIndex(traitIndex);
+        if (!set) throw std::out_of_range("No set with trait index " + traitIndex);
+        return set->value;
+    }
+    if (key == "EGG") return RequireSpecies(traitIndex).eggValue;
+    return 0;
+}
+
+std::string Reference::GetDescForFlowerID(const std::string& traitType,
+                                          const std::string& flowerPercentString,
+                                          const std::string& flowerNameString) const {
+    std::string core = Localise("CORE_ENTITY");
+    if (flowerNameString.find(core) != std::string::npos) core.clear();
+    const std::string setWord =
+        GetTraitKeyFromTraitType(traitType) == "SET" ? Localise("Set") : std::string();
+    const std::string chance = Localise("CHANCE");
+    if (_localisationProvider && _localisationProvider->DoesKeyExist("FLOWER_DESC_FORMAT"))
+        return _localisationProvider->GetString(
+            "FLOWER_DESC_FORMAT", {flowerPercentString, chance, flowerNameString, setWord, core});
+    return "+" + flowerPercentString + " " + chance + " " + flowerNameString + " " + setWord + " " + core;
+}
+
+std::string Reference::GetFlowerPercentageString(float percentage) {
+    return eng::format("{0}", percentage * 100.0f) + "%";
+}
+
+std::vector<int> Reference::GetAllFlowerPercentTiers() const {
+    std::vector<int> tiers;
+    for (const auto& row : FlowerData) tiers.push_back(row->teir);
+    return tiers;
+}
+
+std::shared_ptr<FlowerPercentItem> Reference::GetNearestFlowerPercentageItem(float percentage) const {
+    if (FlowerData.empty()) throw std::out_of_range("The flower table is empty");
+    const int p = Approximately(percentage, 0.0f) ? 100 : static_cast<int>(percentage * 100.0f);
+    // The greatest tier not above p, the earliest on a tie; a first row above p must not hide the
+    // lower tiers after it, so the first row answers only when every tier is above p.
+    std::shared_ptr<FlowerPercentItem> held;
+    for (const auto& row : FlowerData)
+        if (row->teir <= p && (!held || row->teir > held->teir)) held = row;
+    return held ? held : FlowerData.front();
+}
+
+std::string Reference::GetPercentSymbolSuffix(float percentage) const {
+    return std::to_string(GetNearestFlowerPercentageItem(percentage)->symbolSuffix);
+}
+
+std::shared_ptr<SummonFlowerItem> Reference::GetUpgradedFlower(const SummonFlowerItem& flower) {
+    const int p = static_cast<int>(flower.percentage * 100.0f);
+    for (std::size_t i = 0; i < FlowerData.size(); ++i) {
+        if (FlowerData[i]->teir != p) continue;
+        if (i + 1 == FlowerData.size()) return nullptr;
+        return GetFlowerDataItemForFlowerID(ReplaceAll(flower.flowerID, D3(p), D3(FlowerData[i + 1]->teir)));
+    }
+    return nullptr;
+}
+
+std::shared_ptr<SummonFlowerItem> Reference::GetSummonFlowerCopyWithPercentage(const SummonFlowerItem& flower,
+                                                                               int newPercentage) {
+    const int p = static_cast<int>(flower.percentage * 100.0f);
+    return GetFlowerDataItemForFlowerID(ReplaceAll(flower.flowerID, D3(p), D3(newPercentage)));
+}
+
+const Reference::FlowerTiers& Reference::GetAllPercentageVersionsOfFlower(const SummonFlowerItem& flower) {
+    const std::size_t cut = flower.flowerID.find_last_of("|_");
+    if (cut == std::string::npos) throw std::out_of_range("No percent in flower id " + flower.flowerID);
+    const std::string key = flower.flowerID.substr(0, cut);
+    if (_flowerPercentages) {
+        const auto found = _flowerPercentages->find(key);
+        if (found != _flowerPercentages->end()) return found->second;
+    }
+    FlowerTiers tiers;
+    for (const auto& row : FlowerData) {
+        auto copy = GetSummonFlowerCopyWithPercentage(flower, row->teir);
+        const int tier = static_cast<int>(copy->percentage * 100.0f);
+        const auto same =
+            std::find_if(tiers.begin(), tiers.end(), [tier](const auto& t) { return t.first == tier; });
+        if (same != tiers.end())
+            same->second = std::move(copy);
+        else
+            tiers.emplace_back(tier, std::move(copy));
+    }
+    if (!_flowerPercentages) _flowerPercentages.emplace();
+    return _flowerPercentages->insert_or_assign(key, std::move(tiers)).first->second;
+}
+
+int Reference::GetSellValueForFlowerID(const std::string& flowerID) {
+    return GetSellValueForFlower(*GetFlowerDataItemForFlowerID(flowerID));
+}
+
+int Reference::GetRecycleValueForFlowerID(const std::string& flowerID) {
+    const auto flower = GetFlowerDataItemForFlowerID(flowerID);
+    const float fragments = _gameConfiguration && _gameConfiguration->Gameplay()
+                                ? _gameConfiguration->Gameplay()->SummonItemFragmentsPerHCValue()
+                                : 0.0f;
+    return Rounded(AdjustPercentage(flower->percentage) * static_cast<float>(flower->value) * fragments);
+}
+
+int Reference::GetHCValueForFlowerID(const std::string& flowerID) {
+    return GetHCValueForFlower(*GetFlowerDataItemForFlowerID(flowerID));
+}
+
+// Random flowers.
+
+std::shared_ptr<SummonFlowerItem> Reference::GetRandomSummonFlower(SummonTrait trait) {
+    const int percIndex = eng::Rng::shared().range(1, 5);
+    return GetRandomSummonFlower(trait, percIndex);
+}
+
+std::shared_ptr<SummonFlowerItem> Reference::GetRandomSummonFlower(SummonTrait trait, int percIndex) {
+    const auto traitIndex = DrawRandomFlowerTraitIndex(trait);
+    if (!traitIndex) return nullptr;
+    return GetRandomSummonFlower(trait, *traitIndex, percIndex);
+}
+
+std::shared_ptr<SummonFlowerItem> Reference::GetRandomSummonFlower(SummonTrait trait, int traitIndex,
+                                                                   int percIndex) {
+    static constexpr int percents[] = {10, 20, 50, 100};
+    if (percIndex < 1 || percIndex > 4)
+        throw std::invalid_argument("unhandled percentage index: " + std::to_string(percIndex));
+    const std::string percent = PaddedPercent(percents[percIndex - 1]);
+    const char* prefix = nullptr;
+    switch (trait) {
+        case SummonTrait::Size:
+            prefix = "size_";
+            break;
+        case SummonTrait::Rarity:
+            prefix = "rarity_";
+            break;
+        case SummonTrait::Region:
+            prefix = "set_";
+            break;
+        default:
+            throw std::invalid_argument("unhandled trait for random flower: " + MemberName(trait));
+    }
+    return GetFlowerDataItemForFlowerID(prefix + std::to_string(traitIndex) + "_" + percent);
+}
+
+std::string Reference::GetRandomSummonFlowerSymbol(SummonTrait trait) {
+    const auto flower = GetRandomSummonFlower(trait, 1);
+    return flower ? flower->flowerSymbols.at("white") : std::string();
+}
+
+std::string Reference::GetRandomSummonFlowerSymbol(SummonTrait trait, int traitIndex) {
+    return GetRandomSummonFlower(trait, traitIndex, 1)->flowerSymbols.at("white");
+}
+
+std::optional<std::vector<std::string>> Reference::GetRandomSummonFlowerSymbols(SummonTrait trait,
+                                                                                int listLength,
+                                                                                bool filterSetType) {
+    int range = 0;
+    switch (trait) {
+        case SummonTrait::Region:
+            range = GetTotalSetsCount();
+            break;
+        case SummonTrait::Size:
+            range = 3;
+            break;
+        case SummonTrait::Rarity:
+            range = 5;
+            break;
+        default:
+            throw std::invalid_argument("unhandled trait for random flower: " + MemberName(trait));
+    }
+    return GetRandomSummonFlowerSymbols(trait, range, listLength, filterSetType);
+}
+
+std::optional<std::vector<std::string>> Reference::GetRandomSummonFlowerSymbols(SummonTrait trait,
+                                                                                int traitRange,
+                                                                                int listLength,
+                                                                                bool filterSetType) {
+    std::vector<int> indexes;
+    for (int index = 1; index <= traitRange; ++index)
+        if (trait != SummonTrait::Region || IsSetTraitIndexValid(index, filterSetType))
+            indexes.push_back(index);
+    if (indexes.empty()) return std::nullopt;
+    const auto shuffled = Quorrel::Extensions::Shuffle(indexes);
+    std::vector<std::string> symbols;
+    for (int i = 0; i < listLength; ++i)
+        symbols.push_back(
+            GetRandomSummonFlowerSymbol(trait, shuffled[static_cast<std::size_t>(i) % shuffled.size()]));
+    return symbols;
 }
 
 }  // namespace VerrinGamePlatform::Data

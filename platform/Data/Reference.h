@@ -17,6 +17,11 @@
 
 #include "Groundwell/Database/IDatabaseTable.h"
 #include "Groundwell/Fwd.h"
+#include "engine/Injection/Deps.h"
+#include "engine/Injection/Optional.h"
+#include "engine/Tasks/CancelToken.h"
+#include "engine/Tasks/Task.h"
+#include "platform/Data/DatabaseReference.h"
 #include "platform/Enumerations/SetType.h"
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Enumerations/SummonTrait.h"
@@ -49,22 +54,49 @@ class DateTime;
 
 namespace VerrinGamePlatform::Data {
 
+class EntityDataItem;
 class ItemStringGrammar;
 class SpeciesItem;
 class SetDetailsItem;
 class SummoningDataItem;
 class SummonFlowerItem;
 
-class Reference {
+class Reference : public DatabaseReference {
 public:
     template <class T>
     using Table = Quorrel::Groundwell::Data::IDatabaseTable<T>;
     template <class T>
     using List = std::vector<std::shared_ptr<T>>;
     using TraitWeights = std::map<Enumerations::Trait, std::shared_ptr<SummoningDataItem>>;
+    // A flower at each tier of the flower table: (tier in whole percent, flower), in table order.
+    using FlowerTiers = std::vector<std::pair<int, std::shared_ptr<SummonFlowerItem>>>;
+
+    // From the game scene's container: the 27 tables, then the services. The managers of later layers
+    // may be bound nowhere yet; the lookups that consult one then take its neutral answer.
+    using Inject =
+        eng::Deps<eng::Optional<Table<SpeciesItem>>, eng::Optional<Table<SummoningDataItem>>,
+                  eng::Optional<Table<SetDetailsItem>>, eng::Optional<Table<FlowerPercentItem>>,
+                  eng::Optional<Table<DecorationItem>>, eng::Optional<Table<MissionItem>>,
+                  eng::Optional<Table<AbilityItem>>, eng::Optional<Table<GoalItem>>,
+                  eng::Optional<Table<BuffItem>>, eng::Optional<Table<EventDetailItem>>,
+                  eng::Optional<Table<CreatureDetailItem>>, eng::Optional<Table<ShopListItem>>,
+                  eng::Optional<Table<HCShopListItem>>, eng::Optional<Table<ShopPackItem>>,
+                  eng::Optional<Table<ShopOfferItem>>, eng::Optional<Table<MiniEventSeedItem>>,
+                  eng::Optional<Table<MiniEventWispItem>>, eng::Optional<Table<MiniEventMiscItem>>,
+                  eng::Optional<Table<MiniEventRewardItem>>, eng::Optional<Table<MiniEventCharacterItem>>,
+                  eng::Optional<Table<MiniEventCharacterNarrativeItem>>,
+                  eng::Optional<Table<NectarFlowerItem>>, eng::Optional<Table<SummoningPoolItem>>,
+                  eng::Optional<Table<Data::MissionExtraData>>, eng::Optional<Table<LunarPhaseItem>>,
+                  eng::Optional<Table<ZodiacPhaseItem>>, eng::Optional<Table<SocialPointRewardItem>>,
+                  eng::Optional<Configuration::VGPGameConfiguration>, eng::Optional<Managers::MiscManager>,
+                  eng::Optional<Managers::IBuffManager>, eng::Optional<Managers::IEventManager>,
+                  eng::Optional<Quorrel::Groundwell::Localisation::ILocalisationProvider>,
+                  eng::Optional<Managers::IAbilityManager>, eng::Optional<Managers::ICollectionManager>,
+                  eng::Optional<Quorrel::Groundwell::Managers::TimeManager>,
+                  eng::Optional<Managers::IMiniEventManager>, eng::Optional<Managers::IDecorationManager>>;
 
     Reference();
-    ~Reference();
+    ~Reference() override;
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
 
@@ -195,6 +227,11 @@ public:
     // The first lunar (zodiac) record of the date's phase; throws std::out_of_range when there is none.
     std::shared_ptr<LunarPhaseItem> GetDateTimeLunarPhaseItem(const eng::DateTime& dateTime) const;
     std::shared_ptr<ZodiacPhaseItem> GetDateTimeZodiacPhaseItem(const eng::DateTime& dateTime) const;
+    // The same for the game clock's now in local time (the lunar form reads the clock for each record).
+    std::shared_ptr<LunarPhaseItem> GetCurrentLunarPhaseItem() const;
+    std::shared_ptr<ZodiacPhaseItem> GetCurrentZodiacPhaseItem() const;
+    // The localised name of the date's moon phase (new, crescent, half, gibbous or full moon).
+    std::string MoonPhaseLocalisation(const eng::DateTime& currentTime) const;
     // The first record naming the species exactly; false and null otherwise.
     bool TryGetLunarPhase(std::string_view speciesID, std::shared_ptr<LunarPhaseItem>& outPhase) const;
     bool TryGetZodiacPhase(std::string_view speciesID, std::shared_ptr<ZodiacPhaseItem>& outPhase) const;
@@ -238,6 +275,17 @@ public:
     int GetUnlockedEventSetsCount() const;
     bool CanUnlockSpeciesWithHC(std::string_view speciesID) const;
     bool CanUnlockDecorationWithHC(std::string_view decorationID) const;
+    // The text of the species' ability: "MAX_LEVEL"'s text for none, the set bonus for "-", else the
+    // ability manager's description (nothing for an ability it does not know).
+    std::optional<std::string> GetAbilityDescriptionForID(std::string_view speciesID) const;
+    // The nectar targets of a butterfly (one per level from currLevel up to fuseLevel, or the one at
+    // currLevel) or a beefly (its stage's pollen target); empty for any other entity. The first target
+    // is written to outStoredNectarTarget, which is left alone when there is none.
+    std::vector<int> GetNectarTargetForEntity(const EntityDataItem& data, int& outStoredNectarTarget) const;
+    // Switches off the sets of the misc list "forceDisableCanAccessSets" of which the player owns no
+    // species (and their species), makes every other set and species accessible, and splits the sets
+    // into EventSetData and NonEventSetData. Completes at once; nothing changes without the list.
+    eng::Task<> LockSets(eng::CancelToken cancellationToken = {});
     // Copies of the sets split by LockSets; nothing for the event sets until it has run.
     std::optional<List<SetDetailsItem>> GetEventSets() const { return EventSetData; }
     List<SetDetailsItem> GetNonEventSets() const { return NonEventSetData.value_or(List<SetDetailsItem>{}); }
@@ -249,6 +297,61 @@ public:
                                                          std::vector<std::string>& outMatchGroups) const;
     const ItemStringGrammar& Grammar() const { return *_grammar; }
 
+    // Display texts of item strings. The empty string for a null item string. Counts are parsed from
+    // the string's pieces: a string of a counted kind without them throws (eng::FormatException or
+    // std::out_of_range).
+    std::string GetLocalisedNameForItem(const std::optional<std::string>& itemString) const;
+    // A shop pack's content item and its count.
+    std::string GetLocalisedNameForItem(const std::string& itemID, int itemNum) const;
+    // The amount of a currency item ("HC_25", "HC:25" give "25"), else the item's display text.
+    std::string GetLocalisedNameOrAmount(const std::string& itemString) const;
+    // "250 " + the text of "SC_PLURAL" for "SC_250"; "FB" counts as "HC".
+    std::string CurrencyLocalisation(const std::string& currencyString) const;
+    // "50% " + the flower's localised name for "rarity_3_050".
+    std::string FlowerLocalisation(const std::string& flowerString) const;
+
+    // Flower ids and flower items. A flower item is built once per id (ids compare ignoring case) and
+    // never changes; building one that the data cannot name throws, and nothing is cached then.
+    std::string BuildFlowerID(Enumerations::SummonTrait traitType, const std::string& trait,
+                              int percentage) const;
+    std::shared_ptr<SummonFlowerItem> GetSummonFlower(Enumerations::SummonTrait traitType,
+                                                      const std::string& trait, int percentage);
+    std::shared_ptr<SummonFlowerItem> GetFlowerDataItemForFlowerID(const std::string& flowerID);
+    // The key of the trait text in the summon-trait constants ("set" gives "SET"); else the text itself.
+    static std::string GetTraitKeyFromTraitType(const std::string& traitType);
+    int GetTraitIndexFromRarity(std::string_view rarityString) const;
+    int GetTraitIndexFromSize(std::string_view sizeString) const;
+    std::shared_ptr<SummoningDataItem> GetSummoningDataItem(std::string_view traitIndex,
+                                                            std::string_view traitType) const;
+    // "white", "brown" and "glow" symbol sprite names.
+    std::map<std::string, std::string> GetSymbolsForSetFromTrait(const std::string& traitType,
+                                                                 const std::string& traitIndex) const;
+    // The localisation key of the flower's name; empty when a set flower's index names no set.
+    std::string GetSetFlowerNameFromTrait(const std::string& traitType, const std::string& traitIndex) const;
+    std::string GetSetFlowerNameFromTraitString(const std::string& traitType,
+                                                const std::string& traitIndex) const;
+    std::string GetFlowerTraitString(const std::string& traitType, const std::string& traitIndex) const;
+    int GetSellValueForTrait(const std::string& traitType, const std::string& traitIndex) const;
+    std::string GetDescForFlowerID(const std::string& traitType, const std::string& flowerPercentString,
+                                   const std::string& flowerNameString) const;
+    // 0.5 gives "50%", 0.125 "12.5%" (the current culture's number form).
+    static std::string GetFlowerPercentageString(float percentage);
+    std::vector<int> GetAllFlowerPercentTiers() const;
+    // The row with the greatest tier not above the percentage (0 counts as 100 %), the first row when
+    // every tier is above it; the table must not be empty.
+    std::shared_ptr<FlowerPercentItem> GetNearestFlowerPercentageItem(float percentage) const;
+    std::string GetPercentSymbolSuffix(float percentage) const;
+    // Null at the last tier or when the flower's tier is not in the table.
+    std::shared_ptr<SummonFlowerItem> GetUpgradedFlower(const SummonFlowerItem& flower);
+    std::shared_ptr<SummonFlowerItem> GetSummonFlowerCopyWithPercentage(const SummonFlowerItem& flower,
+                                                                        int newPercentage);
+    // Cached per flower (by its id without the percent) and shared.
+    const FlowerTiers& GetAllPercentageVersionsOfFlower(const SummonFlowerItem& flower);
+    // The flower-id forms of the flower prices.
+    int GetSellValueForFlowerID(const std::string& flowerID);
+    int GetRecycleValueForFlowerID(const std::string& flowerID);
+    int GetHCValueForFlowerID(const std::string& flowerID);
+
     // Weight tables of the trait values for a summon roll and for a flower drop.
     Utilities::WeightTable GetTraitWeightTableForSummon(Enumerations::SummonTrait summonTrait) const;
     Utilities::WeightTable GetTraitWeightTableForFlowerDrop(Enumerations::SummonTrait summonTrait) const;
@@ -257,6 +360,23 @@ public:
     // Region one of the set trait indexes that some set carries; nothing (logged) when no set carries
     // one. Other traits throw std::invalid_argument.
     std::optional<int> DrawRandomFlowerTraitIndex(Enumerations::SummonTrait trait) const;
+    // Random flowers. Percent index 1-4 stands for 10, 20, 50 and 100 %. A trait other than Size, Rarity
+    // and Region, or a percent index outside 1-4, throws std::invalid_argument. A region flower is drawn
+    // among the set trait indexes some set carries; null (logged) when there is none.
+    std::shared_ptr<SummonFlowerItem> GetRandomSummonFlower(Enumerations::SummonTrait trait);
+    std::shared_ptr<SummonFlowerItem> GetRandomSummonFlower(Enumerations::SummonTrait trait, int percIndex);
+    std::shared_ptr<SummonFlowerItem> GetRandomSummonFlower(Enumerations::SummonTrait trait, int traitIndex,
+                                                            int percIndex);
+    // The "white" symbol of the flower at percent index 1; empty when there is no flower.
+    std::string GetRandomSummonFlowerSymbol(Enumerations::SummonTrait trait);
+    std::string GetRandomSummonFlowerSymbol(Enumerations::SummonTrait trait, int traitIndex);
+    // listLength symbols of the shuffled trait indexes 1..range, the shuffled order repeating; region
+    // indexes only where IsSetTraitIndexValid holds; nothing when no index is left.
+    std::optional<std::vector<std::string>> GetRandomSummonFlowerSymbols(Enumerations::SummonTrait trait,
+                                                                         int listLength, bool filterSetType);
+    std::optional<std::vector<std::string>> GetRandomSummonFlowerSymbols(Enumerations::SummonTrait trait,
+                                                                         int traitRange, int listLength,
+                                                                         bool filterSetType);
     // A random whole number from min to max, both included.
     static int rando(int min, int max);
     std::optional<std::vector<std::string>> GetAllPossibleEventFlowers() const;
@@ -276,6 +396,10 @@ private:
     void BuildSummonWeights();
     const SpeciesItem& RequireSpecies(std::string_view speciesID) const;
     int MiscInt(const std::string& key) const;
+    std::string Localise(const std::string& key) const;
+    eng::DateTime LocalNow() const;
+    std::shared_ptr<SetDetailsItem> FindSetByTraitIndex(std::string_view traitIndex) const;
+    std::shared_ptr<SummonFlowerItem> BuildFlowerItem(const std::string& flowerID) const;
 
     std::unique_ptr<const ItemStringGrammar> _grammar;
 
@@ -322,6 +446,8 @@ private:
     CaseInsensitiveMap<std::shared_ptr<SpeciesItem>> _speciesCache;
     CaseInsensitiveMap<std::shared_ptr<SetDetailsItem>> _setDetailsCache;
     CaseInsensitiveMap<List<SpeciesItem>> _speciesInSetLookup;
+    CaseInsensitiveMap<std::shared_ptr<SummonFlowerItem>> _summonFlowerCache;
+    std::optional<std::unordered_map<std::string, FlowerTiers>> _flowerPercentages;
 };
 
 }  // namespace VerrinGamePlatform::Data

@@ -16,6 +16,7 @@
 #include "platform/Data/ExpansionBucket.h"
 #include "platform/Data/GoalBucket.h"
 #include "platform/Data/LeaderboardBucket.h"
+#include "platform/Data/MiniEventBucket.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Data/MissionBucket.h"
 #include "platform/Data/PlayerBucket.h"
@@ -52,6 +53,9 @@ public:
     RewardVideoBucket rewardVideoBucket;
     MiniEventTarsuBucket miniEventTarsuBucket;
     LeaderboardBucket leaderboardBucket;
+    // The mini-event bucket of older documents: none after construction, written only when held, and
+    // not among the buckets (nothing clears it).
+    std::shared_ptr<MiniEventBucket> miniEventData;
 
     static void describe(eng::json::Members<VerrinGameSaveData>& m) {
         DescribeDocument(m, &VerrinGameSaveData::userData);
@@ -80,7 +84,8 @@ public:
             .member("BuffData", &S::buffBucket, in)
             .member("rewardVideoData", &S::rewardVideoBucket, in)
             .member("MiniEventTarsuData", &S::miniEventTarsuBucket, in)
-            .member("LeaderboardData", &S::leaderboardBucket, in);
+            .member("LeaderboardData", &S::leaderboardBucket, in)
+            .member("MiniEventData", &S::miniEventData, in | eng::json::MemberFlags::OmitNull);
     }
 
 protected:

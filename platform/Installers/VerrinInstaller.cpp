@@ -5,7 +5,6 @@
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "Groundwell/Utilities/AssetLoader.h"
 #include "engine/Injection/InjectionException.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
@@ -39,6 +38,7 @@
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Data/ZodiacPhaseItem.h"
+#include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
@@ -48,6 +48,13 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
+#include "platform/Particles/UIParticles.h"
+#include "platform/Sprites/AddressableSpriteAtlasLookup.h"
+#include "platform/Sprites/AddressableSpriteLookup.h"
+#include "platform/Sprites/AssetLoader.h"
+#include "platform/Sprites/SkeletonScaleLookup.h"
+#include "platform/Sprites/StaticSpriteAtlasLookup.h"
+#include "platform/Sprites/StaticSpriteLookup.h"
 
 namespace VerrinGamePlatform::Installers {
 
@@ -99,6 +106,15 @@ void BindComponentOn(Container& container, eng::Ref<eng::SceneObject> object, co
     });
 }
 
+// A lookup asset the scene references, as the given instance; missing, it fails when first asked for.
+template <class T>
+void BindLookup(Container& container, std::shared_ptr<T> lookup, const char* field) {
+    container.bind<T>().fromFactory([lookup, field](Container&) {
+        if (!lookup) throw eng::InjectionException(std::string("The lookup '") + field + "' is not set");
+        return eng::Made<T>(lookup.get(), {});
+    });
+}
+
 void BindOrientationHandler(Self& installer, Container& container) {
     BindComponentOn<Managers::OrientationHandler>(container, installer.orientationHandler,
                                                   "orientationHandler");
@@ -131,8 +147,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {21, "BuffManager", nullptr},
         {22, "DialogManager", nullptr},
         {23, "StorageManager", nullptr},
-        {24, "AssetLoader",
-         [](Self&, Container& c) { c.bind<Quorrel::Groundwell::Utilities::AssetLoader>(); }},
+        {24, "AssetLoader", [](Self&, Container& c) { c.bind<Sprites::AssetLoader>(); }},
         {25, "ExpansionManager", nullptr},
         {26, "PollenManager", nullptr},
         {27, "EntitySpawnManager", nullptr},
@@ -166,10 +181,18 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {55, "LightingManager", nullptr},
         {56, "StatsManager", nullptr},
         {57, "VisitingEntityManager", nullptr},
-        {58, "AddressableSpriteAtlasLookup", nullptr},
-        {59, "StaticSpriteAtlasLookup", nullptr},
-        {60, "AddressableSpriteLookup", nullptr},
-        {61, "StaticSpriteLookup", nullptr},
+        {58, "AddressableSpriteAtlasLookup",
+         [](Self& s, Container& c) {
+             BindLookup(c, s._addressableSpriteAtlases, "_addressableSpriteAtlases");
+         }},
+        {59, "StaticSpriteAtlasLookup",
+         [](Self& s, Container& c) { BindLookup(c, s._staticSpriteAtlases, "_staticSpriteAtlases"); }},
+        {60, "AddressableSpriteLookup",
+         [](Self& s, Container& c) {
+             BindLookup(c, s._addressableSpriteLookup, "_addressableSpriteLookup");
+         }},
+        {61, "StaticSpriteLookup",
+         [](Self& s, Container& c) { BindLookup(c, s._staticSpriteLookup, "_staticSpriteLookup"); }},
         {62, "MapManager", nullptr},
         {63, "TutorialSelector", nullptr},
         {64, "GuidancePanel", nullptr},
@@ -189,7 +212,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {78, "RewardIconUITemplate", nullptr},
         {79, "CreatureContainerTemplate", nullptr},
         {80, "DragTrailTemplate", nullptr},
-        {81, "UIParticles", nullptr},
+        {81, "UIParticles",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<Particles::UIParticles::Factory>(c, s.UIParticlesObject,
+                                                                  "UIParticlesObject");
+         }},
         {82, "GridMenuButton", nullptr},
         {83, "LevelIndicatorTemplate", nullptr},
         {84, "GuidanceTargetInScene", nullptr},

@@ -5,7 +5,9 @@
 // without a binder. A binding of a component on a scene object fails when first asked for while the
 // object or its component is missing; the installer checks nothing itself.
 //
-// The references are set by whoever builds the scene and held by handle.
+// The references are set by whoever builds the scene: scene objects held by handle, the lookup assets
+// shared with the container, templates copied into their factories.
+#include <memory>
 #include <vector>
 
 #include "engine/Core/Ref.h"
@@ -13,6 +15,14 @@
 #include "engine/Injection/Installer.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Installers/InstallStep.h"
+#include "platform/Installers/ObjectTemplate.h"
+
+namespace VerrinGamePlatform::Sprites {
+class AddressableSpriteAtlasLookup;
+class AddressableSpriteLookup;
+class StaticSpriteAtlasLookup;
+class StaticSpriteLookup;
+}  // namespace VerrinGamePlatform::Sprites
 
 namespace VerrinGamePlatform::Installers {
 
@@ -21,6 +31,12 @@ public:
     using Step = InstallStep<VerrinInstaller, eng::Container>;
 
     eng::Ref<eng::SceneObject> orientationHandler;
+    ObjectTemplate UIParticlesObject;
+    // The sprite lookups the scene references, each bound as the given instance.
+    std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
+    std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
+    std::shared_ptr<Sprites::AddressableSpriteLookup> _addressableSpriteLookup;
+    std::shared_ptr<Sprites::StaticSpriteLookup> _staticSpriteLookup;
 
     void InstallBindings(eng::Container& container) override;
     static const std::vector<Step>& Steps();

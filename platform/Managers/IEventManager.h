@@ -11,6 +11,8 @@ public:
     virtual ~IEventManager() = default;
     // The flower ids of the current event's set; nothing when there is no current event.
     virtual std::optional<std::vector<std::string>> GetEventSetFlowerIDs() const = 0;
+    // The event type of the first event record of the set; nothing when no event names the set.
+    virtual std::optional<std::string> GetEventTypeForSetID(const std::string& setID) const = 0;
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -83,11 +83,33 @@ public:
         return std::get<TablePtr<T>>(tables).get();
     }
 
+    // The services a database is given; any may be null.
+    struct Services {
+        VerrinGamePlatform::Configuration::VGPGameConfiguration* gameConfiguration = nullptr;
+        VerrinGamePlatform::Managers::MiscManager* miscManager = nullptr;
+        VerrinGamePlatform::Managers::IBuffManager* buffManager = nullptr;
+        VerrinGamePlatform::Managers::IEventManager* eventManager = nullptr;
+        Quorrel::Groundwell::Localisation::ILocalisationProvider* localisationProvider = nullptr;
+        VerrinGamePlatform::Managers::IAbilityManager* abilityManager = nullptr;
+        VerrinGamePlatform::Managers::ICollectionManager* collectionManager = nullptr;
+        Quorrel::Groundwell::Managers::TimeManager* timeManager = nullptr;
+        VerrinGamePlatform::Managers::IMiniEventManager* miniEventManager = nullptr;
+        VerrinGamePlatform::Managers::IDecorationManager* decorationManager = nullptr;
+    };
+
     // Hands every table to the database, with the services given (any may be null).
     void init(VerrinGamePlatform::Data::Reference& reference,
               VerrinGamePlatform::Managers::MiscManager* miscManager = nullptr,
               VerrinGamePlatform::Managers::IEventManager* eventManager = nullptr,
               VerrinGamePlatform::Managers::IBuffManager* buffManager = nullptr) {
+        Services services;
+        services.miscManager = miscManager;
+        services.eventManager = eventManager;
+        services.buffManager = buffManager;
+        init(reference, services);
+    }
+
+    void init(VerrinGamePlatform::Data::Reference& reference, const Services& s) {
         using namespace VerrinGamePlatform::Data;
         reference.Init(
             get<SpeciesItem>(), get<SummoningDataItem>(), get<SetDetailsItem>(), get<FlowerPercentItem>(),
@@ -97,8 +119,9 @@ public:
             get<MiniEventMiscItem>(), get<MiniEventRewardItem>(), get<MiniEventCharacterItem>(),
             get<MiniEventCharacterNarrativeItem>(), get<NectarFlowerItem>(), get<SummoningPoolItem>(),
             get<MissionExtraData>(), get<LunarPhaseItem>(), get<ZodiacPhaseItem>(),
-            get<SocialPointRewardItem>(), nullptr, miscManager, buffManager, eventManager, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr);
+            get<SocialPointRewardItem>(), s.gameConfiguration, s.miscManager, s.buffManager, s.eventManager,
+            s.localisationProvider, s.abilityManager, s.collectionManager, s.timeManager, s.miniEventManager,
+            s.decorationManager);
     }
 
 private:

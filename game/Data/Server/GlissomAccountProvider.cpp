@@ -5,6 +5,7 @@
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/SecureSettings.h"
 #include "engine/Files/Storage.h"
 #include "engine/Json/Json.h"
 #include "engine/Text/Format.h"
@@ -94,10 +95,25 @@ void GlissomAccountProvider::MigrateData(const std::string& rawResponse, std::in
     migration.Now = now;
     migration.Migrate(rawResponse);
     RequiredHCPayout = migration.RequiredHCPayout;
+    _oldMiniEventRewardList = std::move(migration.OldMiniEventRewardList);
+    _oldMiniEventEndStamp = migration.OldMiniEventEndStamp;
+    // The older client kept the picture as a path; only its last part names it now.
+    const std::string picture = GetLocalSaveDisplayPicture();
+    if (const auto slash = picture.rfind('/'); !picture.empty() && slash != std::string::npos) {
+        const std::string name = picture.substr(slash + 1);
+        eng::logInfo("Migration: Converted DP string: " + picture + " to: " + name);
+        SetLocalSaveDisplayPicture(name);
+        NewDPString = name;
+    }
     _pub->SetDataAsMigrated();
     DataMigratedThisSession = true;
     DeleteLegacyLocalData();
     _migratingUser = false;
+}
+
+std::string GlissomAccountProvider::GetDeviceID() const {
+    std::string id = eng::SecureSettings::current().get("android_id");
+    return id.empty() ? Base::GetDeviceID() : id;
 }
 
 bool GlissomAccountProvider::DataDuplicationChecker() {

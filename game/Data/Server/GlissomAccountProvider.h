@@ -80,6 +80,15 @@ public:
     // Moves the older client's buckets of the raw server answer into the save, once per player.
     void MigrateData(const std::string& rawResponse, std::int64_t now);
     bool MigratingUser() const { return _migratingUser; }
+    // The older mini event's converted rewards and end time, kept only when they could not be used.
+    const std::optional<std::vector<std::vector<std::string>>>& GetOldMiniEventRewardList() const {
+        return _oldMiniEventRewardList;
+    }
+    std::int64_t GetOldMiniEventEndStamp() const { return _oldMiniEventEndStamp; }
+
+    // The device's own id (Android's secure setting "android_id"); where the platform gives none, the
+    // installation's identifier, so the login never sends an empty id.
+    std::string GetDeviceID() const override;
 
     // The files of the older client, inside the application's files folder.
     static constexpr const char* LegacyLocalDataFile = "localData";
@@ -98,6 +107,8 @@ private:
     mutable bool _migratingUser = false;
     mutable bool _legacyLoaded = false;
     mutable std::optional<LegacyUserAccountContainer> _legacyAccount;
+    std::optional<std::vector<std::vector<std::string>>> _oldMiniEventRewardList;
+    std::int64_t _oldMiniEventEndStamp = 0;
 };
 
 }  // namespace Glissom::Data::Server

@@ -8,14 +8,20 @@
 #include <vector>
 
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
+#include "engine/Text/Format.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomSaveRepairs.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/BucketDataMigration.h"
+#include "platform/Data/MiniEventBucket.h"
 
 namespace Glissom::Data::Server {
 
 namespace {
 
 using eng::json::Value;
+using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Data::DecorData;
 using VerrinGamePlatform::Data::EntityDataItem;
 
@@ -75,6 +81,19 @@ constexpr RoomPosition kRooms[] = {
     {"m100539", -33.89f, 34.52f},
 };
 
+// The room's place in the older client's order; -1 for a room not in it.
+int roomPlace(const std::string& id) {
+    for (std::size_t i = 0; i < std::size(kRooms); ++i) {
+        if (id == kRooms[i].id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// A block that holds nothing is treated as absent.
+bool holds(const std::optional<Value>& block) {
+    return block && block->isObject() && !block->asObject()->empty();
+}
+
 const RoomPosition* findRoom(const std::string& id) {
     for (const RoomPosition& room : kRooms) {
         if (id == room.id) return &room;
@@ -96,6 +115,9 @@ void lowerFirst(std::optional<std::string>& value) {
     if (value && !value->empty() && (*value)[0] >= 'A' && (*value)[0] <= 'Z')
         (*value)[0] = static_cast<char>((*value)[0] - 'A' + 'a');
 }
+
+// More decorations than the older client could hold.
+constexpr std::int64_t kMaxDecorations = 10000;
 
 struct Glowbug {
     const char* species;
@@ -149,15 +171,27 @@ bool GlissomLegacyMigration::Migrate(std::string_view rawAnswer) {
         eng::logError("[GlissomAccountProvider] The older client's answer is not JSON; nothing was migrated");
         return false;
     }
-    if (auto block = FindBucket(*answer, "SummonData")) MigrateSummon(*block);
-    if (auto block = FindBucket(*answer, "CreatureData")) MigrateCreatures(*block);
-    if (auto block = FindBucket(*answer, "ButterflyStorage")) MigrateStorage(*block);
-    if (auto block = FindBucket(*answer, "DecorData")) MigrateDecorations(*block);
-    if (auto block = FindBucket(*answer, "userData")) MigrateUser(*block);
-    if (auto block = FindBucket(*answer, "MissionData")) MigrateMission(*block);
-    if (auto block = FindBucket(*answer, "ShopData")) MigrateShop(*block);
+    auto block = [&answer](std::string_view key) {
+        auto found = FindBucket(*answer, key);
+        return holds(found) ? found : std::nullopt;
+    };
+    const auto collection = block("CollectionData");
+    const auto decorations = block("DecorData");
+    if (auto summon = block("SummonData")) MigrateSummon(*summon);
+    if (auto expansion = block("ExpansionData"))
+        MigrateExpansion(*expansion, collection ? &*collection : nullptr);
+    if (auto creatures = block("CreatureData")) MigrateCreatures(*creatures);
+    if (auto nectar = block("NectarData")) MigrateNectar(*nectar);
+    if (auto storage = block("ButterflyStorage")) MigrateStorage(*storage);
+    if (decorations) MigrateDecorations(*decorations);
+    if (auto user = block("userData")) MigrateUser(*user);
+    if (auto mission = block("MissionData")) MigrateMission(*mission);
+    if (auto miniEvent = block("MiniEventData")) MigrateMiniEvent(*miniEvent);
+    if (auto shop = block("ShopData")) MigrateShop(*shop);
     MassageCollection();
-    if (auto block = FindBucket(*answer, "FyberData")) MigrateRewardVideos(*block);
+    if (auto videos = block("FyberData")) MigrateRewardVideos(*videos);
+    if (auto tutorial = block("TutorialData"))
+        MigrateTutorial(*tutorial, decorations ? &*decorations : nullptr);
     MassageGoals();
     if (RequiredHCPayout > 0) _data.playerBucket.attributes.migrationGlowbugPayout = RequiredHCPayout;
     return true;
@@ -180,6 +214,7 @@ std::optional<EntityDataItem> GlissomLegacyMigration::ConvertCreatureToEntityDat
     item.colorID = static_cast<std::int32_t>(integer(attrs.find("colorID")).value_or(0));
     const Value* altForm = attrs.find("altFormOn");
     item.altFormOn = altForm && altForm->asBool().value_or(false) ? 1 : 0;
+    item.layerID = VerrinConstants::gameLayers().at("entities");
     item.effectFlag.emplace();
     lowerFirst(item.entityType);
     const std::string* shift = text(attrs, "shift");
@@ -232,6 +267,140 @@ void GlissomLegacyMigration::MigrateCreatures(const Value& block) {
         }
         _data.creatureBucket.creatures.push_back(std::move(*item));
     }
+}
+
+void GlissomLegacyMigration::MigrateExpansion(const Value& block, const Value* collection) {
+    const Value* collectionAttrs = collection ? attributes(*collection) : nullptr;
+    const auto population =
+        collectionAttrs ? integer(collectionAttrs->find("playerExtraPopulation")).value_or(0) : 0;
+    const int extra = population >= 1 ? static_cast<int>(population / 2) : 0;
+    eng::logInfo("Migrating Expansion Data Bucket");
+    const Value* attrs = attributes(block);
+    if (attrs == nullptr) return;
+    constexpr int maxChops = VerrinConstants::MAX_CHOPS;
+    auto& expansion = _data.expansionBucket;
+    const int cleared = static_cast<int>(integer(attrs->find("numberExpansionsCleared")).value_or(0)) + extra;
+    expansion.numberExpansionChopped =
+        maxChops * extra + static_cast<int>(integer(attrs->find("numberExpansionChopped")).value_or(0));
+    expansion.numberExpansionsCleared = cleared;
+
+    // The older map in its own order, room id to stage.
+    std::vector<std::pair<std::string, std::int32_t>> rooms;
+    if (const Value* map = attrs->find("expStgMap"); map && map->isObject()) {
+        for (const auto& [room, stage] : *map->asObject())
+            rooms.emplace_back(room, static_cast<std::int32_t>(stage.asInt64().value_or(0)));
+    }
+    auto listed = [&rooms](const std::string& id) {
+        return std::any_of(rooms.begin(), rooms.end(), [&id](const auto& room) { return room.first == id; });
+    };
+    if (static_cast<int>(rooms.size()) < cleared) {
+        int added = 0;
+        for (const RoomPosition& room : kRooms) {
+            if (added >= extra + 1) break;
+            if (listed(room.id)) continue;
+            rooms.emplace_back(room.id, maxChops);
+            ++added;
+        }
+        eng::logInfo(eng::format("Added {0} extra rooms and {1} chops.", extra, maxChops * extra));
+    }
+    std::stable_sort(rooms.begin(), rooms.end(),
+                     [](const auto& a, const auto& b) { return roomPlace(a.first) < roomPlace(b.first); });
+    expansion.expStgMap.clear();
+    for (const auto& [room, stage] : rooms) expansion.expStgMap[ConvertRoomID(room)] = stage;
+}
+
+void GlissomLegacyMigration::MigrateNectar(const Value& block) {
+    eng::logInfo("Migrating Nectar Data Bucket");
+    const Value* attrs = attributes(block);
+    const Value* nectar = attrs ? attrs->find("generatedNectar") : nullptr;
+    if (nectar == nullptr || !nectar->isArray()) return;
+    // Grouped by room, rooms in first-seen order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (const Value& entry : *nectar->asArray()) {
+        const std::string* text = entry.asString();
+        if (text == nullptr) continue;
+        std::string id = *text;
+        std::replace(id.begin(), id.end(), 'm', 'g');
+        const std::string room = id.substr(0, id.find('_'));
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&room](const auto& g) { return g.first == room; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {room, {}});
+        group->second.push_back(std::move(id));
+    }
+    const std::string& flowerType = VerrinConstants::entityTypes().at("TYPE_POLLENFLOWER");
+    for (auto& [room, ids] : groups) {
+        for (EntityDataItem& creature : _data.creatureBucket.creatures) {
+            if (creature.entityType == flowerType && creature.homeRoomID == room) {
+                creature.generatedNectar = ids;
+                break;
+            }
+        }
+    }
+}
+
+void GlissomLegacyMigration::MigrateMiniEvent(const Value& block) {
+    eng::logInfo("Migrating MiniEvent Data Bucket");
+    auto old = std::make_shared<VerrinGamePlatform::Data::MiniEventBucket>();
+    if (!eng::json::fromJsonOverwrite(block.dump(), *old).ok()) {
+        eng::logWarning("[GlissomAccountProvider] The older mini-event bucket could not be read");
+        return;
+    }
+    if (!old->attributes) return;
+    const auto& tutorial = old->attributes->tutorialData;
+    MiniEventTutorialPlayed = tutorial && tutorial->AnyPlayed();
+    auto& current = _data.miniEventTarsuBucket;
+    VerrinGamePlatform::Data::BucketDataMigration conversion;
+    conversion.MigrateAndCleanMiniEventBucket(old, current);
+    if (!conversion.FinalMiniEventRewardInvalid) return;
+    OldMiniEventEndStamp = current.activeMiniEvent ? current.activeMiniEvent->endTime : 0;
+    OldMiniEventRewardList = current.rewardData.rewardContents;
+    current.rewardData.rewardContents.reset();
+}
+
+void GlissomLegacyMigration::MigrateTutorial(const Value& block, const Value* decorations) {
+    eng::logInfo("Migrating Tutorial Data Bucket");
+    const Value* attrs = attributes(block);
+    if (attrs == nullptr) return;
+    auto& tutorial = _data.tutorialBucket;
+    const Value* firstTime = attrs->find("firstTime");
+    const Value* complete = attrs->find("complete");
+    tutorial.firstTime = firstTime && firstTime->asBool().value_or(false);
+    tutorial.allComplete = complete && complete->asBool().value_or(false);
+    // The older client wrote an empty list as {}: anything but an array reads as no list.
+    std::vector<std::string> list;
+    if (const Value* items = attrs->find("completelist"); items && items->isArray()) {
+        for (const Value& item : *items->asArray()) {
+            if (const std::string* id = item.asString()) list.push_back(*id);
+        }
+    }
+    if (auto fly = std::find(list.begin(), list.end(), "feedFly"); fly != list.end()) *fly = "feedFrog";
+    tutorial.completelist = std::move(list);
+    if (const Value* stats = attrs->find("statList"); stats && stats->isObject()) {
+        for (const auto& [id, state] : *stats->asObject()) {
+            VerrinGamePlatform::Data::StatItem stat;
+            stat.tutorialID = id;
+            stat.state = state.asInt64().value_or(0);
+            tutorial.statList.push_back(std::move(stat));
+        }
+    }
+    auto& done = tutorial.completelist;
+    auto add = [&done](std::initializer_list<const char*> ids) {
+        done.insert(done.end(), ids.begin(), ids.end());
+    };
+    const auto summons = _data.summonBucket.numSummons;
+    if (summons && *summons >= 10) {
+        add({"collectFly", "atrct4"});
+        if (std::find(done.begin(), done.end(), "hrryEgg") == done.end()) add({"hrryEgg"});
+    }
+    const auto score = _data.playerBucket.Inventory.score;
+    if (score && *score >= 400) add({"unlockFrog", "feedFrog"});
+    if (decorations == nullptr) return;
+    if (HadAnyDecorations) add({"clearingSpot", "placeDecor"});
+    if (MiniEventTutorialPlayed) {
+        add({"MINI_EVENT_TUT_CLAIMSEEDS", "MINI_EVENT_TUT_OPENSEEDS", "MINI_EVENT_TUT_FERTILISER",
+             "MINI_EVENT_TUT_PLANTSEEDS", "MINI_EVENT_TUT_HARVESTPLANT", "MINI_EVENT_TUT_CLAIMREWARD"});
+    }
+    if ((score && *score >= 450) || GlowbugWasFound) add({"spawnGlowbug", "unlockGlowbug", "leavingGlowbug"});
 }
 
 void GlissomLegacyMigration::MigrateStorage(const Value& block) {
@@ -342,7 +511,10 @@ void GlissomLegacyMigration::MigrateDecorations(const Value& block) {
         for (const auto& [kind, countText] : *inventoryItems) {
             const std::string* text = countText.asString();
             const auto count = text ? integerText(*text) : std::nullopt;
+            // A count past any real inventory is not taken: the answer comes from outside, and such
+            // a text would otherwise make records until memory runs out.
             if (!count || *count < 1) continue;
+            if (*count > kMaxDecorations - static_cast<std::int64_t>(decor.decorInventory.size())) continue;
             for (std::int64_t i = 0; i < *count; ++i) {
                 DecorData item = make(kind);
                 decor.decorInventory.push_back(item);

@@ -1,12 +1,14 @@
 #pragma once
 // Part of the one-time move of a player of the older client: the older buckets are taken by key from
 // the server's raw answer, parsed with the JSON reader (a player-chosen text that holds a bucket name
-// or a brace changes nothing), and their summon, creature, storage, mission, decoration, user, shop,
-// rewarded-video, collection and goal values are written into the current save document.
+// or a brace changes nothing), and their summon, expansion, creature, nectar, storage, decoration,
+// user, mission, mini-event, shop, collection, rewarded-video, tutorial and goal values are written
+// into the current save document.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Json/Value.h"
 #include "platform/Data/EntityDataItem.h"
@@ -38,6 +40,12 @@ public:
     bool GlowbugWasFound = false;
     int CreaturesRead = 0;
     int CreaturesLeftOut = 0;
+    // The older mini event's tutorial had been played.
+    bool MiniEventTutorialPlayed = false;
+    // Kept when the older event's rewards could not be converted: the converted reward lists and the
+    // event's end time, for the game start-up to settle.
+    std::optional<std::vector<std::vector<std::string>>> OldMiniEventRewardList;
+    std::int64_t OldMiniEventEndStamp = 0;
 
     // The current record of an older creature; none for one that is not kept.
     std::optional<VerrinGamePlatform::Data::EntityDataItem> ConvertCreatureToEntityData(
@@ -45,7 +53,11 @@ public:
 
 private:
     void MigrateSummon(const eng::json::Value& block);
+    void MigrateExpansion(const eng::json::Value& block, const eng::json::Value* collection);
     void MigrateCreatures(const eng::json::Value& block);
+    void MigrateNectar(const eng::json::Value& block);
+    void MigrateMiniEvent(const eng::json::Value& block);
+    void MigrateTutorial(const eng::json::Value& block, const eng::json::Value* decorations);
     void MigrateStorage(const eng::json::Value& block);
     void MigrateMission(const eng::json::Value& block);
     void MigrateDecorations(const eng::json::Value& block);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Gatewise/Core/IGDPRConsentSession.h"
+#include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/Core/LoginCoreView.h"
 #include "Gatewise/FlowGraph/ActionNode.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
@@ -65,7 +65,7 @@ using Provider = Gatewise::AccountProvider<GameData, PublicData>;
 using glissom::server::RouteFault;
 using Quorrel::Groundwell::Core::Events::GlobalEventType;
 
-class SessionConsent : public IGDPRConsentSession {
+class SessionConsent : public GDPRConsentManager {
 public:
     bool confirmed = false;
     bool ConsentConfirmedThisSession() const override { return confirmed; }

@@ -60,9 +60,7 @@ public:
 class FakeLoginCore : public Gatewise::ILoginCoreStatus {
 public:
     bool IsCoreLoaded() const override { return loaded; }
-    eng::Multicast<bool>& OnIsLoggedInChanged() override { return changed; }
     bool loaded = true;
-    eng::Multicast<bool> changed;
 };
 
 constexpr const char* Base = "https://platform.example.test";
@@ -325,7 +323,7 @@ TEST_F(PersistenceManagerTest, StartingAndStoppingRaiseTheirEventsOncePerChange)
     manager.StartSaveLoop();
     EXPECT_EQ(started, 2);
     EXPECT_EQ(stopped, 1);
-    loginCore.changed(false);
+    loginCore.OnIsLoggedInChanged(false);
     EXPECT_EQ(stopped, 2);
     EXPECT_TRUE(log.contains("PersistenceManager.HandleIsLoggedInChanged - stopping loop"));
     foundationCore.OnAppFocusChange(false);

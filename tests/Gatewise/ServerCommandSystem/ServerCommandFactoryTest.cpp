@@ -113,7 +113,7 @@ TEST_F(ServerCommandFactoryTest, TheCatalogueReachesTheServerWithItsArguments) {
         {"CheckGlobalNews", [&] { return factory->CheckGlobalNews(nullptr, nullptr); }},
         {"InitialiseHCBalance", [&] { return factory->InitialiseHCBalance("start", 10, nullptr, nullptr); }},
         {"AddHC", [&] { return factory->AddHC("video", 5, nullptr, nullptr); }},
-        {"SpendHC", [&] { return factory->SpendHC("hurry", 3, 1, nullptr, nullptr); }},
+        {"SpendHC", [&] { return factory->SpendHC("hurry", -3, 1, nullptr, nullptr); }},
         {"PublicCounterIncrement",
          [&] { return factory->PublicCounterIncrement("likes", 2, nullptr, nullptr); }},
         {"PublicCounterCheck", [&] { return factory->PublicCounterCheck("likes", nullptr, nullptr); }},
@@ -137,7 +137,7 @@ TEST_F(ServerCommandFactoryTest, TheCatalogueReachesTheServerWithItsArguments) {
         EXPECT_EQ(command->ClassName(), name);
     }
     auto spent = std::dynamic_pointer_cast<Stagehold::ServerCommands::SpendHC>(
-        factory->SpendHC("hurry", 1, 1, nullptr, nullptr));
+        factory->SpendHC("hurry", -1, 1, nullptr, nullptr));
     spent->Execute();
     waitFor(spent);
     ASSERT_NE(spent->DataAs<Stagehold::HCTransactionData>(), nullptr);
@@ -175,7 +175,7 @@ TEST_F(ServerCommandFactoryTest, OfflineTheTwinsAnswerInsideExecuteAndThePolicyR
     coupon->Interrupt();
 
     // Queued: a spend answers OFFLINE_OK and succeeds.
-    auto spend = factory->SpendHC("hurry", 1, 1, nullptr, nullptr);
+    auto spend = factory->SpendHC("hurry", -1, 1, nullptr, nullptr);
     spend->Execute();
     EXPECT_EQ(spend->Status(), ServerCommandStatus::Success);
     Stagehold::ServerUtils::NetworkReachable() = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -282,3 +283,67 @@ TEST(ReaderTest, SyntaxErrorsAreHeardButNeverRecovered) {
 }
 
 }  // namespace
+
+TEST(ReaderTest, AStopByteIsFoundWhereverItFallsInALongString) {
+    // Plain runs are skipped in blocks: a quote, an escape, a control character or a byte of 0x80 and
+    // up must be seen at every place in and after a block.
+    for (std::size_t at = 0; at < 20; ++at) {
+        const std::string run(at, 'a');
+        const std::string tail(11, 'z');
+        {
+            std::string_view out;
+            const std::string text = "\"" + run + "\\\"" + tail + "\"";
+            Reader r(text);
+            ASSERT_EQ(r.peek(), Reader::Token::String);
+            ASSERT_TRUE(r.readString(out)) << at;
+            EXPECT_EQ(out, run + "\"" + tail) << at;
+        }
+        {
+            std::string_view out;
+            const std::string text = "\"" + run + "\"" + tail;
+            Reader r(text);
+            ASSERT_TRUE(r.readString(out));
+            EXPECT_EQ(out, run) << at;
+        }
+        {
+            std::string_view out;
+            const std::string text = "\"" + run + "\xC3\xA9" + tail + "\"";
+            Reader r(text);
+            ASSERT_TRUE(r.readString(out));
+            EXPECT_EQ(out, run + "\xC3\xA9" + tail) << at;
+        }
+        const std::string control = "\"" + run + std::string(1, '\x1F') + tail + "\"";
+        const ReadResult result = parseError(control);
+        ASSERT_TRUE(result.error) << at;
+        EXPECT_EQ(result.error->kind, ErrorKind::Syntax) << at;
+    }
+}
+
+TEST(ReaderTest, IntegersNearTheTopOfTheRangeAreReadOrRefused) {
+    struct Case {
+        const char* text;
+        bool overflow;
+        std::uint64_t magnitude;
+    };
+    const Case cases[] = {
+        {"9999999999999999999", false, 9999999999999999999ull},
+        {"18446744073709551615", false, 18446744073709551615ull},
+        {"18446744073709551616", true, 0},
+        {"123456789012345678901234", true, 0},
+        {"[1234567890123456789]", false, 1234567890123456789ull},
+    };
+    for (const Case& c : cases) {
+        std::string_view text = c.text;
+        Reader r(text);
+        if (text[0] == '[') {
+            ASSERT_TRUE(r.beginArray());
+            ASSERT_TRUE(r.nextElement());
+        }
+        Reader::Number n;
+        ASSERT_TRUE(r.readNumber(n)) << c.text;
+        EXPECT_EQ(n.overflow, c.overflow) << c.text;
+        if (!c.overflow) {
+            EXPECT_EQ(n.magnitude, c.magnitude) << c.text;
+        }
+    }
+}

@@ -1,17 +1,26 @@
-// The concrete bindings: one save document, one public-data record and one account provider answer
-// for every type other parts ask for; the server address follows the staging switch.
+// The concrete bindings, composed with the foundation's and the login library's installers: one save
+// document, one public-data record and one account provider answer for every type other parts ask
+// for, the server client and the save loop are built over the game's data, and the server address
+// follows the staging switch.
 #include "game/Injection/StageholdConcreteInstaller.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Gatewise/Core/GatewiseGlobalInstaller.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
+#include "Gatewise/Persistence/PersistenceManager.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
-#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "engine/Injection/Container.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
-#include "platform-server/KeyChainManager.h"
+#include "game/Data/Server/GlissomDataManager.h"
+#include "game/Data/Server/GlissomPublicData.h"
+#include "platform-server/IPlatformServer.h"
+#include "platform-server/IServerPublicData.h"
+#include "platform-server/PlatformServer.h"
 #include "tests/support/EngineTest.h"
 
 using Glissom::Data::Server::GlissomAccountProvider;
@@ -20,17 +29,26 @@ using Glissom::Injection::StageholdConcreteInstaller;
 
 namespace {
 
-using ConcreteBindings = test::EngineTest;
+class ConcreteBindings : public test::ContentEngineTest {
+protected:
+    // The project container as the game composes it.
+    void Compose(StageholdConcreteInstaller& installer) {
+        container.addInstaller(groundwell);
+        container.addInstaller(gatewise);
+        container.addInstaller(installer);
+        container.build();
+    }
+
+    Quorrel::Groundwell::Injection::GroundwellGlobalInstaller groundwell;
+    Gatewise::GatewiseGlobalInstaller gatewise;
+    eng::Container container;
+};
 
 }  // namespace
 
 TEST_F(ConcreteBindings, EachBoundTypeAnswersWithTheSameObject) {
     StageholdConcreteInstaller installer;
-    eng::Container container;
-    container.bind<Quorrel::Groundwell::Core::Events::EventBus>();
-    container.bind<Stagehold::KeyChainManager>();
-    container.addInstaller(installer);
-    container.build();
+    Compose(installer);
 
     auto& data = container.resolve<GlissomGameData>();
     EXPECT_EQ(&container.resolve<VerrinGamePlatform::Data::VerrinGameSaveData>(), &data);
@@ -43,6 +61,28 @@ TEST_F(ConcreteBindings, EachBoundTypeAnswersWithTheSameObject) {
               static_cast<Gatewise::IAccountGDPRProvider*>(&provider));
     EXPECT_EQ(&container.resolve<GlissomAccountProvider::Base>(), &provider);
     EXPECT_EQ(&provider.GameData(), &data);
+    EXPECT_EQ(&container.resolve<Stagehold::IServerPublicData>(),
+              static_cast<Stagehold::IServerPublicData*>(
+                  &container.resolve<Glissom::Data::Server::GlissomPublicData>()));
+    using Client = Stagehold::PlatformServer<GlissomGameData, Glissom::Data::Server::GlissomPublicData>;
+    using SaveLoop = Gatewise::PersistenceManager<GlissomGameData, Glissom::Data::Server::GlissomPublicData>;
+    EXPECT_EQ(&container.resolve<Stagehold::IPlatformServer>(),
+              static_cast<Stagehold::IPlatformServer*>(&container.resolve<Client>()));
+    EXPECT_EQ(&container.resolve<Gatewise::IPersistenceManager>(),
+              static_cast<Gatewise::IPersistenceManager*>(&container.resolve<SaveLoop>()));
+    EXPECT_EQ(container.resolve<Client>().UrlBase(), installer.ServerAddress());
+}
+
+TEST_F(ConcreteBindings, TheDataHolderIsMadeWithTheContainerAndHearsEachSave) {
+    StageholdConcreteInstaller installer;
+    engine.advanceRealtime(2);
+    Compose(installer);
+    // Made before anyone asked: the save loop's event already reaches it.
+    engine.advanceRealtime(5);
+    container.resolve<Gatewise::IPersistenceManager>().OnPreSave();
+    auto& holder = container.resolve<Glissom::Data::Server::GlissomDataManager>();
+    EXPECT_EQ(holder.CreatedAt(), 2);
+    EXPECT_EQ(holder.LastSaveAt(), 7);
 }
 
 TEST_F(ConcreteBindings, TheStagingSwitchPicksTheServerAddress) {
@@ -54,9 +94,7 @@ TEST_F(ConcreteBindings, TheStagingSwitchPicksTheServerAddress) {
     installer.BuildConfigurationInstance._useStagingServer = true;
     EXPECT_EQ(installer.ServerAddress(), "https://staging.example");
 
-    eng::Container container;
-    container.addInstaller(installer);
-    container.build();
+    Compose(installer);
     EXPECT_EQ(container.resolve<std::string>(StageholdConcreteInstaller::ServerUrlKey),
               "https://staging.example");
 }

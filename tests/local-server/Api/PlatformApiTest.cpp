@@ -41,9 +41,9 @@ TEST_F(PlatformApiTest, HardCurrencyLedgerKeepsTheBalance) {
         {"hc/initialise", R"({"source":"start","amount":100,"last_transaction":0})", codes({}), 100},
         {"hc/initialise", R"({"source":"start","amount":500,"last_transaction":0})", codes({}), 100},
         {"hc/earn", R"({"source":"quest","amount":20,"last_transaction":0})", codes({}), 120},
-        {"hc/spend", R"({"item":"seed","cost":-50,"quantity":1,"last_transaction":0})", codes({}), 70},
-        {"hc/spend", R"({"item":"tree","cost":-500,"quantity":1,"last_transaction":0})", codes({28}), 70},
-        {"hc/spend", R"({"item":"gift","cost":5,"quantity":1,"last_transaction":0})", codes({16}), -1},
+        {"hc/spend", R"({"item":"seed","cost":50,"quantity":1,"last_transaction":0})", codes({}), 70},
+        {"hc/spend", R"({"item":"tree","cost":500,"quantity":1,"last_transaction":0})", codes({28}), 70},
+        {"hc/spend", R"({"item":"gift","cost":-5,"quantity":1,"last_transaction":0})", codes({16}), -1},
         {"hc/earn", R"({"source":"quest","amount":-5})", codes({16}), -1},
         {"hc/earn", R"({"source":"quest"})", codes({16}), -1},
     };

@@ -539,8 +539,8 @@ TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBac
                                                                       : ":none"));
         };
     };
-    client->SpendHC("seed", 30, 1, note("spend"));
-    client->SpendHC("seed", 2, 1, 77, note("spend"));
+    client->SpendHC("seed", -30, 1, note("spend"));
+    client->SpendHC("seed", -2, 1, 77, note("spend"));
     client->InitialiseHCBalance("start", 100, note("init"));
     client->AddHC("quest", 5, note("earn"));
     client->AddHC("quest", 7, 12, note("earn"));
@@ -597,7 +597,7 @@ TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBac
     EXPECT_EQ(queued("ERROR_LOG"), 1u);
     const std::vector<Value> spends =
         Stagehold::OfflineQueueFile(Stagehold::Constants::CacheFileNames().at("SPEND_HC")).Records();
-    EXPECT_EQ(spends[0]["cost"], Value(-30));
+    EXPECT_EQ(spends[0]["cost"], Value(30));
     EXPECT_EQ(spends[1]["last_transaction"], Value(0));
 
     goOnline();
@@ -606,8 +606,8 @@ TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBac
     auto all = logged();
     for (std::size_t i = sentBefore; i < all.size(); ++i) paths.push_back(all[i].path + " " + all[i].body);
     ASSERT_EQ(paths.size(), 8u);
-    EXPECT_EQ(paths[0].rfind(api("hc/spend") + " {\"item\":\"seed\",\"cost\":-30", 0), 0u);
-    EXPECT_EQ(paths[1].rfind(api("hc/spend") + " {\"item\":\"seed\",\"cost\":-2", 0), 0u);
+    EXPECT_EQ(paths[0].rfind(api("hc/spend") + " {\"item\":\"seed\",\"cost\":30", 0), 0u);
+    EXPECT_EQ(paths[1].rfind(api("hc/spend") + " {\"item\":\"seed\",\"cost\":2", 0), 0u);
     EXPECT_EQ(paths[2].rfind(api("hc/earn") + " {\"source\":\"start\",\"amount\":100", 0), 0u);
     EXPECT_EQ(paths[3].rfind(api("hc/earn") + " {\"source\":\"quest\",\"amount\":5", 0), 0u);
     EXPECT_EQ(paths[4].rfind(api("hc/earn") + " {\"source\":\"quest\",\"amount\":7", 0), 0u);
@@ -627,7 +627,7 @@ TEST_F(PlatformServerTest, ADroppedConnectionMidReplayLosesNothingAndARefusedRec
     client->AddHC("a", 10, {});
     client->AddHC("b", 20, {});
     client->AddHC("c", 40, {});
-    client->SpendHC("huge", 1'000'000'000, 1, {});  // refused: the balance would go negative
+    client->SpendHC("huge", -1'000'000'000, 1, {});  // refused: the balance would go negative
 
     // A server failure (5xx) stops the replay too, before anything is dropped.
     server.faults().set("POST", api("hc/spend"), RouteFault{RouteFault::Kind::Status, 503, 1});

@@ -146,8 +146,11 @@ TEST_F(SaveModel, MiniEventBucketIsWrittenWithItsConstructedShape) {
         R"("hasInitialised":false,"bonusChestClaimedTimeStamp":0})");
 
     PersistentInventory inventory;
+    // An unset count is 0: the grant is kept, not dropped.
     inventory.Increment(0, 5);
-    EXPECT_FALSE(inventory.seedPackA.has_value());
+    EXPECT_EQ(inventory.seedPackA, 5);
+    inventory.Increment(2, 5);
+    EXPECT_EQ(inventory.Get(2), 0);
     inventory.seedPackA = 2;
     inventory.Increment(0, 5);
     EXPECT_EQ(inventory.Get(0), 7);

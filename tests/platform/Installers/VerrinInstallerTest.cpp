@@ -10,7 +10,6 @@
 
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Camera/TouchManager.h"
-#include "Groundwell/Utilities/AssetLoader.h"
 #include "Groundwell/Utilities/CoroutineUtility.h"
 #include "engine/Injection/InjectionException.h"
 #include "engine/Scene/SceneDirector.h"
@@ -26,6 +25,11 @@
 #include "platform/SceneManagement/VerrinErrorDialogController.h"
 #include "platform/SceneManagement/VerrinErrorDialogView.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/Sprites/AddressableSpriteAtlasLookup.h"
+#include "platform/Sprites/AddressableSpriteLookup.h"
+#include "platform/Sprites/AssetLoader.h"
+#include "platform/Sprites/StaticSpriteAtlasLookup.h"
+#include "platform/Sprites/StaticSpriteLookup.h"
 #include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/ScriptedStartUp.h"
 #include "tests/support/StubPlatformServer.h"
@@ -152,7 +156,9 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     ExpectNumberedInOrder(VerrinInstaller::Steps());
     EXPECT_EQ(Present(VerrinInstaller::Steps()),
               (std::vector<std::string>{"Reference", "VerrinLocalSettingsData", "AssetLoader",
-                                        "OfflineModeController", "OrientationHandler"}));
+                                        "OfflineModeController", "AddressableSpriteAtlasLookup",
+                                        "StaticSpriteAtlasLookup", "AddressableSpriteLookup",
+                                        "StaticSpriteLookup", "OrientationHandler", "UIParticles"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
@@ -232,12 +238,21 @@ TEST_F(VerrinInstallerTest, EachGameSceneContainerMakesItsSinglesAnewWhileThePro
     for (int pass = 0; pass < 2; ++pass) {
         VerrinInstaller scene;
         scene.orientationHandler = holder;
+        scene._addressableSpriteAtlases =
+            std::make_shared<VerrinGamePlatform::Sprites::AddressableSpriteAtlasLookup>();
+        scene._staticSpriteAtlases = std::make_shared<VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup>();
+        scene._addressableSpriteLookup =
+            std::make_shared<VerrinGamePlatform::Sprites::AddressableSpriteLookup>();
+        scene._staticSpriteLookup = std::make_shared<VerrinGamePlatform::Sprites::StaticSpriteLookup>();
         eng::Container container(project);
         container.addInstaller(scene);
         container.build();
         references.push_back(&container.resolve<VerrinGamePlatform::Data::Reference>());
         EXPECT_NE(container.tryResolve<VerrinGamePlatform::Data::VerrinLocalSettingsData>(), nullptr);
-        EXPECT_NE(container.tryResolve<Quorrel::Groundwell::Utilities::AssetLoader>(), nullptr);
+        auto& loader = container.resolve<VerrinGamePlatform::Sprites::AssetLoader>();
+        EXPECT_EQ(&container.resolve<VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup>(),
+                  scene._staticSpriteAtlases.get());
+        EXPECT_FALSE(loader.HasSkeletonScaleLookup()) << "this game binds no scale lookup";
         EXPECT_NE(container.tryResolve<VerrinGamePlatform::Managers::OfflineModeController>(), nullptr);
         EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::OrientationHandler>(), &handler);
         EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::MiscManager>(),

@@ -10,10 +10,10 @@
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/ServerConstants.h"
-#include "tests/support/StubPlatformServer.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/StubPlatformServer.h"
 
 namespace {
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "Groundwell/Core/EventBus.h"
+#include "engine/Core/SecureSettings.h"
 #include "engine/Files/Storage.h"
 #include "platform-server/Constants.h"
 #include "platform-server/KeyChainManager.h"
@@ -61,10 +63,20 @@ TEST_F(GlissomProvider, AnOldSaveIsUpgradedOnceAndTheBuildRecorded) {
 TEST_F(GlissomProvider, AnOlderClientsSaveMigratesOnceAndTheSecondLoadLeavesIt) {
     ASSERT_TRUE(engine.storage().writeText(GlissomAccountProvider::LegacyLocalDataFile, "x"));
     auto data = answer(19, "");
+    data.user.display_picture = "avatars/fox/fox_01";
     data.rawResponseJson =
         R"({"user":{"name":"DecorData {"},"buckets":{"DecorData":{"attributes":{"decorPlaced":{"m20280":"d2"}}},)"
+        R"("ExpansionData":{"attributes":{"expStgMap":{"m14707":5},"numberExpansionChopped":5,"numberExpansionsCleared":1}},)"
+        R"("CreatureData":{"w":{"entityType":"glowbug","speciesIdentifier":"glowbug3","attributes":{"misc":{"timeBought":0}}}},)"
         R"("GoalData":{},"userData":{"piggyBankSavings":40}}})";
     provider.LoadUserData(data);
+    // Without a clock the time is 0: a glowbug of 90 days bought then has 90 days left, at 10 each.
+    EXPECT_EQ(provider.RequiredHCPayout, 900);
+    EXPECT_EQ(gameData.playerBucket.attributes.migrationGlowbugPayout, 900);
+    EXPECT_EQ(gameData.expansionBucket.expStgMap, (std::map<std::string, std::int32_t>{{"g14707", 5}}));
+    EXPECT_EQ(provider.NewDPString, "fox_01");
+    EXPECT_EQ(provider.GetLocalSaveDisplayPicture(), "fox_01");
+    EXPECT_TRUE(log.contains("Migration: Converted DP string: avatars/fox/fox_01 to: fox_01"));
     EXPECT_TRUE(provider.DataMigratedThisSession);
     EXPECT_TRUE(publicData.dataMigrated);
     EXPECT_EQ(publicData.saveVersion, 32.0f);
@@ -79,6 +91,8 @@ TEST_F(GlissomProvider, AnOlderClientsSaveMigratesOnceAndTheSecondLoadLeavesIt) 
     provider.LoadUserData(again);
     EXPECT_EQ(gameData.decorationBucket.decorInventory.size(), 1u);
     EXPECT_EQ(gameData.userData.beetleBankSavings, 40);
+    EXPECT_EQ(gameData.creatureBucket.creatures.size(), 1u);
+    EXPECT_EQ(gameData.playerBucket.attributes.migrationGlowbugPayout, 900);
 }
 
 TEST_F(GlissomProvider, ACurrentSaveIsOnlyCheckedForDuplication) {
@@ -114,4 +128,22 @@ TEST_F(GlissomProvider, ThePlayerOfTheOlderClientIsAnsweredFromItsAccountFile) {
 TEST_F(GlissomProvider, WithoutTheOlderClientsAccountFileTheLegacyAccountIsAbsent) {
     EXPECT_EQ(provider.GetLegacyAccountType(), -1);
     EXPECT_EQ(provider.GetLegacyUserID(), std::nullopt);
+}
+
+TEST_F(GlissomProvider, TheDeviceIdIsAndroidsOwnOrElseTheInstallations) {
+    Stagehold::Constants::_uniqueIdentifierOverride() = "installation-1";
+    EXPECT_EQ(provider.GetDeviceID(), "installation-1");
+    eng::SecureSettings::current().set("android_id", "9774d56d682e549c");
+    EXPECT_EQ(provider.GetDeviceID(), "9774d56d682e549c");
+    EXPECT_EQ(static_cast<const Gatewise::IAccountProvider&>(provider).GetDeviceID(), "9774d56d682e549c");
+}
+
+TEST_F(GlissomProvider, ADisplayPictureWithoutAPathIsLeftAsItIs) {
+    auto data = answer(19, "");
+    data.user.display_picture = "fox_01";
+    data.rawResponseJson = "{}";
+    provider.LoadUserData(data);
+    EXPECT_TRUE(provider.DataMigratedThisSession);
+    EXPECT_FALSE(provider.NewDPString);
+    EXPECT_EQ(provider.GetLocalSaveDisplayPicture(), "fox_01");
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The login scene's installer: binds the GDPR consent manager (also answering for IGDPRConsentSession)
+// and the builder of the interface scene "LoginCoreView", whose host it injects from this container and
+// whose graph comes from GraphFactory (the login flow graph unless a test gives its own). The version
+// checker joins these bindings once it exists.
+#include "Gatewise/Core/LoginCoreViewScene.h"
+#include "engine/Injection/Installer.h"
+
+namespace Gatewise {
+
+class LoginCoreInstaller : public eng::Installer {
+public:
+    LoginCoreInstaller();
+
+    LoginCoreViewScene::GraphFactory GraphFactory;
+
+    void InstallBindings(eng::Container& container) override;
+};
+
+}  // namespace Gatewise

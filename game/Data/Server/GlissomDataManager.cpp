@@ -1,0 +1,24 @@
+#include "game/Data/Server/GlissomDataManager.h"
+
+#include "engine/Core/Delegate.h"
+#include "engine/Core/Engine.h"
+
+namespace Glissom::Data::Server {
+
+void GlissomDataManager::Init(GlissomAccountProvider& accountProvider,
+                              Gatewise::IPersistenceManager& persistenceManager, GlissomGameData& gameData,
+                              EventBus& eventBus) {
+    _accountProvider = &accountProvider;
+    _persistenceManager = &persistenceManager;
+    _gameData = &gameData;
+    _eventBus = &eventBus;
+    _createdAt = eng::engine().time().realtime;
+    _lastSaveAt = _createdAt;
+    _preSave = persistenceManager.OnPreSave.connect(eng::bind(this, &GlissomDataManager::OnPreSave));
+}
+
+void GlissomDataManager::OnPreSave() {
+    _lastSaveAt = eng::engine().time().realtime;
+}
+
+}  // namespace Glissom::Data::Server

@@ -1,0 +1,260 @@
+#include "game/Injection/HeadlessGame.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "Gatewise/Core/DLCManager.h"
+#include "Gatewise/Core/GatewiseGlobalInstaller.h"
+#include "Gatewise/Core/LoginCore.h"
+#include "Gatewise/Core/LoginCoreInstaller.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
+#include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
+#include "Gatewise/ServerData/GDPRConsentManager.h"
+#include "Gatewise/ServerData/IAccountProvider.h"
+#include "Groundwell/Configuration/ConfigurationAssets.h"
+#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/DLC/DLCRetriever.h"
+#include "Groundwell/DLC/EncryptionProvider.h"
+#include "Groundwell/Injection/GroundwellGlobalInstaller.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Ref.h"
+#include "engine/Files/ResourceFolder.h"
+#include "engine/Files/Storage.h"
+#include "engine/Injection/Container.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Tasks/Task.h"
+#include "game/Injection/StageholdConcreteInstaller.h"
+#include "game/Managers/ScriptedPlayer.h"
+#include "local-server/LocalServer.h"
+#include "local-server/LocalServerSettings.h"
+#include "platform/Data/RecordTypes.h"
+#include "platform/Installers/VerrinGlobalInstaller.h"
+#include "platform/SceneManagement/VerrinGameCore.h"
+#include "services/AgeGating/AgeGateInstaller.h"
+#include "services/AgeGating/FakeAgeSignalsBridge.h"
+#include "services/CMP/FakeConsentSdk.h"
+#include "services/CMP/QuorrelCMPProvider.h"
+
+namespace Glissom::Injection {
+
+using Quorrel::Groundwell::Configuration::ConfigurationAssets;
+using VerrinGamePlatform::SceneManagement::VerrinGameCore;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The version of the downloadable data the shipped content carries, served to every build.
+constexpr const char* DataVersion = "v1";
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool writeFile(const fs::path& path, const std::string& text) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// Publishes the shipped downloadable data (content/downloads/<version>/, plain files) as the server
+// serves it: each file enciphered with the build's key, and the enciphered manifest of their sums.
+// The count of files, or nothing when a file cannot be written.
+std::optional<int> publishDownloads(const fs::path& from, const fs::path& to, const std::string& key) {
+    const Quorrel::Groundwell::DLC::EncryptionProvider encryption(key);
+    using Quorrel::Groundwell::DLC::DLCRetriever;
+    // The vector from the file's own sum: the same file always reads the same when published again.
+    auto encipher = [&](const std::string& plain) {
+        return encryption.Encrypt(plain, DLCRetriever::CalculateMD5(std::string_view(plain)).substr(0, 16));
+    };
+    std::string items;
+    int count = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(from, ec)) {
+        if (!entry.is_regular_file()) continue;
+        const std::optional<std::string> plain = readFile(entry.path());
+        if (!plain) continue;
+        const std::string enciphered = encipher(*plain);
+        if (!writeFile(to / entry.path().filename(), enciphered)) return std::nullopt;
+        const std::string file = entry.path().stem().string();
+        std::string type = entry.path().extension().string();
+        if (!type.empty()) type.erase(0, 1);
+        if (!items.empty()) items += ",";
+        items += R"({"id":")" + std::to_string(++count) + R"(","file":")" + file + R"(","type":")" + type +
+                 R"(","md5":")" + DLCRetriever::CalculateMD5(std::string_view(*plain)) + R"(","md5enc":")" +
+                 DLCRetriever::CalculateMD5(std::string_view(enciphered)) + R"("})";
+    }
+    if (!writeFile(to / "_manifest.json", encipher(R"({"Items":[)" + items + "]}"))) return std::nullopt;
+    return count;
+}
+
+}  // namespace
+
+struct HeadlessGame::Parts {
+    std::optional<glissom::server::LocalServer> server;
+    Quorrel::Groundwell::Injection::GroundwellGlobalInstaller foundation;
+    Gatewise::GatewiseGlobalInstaller gatewise;
+    Quorrel::AgeGating::AgeGateInstaller ageGate;
+    StageholdConcreteInstaller data;
+    Gatewise::LoginCoreInstaller loginCore;
+    VerrinGamePlatform::Installers::VerrinGlobalInstaller platform;
+    eng::Ref<Managers::ScriptedPlayer> player;
+    // Last, so it goes before the installers and the server it was built over.
+    std::optional<eng::Container> project;
+};
+
+HeadlessGame::HeadlessGame(Options options)
+    : _options(std::move(options)), _parts(std::make_unique<Parts>()) {}
+
+HeadlessGame::~HeadlessGame() {
+    if (Managers::ScriptedPlayer* player = _parts->player.get()) player->sceneObject().destroy();
+    _parts->project.reset();
+    if (_parts->server) _parts->server->stop();
+}
+
+void HeadlessGame::report(const std::string& line) const {
+    if (_options.report) _options.report(line);
+}
+
+bool HeadlessGame::Build() {
+    Parts& p = *_parts;
+    Quorrel::Forgewright::BuildConfiguration build;
+    const bool configured =
+        ConfigurationAssets::Load("BuildConfiguration", build) &&
+        ConfigurationAssets::Load("FoundationConfiguration", p.foundation.FoundationConfiguration) &&
+        ConfigurationAssets::Load("ServerConstants", p.foundation.ServerConstantsInstance) &&
+        ConfigurationAssets::Load("LocalisationConfiguration", p.foundation.LocalisationConfiguration) &&
+        ConfigurationAssets::Load("DatabaseConfiguration", p.foundation.DatabaseConfiguration);
+    if (!configured) {
+        report("Configuration could not be read");
+        return false;
+    }
+    VerrinGamePlatform::Data::RecordTypes::Register(p.foundation);
+    report("Configuration loaded: " + build.ApplicationName + " build " +
+           std::to_string(build.BuildNumber()));
+
+    // The local platform server takes the game's own client and name, on a free loopback port.
+    auto& constants = p.foundation.ServerConstantsInstance;
+    glissom::server::LocalServerSettings settings;
+    settings.apiName = constants.APINAME;
+    settings.oauthClientId = constants.OAUTH_CLIENT_ID;
+    settings.oauthClientSecret = constants.OAUTH_CLIENT_SECRET;
+    settings.dataDir = _options.serverDataDir.string();
+    const fs::path serverFiles = _options.serverDataDir.empty()
+                                     ? eng::engine().storage().root() / "local-server"
+                                     : _options.serverDataDir;
+    const std::optional<int> published =
+        publishDownloads(eng::engine().resources().root().parent_path() / "downloads" / DataVersion,
+                         serverFiles / "downloads" / DataVersion, build.DownloadedDataKey);
+    if (!published) {
+        report("The downloadable data could not be published");
+        return false;
+    }
+    settings.downloadDir = (serverFiles / "downloads").string();
+    settings.dlcVersionsJson = std::string(R"([{"maxBuild":0,"dlcVersion":")") + DataVersion + R"("}])";
+    p.server.emplace(settings);
+    if (!p.server->start()) {
+        report("The local platform server could not start");
+        return false;
+    }
+    constants.PRODUCTION_SERVER_URL = p.server->platformBase();
+    constants.STAGING_SERVER_URL = p.server->platformBase();
+    report("Local platform server on " + p.server->platformBase() +
+           (settings.dataDir.empty() ? " (in memory)" : ", data in " + settings.dataDir) + ", serving " +
+           std::to_string(*published) + " downloadable file(s) of data version " + DataVersion);
+
+    p.gatewise.BuildConfigurationInstance = build;
+    p.data.BuildConfigurationInstance = build;
+    p.data.ServerConstantsInstance = constants;
+    p.ageGate._policy.emplace();
+
+    // The store's age signal answers as for an adult; the consent SDK answers at once, with no form.
+    auto bridge = std::make_unique<Quorrel::AgeGating::FakeAgeSignalsBridge>();
+    bridge->SetAnswerer([](const Quorrel::AgeGating::FakeAgeSignalsBridge::Call& call) {
+        return std::optional<std::string>(
+            R"({"token":")" + call.Text(2) +
+            R"(","accessStatus":"shared","source":"ASSESSED","hasLowerBound":true,"lowerBound":21})");
+    });
+    Quorrel::AgeGating::setAgeSignalsBridge(std::move(bridge));
+    auto sdk = std::make_unique<Quorrel::CMP::FakeConsentSdk>();
+    sdk->AutoAnswer = true;
+    sdk->FormRequired = false;
+    sdk->Status = Quorrel::CMP::ConsentStatus::Obtained;
+    sdk->CanRequestAdsAnswer = true;
+    Quorrel::CMP::setConsentSdk(std::move(sdk));
+    eng::Engine& engine = eng::engine();
+    eng::SceneObject& cmp = engine.createObject("CMP");
+    engine.sceneDirector().keepAcrossLoads(cmp);
+    cmp.addComponent<Quorrel::CMP::QuorrelCMPProvider>();
+
+    // The start-up scene is empty here; the game scene has no manager of its own yet.
+    auto& director = engine.sceneDirector();
+    if (!director.isRegistered(VerrinGameCore::SplashSceneName))
+        director.registerScene(VerrinGameCore::SplashSceneName,
+                               [](eng::Scene& scene) { scene.createObject("Splash"); });
+    if (!director.isRegistered(VerrinGameCore::GameSceneName))
+        director.registerScene(VerrinGameCore::GameSceneName,
+                               [](eng::Scene& scene) { scene.createObject("Game"); });
+
+    p.project.emplace();
+    p.project->addInstaller(p.foundation);
+    p.project->addInstaller(p.gatewise);
+    p.project->addInstaller(p.ageGate);
+    p.project->addInstaller(p.data);
+    p.project->addInstaller(p.loginCore);
+    p.project->addInstaller(p.platform);
+    p.project->build();
+    report("Project container built");
+
+    eng::SceneObject& playerObject = engine.createObject("ScriptedPlayer");
+    director.keepAcrossLoads(playerObject);
+    auto& player = playerObject.addComponent<Managers::ScriptedPlayer>();
+    p.project->inject(player);
+    p.player = player;
+    return true;
+}
+
+bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
+    Parts& p = *_parts;
+    eng::Engine& engine = eng::engine();
+    VerrinGameCore& core = p.project->resolve<VerrinGameCore>();
+    eng::Task<> start = core.ManualStart();
+    engine.runUntil([&] { return start.isCompleted(); }, 100000000, timeoutSeconds);
+    if (!start.isCompletedSuccessfully()) {
+        report(start.isCompleted() ? "Start-up failed" : "Start-up did not reach the game scene in time");
+        return false;
+    }
+    report("Logged in as " + LocalUserID() + "; game scene loaded");
+    if (VerrinGameCore::FetchGameManager() == nullptr) report("The game scene has no game manager yet");
+    p.project->resolve<Gatewise::IPersistenceManager>().StartSaveLoop();
+    report("Save loop started");
+    return true;
+}
+
+eng::Container& HeadlessGame::Project() {
+    return *_parts->project;
+}
+
+glissom::server::LocalServer& HeadlessGame::Server() {
+    return *_parts->server;
+}
+
+std::string HeadlessGame::LocalUserID() const {
+    if (!_parts->project) return {};
+    auto* provider = _parts->project->tryResolve<Gatewise::IAccountProvider>();
+    return provider ? provider->GetLocalSaveUserID().value_or(std::string()) : std::string();
+}
+
+}  // namespace Glissom::Injection

@@ -1,0 +1,57 @@
+#pragma once
+// The whole game composed in one process, for the headless run, its test and its benchmark: the local
+// platform server on loopback (its database in a folder, or in memory), the project container over the
+// shipped configuration (the foundation, the login library, the age gate, the game's data, the login
+// core, the platform), the start-up and game scenes, and a scripted player answering what the login asks
+// of a person. The store's age-signal bridge answers as for an adult; the consent SDK answers at once.
+//
+// Made on the current engine and used on its thread; the engine outlives it.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+class Container;
+}
+namespace glissom::server {
+class LocalServer;
+}
+
+namespace Glissom::Injection {
+
+class HeadlessGame {
+public:
+    struct Options {
+        // The local server's database folder; empty keeps its data in memory.
+        std::filesystem::path serverDataDir;
+        // Where each start-up step is reported; null reports nothing.
+        std::function<void(const std::string&)> report;
+    };
+
+    explicit HeadlessGame(Options options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Reads the configuration assets, starts the local server and builds the project container; false
+    // (reported) when a step fails.
+    bool Build();
+    // Runs the frame loop through the start-up and the login to the game scene; false (reported) when
+    // it does not get there within the given wall-clock seconds.
+    bool RunToGameScene(double timeoutSeconds);
+
+    eng::Container& Project();
+    glissom::server::LocalServer& Server();
+    // The account the game logged in with; empty before a login.
+    std::string LocalUserID() const;
+
+private:
+    struct Parts;
+    void report(const std::string& line) const;
+
+    Options _options;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace Glissom::Injection

@@ -1,0 +1,16 @@
+#pragma once
+// The decoration menu scene's installer: binds the factory of its DecorationItemButton copies (from the
+// template the scene sets) into the menu scene's container, whose parent is the game scene's.
+#include "engine/Injection/Installer.h"
+#include "platform/Installers/ObjectTemplate.h"
+
+namespace VerrinGamePlatform::Installers {
+
+class MenuDecorationViewInstaller : public eng::Installer {
+public:
+    ObjectTemplate decorationItemButton;
+
+    void InstallBindings(eng::Container& container) override;
+};
+
+}  // namespace VerrinGamePlatform::Installers

@@ -1,0 +1,42 @@
+#pragma once
+// The "factory from template" binding: each create call makes a new copy of the template (a root object of
+// the active scene, filled by the template's builder), takes the product's component from it (on the root
+// or below) and has the container inject it. The copy is the product's owner: the container destroys it
+// at teardown unless it is gone already. A template left unset, or one whose copy lacks the product,
+// fails the create call with eng::InjectionException.
+#include <string>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/Ref.h"
+#include "engine/Injection/Container.h"
+#include "engine/Injection/InjectionException.h"
+#include "engine/Injection/Made.h"
+#include "engine/Injection/TypeName.h"
+#include "engine/Scene/SceneObject.h"
+#include "platform/Installers/ObjectTemplate.h"
+
+namespace VerrinGamePlatform::Installers {
+
+template <class F>
+void BindTemplateFactory(eng::Container& container, const ObjectTemplate& objectTemplate, const char* field) {
+    using Product = typename F::Product;
+    container.bindFactory<F>([objectTemplate, field](eng::Container&) {
+        if (!objectTemplate)
+            throw eng::InjectionException(std::string("The object template '") + field + "' of " +
+                                          eng::typeName<Product>() + " is not set");
+        eng::SceneObject& copy = eng::engine().createObject(objectTemplate.name);
+        objectTemplate.build(copy);
+        Product* product = copy.getComponentInChildren<Product>(true);
+        const eng::Ref<eng::SceneObject> made(copy);
+        if (product == nullptr) {
+            copy.destroy();
+            throw eng::InjectionException(std::string("The object template '") + field + "' has no " +
+                                          eng::typeName<Product>());
+        }
+        return eng::Made<Product>(product, [made] {
+            if (eng::SceneObject* still = made.get()) still->destroy();
+        });
+    });
+}
+
+}  // namespace VerrinGamePlatform::Installers

@@ -1,0 +1,136 @@
+// The hard-currency ledger against the local platform server: a scripted run of earnings and spends,
+// online and then offline with the queued records replayed, leaves the server's ledger total equal to
+// the player's hard currency.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Gatewise/ServerCommandSystem/ServerCommandFactory.h"
+#include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
+#include "Groundwell/Core/EventBus.h"
+#include "build-settings/BuildConfiguration.h"
+#include "engine/Core/Log.h"
+#include "engine/Http/CurlHttpClient.h"
+#include "engine/Http/HttpClient.h"
+#include "local-server/LocalServer.h"
+#include "platform-server/Constants.h"
+#include "platform-server/HCTransactionData.h"
+#include "platform-server/KeyChainManager.h"
+#include "platform-server/LoginData.h"
+#include "platform-server/PlatformServer.h"
+#include "platform-server/ServerConnection.h"
+#include "platform-server/ServerConstants.h"
+#include "platform-server/ServerCredentials.h"
+#include "platform-server/ServerOfflineCache.h"
+#include "platform-server/ServerUtils.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "tests/support/AccountTestData.h"
+#include "tests/support/PlayerInventoryFixture.h"
+
+namespace {
+
+using GameData = test::AccountGameData;
+using PublicData = test::AccountPublicData;
+using Client = Stagehold::PlatformServer<GameData, PublicData>;
+using Factory = Stagehold::ServerCommands::ServerCommandFactory<GameData, PublicData>;
+using Provider = Gatewise::AccountProvider<GameData, PublicData>;
+
+class PlayerInventoryLedgerTest : public test::PlayerInventoryFixture {
+protected:
+    PlayerInventoryLedgerTest() {
+        EXPECT_TRUE(server.start());
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        asset.APINAME = "garden";
+        asset.PRODUCTION_SERVER_URL = server.platformBase();
+        asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
+        Stagehold::Constants::InjectServerConstantsOfGame(&asset);
+        Stagehold::Constants::_uniqueIdentifierOverride() = "device-18";
+        connection = std::make_unique<Stagehold::ServerConnection>(server.platformBase());
+        connection->Init(cache, credentials);
+        client = std::make_unique<Client>(server.platformBase());
+        client->Init(credentials, cache, *connection);
+        provider.Init(gameData, publicData, eventBus, keyChain);
+        build.allowOfflinePlay = true;
+        commands = std::make_unique<Factory>(listener, *client, provider, build);
+        inventory = std::make_unique<Inventory>();
+        start(*inventory, *commands);
+    }
+    ~PlayerInventoryLedgerTest() override { Stagehold::ServerUtils::NetworkReachable() = true; }
+
+    void waitFor(const std::function<bool()>& done) { ASSERT_TRUE(engine.runUntil(done, 100000, 10.0)); }
+
+    void login() {
+        std::optional<Stagehold::LoginData> answer;
+        client->Login("device-18", std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt,
+                      [&](Stagehold::LoginData& d) { answer = d; });
+        waitFor([&] { return answer.has_value(); });
+        client->SetAccessToken(answer->access_token);
+    }
+    // Every ledger command sent so far has had its answer.
+    void waitForAnswers(std::size_t sent) {
+        waitFor([&] {
+            std::size_t answered = 0;
+            for (const auto& entry : eng::logger().entries())
+                answered += entry.text.rfind("Successfully logged HC", 0) == 0;
+            return answered >= sent;
+        });
+    }
+    std::int64_t serverBalance() {
+        std::optional<std::int32_t> hc;
+        client->AddHC("probe", 0, [&](Stagehold::HCTransactionData& d) { hc = d.current_hc; });
+        waitFor([&] { return hc.has_value(); });
+        return *hc;
+    }
+
+    glissom::server::LocalServer server;
+    Stagehold::ServerConstants asset;
+    Stagehold::ServerOfflineCache cache;
+    Stagehold::ServerCredentials credentials;
+    std::unique_ptr<Stagehold::ServerConnection> connection;
+    std::unique_ptr<Client> client;
+    GameData gameData;
+    PublicData publicData;
+    Quorrel::Groundwell::Core::Events::EventBus eventBus;
+    Stagehold::KeyChainManager keyChain;
+    Provider provider;
+    Stagehold::ServerCommands::ServerCommandListener listener;
+    std::unique_ptr<Factory> commands;
+};
+
+TEST_F(PlayerInventoryLedgerTest, AfterEarningsAndSpendsOnlineAndOfflineTheLedgerTotalIsTheBalance) {
+    login();
+    // A player who already holds hard currency at the first start with a ledger.
+    save.playerBucket.Inventory.fb = 60;
+    inventory->InitialiseHCBalanceWithServer();
+    inventory->GiveItems("HC_25", 1, "goalComplete__ name: first");
+    inventory->ModifyHC(-30, "hurryEntity__egg :: id: 001", 1);
+    inventory->ExchangeHC2SC(5, 500, "shopCurrencyExchange__ HC 5 -> SC 500");
+    inventory->ModifySC(-10, "EntitySold :: speciesID: 001", true);
+    waitForAnswers(5);
+    EXPECT_EQ(serverBalance(), 50);
+    EXPECT_EQ(inventory->GetHC(), 50);
+    EXPECT_GT(inventory->LastHCTransaction(), 0);
+
+    // Offline the records wait in their queues, answered as logged, and go out when the game is back.
+    Stagehold::ServerUtils::NetworkReachable() = false;
+    client->GoOffline();
+    inventory->ModifyHC(40, "fyberWheelReward", 1);
+    inventory->ModifyHC(-15, "PurchaseFrogFood__FlyFat", 1);
+    save.userData.beetleBankSavings = 12;
+    inventory->GiveItems("piggyBank", 1, "");
+    inventory->ModifyHC(-7, "", 3);
+    waitForAnswers(9);
+    EXPECT_TRUE(cache.IsFilePresent("SPEND_HC"));
+    EXPECT_TRUE(cache.IsFilePresent("ADD_HC"));
+
+    Stagehold::ServerUtils::NetworkReachable() = true;
+    client->GoOnline();
+    waitFor([&] { return !cache.IsFilePresent("SPEND_HC") && !cache.IsFilePresent("ADD_HC"); });
+    EXPECT_EQ(inventory->GetHC(), 50 + 40 - 15 + 12 - 7);
+    EXPECT_EQ(serverBalance(), inventory->GetHC());
+}
+
+}  // namespace

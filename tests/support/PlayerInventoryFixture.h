@@ -1,0 +1,211 @@
+#pragma once
+// A player inventory over a fresh save document and an empty game database (the item grammar works
+// without tables), with recording fakes of the rule holders and world managers it calls, and a ledger
+// server that records each command and answers it at once. The currency functions are the game's: the
+// save's "fb" and "hd". A platform fixture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Gatewise/Core/ErrorLoggingManager.h"
+#include "Groundwell/Analytics/AnalyticsManager.h"
+#include "Groundwell/Core/TimeManager.h"
+#include "build-settings/BuildConfiguration.h"
+#include "platform-server/HCTransactionData.h"
+#include "platform/Data/MiscDictionaries.h"
+#include "platform/Data/MiscItem.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/VerrinGameSaveData.h"
+#include "platform/Managers/IBuffManager.h"
+#include "platform/Managers/ICreatureManager.h"
+#include "platform/Managers/IExpansionManager.h"
+#include "platform/Managers/IStorageManager.h"
+#include "platform/Managers/MiscManager.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FakeCollectionManager.h"
+#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/LedgerCommandFactory.h"
+#include "tests/support/RecordingAudioController.h"
+#include "tests/support/ReferenceTables.h"
+#include "tests/support/StubPlatformServer.h"
+
+namespace test {
+
+class FakeExpansionManager : public VerrinGamePlatform::Managers::IExpansionManager {
+public:
+    int chopCost = 0;
+    int firstExpansionCost = 0;
+    int GetCurrentChopCost(int, bool) const override { return chopCost; }
+    int GetExpansionCost(int) const override { return firstExpansionCost; }
+};
+
+class FakeStorageManager : public VerrinGamePlatform::Managers::IStorageManager {
+public:
+    std::vector<std::tuple<int, int, int>> updates;
+    void UpdateStorageResources(int twig, int leaf, int sap) override {
+        updates.emplace_back(twig, leaf, sap);
+    }
+};
+
+class RecordingBuffManager : public VerrinGamePlatform::Managers::IBuffManager {
+public:
+    std::vector<std::pair<std::string, int>> applied;
+    float GetMultiplierEggLayPrice() const override { return 1; }
+    float GetMultiplierFuseCost() const override { return 1; }
+    float GetMultiplierSCHarvest() const override { return 1; }
+    float GetMultiplierTimeEgg() const override { return 1; }
+    float GetMultiplierPollenTime() const override { return 1; }
+    float GetMultiplierSummonFlowerCost() const override { return 1; }
+    void ApplyBuff(const std::string& buffID, int lastMinutes) override {
+        applied.emplace_back(buffID, lastMinutes);
+    }
+};
+
+class RecordingCreatureManager : public VerrinGamePlatform::Managers::ICreatureManager {
+public:
+    std::vector<std::tuple<std::string, int, std::int64_t>> added;
+    std::vector<std::pair<std::string, std::int64_t>> addedOne;
+    void AddCreatures(const std::string& id, int quantity, std::int64_t days) override {
+        added.emplace_back(id, quantity, days);
+    }
+    void AddCreature(const std::string& id, std::int64_t days) override { addedOne.emplace_back(id, days); }
+};
+
+// Records each ledger call as the client receives it and answers success with a new transaction id.
+class RecordingLedgerServer : public StubPlatformServer {
+public:
+    struct Call {
+        std::string kind;
+        std::string text;
+        std::int32_t amount = 0;
+        std::int32_t quantity = 0;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls;
+    std::uint32_t lastId = 0;
+    // While set, answers wait until answerHeld().
+    bool holdAnswers = false;
+
+    void answerHeld() {
+        auto held = std::move(_held);
+        _held.clear();
+        for (auto& callback : held) reply(callback);
+    }
+
+    void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) override {
+        answer({"add", source, amount, 0}, callback);
+    }
+    void AddHC(const std::string& source, std::int32_t amount, std::int32_t,
+               HCTransactionDelegate callback) override {
+        answer({"add", source, amount, 0}, callback);
+    }
+    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
+                 HCTransactionDelegate callback) override {
+        answer({"spend", item, cost, quantity}, callback);
+    }
+    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int32_t,
+                 HCTransactionDelegate callback) override {
+        answer({"spend", item, cost, quantity}, callback);
+    }
+    void InitialiseHCBalance(const std::string& source, std::int32_t balance,
+                             HCTransactionDelegate callback) override {
+        answer({"init", source, balance, 0}, callback);
+    }
+
+private:
+    void answer(Call call, const HCTransactionDelegate& callback) {
+        calls.push_back(std::move(call));
+        if (holdAnswers) {
+            _held.push_back(callback);
+        } else {
+            reply(callback);
+        }
+    }
+    void reply(const HCTransactionDelegate& callback) {
+        // An answer as the server's: a 200 with the new transaction id.
+        Stagehold::HCTransactionData data(nullptr);
+        data.StatusCode = 200;
+        data.IsSuccessStatusCode = true;
+        data.hc_transaction_id = ++lastId;
+        if (callback) callback(data);
+    }
+    std::vector<HCTransactionDelegate> _held;
+};
+
+class PlayerInventoryFixture : public EngineTest {
+protected:
+    using Inventory = VerrinGamePlatform::Managers::PlayerInventory;
+
+    explicit PlayerInventoryFixture(bool disableSave = true) : save(disableSave) {
+        tables.init(reference, &misc);
+        analytics.SetPrintAnalytics(true);
+        misc.miscDict = std::make_shared<VerrinGamePlatform::Data::MiscDictionaries>();
+        inventory = std::make_unique<Inventory>();
+        start(*inventory);
+    }
+
+    // Wires an inventory as the game's start-up does: collaborators, the currency functions on the
+    // save's "fb" and "hd", the buckets.
+    void start(Inventory& target) { start(target, factory); }
+    void start(Inventory& target, Stagehold::ServerCommands::IServerCommandFactory& commands) {
+        target.Init(misc, collection, expansion, reference, time, save, analytics, audio, storage, buffs,
+                    creatures, commands, errors);
+        auto& wallet = save.playerBucket.Inventory;
+        target.AddOnSetHCEvent([&wallet](std::int64_t v) { wallet.fb = v; });
+        target.AddOnSetSCEvent([&wallet](std::int64_t v) { wallet.hd = v; });
+        target.AddOnGetHCEvent([&wallet](std::int64_t& out) { out = wallet.fb.value_or(0); });
+        target.AddOnGetSCEvent([&wallet](std::int64_t& out) { out = wallet.hd.value_or(0); });
+        target.AssignBuckets(save, save.userData);
+    }
+
+    // Replaces the misc values with these keys and texts.
+    void setMisc(const std::vector<std::pair<std::string, std::string>>& values) {
+        std::vector<std::shared_ptr<VerrinGamePlatform::Data::MiscItem>> records;
+        int id = 1;
+        for (const auto& [key, value] : values) {
+            auto item = std::make_shared<VerrinGamePlatform::Data::MiscItem>();
+            item->id = id++;
+            item->key = key;
+            item->value = value;
+            records.push_back(item);
+        }
+        misc.ApplyValues(records, {});
+        if (!misc.miscDict) misc.miscDict = std::make_shared<VerrinGamePlatform::Data::MiscDictionaries>();
+    }
+
+    template <class T>
+    FakeDatabaseTable<T>& table() {
+        return static_cast<FakeDatabaseTable<T>&>(*tables.template get<T>());
+    }
+
+    std::int64_t hc() const { return save.playerBucket.Inventory.fb.value_or(0); }
+    std::int64_t sc() const { return save.playerBucket.Inventory.hd.value_or(0); }
+
+    ReferenceTables tables{[]<class T>(const char*) { return std::make_unique<FakeDatabaseTable<T>>(); }};
+    VerrinGamePlatform::Managers::MiscManager misc;
+    VerrinGamePlatform::Data::Reference reference;
+    Quorrel::Groundwell::Managers::TimeManager time;
+    VerrinGamePlatform::Data::VerrinGameSaveData save;
+    Quorrel::Groundwell::Managers::Analytics::AnalyticsManager analytics;
+    RecordingAudioController audio;
+    FakeCollectionManager collection;
+    FakeExpansionManager expansion;
+    FakeStorageManager storage;
+    RecordingBuffManager buffs;
+    RecordingCreatureManager creatures;
+    Quorrel::Forgewright::BuildConfiguration build;
+    RecordingLedgerServer ledger;
+    LedgerCommandFactory factory{ledger, build};
+    Gatewise::ErrorLoggingManager errors;
+    std::unique_ptr<Inventory> inventory;
+};
+
+}  // namespace test

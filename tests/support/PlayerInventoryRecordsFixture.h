@@ -1,0 +1,125 @@
+#pragma once
+// A player inventory over a fresh save document, its buckets assigned as the game's start-up assigns
+// them, a game database of fake tables and a clock set to a known time; the message buses record what
+// the operations announce.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Groundwell/Core/TimeManager.h"
+#include "engine/Core/Delegate.h"
+#include "platform/Data/FlowerPercentItem.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/SpeciesItem.h"
+#include "platform/Data/SummonFlowerItem.h"
+#include "platform/Data/SummoningDataItem.h"
+#include "platform/Data/VerrinGameSaveData.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/ReferenceTables.h"
+
+namespace test {
+
+// Records each broadcast of the given ids on one bus.
+template <class... T>
+class BusRecorder {
+public:
+    using Message = std::pair<VerrinGamePlatform::Managers::MessageIDs, std::tuple<T...>>;
+
+    explicit BusRecorder(std::vector<VerrinGamePlatform::Managers::MessageIDs> ids) : _ids(std::move(ids)) {
+        auto& bus = VerrinGamePlatform::Managers::MessagePost<T...>::Instance();
+        for (auto id : _ids) {
+            _handlers.emplace_back(
+                [this, id](const T&... values) { messages.emplace_back(id, std::tuple<T...>(values...)); });
+            bus.Listen(id, _handlers.back());
+        }
+    }
+    ~BusRecorder() {
+        auto& bus = VerrinGamePlatform::Managers::MessagePost<T...>::Instance();
+        for (std::size_t i = 0; i < _ids.size(); ++i) bus.Unlisten(_ids[i], _handlers[i]);
+    }
+    BusRecorder(const BusRecorder&) = delete;
+    BusRecorder& operator=(const BusRecorder&) = delete;
+
+    std::vector<Message> messages;
+
+private:
+    std::vector<VerrinGamePlatform::Managers::MessageIDs> _ids;
+    std::vector<eng::Delegate<T...>> _handlers;
+};
+
+// The inventory with its collaborators set directly: these operations reach only the game database,
+// the clock and the save.
+class WiredPlayerInventory : public VerrinGamePlatform::Managers::PlayerInventory {
+public:
+    void Wire(VerrinGamePlatform::Data::Reference& reference,
+              Quorrel::Groundwell::Managers::TimeManager& clock,
+              VerrinGamePlatform::Data::VerrinGameSaveData& saveData) {
+        _reference = &reference;
+        _timeManager = &clock;
+        _saveData = &saveData;
+        AssignBuckets(saveData, saveData.userData);
+    }
+};
+
+class PlayerInventoryRecordsFixture : public EngineTest {
+protected:
+    PlayerInventoryRecordsFixture() { inventory.Wire(reference, timeManager, save); }
+
+    template <class T>
+    FakeDatabaseTable<T>& fake() {
+        return static_cast<FakeDatabaseTable<T>&>(*tables.get<T>());
+    }
+    void addSpecies(const std::string& id, const std::string& size) {
+        auto item = std::make_shared<VerrinGamePlatform::Data::SpeciesItem>();
+        item->id = id;
+        item->size = size;
+        fake<VerrinGamePlatform::Data::SpeciesItem>().items.push_back(item);
+    }
+    void addFlowerTiers(const std::vector<int>& tiers) {
+        for (int tier : tiers) {
+            auto item = std::make_shared<VerrinGamePlatform::Data::FlowerPercentItem>();
+            item->id = std::to_string(tier);
+            item->teir = tier;
+            item->symbolSuffix = tier;
+            fake<VerrinGamePlatform::Data::FlowerPercentItem>().items.push_back(item);
+        }
+    }
+    void addRaritySummoningData(int index, const std::string& word) {
+        auto item = std::make_shared<VerrinGamePlatform::Data::SummoningDataItem>();
+        item->id = "rarity" + word;
+        item->index = index;
+        item->traitID = word;
+        item->traitType = "rarity";
+        item->flowerName = word;
+        item->value = 10;
+        fake<VerrinGamePlatform::Data::SummoningDataItem>().items.push_back(item);
+    }
+    // A flower item of an id ending in its percent, as the game database builds it for these operations.
+    static std::shared_ptr<VerrinGamePlatform::Data::SummonFlowerItem> flowerItem(const std::string& id) {
+        auto item = std::make_shared<VerrinGamePlatform::Data::SummonFlowerItem>();
+        item->flowerID = id;
+        const std::size_t cut = id.find_last_of("_|");
+        item->traitID = id.substr(0, cut);
+        item->traitType = id.substr(0, id.find_first_of("_|"));
+        item->percentage = static_cast<float>(std::stoi(id.substr(cut + 1))) / 100.0f;
+        return item;
+    }
+    void startReference() {
+        tables.init(reference);
+        reference.ManualStart();
+    }
+
+    VerrinGamePlatform::Data::VerrinGameSaveData save{true};
+    Quorrel::Groundwell::Managers::TimeManager timeManager;
+    ReferenceTables tables{[]<class T>(const char*) { return std::make_unique<FakeDatabaseTable<T>>(); }};
+    VerrinGamePlatform::Data::Reference reference;
+    WiredPlayerInventory inventory;
+};
+
+}  // namespace test
