@@ -2,8 +2,11 @@
 function(glissom_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   # g++ 12 gives false -Wrestrict warnings on short string assignments at -O3; clang has no such option.
+  # Its flow analysis at -O3 also reports coroutine frames and optionals it has inlined as out of bounds
+  # or unset where they are not; those stay warnings in optimised builds, errors everywhere else.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict
+      "$<$<CONFIG:Release>:-Wno-error=array-bounds;-Wno-error=maybe-uninitialized>")
   endif()
 endfunction()
 

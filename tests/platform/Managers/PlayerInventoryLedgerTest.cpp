@@ -28,35 +28,18 @@
 #include "platform-server/ServerUtils.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/LocalServerCommandStack.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {
 
-using GameData = test::AccountGameData;
-using PublicData = test::AccountPublicData;
-using Client = Stagehold::PlatformServer<GameData, PublicData>;
-using Factory = Stagehold::ServerCommands::ServerCommandFactory<GameData, PublicData>;
-using Provider = Gatewise::AccountProvider<GameData, PublicData>;
-
 class PlayerInventoryLedgerTest : public test::PlayerInventoryFixture {
 protected:
     PlayerInventoryLedgerTest() {
-        EXPECT_TRUE(server.start());
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "garden";
-        asset.PRODUCTION_SERVER_URL = server.platformBase();
-        asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
-        Stagehold::Constants::InjectServerConstantsOfGame(&asset);
         Stagehold::Constants::_uniqueIdentifierOverride() = "device-18";
-        connection = std::make_unique<Stagehold::ServerConnection>(server.platformBase());
-        connection->Init(cache, credentials);
-        client = std::make_unique<Client>(server.platformBase());
-        client->Init(credentials, cache, *connection);
-        provider.Init(gameData, publicData, eventBus, keyChain);
-        build.allowOfflinePlay = true;
-        commands = std::make_unique<Factory>(listener, *client, provider, build);
+        stack.build.allowOfflinePlay = true;
         inventory = std::make_unique<Inventory>();
-        start(*inventory, *commands);
+        start(*inventory, *stack.factory);
     }
     ~PlayerInventoryLedgerTest() override { Stagehold::ServerUtils::NetworkReachable() = true; }
 
@@ -85,19 +68,9 @@ protected:
         return *hc;
     }
 
-    glissom::server::LocalServer server;
-    Stagehold::ServerConstants asset;
-    Stagehold::ServerOfflineCache cache;
-    Stagehold::ServerCredentials credentials;
-    std::unique_ptr<Stagehold::ServerConnection> connection;
-    std::unique_ptr<Client> client;
-    GameData gameData;
-    PublicData publicData;
-    Quorrel::Groundwell::Core::Events::EventBus eventBus;
-    Stagehold::KeyChainManager keyChain;
-    Provider provider;
-    Stagehold::ServerCommands::ServerCommandListener listener;
-    std::unique_ptr<Factory> commands;
+    test::LocalServerCommandStack stack;
+    std::unique_ptr<test::LocalServerCommandStack::StackClient>& client = stack.client;
+    Stagehold::ServerOfflineCache& cache = stack.cache;
 };
 
 TEST_F(PlayerInventoryLedgerTest, AfterEarningsAndSpendsOnlineAndOfflineTheLedgerTotalIsTheBalance) {
