@@ -4,26 +4,17 @@
 #include "engine/Scene/SceneObject.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Particles/ParticleUtils.h"
 
 namespace VerrinGamePlatform::Particles {
 
 using Managers::MessageIDs;
 using Bus = Managers::MessagePost<std::string>;
 
-namespace {
-
-eng::Ref<eng::ParticleSystem> EmitterOfChild(const eng::SceneObject& object, std::size_t index) {
-    if (index >= object.childCount()) return {};
-    eng::ParticleSystem* system = object.child(index)->getComponent<eng::ParticleSystem>();
-    return system != nullptr ? eng::Ref<eng::ParticleSystem>(*system) : eng::Ref<eng::ParticleSystem>{};
-}
-
-}  // namespace
-
 void HoveringSwitch::FindEmitters() {
-    _ps0 = EmitterOfChild(sceneObject(), 0);
-    _ps1 = EmitterOfChild(sceneObject(), 1);
-    _ps2 = EmitterOfChild(sceneObject(), 2);
+    _ps0 = ParticleUtils::EmitterOfChild(sceneObject(), 0);
+    _ps1 = ParticleUtils::EmitterOfChild(sceneObject(), 1);
+    _ps2 = ParticleUtils::EmitterOfChild(sceneObject(), 2);
 }
 
 void HoveringSwitch::onStart() {

@@ -1,6 +1,15 @@
 #include "platform/Particles/ParticleUtils.h"
 
+#include "engine/Scene/SceneObject.h"
+
 namespace VerrinGamePlatform::Particles {
+
+eng::Ref<eng::ParticleSystem> ParticleUtils::EmitterOfChild(const eng::SceneObject& object,
+                                                            std::size_t index) {
+    if (index >= object.childCount()) return {};
+    eng::ParticleSystem* system = object.child(index)->getComponent<eng::ParticleSystem>();
+    return system != nullptr ? eng::Ref<eng::ParticleSystem>(*system) : eng::Ref<eng::ParticleSystem>{};
+}
 
 using eng::ParticleCurve;
 using eng::ParticleCurveMode;

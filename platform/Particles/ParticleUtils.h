@@ -1,18 +1,27 @@
 #pragma once
 // Sets a particle emitter's modules from code and builds the value curves those modules take. A
 // two-constant value picks a random value between a minimum and a maximum. Stateless; main thread only.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/Core/KeyCurve.h"
+#include "engine/Core/Ref.h"
 #include "engine/Core/Vector3.h"
 #include "engine/Particles/ParticleCurve.h"
 #include "engine/Particles/ParticleSystem.h"
+
+namespace eng {
+class SceneObject;
+}
 
 namespace VerrinGamePlatform::Particles {
 
 class ParticleUtils {
 public:
+    // The emitter on the object's child at index, held by handle; empty when there is no such child or
+    // the child has no emitter.
+    static eng::Ref<eng::ParticleSystem> EmitterOfChild(const eng::SceneObject& object, std::size_t index);
     // How an emitter's rate is given.
     enum class EmissionType { Time, Distance, None };
 

@@ -3,23 +3,14 @@
 #include <cmath>
 
 #include "engine/Scene/SceneObject.h"
+#include "platform/Particles/ParticleUtils.h"
 
 namespace VerrinGamePlatform::Particles {
 
-namespace {
-
-eng::Ref<eng::ParticleSystem> EmitterOfChild(const eng::SceneObject& object, std::size_t index) {
-    if (index >= object.childCount()) return {};
-    eng::ParticleSystem* system = object.child(index)->getComponent<eng::ParticleSystem>();
-    return system != nullptr ? eng::Ref<eng::ParticleSystem>(*system) : eng::Ref<eng::ParticleSystem>{};
-}
-
-}  // namespace
-
 void ShapeRotation::onStart() {
-    _ps0 = EmitterOfChild(sceneObject(), 0);
-    _ps1 = EmitterOfChild(sceneObject(), 1);
-    _ps2 = EmitterOfChild(sceneObject(), 2);
+    _ps0 = ParticleUtils::EmitterOfChild(sceneObject(), 0);
+    _ps1 = ParticleUtils::EmitterOfChild(sceneObject(), 1);
+    _ps2 = ParticleUtils::EmitterOfChild(sceneObject(), 2);
     setTicks(eng::TickUpdate);
 }
 
