@@ -12,30 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Core/Engine.h"
 #include "engine/Json/Json.h"
-#include "platform/Data/AbilityItem.h"
-#include "platform/Data/BuffItem.h"
-#include "platform/Data/CreatureDetailItem.h"
-#include "platform/Data/DecorationItem.h"
-#include "platform/Data/EventDetailItem.h"
-#include "platform/Data/GoalItem.h"
-#include "platform/Data/LunarPhaseItem.h"
-#include "platform/Data/MiniEventCharacterNarrativeItem.h"
-#include "platform/Data/MiniEventRewardItem.h"
-#include "platform/Data/MiscItem.h"
-#include "platform/Data/MissionItem.h"
-#include "platform/Data/NectarFlowerItem.h"
-#include "platform/Data/PerchItem.h"
-#include "platform/Data/SetDetailsItem.h"
-#include "platform/Data/ShopListItem.h"
-#include "platform/Data/ShopPackItem.h"
-#include "platform/Data/SocialPointRewardItem.h"
-#include "platform/Data/SpeciesItem.h"
-#include "platform/Data/SummoningDataItem.h"
-#include "platform/Data/SummoningPoolItem.h"
-#include "platform/Data/ZodiacPhaseItem.h"
+#include "platform/Data/RecordTables.h"
 
 namespace {
 

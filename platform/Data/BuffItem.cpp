@@ -2,6 +2,7 @@
 
 #include <optional>
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Text/NumberParsing.h"
 #include "engine/Text/Strings.h"
 
@@ -26,3 +27,6 @@ void BuffItem::OnAfterDeserialize() {
 }
 
 }  // namespace VerrinGamePlatform::Data
+
+// The one compiled copy of this record type's table (see platform/Data/RecordTables.h).
+template class Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::BuffItem>;

@@ -1,6 +1,7 @@
 #include "platform/Data/LunarPhaseItem.h"
 
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Text/NumberParsing.h"
 
 namespace VerrinGamePlatform::Data {
@@ -15,3 +16,6 @@ void LunarPhaseItem::OnAfterDeserialize() {
 }
 
 }  // namespace VerrinGamePlatform::Data
+
+// The one compiled copy of this record type's table (see platform/Data/RecordTables.h).
+template class Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::LunarPhaseItem>;

@@ -1,6 +1,7 @@
 #include "platform/Data/ShopListItem.h"
 
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Text/Strings.h"
 
 namespace VerrinGamePlatform::Data {
@@ -13,3 +14,6 @@ void ShopListItem::OnAfterDeserialize() {
 }
 
 }  // namespace VerrinGamePlatform::Data
+
+// The one compiled copy of this record type's table (see platform/Data/RecordTables.h).
+template class Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::ShopListItem>;

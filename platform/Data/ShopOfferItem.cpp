@@ -1,6 +1,7 @@
 #include "platform/Data/ShopOfferItem.h"
 
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Text/Strings.h"
 
 namespace VerrinGamePlatform::Data {
@@ -12,3 +13,6 @@ void ShopOfferItem::OnAfterDeserialize() {
 }
 
 }  // namespace VerrinGamePlatform::Data
+
+// The one compiled copy of this record type's table (see platform/Data/RecordTables.h).
+template class Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::ShopOfferItem>;

@@ -1,6 +1,7 @@
 #include "platform/Data/ShopPackItem.h"
 
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Text/NumberParsing.h"
 #include "engine/Text/Strings.h"
 
@@ -25,3 +26,6 @@ void ShopPackItem::OnAfterDeserialize() {
 }
 
 }  // namespace VerrinGamePlatform::Data
+
+// The one compiled copy of this record type's table (see platform/Data/RecordTables.h).
+template class Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::ShopPackItem>;

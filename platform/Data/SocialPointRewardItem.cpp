@@ -1,6 +1,7 @@
 #include "platform/Data/SocialPointRewardItem.h"
 
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Database/DatabaseTable.h"
 #include "platform/Utilities/StringUtils.h"
 
 namespace VerrinGamePlatform::Data {
@@ -16,3 +17,6 @@ void SocialPointRewardItem::OnAfterDeserialize() {
 }
 
 }  // namespace VerrinGamePlatform::Data
+
+// The one compiled copy of this record type's table (see platform/Data/RecordTables.h).
+template class Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::SocialPointRewardItem>;

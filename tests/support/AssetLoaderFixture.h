@@ -19,8 +19,8 @@
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/FakeLocalisationProvider.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReferenceTables.h"
 #include "tests/support/SpriteContent.h"
 

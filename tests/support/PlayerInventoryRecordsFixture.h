@@ -11,16 +11,13 @@
 
 #include "Groundwell/Core/TimeManager.h"
 #include "engine/Core/Delegate.h"
-#include "platform/Data/FlowerPercentItem.h"
 #include "platform/Data/Reference.h"
-#include "platform/Data/SpeciesItem.h"
 #include "platform/Data/SummonFlowerItem.h"
-#include "platform/Data/SummoningDataItem.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReferenceTables.h"
 
 namespace test {

@@ -13,7 +13,7 @@
 #include "platform/Managers/MiscManager.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/StubPlatformServer.h"
 
 namespace {

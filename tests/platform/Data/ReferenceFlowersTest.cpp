@@ -15,14 +15,13 @@
 #include "engine/Random/Rng.h"
 #include "platform/Configuration/GameplaySettings.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
-#include "platform/Data/MiscItem.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SummonFlowerItem.h"
 #include "platform/Managers/IEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/FakeLocalisationProvider.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReferenceTables.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/Text/FormatException.h"
 #include "platform/Data/Reference.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/FakeLocalisationProvider.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReferenceTables.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "engine/Time/TimeSpan.h"
 #include "engine/Time/TimeZone.h"
 #include "platform/Data/EntityDataItem.h"
-#include "platform/Data/MiscItem.h"
 #include "platform/Data/NectarRarityMultiplier.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/RewardStageItem.h"
@@ -25,8 +24,8 @@
 #include "platform/Utilities/DateUtils.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeCollectionManager.h"
-#include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/FakeLocalisationProvider.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReferenceTables.h"
 

@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "Groundwell/Database/DatabaseTable.h"
 #include "Groundwell/Utilities/AssetLoader.h"
 #include "engine/Random/Rng.h"
+#include "platform/Data/RecordTables.h"
 #include "platform/Data/Reference.h"
 #include "platform/Utilities/DateUtils.h"
 #include "platform/Utilities/WeightTable.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReferenceTables.h"
 

@@ -6,15 +6,13 @@
 #include <string>
 
 #include "platform/Data/LayEggRarityCost.h"
-#include "platform/Data/MiscDictionaries.h"
-#include "platform/Data/MiscItem.h"
 #include "platform/Data/NectarRarityMultiplier.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SummonFlowerItem.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReferenceTables.h"
 
 namespace {

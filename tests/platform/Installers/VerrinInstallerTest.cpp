@@ -13,8 +13,6 @@
 #include "Groundwell/Utilities/CoroutineUtility.h"
 #include "engine/Injection/InjectionException.h"
 #include "engine/Scene/SceneDirector.h"
-#include "platform/Data/MiscDictionaries.h"
-#include "platform/Data/MiscItem.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
@@ -30,7 +28,7 @@
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
-#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/ScriptedStartUp.h"
 #include "tests/support/StubPlatformServer.h"
 

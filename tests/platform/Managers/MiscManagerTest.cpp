@@ -12,7 +12,7 @@
 #include "platform-server/ServerConstants.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FakeDatabaseTable.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/StubPlatformServer.h"
 
 namespace {
