@@ -143,16 +143,32 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
         initialiseCurl();
         epollFd = epoll_create1(EPOLL_CLOEXEC);
         if (epollFd < 0) throw std::runtime_error("CurlHttpClient: no epoll instance");
-        multi = curl_multi_init();
+        multi = makeMulti();
         if (!multi) {
             ::close(epollFd);
             throw std::runtime_error("CurlHttpClient: no multi handle");
         }
+    }
+
+    CURLM* makeMulti() {
+        CURLM* made = curl_multi_init();
+        if (!made) return nullptr;
         // The multi handle is this state's own and goes with it, so it may keep the state's address.
-        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &State::onSocket);
-        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
-        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &State::onTimer);
-        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, static_cast<void*>(this));
+        curl_multi_setopt(made, CURLMOPT_SOCKETFUNCTION, &State::onSocket);
+        curl_multi_setopt(made, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
+        curl_multi_setopt(made, CURLMOPT_TIMERFUNCTION, &State::onTimer);
+        curl_multi_setopt(made, CURLMOPT_TIMERDATA, static_cast<void*>(this));
+        return made;
+    }
+
+    // Cleaning up the multi handle closes its cached connections; transfers in flight keep it.
+    void closeIdleConnections() {
+        if (closed || !active.empty()) return;
+        CURLM* fresh = makeMulti();
+        if (!fresh) return;
+        curl_multi_cleanup(multi);
+        multi = fresh;
+        timerSet = false;
     }
 
     static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
@@ -447,6 +463,10 @@ int CurlHttpClient::timeoutMilliseconds() const {
 
 void CurlHttpClient::abortAll() {
     state_->abortAll();
+}
+
+void CurlHttpClient::closeIdleConnections() {
+    state_->closeIdleConnections();
 }
 
 void CurlHttpClient::setReadWriteTimeoutMilliseconds(int milliseconds) {

@@ -38,6 +38,8 @@ public:
     void setTimeoutMilliseconds(int milliseconds) override;
     int timeoutMilliseconds() const override;
     void abortAll() override;
+    // The connections live in curl's multi handle; with no transfer pending it is made anew.
+    void closeIdleConnections() override;
 
     void setReadWriteTimeoutMilliseconds(int milliseconds);
     int readWriteTimeoutMilliseconds() const;

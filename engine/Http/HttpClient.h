@@ -27,6 +27,9 @@ public:
     virtual int timeoutMilliseconds() const = 0;
     // Ends every pending request; each gets its callback with HttpTransportStatus::Aborted.
     virtual void abortAll() = 0;
+    // Closes the connections kept open for later requests (pending requests go on), so that a server
+    // stopping next does not wait out their idle time-out.
+    virtual void closeIdleConnections() {}
 };
 
 // The engine's shared client, for the request layer and whoever has no client of its own: a

@@ -24,6 +24,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
+#include "engine/Http/HttpClient.h"
 #include "engine/Injection/Container.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
@@ -121,6 +122,8 @@ HeadlessGame::HeadlessGame(Options options)
 HeadlessGame::~HeadlessGame() {
     if (Managers::ScriptedPlayer* player = _parts->player.get()) player->sceneObject().destroy();
     _parts->project.reset();
+    // The server's workers hold kept-alive connections open until their idle time-out.
+    eng::httpClient().closeIdleConnections();
     if (_parts->server) _parts->server->stop();
 }
 

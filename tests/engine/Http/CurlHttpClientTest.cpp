@@ -336,6 +336,30 @@ TEST_F(CurlHttpClientTest, AbortAllAnswersEachPendingRequestOnceAsAborted) {
     EXPECT_EQ(client->pendingCount(), 0u);
 }
 
+TEST_F(CurlHttpClientTest, ConnectionsAreKeptForLaterRequestsUntilClosedWhenIdle) {
+    auto& first = send(request(server.url("/echo")));
+    settle();
+    auto& second = send(request(server.url("/echo")));
+    settle();
+    // A request in flight keeps its connection through the call; the next one opens a new connection.
+    auto& third = send(request(server.url("/slow")));
+    engine.runUntil([&] { return server.slowWaiting() == 1; }, manyFrames, 20.0);
+    client->closeIdleConnections();
+    server.release();
+    settle();
+    client->closeIdleConnections();
+    auto& fourth = send(request(server.url("/echo")));
+    settle();
+    for (auto* got : {&first, &second, &third, &fourth}) {
+        ASSERT_EQ(got->size(), 1u);
+        EXPECT_EQ((*got)[0].status, 200);
+    }
+    auto logged = server.requests(4);
+    ASSERT_EQ(logged.size(), 4u);
+    EXPECT_EQ(logged[0].remotePort, logged[1].remotePort) << "the second request opened a new connection";
+    EXPECT_NE(logged[3].remotePort, logged[0].remotePort) << "the idle connection was not closed";
+}
+
 TEST_F(CurlHttpClientTest, ManyConcurrentRequestsEachGetTheirOwnAnswerOnce) {
     constexpr int count = 40;
     std::vector<std::vector<eng::HttpResponse>*> got;

@@ -144,7 +144,7 @@ int LoopbackServer::closedPort() {
 void LoopbackServer::route() {
     server_->set_logger([this](const httplib::Request& req, const httplib::Response&) {
         std::lock_guard lock(mutex_);
-        log_.push_back(Logged{req.method, req.path, req.headers, req.body});
+        log_.push_back(Logged{req.method, req.path, req.headers, req.body, req.remote_port});
     });
     auto echo = [](const httplib::Request& req, httplib::Response& res) {
         res.set_header("X-Echo", "yes");

@@ -28,6 +28,7 @@ public:
         std::string path;
         std::multimap<std::string, std::string, httplib::detail::ci> headers;
         std::string body;
+        int remotePort = 0;  // the client's end of the connection
     };
 
     explicit LoopbackServer(bool tls = false);
