@@ -25,6 +25,11 @@ struct LocalServerSettings {
     // The downloaded-data versions by build ({"maxBuild", "dlcVersion"} pairs), served for every store, as
     // JSON text; text that is not a list serves none.
     std::string dlcVersionsJson = "[]";
+    // What the settings answer says of the game, for every store: in maintenance, and the build numbers
+    // below which an update is required or recommended (0: none).
+    bool maintenance = false;
+    float minVersion = 0.0f;
+    float recommendedVersion = 0.0f;
 };
 
 }  // namespace glissom::server

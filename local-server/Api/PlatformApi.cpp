@@ -320,7 +320,7 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
     // The client appends the data version to it as it stands, so it ends with its separator.
     answer.set("dlc_url", host.empty() ? std::string() : "http://" + host + "/platform/download/");
     answer.set("id", 1);
-    answer.set("maintenance", false);
+    answer.set("maintenance", settings_.maintenance);
     answer.set("name", settings_.apiName);
     answer.set("version", settings_.serverVersion);
     answer.set("updated_on", Answers::now());
@@ -331,8 +331,8 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
     answer.set("time", Answers::now());
     for (const char* platform : {"amazon", "android", "ios"}) {
         answer.set(std::string("max_analytics_version_") + platform, 0.0f);
-        answer.set(std::string("min_version_") + platform, 0.0f);
-        answer.set(std::string("recommended_version_") + platform, 0.0f);
+        answer.set(std::string("min_version_") + platform, settings_.minVersion);
+        answer.set(std::string("recommended_version_") + platform, settings_.recommendedVersion);
     }
     Value inner = Value::object();
     auto versions = Value::parse(settings_.dlcVersionsJson);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,10 +26,12 @@
 #include "Gatewise/ServerCommandSystem/Constants.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
+#include "Gatewise/ServerData/ServerVersionChecker.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
+#include "engine/Analytics/FakeAnalyticsService.h"
 #include "engine/Core/Engine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
@@ -84,10 +87,9 @@ protected:
         const std::filesystem::path version = downloads.path() / "v1";
         dlc.write(version / "_manifest.json", dlc.encipher(dlc.manifest({Birds})));
         dlc.write(version / "Birds.json", dlc.encipher(Birds.plain));
-        glissom::server::LocalServerSettings settings;
-        settings.downloadDir = downloads.path().string();
-        settings.dlcVersionsJson = R"([{"maxBuild":1,"dlcVersion":"v1"}])";
-        server.emplace(settings);
+        serverSettings.downloadDir = downloads.path().string();
+        serverSettings.dlcVersionsJson = R"([{"maxBuild":1,"dlcVersion":"v1"}])";
+        server.emplace(serverSettings);
         EXPECT_TRUE(server->start());
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
         Stagehold::Constants::_uniqueIdentifierOverride() = "device-startup";
@@ -96,7 +98,7 @@ protected:
                                              [](eng::Scene& scene) { scene.createObject("Splash"); });
         groundwell.ServerConstantsInstance.APINAME = "garden";
         groundwell.ServerConstantsInstance.PRODUCTION_SERVER_URL = server->platformBase();
-        groundwell.ServerConstantsInstance.OAUTH_CLIENT_SECRET = settings.oauthClientSecret;
+        groundwell.ServerConstantsInstance.OAUTH_CLIENT_SECRET = serverSettings.oauthClientSecret;
         gatewise.BuildConfigurationInstance.DownloadedDataKey = test::TestKey;
         gatewise.BuildConfigurationInstance.androidVersionCode = 12;
         ageGate._policy.emplace();
@@ -150,6 +152,22 @@ protected:
             [this](Stagehold::ServerCommands::ServerCommand&) { ++restartRequests; }));
     }
 
+    // Starts the server again on its port with changed settings, before anything is stored on it.
+    void ServeWith(const std::function<void(glissom::server::LocalServerSettings&)>& change) {
+        glissom::server::LocalServerSettings changed = serverSettings;
+        changed.port = server->port();
+        change(changed);
+        server.reset();
+        server.emplace(changed);
+        ASSERT_TRUE(server->start());
+    }
+
+    // Starts up and runs until `stop` holds or the start-up task ends, answering nothing.
+    bool StartUntil(const std::function<bool()>& stop) {
+        start.emplace(root.resolve<LoginCore>().StartEngine(root.resolve<MasterCancellation>().Token()));
+        return engine.runUntil([&] { return stop() || start->isCompleted(); }, 1000000, 60.0);
+    }
+
     // Runs until the start-up task ends, confirming retries and restarting as the player would.
     bool RunStartup() {
         LoginCore& core = root.resolve<LoginCore>();
@@ -200,6 +218,7 @@ protected:
 
     test::TempFolder downloads;
     test::DlcFolder dlc;
+    glissom::server::LocalServerSettings serverSettings;
     std::optional<glissom::server::LocalServer> server;
     Quorrel::Groundwell::Injection::GroundwellGlobalInstaller groundwell;
     GatewiseGlobalInstaller gatewise;
@@ -269,6 +288,11 @@ TEST_F(LoginCompositionTest, AFreshInstallStartsUpThroughTheLoginGraphAndTheSave
     EXPECT_TRUE(Managers::PrivacyStartupState::AgeAllowsPersonalizedSystems());
     EXPECT_EQ(logged("Logging event: LoginCore_Started."), 1);
     EXPECT_EQ(logged("Logging event: LoginCore_Success."), 1);
+    // The login holds analytics until the game applies the player's privacy choices: the front took
+    // the events, and none of them reached the analytics service.
+    const eng::FakeAnalyticsService& analytics = eng::FakeAnalyticsService::current();
+    EXPECT_TRUE(analytics.events().empty());
+    EXPECT_FALSE(analytics.analyticsCollection());
     engine.tickFrames(2);
     EXPECT_EQ(engine.sceneDirector().findActiveObject(LoginCore::SceneName), nullptr);
 
@@ -339,5 +363,56 @@ TEST_F(LoginCompositionTest, ADownloadErrorIsShownAndTheDownloadRunsAgain) {
     EXPECT_EQ(requests("GET", "/platform/download/v1/_manifest.json"), 2);
     EXPECT_TRUE(dlc.exists("Birds.json"));
 }
+
+TEST_F(LoginCompositionTest, MaintenanceStopsStartUpAtTheSettingsWithARestartRequest) {
+    ServeWith([](glissom::server::LocalServerSettings& s) { s.maintenance = true; });
+    Compose();
+    ASSERT_TRUE(StartUntil([&] { return restartRequests > 0; }));
+    EXPECT_EQ(restartRequests, 1);
+    EXPECT_EQ(requests("GET", "/platform/garden/api/settings"), 1);
+    EXPECT_EQ(requests("POST", "/platform/garden/api/loginNative"), 0);
+    EXPECT_EQ(logged("Logging event: LoginCore_Success."), 0);
+    EXPECT_FALSE(root.resolve<LoginCore>().IsLoggedIn());
+}
+
+// The build is 12; the settings ask for 13 as the minimum or as the recommended version. The notice
+// comes once; a required update stops start-up at the version check even after the player has seen it,
+// a recommended one goes on to the login once it is dismissed.
+class UpdateNoticeTest : public LoginCompositionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UpdateNoticeTest, StopsStartUpOnlyWhenTheUpdateIsRequired) {
+    const bool required = GetParam();
+    ServeWith([&](glissom::server::LocalServerSettings& s) {
+        (required ? s.minVersion : s.recommendedVersion) = 13.0f;
+    });
+    Compose();
+    ServerVersionChecker& checker = root.resolve<ServerVersionChecker>();
+    int requiredNotices = 0;
+    int recommendedNotices = 0;
+    connections.push_back(checker.OnUpdateRequired.connect([&] { ++requiredNotices; }));
+    connections.push_back(checker.OnUpdateRecommended.connect([&] { ++recommendedNotices; }));
+    ASSERT_TRUE(StartUntil([&] { return requiredNotices + recommendedNotices > 0; }));
+    EXPECT_EQ(requiredNotices, required ? 1 : 0);
+    EXPECT_EQ(recommendedNotices, required ? 0 : 1);
+
+    checker.UpdateNotificationGiven();
+    const bool ended = engine.runUntil([&] { return start->isCompleted(); }, 1000000, 60.0);
+    if (required) {
+        EXPECT_EQ(requests("POST", "/platform/garden/api/loginNative"), 0);
+        EXPECT_EQ(logged("Logging event: LoginCore_Success."), 0);
+        EXPECT_FALSE(root.resolve<LoginCore>().IsLoggedIn());
+        if (ended) EXPECT_FALSE(start->isCompletedSuccessfully() && start->result());
+    } else {
+        ASSERT_TRUE(ended);
+        EXPECT_TRUE(start->isCompletedSuccessfully() && start->result());
+        EXPECT_TRUE(root.resolve<LoginCore>().IsLoggedIn());
+    }
+    EXPECT_EQ(requiredNotices + recommendedNotices, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RequiredOrRecommended, UpdateNoticeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Required") : std::string("Recommended");
+                         });
 
 }  // namespace
