@@ -401,7 +401,9 @@ TEST_P(UpdateNoticeTest, StopsStartUpOnlyWhenTheUpdateIsRequired) {
         EXPECT_EQ(requests("POST", "/platform/garden/api/loginNative"), 0);
         EXPECT_EQ(logged("Logging event: LoginCore_Success."), 0);
         EXPECT_FALSE(root.resolve<LoginCore>().IsLoggedIn());
-        if (ended) EXPECT_FALSE(start->isCompletedSuccessfully() && start->result());
+        if (ended) {
+            EXPECT_FALSE(start->isCompletedSuccessfully() && start->result());
+        }
     } else {
         ASSERT_TRUE(ended);
         EXPECT_TRUE(start->isCompletedSuccessfully() && start->result());
