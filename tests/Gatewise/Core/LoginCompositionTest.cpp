@@ -376,8 +376,8 @@ TEST_F(LoginCompositionTest, MaintenanceStopsStartUpAtTheSettingsWithARestartReq
 }
 
 // The build is 12; the settings ask for 13 as the minimum or as the recommended version. The notice
-// comes once; a required update stops start-up at the version check even after the player has seen it,
-// a recommended one goes on to the login once it is dismissed.
+// comes once. A required update's screen offers only the store, so start-up stays at the version check;
+// a recommended one goes on to the login once the player dismisses the notice.
 class UpdateNoticeTest : public LoginCompositionTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(UpdateNoticeTest, StopsStartUpOnlyWhenTheUpdateIsRequired) {
@@ -395,17 +395,15 @@ TEST_P(UpdateNoticeTest, StopsStartUpOnlyWhenTheUpdateIsRequired) {
     EXPECT_EQ(requiredNotices, required ? 1 : 0);
     EXPECT_EQ(recommendedNotices, required ? 0 : 1);
 
-    checker.UpdateNotificationGiven();
-    const bool ended = engine.runUntil([&] { return start->isCompleted(); }, 1000000, 60.0);
     if (required) {
+        engine.tickFrames(600);
+        EXPECT_FALSE(start->isCompleted());
         EXPECT_EQ(requests("POST", "/platform/garden/api/loginNative"), 0);
         EXPECT_EQ(logged("Logging event: LoginCore_Success."), 0);
         EXPECT_FALSE(root.resolve<LoginCore>().IsLoggedIn());
-        if (ended) {
-            EXPECT_FALSE(start->isCompletedSuccessfully() && start->result());
-        }
     } else {
-        ASSERT_TRUE(ended);
+        checker.UpdateNotificationGiven();
+        ASSERT_TRUE(engine.runUntil([&] { return start->isCompleted(); }, 1000000, 60.0));
         EXPECT_TRUE(start->isCompletedSuccessfully() && start->result());
         EXPECT_TRUE(root.resolve<LoginCore>().IsLoggedIn());
     }
