@@ -1,7 +1,8 @@
 #pragma once
 // The game's static-data record types and their tables. A table of a record type is costly to compile
 // (its loading coroutines and its JSON reader), so each is compiled once, in the record type's own
-// source file; include this header, rather than DatabaseTable.h, wherever a table of them is made.
+// source file, with the member tables that the table and its records are read by. Include this header
+// rather than DatabaseTable.h wherever a table of them is made.
 #include "Groundwell/Database/DatabaseTable.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/BuffItem.h"
@@ -68,3 +69,98 @@ extern template class DatabaseTable<VerrinGamePlatform::Data::MiscDictionaries>;
 extern template class DatabaseTable<VerrinGamePlatform::Data::PerchItem>;
 
 }  // namespace Quorrel::Groundwell::Data
+
+namespace eng::json::detail {
+
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::SpeciesItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::SpeciesItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::SummoningDataItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::SummoningDataItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::SetDetailsItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::SetDetailsItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::FlowerPercentItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::FlowerPercentItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::DecorationItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::DecorationItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MissionItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MissionItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::AbilityItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::AbilityItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::GoalItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::GoalItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::BuffItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::BuffItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::EventDetailItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::EventDetailItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::CreatureDetailItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::CreatureDetailItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::ShopListItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::ShopListItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::HCShopListItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::HCShopListItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::ShopPackItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::ShopPackItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::ShopOfferItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::ShopOfferItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MiniEventSeedItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MiniEventSeedItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MiniEventWispItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MiniEventWispItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MiniEventMiscItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MiniEventMiscItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MiniEventRewardItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MiniEventRewardItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MiniEventCharacterItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MiniEventCharacterItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MiniEventCharacterNarrativeItem>();
+extern template const MemberTable& tableOf<
+    Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MiniEventCharacterNarrativeItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::NectarFlowerItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::NectarFlowerItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::SummoningPoolItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::SummoningPoolItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MissionExtraData>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MissionExtraData>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::LunarPhaseItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::LunarPhaseItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::ZodiacPhaseItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::ZodiacPhaseItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::SocialPointRewardItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::SocialPointRewardItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MiscItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MiscItem>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::MiscDictionaries>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::MiscDictionaries>>();
+extern template const MemberTable& tableOf<VerrinGamePlatform::Data::PerchItem>();
+extern template const MemberTable&
+tableOf<Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::PerchItem>>();
+
+}  // namespace eng::json::detail

@@ -96,3 +96,44 @@ protected:
 };
 
 }  // namespace VerrinGamePlatform::Data
+
+// The member tables of the save document and its buckets (and with them the binders of all they hold)
+// are costly to compile: they are compiled once, in VerrinGameSaveData.cpp.
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::VerrinGameSaveData>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::PlayerBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::TutorialBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::TimeBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::SummonBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::CreatureBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::CollectionBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::ExpansionBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::ButterflyStorageBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::DecorationBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::UserBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::GoalBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::MissionBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::ShopBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::ShopOfferBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::BuffBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::RewardVideoBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::MiniEventTarsuBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::LeaderboardBucket>();

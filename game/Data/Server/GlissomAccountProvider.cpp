@@ -212,3 +212,6 @@ bool GlissomAccountProvider::GetIsSaveDataUnusualAndProbablyBroken() const {
 }
 
 }  // namespace Glissom::Data::Server
+
+template class Gatewise::AccountProvider<Glissom::Data::Server::GlissomGameData,
+                                         Glissom::Data::Server::GlissomPublicData>;

@@ -14,6 +14,10 @@
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Data/Server/GlissomSaveRepairs.h"
 
+// The provider over the game's data is compiled once, in GlissomAccountProvider.cpp.
+extern template class Gatewise::AccountProvider<Glissom::Data::Server::GlissomGameData,
+                                                Glissom::Data::Server::GlissomPublicData>;
+
 namespace Quorrel::Forgewright {
 class BuildConfiguration;
 }

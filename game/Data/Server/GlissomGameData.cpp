@@ -45,3 +45,6 @@ eng::json::ReadResult GlissomGameData::ReadMembers(std::string_view json) {
 }
 
 }  // namespace Glissom::Data::Server
+
+template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<Glissom::Data::Server::GlissomGameData>();

@@ -36,3 +36,7 @@ protected:
 };
 
 }  // namespace Glissom::Data::Server
+
+// Compiled once, in GlissomGameData.cpp, as the platform's document is.
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<Glissom::Data::Server::GlissomGameData>();
