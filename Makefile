@@ -1,5 +1,6 @@
 # The two everyday commands: `make run` and `make test`. Both install missing Debian packages first.
 # `make test CXX=clang++-16` builds and tests with clang in its own folder (build/asan-clang).
+# The sanitizer build is not optimised: that halves its compile time and memory, and the tests need no speed.
 # `make fuzz` runs each libFuzzer target for FUZZ_SECONDS (default 60) from its seeds in fuzz/corpus/;
 # FUZZ_TARGETS picks some of them. Findings land in build/fuzz/findings/.
 JOBS ?= $(shell nproc)
@@ -24,7 +25,7 @@ run: deps
 	@./build/release/glissom $(ARGS)
 
 test: deps
-	@cmake -S . -B $(ASAN_DIR) $(GEN) $(CXX_SETTING) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null
+	@cmake -S . -B $(ASAN_DIR) $(GEN) $(CXX_SETTING) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
