@@ -1,6 +1,6 @@
 # The two everyday commands: `make run` and `make test`. Both install missing Debian packages first.
 # `make test CXX=clang++-16` builds and tests with clang in its own folder (build/asan-clang).
-# The sanitizer build is not optimised: that halves its compile time and memory, and the tests need no speed.
+# The sanitizer build is not optimised: that cuts its compile time and memory by about 40 %.
 # `make fuzz` runs each libFuzzer target for FUZZ_SECONDS (default 60) from its seeds in fuzz/corpus/;
 # FUZZ_TARGETS picks some of them. Findings land in build/fuzz/findings/.
 JOBS ?= $(shell nproc)
