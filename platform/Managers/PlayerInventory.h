@@ -767,16 +767,6 @@ private:
                                                         int timesToFuse);
     std::optional<std::string>* PlacedFlowerSlot(Enumerations::SummonFlowerType type);
     void BroadcastDecorPlacedCount();
-    // The flower at each strength of the flower table, one shared item per id.
-    std::shared_ptr<Data::SummonFlowerItem> FlowerAtPercent(const Data::SummonFlowerItem& flower,
-                                                            int percent) const;
-    const std::map<int, std::shared_ptr<Data::SummonFlowerItem>>& PercentVersionsOfFlower(
-        const Data::SummonFlowerItem& flower) const;
-    // The next strength; null at the last tier or for a strength not in the table.
-    std::shared_ptr<Data::SummonFlowerItem> UpgradedFlower(const Data::SummonFlowerItem& flower) const;
-
-    mutable std::map<std::string, std::shared_ptr<Data::SummonFlowerItem>> _flowerItems;
-    mutable std::map<std::string, std::map<int, std::shared_ptr<Data::SummonFlowerItem>>> _flowerVersions;
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -6,7 +6,6 @@
 
 #include "engine/Core/FloatCompare.h"
 #include "platform/Data/CompletedTag.h"
-#include "platform/Data/FlowerPercentItem.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SummonBucket.h"
 #include "platform/Data/SummonFlowerItem.h"
@@ -25,57 +24,6 @@ std::int32_t toCount(std::int64_t tag) {
 }
 
 }  // namespace
-
-// --- Strengths of a flower ---
-
-// A flower id ends in its percent, written with at least three digits after the last "_" or "|"; its
-// other strengths are the same id with that percent replaced, one per tier of the flower table.
-std::shared_ptr<Data::SummonFlowerItem> PlayerInventory::FlowerAtPercent(const Data::SummonFlowerItem& flower,
-                                                                         int percent) const {
-    const auto oldPercent = static_cast<int>(flower.percentage * 100.0f);
-    auto padded = [](int value) {
-        std::string text = std::to_string(value);
-        return text.size() < 3 ? std::string(3 - text.size(), '0') + text : text;
-    };
-    const std::string from = padded(oldPercent);
-    const std::string to = padded(percent);
-    std::string id = flower.flowerID;
-    for (std::size_t at = id.find(from); at != std::string::npos; at = id.find(from, at + to.size()))
-        id.replace(at, from.size(), to);
-    if (auto cached = _flowerItems.find(id); cached != _flowerItems.end()) return cached->second;
-    auto item = std::make_shared<Data::SummonFlowerItem>(flower);
-    item->flowerID = id;
-    item->percentage = static_cast<float>(percent) / 100.0f;
-    _flowerItems.emplace(id, item);
-    return item;
-}
-
-const std::map<int, std::shared_ptr<Data::SummonFlowerItem>>& PlayerInventory::PercentVersionsOfFlower(
-    const Data::SummonFlowerItem& flower) const {
-    const std::size_t cut = flower.flowerID.find_last_of("_|");
-    const std::string key = cut == std::string::npos ? flower.flowerID : flower.flowerID.substr(0, cut);
-    auto found = _flowerVersions.find(key);
-    if (found != _flowerVersions.end()) return found->second;
-    std::map<int, FlowerPtr> versions;
-    for (const auto& row : _reference->FlowerData) {
-        if (!row) continue;
-        auto version = FlowerAtPercent(flower, row->teir);
-        versions[static_cast<int>(version->percentage * 100.0f)] = version;
-    }
-    return _flowerVersions.emplace(key, std::move(versions)).first->second;
-}
-
-std::shared_ptr<Data::SummonFlowerItem> PlayerInventory::UpgradedFlower(
-    const Data::SummonFlowerItem& flower) const {
-    const auto percent = static_cast<int>(flower.percentage * 100.0f);
-    const auto& rows = _reference->FlowerData;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i] || rows[i]->teir != percent) continue;
-        if (i + 1 >= rows.size() || !rows[i + 1]) return nullptr;
-        return FlowerAtPercent(flower, rows[i + 1]->teir);
-    }
-    return nullptr;
-}
 
 // --- Inventory ---
 
@@ -130,7 +78,7 @@ std::shared_ptr<Data::SummonFlowerItem> PlayerInventory::FuseFlower(const Data::
                                                                     int timesToFuse) {
     if (timesToFuse < 0) return nullptr;
     if (GetFlowerCountInInventory(flower) < std::int64_t{2} * timesToFuse) return nullptr;
-    FlowerPtr upgraded = UpgradedFlower(flower);
+    FlowerPtr upgraded = _reference->GetUpgradedFlower(flower);
     if (!upgraded) return nullptr;
     // All pairs at once: the counts end the same as fusing one pair at a time.
     ModifyFlowerInventory(flower, -2 * timesToFuse);
@@ -138,11 +86,12 @@ std::shared_ptr<Data::SummonFlowerItem> PlayerInventory::FuseFlower(const Data::
     return upgraded;
 }
 
+// Every attraction flower of the game database has all four strengths; a missing one reads as none.
 std::shared_ptr<Data::SummonFlowerItem> PlayerInventory::FlowerVersion(const Data::SummonFlowerItem& flower,
                                                                        int percent) const {
-    const auto& versions = PercentVersionsOfFlower(flower);
-    auto found = versions.find(percent);
-    return found == versions.end() ? nullptr : found->second;
+    for (const auto& [tier, version] : _reference->GetAllPercentageVersionsOfFlower(flower))
+        if (tier == percent) return version;
+    return nullptr;
 }
 
 std::int32_t PlayerInventory::CountOfVersion(const Data::SummonFlowerItem& flower, int percent) const {
@@ -158,7 +107,7 @@ std::shared_ptr<Data::SummonFlowerItem> PlayerInventory::FuseVersion(const Data:
 
 std::int32_t PlayerInventory::GetTotalFuseValueForFlower(const Data::SummonFlowerItem& flower) const {
     std::int64_t total = 0;
-    for (const auto& [percent, version] : PercentVersionsOfFlower(flower)) {
+    for (const auto& [percent, version] : _reference->GetAllPercentageVersionsOfFlower(flower)) {
         if (!version) continue;
         int weight = 0;
         // A tenth is worth 13, so eight tenths make more than a whole flower's 100.

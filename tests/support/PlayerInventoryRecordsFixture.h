@@ -12,7 +12,6 @@
 #include "Groundwell/Core/TimeManager.h"
 #include "engine/Core/Delegate.h"
 #include "platform/Data/Reference.h"
-#include "platform/Data/SummonFlowerItem.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -96,16 +95,6 @@ protected:
         item->flowerName = word;
         item->value = 10;
         fake<VerrinGamePlatform::Data::SummoningDataItem>().items.push_back(item);
-    }
-    // A flower item of an id ending in its percent, as the game database builds it for these operations.
-    static std::shared_ptr<VerrinGamePlatform::Data::SummonFlowerItem> flowerItem(const std::string& id) {
-        auto item = std::make_shared<VerrinGamePlatform::Data::SummonFlowerItem>();
-        item->flowerID = id;
-        const std::size_t cut = id.find_last_of("_|");
-        item->traitID = id.substr(0, cut);
-        item->traitType = id.substr(0, id.find_first_of("_|"));
-        item->percentage = static_cast<float>(std::stoi(id.substr(cut + 1))) / 100.0f;
-        return item;
     }
     void startReference() {
         tables.init(reference);

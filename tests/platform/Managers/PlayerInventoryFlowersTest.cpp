@@ -28,7 +28,9 @@ protected:
         addRaritySummoningData(3, "Rare");
         startReference();
     }
-    std::shared_ptr<SummonFlowerItem> flower(int version) { return flowerItem(Ids[version]); }
+    std::shared_ptr<SummonFlowerItem> flower(int version) {
+        return reference.GetFlowerDataItemForFlowerID(Ids[version]);
+    }
     void hold(const Held& held) {
         save.summonBucket.flowerInvntry.clear();
         for (int v = 0; v < 4; ++v) inventory.ModifyFlowerInventory(Ids[v], held[v]);
@@ -70,6 +72,30 @@ TEST_F(PlayerInventoryFlowersTest, FusingTakesEveryPairAskedForOrNone) {
     EXPECT_EQ(held(), (Held{3, 0, 0, 5}));
     EXPECT_EQ(idOf(inventory.FuseFlower(*flower(0), 1)), "rarity_3_020");
     EXPECT_EQ(held(), (Held{1, 1, 0, 5}));
+}
+
+// The strengths a flower is fused into, suggested or topped up with are the game database's records of
+// those ids, each showing its own strength, not the record handed in with another percentage.
+TEST_F(PlayerInventoryFlowersTest, OtherStrengthsAreTheDatabasesOwnRecords) {
+    // The id, percent text and sprite a record shows, and whether it is the database's record of its id.
+    auto shown = [this](const std::shared_ptr<SummonFlowerItem>& item) -> std::string {
+        if (!item) return "none";
+        const bool own = item == reference.GetFlowerDataItemForFlowerID(item->flowerID);
+        return item->flowerID + " " + item->flowerPercentString + " " + item->flowerSprite +
+               (own ? "" : " copy");
+    };
+    hold({3, 0, 0, 0});  // worth 39
+    EXPECT_EQ(shown(inventory.GetCurrentMaximumFlowerItem(*flower(0))),
+              "rarity_3_020 20% Attract_rarity_3_20");
+    const auto topUp = inventory.GetTopUpResults(*flower(0));
+    ASSERT_EQ(topUp.size(), 2u);
+    EXPECT_EQ(shown(topUp[0]), "rarity_3_050 50% Attract_rarity_3_50");
+    EXPECT_EQ(shown(topUp[1]), "rarity_3_010 10% Attract_rarity_3_10");
+    EXPECT_EQ(shown(inventory.FuseFlower(*flower(0), 1)), "rarity_3_020 20% Attract_rarity_3_20");
+
+    hold({0, 4, 0, 0});  // worth 100: two fifties, then a whole flower
+    EXPECT_EQ(shown(inventory.FuseToMax(*flower(1))), "rarity_3_100 100% Attract_rarity_3_100");
+    EXPECT_EQ(held(), (Held{0, 0, 0, 1}));
 }
 
 TEST_F(PlayerInventoryFlowersTest, FuseValueDecidesTheMaximumTheTopUpAndHowFarToFuse) {
