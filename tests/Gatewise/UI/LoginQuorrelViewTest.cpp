@@ -186,8 +186,9 @@ TEST_F(LoginQuorrelViewTest, ClosingWhileTheLinkIsAwaitedAsksForAnAccountAgainAn
     ASSERT_NE(view, nullptr);
     Type(view->_loginEmailInputField, Address);
     test::pressButton(engine, *view->_emailLoginLinkButton);
-    ASSERT_TRUE(
-        engine.runUntil([&] { return TextOf(view->_spinnerText) == "Check your mail"; }, 100000, 10.0));
+    // Game time barely moves while the server answers, so a slow answer cannot outlast the cooldown.
+    ASSERT_TRUE(engine.runUntil([&] { return TextOf(view->_spinnerText) == "Check your mail"; }, 1000000,
+                                60.0, 0.0001));
     // While the link is awaited the close button is hidden and dead, but its object stays up.
     EXPECT_FALSE(view->_closeButton->interactable);
     EXPECT_FALSE(view->_closeButtonImage->enabled());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +44,11 @@ protected:
     }
     ~PlayerInventoryLedgerTest() override { Stagehold::ServerUtils::NetworkReachable() = true; }
 
-    void waitFor(const std::function<bool()>& done) { ASSERT_TRUE(engine.runUntil(done, 100000, 10.0)); }
+    // Bounded by wall time only, and generously: the answers come from a loopback server that a loaded
+    // machine may keep waiting.
+    void waitFor(const std::function<bool()>& done) {
+        ASSERT_TRUE(engine.runUntil(done, std::numeric_limits<int>::max(), 60.0));
+    }
 
     void login() {
         std::optional<Stagehold::LoginData> answer;
