@@ -30,7 +30,9 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Task.h"
+#include "game/Injection/HeadlessScenes.h"
 #include "game/Injection/StageholdConcreteInstaller.h"
+#include "game/Managers/LoadingCurtainOpener.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/LocalServer.h"
 #include "local-server/LocalServerSettings.h"
@@ -53,6 +55,8 @@ namespace fs = std::filesystem;
 
 // The version of the downloadable data the shipped content carries, served to every build.
 constexpr const char* DataVersion = "v1";
+// Frames the loading curtain gets to open in: its flights take two seconds of 60 frames each.
+constexpr int CurtainFrames = 600;
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -202,14 +206,10 @@ bool HeadlessGame::Build() {
     engine.sceneDirector().keepAcrossLoads(cmp);
     cmp.addComponent<Quorrel::CMP::QuorrelCMPProvider>();
 
-    // The start-up scene is empty here; the game scene has no manager of its own yet.
+    // The start-up scene holds the splash view; the game scene has no manager of its own yet, only its
+    // interface layer's loading curtain.
     auto& director = engine.sceneDirector();
-    if (!director.isRegistered(VerrinGameCore::SplashSceneName))
-        director.registerScene(VerrinGameCore::SplashSceneName,
-                               [](eng::Scene& scene) { scene.createObject("Splash"); });
-    if (!director.isRegistered(VerrinGameCore::GameSceneName))
-        director.registerScene(VerrinGameCore::GameSceneName,
-                               [](eng::Scene& scene) { scene.createObject("Game"); });
+    HeadlessScenes::Register(director, _options.report);
 
     p.project.emplace();
     p.project->addInstaller(p.foundation);
@@ -243,6 +243,17 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     if (VerrinGameCore::FetchGameManager() == nullptr) report("The game scene has no game manager yet");
     p.project->resolve<Gatewise::IPersistenceManager>().StartSaveLoop();
     report("Save loop started");
+    // The garden shows once the loading curtain has opened (its leaves fly out for two seconds).
+    if (engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>() != nullptr) {
+        const bool open = engine.runUntil(
+            [&] {
+                const auto* opener =
+                    engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>();
+                return opener == nullptr || opener->HasOpened();
+            },
+            CurtainFrames, timeoutSeconds);
+        if (!open) report("The loading curtain did not open");
+    }
     return true;
 }
 

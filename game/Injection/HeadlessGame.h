@@ -37,8 +37,9 @@ public:
     // Reads the configuration assets, starts the local server and builds the project container; false
     // (reported) when a step fails.
     bool Build();
-    // Runs the frame loop through the start-up and the login to the game scene; false (reported) when
-    // it does not get there within the given wall-clock seconds.
+    // Runs the frame loop through the start-up and the login to the game scene, and on until the game
+    // scene's loading curtain has opened; false (reported) when it does not reach the game scene within
+    // the given wall-clock seconds.
     bool RunToGameScene(double timeoutSeconds);
 
     eng::Container& Project();

@@ -1,0 +1,116 @@
+#include "game/Injection/HeadlessScenes.h"
+
+#include "Groundwell/Localisation/LocalisedText.h"
+#include "engine/Content/AssetDatabase.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/SpriteAtlas.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/UiRect.h"
+#include "game/Managers/LoadingCurtainOpener.h"
+#include "platform/SceneManagement/LoadingTransitionController.h"
+#include "platform/SceneManagement/LoadingTransitionLeaf.h"
+#include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/SceneManagement/VerrinSplashSceneView.h"
+
+namespace Glissom::Injection {
+
+using VerrinGamePlatform::SceneManagement::LoadingTransitionController;
+using VerrinGamePlatform::SceneManagement::LoadingTransitionLeaf;
+using VerrinGamePlatform::SceneManagement::VerrinGameCore;
+using VerrinGamePlatform::SceneManagement::VerrinSplashSceneView;
+
+namespace {
+
+// An interface root spanning the screen at scale 1.
+eng::SceneObject& makeCanvas(eng::Scene& scene, const char* name) {
+    eng::SceneObject& root = scene.createObject(name);
+    root.addComponent<eng::UiRect>();
+    root.addComponent<eng::Canvas>();
+    return root;
+}
+
+eng::UiRect& stretch(eng::SceneObject& object) {
+    auto& rect = object.addComponent<eng::UiRect>();
+    rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    return rect;
+}
+
+}  // namespace
+
+HeadlessScenes::Sprites HeadlessScenes::LoadLeafSprites() {
+    const auto handle = eng::engine().content().loadAsset<eng::SpriteAtlas>(LeafAtlasKey);
+    const std::shared_ptr<eng::SpriteAtlas> atlas = handle.waitForCompletion();
+    Sprites sprites = atlas ? atlas->getSprites() : Sprites{};
+    // The sprites are shared records of their own; the leaves keep them after the atlas goes.
+    if (handle.isValid()) handle.release();
+    return sprites;
+}
+
+void HeadlessScenes::Register(eng::SceneDirector& director, const Report& report) {
+    if (!director.isRegistered(VerrinGameCore::SplashSceneName))
+        director.registerScene(VerrinGameCore::SplashSceneName,
+                               [report](eng::Scene& scene) { BuildSplashScene(scene, report); });
+    if (director.isRegistered(VerrinGameCore::GameSceneName)) return;
+    Sprites leaves = LoadLeafSprites();
+    if (leaves.empty() && report) report("The loading curtain's leaf pictures could not be loaded");
+    director.registerScene(
+        VerrinGameCore::GameSceneName,
+        [leaves = std::move(leaves), report](eng::Scene& scene) { BuildGameScene(scene, leaves, report); });
+}
+
+void HeadlessScenes::BuildSplashScene(eng::Scene& scene, const Report& report) {
+    eng::SceneObject& canvas = makeCanvas(scene, "SplashCanvas");
+    eng::SceneObject& viewObject = canvas.createChild("SplashView");
+    stretch(viewObject);
+    eng::SceneObject& feedbackObject = viewObject.createChild("FeedbackText");
+    feedbackObject.addComponent<eng::UiRect>();
+    auto& label = feedbackObject.addComponent<eng::Label>();
+    label.text = "...";
+    auto& feedback = feedbackObject.addComponent<Quorrel::Groundwell::Localisation::LocalisedText>();
+    feedback._text = label;
+    auto& view = viewObject.addComponent<VerrinSplashSceneView>();
+    view._feedbackText = feedback;
+    view.preloadActions = [report] {
+        if (report) report("Splash screen up");
+    };
+}
+
+void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report) {
+    scene.createObject("Game");
+    eng::SceneObject& layer = makeCanvas(scene, "StaticInterfaceLayer");
+    eng::SceneObject& bushes = layer.createChild("LoadingBushes");
+    stretch(bushes);
+    eng::SceneObject& anchor = layer.createChild("LeafAnchor");
+    anchor.addComponent<eng::UiRect>();
+    eng::SceneObject& blocker = layer.createChild("TouchBlocker");
+    stretch(blocker);
+    blocker.addComponent<eng::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+    blocker.setActive(false);
+
+    auto& curtain = bushes.addComponent<LoadingTransitionController>();
+    curtain._anchorPoint = anchor;
+    curtain._touchBlocker = blocker;
+    const eng::Vector2 size =
+        leafSprites.empty() || !leafSprites.front() ? DefaultLeafSize : leafSprites.front()->pixelSize();
+    curtain._loadingPartTemplate = {size, [leafSprites, size](eng::SceneObject& leaf) {
+                                        leaf.addComponent<eng::UiRect>().setSizeDelta(size);
+                                        auto& image = leaf.addComponent<eng::Image>();
+                                        image.raycastTarget = false;
+                                        leaf.addComponent<LoadingTransitionLeaf>(eng::Ref<eng::Image>(image),
+                                                                                 leafSprites);
+                                    }};
+
+    // Made after the curtain, so it starts after the curtain has laid its leaves.
+    auto& opener = layer.addComponent<Managers::LoadingCurtainOpener>();
+    opener.curtain = curtain;
+    opener.report = report;
+}
+
+}  // namespace Glissom::Injection

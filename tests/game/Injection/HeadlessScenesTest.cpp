@@ -1,0 +1,197 @@
+// The headless game's main scenes as a run shows them: the start-up scene's splash view is up while the
+// login runs and gone in the game scene, and the game scene's loading curtain lays its leaf grid for the
+// screen, swings its leaves while closed and, once opened, sends each one 2500 units straight out from
+// the anchor, where it hides; the run still ends in the game scene.
+#include "game/Injection/HeadlessScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Engine.h"
+#include "engine/Http/CurlHttpClient.h"
+#include "engine/Http/HttpClient.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/UI/Display.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "game/Injection/HeadlessGame.h"
+#include "platform/SceneManagement/LoadingTransitionController.h"
+#include "platform/SceneManagement/VerrinSplashSceneView.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using VerrinGamePlatform::SceneManagement::LoadingTransitionController;
+using VerrinGamePlatform::SceneManagement::VerrinSplashSceneView;
+
+struct LeafState {
+    eng::Vector3 position;
+    float turn = 0.0f;  // degrees about the depth axis
+    bool shown = false;
+    bool pictured = false;  // its image shows a leaf picture
+};
+
+float turnOf(const eng::SceneObject& leaf) {
+    const eng::Quaternion q = leaf.transform().localRotation();
+    return 2.0f * std::atan2(q.z, q.w) * 57.29578f;
+}
+
+std::vector<LeafState> leavesOf(const LoadingTransitionController& curtain) {
+    std::vector<LeafState> out;
+    for (const auto& handle : curtain._leaves) {
+        const eng::SceneObject* leaf = handle.get();
+        if (leaf == nullptr) {
+            out.emplace_back();
+            continue;
+        }
+        const auto* image = leaf->getComponent<eng::Image>();
+        out.push_back({leaf->transform().localPosition(), turnOf(*leaf), leaf->activeSelf(),
+                       image != nullptr && image->sprite != nullptr});
+    }
+    return out;
+}
+
+// What the run showed at the moments it reported.
+struct Seen {
+    std::vector<std::string> steps;
+    bool splashUp = false;
+    bool splashInStartUpScene = false;
+    std::string feedbackText = "unset";
+    bool blockerShownWhileClosed = false;
+    std::vector<LeafState> closed, opening;
+    eng::Vector3 anchor;
+};
+
+class HeadlessScenesTest : public ::testing::Test {
+protected:
+    test::TempFolder data;
+    eng::Engine engine{[this] {
+        eng::Engine::Options options = test::engineOptions();
+        options.dataFolder = data.path() / "game";
+        options.contentFolder = GLISSOM_CONTENT_DIR;
+        return options;
+    }()};
+    test::LogCapture log;
+
+    static LoadingTransitionController* curtain() {
+        return eng::engine().sceneDirector().findFirstActiveComponent<LoadingTransitionController>();
+    }
+
+    // What the run's report lines find in the engine when they are made.
+    void look(Seen& seen, const std::string& line) {
+        seen.steps.push_back(line);
+        auto& director = engine.sceneDirector();
+        if (line == "Splash screen up") {
+            seen.splashUp = true;
+            auto* view = director.findFirstActiveComponent<VerrinSplashSceneView>();
+            const eng::Scene* startUp = director.findScene("SplashScene");
+            seen.splashInStartUpScene = view != nullptr && startUp != nullptr &&
+                                        view->sceneObject().scene() == startUp &&
+                                        &director.activeScene() == startUp;
+            if (view != nullptr)
+                if (const auto* label = view->sceneObject().getComponentInChildren<eng::Label>())
+                    seen.feedbackText = label->text;
+        } else if (line.rfind("Loading curtain closed", 0) == 0) {
+            if (LoadingTransitionController* c = curtain()) {
+                seen.closed = leavesOf(*c);
+                seen.blockerShownWhileClosed = c->_touchBlocker.get() && c->_touchBlocker.get()->activeSelf();
+            }
+        } else if (line == "Loading curtain opening") {
+            if (LoadingTransitionController* c = curtain()) {
+                seen.opening = leavesOf(*c);
+                seen.anchor = c->_anchorPoint.get()->transform().localPosition();
+            }
+        }
+    }
+
+    int index(const Seen& seen, const std::string& prefix) const {
+        for (std::size_t i = 0; i < seen.steps.size(); ++i)
+            if (seen.steps[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(HeadlessScenesTest, TheSplashShowsAndGoesAndTheCurtainOpensOverTheGameScene) {
+    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    Seen seen;
+    Glissom::Injection::HeadlessGame game({{}, [this, &seen](const std::string& line) { look(seen, line); }});
+    ASSERT_TRUE(game.Build());
+    ASSERT_TRUE(game.RunToGameScene(60.0));
+
+    // The splash was up in the start-up scene, its feedback line cleared, and is gone with that scene.
+    EXPECT_TRUE(seen.splashUp);
+    EXPECT_TRUE(seen.splashInStartUpScene);
+    EXPECT_EQ(seen.feedbackText, "");
+    auto& director = engine.sceneDirector();
+    EXPECT_EQ(director.findFirstActiveComponent<VerrinSplashSceneView>(), nullptr);
+    EXPECT_EQ(director.findScene("SplashScene"), nullptr);
+    EXPECT_EQ(&director.activeScene(), director.findScene("GameScene"));
+
+    // The curtain closed, opened and was open, in that order, after the splash; the run waited for it.
+    const int splash = index(seen, "Splash screen up");
+    const int closed = index(seen, "Loading curtain closed over the game scene: 240 leaves");
+    const int opening = index(seen, "Loading curtain opening");
+    const int open = index(seen, "Loading curtain open: the garden shows");
+    ASSERT_GE(splash, 0);
+    EXPECT_LT(splash, closed);
+    EXPECT_LT(closed, opening);
+    EXPECT_LT(opening, open);
+    EXPECT_LT(index(seen, "Save loop started"), open);
+
+    // A 1080 x 1920 screen with the shipped 200 x 200 leaves: 12 columns by 20 rows, each leaf shown and
+    // touch blocked while closed.
+    ASSERT_EQ(eng::display().width(), 1080);
+    ASSERT_EQ(eng::display().height(), 1920);
+    const auto entries = log.entries();
+    EXPECT_NE(std::find_if(entries.begin(), entries.end(),
+                           [](const auto& entry) { return entry.text == "transitional leaves: 240"; }),
+              entries.end());
+    ASSERT_EQ(seen.closed.size(), 240u);
+    ASSERT_EQ(seen.opening.size(), 240u);
+    EXPECT_TRUE(seen.blockerShownWhileClosed);
+    for (const LeafState& leaf : seen.closed) {
+        EXPECT_TRUE(leaf.shown);
+        EXPECT_TRUE(leaf.pictured);
+    }
+
+    // Opened, every leaf flew 2500 units out along the line from the anchor and hid there; touch is free.
+    LoadingTransitionController* c = curtain();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->_touchBlocker.get()->activeSelf());
+    const std::vector<LeafState> end = leavesOf(*c);
+    ASSERT_EQ(end.size(), 240u);
+    int turned = 0;
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        SCOPED_TRACE("leaf " + std::to_string(i));
+        const eng::Vector3 from = seen.opening[i].position;
+        const float angle = std::atan2(from.y - seen.anchor.y, from.x - seen.anchor.x);
+        EXPECT_FALSE(end[i].shown);
+        EXPECT_NEAR(end[i].position.x, from.x + 2500.0f * std::cos(angle), 0.05f);
+        EXPECT_NEAR(end[i].position.y, from.y + 2500.0f * std::sin(angle), 0.05f);
+        // The leaves swing while they fly (by random amounts, some near nothing).
+        turned += std::abs(end[i].turn) > 0.1f;
+    }
+    EXPECT_GT(turned, 200);
+}
+
+TEST_F(HeadlessScenesTest, TheShippedLeafAtlasGivesThreeLeavesOfTheGridsSize) {
+    const auto sprites = Glissom::Injection::HeadlessScenes::LoadLeafSprites();
+    ASSERT_EQ(sprites.size(), 3u);
+    for (const auto& sprite : sprites) {
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->pixelSize().x, 200.0f);
+        EXPECT_EQ(sprite->pixelSize().y, 200.0f);
+    }
+}
+
+}  // namespace
