@@ -15,6 +15,7 @@
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Gatewise/ServerData/ServerVersionChecker.h"
+#include "Gatewise/UI/LoginDataWipeHandlingView.h"
 #include "Gatewise/UI/LoginGDPRView.h"
 #include "Gatewise/UI/LoginQuorrelView.h"
 #include "Gatewise/UI/LoginRecoverAccountListView.h"
@@ -64,6 +65,8 @@ LoginCoreViewScene::LoginCoreViewScene(eng::Container& container, GraphFactory g
     RegisterScreen<UI::LoginGDPRView>(scenes);
     RegisterScreen<UI::LoginUpdateRecommendedNotificationView>(scenes);
     RegisterScreen<UI::LoginUpdateRequiredNotificationView>(scenes);
+    // Opened by the game when a wiped save cannot be restored.
+    RegisterScreen<UI::LoginDataWipeHandlingView>(scenes);
     // What the screens' components take from the container when the login screens' controller loads them.
     if (eng::ObjectInjector* injector = container.tryResolve<eng::ObjectInjector>()) {
         injector->add<Quorrel::Groundwell::Localisation::LocalisedText>();
@@ -72,6 +75,7 @@ LoginCoreViewScene::LoginCoreViewScene(eng::Container& container, GraphFactory g
         injector->add<UI::LoginQuorrelView>();
         injector->add<UI::LoginServerErrorView>();
         injector->add<UI::LoginGDPRView>();
+        injector->add<UI::LoginDataWipeHandlingView>();
     }
     std::weak_ptr<eng::Container*> cell = _container;
     eng::engine().sceneDirector().registerScene(

@@ -245,9 +245,15 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     Parts& p = *_parts;
     StartRun();
     eng::Task<>& start = *p.start;
-    eng::engine().runUntil([&] { return start.isCompleted(); }, 100000000, timeoutSeconds);
-    if (!start.isCompletedSuccessfully()) {
-        report(start.isCompleted() ? "Start-up failed" : "Start-up did not reach the game scene in time");
+    // A restart confirmed on a login screen ends the first start-up canceled while the scene core runs a
+    // new one itself: the run is through once the core has the game scene loaded.
+    VerrinGameCore& core = p.project->resolve<VerrinGameCore>();
+    auto failed = [&] {
+        return start.isCompleted() && !start.isCompletedSuccessfully() && !start.isCanceled();
+    };
+    eng::engine().runUntil([&] { return core.IsLoaded() || failed(); }, 100000000, timeoutSeconds);
+    if (!core.IsLoaded()) {
+        report(failed() ? "Start-up failed" : "Start-up did not reach the game scene in time");
         return false;
     }
     report("Logged in as " + LocalUserID() + "; game scene loaded");

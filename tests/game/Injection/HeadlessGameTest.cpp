@@ -21,7 +21,9 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
+#include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -30,6 +32,9 @@
 namespace {
 
 using Glissom::Managers::ScriptedPlayer;
+using glissom::server::RouteFault;
+
+const std::string AcceptsConsent = "LoginGDPRView: presses AcceptPrivacyPolicy \"Accept\"";
 
 struct Outcome {
     bool reachedGameScene = false;
@@ -136,6 +141,42 @@ TEST(HeadlessGameTest, AServerLostPartWayShowsTheErrorScreenAndTheRetryFinishesT
     // The retried command carried the login on: no attempt of the login flow failed.
     EXPECT_FALSE(log.contains("Graph finished with success: False")) << logTail(log);
     EXPECT_FALSE(game.LocalUserID().empty());
+}
+
+TEST(HeadlessGameTest, ARestartAndADownloadErrorAreAnsweredOnTheErrorScreenAndTheLoginGoesOn) {
+    struct Case {
+        const char* name;
+        const char* method;
+        const char* path;
+        RouteFault fault;
+        const char* answer;
+        const char* logged;  // what shows the flow took the answer
+    };
+    const Case cases[] = {
+        {"restart code on the login", "POST", "/platform/glissom/api/loginNative",
+         RouteFault{RouteFault::Kind::ErrorCode, 1, 1},
+         "LoginServerErrorView \"Connection problem\": presses ConfirmButton \"Okay\"",
+         "Reset without logout."},
+        {"manifest missing", "GET", "/platform/download/v1/_manifest.json",
+         RouteFault{RouteFault::Kind::Status, 404, 1},
+         "LoginServerErrorView \"Connection problem\": presses ConfirmButton \"Retry\"",
+         "DLC error so DLC retrieval flow repeats"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder data;
+        eng::Engine engine(gameOptions(data));
+        test::LogCapture log;
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        Glissom::Injection::HeadlessGame game({data.path() / "server", nullptr});
+        ASSERT_TRUE(game.Build());
+        game.Server().faults().set(c.method, c.path, c.fault);
+        ASSERT_TRUE(game.RunToGameScene(60.0)) << logTail(log);
+        EXPECT_EQ(&engine.sceneDirector().activeScene(), engine.sceneDirector().findScene("GameScene"));
+        EXPECT_EQ(game.Player()->Answers(), (std::vector<std::string>{AcceptsConsent, c.answer}));
+        EXPECT_TRUE(log.contains(c.logged)) << logTail(log);
+        EXPECT_FALSE(game.LocalUserID().empty());
+    }
 }
 
 }  // namespace
