@@ -186,8 +186,10 @@ TEST_F(LoginQuorrelViewTest, ClosingWhileTheLinkIsAwaitedAsksForAnAccountAgainAn
     ASSERT_NE(view, nullptr);
     Type(view->_loginEmailInputField, Address);
     test::pressButton(engine, *view->_emailLoginLinkButton);
-    ASSERT_TRUE(
-        engine.runUntil([&] { return TextOf(view->_spinnerText) == "Check your mail"; }, 100000, 10.0));
+    // Short frames: the close button's cooldown runs on game time from the press, while the server's
+    // answer takes wall time, so a slow answer must not let the cooldown end first.
+    ASSERT_TRUE(engine.runUntil([&] { return TextOf(view->_spinnerText) == "Check your mail"; }, 1000000,
+                                10.0, 0.001));
     // While the link is awaited the close button is hidden and dead, but its object stays up.
     EXPECT_FALSE(view->_closeButton->interactable);
     EXPECT_FALSE(view->_closeButtonImage->enabled());
