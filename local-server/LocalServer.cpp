@@ -24,8 +24,10 @@ struct LocalServer::Impl {
     explicit Impl(LocalServerSettings settings) : router(std::move(settings)) {}
 
     RequestRouter router;
-    httplib::Server http;
+    // A new listener for each start: one that has stopped is not listened on again.
+    std::unique_ptr<httplib::Server> http;
     std::thread thread;
+    // The port of the first start; a later start binds it again, so the addresses handed out hold.
     std::uint16_t port = 0;
     bool started = false;
     // Wakes delayed answers when the server stops.
@@ -74,33 +76,36 @@ bool LocalServer::start() {
         return true;
     }
     Impl* impl = impl_.get();
+    impl->http = std::make_unique<httplib::Server>();
+    httplib::Server& http = *impl->http;
     auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->serve(req, res); };
-    impl->http.Get(".*", handler);
-    impl->http.Post(".*", handler);
-    impl->http.Put(".*", handler);
-    impl->http.Delete(".*", handler);
-    impl->http.Patch(".*", handler);
-    impl->http.new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
-    impl->http.set_keep_alive_timeout(1);
-    impl->http.set_keep_alive_max_count(1000);
+    http.Get(".*", handler);
+    http.Post(".*", handler);
+    http.Put(".*", handler);
+    http.Delete(".*", handler);
+    http.Patch(".*", handler);
+    http.new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
+    http.set_keep_alive_timeout(1);
+    http.set_keep_alive_max_count(1000);
     // Small answers would otherwise wait on the peer's delayed acknowledgement (tens of ms each).
-    impl->http.set_tcp_nodelay(true);
-    impl->http.set_payload_max_length(16 * 1024 * 1024);
-    const std::uint16_t wanted = impl->router.settings().port;
+    http.set_tcp_nodelay(true);
+    http.set_payload_max_length(16 * 1024 * 1024);
+    const std::uint16_t wanted = impl->port != 0 ? impl->port : impl->router.settings().port;
     int bound = -1;
     if (wanted == 0) {
-        bound = impl->http.bind_to_any_port("127.0.0.1");
-    } else if (impl->http.bind_to_port("127.0.0.1", wanted)) {
+        bound = http.bind_to_any_port("127.0.0.1");
+    } else if (http.bind_to_port("127.0.0.1", wanted)) {
         bound = wanted;
     }
     if (bound <= 0) {
+        impl->http.reset();
         return false;
     }
     impl->port = static_cast<std::uint16_t>(bound);
     impl->stopping = false;
-    impl->thread = std::thread([impl] { impl->http.listen_after_bind(); });
+    impl->thread = std::thread([&http] { http.listen_after_bind(); });
     // A stop before the listener runs would be lost and leave the thread listening for ever.
-    while (!impl->http.is_running()) {
+    while (!http.is_running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     impl->started = true;
@@ -116,7 +121,7 @@ void LocalServer::stop() {
         impl_->stopping = true;
     }
     impl_->stopSignal.notify_all();
-    impl_->http.stop();
+    impl_->http->stop();
     if (impl_->thread.joinable()) {
         impl_->thread.join();
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The local platform server and auth server on 127.0.0.1, plain HTTP, on its own threads. Platform base
 // http://127.0.0.1:PORT/platform, auth base http://127.0.0.1:PORT/auth. Made by a test, the game or the
-// server program; `stop` (or destruction) ends its threads and waits for them. The HTTP library stays
-// inside LocalServer.cpp.
+// server program; `stop` (or destruction) ends its threads and waits for them, and a later `start` listens
+// again on the port of the first one, so a client's addresses hold across the outage. The HTTP library
+// stays inside LocalServer.cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ public:
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    // Binds and starts listening; false when the port cannot be bound. Throws when the store cannot
-    // be opened.
+    // Binds and starts listening (after a stop, on the same port); false when the port cannot be bound.
+    // Throws when the store cannot be opened.
     bool start();
     void stop();
     bool running() const;

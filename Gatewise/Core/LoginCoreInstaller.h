@@ -1,8 +1,9 @@
 #pragma once
-// The login scene's installer: binds the GDPR consent manager (also answering for IGDPRConsentSession)
-// and the builder of the interface scene "LoginCoreView", whose host it injects from this container and
-// whose graph comes from GraphFactory (the login flow graph unless a test gives its own). The version
-// checker joins these bindings once it exists.
+// The login scene's installer: binds the GDPR consent manager (also answering for IGDPRConsentSession),
+// the version checker (also answering for the screens' IServerVersionChecker), the recovery list's entry
+// factory, and the builder of the interface scene "LoginCoreView", whose host and screens' controller it
+// injects from this container and whose graph comes from GraphFactory (the login flow graph unless a test
+// gives its own).
 #include "Gatewise/Core/LoginCoreViewScene.h"
 #include "engine/Injection/Installer.h"
 

@@ -1,7 +1,10 @@
 #pragma once
 // Builds the interface scene "LoginCoreView" by code and registers it, replacing an earlier builder of
 // that name: the flow host at the root, the graph's owner holding a new login flow graph from the
-// factory, and the long-running indicator, the host injected from the container that made this object.
+// factory, the long-running indicator and the login screens' controller, the host and the controller
+// injected from the container that made this object. It also registers the login screens' scenes, the
+// data-wipe screen's among them, where their names are free, and has the container's object injector
+// serve their components, which the controller hands each newly loaded screen.
 //
 // One object per container, made when the container is built. The registered builder reaches the
 // container through a cell this object empties when it goes, so a scene built after the container's end

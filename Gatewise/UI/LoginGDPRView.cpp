@@ -1,17 +1,12 @@
 #include "Gatewise/UI/LoginGDPRView.h"
 
-#include <string>
-
+#include "Gatewise/UI/LoginScreenBuilder.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Localisation/LocalisedText.h"
 #include "engine/Core/Delegate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/CanvasScaler.h"
-#include "engine/UI/EventSystem/GraphicRaycaster.h"
-#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/UiRect.h"
 
@@ -38,34 +33,22 @@ void LoginGDPRView::TriggerAcceptPrivacyPolicy() {
     OnAcceptPrivacyPolicy();
 }
 
-namespace {
-
-eng::Button& MakeButton(eng::SceneObject& parent, const std::string& name, eng::Vector2 anchor) {
-    eng::SceneObject& object = parent.createChild(name);
-    auto& rect = object.addComponent<eng::UiRect>();
-    rect.setAnchors(anchor, anchor);
-    rect.setSizeDelta({400, 120});
-    object.addComponent<eng::Image>();
-    return object.addComponent<eng::Button>();
-}
-
-}  // namespace
-
 void LoginGDPRView::BuildScene(eng::Scene& scene) {
-    eng::SceneObject& root = scene.createObject(SceneName);
-    root.addComponent<eng::UiRect>();
-    root.addComponent<eng::Canvas>();
-    root.addComponent<eng::CanvasScaler>();
-    root.addComponent<eng::GraphicRaycaster>();
+    eng::SceneObject& root = LoginScreenBuilder::MakeRoot(scene, SceneName);
     auto& view = root.addComponent<LoginGDPRView>();
     eng::SceneObject& text = root.createChild("Text");
     auto& textRect = text.addComponent<eng::UiRect>();
     textRect.setAnchors({0.1f, 0.4f}, {0.9f, 0.9f});
     textRect.setSizeDelta({0, 0});
-    text.addComponent<eng::Label>();
-    text.addComponent<Quorrel::Groundwell::Localisation::LocalisedText>().Key = "GDPR_CONSENT_TEXT";
-    eng::Button& read = MakeButton(root, "ReadPrivacyPolicy", {0.5f, 0.3f});
-    eng::Button& accept = MakeButton(root, "AcceptPrivacyPolicy", {0.5f, 0.15f});
+    auto& label = text.addComponent<eng::Label>();
+    label.raycastTarget = false;
+    auto& consentText = text.addComponent<Quorrel::Groundwell::Localisation::LocalisedText>();
+    consentText._text = eng::Ref<eng::Label>(&label);
+    consentText.Key = "GDPR_CONSENT_TEXT";
+    eng::Button& read =
+        LoginScreenBuilder::MakeButton(root, "ReadPrivacyPolicy", "READ_PRIVACY_POLICY", {0.5f, 0.3f});
+    eng::Button& accept =
+        LoginScreenBuilder::MakeButton(root, "AcceptPrivacyPolicy", "ACCEPT_PRIVACY_POLICY", {0.5f, 0.15f});
     read.onClick.add(eng::bind(&view, &LoginGDPRView::TriggerReadPrivacyPolicy));
     accept.onClick.add(eng::bind(&view, &LoginGDPRView::TriggerAcceptPrivacyPolicy));
     view.ReadPrivacyPolicy = read;

@@ -30,6 +30,7 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Task.h"
+#include "engine/UI/EventSystem/EventSystem.h"
 #include "game/Injection/HeadlessScenes.h"
 #include "game/Injection/StageholdConcreteInstaller.h"
 #include "game/Managers/LoadingCurtainOpener.h"
@@ -118,12 +119,15 @@ struct HeadlessGame::Parts {
     eng::Ref<Managers::ScriptedPlayer> player;
     // Last, so it goes before the installers and the server it was built over.
     std::optional<eng::Container> project;
+    // The scene core's start-up, once started; it goes first.
+    std::optional<eng::Task<>> start;
 };
 
 HeadlessGame::HeadlessGame(Options options)
     : _options(std::move(options)), _parts(std::make_unique<Parts>()) {}
 
 HeadlessGame::~HeadlessGame() {
+    _parts->start.reset();
     if (Managers::ScriptedPlayer* player = _parts->player.get()) player->sceneObject().destroy();
     _parts->project.reset();
     // The server's workers hold kept-alive connections open until their idle time-out.
@@ -221,22 +225,38 @@ bool HeadlessGame::Build() {
     p.project->build();
     report("Project container built");
 
+    // The login screens come up in the login flow's scene, each answered by the player with a tap that
+    // reaches it through the interface's event system.
+    if (eng::EventSystem::current() == nullptr) {
+        eng::SceneObject& events = engine.createObject("EventSystem");
+        director.keepAcrossLoads(events);
+        events.addComponent<eng::EventSystem>();
+    }
     eng::SceneObject& playerObject = engine.createObject("ScriptedPlayer");
     director.keepAcrossLoads(playerObject);
-    auto& player = playerObject.addComponent<Managers::ScriptedPlayer>();
-    p.project->inject(player);
-    p.player = player;
+    p.player = playerObject.addComponent<Managers::ScriptedPlayer>();
     return true;
+}
+
+void HeadlessGame::StartRun() {
+    Parts& p = *_parts;
+    if (p.start) return;
+    p.start.emplace(p.project->resolve<VerrinGameCore>().ManualStart());
 }
 
 bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     Parts& p = *_parts;
-    eng::Engine& engine = eng::engine();
+    StartRun();
+    eng::Task<>& start = *p.start;
+    // A restart confirmed on a login screen ends the first start-up canceled while the scene core runs a
+    // new one itself: the run is through once the core has the game scene loaded.
     VerrinGameCore& core = p.project->resolve<VerrinGameCore>();
-    eng::Task<> start = core.ManualStart();
-    engine.runUntil([&] { return start.isCompleted(); }, 100000000, timeoutSeconds);
-    if (!start.isCompletedSuccessfully()) {
-        report(start.isCompleted() ? "Start-up failed" : "Start-up did not reach the game scene in time");
+    auto failed = [&] {
+        return start.isCompleted() && !start.isCompletedSuccessfully() && !start.isCanceled();
+    };
+    eng::engine().runUntil([&] { return core.IsLoaded() || failed(); }, 100000000, timeoutSeconds);
+    if (!core.IsLoaded()) {
+        report(failed() ? "Start-up failed" : "Start-up did not reach the game scene in time");
         return false;
     }
     report("Logged in as " + LocalUserID() + "; game scene loaded");
@@ -263,6 +283,10 @@ eng::Container& HeadlessGame::Project() {
 
 glissom::server::LocalServer& HeadlessGame::Server() {
     return *_parts->server;
+}
+
+Managers::ScriptedPlayer* HeadlessGame::Player() {
+    return _parts->player.get();
 }
 
 std::string HeadlessGame::LocalUserID() const {

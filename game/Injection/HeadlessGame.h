@@ -2,8 +2,9 @@
 // The whole game composed in one process, for the headless run, its test and its benchmark: the local
 // platform server on loopback (its database in a folder, or in memory), the project container over the
 // shipped configuration (the foundation, the login library, the age gate, the game's data, the login
-// core, the platform), the start-up and game scenes, and a scripted player answering what the login asks
-// of a person. The store's age-signal bridge answers as for an adult; the consent SDK answers at once.
+// core, the platform), the start-up and game scenes, and a scripted player who reads the login screens the
+// login flow's scene shows and taps their buttons. The store's age-signal bridge answers as for an adult;
+// the consent SDK answers at once.
 //
 // Made on the current engine and used on its thread; the engine outlives it.
 #include <filesystem>
@@ -16,6 +17,9 @@ class Container;
 }
 namespace glissom::server {
 class LocalServer;
+}
+namespace Glissom::Managers {
+class ScriptedPlayer;
 }
 
 namespace Glissom::Injection {
@@ -37,13 +41,17 @@ public:
     // Reads the configuration assets, starts the local server and builds the project container; false
     // (reported) when a step fails.
     bool Build();
-    // Runs the frame loop through the start-up and the login to the game scene, and on until the game
-    // scene's loading curtain has opened; false (reported) when it does not reach the game scene within
-    // the given wall-clock seconds.
+    // Starts the start-up and the login (once); the frames are the caller's to run.
+    void StartRun();
+    // Starts the run unless started, then runs the frame loop through the start-up and the login to the
+    // game scene, starts the save loop, and runs on until the game scene's loading curtain has opened;
+    // false (reported) when it does not reach the game scene within the given wall-clock seconds.
     bool RunToGameScene(double timeoutSeconds);
 
     eng::Container& Project();
     glissom::server::LocalServer& Server();
+    // The person at the screens; null before Build and once gone.
+    Managers::ScriptedPlayer* Player();
     // The account the game logged in with; empty before a login.
     std::string LocalUserID() const;
 

@@ -251,6 +251,25 @@ TEST_F(LocalServerTest, FaultSwitchesShapeTheAnswerOfOneRoute) {
     EXPECT_EQ(parse(getWith("session", "dev-A", token)).dump().size(), normal.size());
 }
 
+TEST_F(LocalServerTest, AStoppedServerStartsAgainOnItsPortWithWhatItKnew) {
+    const auto [token, userId] = login("dev-A");
+    const std::uint16_t port = server().port();
+    const std::string base = server().platformBase();
+    for (int outage = 0; outage < 2; ++outage) {
+        SCOPED_TRACE(outage);
+        server().stop();
+        EXPECT_FALSE(server().running());
+        httplib::Client refused("127.0.0.1", port);
+        refused.set_connection_timeout(1, 0);
+        EXPECT_FALSE(refused.Get("/platform"));
+        ASSERT_TRUE(server().start());
+        EXPECT_EQ(server().port(), port);
+        EXPECT_EQ(server().platformBase(), base);
+        // The in-memory store lives with the server object, not with its listener.
+        EXPECT_EQ(parse(getWith("user", "dev-A", token))["user"]["id"], Value(userId));
+    }
+}
+
 TEST_F(LocalServerTest, StopEndsADelayedAnswerAtOnce) {
     server().faults().set("", "/platform", {RouteFault::Kind::Delay, 60'000});
     std::thread caller([port = server().port()] {

@@ -1,7 +1,8 @@
 // The login library composed by its installers, with the foundation's and the age gate's, over the
 // test save types, against the local platform server on loopback: the bindings themselves, then the
 // whole headless start-up through the login flow graph, with a driver answering the screens' events
-// (consent, download error, retries confirmed by the player, the restart dialog) as the screens would.
+// (consent, download error, retries confirmed by the player, the restart dialog) as the screens would;
+// and the login scene's own screens' controller, whose consent screen gives the consent when accepted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,8 @@
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/ServerData/ServerVersionChecker.h"
+#include "Gatewise/UI/LoginGDPRView.h"
+#include "Gatewise/UI/LoginUIController.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/TimeManager.h"
@@ -38,6 +41,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/LocalServer.h"
@@ -129,14 +133,16 @@ protected:
     }
     ~LoginCompositionTest() override { Stagehold::Constants::InjectServerConstantsOfGame(nullptr); }
 
-    // Builds the container and wires the driver that answers the login screens' events.
-    void Compose() {
+    // Builds the container and wires the driver that answers the login screens' events; the consent is
+    // left to the consent screen unless answerConsent.
+    void Compose(bool answerConsent = true) {
         root.build();
         root.resolve<Quorrel::Groundwell::Managers::Analytics::AnalyticsManager>().SetPrintAnalytics(true);
-        connections.push_back(root.resolve<GDPRConsentManager>().OnGDPRConsentRequired.connect([this] {
-            ++consentAsked;
-            root.resolve<GDPRConsentManager>().GiveConsent(true);
-        }));
+        connections.push_back(
+            root.resolve<GDPRConsentManager>().OnGDPRConsentRequired.connect([this, answerConsent] {
+                ++consentAsked;
+                if (answerConsent) root.resolve<GDPRConsentManager>().GiveConsent(true);
+            }));
         connections.push_back(root.resolve<DLCManager>().OnDLCError.connect([this] {
             ++downloadErrors;
             root.resolve<DLCManager>().MarkDLCErrorResolved();
@@ -168,11 +174,12 @@ protected:
         return engine.runUntil([&] { return stop() || start->isCompleted(); }, 1000000, 60.0);
     }
 
-    // Runs until the start-up task ends, confirming retries and restarting as the player would.
+    // Starts a start-up unless one is running, and runs until it ends, confirming retries and restarting
+    // as the player would.
     bool RunStartup() {
         LoginCore& core = root.resolve<LoginCore>();
         MasterCancellation& master = root.resolve<MasterCancellation>();
-        start.emplace(core.StartEngine(master.Token()));
+        if (!start || start->isCompleted()) start.emplace(core.StartEngine(master.Token()));
         std::optional<eng::Task<>> cleanup;
         const bool ended = engine.runUntil(
             [&] {
@@ -340,6 +347,33 @@ TEST_F(LoginCompositionTest, AServerErrorAsksThePlayerAndTheConfirmedRetryRunsTh
     EXPECT_GE(noisyRetries, 1);
     EXPECT_GE(requests("GET", "/platform/garden/api/settings"), 8);
     EXPECT_GE(logged("GetSettings noisy retry."), 1);
+}
+
+TEST_F(LoginCompositionTest, TheLoginScenesControllerOpensTheConsentScreenWhoseAcceptGivesTheConsent) {
+    Compose(false);
+    start.emplace(root.resolve<LoginCore>().StartEngine(root.resolve<MasterCancellation>().Token()));
+    UI::LoginGDPRView* screen = nullptr;
+    ASSERT_TRUE(engine.runUntil(
+        [&] {
+            screen = engine.sceneDirector().findFirstActiveComponent<UI::LoginGDPRView>();
+            return screen != nullptr;
+        },
+        1000000, 60.0));
+    // The controller of the flow's scene opened it, through the container's injector.
+    auto* controller = engine.sceneDirector().findFirstActiveComponent<UI::LoginUIController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->sceneObject().scene(), engine.sceneDirector().findScene(LoginCore::SceneName));
+    EXPECT_EQ(controller->GDPRView().get(), screen);
+    EXPECT_EQ(consentAsked, 1);
+    EXPECT_FALSE(root.resolve<Utility::Provider>().GetGDPRConsent());
+
+    screen->AcceptPrivacyPolicy->invoke();
+    ASSERT_TRUE(RunStartup());
+    EXPECT_TRUE(root.resolve<Utility::Provider>().GetGDPRConsent());
+    EXPECT_EQ(consentAsked, 1);
+    engine.tickFrames(2);
+    EXPECT_EQ(engine.sceneDirector().findFirstActiveComponent<UI::LoginGDPRView>(), nullptr);
+    EXPECT_EQ(engine.sceneDirector().findFirstActiveComponent<UI::LoginUIController>(), nullptr);
 }
 
 TEST_F(LoginCompositionTest, ARestartCodeLeadsToAFreshLoginRun) {
