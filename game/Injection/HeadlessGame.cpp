@@ -246,6 +246,7 @@ void HeadlessGame::StartRun() {
 
 bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     Parts& p = *_parts;
+    eng::Engine& engine = eng::engine();
     StartRun();
     eng::Task<>& start = *p.start;
     // A restart confirmed on a login screen ends the first start-up canceled while the scene core runs a
@@ -254,7 +255,7 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     auto failed = [&] {
         return start.isCompleted() && !start.isCompletedSuccessfully() && !start.isCanceled();
     };
-    eng::engine().runUntil([&] { return core.IsLoaded() || failed(); }, 100000000, timeoutSeconds);
+    engine.runUntil([&] { return core.IsLoaded() || failed(); }, 100000000, timeoutSeconds);
     if (!core.IsLoaded()) {
         report(failed() ? "Start-up failed" : "Start-up did not reach the game scene in time");
         return false;
