@@ -57,6 +57,10 @@ struct Bind<T, Kind::Vector> {
                     return false;
                 }
             } else {
+                // Small elements come in runs: room for a few at once spares the first regrowths.
+                if constexpr (sizeof(E) <= 64) {
+                    if (target.capacity() == 0) target.reserve(sizeof(E) <= 16 ? 8 : 4);
+                }
                 // A fresh element filled in place is a new value made from the text.
                 E& e = target.emplace_back();
                 if (!Binder<E>::read(r, e, Fill::InPlace, flags)) {

@@ -62,8 +62,8 @@ void MemberTable::finish(const std::string& typeName) {
     }
 }
 
-const MemberTable::Entry* MemberTable::find(Form form, std::string_view key, bool caseInsensitive,
-                                            std::size_t& hint) const {
+const MemberTable::Entry* MemberTable::search(Form form, std::string_view key, bool caseInsensitive,
+                                              std::size_t& hint) const {
     const std::vector<std::uint32_t>& list = readLists_[index(form)];
     const std::size_t n = list.size();
     // Texts keep declaration order but leave members out (nulls, defaults): look on from the hint

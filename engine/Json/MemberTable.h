@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,9 +46,35 @@ public:
     const std::vector<std::uint32_t>& writeList(Form form) const { return writeLists_[index(form)]; }
     // The member read under `key`, or null. `hint` speeds up texts in declaration order: keep one per
     // object being read, starting at 0.
-    const Entry* find(Form form, std::string_view key, bool caseInsensitive, std::size_t& hint) const;
+    const Entry* find(Form form, std::string_view key, bool caseInsensitive, std::size_t& hint) const {
+        // Most texts were written from this table: the member at the hint is the one, tested inline.
+        const std::vector<std::uint32_t>& list = readLists_[index(form)];
+        if (hint < list.size()) {
+            const Entry& e = entries_[list[hint]];
+            if (e.key.size() == key.size() && sameBytes(e.key.data(), key.data(), key.size())) {
+                ++hint;
+                return &e;
+            }
+        }
+        return search(form, key, caseInsensitive, hint);
+    }
 
 private:
+    // Keys are short: compared in place, eight bytes a step, rather than through a call.
+    static bool sameBytes(const char* a, const char* b, std::size_t n) {
+        for (; n >= 8; a += 8, b += 8, n -= 8) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a, 8);
+            std::memcpy(&y, b, 8);
+            if (x != y) return false;
+        }
+        for (; n != 0; ++a, ++b, --n) {
+            if (*a != *b) return false;
+        }
+        return true;
+    }
+    const Entry* search(Form form, std::string_view key, bool caseInsensitive, std::size_t& hint) const;
     static std::size_t index(Form form) { return form == Form::Json ? 0 : 1; }
 
     std::vector<Entry> entries_;

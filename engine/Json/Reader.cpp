@@ -2,9 +2,14 @@
 
 #include "engine/Text/Unicode.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Json/Writer.h"
 
@@ -35,6 +40,14 @@ std::string shown(char c) {
     return std::string("0x") + hex[u >> 4] + hex[u & 0xF];
 }
 
+// A syntax error naming the character met. Kept out of line and cold, so the readers' hot paths
+// carry no message building.
+[[gnu::cold, gnu::noinline]] bool failAt(Reader& reader, std::string_view what, char c) {
+    std::string message(what);
+    message += shown(c);
+    return reader.syntaxError(message);
+}
+
 }  // namespace
 
 const ReadOptions& Reader::defaults() {
@@ -49,37 +62,6 @@ Reader::Reader(std::string_view text, Form form, const ReadOptions& options)
       end_(text.data() + text.size()),
       form_(form),
       options_(&options) {}
-
-void Reader::skipWhiteSpace() {
-    while (p_ != end_ && isWhiteSpace(*p_)) ++p_;
-}
-
-Reader::Token Reader::peek() {
-    skipWhiteSpace();
-    if (p_ == end_) return Token::End;
-    switch (*p_) {
-        case '{':
-            return Token::BeginObject;
-        case '}':
-            return Token::EndObject;
-        case '[':
-            return Token::BeginArray;
-        case ']':
-            return Token::EndArray;
-        case '"':
-            return Token::String;
-        case 't':
-            return Token::True;
-        case 'f':
-            return Token::False;
-        case 'n':
-            return Token::Null;
-        case '-':
-            return Token::Number;
-        default:
-            return isDigit(*p_) ? Token::Number : Token::Invalid;
-    }
-}
 
 void Reader::rewind(Mark mark) {
     p_ = begin_ + mark.pos;
@@ -120,16 +102,15 @@ bool Reader::nextKey(std::string_view& outKey) {
         skipWhiteSpace();
         if (p_ == end_) return unexpectedEnd();
     } else {
-        return syntaxError("After parsing a value an unexpected character was encountered: " + shown(*p_));
+        return failAt(*this, "After parsing a value an unexpected character was encountered: ", *p_);
     }
-    if (*p_ != '"') return syntaxError("Invalid property identifier character: " + shown(*p_));
+    if (*p_ != '"') return failAt(*this, "Invalid property identifier character: ", *p_);
     keyOffset_ = offset();
     if (!parseString(keyScratch_, outKey)) return false;
     skipWhiteSpace();
     if (p_ == end_) return unexpectedEnd();
     if (*p_ != ':') {
-        return syntaxError("Invalid character after parsing property name. Expected ':' but got: " +
-                           shown(*p_));
+        return failAt(*this, "Invalid character after parsing property name. Expected ':' but got: ", *p_);
     }
     ++p_;
     return true;
@@ -153,14 +134,14 @@ bool Reader::nextElement() {
         ++p_;
         return true;
     }
-    return syntaxError("After parsing a value an unexpected character was encountered: " + shown(*p_));
+    return failAt(*this, "After parsing a value an unexpected character was encountered: ", *p_);
 }
 
 bool Reader::literal(std::string_view word) {
     const auto left = static_cast<std::size_t>(end_ - p_);
     const std::size_t n = left < word.size() ? left : word.size();
     if (std::memcmp(p_, word.data(), n) != 0) {
-        return syntaxError("Unexpected character encountered while parsing value: " + shown(*p_));
+        return failAt(*this, "Unexpected character encountered while parsing value: ", *p_);
     }
     if (n < word.size()) return unexpectedEnd();
     p_ += word.size();
@@ -183,99 +164,125 @@ bool Reader::readBool(bool& out) {
 }
 
 bool Reader::readNumber(Number& out) {
-    const char* start = p_;
-    out = Number{};
-    if (*p_ == '-') {
-        out.negative = true;
-        ++p_;
-        if (p_ == end_) return unexpectedEnd();
+    // Walks a local copy of the position, stored back before any error (the messages read it).
+    const char* const start = p_;
+    const char* p = p_;
+    const char* const end = end_;
+    Number n;
+    if (*p == '-') {
+        n.negative = true;
+        if (++p == end) {
+            p_ = p;
+            return unexpectedEnd();
+        }
     }
-    if (*p_ == '0') {
-        ++p_;
-        if (p_ != end_ && isDigit(*p_)) return syntaxError("Invalid number: leading zero");
-    } else if (isDigit(*p_)) {
+    if (*p == '0') {
+        ++p;
+        if (p != end && isDigit(*p)) {
+            p_ = p;
+            return syntaxError("Invalid number: leading zero");
+        }
+    } else if (isDigit(*p)) {
         std::uint64_t m = 0;
         // Up to 19 digits cannot pass the 64-bit range; only longer numbers check each step.
-        const char* safeEnd = end_ - p_ > 19 ? p_ + 19 : end_;
-        while (p_ != safeEnd && isDigit(*p_)) {
-            m = m * 10 + static_cast<std::uint64_t>(*p_ - '0');
-            ++p_;
+        const char* safeEnd = end - p > 19 ? p + 19 : end;
+        while (p != safeEnd && isDigit(*p)) {
+            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++p;
         }
-        while (p_ != end_ && isDigit(*p_)) {
-            const auto d = static_cast<std::uint64_t>(*p_ - '0');
-            if (m > (UINT64_MAX - d) / 10) out.overflow = true;
+        while (p != end && isDigit(*p)) {
+            const auto d = static_cast<std::uint64_t>(*p - '0');
+            if (m > (UINT64_MAX - d) / 10) n.overflow = true;
             m = m * 10 + d;
-            ++p_;
+            ++p;
         }
-        out.magnitude = m;
+        n.magnitude = m;
     } else {
-        return syntaxError("Unexpected character encountered while parsing number: " + shown(*p_));
+        p_ = p;
+        return failAt(*this, "Unexpected character encountered while parsing number: ", *p);
     }
-    if (p_ != end_ && *p_ == '.') {
-        out.integer = false;
-        ++p_;
-        if (p_ == end_) return unexpectedEnd();
-        if (!isDigit(*p_)) return syntaxError("Invalid number: a digit must follow the decimal point");
-        while (p_ != end_ && isDigit(*p_)) ++p_;
+    if (p != end && *p == '.') {
+        n.integer = false;
+        if (++p == end) {
+            p_ = p;
+            return unexpectedEnd();
+        }
+        if (!isDigit(*p)) {
+            p_ = p;
+            return syntaxError("Invalid number: a digit must follow the decimal point");
+        }
+        while (p != end && isDigit(*p)) ++p;
     }
-    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-        out.integer = false;
-        ++p_;
-        if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-        if (p_ == end_) return unexpectedEnd();
-        if (!isDigit(*p_)) return syntaxError("Invalid number: a digit must follow the exponent");
-        while (p_ != end_ && isDigit(*p_)) ++p_;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        n.integer = false;
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        if (p == end) {
+            p_ = p;
+            return unexpectedEnd();
+        }
+        if (!isDigit(*p)) {
+            p_ = p;
+            return syntaxError("Invalid number: a digit must follow the exponent");
+        }
+        while (p != end && isDigit(*p)) ++p;
     }
+    p_ = p;
     // Inside a container, a number that runs to the end of the text may have been cut short.
-    if (p_ == end_ && depth_ > 0) return unexpectedEnd();
-    out.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
+    if (p == end && depth_ > 0) return unexpectedEnd();
+    n.text = std::string_view(start, static_cast<std::size_t>(p - start));
+    out = n;
     return true;
-}
-
-bool Reader::readString(std::string_view& out) {
-    return parseString(valueScratch_, out);
 }
 
 namespace {
 
-// True when one of the eight bytes is a quote, a backslash or a control character: the bytes a
-// string's plain run stops at.
-bool holdsStop(std::uint64_t bytes) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    constexpr std::uint64_t highs = 0x8080808080808080ull;
-    auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    const std::uint64_t quote = zeroByte(bytes ^ (ones * '"'));
-    const std::uint64_t slash = zeroByte(bytes ^ (ones * '\\'));
-    // A byte below 0x20: subtracting 0x20 borrows into its high bit (bytes of 0x80 and up excluded).
-    const std::uint64_t control = (bytes - ones * 0x20) & ~bytes & highs;
-    return (quote | slash | control) != 0;
+bool isStop(char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+// The first byte at or after `p` that ends a string's plain run (a quote, a backslash or a control
+// character), or `end`. Where SSE2 is there, sixteen bytes are tested at a time; the last few bytes of
+// the text (and, without SSE2, every byte) go one by one.
+inline const char* findStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, slash)), control);
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+        if (mask != 0) return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    while (p != end && !isStop(*p)) ++p;
+    return p;
 }
 
 }  // namespace
 
 bool Reader::parseString(std::string& scratch, std::string_view& out) {
     const char* start = ++p_;  // past the opening quote
-    // Fast path: no escapes. Plain runs are skipped eight bytes at a time.
-    while (end_ - p_ >= 8) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, p_, 8);
-        if (holdsStop(bytes)) break;
-        p_ += 8;
-    }
-    while (p_ != end_) {
-        const char c = *p_;
-        if (c == '"') {
-            out = std::string_view(start, static_cast<std::size_t>(p_ - start));
-            ++p_;
-            return true;
-        }
-        if (c == '\\') break;
-        if (static_cast<unsigned char>(c) < 0x20) return syntaxError("Bad control character in string");
+    // Fast path: no escapes, the text is the value.
+    p_ = findStop(p_, end_);
+    if (p_ != end_ && *p_ == '"') {
+        out = std::string_view(start, static_cast<std::size_t>(p_ - start));
         ++p_;
+        return true;
     }
-    if (p_ == end_)
+    return parseEscaped(start, scratch, out);
+}
+
+[[gnu::noinline]] bool Reader::parseEscaped(const char* start, std::string& scratch, std::string_view& out) {
+    if (p_ == end_) {
         return fail(ErrorKind::UnterminatedString, text_.size(),
                     "Unterminated string. Expected delimiter: \"");
+    }
+    if (*p_ != '\\') return syntaxError("Bad control character in string");
     scratch.assign(start, p_);
     while (p_ != end_) {
         const char c = *p_;
@@ -287,7 +294,7 @@ bool Reader::parseString(std::string& scratch, std::string_view& out) {
         if (static_cast<unsigned char>(c) < 0x20) return syntaxError("Bad control character in string");
         if (c != '\\') {
             const char* run = p_;
-            while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) ++p_;
+            p_ = findStop(p_, end_);
             scratch.append(run, p_);
             continue;
         }
@@ -355,7 +362,7 @@ bool Reader::parseString(std::string& scratch, std::string_view& out) {
                 break;
             }
             default:
-                return syntaxError("Bad JSON escape sequence: \\" + shown(*p_));
+                return failAt(*this, "Bad JSON escape sequence: \\", *p_);
         }
         if (p_ == end_) break;
         ++p_;
@@ -396,7 +403,7 @@ bool Reader::skipValue() {
             case Token::End:
                 return unexpectedEnd();
             default:
-                return syntaxError("Unexpected character encountered while parsing value: " + shown(*p_));
+                return failAt(*this, "Unexpected character encountered while parsing value: ", *p_);
         }
         // Find the next value to skip, closing finished containers.
         for (;;) {
@@ -413,7 +420,7 @@ bool Reader::expectEnd() {
     if (failed()) return false;
     skipWhiteSpace();
     if (p_ == end_) return true;
-    return syntaxError("Additional text encountered after finished reading JSON content: " + shown(*p_));
+    return failAt(*this, "Additional text encountered after finished reading JSON content: ", *p_);
 }
 
 bool Reader::unexpectedEnd() {
@@ -447,7 +454,7 @@ bool Reader::mismatch(std::size_t valueOffset, std::string_view typeName) {
         return conversionError(at, typeName);
     }
     p_ = begin_ + at;
-    return syntaxError("Unexpected character encountered while parsing value: " + shown(c));
+    return failAt(*this, "Unexpected character encountered while parsing value: ", c);
 }
 
 bool Reader::conversionError(std::size_t valueOffset, std::string_view typeName) {

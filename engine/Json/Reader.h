@@ -4,6 +4,7 @@
 // it when a value does not fit. It keeps the first error with its path, line and position, and applies
 // the error callback of ReadOptions (see recover).
 // The text and the options are referenced, not copied: both must outlive the reader. Single-threaded.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -58,7 +59,10 @@ public:
     const ReadOptions& options() const { return *options_; }
 
     // Skips white space and tells what comes next; consumes nothing.
-    Token peek();
+    Token peek() {
+        skipWhiteSpace();
+        return p_ == end_ ? Token::End : kTokenOf[static_cast<unsigned char>(*p_)];
+    }
     std::size_t offset() const { return static_cast<std::size_t>(p_ - begin_); }
     Mark mark() const { return Mark{offset(), depth_}; }
     void rewind(Mark mark);
@@ -78,7 +82,7 @@ public:
     bool readNull();
     bool readBool(bool& out);
     bool readNumber(Number& out);
-    bool readString(std::string_view& out);
+    bool readString(std::string_view& out) { return parseString(valueScratch_, out); }
     // Skips one whole value, checking its syntax.
     bool skipValue();
     // After the top value: only white space may follow.
@@ -106,10 +110,35 @@ public:
     static const ReadOptions& defaults();
 
 private:
-    void skipWhiteSpace();
+    // The token each first character starts.
+    static constexpr std::array<Token, 256> kTokenOf = [] {
+        std::array<Token, 256> table{};
+        table.fill(Token::Invalid);
+        for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = Token::Number;
+        table['-'] = Token::Number;
+        table['{'] = Token::BeginObject;
+        table['}'] = Token::EndObject;
+        table['['] = Token::BeginArray;
+        table[']'] = Token::EndArray;
+        table['"'] = Token::String;
+        table['t'] = Token::True;
+        table['f'] = Token::False;
+        table['n'] = Token::Null;
+        return table;
+    }();
+
+    void skipWhiteSpace() {
+        // Compact text has none: one test settles most calls.
+        while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ' &&
+               (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) {
+            ++p_;
+        }
+    }
     bool unexpectedEnd();
     bool fail(ErrorKind kind, std::size_t offset, std::string base);
     bool parseString(std::string& scratch, std::string_view& out);
+    // The rest of a string from the first byte the fast path stopped at (an escape, an error).
+    bool parseEscaped(const char* start, std::string& scratch, std::string_view& out);
     bool literal(std::string_view word);
     std::string describeValueAt(std::size_t offset) const;
     std::size_t skipWhiteSpaceFrom(std::size_t offset) const;

@@ -16,6 +16,7 @@
 #include "engine/Json/BindKind.h"
 #include "engine/Json/EnumNames.h"
 #include "engine/Json/Flags.h"
+#include "engine/Json/FloatText.h"
 #include "engine/Json/MemberAccess.h"
 #include "engine/Json/MemberTable.h"
 #include "engine/Json/Reader.h"
@@ -171,28 +172,7 @@ struct Bind<T, Kind::Floating> {
         if (r.peek() != Reader::Token::Number) return r.mismatch(at, name());
         Reader::Number n;
         if (!r.readNumber(n)) return false;
-        const char* first = n.text.data();
-        const char* last = first + n.text.size();
-        T parsed{};
-        const auto result = std::from_chars(first, last, parsed);
-        if (result.ec == std::errc()) {
-            v = parsed;
-            return true;
-        }
-        // Out of range: too small a value reads as zero (or the nearest subnormal); too large is refused.
-        double wide = 0;
-        const auto wideResult = std::from_chars(first, last, wide);
-        if (wideResult.ec == std::errc() &&
-            std::fabs(wide) <= static_cast<double>(std::numeric_limits<T>::max())) {
-            v = static_cast<T>(wide);
-            return true;
-        }
-        const std::string_view text = n.text;
-        const auto e = text.find_first_of("eE");
-        if (e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-') {
-            v = n.negative ? -T(0) : T(0);
-            return true;
-        }
+        if (floatFromText(n.text, v)) return true;
         return r.conversionError(at, name());
     }
     static bool isNull(T) { return false; }

@@ -287,7 +287,7 @@ TEST(ReaderTest, SyntaxErrorsAreHeardButNeverRecovered) {
 TEST(ReaderTest, AStopByteIsFoundWhereverItFallsInALongString) {
     // Plain runs are skipped in blocks: a quote, an escape, a control character or a byte of 0x80 and
     // up must be seen at every place in and after a block.
-    for (std::size_t at = 0; at < 20; ++at) {
+    for (std::size_t at = 0; at < 40; ++at) {
         const std::string run(at, 'a');
         const std::string tail(11, 'z');
         {
@@ -312,10 +312,30 @@ TEST(ReaderTest, AStopByteIsFoundWhereverItFallsInALongString) {
             ASSERT_TRUE(r.readString(out));
             EXPECT_EQ(out, run + "\xC3\xA9" + tail) << at;
         }
-        const std::string control = "\"" + run + std::string(1, '\x1F') + tail + "\"";
-        const ReadResult result = parseError(control);
-        ASSERT_TRUE(result.error) << at;
-        EXPECT_EQ(result.error->kind, ErrorKind::Syntax) << at;
+        {
+            // After an escape the rest is read run by run: the next stop is found the same way.
+            std::string_view out;
+            const std::string text = "\"\\n" + run + "\\t" + tail + "\"";
+            Reader r(text);
+            ASSERT_TRUE(r.readString(out));
+            EXPECT_EQ(out, "\n" + run + "\t" + tail) << at;
+        }
+        for (const char bad : {'\x00', '\x1F'}) {
+            for (const std::string& head : {std::string(), std::string("\\/")}) {
+                const std::string control = "\"" + head + run + std::string(1, bad) + tail + "\"";
+                const ReadResult result = parseError(control);
+                ASSERT_TRUE(result.error) << at;
+                EXPECT_EQ(result.error->kind, ErrorKind::Syntax) << at;
+                EXPECT_EQ(result.error->column, head.size() + at + 2) << at;
+            }
+        }
+        for (const char fine : {'\x20', '\x7F'}) {
+            std::string_view out;
+            const std::string text = "\"" + run + std::string(1, fine) + tail + "\"";
+            Reader r(text);
+            ASSERT_TRUE(r.readString(out));
+            EXPECT_EQ(out, run + std::string(1, fine) + tail) << at;
+        }
     }
 }
 
