@@ -198,19 +198,8 @@ bool HeadlessGame::Build() {
     p.ageGate._policy.emplace();
 
     // The store's age signal answers as for an adult; the consent SDK answers at once, with no form.
-    auto bridge = std::make_unique<Quorrel::AgeGating::FakeAgeSignalsBridge>();
-    bridge->SetAnswerer([](const Quorrel::AgeGating::FakeAgeSignalsBridge::Call& call) {
-        return std::optional<std::string>(
-            R"({"token":")" + call.Text(2) +
-            R"(","accessStatus":"shared","source":"ASSESSED","hasLowerBound":true,"lowerBound":21})");
-    });
-    Quorrel::AgeGating::setAgeSignalsBridge(std::move(bridge));
-    auto sdk = std::make_unique<Quorrel::CMP::FakeConsentSdk>();
-    sdk->AutoAnswer = true;
-    sdk->FormRequired = false;
-    sdk->Status = Quorrel::CMP::ConsentStatus::Obtained;
-    sdk->CanRequestAdsAnswer = true;
-    Quorrel::CMP::setConsentSdk(std::move(sdk));
+    Quorrel::AgeGating::setAgeSignalsBridge(Quorrel::AgeGating::FakeAgeSignalsBridge::AnsweringAsAdult());
+    Quorrel::CMP::setConsentSdk(Quorrel::CMP::FakeConsentSdk::ConsentedWithoutForm());
     eng::Engine& engine = eng::engine();
     eng::SceneObject& cmp = engine.createObject("CMP");
     engine.sceneDirector().keepAcrossLoads(cmp);
