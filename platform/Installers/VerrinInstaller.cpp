@@ -4,6 +4,7 @@
 
 #include "Gatewise/Core/ErrorLoggingManager.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
+#include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Core/TimeManager.h"
@@ -56,6 +57,7 @@
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RandomManager.h"
 #include "platform/Particles/UIParticles.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
@@ -184,7 +186,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {49, "SocialPointsManager", nullptr},
         {50, "ATTManager", nullptr},
         {51, "RemarkableManager", nullptr},
-        {52, "RandomManager", nullptr},
+        {52, "RandomManager", [](Self&, Container& c) { c.bind<Managers::RandomManager>(); }},
         {53, "LeaderboardManager", nullptr},
         {54, "OfflineModeController", [](Self&, Container& c) { c.bind<Managers::OfflineModeController>(); }},
         {55, "LightingManager", nullptr},

@@ -24,6 +24,7 @@
 #include "game/Injection/HeadlessGame.h"
 #include "platform/Data/ButterflyStorageBucket.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RandomManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "tests/support/EngineTest.h"
@@ -102,6 +103,9 @@ TEST_F(GameManagerTest, StartsInOrderAndOpensTheCurtainOnceTheSaveLoopRuns) {
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(layer->GameSceneLoaded);
     EXPECT_TRUE(static_cast<bool>(layer->OnGameExitPromptFired));
+
+    // The scene's singles that the platform binds come from the scene's container.
+    EXPECT_NO_THROW(Scene().resolve<VerrinGamePlatform::Managers::RandomManager>());
 
     EXPECT_FALSE(manager->HasStartedDeferredSave());
     engine.runUntil([&] { return manager->HasStartedDeferredSave(); }, 60 * 6, 30.0);

@@ -155,7 +155,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "PlayerInventory", "VerrinLocalSettingsData", "AssetLoader",
-                                  "OfflineModeController", "AddressableSpriteAtlasLookup",
+                                  "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
                                   "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
                                   "OrientationHandler", "StaticInterfaceLayer", "UIParticles"}));
 }
