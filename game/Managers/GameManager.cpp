@@ -9,6 +9,8 @@
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Core/GlobalEventType.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Core/Delegate.h"
@@ -34,6 +36,7 @@
 
 namespace Glissom::Managers {
 
+using Quorrel::Groundwell::Core::Events::GlobalEventType;
 using Quorrel::Groundwell::Log::CLog;
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Data::EntityDataItem;
@@ -43,7 +46,7 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
                        GlissomGameData& gameData, GlissomPublicData& publicData,
                        PlayerInventory& playerInventory, Reference& reference, MiscManager& miscManager,
                        AnalyticsManager& analytics, ILocalisationProvider& localisation,
-                       TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer,
+                       TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
                        ICollectionManager* collectionManager, TouchManager* touchManager) {
     _masterCancellation = &masterCancellation;
     _persistence = &persistence;
@@ -59,6 +62,7 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
     _interfaceLayer = &interfaceLayer;
     _collectionManager = collectionManager;
     _touchManager = touchManager;
+    _eventBus = &eventBus;
 }
 
 void GameManager::InjectFrom(eng::Container& container) {
@@ -116,6 +120,7 @@ eng::Task<> GameManager::StartUp() {
 
     _playerInventory->RefreshPlayerScore();
     _playerInventory->RefreshCurrentDay();
+    InitialiseResetSaveDataListeners();
     // The tutorials would start here; the expansions wait for this mark.
     VerrinConstants::gameLoadSequence() = 1;
 
@@ -145,6 +150,30 @@ void GameManager::InstallInventoryHooks() {
     inventory.AddOnGetSCEvent(eng::bind(this, &GameManager::OnGetSC));
     inventory.AddOnGetEggEvent(eng::bind(this, &GameManager::OnGetEgg));
     inventory.AddOnGetAdultEntity(eng::bind(this, &GameManager::OnGetButterfly));
+}
+
+void GameManager::InitialiseResetSaveDataListeners() {
+    _eventBus->AddListener(GlobalEventType::ResetSaveData,
+                           eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
+    if (_gameData->DataWipedPreloadGlissom) {
+        HandleOnResetSaveDataRequired();
+        _gameData->DataWipedPreloadGlissom = false;
+    }
+}
+
+void GameManager::HandleOnResetSaveDataRequired() {
+    eng::logWarning("[GameManager] The save data was reset: the player is given " +
+                    std::to_string(ResetSaveCompensationHC) + " HC");
+    if (_gameData->DataWipedPreloadGlissom) {
+        _playerInventory->SetHC(ResetSaveCompensationHC);
+        Step("Save reset while loading: HC set to " + std::to_string(ResetSaveCompensationHC));
+        return;
+    }
+    _playerInventory->ClearUserBuckets();
+    _playerInventory->SetHC(ResetSaveCompensationHC);
+    Quorrel::Awaiting::Forget(_persistence->SaveGameAsync(destroyToken()));
+    Step("Save reset: HC set to " + std::to_string(ResetSaveCompensationHC) + ", restarting");
+    _eventBus->FireEvent(GlobalEventType::RestartWithoutLogout);
 }
 
 void GameManager::OnGetHC(std::int64_t& value) {
@@ -249,6 +278,8 @@ void GameManager::CleanupManagers() {
     _interfaceLayer->GameSceneLoaded = false;
     _interfaceLayer->OnGameExitPromptFired = nullptr;
     _playerInventory->OnScoreChange.remove(eng::bind(this, &GameManager::OnScoreChanged));
+    _eventBus->RemoveListener(GlobalEventType::ResetSaveData,
+                              eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
     // Drops the hooks and the buckets, and writes the save at once.
     _playerInventory->CleanupManager();
     if (_touchManager != nullptr) _touchManager->DestroyTouches();

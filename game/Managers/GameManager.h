@@ -7,11 +7,12 @@
 //   the data-wipe check; "<<<<< GameManager START"; "EnterGameScene" to analytics; the game database;
 //   the offline misc values; the player inventory's currency and grant hooks, its score mirror, the
 //   save's buckets and the social score; the HC balance report and the debug time offset; the
-//   language strings; the player's score and day; the save loop; the interface layer's curtain and
-//   its game-scene-loaded flag; the last game start time; and, 5 s later, one more save.
+//   language strings; the player's score and day; the save-reset listener; the save loop; the interface
+//   layer's curtain and its game-scene-loaded flag; the last game start time; and, 5 s later, one more save.
 //
 // Without the garden, the egg and butterfly grants keep what the player was given as saved records
-// in storage (no egg slot is free and the forest holds no one), and count them in the collection.
+// in storage (no egg slot is free and the forest holds no one), and count them in the collection. With
+// no dialogs yet, a save reset compensates the player at once, as the apology's one button would.
 //
 // Made as a component of the game scene and injected from the scene's container, whose objects
 // outlive it. Its start-up is a task bound to the component's life; the hooks it installs hold a
@@ -43,6 +44,9 @@ class ILocalisationProvider;
 }
 namespace Quorrel::Groundwell {
 class TouchManager;
+}
+namespace Quorrel::Groundwell::Core::Events {
+class EventBus;
 }
 namespace Gatewise {
 class IPersistenceManager;
@@ -81,20 +85,23 @@ public:
     using ILocalisationProvider = Quorrel::Groundwell::Localisation::ILocalisationProvider;
     using TimeManager = Quorrel::Groundwell::Managers::TimeManager;
     using TouchManager = Quorrel::Groundwell::TouchManager;
+    using EventBus = Quorrel::Groundwell::Core::Events::EventBus;
 
     // The deferred save's wait after the sequence, in game seconds.
     static constexpr double DeferredSaveDelay = 5.0;
+    // The hard currency a player whose save was reset is given (the balance is set to it).
+    static constexpr std::int64_t ResetSaveCompensationHC = 10;
 
     using Inject =
         eng::Deps<Gatewise::IMasterCancellation&, Gatewise::IPersistenceManager&, GlissomAccountProvider&,
                   GlissomGameData&, GlissomPublicData&, PlayerInventory&, Reference&, MiscManager&,
-                  AnalyticsManager&, ILocalisationProvider&, TimeManager&, StaticInterfaceLayer&,
+                  AnalyticsManager&, ILocalisationProvider&, TimeManager&, StaticInterfaceLayer&, EventBus&,
                   eng::Optional<ICollectionManager>, eng::Optional<TouchManager>>;
     void Init(Gatewise::IMasterCancellation& masterCancellation, Gatewise::IPersistenceManager& persistence,
               GlissomAccountProvider& accountProvider, GlissomGameData& gameData,
               GlissomPublicData& publicData, PlayerInventory& playerInventory, Reference& reference,
               MiscManager& miscManager, AnalyticsManager& analytics, ILocalisationProvider& localisation,
-              TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer,
+              TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
               ICollectionManager* collectionManager, TouchManager* touchManager);
 
     // Gives the manager its services from the container (its Init); throws when one is missing.
@@ -115,6 +122,10 @@ public:
     // The grants the player inventory calls.
     void OnGetEgg(const std::string& itemID);
     void OnGetButterfly(const std::string& speciesID, std::int32_t level);
+    // The save was reset: a save found wiped while it loaded keeps its defaults and gets the
+    // compensation; otherwise the buckets go back to their defaults, the compensation is set, the reset
+    // save is uploaded and the game restarts without logging out.
+    void HandleOnResetSaveDataRequired();
 
 protected:
     void onStart() override;
@@ -122,6 +133,7 @@ protected:
 private:
     eng::Task<> StartUp();
     void InstallInventoryHooks();
+    void InitialiseResetSaveDataListeners();
     void CleanupManagers();
     bool HasDataWipeOccured();
     // A new saved record of the kind as the world's creator makes it, not yet placed anywhere.
@@ -152,6 +164,7 @@ private:
     StaticInterfaceLayer* _interfaceLayer = nullptr;
     ICollectionManager* _collectionManager = nullptr;
     TouchManager* _touchManager = nullptr;
+    EventBus* _eventBus = nullptr;
 
     bool _started = false;
     bool _deferredSaveStarted = false;

@@ -1,7 +1,8 @@
 // The game manager in the headless game's own game scene, on the shipped content and an in-memory local
 // server: its start-up steps in order, the player inventory wired to the save (currencies in the player
 // bucket, the score mirrored to the public data), the grants kept in storage without a garden, the
-// deferred save, and a restart that cleans it up and brings up a new one wired to the saved progress.
+// deferred save, a restart that cleans it up and brings up a new one wired to the saved progress, and
+// the save reset's compensation.
 #include "game/Managers/GameManager.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "Gatewise/Persistence/IPersistenceManager.h"
+#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Core/GlobalEventType.h"
 #include "engine/Core/Engine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
@@ -191,6 +194,47 @@ TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTh
     // The new scene's inventory is wired again, to the save the process kept.
     EXPECT_TRUE(Saw("Player inventory wired to the save: HC 12, SC 0"));
     EXPECT_EQ(Inventory().GetHC(), 12);
+}
+
+// A save reset sets the balance to the compensation rather than adding it. Raised while the game runs,
+// it clears the buckets, uploads the reset save and restarts without logging out; found while the save
+// loaded, it only sets the balance, once.
+TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComesWhileTheGameRuns) {
+    Inventory().SetHC(40);
+    Inventory().TriggerOnGetEggMultiple("A01", 1);
+    ASSERT_FALSE(Save().storageBucket.storageItems.empty());
+
+    // The restart tears the inventory down at once, so the balance it was given is watched as it is set.
+    std::vector<std::int64_t> setTo;
+    Inventory().AddOnSetHCEvent(
+        eng::Delegate<std::int64_t>([&setTo](std::int64_t value) { setTo.push_back(value); }));
+    std::size_t storedBeforeReset = 0;
+    Inventory().AddOnSetHCEvent(eng::Delegate<std::int64_t>(
+        [&, this](std::int64_t) { storedBeforeReset = Save().storageBucket.storageItems.size(); }));
+    auto& core = game.Project().resolve<VerrinGameCore>();
+    game.Project().resolve<Quorrel::Groundwell::Core::Events::EventBus>().FireEvent(
+        Quorrel::Groundwell::Core::Events::GlobalEventType::ResetSaveData);
+    EXPECT_TRUE(Saw("Save reset: HC set to 10, restarting"));
+    EXPECT_EQ(setTo, std::vector<std::int64_t>{10}) << "set to the compensation, not raised by it";
+    EXPECT_EQ(storedBeforeReset, 0u) << "the buckets were cleared first";
+    engine.runUntil([&] { return Saw("Game managers cleaned up"); }, 100000, 30.0);
+    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); },
+                    100000, 60.0);
+    ASSERT_NE(Manager(), nullptr) << LogTail();
+
+    // Found wiped while loading: the next scene sets the balance and clears the flag, with no restart.
+    Inventory().SetHC(3);
+    Save().DataWipedPreloadGlissom = true;
+    steps.clear();
+    eng::Task<> reset = core.ResetAsync(false);
+    engine.runUntil([&] { return reset.isCompleted(); }, 100000, 30.0);
+    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); },
+                    100000, 60.0);
+    ASSERT_NE(Manager(), nullptr) << LogTail();
+    EXPECT_TRUE(Saw("Save reset while loading: HC set to 10"));
+    EXPECT_FALSE(Saw("Save reset: HC set to 10, restarting"));
+    EXPECT_FALSE(Save().DataWipedPreloadGlissom);
+    EXPECT_EQ(Inventory().GetHC(), 10);
 }
 
 }  // namespace
