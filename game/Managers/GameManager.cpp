@@ -7,6 +7,7 @@
 #include "Gatewise/Core/IMasterCancellation.h"
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
+#include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/EventBus.h"
@@ -19,6 +20,7 @@
 #include "engine/Crypto/Guid.h"
 #include "engine/Injection/Container.h"
 #include "engine/Tasks/Awaiters.h"
+#include "engine/Text/Format.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
@@ -28,6 +30,7 @@
 #include "platform/Data/ButterflyStorageBucket.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/Reference.h"
+#include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/MiscManager.h"
@@ -47,7 +50,8 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
                        PlayerInventory& playerInventory, Reference& reference, MiscManager& miscManager,
                        AnalyticsManager& analytics, ILocalisationProvider& localisation,
                        TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
-                       ICollectionManager* collectionManager, TouchManager* touchManager) {
+                       VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
+                       TouchManager* touchManager, CameraManager* cameraManager) {
     _masterCancellation = &masterCancellation;
     _persistence = &persistence;
     _accountProvider = &accountProvider;
@@ -63,6 +67,8 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
     _collectionManager = collectionManager;
     _touchManager = touchManager;
     _eventBus = &eventBus;
+    _localSettings = &localSettings;
+    _cameraManager = cameraManager;
 }
 
 void GameManager::InjectFrom(eng::Container& container) {
@@ -106,6 +112,7 @@ eng::Task<> GameManager::StartUp() {
     _interfaceLayer->OnGameExitPromptFired = [persistence, startToken] {
         Quorrel::Awaiting::Forget(persistence->SaveGameAsync(startToken));
     };
+    _persistence->OnPreSave.add(eng::bind(this, &GameManager::HandlePersistenceOnPreSave));
     InstallInventoryHooks();
 
     co_await _localisation->LoadLanguageStrings(startToken, true);
@@ -121,6 +128,9 @@ eng::Task<> GameManager::StartUp() {
     _playerInventory->RefreshPlayerScore();
     _playerInventory->RefreshCurrentDay();
     InitialiseResetSaveDataListeners();
+    _localSettings->LoadState();
+    _localSettings->SetLoadComplete();
+    StartCamera();
     // The tutorials would start here; the expansions wait for this mark.
     VerrinConstants::gameLoadSequence() = 1;
 
@@ -150,6 +160,22 @@ void GameManager::InstallInventoryHooks() {
     inventory.AddOnGetSCEvent(eng::bind(this, &GameManager::OnGetSC));
     inventory.AddOnGetEggEvent(eng::bind(this, &GameManager::OnGetEgg));
     inventory.AddOnGetAdultEntity(eng::bind(this, &GameManager::OnGetButterfly));
+}
+
+void GameManager::StartCamera() {
+    if (_cameraManager == nullptr) return;
+    const float saved = _localSettings->ZoomLevel.Value();
+    const float zoom = saved > -0.1f ? saved : VerrinConstants::CAMERA_START_ZOOM;
+    _cameraManager->SetZoomBoundaries(VerrinConstants::minZoomLevel, VerrinConstants::maxZoomLevel);
+    _cameraManager->ManualStart(zoom, VerrinConstants::CAMERA_START_POS);
+    Step("Camera at zoom " + eng::format("{0:0.##}", zoom));
+}
+
+void GameManager::HandlePersistenceOnPreSave() {
+    if (_cameraManager != nullptr) _localSettings->ZoomLevel.SetValue(_cameraManager->GetZoomLevel());
+    _localSettings->SaveState(true);
+    // The garden's entities write their state into their records here once they exist.
+    eng::logInfo("updating all entity data");
 }
 
 void GameManager::InitialiseResetSaveDataListeners() {
@@ -261,30 +287,30 @@ void GameManager::OnGetButterfly(const std::string& speciesID, std::int32_t leve
 }
 
 eng::Task<> GameManager::CleanUpManagerAsync() {
+    if (!IsInitialised() || _cleanedUp) return eng::completedTask();
+    _cleanedUp = true;
     // Tracking is withdrawn before anything else goes.
-    if (IsInitialised()) {
-        _analytics->ApplyAllowAdPersonalizationSignals(false);
-        _analytics->SuspendForPrivacyEvaluation();
-    }
+    _analytics->ApplyAllowAdPersonalizationSignals(false);
+    _analytics->SuspendForPrivacyEvaluation();
     CleanupManagers();
+    _eventBus->RemoveListener(GlobalEventType::ResetSaveData,
+                              eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
+    _persistence->OnPreSave.remove(eng::bind(this, &GameManager::HandlePersistenceOnPreSave));
+    Step("Game managers cleaned up");
     return eng::completedTask();
 }
 
 void GameManager::CleanupManagers() {
-    if (!IsInitialised() || _cleanedUp) return;
-    _cleanedUp = true;
     CLog::Log("<<<<< GameManager CleanupManagers");
     _accountProvider->DataMigratedThisSession = false;
     _interfaceLayer->GameSceneLoaded = false;
     _interfaceLayer->OnGameExitPromptFired = nullptr;
     _playerInventory->OnScoreChange.remove(eng::bind(this, &GameManager::OnScoreChanged));
-    _eventBus->RemoveListener(GlobalEventType::ResetSaveData,
-                              eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
     // Drops the hooks and the buckets, and writes the save at once.
     _playerInventory->CleanupManager();
+    if (_cameraManager != nullptr) _cameraManager->CleanupManager();
     if (_touchManager != nullptr) _touchManager->DestroyTouches();
     Stagehold::ServerConstants::deserialisationErrors().clear();
-    Step("Game managers cleaned up");
 }
 
 }  // namespace Glissom::Managers

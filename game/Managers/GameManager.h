@@ -7,7 +7,8 @@
 //   the data-wipe check; "<<<<< GameManager START"; "EnterGameScene" to analytics; the game database;
 //   the offline misc values; the player inventory's currency and grant hooks, its score mirror, the
 //   save's buckets and the social score; the HC balance report and the debug time offset; the
-//   language strings; the player's score and day; the save-reset listener; the save loop; the interface
+//   language strings; the player's score and day; the save-reset listener; the device's local settings;
+//   the camera at its saved zoom; the save loop; the interface
 //   layer's curtain and its game-scene-loaded flag; the last game start time; and, 5 s later, one more save.
 //
 // Without the garden, the egg and butterfly grants keep what the player was given as saved records
@@ -43,8 +44,9 @@ namespace Quorrel::Groundwell::Localisation {
 class ILocalisationProvider;
 }
 namespace Quorrel::Groundwell {
+class CameraManager;
 class TouchManager;
-}
+}  // namespace Quorrel::Groundwell
 namespace Quorrel::Groundwell::Core::Events {
 class EventBus;
 }
@@ -62,6 +64,7 @@ class StaticInterfaceLayer;
 namespace VerrinGamePlatform::Data {
 class EntityDataItem;
 class Reference;
+class VerrinLocalSettingsData;
 }  // namespace VerrinGamePlatform::Data
 namespace VerrinGamePlatform::Managers {
 class ICollectionManager;
@@ -86,6 +89,8 @@ public:
     using TimeManager = Quorrel::Groundwell::Managers::TimeManager;
     using TouchManager = Quorrel::Groundwell::TouchManager;
     using EventBus = Quorrel::Groundwell::Core::Events::EventBus;
+    using CameraManager = Quorrel::Groundwell::CameraManager;
+    using VerrinLocalSettingsData = VerrinGamePlatform::Data::VerrinLocalSettingsData;
 
     // The deferred save's wait after the sequence, in game seconds.
     static constexpr double DeferredSaveDelay = 5.0;
@@ -96,13 +101,15 @@ public:
         eng::Deps<Gatewise::IMasterCancellation&, Gatewise::IPersistenceManager&, GlissomAccountProvider&,
                   GlissomGameData&, GlissomPublicData&, PlayerInventory&, Reference&, MiscManager&,
                   AnalyticsManager&, ILocalisationProvider&, TimeManager&, StaticInterfaceLayer&, EventBus&,
-                  eng::Optional<ICollectionManager>, eng::Optional<TouchManager>>;
+                  VerrinLocalSettingsData&, eng::Optional<ICollectionManager>, eng::Optional<TouchManager>,
+                  eng::Optional<CameraManager>>;
     void Init(Gatewise::IMasterCancellation& masterCancellation, Gatewise::IPersistenceManager& persistence,
               GlissomAccountProvider& accountProvider, GlissomGameData& gameData,
               GlissomPublicData& publicData, PlayerInventory& playerInventory, Reference& reference,
               MiscManager& miscManager, AnalyticsManager& analytics, ILocalisationProvider& localisation,
               TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
-              ICollectionManager* collectionManager, TouchManager* touchManager);
+              VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
+              TouchManager* touchManager, CameraManager* cameraManager);
 
     // Gives the manager its services from the container (its Init); throws when one is missing.
     void InjectFrom(eng::Container& container);
@@ -134,6 +141,9 @@ private:
     eng::Task<> StartUp();
     void InstallInventoryHooks();
     void InitialiseResetSaveDataListeners();
+    void StartCamera();
+    // Before every save: the camera's zoom goes into the local settings, written at once.
+    void HandlePersistenceOnPreSave();
     void CleanupManagers();
     bool HasDataWipeOccured();
     // A new saved record of the kind as the world's creator makes it, not yet placed anywhere.
@@ -165,6 +175,8 @@ private:
     ICollectionManager* _collectionManager = nullptr;
     TouchManager* _touchManager = nullptr;
     EventBus* _eventBus = nullptr;
+    VerrinLocalSettingsData* _localSettings = nullptr;
+    CameraManager* _cameraManager = nullptr;
 
     bool _started = false;
     bool _deferredSaveStarted = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Gatewise/Persistence/IPersistenceManager.h"
+#include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/GlobalEventType.h"
 #include "engine/Core/Engine.h"
@@ -172,10 +173,12 @@ TEST_F(GameManagerTest, GrantsWithoutAGardenAreKeptInStorageAndCounted) {
     }
 }
 
-TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTheSavedProgress) {
+TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTheSavedProgressAndZoom) {
     GameManager* first = Manager();
     ASSERT_NE(first, nullptr);
     Inventory().SetHC(12);
+    EXPECT_TRUE(Saw("Camera at zoom 0.5")) << "a new device's zoom";
+    game.Project().resolve<Quorrel::Groundwell::CameraManager>().SetZoomLevel(0.8f);
     // The first expansion counts as progress worth uploading.
     Save().expansionBucket.numberExpansionChopped = 1;
     eng::Task<bool> saved = game.Project().resolve<Gatewise::IPersistenceManager>().SaveGameAsync();
@@ -194,6 +197,8 @@ TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTh
     // The new scene's inventory is wired again, to the save the process kept.
     EXPECT_TRUE(Saw("Player inventory wired to the save: HC 12, SC 0"));
     EXPECT_EQ(Inventory().GetHC(), 12);
+    // The save wrote the camera's zoom into the device's settings, which the next scene starts from.
+    EXPECT_TRUE(Saw("Camera at zoom 0.8"));
 }
 
 // A save reset sets the balance to the compensation rather than adding it. Raised while the game runs,
