@@ -19,6 +19,8 @@
 #include "Groundwell/DLC/DLCRetriever.h"
 #include "Groundwell/DLC/EncryptionProvider.h"
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
+#include "audio/AudioControllerMiddleware.h"
+#include "audio/AudioInstallerMiddleware.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Ref.h"
@@ -116,9 +118,12 @@ struct HeadlessGame::Parts {
     StageholdConcreteInstaller data;
     Gatewise::LoginCoreInstaller loginCore;
     VerrinGamePlatform::Installers::VerrinGlobalInstaller platform;
+    Quorrel::Audio::AudioInstallerMiddleware audio;
     eng::Ref<Managers::ScriptedPlayer> player;
     // Last, so it goes before the installers and the server it was built over.
     std::optional<eng::Container> project;
+    // How the game scene's builder reaches the project container; emptied before the container goes.
+    std::shared_ptr<eng::Container*> projectCell = std::make_shared<eng::Container*>(nullptr);
     // The scene core's start-up, once started; it goes first.
     std::optional<eng::Task<>> start;
 };
@@ -129,6 +134,7 @@ HeadlessGame::HeadlessGame(Options options)
 HeadlessGame::~HeadlessGame() {
     _parts->start.reset();
     if (Managers::ScriptedPlayer* player = _parts->player.get()) player->sceneObject().destroy();
+    *_parts->projectCell = nullptr;
     _parts->project.reset();
     // The server's workers hold kept-alive connections open until their idle time-out.
     eng::httpClient().closeIdleConnections();
@@ -192,28 +198,22 @@ bool HeadlessGame::Build() {
     p.ageGate._policy.emplace();
 
     // The store's age signal answers as for an adult; the consent SDK answers at once, with no form.
-    auto bridge = std::make_unique<Quorrel::AgeGating::FakeAgeSignalsBridge>();
-    bridge->SetAnswerer([](const Quorrel::AgeGating::FakeAgeSignalsBridge::Call& call) {
-        return std::optional<std::string>(
-            R"({"token":")" + call.Text(2) +
-            R"(","accessStatus":"shared","source":"ASSESSED","hasLowerBound":true,"lowerBound":21})");
-    });
-    Quorrel::AgeGating::setAgeSignalsBridge(std::move(bridge));
-    auto sdk = std::make_unique<Quorrel::CMP::FakeConsentSdk>();
-    sdk->AutoAnswer = true;
-    sdk->FormRequired = false;
-    sdk->Status = Quorrel::CMP::ConsentStatus::Obtained;
-    sdk->CanRequestAdsAnswer = true;
-    Quorrel::CMP::setConsentSdk(std::move(sdk));
+    Quorrel::AgeGating::setAgeSignalsBridge(Quorrel::AgeGating::FakeAgeSignalsBridge::AnsweringAsAdult());
+    Quorrel::CMP::setConsentSdk(Quorrel::CMP::FakeConsentSdk::ConsentedWithoutForm());
     eng::Engine& engine = eng::engine();
     eng::SceneObject& cmp = engine.createObject("CMP");
     engine.sceneDirector().keepAcrossLoads(cmp);
     cmp.addComponent<Quorrel::CMP::QuorrelCMPProvider>();
 
-    // The start-up scene holds the splash view; the game scene has no manager of its own yet, only its
-    // interface layer's loading curtain.
+    // The start-up scene holds the splash view; the game scene its own container over the project's, the
+    // game manager and the interface layer's loading curtain.
     auto& director = engine.sceneDirector();
-    HeadlessScenes::Register(director, _options.report);
+    HeadlessScenes::Register(director, _options.report, p.projectCell);
+
+    // Sounds go to the engine's audio system; the game's start-up and the inventory play through it.
+    eng::SceneObject& audio = engine.createObject("Audio");
+    director.keepAcrossLoads(audio);
+    p.audio.AudioSources = audio.addComponent<Quorrel::Audio::AudioControllerMiddleware>();
 
     p.project.emplace();
     p.project->addInstaller(p.foundation);
@@ -222,7 +222,9 @@ bool HeadlessGame::Build() {
     p.project->addInstaller(p.data);
     p.project->addInstaller(p.loginCore);
     p.project->addInstaller(p.platform);
+    p.project->addInstaller(p.audio);
     p.project->build();
+    *p.projectCell = &*p.project;
     report("Project container built");
 
     // The login screens come up in the login flow's scene, each answered by the player with a tap that
@@ -261,10 +263,13 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
         return false;
     }
     report("Logged in as " + LocalUserID() + "; game scene loaded");
-    if (VerrinGameCore::FetchGameManager() == nullptr) report("The game scene has no game manager yet");
-    p.project->resolve<Gatewise::IPersistenceManager>().StartSaveLoop();
-    report("Save loop started");
-    // The garden shows once the loading curtain has opened (its leaves fly out for two seconds).
+    if (core.GameManager() == nullptr) {
+        report("The game scene has no game manager");
+        return false;
+    }
+    report("Game manager found");
+    // The manager's start-up ends by opening the loading curtain (its leaves fly out for two seconds);
+    // the garden shows once it is open.
     if (engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>() != nullptr) {
         const bool open = engine.runUntil(
             [&] {

@@ -13,11 +13,19 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/UiRect.h"
+#include "game/Injection/GameSceneContext.h"
+#include "game/Managers/GameManager.h"
 #include "game/Managers/LoadingCurtainOpener.h"
+#include "platform/Installers/VerrinInstaller.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
 #include "platform/SceneManagement/LoadingTransitionLeaf.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
+#include "platform/Sprites/AddressableSpriteAtlasLookup.h"
+#include "platform/Sprites/AddressableSpriteLookup.h"
+#include "platform/Sprites/StaticSpriteAtlasLookup.h"
+#include "platform/Sprites/StaticSpriteLookup.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Injection {
 
@@ -53,16 +61,19 @@ HeadlessScenes::Sprites HeadlessScenes::LoadLeafSprites() {
     return sprites;
 }
 
-void HeadlessScenes::Register(eng::SceneDirector& director, const Report& report) {
+void HeadlessScenes::Register(eng::SceneDirector& director, const Report& report,
+                              std::weak_ptr<eng::Container*> project) {
     if (!director.isRegistered(VerrinGameCore::SplashSceneName))
         director.registerScene(VerrinGameCore::SplashSceneName,
                                [report](eng::Scene& scene) { BuildSplashScene(scene, report); });
     if (director.isRegistered(VerrinGameCore::GameSceneName)) return;
     Sprites leaves = LoadLeafSprites();
     if (leaves.empty() && report) report("The loading curtain's leaf pictures could not be loaded");
-    director.registerScene(
-        VerrinGameCore::GameSceneName,
-        [leaves = std::move(leaves), report](eng::Scene& scene) { BuildGameScene(scene, leaves, report); });
+    director.registerScene(VerrinGameCore::GameSceneName,
+                           [leaves = std::move(leaves), report, project](eng::Scene& scene) {
+                               const std::shared_ptr<eng::Container*> held = project.lock();
+                               BuildGameScene(scene, leaves, report, held ? *held : nullptr);
+                           });
 }
 
 void HeadlessScenes::BuildSplashScene(eng::Scene& scene, const Report& report) {
@@ -82,8 +93,11 @@ void HeadlessScenes::BuildSplashScene(eng::Scene& scene, const Report& report) {
     };
 }
 
-void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report) {
-    scene.createObject("Game");
+void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report,
+                                    eng::Container* project) {
+    GameSceneContext* context =
+        project ? &scene.createObject("SceneContext").addComponent<GameSceneContext>() : nullptr;
+    eng::SceneObject& game = scene.createObject("Game");
     eng::SceneObject& layer = makeCanvas(scene, "StaticInterfaceLayer");
     eng::SceneObject& bushes = layer.createChild("LoadingBushes");
     stretch(bushes);
@@ -107,10 +121,27 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
                                                                                  leafSprites);
                                     }};
 
+    auto& interfaceLayer = layer.addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    interfaceLayer._loadingBushes = curtain;
+
     // Made after the curtain, so it starts after the curtain has laid its leaves.
     auto& opener = layer.addComponent<Managers::LoadingCurtainOpener>();
     opener.curtain = curtain;
     opener.report = report;
+    if (context == nullptr) return;
+
+    opener.opensCurtain = false;
+    auto& manager = game.addComponent<Managers::GameManager>();
+    manager.report = report;
+    VerrinGamePlatform::Installers::VerrinInstaller platform;
+    platform.staticInterfaceLayer = layer;
+    platform._addressableSpriteAtlases =
+        std::make_shared<VerrinGamePlatform::Sprites::AddressableSpriteAtlasLookup>();
+    platform._staticSpriteAtlases = std::make_shared<VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup>();
+    platform._addressableSpriteLookup =
+        std::make_shared<VerrinGamePlatform::Sprites::AddressableSpriteLookup>();
+    platform._staticSpriteLookup = std::make_shared<VerrinGamePlatform::Sprites::StaticSpriteLookup>();
+    context->Build(*project, platform, manager);
 }
 
 }  // namespace Glissom::Injection

@@ -5,11 +5,15 @@
 //   (VerrinSplashSceneView) and its feedback line; its preload action reports that the splash is up.
 // - "GameScene": the game's root object and the interface layer with its loading curtain (a
 //   LoadingTransitionController over the whole screen, its leaf anchor at the centre and its touch
-//   blocker), which covers the garden while the scene starts and is opened by a LoadingCurtainOpener,
-//   the headless stand-in for the end of the game's start-up sequence.
+//   blocker), which covers the garden while the scene starts. Given the project's container, the scene
+//   also has its own container (GameSceneContext, first among the roots), the game's GameManager on the
+//   game's root, injected from it, and the layer's StaticInterfaceLayer, whose curtain the manager
+//   opens at the end of its start-up; a LoadingCurtainOpener reports the curtain. Without a container
+//   there is no manager, and the opener opens the curtain on the scene's second frame.
 //
-// The builders keep copies of the leaf sprites and of the report function, nothing else; a scene already
-// registered under either name (a test's own) is kept.
+// The builders keep copies of the leaf sprites and of the report function, and reach the project's
+// container through a cell its owner empties when the container goes; a scene already registered under
+// either name (a test's own) is kept.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +22,7 @@
 #include "engine/Core/Vector2.h"
 
 namespace eng {
+class Container;
 class Scene;
 class SceneDirector;
 class Sprite;
@@ -37,10 +42,12 @@ public:
 
     // Loads the leaf atlas (blocking; a missing atlas leaves the leaves blank, reported) and registers
     // the builders of the scenes not yet registered.
-    static void Register(eng::SceneDirector& director, const Report& report);
+    static void Register(eng::SceneDirector& director, const Report& report,
+                         std::weak_ptr<eng::Container*> project = {});
 
     static void BuildSplashScene(eng::Scene& scene, const Report& report);
-    static void BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report);
+    static void BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report,
+                               eng::Container* project = nullptr);
     // The leaf sprites of the shipped atlas, in its order; none when it does not load.
     static Sprites LoadLeafSprites();
 };

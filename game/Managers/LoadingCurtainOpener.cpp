@@ -31,8 +31,10 @@ eng::Task<> LoadingCurtainOpener::Open() {
     co_await eng::nextFrame();
     LoadingTransitionController* opening = curtain.get();
     if (opening == nullptr) co_return;
-    Report("Loading curtain opening");
-    opening->MoveChildren();
+    if (opensCurtain) {
+        Report("Loading curtain opening");
+        opening->MoveChildren();
+    }
     // Held by handle: the wait's predicate is asked by the scheduler, not by this task.
     const eng::Ref<LoadingCurtainOpener> self(this);
     std::function<bool()> opened = [self] {

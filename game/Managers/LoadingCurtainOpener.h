@@ -1,8 +1,8 @@
 #pragma once
-// Opens the game scene's loading curtain once the scene is ready, as the game's start-up sequence does
-// at its end; the headless game scene has nothing else to start, so it is ready on its second frame.
-// It reports the curtain closed (on its first frame, after the curtain has laid its leaves), opening,
-// and open (every leaf hidden).
+// Watches the game scene's loading curtain: it reports the curtain closed (on its first frame, after
+// the curtain has laid its leaves) and open (every leaf hidden). The game manager's start-up opens the
+// curtain at its end; in a game scene without one (opensCurtain set) the opener opens it itself on its
+// second frame and reports it opening.
 //
 // A component of the game scene, made by the scene's builder, which sets the curtain (held by handle)
 // and the report; its one task is bound to its life. Main thread only.
@@ -23,6 +23,7 @@ class LoadingCurtainOpener : public eng::Component {
 public:
     eng::Ref<VerrinGamePlatform::SceneManagement::LoadingTransitionController> curtain;
     std::function<void(const std::string&)> report;
+    bool opensCurtain = true;
 
     // Whether every leaf of the curtain is hidden (false while it has none).
     bool IsOpen() const;

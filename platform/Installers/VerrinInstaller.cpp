@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "Gatewise/Core/ErrorLoggingManager.h"
+#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
+#include "Gatewise/ServerData/IAccountProvider.h"
+#include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "audio/IAudioController.h"
 #include "engine/Injection/InjectionException.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
@@ -42,12 +47,17 @@
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
+#include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IDecorationManager.h"
 #include "platform/Managers/IEventManager.h"
+#include "platform/Managers/IExpansionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/IStorageManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RandomManager.h"
 #include "platform/Particles/UIParticles.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
@@ -55,6 +65,7 @@
 #include "platform/Sprites/SkeletonScaleLookup.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 
 namespace VerrinGamePlatform::Installers {
 
@@ -140,7 +151,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {14, "LunarPhaseManager", nullptr},
         {15, "ZodiacPhaseManager", nullptr},
         {16, "MenuSceneController", nullptr},
-        {17, "PlayerInventory", nullptr},
+        {17, "PlayerInventory", [](Self&, Container& c) { c.bind<Managers::PlayerInventory>(); }},
         {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},
         {19, "AbilityManager", nullptr},
         {20, "EffectManager", nullptr},
@@ -175,7 +186,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {49, "SocialPointsManager", nullptr},
         {50, "ATTManager", nullptr},
         {51, "RemarkableManager", nullptr},
-        {52, "RandomManager", nullptr},
+        {52, "RandomManager", [](Self&, Container& c) { c.bind<Managers::RandomManager>(); }},
         {53, "LeaderboardManager", nullptr},
         {54, "OfflineModeController", [](Self&, Container& c) { c.bind<Managers::OfflineModeController>(); }},
         {55, "LightingManager", nullptr},
@@ -197,7 +208,10 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {63, "TutorialSelector", nullptr},
         {64, "GuidancePanel", nullptr},
         {65, "OrientationHandler", BindOrientationHandler},
-        {66, "StaticInterfaceLayer", nullptr},
+        {66, "StaticInterfaceLayer",
+         [](Self& s, Container& c) {
+             BindComponentOn<UI::StaticInterfaceLayer>(c, s.staticInterfaceLayer, "staticInterfaceLayer");
+         }},
         {67, "TopLeftButtonsLayerTemplate", nullptr},
         {68, "TopRightItemsContainer", nullptr},
         {69, "OfflineHUDTemplate", nullptr},

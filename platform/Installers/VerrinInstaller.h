@@ -31,6 +31,7 @@ public:
     using Step = InstallStep<VerrinInstaller, eng::Container>;
 
     eng::Ref<eng::SceneObject> orientationHandler;
+    eng::Ref<eng::SceneObject> staticInterfaceLayer;
     ObjectTemplate UIParticlesObject;
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;

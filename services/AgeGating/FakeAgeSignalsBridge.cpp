@@ -33,6 +33,16 @@ void FakeAgeSignalsBridge::CallStatic(const std::string& className, const std::s
     });
 }
 
+std::unique_ptr<FakeAgeSignalsBridge> FakeAgeSignalsBridge::AnsweringAsAdult() {
+    auto bridge = std::make_unique<FakeAgeSignalsBridge>();
+    bridge->SetAnswerer([](const Call& call) {
+        return std::optional<std::string>(
+            R"({"token":")" + call.Text(2) +
+            R"(","accessStatus":"shared","source":"ASSESSED","hasLowerBound":true,"lowerBound":21})");
+    });
+    return bridge;
+}
+
 void FakeAgeSignalsBridge::Send(const std::string& objectName, const std::string& methodName,
                                 const std::string& json) {
     NativeAgeSignalReceiver::SendMessage(objectName, methodName, json);

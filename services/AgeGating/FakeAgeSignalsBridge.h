@@ -4,6 +4,7 @@
 // first two text arguments) at the next hand-over step, as the device's message would arrive; no
 // answer leaves the request waiting. FailCalls makes calls throw. A test may also Send a message itself.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     void SetAnswerer(Answerer answerer) { _answerer = std::move(answerer); }
     // Calls throw std::runtime_error with the message until cleared with an empty text.
     void FailCalls(std::string message) { _failure = std::move(message); }
+
+    // A bridge whose store answers every request as for an adult whose age it has assessed.
+    static std::unique_ptr<FakeAgeSignalsBridge> AnsweringAsAdult();
 
     // Delivers a message now, as the device would.
     static void Send(const std::string& objectName, const std::string& methodName, const std::string& json);

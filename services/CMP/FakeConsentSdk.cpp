@@ -5,6 +5,15 @@
 
 namespace Quorrel::CMP {
 
+std::unique_ptr<FakeConsentSdk> FakeConsentSdk::ConsentedWithoutForm() {
+    auto sdk = std::make_unique<FakeConsentSdk>();
+    sdk->AutoAnswer = true;
+    sdk->FormRequired = false;
+    sdk->Status = ConsentStatus::Obtained;
+    sdk->CanRequestAdsAnswer = true;
+    return sdk;
+}
+
 void FakeConsentSdk::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Completion done) {
     UpdateRequests.push_back(parameters);
     _update = std::move(done);

@@ -3,6 +3,7 @@
 // (CompleteUpdate, CompleteForm, CompletePrivacyOptionsForm), or answers at once with success when
 // AutoAnswer is set. A form that completes may first store what the player chose (SetChoice). Its
 // answers are plain fields a test sets. Main thread.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
         return PrivacyOptions;
     }
     void Reset() override;
+
+    // An SDK that answers at once with consent obtained and ads allowed, needing no form.
+    static std::unique_ptr<FakeConsentSdk> ConsentedWithoutForm();
 
     // Stores the SDK's strings in the default preferences, as the SDK does after a choice.
     static void StoreStrings(const std::string& purposeConsents, const std::string& consentModeValues);

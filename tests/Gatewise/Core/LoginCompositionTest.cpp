@@ -109,20 +109,9 @@ protected:
         data.serverUrl = server->platformBase();
 
         // The store's age-signal bridge answers as for an adult.
-        auto bridge = std::make_unique<Quorrel::AgeGating::FakeAgeSignalsBridge>();
-        bridge->SetAnswerer([](const Quorrel::AgeGating::FakeAgeSignalsBridge::Call& call) {
-            return std::optional<std::string>(
-                R"({"token":")" + call.Text(2) +
-                R"(","accessStatus":"shared","source":"ASSESSED","hasLowerBound":true,"lowerBound":21})");
-        });
-        Quorrel::AgeGating::setAgeSignalsBridge(std::move(bridge));
+        Quorrel::AgeGating::setAgeSignalsBridge(Quorrel::AgeGating::FakeAgeSignalsBridge::AnsweringAsAdult());
         // The consent SDK answers at once; no form is needed.
-        auto sdk = std::make_unique<Quorrel::CMP::FakeConsentSdk>();
-        sdk->AutoAnswer = true;
-        sdk->FormRequired = false;
-        sdk->Status = Quorrel::CMP::ConsentStatus::Obtained;
-        sdk->CanRequestAdsAnswer = true;
-        Quorrel::CMP::setConsentSdk(std::move(sdk));
+        Quorrel::CMP::setConsentSdk(Quorrel::CMP::FakeConsentSdk::ConsentedWithoutForm());
         engine.createObject("CMP").addComponent<Quorrel::CMP::QuorrelCMPProvider>();
 
         root.addInstaller(groundwell);

@@ -152,11 +152,12 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                             "TapAgainToConfirmPopup"};
     EXPECT_EQ(Names(VerrinInstaller::Steps()), order);
     ExpectNumberedInOrder(VerrinInstaller::Steps());
-    EXPECT_EQ(Present(VerrinInstaller::Steps()),
-              (std::vector<std::string>{"Reference", "VerrinLocalSettingsData", "AssetLoader",
-                                        "OfflineModeController", "AddressableSpriteAtlasLookup",
-                                        "StaticSpriteAtlasLookup", "AddressableSpriteLookup",
-                                        "StaticSpriteLookup", "OrientationHandler", "UIParticles"}));
+    EXPECT_EQ(
+        Present(VerrinInstaller::Steps()),
+        (std::vector<std::string>{"Reference", "PlayerInventory", "VerrinLocalSettingsData", "AssetLoader",
+                                  "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
+                                  "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
+                                  "OrientationHandler", "StaticInterfaceLayer", "UIParticles"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {

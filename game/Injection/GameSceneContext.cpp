@@ -1,0 +1,43 @@
+#include "game/Injection/GameSceneContext.h"
+
+#include <exception>
+
+#include "engine/Core/Log.h"
+#include "engine/Injection/Container.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/WorldStandIn.h"
+#include "platform/Installers/VerrinInstaller.h"
+
+namespace Glissom::Injection {
+
+using namespace VerrinGamePlatform::Managers;
+
+GameSceneContext::GameSceneContext() = default;
+
+GameSceneContext::~GameSceneContext() = default;
+
+void GameSceneContext::Build(eng::Container& project,
+                             const VerrinGamePlatform::Installers::VerrinInstaller& platform,
+                             Managers::GameManager& manager) {
+    _platform = std::make_unique<VerrinGamePlatform::Installers::VerrinInstaller>(platform);
+    _container = std::make_unique<eng::Container>(project);
+    _container->addInstaller(*_platform);
+    _container->addInstaller(*this);
+    try {
+        _container->build();
+        manager.InjectFrom(*_container);
+    } catch (const std::exception& error) {
+        eng::logError(std::string("[GameSceneContext] The game scene's container failed: ") + error.what());
+    }
+}
+
+void GameSceneContext::InstallBindings(eng::Container& container) {
+    container.bindInterfacesAndSelf<Managers::WorldStandIn, ICollectionManager, IExpansionManager,
+                                    IStorageManager, IBuffManager, ICreatureManager>();
+}
+
+void GameSceneContext::onDestroy() {
+    _container.reset();
+}
+
+}  // namespace Glissom::Injection

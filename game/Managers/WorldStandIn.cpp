@@ -1,0 +1,104 @@
+#include "game/Managers/WorldStandIn.h"
+
+#include "engine/Core/Log.h"
+
+namespace Glissom::Managers {
+
+bool WorldStandIn::AreAnySpeciesInSetOwned(const std::string&) const {
+    return false;
+}
+
+bool WorldStandIn::DoesSpeciesExistInForestOrStorage(const std::string&) const {
+    return false;
+}
+
+int WorldStandIn::GetHighestLevelOwnedSpeciesByID(const std::string&) const {
+    return -1;
+}
+
+bool WorldStandIn::GetIsSetNearingCompletion(const std::string&) const {
+    return false;
+}
+
+bool WorldStandIn::IsSetAvailable(const std::string&) const {
+    return false;
+}
+
+bool WorldStandIn::IsSetCompleted(const std::string&) const {
+    return false;
+}
+
+bool WorldStandIn::IsSetPerfected(const std::string&) const {
+    return false;
+}
+
+int WorldStandIn::GetPediaClaimedStageForSpeciesID(const std::string&) const {
+    return 0;
+}
+
+int WorldStandIn::GetPediaClaimableStageForSpeciesID(const std::string&) const {
+    return 0;
+}
+
+void WorldStandIn::UpdateMenuBookAttentionBadges() {}
+
+int WorldStandIn::RefreshAttentionBadgeCountForSetsID(const std::string&) {
+    return 0;
+}
+
+int WorldStandIn::RefreshAttentionBadgeCountForSpeciesID(const std::string&) {
+    return 0;
+}
+
+int WorldStandIn::GetCurrentChopCost(int, bool) const {
+    return NoExpansionCost;
+}
+
+int WorldStandIn::GetExpansionCost(int) const {
+    return NoExpansionCost;
+}
+
+void WorldStandIn::UpdateStorageResources(int, int, int) {}
+
+float WorldStandIn::GetMultiplierEggLayPrice() const {
+    return 1.0f;
+}
+
+float WorldStandIn::GetMultiplierFuseCost() const {
+    return 1.0f;
+}
+
+float WorldStandIn::GetMultiplierSCHarvest() const {
+    return 1.0f;
+}
+
+float WorldStandIn::GetMultiplierTimeEgg() const {
+    return 1.0f;
+}
+
+float WorldStandIn::GetMultiplierPollenTime() const {
+    return 1.0f;
+}
+
+float WorldStandIn::GetMultiplierSummonFlowerCost() const {
+    return 1.0f;
+}
+
+void WorldStandIn::ApplyBuff(const std::string& buffID, int lastMinutes) {
+    Dropped("buff " + buffID + " for " + std::to_string(lastMinutes) + " minutes");
+}
+
+void WorldStandIn::AddCreatures(const std::string& creatureID, int quantity, std::int64_t) {
+    Dropped(std::to_string(quantity) + " creature(s) " + creatureID);
+}
+
+void WorldStandIn::AddCreature(const std::string& creatureID, std::int64_t) {
+    Dropped("creature " + creatureID);
+}
+
+void WorldStandIn::Dropped(const std::string& what) {
+    ++_droppedGrants;
+    eng::logWarning("[WorldStandIn] The garden is not built: dropped the grant of " + what);
+}
+
+}  // namespace Glissom::Managers
