@@ -40,6 +40,7 @@
 #include "platform/Data/RecordTypes.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/Sprites/ContentSpriteLookups.h"
 #include "services/AgeGating/AgeGateInstaller.h"
 #include "services/AgeGating/FakeAgeSignalsBridge.h"
 #include "services/CMP/FakeConsentSdk.h"
@@ -117,6 +118,8 @@ struct HeadlessGame::Parts {
     Gatewise::LoginCoreInstaller loginCore;
     VerrinGamePlatform::Installers::VerrinGlobalInstaller platform;
     eng::Ref<Managers::ScriptedPlayer> player;
+    // The game scene's sprite lookups, read from the shipped catalogue at start-up.
+    VerrinGamePlatform::Sprites::ContentSpriteLookups sprites;
     // Last, so it goes before the installers and the server it was built over.
     std::optional<eng::Container> project;
     // The scene core's start-up, once started; it goes first.
@@ -214,6 +217,10 @@ bool HeadlessGame::Build() {
     // interface layer's loading curtain.
     auto& director = engine.sceneDirector();
     HeadlessScenes::Register(director, _options.report);
+    p.sprites = VerrinGamePlatform::Sprites::ContentSpriteLookups::Load();
+    report("Sprite lookups loaded: " + std::to_string(p.sprites.staticSpriteAtlases->_assets.size()) +
+           " always-loaded atlas(es), " + std::to_string(p.sprites.staticSpriteLookup->_assets.size()) +
+           " single sprite(s)");
 
     p.project.emplace();
     p.project->addInstaller(p.foundation);
@@ -284,6 +291,10 @@ eng::Container& HeadlessGame::Project() {
 
 glissom::server::LocalServer& HeadlessGame::Server() {
     return *_parts->server;
+}
+
+const VerrinGamePlatform::Sprites::ContentSpriteLookups& HeadlessGame::SpriteLookups() const {
+    return _parts->sprites;
 }
 
 Managers::ScriptedPlayer* HeadlessGame::Player() {
