@@ -68,7 +68,7 @@ def strings(value):
             yield from strings(item)
 
 
-def flowers(species, sets, summoning):
+def flowers(sets, summoning):
     """(trait type, trait index) of every flower the tables make or name."""
     found = []
     for s in sets:
@@ -134,7 +134,7 @@ def build():
     add("Sprites/BuffIcons.json", BUFF_ICONS, [b["iconName"] for b in table("BuffData")], [90, 160, 220, 255],
         ["Sprites"])
 
-    flower_traits = flowers(species, sets, summoning)
+    flower_traits = flowers(sets, summoning)
     suffixes = [str(t["symbolSuffix"]) for t in tiers]
     add("Sprites/Static/AttractionFlowers.json", "AttractionFlowers",
         ["Attract_" + t + "_" + i + "_" + s for t, i in flower_traits for s in suffixes], [220, 120, 160, 255],
