@@ -136,6 +136,18 @@ enum class MessageIDs : std::int32_t;
 enum class SpawnsListType : std::int32_t;
 }  // namespace VerrinGamePlatform::Managers
 
+namespace VerrinGamePlatform::Sprites {
+class AddressableSpriteAtlasLookup;
+class AddressableSpriteLookup;
+class AssetLoader;
+template <class T>
+class AssetLookup;
+class ContentSpriteLookups;
+class SkeletonScaleLookup;
+class StaticSpriteAtlasLookup;
+class StaticSpriteLookup;
+}  // namespace VerrinGamePlatform::Sprites
+
 namespace VerrinGamePlatform::Utilities {
 class StringUtils;
 class DateUtils;

@@ -1,53 +1,207 @@
 #!/usr/bin/env python3
-# Writes the content pack's generated pictures: one collection-book atlas per set (each species' small,
-# large, portrait, caterpillar and pupa sprites), the creature icon atlas, and the packaged "spriteSizes"
-# table of the species images. Textures are small single-colour fills; rerun after changing the tables.
+# Writes the content pack's generated pictures from the database tables:
+#   - one collection-book atlas per set (each species' small, large, portrait, caterpillar and pupa sprites)
+#     and the packaged "spriteSizes" table of the species images;
+#   - the creature icon atlas (the creature sprites and the creature records' icon names), the decoration
+#     atlas (each decoration's id and sprite name) and the buff icon atlas (each buff's icon name);
+#   - the always-loaded atlases, catalogued under their lookup name with the label "StaticAtlases": the
+#     summoning flowers ("AttractionFlowers"), the set and trait symbols ("SetSymbols"), the egg rarity
+#     symbols ("EggRaritySymbols") and the level pips ("LevelIndicator");
+#   - the always-loaded single sprites, one atlas labelled "StaticSprites" whose sprites are looked up by
+#     name (the currencies, creatures, flies, storage resources and egg rarities items show).
+# Textures are small single-colour fills. Catalogue entries the script does not make are kept as they
+# stand. Rerun after changing the tables; `--check` writes nothing and fails when a file is out of step.
 import json
 import os
+import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 SETS_PATH = "Assets/Glissom/Sprites/GlissompediaSets"
 CREATURE_ICONS = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/CreaturesPage/CreatureIconsAtlas.spriteatlas"
+DECORATIONS = "Assets/Glissom/Sprites/Decorations/Decorations.spriteatlas"
+BUFF_ICONS = "Assets/Glissom/Sprites/GUI/Shared/Icons/buffIcons/BuffIcons.spriteatlas"
 CREATURES = ["beeflyb", "Icon_BeeFly", "Carpenterbee", "Icon_Carpenterbee", "bumbleBee", "Icon_Bumblebee",
              "Glowbug_Stage1", "Glowbug_Stage3"]
 SUFFIXES = ["", "-butterfly", "-portrait", "-caterpillar", "-pupa"]
+# The words species records store for rarities, and the single sprites items name (the item rules).
+RARITIES = ["Common", "Uncommon", "Rare", "Epic", "Legendary"]
+ITEM_SPRITES = ["HC", "SC", "AC", "Ability", "CarpenterBee", "BumbleBee", "GlowBug", "Score", "Question",
+                "FrogRays", "FlyFat01", "FlyThin01", "EXPDRESC_A", "EXPDRESC_B", "EXPDRESC_C"]
+# The level pips' lock states and the highest level a butterfly reaches (VerrinConstants::butterflyMaxLevel).
+LOCK_STATES = ["Locked", "Empty", "Full"]
+BUTTERFLY_MAX_LEVEL = 5
+SUMMON_FLOWER_TYPES = ["Region", "Rarity", "Size", "Special"]
+SET_TYPE_EVENT = 2
+SET_TYPE_MINI_EVENT_REWARD = 9
+FLOWER_ID = re.compile(r"^(set|rarity|size|setEgg)_(\d{1,2})(?:_|\|)(\d{3})$")
 CELL = 8
+# Sprites per row of an atlas texture.
+ROW = 32
+# Folders whose every file the script makes; a catalogue entry there that it no longer makes is dropped.
+GENERATED_FOLDERS = ["Sprites/GlissompediaSets/", "Sprites/Static/"]
 
 
 def atlas(names, fill):
-    return {"texture": {"width": max(1, len(names)) * CELL, "height": CELL, "fill": fill},
-            "sprites": [{"name": n, "rect": [i * CELL, 0, CELL, CELL]} for i, n in enumerate(names)]}
+    names = list(dict.fromkeys(n for n in names if n))
+    columns = max(1, min(len(names), ROW))
+    rows = max(1, (len(names) + ROW - 1) // ROW)
+    return {"texture": {"width": columns * CELL, "height": rows * CELL, "fill": fill},
+            "sprites": [{"name": n, "rect": [(i % ROW) * CELL, (i // ROW) * CELL, CELL, CELL]}
+                        for i, n in enumerate(names)]}
 
 
-def main():
-    species = json.load(open(os.path.join(ROOT, "Database", "SpeciesData.json")))["_items"]
-    sets = [s["setID"] for s in json.load(open(os.path.join(ROOT, "Database", "SetData.json")))["_items"]]
-    catalogue_path = os.path.join(ROOT, "catalogue.json")
-    catalogue = json.load(open(catalogue_path))
-    assets = [a for a in catalogue["assets"] if "Sprites" not in a.get("labels", [])]
-    os.makedirs(os.path.join(ROOT, "Sprites", "GlissompediaSets"), exist_ok=True)
+def table(name):
+    with open(os.path.join(ROOT, "Database", name + ".json")) as f:
+        return json.load(f)["_items"]
+
+
+def strings(value):
+    """Every text inside a record value (nested lists and objects included)."""
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for item in value:
+            yield from strings(item)
+    elif isinstance(value, dict):
+        for item in value.values():
+            yield from strings(item)
+
+
+def flowers(sets, summoning):
+    """(trait type, trait index) of every flower the tables make or name."""
+    found = []
+    for s in sets:
+        special = 2 <= s["setType"] <= 9
+        found.append(("setEgg" if special else "set", str(s["traitIndex"])))
+    for row in summoning:
+        found.append((row["traitType"], str(row["index"])))
+    for name in os.listdir(os.path.join(ROOT, "Database")):
+        with open(os.path.join(ROOT, "Database", name)) as f:
+            for text in strings(json.load(f).get("_items", [])):
+                match = FLOWER_ID.match(text.split(":")[0].strip())
+                if match:
+                    found.append((match.group(1), str(int(match.group(2)))))
+    return list(dict.fromkeys(found))
+
+
+def symbol_prefix(trait_type, trait_index, sets, summoning):
+    """The prefix of a flower's symbols, as the game database forms it."""
+    if trait_type in ("set", "setEgg"):
+        match = [s for s in sets if str(s["traitIndex"]) == trait_index]
+        if not match:
+            return []
+        set_type = match[0]["setType"]
+        if set_type == SET_TYPE_EVENT:
+            return ["FireFly", "Wisp"]
+        if set_type == SET_TYPE_MINI_EVENT_REWARD:
+            return ["MiniEvent"]
+        return [match[0]["setID"]]
+    rows = [r for r in summoning if r["traitType"] == trait_type and str(r["index"]) == trait_index]
+    return [rows[0]["flowerName"]] if rows else []
+
+
+def symbols(prefix):
+    return [prefix + "White", prefix + "Brown", prefix + "White_Glow"]
+
+
+def build():
+    """Every generated file's text by its path under content/, and the catalogue entries they need."""
+    species = table("SpeciesData")
+    sets = table("SetData")
+    summoning = table("SummoningData")
+    tiers = table("FlowerData")
+    files = {}
+    entries = []
+
+    def add(path, key, names, fill, labels):
+        files[path] = json.dumps(atlas(names, fill), indent=1)
+        entries.append({"key": key, "type": "atlas", "path": path, "labels": labels})
+
     sizes = {}
-    for set_id in sets:
+    for set_id in [s["setID"] for s in sets]:
         members = [s["id"] for s in species if s["region"] == set_id]
-        names = [m + suffix for m in members for suffix in SUFFIXES]
-        path = "Sprites/GlissompediaSets/" + set_id + ".json"
-        json.dump(atlas(names, [120, 180, 90, 255]), open(os.path.join(ROOT, path), "w"), indent=1)
-        assets.append({"key": SETS_PATH + "/" + set_id + "/" + set_id + ".spriteatlas", "type": "atlas",
-                       "path": path, "labels": ["Sprites"]})
+        add("Sprites/GlissompediaSets/" + set_id + ".json", SETS_PATH + "/" + set_id + "/" + set_id + ".spriteatlas",
+            [m + suffix for m in members for suffix in SUFFIXES], [120, 180, 90, 255], ["Sprites"])
         for m in members:
             sizes[SETS_PATH + "/" + set_id + "/" + m + ".png"] = {"Item1": 512, "Item2": 512}
-    json.dump(atlas(CREATURES, [230, 200, 60, 255]),
-              open(os.path.join(ROOT, "Sprites", "CreatureIcons.json"), "w"), indent=1)
-    assets.append({"key": CREATURE_ICONS, "type": "atlas", "path": "Sprites/CreatureIcons.json",
-                   "labels": ["Sprites"]})
-    json.dump(sizes, open(os.path.join(ROOT, "resources", "spriteSizes.json"), "w"), indent=1)
+    files["resources/spriteSizes.json"] = json.dumps(sizes, indent=1)
+
+    creatures = CREATURES + [n for c in table("CreatureDetailData") for n in (c["spriteName"], c["iconName"])]
+    add("Sprites/CreatureIcons.json", CREATURE_ICONS, creatures, [230, 200, 60, 255], ["Sprites"])
+    add("Sprites/Decorations/Decorations.json", DECORATIONS,
+        [n for d in table("DecorData") for n in (d["id"], d["spriteName"])], [150, 110, 70, 255], ["Sprites"])
+    add("Sprites/BuffIcons.json", BUFF_ICONS, [b["iconName"] for b in table("BuffData")], [90, 160, 220, 255],
+        ["Sprites"])
+
+    flower_traits = flowers(sets, summoning)
+    suffixes = [str(t["symbolSuffix"]) for t in tiers]
+    add("Sprites/Static/AttractionFlowers.json", "AttractionFlowers",
+        ["Attract_" + t + "_" + i + "_" + s for t, i in flower_traits for s in suffixes], [220, 120, 160, 255],
+        ["StaticAtlases"])
+    set_symbols = []
+    for t, i in flower_traits:
+        for prefix in symbol_prefix(t, i, sets, summoning):
+            set_symbols += symbols(prefix)
+    words = [s["region"] for s in species] + [s["rarity"] for s in species] + [s["size"] for s in species]
+    words += [r["traitID"] for r in summoning if r["traitType"] in ("rarity", "size")]
+    for word in words:
+        set_symbols += symbols(word)
+    for kind in SUMMON_FLOWER_TYPES:
+        set_symbols += ["QuestionMark" + kind, "QuestionMark" + kind + "_Glow"]
+    add("Sprites/Static/SetSymbols.json", "SetSymbols", set_symbols, [200, 200, 200, 255], ["StaticAtlases"])
+    add("Sprites/Static/EggRaritySymbols.json", "EggRaritySymbols",
+        ["Egg_Rarity_" + s["rarity"].lower() for s in species], [240, 230, 200, 255], ["StaticAtlases"])
+    add("Sprites/Static/LevelIndicator.json", "LevelIndicator",
+        ["indicator_" + state + "_" + str(level) for state in LOCK_STATES
+         for level in range(1, BUTTERFLY_MAX_LEVEL + 1)] + ["indicator_Full", "indicator_Remarkable"],
+        [250, 210, 90, 255], ["StaticAtlases"])
+    add("Sprites/Static/StaticSprites.json", "StaticSprites", ITEM_SPRITES + ["egg_" + r for r in RARITIES],
+        [250, 250, 250, 255], ["StaticSprites"])
+
+    with open(os.path.join(ROOT, "catalogue.json")) as f:
+        catalogue = json.load(f)
+    made = {e["key"]: e for e in entries}
+    assets = []
+    for asset in catalogue["assets"]:
+        if asset["key"] in made:
+            assets.append(made.pop(asset["key"]))
+        elif not any(asset.get("path", "").startswith(folder) for folder in GENERATED_FOLDERS):
+            assets.append(asset)
+    assets += [e for e in entries if e["key"] in made]
     catalogue["assets"] = assets
-    with open(catalogue_path, "w") as out:
-        json.dump(catalogue, out, indent=2)
-        out.write("\n")
+    files["catalogue.json"] = json.dumps(catalogue, indent=2) + "\n"
+    return files
+
+
+def main(argv):
+    check = "--check" in argv[1:]
+    files = build()
+    stale = []
+    for path, text in files.items():
+        full = os.path.join(ROOT, path)
+        current = open(full).read() if os.path.exists(full) else None
+        if current == text:
+            continue
+        if check:
+            stale.append(path)
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as out:
+            out.write(text)
+    for folder in GENERATED_FOLDERS:
+        for name in sorted(os.listdir(os.path.join(ROOT, folder))) if os.path.isdir(os.path.join(ROOT, folder)) else []:
+            path = folder + name
+            if path not in files:
+                if check:
+                    stale.append(path)
+                else:
+                    os.remove(os.path.join(ROOT, path))
+    if stale:
+        print("Out of step with the database tables (rerun scripts/make-sprite-content.py): " + ", ".join(stale))
+        return 1
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

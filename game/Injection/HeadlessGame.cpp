@@ -42,6 +42,7 @@
 #include "platform/Data/RecordTypes.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/Sprites/ContentSpriteLookups.h"
 #include "services/AgeGating/AgeGateInstaller.h"
 #include "services/AgeGating/FakeAgeSignalsBridge.h"
 #include "services/CMP/FakeConsentSdk.h"
@@ -120,6 +121,8 @@ struct HeadlessGame::Parts {
     VerrinGamePlatform::Installers::VerrinGlobalInstaller platform;
     Quorrel::Audio::AudioInstallerMiddleware audio;
     eng::Ref<Managers::ScriptedPlayer> player;
+    // The game scene's sprite lookups, read from the shipped catalogue at start-up.
+    VerrinGamePlatform::Sprites::ContentSpriteLookups sprites;
     // Last, so it goes before the installers and the server it was built over.
     std::optional<eng::Container> project;
     // How the game scene's builder reaches the project container; emptied before the container goes.
@@ -208,7 +211,11 @@ bool HeadlessGame::Build() {
     // The start-up scene holds the splash view; the game scene its own container over the project's, the
     // game manager and the interface layer's loading curtain.
     auto& director = engine.sceneDirector();
-    HeadlessScenes::Register(director, _options.report, p.projectCell);
+    p.sprites = VerrinGamePlatform::Sprites::ContentSpriteLookups::Load();
+    report("Sprite lookups loaded: " + std::to_string(p.sprites.staticSpriteAtlases->_assets.size()) +
+           " always-loaded atlas(es), " + std::to_string(p.sprites.staticSpriteLookup->_assets.size()) +
+           " single sprite(s)");
+    HeadlessScenes::Register(director, _options.report, p.projectCell, p.sprites);
 
     // Sounds go to the engine's audio system; the game's start-up and the inventory play through it.
     eng::SceneObject& audio = engine.createObject("Audio");
@@ -289,6 +296,10 @@ eng::Container& HeadlessGame::Project() {
 
 glissom::server::LocalServer& HeadlessGame::Server() {
     return *_parts->server;
+}
+
+const VerrinGamePlatform::Sprites::ContentSpriteLookups& HeadlessGame::SpriteLookups() const {
+    return _parts->sprites;
 }
 
 Managers::ScriptedPlayer* HeadlessGame::Player() {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Fwd.h"
+
 namespace eng {
 class Container;
 }
@@ -50,6 +52,8 @@ public:
 
     eng::Container& Project();
     glissom::server::LocalServer& Server();
+    // The sprite lookups the game scene's installer takes (null before Build).
+    const VerrinGamePlatform::Sprites::ContentSpriteLookups& SpriteLookups() const;
     // The person at the screens; null before Build and once gone.
     Managers::ScriptedPlayer* Player();
     // The account the game logged in with; empty before a login.

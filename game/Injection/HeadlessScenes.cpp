@@ -21,10 +21,6 @@
 #include "platform/SceneManagement/LoadingTransitionLeaf.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
-#include "platform/Sprites/AddressableSpriteAtlasLookup.h"
-#include "platform/Sprites/AddressableSpriteLookup.h"
-#include "platform/Sprites/StaticSpriteAtlasLookup.h"
-#include "platform/Sprites/StaticSpriteLookup.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Injection {
@@ -62,7 +58,8 @@ HeadlessScenes::Sprites HeadlessScenes::LoadLeafSprites() {
 }
 
 void HeadlessScenes::Register(eng::SceneDirector& director, const Report& report,
-                              std::weak_ptr<eng::Container*> project) {
+                              std::weak_ptr<eng::Container*> project,
+                              const VerrinGamePlatform::Sprites::ContentSpriteLookups& sprites) {
     if (!director.isRegistered(VerrinGameCore::SplashSceneName))
         director.registerScene(VerrinGameCore::SplashSceneName,
                                [report](eng::Scene& scene) { BuildSplashScene(scene, report); });
@@ -70,9 +67,9 @@ void HeadlessScenes::Register(eng::SceneDirector& director, const Report& report
     Sprites leaves = LoadLeafSprites();
     if (leaves.empty() && report) report("The loading curtain's leaf pictures could not be loaded");
     director.registerScene(VerrinGameCore::GameSceneName,
-                           [leaves = std::move(leaves), report, project](eng::Scene& scene) {
+                           [leaves = std::move(leaves), report, project, sprites](eng::Scene& scene) {
                                const std::shared_ptr<eng::Container*> held = project.lock();
-                               BuildGameScene(scene, leaves, report, held ? *held : nullptr);
+                               BuildGameScene(scene, leaves, report, held ? *held : nullptr, sprites);
                            });
 }
 
@@ -94,7 +91,8 @@ void HeadlessScenes::BuildSplashScene(eng::Scene& scene, const Report& report) {
 }
 
 void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report,
-                                    eng::Container* project) {
+                                    eng::Container* project,
+                                    const VerrinGamePlatform::Sprites::ContentSpriteLookups& sprites) {
     GameSceneContext* context =
         project ? &scene.createObject("SceneContext").addComponent<GameSceneContext>() : nullptr;
     eng::SceneObject& game = scene.createObject("Game");
@@ -135,12 +133,8 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     manager.report = report;
     VerrinGamePlatform::Installers::VerrinInstaller platform;
     platform.staticInterfaceLayer = layer;
-    platform._addressableSpriteAtlases =
-        std::make_shared<VerrinGamePlatform::Sprites::AddressableSpriteAtlasLookup>();
-    platform._staticSpriteAtlases = std::make_shared<VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup>();
-    platform._addressableSpriteLookup =
-        std::make_shared<VerrinGamePlatform::Sprites::AddressableSpriteLookup>();
-    platform._staticSpriteLookup = std::make_shared<VerrinGamePlatform::Sprites::StaticSpriteLookup>();
+    (sprites.staticSpriteAtlases ? sprites : VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty())
+        .SetOn(platform);
     context->Build(*project, platform, manager);
 }
 

@@ -11,15 +11,16 @@
 //   opens at the end of its start-up; a LoadingCurtainOpener reports the curtain. Without a container
 //   there is no manager, and the opener opens the curtain on the scene's second frame.
 //
-// The builders keep copies of the leaf sprites and of the report function, and reach the project's
-// container through a cell its owner empties when the container goes; a scene already registered under
-// either name (a test's own) is kept.
+// The builders keep copies of the leaf sprites, the sprite lookups and the report function, and reach the
+// project's container through a cell its owner empties when the container goes; a scene already registered
+// under either name (a test's own) is kept.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Core/Vector2.h"
+#include "platform/Sprites/ContentSpriteLookups.h"
 
 namespace eng {
 class Container;
@@ -42,12 +43,15 @@ public:
 
     // Loads the leaf atlas (blocking; a missing atlas leaves the leaves blank, reported) and registers
     // the builders of the scenes not yet registered.
+    // The game scene's installer takes the given sprite lookups (empty ones when none are given).
     static void Register(eng::SceneDirector& director, const Report& report,
-                         std::weak_ptr<eng::Container*> project = {});
+                         std::weak_ptr<eng::Container*> project = {},
+                         const VerrinGamePlatform::Sprites::ContentSpriteLookups& sprites = {});
 
     static void BuildSplashScene(eng::Scene& scene, const Report& report);
     static void BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report,
-                               eng::Container* project = nullptr);
+                               eng::Container* project = nullptr,
+                               const VerrinGamePlatform::Sprites::ContentSpriteLookups& sprites = {});
     // The leaf sprites of the shipped atlas, in its order; none when it does not load.
     static Sprites LoadLeafSprites();
 };

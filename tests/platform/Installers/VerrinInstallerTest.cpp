@@ -26,6 +26,7 @@
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/Sprites/ContentSpriteLookups.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
 #include "tests/support/FakeRecordTables.h"
@@ -237,12 +238,7 @@ TEST_F(VerrinInstallerTest, EachGameSceneContainerMakesItsSinglesAnewWhileThePro
     for (int pass = 0; pass < 2; ++pass) {
         VerrinInstaller scene;
         scene.orientationHandler = holder;
-        scene._addressableSpriteAtlases =
-            std::make_shared<VerrinGamePlatform::Sprites::AddressableSpriteAtlasLookup>();
-        scene._staticSpriteAtlases = std::make_shared<VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup>();
-        scene._addressableSpriteLookup =
-            std::make_shared<VerrinGamePlatform::Sprites::AddressableSpriteLookup>();
-        scene._staticSpriteLookup = std::make_shared<VerrinGamePlatform::Sprites::StaticSpriteLookup>();
+        VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
         eng::Container container(project);
         container.addInstaller(scene);
         container.build();
