@@ -30,6 +30,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -110,6 +111,10 @@ TEST_F(GameManagerTest, StartsInOrderAndOpensTheCurtainOnceTheSaveLoopRuns) {
 
     // The scene's singles that the platform binds come from the scene's container.
     EXPECT_NO_THROW(Scene().resolve<VerrinGamePlatform::Managers::RandomManager>());
+    EXPECT_NE(Scene().resolve<VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup>().GetSprite(
+                  "LevelIndicator", "indicator_Full"),
+              nullptr)
+        << "the shipped always-loaded atlases";
 
     EXPECT_FALSE(manager->HasStartedDeferredSave());
     engine.runUntil([&] { return manager->HasStartedDeferredSave(); }, 60 * 6, 30.0);
