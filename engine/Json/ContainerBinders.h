@@ -47,6 +47,12 @@ struct Bind<T, Kind::Vector> {
         T fresh;
         T& target = append ? v : fresh;
         if (!r.beginArray()) return false;
+        // A list of strings is counted first (cheaply: its text is mostly strings, scanned in blocks)
+        // and gets its room at once rather than regrowing and moving them.
+        if constexpr (std::is_same_v<E, std::string>) {
+            const std::size_t count = r.countElements();
+            if (count > 1) target.reserve(target.size() + count);
+        }
         while (r.nextElement()) {
             const Reader::Mark start = r.mark();
             if constexpr (std::is_same_v<E, bool>) {
@@ -156,17 +162,24 @@ struct Bind<T, Kind::Map> {
                 if (!r.recover(start)) return false;
                 continue;
             }
+            // A new key's value is read straight into its entry (written maps come in key order: for an
+            // ordered map the end is the place to try first); a key already there gets a new value read
+            // beside it, so a failed read leaves the map as it was.
+            const std::size_t before = target.size();
+            const auto it = target.try_emplace(target.end(), std::move(k));
+            if (target.size() != before) {
+                if (!Binder<V>::read(r, it->second, Fill::InPlace, flags)) {
+                    target.erase(it);
+                    if (!r.recover(start)) return false;
+                }
+                continue;
+            }
             V value{};
             if (!Binder<V>::read(r, value, Fill::InPlace, flags)) {
                 if (!r.recover(start)) return false;
                 continue;
             }
-            // Written maps come in key order: for an ordered map the end is the place to try first.
-            if constexpr (requires { target.rbegin(); }) {
-                target.insert_or_assign(target.end(), std::move(k), std::move(value));
-            } else {
-                target.insert_or_assign(std::move(k), std::move(value));
-            }
+            it->second = std::move(value);
         }
         if (r.failed()) return false;
         if (!merge) v = std::move(fresh);
@@ -175,6 +188,10 @@ struct Bind<T, Kind::Map> {
     static bool isNull(const T&) { return false; }
     static bool isDefault(const T&) { return false; }
 };
+
+// Reader::nextKey probes of the pair's keys.
+alignas(16) inline constexpr char kItem1Probe[16] = "\"Item1\":";
+alignas(16) inline constexpr char kItem2Probe[16] = "\"Item2\":";
 
 template <class T>
 struct Bind<T, Kind::Pair> {
@@ -208,12 +225,20 @@ struct Bind<T, Kind::Pair> {
         };
         if (!r.beginObject()) return false;
         std::string_view key;
-        while (r.nextKey(key)) {
+        int expected = 1;  // the item a written pair has next (0: none)
+        for (;;) {
+            bool matched = false;
+            const bool more = expected == 1   ? r.nextKey(key, kItem1Probe, 8, matched)
+                              : expected == 2 ? r.nextKey(key, kItem2Probe, 8, matched)
+                                              : r.nextKey(key);
+            if (!more) break;
+            const int item = matched ? expected : is(key, "Item1") ? 1 : is(key, "Item2") ? 2 : 0;
+            expected = item == 1 ? 2 : 0;
             const Reader::Mark start = r.mark();
             bool ok = true;
-            if (is(key, "Item1")) {
+            if (item == 1) {
                 ok = Binder<A>::read(r, fresh.first, Fill::InPlace, flags);
-            } else if (is(key, "Item2")) {
+            } else if (item == 2) {
                 ok = Binder<B>::read(r, fresh.second, Fill::InPlace, flags);
             } else {
                 ok = r.skipValue();

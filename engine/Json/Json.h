@@ -16,6 +16,8 @@
 // Trees: toValue(obj), fromValue(tree, obj) in the Json form.
 // toJson and toJsonField raise WriteException rather than give text the reader would refuse (nesting
 // deeper than Reader::kMaxDepth), so such text is never stored.
+#include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,10 +53,16 @@ bool readValue(Reader& reader, T& value, MemberFlags flags = MemberFlags::None) 
 
 template <class T>
 std::string toJson(const T& value, const WriteOptions& options = {}) {
+    // Texts of one type come in like sizes (a save is written again and again): the last one's size
+    // gives one buffer of the right size at once, without regrowing and copying it on the way.
+    static std::atomic<std::size_t> lastSize{0};
     Writer writer(Form::Json, options);
-    writer.reserve(4096);
+    const std::size_t expected = lastSize.load(std::memory_order_relaxed);
+    writer.reserve(expected < 4096 ? 4096 : expected + expected / 16);
     detail::Binder<T>::write(writer, value, MemberFlags::None);
-    return detail::takeChecked(writer);
+    std::string text = detail::takeChecked(writer);
+    lastSize.store(text.size(), std::memory_order_relaxed);
+    return text;
 }
 
 template <class T>

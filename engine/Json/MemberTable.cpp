@@ -46,8 +46,17 @@ void MemberTable::finish(const std::string& typeName) {
         Entry& e = entries_[i];
         e.quotedKey.clear();
         Writer::appendEscaped(e.quotedKey, e.key);
+        e.probe.clear();
+        e.probeSize = 0;
+        if (e.quotedKey.size() == e.key.size() + 2) {
+            e.probeSize = e.quotedKey.size() + 1;
+            e.probe = e.quotedKey + ':';
+            e.probe.resize((e.probeSize + 15) & ~std::size_t{15}, '\0');
+        }
         e.omitNull = has(e.flags, MemberFlags::OmitNull) || has(options_, RecordOptions::OmitNulls);
         e.omitDefault = has(e.flags, MemberFlags::OmitDefault) || has(options_, RecordOptions::OmitDefaults);
+        e.omit = static_cast<unsigned>((e.omitNull ? kOmitNull : kOmitNone) |
+                                       (e.omitDefault ? kOmitDefault : kOmitNone));
         const bool inJson =
             !has(e.flags, MemberFlags::Ignore) && (!optIn || has(e.flags, MemberFlags::Include));
         const bool inField = e.field && !has(e.flags, MemberFlags::FieldIgnore);

@@ -26,11 +26,16 @@ public:
         std::string key;
         std::string quotedKey;  // escaped, with quotes
         MemberFlags flags = MemberFlags::None;
-        int depth = 0;             // 0: declared by the record itself; 1: by its base; ...
-        bool field = true;         // false for computed properties (Json form only)
-        bool readable = true;      // false for properties without a setter (written, ignored on reading)
-        bool omitNull = false;     // Json form, from the member's flag or the record's option
-        bool omitDefault = false;  // likewise
+        int depth = 0;              // 0: declared by the record itself; 1: by its base; ...
+        bool field = true;          // false for computed properties (Json form only)
+        bool readable = true;       // false for properties without a setter (written, ignored on reading)
+        bool omitNull = false;      // Json form, from the member's flag or the record's option
+        bool omitDefault = false;   // likewise
+        unsigned omit = kOmitNone;  // the two above as Omit bits
+        // The quoted key and its colon, zero-padded to whole 16 bytes, for Reader::nextKey's probe;
+        // probeSize is 0 for a key that needs escapes (such keys are read the general way).
+        std::string probe;
+        std::size_t probeSize = 0;
         std::shared_ptr<const MemberAccess> access;
     };
 
@@ -44,6 +49,11 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     const Entry& entry(std::uint32_t index) const { return entries_[index]; }
     const std::vector<std::uint32_t>& writeList(Form form) const { return writeLists_[index(form)]; }
+    // The member a text written from this table has next, or null: the one at `hint` (see find).
+    const Entry* expected(Form form, std::size_t hint) const {
+        const std::vector<std::uint32_t>& list = readLists_[index(form)];
+        return hint < list.size() ? &entries_[list[hint]] : nullptr;
+    }
     // The member read under `key`, or null. `hint` speeds up texts in declaration order: keep one per
     // object being read, starting at 0.
     const Entry* find(Form form, std::string_view key, bool caseInsensitive, std::size_t& hint) const {

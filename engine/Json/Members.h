@@ -38,18 +38,27 @@ struct Binder;
 template <class T>
 const MemberTable& tableOf();
 
+// One member's key and value, or nothing where the Json form's omission rules leave it out. (W is the
+// Writer, a parameter so that this header need not include it.)
+template <class V, class W>
+void writeOne(const V& value, W& writer, std::string_view quotedKey, unsigned omit, MemberFlags flags) {
+    if ((omit & kOmitNull) != 0 && Binder<V>::isNull(value)) return;
+    if ((omit & kOmitDefault) != 0 && Binder<V>::isDefault(value)) return;
+    writer.writeQuotedKey(quotedKey);
+    Binder<V>::write(writer, value, flags);
+}
+
 template <class T, class C, class M>
 class FieldAccess final : public MemberAccess {
 public:
     FieldAccess(M C::*field, MemberFlags flags) : field_(field), flags_(flags) {}
-    void write(const void* object, Writer& writer) const override {
-        Binder<M>::write(writer, self(object).*field_, flags_);
+    void writeMember(const void* object, Writer& writer, std::string_view quotedKey,
+                     unsigned omit) const override {
+        writeOne<M>(self(object).*field_, writer, quotedKey, omit, flags_);
     }
     bool read(void* object, Reader& reader, Fill fill) const override {
         return Binder<M>::read(reader, static_cast<T*>(object)->*field_, fill, flags_);
     }
-    bool isNull(const void* object) const override { return Binder<M>::isNull(self(object).*field_); }
-    bool isDefault(const void* object) const override { return Binder<M>::isDefault(self(object).*field_); }
 
 private:
     static const T& self(const void* object) { return *static_cast<const T*>(object); }
@@ -64,8 +73,9 @@ public:
 
     PropertyAccess(Get get, Set set, MemberFlags flags)
         : get_(std::move(get)), set_(std::move(set)), flags_(flags) {}
-    void write(const void* object, Writer& writer) const override {
-        Binder<V>::write(writer, std::invoke(get_, self(object)), flags_);
+    void writeMember(const void* object, Writer& writer, std::string_view quotedKey,
+                     unsigned omit) const override {
+        writeOne<V>(std::invoke(get_, self(object)), writer, quotedKey, omit, flags_);
     }
     bool read(void* object, Reader& reader, Fill) const override {
         if constexpr (std::is_same_v<Set, std::nullptr_t>) {
@@ -76,12 +86,6 @@ public:
             std::invoke(set_, *static_cast<T*>(object), std::move(fresh));
             return true;
         }
-    }
-    bool isNull(const void* object) const override {
-        return Binder<V>::isNull(std::invoke(get_, self(object)));
-    }
-    bool isDefault(const void* object) const override {
-        return Binder<V>::isDefault(std::invoke(get_, self(object)));
     }
 
 private:
@@ -96,12 +100,13 @@ template <class T, class B>
 class BaseAccess final : public MemberAccess {
 public:
     explicit BaseAccess(std::shared_ptr<const MemberAccess> inner) : inner_(std::move(inner)) {}
-    void write(const void* object, Writer& writer) const override { inner_->write(base(object), writer); }
+    void writeMember(const void* object, Writer& writer, std::string_view quotedKey,
+                     unsigned omit) const override {
+        inner_->writeMember(base(object), writer, quotedKey, omit);
+    }
     bool read(void* object, Reader& reader, Fill fill) const override {
         return inner_->read(static_cast<B*>(static_cast<T*>(object)), reader, fill);
     }
-    bool isNull(const void* object) const override { return inner_->isNull(base(object)); }
-    bool isDefault(const void* object) const override { return inner_->isDefault(base(object)); }
 
 private:
     static const void* base(const void* object) {

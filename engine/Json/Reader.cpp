@@ -2,7 +2,7 @@
 
 #include "engine/Text/Unicode.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/Json/StringScan.h"
 #include "engine/Json/Writer.h"
 
 namespace eng::json {
@@ -116,6 +117,51 @@ bool Reader::nextKey(std::string_view& outKey) {
     return true;
 }
 
+namespace {
+
+// The `n` bytes at `text` equal those at `probe`; both have room for n rounded up to 16.
+inline bool sameProbe(const char* text, const char* probe, std::size_t n) {
+#if defined(__SSE2__)
+    for (; n >= 16; text += 16, probe += 16, n -= 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)) != 0xFFFF) return false;
+    }
+    if (n == 0) return true;
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe));
+    const auto equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+    const unsigned wanted = (1u << n) - 1;
+    return (equal & wanted) == wanted;
+#else
+    return std::memcmp(text, probe, n) == 0;
+#endif
+}
+
+}  // namespace
+
+bool Reader::nextKey(std::string_view& outKey, const char* probe, std::size_t probeSize, bool& matched) {
+    matched = false;
+    if (failed()) return false;
+    // Compact text between members is "," then the key: both settled here without the general path.
+    const char* p = p_;
+    if (afterOpen_ || (p != end_ && *p == ',')) {
+        if (!afterOpen_) ++p;
+        const std::size_t room = (probeSize + 15) & ~std::size_t{15};
+        if (probeSize != 0 && static_cast<std::size_t>(end_ - p) >= room && *p == '"' &&
+            sameProbe(p, probe, probeSize)) {
+            afterOpen_ = false;
+            p_ = p;
+            keyOffset_ = offset();
+            outKey = std::string_view(p + 1, probeSize - 3);
+            p_ = p + probeSize;
+            matched = true;
+            return true;
+        }
+    }
+    return nextKey(outKey);
+}
+
 bool Reader::nextElement() {
     if (failed()) return false;
     skipWhiteSpace();
@@ -135,6 +181,37 @@ bool Reader::nextElement() {
         return true;
     }
     return failAt(*this, "After parsing a value an unexpected character was encountered: ", *p_);
+}
+
+std::size_t Reader::countElements() const {
+    std::size_t commas = 0;
+    bool any = false;
+    int depth = 0;
+    // Tests in order of how often lists of strings meet them (a branch chain, not a jump table).
+    for (const char* p = p_; p != end_; ++p) {
+        const char c = *p;
+        if (c == '"') {
+            // Strings go by blocks; an escape's second byte is passed over.
+            for (;;) {
+                p = detail::findStringStop(p + 1, end_);
+                if (p == end_ || static_cast<unsigned char>(*p) < 0x20) return 0;
+                if (*p == '"') break;
+                if (++p == end_) return 0;
+            }
+            any = true;
+        } else if (c == ',') {
+            if (depth == 0) ++commas;
+        } else if (c == ']' || c == '}') {
+            if (depth == 0) return any ? commas + 1 : 0;
+            --depth;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+            any = true;
+        } else if (!isWhiteSpace(c)) {
+            any = true;
+        }
+    }
+    return 0;
 }
 
 bool Reader::literal(std::string_view word) {
@@ -235,40 +312,10 @@ bool Reader::readNumber(Number& out) {
     return true;
 }
 
-namespace {
-
-bool isStop(char c) {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-}
-
-// The first byte at or after `p` that ends a string's plain run (a quote, a backslash or a control
-// character), or `end`. Where SSE2 is there, sixteen bytes are tested at a time; the last few bytes of
-// the text (and, without SSE2, every byte) go one by one.
-inline const char* findStop(const char* p, const char* end) {
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i slash = _mm_set1_epi8('\\');
-    const __m128i lastControl = _mm_set1_epi8(0x1F);
-    while (end - p >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
-        const __m128i stops =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, slash)), control);
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
-        if (mask != 0) return p + std::countr_zero(mask);
-        p += 16;
-    }
-#endif
-    while (p != end && !isStop(*p)) ++p;
-    return p;
-}
-
-}  // namespace
-
 bool Reader::parseString(std::string& scratch, std::string_view& out) {
     const char* start = ++p_;  // past the opening quote
     // Fast path: no escapes, the text is the value.
-    p_ = findStop(p_, end_);
+    p_ = detail::findStringStop(p_, end_);
     if (p_ != end_ && *p_ == '"') {
         out = std::string_view(start, static_cast<std::size_t>(p_ - start));
         ++p_;
@@ -283,47 +330,63 @@ bool Reader::parseString(std::string& scratch, std::string_view& out) {
                     "Unterminated string. Expected delimiter: \"");
     }
     if (*p_ != '\\') return syntaxError("Bad control character in string");
-    scratch.assign(start, p_);
+    // The value is decoded into the scratch buffer, which keeps its size from string to string: `n`
+    // is the length decoded so far, and the buffer grows only when a piece does not fit.
+    std::size_t n = 0;
+    const auto room = [&scratch, &n](std::size_t more) {
+        if (n + more > scratch.size()) scratch.resize(std::max(scratch.size() * 2, n + more + 64));
+        return scratch.data() + n;
+    };
+    const auto put = [&room, &n](char c) {
+        *room(1) = c;
+        ++n;
+    };
+    const auto run = [&room, &n](const char* from, const char* to) {
+        const auto size = static_cast<std::size_t>(to - from);
+        std::memcpy(room(size), from, size);
+        n += size;
+    };
+    run(start, p_);
     while (p_ != end_) {
         const char c = *p_;
         if (c == '"') {
             ++p_;
-            out = scratch;
+            out = std::string_view(scratch.data(), n);
             return true;
         }
         if (static_cast<unsigned char>(c) < 0x20) return syntaxError("Bad control character in string");
         if (c != '\\') {
-            const char* run = p_;
-            p_ = findStop(p_, end_);
-            scratch.append(run, p_);
+            const char* plain = p_;
+            p_ = detail::findStringStop(p_, end_);
+            run(plain, p_);
             continue;
         }
         ++p_;
         if (p_ == end_) break;
         switch (*p_) {
             case '"':
-                scratch.push_back('"');
+                put('"');
                 break;
             case '\\':
-                scratch.push_back('\\');
+                put('\\');
                 break;
             case '/':
-                scratch.push_back('/');
+                put('/');
                 break;
             case 'b':
-                scratch.push_back('\b');
+                put('\b');
                 break;
             case 'f':
-                scratch.push_back('\f');
+                put('\f');
                 break;
             case 'n':
-                scratch.push_back('\n');
+                put('\n');
                 break;
             case 'r':
-                scratch.push_back('\r');
+                put('\r');
                 break;
             case 't':
-                scratch.push_back('\t');
+                put('\t');
                 break;
             case 'u': {
                 auto hex4 = [this](std::uint32_t& cp) -> int {  // 1 ok, 0 cut short, -1 bad
@@ -358,7 +421,9 @@ bool Reader::parseString(std::string& scratch, std::string_view& out) {
                 } else if (cp >= 0xD800 && cp <= 0xDFFF) {
                     cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
                 }
+                scratch.resize(n);  // the encoder appends
                 appendUtf8(scratch, cp);
+                n = scratch.size();
                 break;
             }
             default:

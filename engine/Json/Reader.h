@@ -71,11 +71,20 @@ public:
     // consumes the ':' after it; it returns false after consuming '}' or on an error (see failed()).
     bool beginObject();
     bool nextKey(std::string_view& outKey);
+    // nextKey for a reader that knows the key most likely next: `probe` is that key quoted with the
+    // colon after it ("\"name\":"), held in a buffer zero-padded to a whole number of 16 bytes, and
+    // `probeSize` its length without the padding. When the text holds exactly those bytes, they are
+    // taken at once and `matched` is set; otherwise the key is read as nextKey reads it.
+    bool nextKey(std::string_view& outKey, const char* probe, std::size_t probeSize, bool& matched);
     std::size_t lastKeyOffset() const { return keyOffset_; }
     // Arrays: beginArray consumes '['; nextElement returns true when an element follows, false after
     // consuming ']' or on an error.
     bool beginArray();
     bool nextElement();
+    // The number of elements of the array whose '[' was just consumed, by a quick scan that checks
+    // nothing (the read that follows does): room for them can be made at once. 0 when the scan meets
+    // anything it cannot follow.
+    std::size_t countElements() const;
 
     // Scalars, each after peek gave the matching token. A string view stays valid until the next string
     // read (keys and values keep separate buffers, so a key survives its value's read).

@@ -63,14 +63,10 @@ struct Bind<T, Kind::Record> {
             if (form == Form::Field) const_cast<T&>(v).OnBeforeSerialize();
         }
         w.beginObject();
+        const bool json = form == Form::Json;
         for (const std::uint32_t index : table.writeList(form)) {
             const MemberTable::Entry& e = table.entry(index);
-            if (form == Form::Json) {
-                if (e.omitNull && e.access->isNull(&v)) continue;
-                if (e.omitDefault && e.access->isDefault(&v)) continue;
-            }
-            w.writeQuotedKey(e.quotedKey);
-            e.access->write(&v, w);
+            e.access->writeMember(&v, w, e.quotedKey, json ? e.omit : 0u);
         }
         w.endObject();
     }
@@ -103,8 +99,17 @@ struct Bind<T, Kind::Record> {
         if (!r.beginObject()) return false;
         std::size_t hint = 0;
         std::string_view key;
-        while (r.nextKey(key)) {
-            const MemberTable::Entry* e = table.find(form, key, caseInsensitive, hint);
+        for (;;) {
+            // The member expected next is tried on the text itself first.
+            const MemberTable::Entry* e = table.expected(form, hint);
+            bool matched = false;
+            const bool more = e ? r.nextKey(key, e->probe.data(), e->probeSize, matched) : r.nextKey(key);
+            if (!more) break;
+            if (matched) {
+                ++hint;
+            } else {
+                e = table.find(form, key, caseInsensitive, hint);
+            }
             if (!e) {
                 if (!r.skipValue()) return false;
                 continue;

@@ -1,8 +1,10 @@
 #include "engine/Json/Writer.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/Json/Reader.h"
+#include "engine/Json/StringScan.h"
 
 namespace eng::json {
 
@@ -49,38 +51,73 @@ struct EscapeTable {
 };
 constexpr EscapeTable kEscapes;
 
-// Writes the quoted, escaped string at `out`, which has room for 6 bytes per input byte plus 2.
+// Writes the escape of the stop byte `c` at `out`.
+char* escapeByte(char* out, char c) {
+    const char code = kEscapes.code[static_cast<unsigned char>(c)];
+    *out++ = '\\';
+    *out++ = code;
+    if (code == 'u') {
+        const auto u = static_cast<unsigned char>(c);
+        *out++ = '0';
+        *out++ = '0';
+        *out++ = kHex[u >> 4];
+        *out++ = kHex[u & 0xF];
+    }
+    return out;
+}
+
+// Writes the quoted, escaped string at `out`, which has room for escapedRoom(value) bytes. Sixteen
+// bytes are handled at a time: a block is stored whole and only its plain part counted. The room
+// always holds the rest of the escaped text plus sixteen bytes, so such a store stays inside it, and a
+// last short piece is copied first and then tested where it landed.
 char* escapeInto(char* out, std::string_view value) {
     *out++ = '"';
-    const char* run = value.data();
-    const char* end = value.data() + value.size();
-    for (const char* p = run; p != end; ++p) {
-        const char code = kEscapes.code[static_cast<unsigned char>(*p)];
-        if (code == 0) continue;
-        std::memcpy(out, run, static_cast<std::size_t>(p - run));
-        out += p - run;
-        run = p + 1;
-        *out++ = '\\';
-        *out++ = code;
-        if (code == 'u') {
-            const auto c = static_cast<unsigned char>(*p);
-            *out++ = '0';
-            *out++ = '0';
-            *out++ = kHex[c >> 4];
-            *out++ = kHex[c & 0xF];
+    const char* p = value.data();
+    const char* const end = value.data() + value.size();
+#if defined(__SSE2__)
+    while (p != end) {
+        const auto left = static_cast<std::size_t>(end - p);
+        unsigned mask = 0;
+        if (left >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+            mask = detail::stopMask(bytes);
+            if (mask == 0) {
+                out += 16;
+                p += 16;
+                continue;
+            }
+        } else {
+            std::memcpy(out, p, left);
+            mask =
+                detail::stopMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out))) & ((1u << left) - 1);
+            if (mask == 0) {
+                out += left;
+                break;
+            }
+        }
+        const int plain = std::countr_zero(mask);
+        out = escapeByte(out + plain, p[plain]);
+        p += plain + 1;
+    }
+#else
+    for (; p != end; ++p) {
+        if (detail::isStringStop(*p)) {
+            out = escapeByte(out, *p);
+        } else {
+            *out++ = *p;
         }
     }
-    std::memcpy(out, run, static_cast<std::size_t>(end - run));
-    out += end - run;
+#endif
     *out++ = '"';
     return out;
 }
 
-// Room needed for the escaped form: the worst case for short strings, the exact size for long ones (so a
-// long string does not ask for six times its size).
+// Room needed for the escaped form and the block slack escapeInto needs: the worst case for short
+// strings, the exact size for long ones (so a long string does not ask for six times its size).
 std::size_t escapedRoom(std::string_view value) {
-    if (value.size() <= 256) return value.size() * 6 + 2;
-    std::size_t n = 2;
+    if (value.size() <= 256) return value.size() * 6 + 2 + 16;
+    std::size_t n = 2 + 16;
     for (const char c : value) {
         const char code = kEscapes.code[static_cast<unsigned char>(c)];
         n += code == 0 ? 1 : code == 'u' ? 6 : 2;
@@ -106,6 +143,8 @@ std::string Writer::error() const {
 
 std::string Writer::take() {
     buffer_.resize(size_);
+    // A buffer reserved for a much longer text is not handed on with all that room.
+    if (buffer_.capacity() > 4096 && buffer_.capacity() / 2 > size_) buffer_.shrink_to_fit();
     size_ = 0;
     std::string out = std::move(buffer_);
     buffer_.clear();

@@ -85,8 +85,9 @@ public:
 
     std::string_view str() const { return std::string_view(buffer_.data(), size_); }
     std::string take();
+    // Room for `bytes` of text, taken as asked (growth on the way doubles).
     void reserve(std::size_t bytes) {
-        if (bytes > buffer_.size()) grow(bytes);
+        if (bytes > buffer_.size()) buffer_.resize(bytes);
     }
 
     // Text forms shared with the tree's writer; also used for messages.

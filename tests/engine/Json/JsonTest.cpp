@@ -955,3 +955,77 @@ TEST(JsonTest, NonRecordValuesTooCanBeWrittenAndRead) {
 }
 
 }  // namespace
+
+// ---- dictionaries and pairs read straight into their entries
+
+struct Tally {
+    std::map<std::string, int> counts;
+    std::unordered_map<int, std::string> names;
+    std::map<std::string, std::pair<int, int>> spans;
+    static void describe(Members<Tally>& m) {
+        m.member("counts", &Tally::counts).member("names", &Tally::names).member("spans", &Tally::spans);
+    }
+};
+
+TEST(JsonTest, DictionaryEntriesTakeTheLastValueOfAKeyAndDropOnesThatFailed) {
+    Tally t;
+    t.counts = {{"kept", 7}, {"m", 1}};
+    t.names = {{1, "one"}};
+    std::vector<std::string> heard;
+    ReadOptions options;
+    options.onError = [&](const ReadError& e) {
+        heard.push_back(e.path);
+        return true;
+    };
+    const std::string text =
+        R"({"counts":{"b":1,"a":2,"b":3,"bad":"x","m":"y","z":[1]},"names":{"2":"two","2":"deux","x":"?"}})";
+    Tally fresh = t;
+    ASSERT_TRUE(fromJsonOverwrite(text, fresh, options).ok());
+    EXPECT_EQ(fresh.counts, (std::map<std::string, int>{{"a", 2}, {"b", 3}}));
+    EXPECT_EQ(fresh.names, (std::unordered_map<int, std::string>{{2, "deux"}}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"counts.bad", "counts.m", "counts.z", "names"}));
+    // Read over the dictionaries already there: a failed value neither adds its key nor changes the
+    // value a key already had.
+    options.reuseObjects = true;
+    ASSERT_TRUE(fromJsonOverwrite(text, t, options).ok());
+    EXPECT_EQ(t.counts, (std::map<std::string, int>{{"a", 2}, {"b", 3}, {"kept", 7}, {"m", 1}}));
+    EXPECT_EQ(t.names, (std::unordered_map<int, std::string>{{1, "one"}, {2, "deux"}}));
+}
+
+TEST(JsonTest, PairsReadTheirItemsInAnyOrderAndCase) {
+    struct Case {
+        const char* text;
+        std::pair<int, int> want;
+        bool caseInsensitive;
+    };
+    const Case cases[] = {
+        {R"({"Item1":1,"Item2":2})", {1, 2}, false},
+        {R"({"Item2":2,"Item1":1})", {1, 2}, false},
+        {R"({ "Item1" : 1 , "Item2" : 2 })", {1, 2}, false},
+        {R"({"Item2":2})", {0, 2}, false},
+        {R"({"Item1":1,"Item1":5,"Other":[1],"Item2":2})", {5, 2}, false},
+        {R"({"item1":1,"ITEM2":2})", {0, 0}, false},
+        {R"({"item1":1,"ITEM2":2})", {1, 2}, true},
+        {R"({})", {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        Tally t;
+        ReadOptions options;
+        options.caseInsensitiveKeys = c.caseInsensitive;
+        const std::string text = std::string(R"({"spans":{"s":)") + c.text + "}}";
+        ASSERT_TRUE(fromJsonOverwrite(text, t, options).ok()) << c.text;
+        EXPECT_EQ(t.spans.at("s"), c.want) << c.text;
+    }
+}
+
+TEST(JsonTest, AShortTextAfterALongOneOfTheSameTypeIsNotHandedAllTheRoom) {
+    Tally big;
+    for (int i = 0; i < 20000; ++i) big.counts["key" + std::to_string(i)] = i;
+    const std::string long_ = toJson(big);
+    Tally small;
+    small.counts["a"] = 1;
+    const std::string short_ = toJson(small);
+    EXPECT_EQ(short_, R"({"counts":{"a":1},"names":{},"spans":{}})");
+    EXPECT_LT(short_.capacity(), long_.size() / 4);
+    EXPECT_EQ(toJson(big), long_);
+}

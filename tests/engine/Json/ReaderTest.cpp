@@ -367,3 +367,128 @@ TEST(ReaderTest, IntegersNearTheTopOfTheRangeAreReadOrRefused) {
         }
     }
 }
+
+namespace {
+
+// A probe as the member tables keep it: the quoted key and colon, zero-padded to whole 16 bytes.
+std::string probeOf(std::string_view key) {
+    std::string probe = "\"" + std::string(key) + "\":";
+    probe.resize((probe.size() + 15) / 16 * 16, '\0');
+    return probe;
+}
+
+}  // namespace
+
+TEST(ReaderTest, AProbedKeyIsTakenOnlyWhereTheTextHoldsExactlyIt) {
+    struct Case {
+        std::string text;
+        std::string probe;
+        bool matched;
+        std::string key;  // the key read either way
+    };
+    const std::string pad(20, ' ');  // keeps the text long enough for a whole block after the key
+    const Case cases[] = {
+        {"{\"name\":1}" + pad, "name", true, "name"},
+        {"{\"name\" :1}" + pad, "name", false, "name"},
+        {"{ \"name\":1}" + pad, "name", false, "name"},
+        {"{\"names\":1}" + pad, "name", false, "names"},
+        {"{\"nam\":1}" + pad, "name", false, "nam"},
+        {"{\"n\\u0061me\":1}" + pad, "name", false, "name"},
+        {"{\"Name\":1}" + pad, "name", false, "Name"},
+        {"{\"numButterfliesFullyLeveledUp\":1}" + pad, "numButterfliesFullyLeveledUp", true,
+         "numButterfliesFullyLeveledUp"},
+        {"{\"numButterfliesFullyLeveledUq\":1}" + pad, "numButterfliesFullyLeveledUp", false,
+         "numButterfliesFullyLeveledUq"},
+        {"{\"fifteen_chars__\":1}" + pad, "fifteen_chars__", true, "fifteen_chars__"},
+        {"{\"name\":1}", "name", false, "name"},  // too little text after it for a block: read as usual
+    };
+    for (const Case& c : cases) {
+        Reader r(c.text);
+        ASSERT_TRUE(r.beginObject());
+        const std::string probe = probeOf(c.probe);
+        const std::size_t size = c.probe.size() + 3;
+        std::string_view key;
+        bool matched = !c.matched;
+        ASSERT_TRUE(r.nextKey(key, probe.data(), size, matched)) << c.text;
+        EXPECT_EQ(matched, c.matched) << c.text;
+        EXPECT_EQ(key, c.key) << c.text;
+        EXPECT_EQ(r.lastKeyOffset(), c.text.find('"')) << c.text;
+        Reader::Number n;
+        ASSERT_EQ(r.peek(), Reader::Token::Number) << c.text;
+        ASSERT_TRUE(r.readNumber(n));
+        EXPECT_EQ(n.magnitude, 1u);
+        EXPECT_FALSE(r.nextKey(key, probe.data(), size, matched)) << c.text;
+        EXPECT_TRUE(r.expectEnd()) << c.text;
+    }
+}
+
+TEST(ReaderTest, AProbedKeyAfterACommaAndItsErrorsAreThoseOfNextKey) {
+    const std::string probe = probeOf("b");
+    std::string_view key;
+    bool matched = false;
+    {
+        Reader r(R"({"a":1,"b":2}                    )");
+        ASSERT_TRUE(r.beginObject());
+        ASSERT_TRUE(r.nextKey(key));
+        ASSERT_TRUE(r.skipValue());
+        ASSERT_TRUE(r.nextKey(key, probe.data(), 4, matched));
+        EXPECT_TRUE(matched);
+        EXPECT_EQ(key, "b");
+        EXPECT_EQ(r.lastKeyOffset(), 7u);
+    }
+    for (const char* text : {R"({"a":1 "b":2}                   )", R"({"a":1,:2}                     )",
+                             R"({"a":1,"b"2}                     )"}) {
+        Reader r(text);
+        ASSERT_TRUE(r.beginObject());
+        ASSERT_TRUE(r.nextKey(key));
+        ASSERT_TRUE(r.skipValue());
+        EXPECT_FALSE(r.nextKey(key, probe.data(), 4, matched)) << text;
+        EXPECT_FALSE(matched);
+        ASSERT_TRUE(r.error()) << text;
+        EXPECT_EQ(r.error()->kind, ErrorKind::Syntax) << text;
+    }
+}
+
+TEST(ReaderTest, ElementCountsFollowStringsAndNesting) {
+    struct Case {
+        const char* text;  // after the '['
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"]", 0},
+        {" ] ", 0},
+        {"1]", 1},
+        {"1,2,3]", 3},
+        {" 1 , 2 ]", 2},
+        {"[1,2],{\"a\":[3,4],\"b\":{}}]", 2},
+        {"\"a,]\",\"b\\\"],\"]", 2},
+        {"\"\\\\\",\"x\"]", 2},
+        {"{},{},{}]", 3},
+        {"\"a much longer string than sixteen bytes, with ] and , inside\",null]", 2},
+        {"1,2", 0},         // cut short: no count
+        {"\"abc", 0},       // likewise inside a string
+        {"\"a\x01\"]", 0},  // a control character: left to the read to refuse
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("[") + c.text;
+        Reader r(text);
+        ASSERT_TRUE(r.beginArray());
+        EXPECT_EQ(r.countElements(), c.count) << text;
+        EXPECT_EQ(r.offset(), 1u);  // nothing consumed
+    }
+    // The scan goes by blocks of sixteen: an escaped quote, an escaped backslash before the closing
+    // quote, and commas and brackets inside strings at every place across block edges.
+    for (std::size_t at = 0; at < 40; ++at) {
+        const std::string run(at, 'a');
+        const std::string texts[] = {
+            "[\"" + run + "\\\",]\",{\"k\":[1,2]},3]",
+            "[\"" + run + "\\\\\",{\"k\":\"" + run + "]\"},3]",
+            "[" + run.substr(0, at % 5) + "1,[\"" + run + ",\"],\"\\\\\\\"\"]",
+        };
+        for (const std::string& text : texts) {
+            Reader r(text);
+            ASSERT_TRUE(r.beginArray());
+            EXPECT_EQ(r.countElements(), 3u) << text;
+        }
+    }
+}

@@ -155,3 +155,71 @@ TEST(WriterTest, PrettyLayoutIndentsAndKeepsEmptyContainersOnOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The escaped form, byte by byte.
+std::string escapedSlowly(std::string_view value) {
+    std::string out = "\"";
+    for (const char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"') {
+            out += "\\\"";
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\b') {
+            out += "\\b";
+        } else if (c == '\f') {
+            out += "\\f";
+        } else if (u < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+TEST(WriterTest, AByteToEscapeIsFoundWhereverItFallsInAString) {
+    // Strings are copied and tested in blocks of sixteen: an escape at every place of short and
+    // longer strings, before and after block edges, as a value, as a key and appended.
+    for (std::size_t length : {1u, 2u, 15u, 16u, 17u, 31u, 32u, 33u, 47u, 255u, 256u, 257u, 300u}) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char stop : {'"', '\\', '\x00', '\x1F', '\n'}) {
+                std::string text(length, 'a');
+                for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+                text[at] = stop;
+                if (at + 5 < length) text[at + 5] = '\x80';  // bytes of 0x80 and up are not escaped
+                const std::string want = escapedSlowly(text);
+                Writer w;
+                w.beginArray();
+                w.writeString(text);
+                w.endArray();
+                ASSERT_EQ(w.str(), "[" + want + "]") << length << " " << at;
+                Writer k;
+                k.beginObject();
+                k.writeKey(text);
+                k.writeInt(1);
+                k.endObject();
+                ASSERT_EQ(k.str(), "{" + want + ":1}") << length << " " << at;
+                std::string appended = "x";
+                Writer::appendEscaped(appended, text);
+                ASSERT_EQ(appended, "x" + want) << length << " " << at;
+            }
+        }
+    }
+    Writer empty;
+    empty.writeString("");
+    EXPECT_EQ(empty.str(), "\"\"");
+}
