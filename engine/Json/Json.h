@@ -58,7 +58,8 @@ std::string toJson(const T& value, const WriteOptions& options = {}) {
     static std::atomic<std::size_t> lastSize{0};
     Writer writer(Form::Json, options);
     const std::size_t expected = lastSize.load(std::memory_order_relaxed);
-    writer.reserve(expected < 4096 ? 4096 : expected + expected / 16);
+    // Small texts (an entity's misc values) start small: each keeps its buffer for as long as it is held.
+    writer.reserve(expected < 256 ? 256 : expected + expected / 16);
     detail::Binder<T>::write(writer, value, MemberFlags::None);
     std::string text = detail::takeChecked(writer);
     lastSize.store(text.size(), std::memory_order_relaxed);
