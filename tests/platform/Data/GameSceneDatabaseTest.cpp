@@ -31,17 +31,14 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReferenceTables.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
 using namespace VerrinGamePlatform::Data;
 
 TEST(GameSceneDatabaseTest, TheGameScenesDatabaseLoadsTheShippedPack) {
-    eng::Engine engine{[] {
-        auto options = test::engineOptions();
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
-    }()};
+    eng::Engine engine{test::shippedContentOptions()};
     test::LogCapture log;
     Quorrel::Forgewright::BuildConfiguration build;
     build.DownloadedDataKey = test::TestKey;

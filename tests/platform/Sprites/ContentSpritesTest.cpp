@@ -13,6 +13,7 @@
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/SpriteContent.h"
 
 namespace {
@@ -20,22 +21,9 @@ namespace {
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Sprites::AssetLoader;
 
-eng::json::Value readTable(const std::string& name) {
-    std::ifstream file(std::string(GLISSOM_CONTENT_DIR) + "/Database/" + name + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    auto value = eng::json::Value::parse(text.str());
-    EXPECT_TRUE(value) << name;
-    return value ? *value : eng::json::Value();
-}
-
 class ContentSpritesTest : public ::testing::Test {
 protected:
-    eng::Engine engine{[] {
-        auto options = test::engineOptions();
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
-    }()};
+    eng::Engine engine{test::shippedContentOptions()};
     test::LogCapture log;
     AssetLoader loader;
 };
@@ -45,7 +33,7 @@ TEST_F(ContentSpritesTest, EverySpeciesHasItsPicturesAndSize) {
     ASSERT_NE(sizesText, nullptr);
     const auto sizes = AssetLoader::ParseSpriteSizes(sizesText->text());
     ASSERT_TRUE(sizes);
-    const eng::json::Value species = readTable("SpeciesData");
+    const eng::json::Value species = test::readShippedTable("SpeciesData");
     const auto* items = species.find("_items");
     ASSERT_NE(items, nullptr);
     ASSERT_FALSE(items->asArray()->empty());

@@ -43,6 +43,7 @@
 #include "platform/Utilities/StringUtils.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/SpriteContent.h"
 
 namespace {
@@ -72,15 +73,6 @@ public:
         return IBuffManager::GetBuffDetail(buffID);
     }
 };
-
-eng::json::Value ReadTable(const std::string& name) {
-    std::ifstream file(std::string(GLISSOM_CONTENT_DIR) + "/Database/" + name + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    auto value = eng::json::Value::parse(text.str());
-    EXPECT_TRUE(value) << name;
-    return value ? *value : eng::json::Value();
-}
 
 // Every text inside the value, nested lists and objects included.
 void AllStrings(const eng::json::Value& value, std::vector<std::string>& out) {
@@ -120,11 +112,7 @@ protected:
         AssetLoader::SpriteTask sprite;
     };
 
-    eng::Engine engine{[] {
-        auto options = test::engineOptions();
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
-    }()};
+    eng::Engine engine{test::shippedContentOptions()};
     test::LogCapture log;
     Quorrel::Forgewright::BuildConfiguration build;
     Quorrel::Groundwell::Injection::GroundwellGlobalInstaller installer;
@@ -274,7 +262,7 @@ TEST_F(ShippedPicturesTest, EveryItemStringTheRecordsHoldShowsItsPicture) {
     std::set<std::string> items;
     for (const Source& source : sources) {
         std::vector<std::string> texts;
-        const eng::json::Value table = ReadTable(source.table);
+        const eng::json::Value table = test::readShippedTable(source.table);
         const eng::json::Value* records = table.find("_items");
         ASSERT_NE(records, nullptr) << source.table;
         StringsUnder(*records, source.keys, texts);
