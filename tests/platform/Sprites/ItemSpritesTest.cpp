@@ -10,18 +10,12 @@
 #include "platform/Data/BuffItem.h"
 #include "platform/Managers/IBuffManager.h"
 #include "tests/support/AssetLoaderFixture.h"
+#include "tests/support/NeutralBuffManager.h"
 
 namespace {
 
-class FakeBuffs : public VerrinGamePlatform::Managers::IBuffManager {
+class FakeBuffs : public test::NeutralBuffManager {
 public:
-    float GetMultiplierEggLayPrice() const override { return 1.0f; }
-    float GetMultiplierFuseCost() const override { return 1.0f; }
-    float GetMultiplierSCHarvest() const override { return 1.0f; }
-    float GetMultiplierTimeEgg() const override { return 1.0f; }
-    float GetMultiplierPollenTime() const override { return 1.0f; }
-    float GetMultiplierSummonFlowerCost() const override { return 1.0f; }
-    void ApplyBuff(const std::string&, int) override {}
     std::shared_ptr<VerrinGamePlatform::Data::BuffItem> GetBuffDetail(
         const std::string& buffID) const override {
         if (buffID != "B_SCBoost") return IBuffManager::GetBuffDetail(buffID);

@@ -43,6 +43,7 @@
 #include "platform/Utilities/StringUtils.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NeutralBuffManager.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/SpriteContent.h"
 
@@ -56,17 +57,10 @@ using Sprites::ContentSpriteLookups;
 using Sprites::LevelLockState;
 
 // The buff records of the shipped buff table, as the buff manager answers them.
-class TableBuffs : public Managers::IBuffManager {
+class TableBuffs : public test::NeutralBuffManager {
 public:
     const Reference* reference = nullptr;
 
-    float GetMultiplierEggLayPrice() const override { return 1.0f; }
-    float GetMultiplierFuseCost() const override { return 1.0f; }
-    float GetMultiplierSCHarvest() const override { return 1.0f; }
-    float GetMultiplierTimeEgg() const override { return 1.0f; }
-    float GetMultiplierPollenTime() const override { return 1.0f; }
-    float GetMultiplierSummonFlowerCost() const override { return 1.0f; }
-    void ApplyBuff(const std::string&, int) override {}
     std::shared_ptr<Data::BuffItem> GetBuffDetail(const std::string& buffID) const override {
         for (const auto& buff : reference->BuffData)
             if (buff->id == buffID) return buff;
