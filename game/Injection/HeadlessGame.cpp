@@ -10,7 +10,6 @@
 #include "Gatewise/Core/GatewiseGlobalInstaller.h"
 #include "Gatewise/Core/LoginCore.h"
 #include "Gatewise/Core/LoginCoreInstaller.h"
-#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
@@ -296,10 +295,6 @@ eng::Container& HeadlessGame::Project() {
 
 glissom::server::LocalServer& HeadlessGame::Server() {
     return *_parts->server;
-}
-
-const VerrinGamePlatform::Sprites::ContentSpriteLookups& HeadlessGame::SpriteLookups() const {
-    return _parts->sprites;
 }
 
 Managers::ScriptedPlayer* HeadlessGame::Player() {

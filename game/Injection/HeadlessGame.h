@@ -2,7 +2,8 @@
 // The whole game composed in one process, for the headless run, its test and its benchmark: the local
 // platform server on loopback (its database in a folder, or in memory), the project container over the
 // shipped configuration (the foundation, the login library, the age gate, the game's data, the login
-// core, the platform), the start-up and game scenes, and a scripted player who reads the login screens the
+// core, the platform, the audio), the start-up and game scenes (the game scene with its own container
+// and the game's manager), and a scripted player who reads the login screens the
 // login flow's scene shows and taps their buttons. The store's age-signal bridge answers as for an adult;
 // the consent SDK answers at once.
 //
@@ -11,8 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "platform/Fwd.h"
 
 namespace eng {
 class Container;
@@ -46,14 +45,13 @@ public:
     // Starts the start-up and the login (once); the frames are the caller's to run.
     void StartRun();
     // Starts the run unless started, then runs the frame loop through the start-up and the login to the
-    // game scene, starts the save loop, and runs on until the game scene's loading curtain has opened;
-    // false (reported) when it does not reach the game scene within the given wall-clock seconds.
+    // game scene, whose manager starts the save loop, and runs on until the manager has opened the loading
+    // curtain; false (reported) when it does not reach the game scene within the given wall-clock seconds,
+    // or the scene has no game manager.
     bool RunToGameScene(double timeoutSeconds);
 
     eng::Container& Project();
     glissom::server::LocalServer& Server();
-    // The sprite lookups the game scene's installer takes (null before Build).
-    const VerrinGamePlatform::Sprites::ContentSpriteLookups& SpriteLookups() const;
     // The person at the screens; null before Build and once gone.
     Managers::ScriptedPlayer* Player();
     // The account the game logged in with; empty before a login.

@@ -227,7 +227,7 @@ std::int32_t GameManager::SocialScore() {
 }
 
 EntityDataItem GameManager::NewRecord(const char* typeKey, const std::string& speciesID, float x, float y,
-                                      float z, std::int32_t uniqueCreatureID) {
+                                      float z) {
     EntityDataItem record;
     record.lastTimeStamp = _timeManager->GetCurrentTimestamp();
     record.pos = std::vector<float>{x, y, z};
@@ -241,8 +241,7 @@ EntityDataItem GameManager::NewRecord(const char* typeKey, const std::string& sp
     record.layerID = layer != nullptr ? *layer : layers.at("entities");
     record.GUID = eng::Guid::newGuid().toString();
     record.entityType = VerrinConstants::entityTypes().at(typeKey);
-    record.uniqueCreatureID =
-        uniqueCreatureID == -1 ? _playerInventory->GetNewUniqueCreatureID() : uniqueCreatureID;
+    record.uniqueCreatureID = _playerInventory->GetNewUniqueCreatureID();
     return record;
 }
 
@@ -264,7 +263,7 @@ void GameManager::OnGetEgg(const std::string& itemID) {
     const std::string speciesID = isEgg && !parts.empty() ? parts.front() : itemID;
     _playerInventory->IncrementSpeciesGivenCount(speciesID, 1);
     // No egg slot is free without the garden: the egg goes to storage with its timer over.
-    EntityDataItem egg = NewRecord("TYPE_EGG", speciesID, 0.0f, 0.0f, 0.0f, -1);
+    EntityDataItem egg = NewRecord("TYPE_EGG", speciesID, 0.0f, 0.0f, 0.0f);
     egg.lastTimeStamp = 0;
     StoreRecord(std::move(egg));
     Step("Egg of " + speciesID + " stored");
@@ -273,7 +272,7 @@ void GameManager::OnGetEgg(const std::string& itemID) {
 void GameManager::OnGetButterfly(const std::string& speciesID, std::int32_t level) {
     eng::logInfo("[GameManager] OnGetButterfly " + speciesID + " level " + std::to_string(level));
     const eng::Vector3 at = VerrinConstants::CAMERA_START_POS;
-    EntityDataItem butterfly = NewRecord("TYPE_BUTTERFLY", speciesID, at.x, at.y, at.z, -1);
+    EntityDataItem butterfly = NewRecord("TYPE_BUTTERFLY", speciesID, at.x, at.y, at.z);
     butterfly.currLevel = level;
     butterfly.fuseLevel = level >= 1 ? level - 1 : 1;
     if (_playerInventory->GetHighestLevelOfSpeciesOwned(speciesID) < level)

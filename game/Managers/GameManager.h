@@ -8,8 +8,8 @@
 //   the offline misc values; the player inventory's currency and grant hooks, its score mirror, the
 //   save's buckets and the social score; the HC balance report and the debug time offset; the
 //   language strings; the player's score and day; the save-reset listener; the device's local settings;
-//   the camera at its saved zoom; the save loop; the interface
-//   layer's curtain and its game-scene-loaded flag; the last game start time; and, 5 s later, one more save.
+//   the camera at its saved zoom; the save loop; the interface layer's curtain and its
+//   game-scene-loaded flag; the last game start time; and, 5 s later, one more save.
 //
 // Without the garden, the egg and butterfly grants keep what the player was given as saved records
 // in storage (no egg slot is free and the forest holds no one), and count them in the collection. With
@@ -146,10 +146,10 @@ private:
     void HandlePersistenceOnPreSave();
     void CleanupManagers();
     bool HasDataWipeOccured();
-    // A new saved record of the kind as the world's creator makes it, not yet placed anywhere.
+    // A new saved record of the kind as the world's creator makes it, with a new creature id, not yet
+    // placed anywhere.
     VerrinGamePlatform::Data::EntityDataItem NewRecord(const char* typeKey, const std::string& speciesID,
-                                                       float x, float y, float z,
-                                                       std::int32_t uniqueCreatureID);
+                                                       float x, float y, float z);
     // Into the storage bucket, as storing a record that is in no garden does; the save is queued.
     void StoreRecord(VerrinGamePlatform::Data::EntityDataItem record);
     void Step(const std::string& line) const;
