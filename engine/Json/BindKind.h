@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Converter.h"
 #include "engine/Json/Fwd.h"
 #include "engine/Json/Members.h"
@@ -46,6 +47,12 @@ template <class K, class V, class C, class A>
 struct MapOf<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct MapOf<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class K, class V, class C>
+struct MapOf<::eng::FlatMap<K, V, C>> : std::true_type {};
+template <class T>
+struct FlatMapOf : std::false_type {};
+template <class K, class V, class C>
+struct FlatMapOf<::eng::FlatMap<K, V, C>> : std::true_type {};
 template <class T>
 struct PairOf : std::false_type {};
 template <class A, class B>

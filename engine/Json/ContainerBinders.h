@@ -1,8 +1,9 @@
 #pragma once
-// The binders of std::vector (a JSON array), std::map and std::unordered_map (a JSON object; string,
-// integer or enumeration keys) and std::pair ({"Item1":..,"Item2":..}).
+// The binders of std::vector (a JSON array), std::map, std::unordered_map and eng::FlatMap (a JSON
+// object; string, integer or enumeration keys) and std::pair ({"Item1":..,"Item2":..}).
 #include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -116,7 +117,7 @@ struct Bind<T, Kind::Map> {
 
     static bool keyFromText(std::string_view text, K& out) {
         if constexpr (std::is_same_v<K, std::string>) {
-            out.assign(text);
+            out.append(text);  // a fresh key: appending skips assign's overlap handling
             return true;
         } else {
             if constexpr (std::is_enum_v<K>) {
@@ -153,15 +154,70 @@ struct Bind<T, Kind::Map> {
         T fresh;
         T& target = merge ? v : fresh;
         if (!r.beginObject()) return false;
+        bool ok = false;
+        if constexpr (FlatMapOf<T>::value) {
+            // Keys in rising order, as a text written from a map holds them, go straight to the end; any
+            // other (out of order, repeated) is read aside and merged once, so a text in no order costs a
+            // sort rather than moving the entries for each key. What was read stays even if the read fails.
+            typename T::container_type late;
+            ok = readFlatEntries(r, target, late, flags);
+            target.overwriteWith(std::move(late));
+        } else {
+            ok = readEntries(r, target, flags);
+        }
+        if (!ok) return false;
+        if (!merge) v = std::move(fresh);
+        return true;
+    }
+    static bool isNull(const T&) { return false; }
+    static bool isDefault(const T&) { return false; }
+
+private:
+    // The key of the member nextKey gave, or a recovered conversion error (false: the read stops).
+    static bool readKey(Reader& r, std::string_view text, Reader::Mark start, K& k, bool& skipped) {
+        skipped = false;
+        if (keyFromText(text, k)) return true;
+        r.conversionError(r.lastKeyOffset(), keyName());
+        skipped = true;
+        return r.recover(start);
+    }
+
+    template <class Late>
+    static bool readFlatEntries(Reader& r, T& target, Late& late, MemberFlags flags) {
         std::string_view text;
         while (r.nextKey(text)) {
             const Reader::Mark start = r.mark();
             K k{};
-            if (!keyFromText(text, k)) {
-                r.conversionError(r.lastKeyOffset(), keyName());
-                if (!r.recover(start)) return false;
+            bool skipped = false;
+            if (!readKey(r, text, start, k, skipped)) return false;
+            if (skipped) continue;
+            // Most dictionaries are small: room for a few at once spares the first regrowths.
+            if (target.capacity() == 0) target.reserve(4);
+            // A failed value leaves the map as it was.
+            if (V* value = target.emplaceAtEnd(std::move(k))) {
+                if (!Binder<V>::read(r, *value, Fill::InPlace, flags)) {
+                    target.erase(std::prev(target.end()));
+                    if (!r.recover(start)) return false;
+                }
                 continue;
             }
+            late.emplace_back(std::move(k), V{});
+            if (!Binder<V>::read(r, late.back().second, Fill::InPlace, flags)) {
+                late.pop_back();
+                if (!r.recover(start)) return false;
+            }
+        }
+        return !r.failed();
+    }
+
+    static bool readEntries(Reader& r, T& target, MemberFlags flags) {
+        std::string_view text;
+        while (r.nextKey(text)) {
+            const Reader::Mark start = r.mark();
+            K k{};
+            bool skipped = false;
+            if (!readKey(r, text, start, k, skipped)) return false;
+            if (skipped) continue;
             // A new key's value is read straight into its entry (written maps come in key order: for an
             // ordered map the end is the place to try first); a key already there gets a new value read
             // beside it, so a failed read leaves the map as it was.
@@ -181,12 +237,8 @@ struct Bind<T, Kind::Map> {
             }
             it->second = std::move(value);
         }
-        if (r.failed()) return false;
-        if (!merge) v = std::move(fresh);
-        return true;
+        return !r.failed();
     }
-    static bool isNull(const T&) { return false; }
-    static bool isDefault(const T&) { return false; }
 };
 
 // Reader::nextKey probes of the pair's keys.

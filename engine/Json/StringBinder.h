@@ -27,7 +27,12 @@ struct Bind<std::string, Kind::String> {
         if (token != Reader::Token::String) return r.mismatch(at, name());
         std::string_view text;
         if (!r.readString(text)) return false;
-        v.assign(text);
+        // Most reads fill a new string: appending to it skips assign's allowance for overlapping text.
+        if (v.empty()) {
+            v.append(text);
+        } else {
+            v.assign(text);
+        }
         return true;
     }
     static bool isNull(const std::string&) { return false; }

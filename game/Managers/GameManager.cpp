@@ -1,6 +1,5 @@
 #include "game/Managers/GameManager.h"
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -235,7 +234,7 @@ EntityDataItem GameManager::NewRecord(const char* typeKey, const std::string& sp
     record.state = -1;
     record.shift = -1;
     record.generatedNectar = std::vector<std::string>{};
-    record.effectFlag = std::map<std::string, std::pair<std::int32_t, std::int32_t>>{};
+    record.effectFlag = eng::FlatMap<std::string, std::pair<std::int32_t, std::int32_t>>{};
     const auto& layers = VerrinConstants::gameLayers();
     const std::string* layer = layers.find(typeKey);
     record.layerID = layer != nullptr ? *layer : layers.at("entities");

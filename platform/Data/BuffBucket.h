@@ -1,13 +1,13 @@
 #pragma once
 // "BuffData": running buffs, buff id to its end time; opt-in.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 
@@ -15,7 +15,7 @@ namespace VerrinGamePlatform::Data {
 
 class BuffBucket : public Quorrel::Groundwell::Data::DataBucketBase {
 public:
-    std::map<std::string, std::int64_t> buffs;
+    eng::FlatMap<std::string, std::int64_t> buffs;
 
     void Clear() override { buffs.clear(); }
 

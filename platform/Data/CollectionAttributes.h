@@ -1,12 +1,12 @@
 #pragma once
 // The collection book and its claims; nulls omitted.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/CollectionMap.h"
@@ -18,14 +18,14 @@ namespace VerrinGamePlatform::Data {
 class CollectionAttributes {
 public:
     CollectionMap collectionList;
-    std::map<std::string, MissionIsClaimedLevel> missionIsClaimedLevels;
-    std::map<std::string, bool> scoreChestData;
-    std::map<std::string, RegionIsClaimedLevel> regionIsClaimedLevels;
-    std::map<std::string, bool> pageVisitationInfo;
+    eng::FlatMap<std::string, MissionIsClaimedLevel> missionIsClaimedLevels;
+    eng::FlatMap<std::string, bool> scoreChestData;
+    eng::FlatMap<std::string, RegionIsClaimedLevel> regionIsClaimedLevels;
+    eng::FlatMap<std::string, bool> pageVisitationInfo;
     std::optional<std::int32_t> TotalUniqueSpeciesFullyLeveled;
     std::optional<std::int32_t> TotalUniqueSpeciesDiscovered;
-    std::map<std::string, bool> CreaturePediaClaims;
-    std::map<std::string, bool> DecorationGroupPediaClaims;
+    eng::FlatMap<std::string, bool> CreaturePediaClaims;
+    eng::FlatMap<std::string, bool> DecorationGroupPediaClaims;
 
     void Clear() {
         collectionList.clear();

@@ -19,7 +19,7 @@ void CollectionMap::writeJson(eng::json::Writer& writer) const {
 }
 
 bool CollectionMap::readJson(eng::json::Reader& reader) {
-    std::map<std::string, CollectionItem> fresh;
+    eng::FlatMap<std::string, CollectionItem> fresh;
     if (!eng::json::readValue(reader, fresh)) return false;
     items = std::move(fresh);
     return true;

@@ -1,12 +1,12 @@
 #pragma once
 // The collection book: species id to its counters, written as a JSON object.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Fwd.h"
 #include "platform/Data/CollectionItem.h"
 
@@ -14,10 +14,10 @@ namespace VerrinGamePlatform::Data {
 
 class CollectionMap {
 public:
-    std::map<std::string, CollectionItem> items;
+    eng::FlatMap<std::string, CollectionItem> items;
 
     // The stored item for the id; otherwise a new item with that id, added only when makeEntry is set.
-    // An item not added stays valid until the next Retrieve.
+    // An item not added stays valid until the next Retrieve; an item of the book, until an item is added.
     CollectionItem& Retrieve(const std::string& id, bool makeEntry);
 
     void clear() { items.clear(); }

@@ -1,13 +1,13 @@
 #pragma once
 // "CreatureData": every entity saved in the garden; opt-in.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/EntityDataItem.h"
@@ -17,10 +17,10 @@ namespace VerrinGamePlatform::Data {
 class CreatureBucket : public Quorrel::Groundwell::Data::DataBucketBase {
 public:
     std::vector<EntityDataItem> creatures;
-    std::map<std::string, std::int64_t> creatureEndTimes;
+    eng::FlatMap<std::string, std::int64_t> creatureEndTimes;
     // The next unique creature number to hand out.
     std::int32_t CumulativeCreatureCount = 0;
-    std::map<std::string, std::int32_t> CreatureEncounterCounts;
+    eng::FlatMap<std::string, std::int32_t> CreatureEncounterCounts;
 
     void Clear() override {
         creatures.clear();

@@ -1,13 +1,13 @@
 #pragma once
 // "DecorData": unlocked slots and owned decorations; opt-in.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/DecorData.h"
@@ -17,7 +17,7 @@ namespace VerrinGamePlatform::Data {
 class DecorationBucket : public Quorrel::Groundwell::Data::DataBucketBase {
 public:
     std::vector<std::string> slotUnlocked;
-    std::map<std::string, DecorData> decorPlaced;
+    eng::FlatMap<std::string, DecorData> decorPlaced;
     std::vector<DecorData> decorStorage;
     // Every owned decoration, placed or stored.
     std::vector<DecorData> decorInventory;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Members.h"
 #include "platform-server/MailAttachment.h"
 
@@ -35,7 +36,7 @@ public:
     std::int32_t inTransition = 0;
     std::optional<std::vector<std::string>> generatedNectar;
     std::int32_t fuseLevel = 0;
-    std::optional<std::map<std::string, std::pair<std::int32_t, std::int32_t>>> effectFlag;
+    std::optional<eng::FlatMap<std::string, std::pair<std::int32_t, std::int32_t>>> effectFlag;
     std::int32_t altFormOn = 0;
     std::optional<std::string> bondedName;
     bool bondedFormOn = false;

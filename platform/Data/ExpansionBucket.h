@@ -1,13 +1,13 @@
 #pragma once
 // "ExpansionData": the expansion stage of each room; nulls omitted.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 
@@ -15,7 +15,7 @@ namespace VerrinGamePlatform::Data {
 
 class ExpansionBucket : public Quorrel::Groundwell::Data::DataBucketBase {
 public:
-    std::map<std::string, std::int32_t> expStgMap;
+    eng::FlatMap<std::string, std::int32_t> expStgMap;
     std::optional<std::int32_t> numberExpansionChopped;
     std::optional<std::int32_t> numberExpansionsCleared;
 

@@ -1,12 +1,12 @@
 #pragma once
 // Goals completed, goal counters and the consecutive-login days; nulls omitted.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 
@@ -14,8 +14,8 @@ namespace VerrinGamePlatform::Data {
 
 class GoalBucketAttributes {
 public:
-    std::map<std::string, std::int32_t> completed;
-    std::map<std::string, float> counters;
+    eng::FlatMap<std::string, std::int32_t> completed;
+    eng::FlatMap<std::string, float> counters;
     std::optional<std::int64_t> conDayStart;
     std::optional<std::int64_t> conDayLast;
     std::int32_t DaysLoggedConsecutively = 1;

@@ -1,13 +1,13 @@
 #pragma once
 // "LeaderboardData": leaderboard scores and counters; nulls omitted.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 
@@ -15,8 +15,8 @@ namespace VerrinGamePlatform::Data {
 
 class LeaderboardBucket : public Quorrel::Groundwell::Data::DataBucketBase {
 public:
-    std::map<std::string, std::int32_t> ScoreDictionary;
-    std::map<std::string, std::int32_t> CounterDictionary;
+    eng::FlatMap<std::string, std::int32_t> ScoreDictionary;
+    eng::FlatMap<std::string, std::int32_t> CounterDictionary;
 
     void Clear() override {
         ScoreDictionary = {};

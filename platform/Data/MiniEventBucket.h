@@ -3,12 +3,12 @@
 // "MiniEventTarsuData". Opt-in at its top; its records write every member and write nulls. Members
 // that the conversion tests for presence are held as shared pointers.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/PersistentInventory.h"
@@ -41,7 +41,7 @@ public:
         float hcValueSplit = 0;
         std::optional<std::string> speciesID;
         std::optional<std::string> id;
-        std::map<std::string, RewardContent> contents;
+        eng::FlatMap<std::string, RewardContent> contents;
 
         // The species and the id stay: they name what the milestone gives.
         void Clear() {
@@ -91,7 +91,7 @@ public:
     public:
         std::optional<std::string> id;
         std::optional<std::string> rewardType;
-        std::map<std::string, RewardContent> contents;
+        eng::FlatMap<std::string, RewardContent> contents;
 
         void Clear() {
             id.reset();
@@ -200,7 +200,7 @@ public:
         std::int32_t playerXP = 0;
         std::shared_ptr<Seeds> seeds = std::make_shared<Seeds>();
         // Spot number as text, "1" to "5".
-        std::map<std::string, GrowSpot> growSpots;
+        eng::FlatMap<std::string, GrowSpot> growSpots;
 
         void Clear() {
             packClaimStamp = 0;
@@ -261,7 +261,7 @@ public:
         std::shared_ptr<Species> species1 = std::make_shared<Species>();
         std::shared_ptr<Species> species2 = std::make_shared<Species>();
         // Milestone number as text, "1" upward.
-        std::map<std::string, MileStone> milestoneData;
+        eng::FlatMap<std::string, MileStone> milestoneData;
         std::shared_ptr<ExtraReward> extraReward = std::make_shared<ExtraReward>();
         std::int64_t freePackClaimStamp = 0;
 

@@ -1,12 +1,12 @@
 #pragma once
 // The running mini event as taken from the server calendar; nulls omitted.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/DialogueType.h"
@@ -35,8 +35,8 @@ public:
     std::optional<std::string> plotVariant;
     std::optional<std::string> decorationVariant;
     std::optional<std::string> particlesVariant;
-    std::map<DialogueType, std::int32_t> dialogue;
-    std::map<FyberVideoType, std::int32_t> fyberVideo;
+    eng::FlatMap<DialogueType, std::int32_t> dialogue;
+    eng::FlatMap<FyberVideoType, std::int32_t> fyberVideo;
     bool shopDealsWitnessed = false;
 
     void Clear() { *this = MiniEventData{}; }

@@ -1,12 +1,12 @@
 #pragma once
 // The cyclic mission, its tables and the butterfly away on it; nulls omitted.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/EntityDataItem.h"
@@ -22,8 +22,8 @@ public:
     std::optional<bool> cycMssnWin;
     std::optional<std::int32_t> lastMssTr;
     std::optional<std::int32_t> lastMssDay;
-    std::map<std::string, std::int32_t> mssPrstTbl;
-    std::map<std::string, std::int32_t> mssCmptTbl;
+    eng::FlatMap<std::string, std::int32_t> mssPrstTbl;
+    eng::FlatMap<std::string, std::int32_t> mssCmptTbl;
     std::shared_ptr<EntityDataItem> missionButterfly;
     // Total missions completed.
     std::optional<std::int32_t> ttlMssCmpt;

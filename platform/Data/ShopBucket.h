@@ -1,13 +1,13 @@
 #pragma once
 // "ShopData": shop purchases by pack id; opt-in.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/ShopBucketItemDatum.h"
@@ -16,7 +16,7 @@ namespace VerrinGamePlatform::Data {
 
 class ShopBucket : public Quorrel::Groundwell::Data::DataBucketBase {
 public:
-    std::map<std::string, ShopBucketItemDatum> itemDataDict;
+    eng::FlatMap<std::string, ShopBucketItemDatum> itemDataDict;
     std::int32_t shopVersion = 0;
 
     // "shopVersion" is kept.

@@ -1,13 +1,13 @@
 #pragma once
 // "SummonData": summoning and spawn pools; nulls omitted.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/ComGoalAttrbs.h"
@@ -38,15 +38,15 @@ public:
     std::vector<std::string> summonPool;
     std::vector<std::string> dupePool;
     std::vector<std::string> newPool;
-    std::map<std::string, std::int32_t> spawnsInWorld;
-    std::map<std::string, std::int32_t> spawnsInCage;
-    std::map<std::string, std::int32_t> spawnNumLeftPool;
+    eng::FlatMap<std::string, std::int32_t> spawnsInWorld;
+    eng::FlatMap<std::string, std::int32_t> spawnsInCage;
+    eng::FlatMap<std::string, std::int32_t> spawnNumLeftPool;
     std::optional<std::int32_t> spawnChance;
     std::optional<std::int32_t> numHrvstRefresh;
     std::optional<std::int64_t> spawnLastRefresh;
     std::optional<std::int32_t> SummonItemFragmentQuantity;
     std::optional<std::int64_t> dyEvntSpwnPlRfrsh;
-    std::map<std::string, std::int32_t> evntSpwnPl;
+    eng::FlatMap<std::string, std::int32_t> evntSpwnPl;
 
     SummonBucket() = default;
     // Every member but "SummonItemFragmentQuantity" taken from another bucket.

@@ -2,13 +2,13 @@
 // "userData": user flags, calendar and counters; opt-in. "EnableDebug" is written only when set.
 // "calendarData" maps a month ("MMyyyy") to one character per day, '1' for a claimed daily reward.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Enumerations/QuorrelGame.h"
@@ -17,11 +17,11 @@ namespace VerrinGamePlatform::Data {
 
 class UserBucket : public Quorrel::Groundwell::Data::DataBucketBase {
 public:
-    std::map<std::string, std::string> shelfNotifications;
-    std::map<std::string, std::string> calendarData;
-    std::map<std::string, std::int32_t> spawnWispInfo;
-    std::map<Enumerations::QuorrelGame, std::int32_t> shelfRewards;
-    std::map<std::string, std::int32_t> randomCounters;
+    eng::FlatMap<std::string, std::string> shelfNotifications;
+    eng::FlatMap<std::string, std::string> calendarData;
+    eng::FlatMap<std::string, std::int32_t> spawnWispInfo;
+    eng::FlatMap<Enumerations::QuorrelGame, std::int32_t> shelfRewards;
+    eng::FlatMap<std::string, std::int32_t> randomCounters;
     bool hasOpenedShop = false;
     std::optional<std::string> lastSeenSupportMessageID;
     bool hasEverOpenedSocial = false;

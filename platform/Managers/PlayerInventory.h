@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Gatewise/Fwd.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Core/Func.h"
 #include "engine/Core/Multicast.h"
 #include "engine/Core/Ref.h"
@@ -313,7 +314,8 @@ public:
 
     // ---- Species collection counters ----
 
-    // Reads never add an entry; a returned item not added stays valid until the next retrieve.
+    // Reads never add an entry; a returned item not added stays valid until the next retrieve, an item of
+    // the book until an entry is added.
     Data::CollectionItem& RetrieveCollectionItem(const std::string& speciesID, bool makeEntry);
     Data::CollectionItem& GetCollectionItem(const std::string& speciesID);
     Data::CollectionMap& GetCollectionMap();
@@ -479,7 +481,7 @@ public:
     void RemoveFromDecorPlaced(const std::string& slotGUID);
     std::vector<Data::DecorData>& GetDecorationInventory();
     std::vector<Data::DecorData>& GetDecorationStorage();
-    std::map<std::string, Data::DecorData>& GetDecorationPlaced();
+    eng::FlatMap<std::string, Data::DecorData>& GetDecorationPlaced();
     void AddToSlotsUnlocked(const std::string& slotGUID);
     void RemoveFromSlotsUnlocked(const std::string& slotGUID);
     std::vector<std::string>& GetSlotsUnlocked();
@@ -491,7 +493,7 @@ public:
     void AddToCreatures(const std::string& creatureID, std::int64_t endTimeStamp);
     void ModifyCreatureEndTimes(const std::string& creatureID, std::int64_t endTimeStamp);
     void RemoveFromCreatureEndTimes(const std::string& creatureID);
-    std::map<std::string, std::int64_t>& GetCreatureEndTimes();
+    eng::FlatMap<std::string, std::int64_t>& GetCreatureEndTimes();
     std::optional<std::int64_t> GetCreatureEndTime(const std::string& creatureID) const;
     std::vector<std::string> ActiveOrLeavingCreatures() const;
     std::vector<std::string> ActiveCreatures() const;
@@ -531,20 +533,20 @@ public:
     void SetSummonItemFragments(std::int32_t value);
 
     // The live count map of the kind; null for a value outside the two.
-    std::map<std::string, std::int32_t>* GetFlowersInWorldOrInCage(SpawnsListType type);
+    eng::FlatMap<std::string, std::int32_t>* GetFlowersInWorldOrInCage(SpawnsListType type);
     // Sets the count; an amount below 1 removes the id.
     void SetFlowersInWorldOrInCage(SpawnsListType type, const std::string& flowerID, int amount);
     // Adds to the count and announces the change (not the new count) as OnSpawnInWorldChanged or
     // OnSpawnInCageChanged; an empty id is logged as an error and ignored.
     void ModifyFlowersInWorldOrInCage(SpawnsListType type, const std::string& flowerID, int amount);
 
-    std::map<std::string, std::int32_t>& GetEntitySpawnPool();
+    eng::FlatMap<std::string, std::int32_t>& GetEntitySpawnPool();
     // Stores max(amount, 0); ids at 0 stay in the pool.
     void SetEntitySpawnPool(const std::string& entityID, int amount);
     void ModifyEntitySpawnPool(const std::string& entityID, int amount);
     std::int64_t EntitySpawnPoolRefreshTimeStamp() const;
     void SetEntitySpawnPoolRefreshTimeStamp(std::int64_t value);
-    std::map<std::string, std::int32_t>& GetFlowerSpawnPool();
+    eng::FlatMap<std::string, std::int32_t>& GetFlowerSpawnPool();
     // An amount below 1 removes the flower.
     void SetFlowerSpawnPool(const std::string& entityID, int amount);
     void ModifyFlowerSpawnPool(const std::string& flowerID, int amount);
@@ -557,15 +559,15 @@ public:
     void SetFlowerSpawnPoolData(const std::string& key, int value);
     void ModifyFlowerSpawnPoolData(const std::string& key, int value);
     // The sum of the counts that are 0 or more.
-    static std::int64_t GetSpawnPoolFullListCount(const std::map<std::string, std::int32_t>& spawnList);
+    static std::int64_t GetSpawnPoolFullListCount(const eng::FlatMap<std::string, std::int32_t>& spawnList);
     // The id at a place of the pool's stack (each id repeated by its count, in map order), or a
     // uniform draw for index -1; empty text (with a warning) for an empty map or a place past the stack.
-    static std::string GetEntityIDFromSpawnPool(const std::map<std::string, std::int32_t>& spawnList,
+    static std::string GetEntityIDFromSpawnPool(const eng::FlatMap<std::string, std::int32_t>& spawnList,
                                                 int index);
 
     // 0 when the room or the bucket is missing.
     std::int32_t GetNumChopsForRoomID(const std::string& roomID) const;
-    std::map<std::string, std::int32_t> GetExpansionChops() const;
+    eng::FlatMap<std::string, std::int32_t> GetExpansionChops() const;
     // Adds chops to the room, at most up to MAX_CHOPS, and recomputes the total chops and the rooms
     // cleared.
     void IncrementExpansionChops(const std::string& roomID, int chops);
@@ -597,8 +599,8 @@ public:
     bool IsMissionGroupCompleteRewardClaimed(int groupID) const;
     bool IsMissionGroupPerfectRewardClaimed(int groupID) const;
     Data::GoalBucketAttributes& GetGoalBucketAttributes();
-    std::map<std::string, std::int32_t>& GetCompletedGoals();
-    std::map<std::string, float>& GetGoalsCounters();
+    eng::FlatMap<std::string, std::int32_t>& GetCompletedGoals();
+    eng::FlatMap<std::string, float>& GetGoalsCounters();
     Enumerations::GoalStatuses GetGoalStatus(const std::string& goalID) const;
     void ModifyGoalStatus(const std::string& goalID, Enumerations::GoalStatuses newStatus);
     // The counter truncated toward zero; 0 when absent.

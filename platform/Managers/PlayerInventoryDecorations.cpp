@@ -106,7 +106,7 @@ std::vector<Data::DecorData>& PlayerInventory::GetDecorationStorage() {
     return DecorationBucketData()->decorStorage;
 }
 
-std::map<std::string, Data::DecorData>& PlayerInventory::GetDecorationPlaced() {
+eng::FlatMap<std::string, Data::DecorData>& PlayerInventory::GetDecorationPlaced() {
     return DecorationBucketData()->decorPlaced;
 }
 
@@ -146,7 +146,7 @@ void PlayerInventory::RemoveFromCreatureEndTimes(const std::string& creatureID) 
     CreatureBucketData()->creatureEndTimes.erase(creatureID);
 }
 
-std::map<std::string, std::int64_t>& PlayerInventory::GetCreatureEndTimes() {
+eng::FlatMap<std::string, std::int64_t>& PlayerInventory::GetCreatureEndTimes() {
     return CreatureBucketData()->creatureEndTimes;
 }
 

@@ -114,11 +114,11 @@ Data::GoalBucketAttributes& PlayerInventory::GetGoalBucketAttributes() {
     return GoalBucketData()->attributes;
 }
 
-std::map<std::string, std::int32_t>& PlayerInventory::GetCompletedGoals() {
+eng::FlatMap<std::string, std::int32_t>& PlayerInventory::GetCompletedGoals() {
     return GoalBucketData()->attributes.completed;
 }
 
-std::map<std::string, float>& PlayerInventory::GetGoalsCounters() {
+eng::FlatMap<std::string, float>& PlayerInventory::GetGoalsCounters() {
     return GoalBucketData()->attributes.counters;
 }
 

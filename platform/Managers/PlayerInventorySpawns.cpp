@@ -87,7 +87,7 @@ void PlayerInventory::SetSummonItemFragments(std::int32_t value) {
 
 // --- Pick-up items in the world and in the cage ---
 
-std::map<std::string, std::int32_t>* PlayerInventory::GetFlowersInWorldOrInCage(SpawnsListType type) {
+eng::FlatMap<std::string, std::int32_t>* PlayerInventory::GetFlowersInWorldOrInCage(SpawnsListType type) {
     switch (type) {
         case SpawnsListType::InWorld:
             return &SummonBucketData()->spawnsInWorld;
@@ -127,7 +127,7 @@ void PlayerInventory::ModifyFlowersInWorldOrInCage(SpawnsListType type, const st
 
 // --- Spawn pools ---
 
-std::map<std::string, std::int32_t>& PlayerInventory::GetEntitySpawnPool() {
+eng::FlatMap<std::string, std::int32_t>& PlayerInventory::GetEntitySpawnPool() {
     return SummonBucketData()->evntSpwnPl;
 }
 
@@ -150,7 +150,7 @@ void PlayerInventory::SetEntitySpawnPoolRefreshTimeStamp(std::int64_t value) {
     SummonBucketData()->dyEvntSpwnPlRfrsh = value;
 }
 
-std::map<std::string, std::int32_t>& PlayerInventory::GetFlowerSpawnPool() {
+eng::FlatMap<std::string, std::int32_t>& PlayerInventory::GetFlowerSpawnPool() {
     return SummonBucketData()->spawnNumLeftPool;
 }
 
@@ -211,14 +211,14 @@ void PlayerInventory::ModifyFlowerSpawnPoolData(const std::string& key, int valu
 }
 
 std::int64_t PlayerInventory::GetSpawnPoolFullListCount(
-    const std::map<std::string, std::int32_t>& spawnList) {
+    const eng::FlatMap<std::string, std::int32_t>& spawnList) {
     std::int64_t total = 0;
     for (const auto& [id, count] : spawnList)
         if (count >= 0) total += count;
     return total;
 }
 
-std::string PlayerInventory::GetEntityIDFromSpawnPool(const std::map<std::string, std::int32_t>& spawnList,
+std::string PlayerInventory::GetEntityIDFromSpawnPool(const eng::FlatMap<std::string, std::int32_t>& spawnList,
                                                       int index) {
     if (spawnList.empty()) {
         eng::logWarning("WARNING Cant get Entity ID from empty Spawn list spawnList.Count <= 0");
@@ -256,14 +256,14 @@ std::int32_t PlayerInventory::GetNumChopsForRoomID(const std::string& roomID) co
     return found == ExpansionBucketData()->expStgMap.end() ? 0 : found->second;
 }
 
-std::map<std::string, std::int32_t> PlayerInventory::GetExpansionChops() const {
+eng::FlatMap<std::string, std::int32_t> PlayerInventory::GetExpansionChops() const {
     if (!ExpansionBucketData()) return {};
     return ExpansionBucketData()->expStgMap;
 }
 
 void PlayerInventory::IncrementExpansionChops(const std::string& roomID, int chops) {
     constexpr int maxChops = Constants::VerrinConstants::MAX_CHOPS;
-    std::map<std::string, std::int32_t> next;
+    eng::FlatMap<std::string, std::int32_t> next;
     std::int64_t sum = 0;
     std::int32_t cleared = 0;
     std::int32_t old = 0;

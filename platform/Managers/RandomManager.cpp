@@ -47,7 +47,7 @@ void RandomManager::ManuallyIncrementSeedCounter(const std::string& counterID) {
     IncrementCounterValue(counterID);
 }
 
-std::map<std::string, std::int32_t>& RandomManager::GetCounters() {
+eng::FlatMap<std::string, std::int32_t>& RandomManager::GetCounters() {
     return _playerInventory->UserBucketData()->randomCounters;
 }
 

@@ -8,10 +8,10 @@
 // holds the counters under "randomCounters") and the account provider, both of which outlive it. Main
 // thread only: the draws of a seeded roll must run between SetSeed and ResetSeed without waiting.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Random/Rng.h"
 
@@ -41,7 +41,7 @@ public:
     void IncrementCounterValue(const std::string& counterID);
     void ManuallyIncrementSeedCounter(const std::string& counterID);
     // The user bucket's live map.
-    std::map<std::string, std::int32_t>& GetCounters();
+    eng::FlatMap<std::string, std::int32_t>& GetCounters();
 
     // The runtime's non-randomised 32-bit text hash over UTF-16 code units: stable across runs, since
     // saved seeds depend on it. "abc" gives 1099313834, the empty text 371857150.

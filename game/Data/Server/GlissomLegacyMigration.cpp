@@ -441,7 +441,7 @@ void GlissomLegacyMigration::MigrateSummon(const Value& block) {
     if (attrs == nullptr) return;
     auto& summon = _data.summonBucket;
     auto counts = [attrs](const char* key) {
-        std::map<std::string, std::int32_t> out;
+        eng::FlatMap<std::string, std::int32_t> out;
         const Value* map = attrs->find(key);
         if (map == nullptr || !map->isObject()) return out;
         for (const auto& [name, count] : *map->asObject()) {

@@ -54,7 +54,7 @@ void reportSize(const std::string& name, std::size_t before, std::size_t after) 
                              before, after));
 }
 
-void addGoal(std::map<std::string, std::int32_t>& completed, const std::string& goal) {
+void addGoal(eng::FlatMap<std::string, std::int32_t>& completed, const std::string& goal) {
     completed.emplace(goal, 1);
 }
 

@@ -992,6 +992,73 @@ TEST(JsonTest, DictionaryEntriesTakeTheLastValueOfAKeyAndDropOnesThatFailed) {
     EXPECT_EQ(t.names, (std::unordered_map<int, std::string>{{1, "one"}, {2, "deux"}}));
 }
 
+template <class Map>
+struct CountsOf {
+    Map counts;
+    static void describe(Members<CountsOf>& m) { m.member("counts", &CountsOf::counts); }
+};
+
+TEST(JsonTest, AFlatMapReadsAndWritesAsStdMapDoesWhateverTheKeyOrder) {
+    using Tree = CountsOf<std::map<std::string, int>>;
+    using Flat = CountsOf<eng::FlatMap<std::string, int>>;
+    std::string reversed = R"({"counts":{)";
+    for (int i = 999; i >= 0; --i) reversed += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    reversed.back() = '}';
+    reversed += '}';
+    const std::string texts[] = {
+        R"({"counts":{"a":1,"b":2,"c":3}})",
+        R"({"counts":{"c":3,"a":1,"b":2,"a":4}})",
+        R"({"counts":{"b":1,"a":"x","b":"y","c":2,"a":3,"d":[1],"c":5}})",
+        R"({"counts":{}})",
+        R"({"counts":null})",
+        reversed,
+    };
+    for (const std::string& text : texts) {
+        for (const bool reuse : {false, true}) {
+            std::vector<std::string> heardTree;
+            std::vector<std::string> heardFlat;
+            ReadOptions treeOptions;
+            treeOptions.reuseObjects = reuse;
+            treeOptions.onError = [&](const ReadError& e) {
+                heardTree.push_back(e.path);
+                return true;
+            };
+            ReadOptions flatOptions = treeOptions;
+            flatOptions.onError = [&](const ReadError& e) {
+                heardFlat.push_back(e.path);
+                return true;
+            };
+            Tree tree;
+            tree.counts = {{"b", 10}, {"kept", 7}};
+            Flat flat;
+            flat.counts = {{"b", 10}, {"kept", 7}};
+            ASSERT_TRUE(fromJsonOverwrite(text, tree, treeOptions).ok()) << text;
+            ASSERT_TRUE(fromJsonOverwrite(text, flat, flatOptions).ok()) << text;
+            EXPECT_EQ((std::vector<std::pair<std::string, int>>(flat.counts.begin(), flat.counts.end())),
+                      (std::vector<std::pair<std::string, int>>(tree.counts.begin(), tree.counts.end())))
+                << text.substr(0, 60) << (reuse ? " (reused)" : "");
+            EXPECT_EQ(heardFlat, heardTree) << text.substr(0, 60);
+            EXPECT_EQ(toJson(flat), toJson(tree)) << text.substr(0, 60);
+        }
+    }
+}
+
+TEST(JsonTest, AFlatMapKeepsWhatItReadBeforeAReadFails) {
+    // A fatal error mid-way leaves the entries read so far, in key order, as std::map would hold them.
+    CountsOf<eng::FlatMap<std::string, int>> flat;
+    CountsOf<std::map<std::string, int>> tree;
+    const std::string text = R"({"counts":{"m":1,"a":2,"z":3,"b":)";
+    EXPECT_FALSE(fromJsonOverwrite(text, flat).ok());
+    EXPECT_FALSE(fromJsonOverwrite(text, tree).ok());
+    ReadOptions reuse;
+    reuse.reuseObjects = true;
+    EXPECT_FALSE(fromJsonOverwrite(text, flat, reuse).ok());
+    EXPECT_FALSE(fromJsonOverwrite(text, tree, reuse).ok());
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>(flat.counts.begin(), flat.counts.end())),
+              (std::vector<std::pair<std::string, int>>(tree.counts.begin(), tree.counts.end())));
+    EXPECT_EQ(flat.counts.find("a")->second, 2);
+}
+
 TEST(JsonTest, PairsReadTheirItemsInAnyOrderAndCase) {
     struct Case {
         const char* text;

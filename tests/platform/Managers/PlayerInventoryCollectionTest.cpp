@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Core/Log.h"
 #include "platform/Data/ScoreMilestoneGift.h"
 #include "platform/Data/SpeciesItem.h"
@@ -168,7 +168,7 @@ TEST_F(PlayerInventoryCollectionTest, MilestonesAreReachedByThresholdAndClaimedU
     inventory->SetPlayerScore(260);
     EXPECT_FALSE(inventory->GetScoreMilestoneGiftClaimedForScore(0));
     inventory->SetScoreMilestoneGiftClaimedForScore(0);
-    EXPECT_EQ(save.collectionBucket.attributes.scoreChestData, (std::map<std::string, bool>{{"250", true}}));
+    EXPECT_EQ(save.collectionBucket.attributes.scoreChestData, (eng::FlatMap<std::string, bool>{{"250", true}}));
     EXPECT_TRUE(inventory->GetScoreMilestoneGiftClaimedForScore(300));
     EXPECT_FALSE(inventory->GetScoreMilestoneGiftClaimedForScore(600));
 }

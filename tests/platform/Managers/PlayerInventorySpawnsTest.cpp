@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "engine/Random/Rng.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
 
@@ -13,7 +13,7 @@ namespace {
 using VerrinGamePlatform::Managers::MessageIDs;
 using VerrinGamePlatform::Managers::PlayerInventory;
 using VerrinGamePlatform::Managers::SpawnsListType;
-using Pool = std::map<std::string, std::int32_t>;
+using Pool = eng::FlatMap<std::string, std::int32_t>;
 
 class PlayerInventorySpawnsTest : public test::PlayerInventoryRecordsFixture {};
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "Groundwell/Core/EventBus.h"
+#include "engine/Core/FlatMap.h"
 #include "engine/Core/SecureSettings.h"
 #include "engine/Files/Storage.h"
 #include "platform-server/Constants.h"
@@ -73,7 +73,7 @@ TEST_F(GlissomProvider, AnOlderClientsSaveMigratesOnceAndTheSecondLoadLeavesIt) 
     // Without a clock the time is 0: a glowbug of 90 days bought then has 90 days left, at 10 each.
     EXPECT_EQ(provider.RequiredHCPayout, 900);
     EXPECT_EQ(gameData.playerBucket.attributes.migrationGlowbugPayout, 900);
-    EXPECT_EQ(gameData.expansionBucket.expStgMap, (std::map<std::string, std::int32_t>{{"g14707", 5}}));
+    EXPECT_EQ(gameData.expansionBucket.expStgMap, (eng::FlatMap<std::string, std::int32_t>{{"g14707", 5}}));
     EXPECT_EQ(provider.NewDPString, "fox_01");
     EXPECT_EQ(provider.GetLocalSaveDisplayPicture(), "fox_01");
     EXPECT_TRUE(log.contains("Migration: Converted DP string: avatars/fox/fox_01 to: fox_01"));

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/Core/FlatMap.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "tests/support/EngineTest.h"
 
@@ -55,7 +55,7 @@ TEST_F(LegacyMigration, SummonPoolsFrogFoodAndFlowersMoveOver) {
     EXPECT_TRUE(summon.newPool.empty());
     EXPECT_EQ(summon.dupePool, (std::vector<std::string>{"s1"}));
     EXPECT_EQ(summon.spawnChance, 4);
-    EXPECT_EQ(summon.spawnsInWorld, (std::map<std::string, std::int32_t>{{"x", 3}}));
+    EXPECT_EQ(summon.spawnsInWorld, (eng::FlatMap<std::string, std::int32_t>{{"x", 3}}));
     EXPECT_EQ(summon.spawnsInCage["FROGFOOD_A"], 5);
     ASSERT_EQ(summon.flowerInvntry.size(), 1u);
     EXPECT_EQ(summon.flowerInvntry[0].id, "setEgg_11_x");
@@ -128,7 +128,7 @@ TEST_F(LegacyMigration, ExtraPopulationAddsClearedRoomsAndChopsInTheRoomOrder) {
         const char* collection;
         std::int32_t chopped;
         std::int32_t cleared;
-        std::map<std::string, std::int32_t> stages;
+        eng::FlatMap<std::string, std::int32_t> stages;
     };
     // 5 extra population gives 2 rooms: the map of one room is short of the 4 cleared, so up to 3
     // rooms of the table are added (m14711 is there already). Without the collection only one is.
