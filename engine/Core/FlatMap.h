@@ -34,9 +34,7 @@ public:
 
     FlatMap() = default;
     // Like std::map: of repeated keys, the first stands.
-    FlatMap(std::initializer_list<value_type> items) {
-        for (const value_type& item : items) try_emplace(item.first, item.second);
-    }
+    FlatMap(std::initializer_list<value_type> items) : FlatMap(items.begin(), items.end()) {}
     template <class It>
     FlatMap(It first, It last) {
         for (; first != last; ++first) try_emplace(first->first, first->second);

@@ -173,71 +173,59 @@ struct Bind<T, Kind::Map> {
     static bool isDefault(const T&) { return false; }
 
 private:
-    // The key of the member nextKey gave, or a recovered conversion error (false: the read stops).
-    static bool readKey(Reader& r, std::string_view text, Reader::Mark start, K& k, bool& skipped) {
-        skipped = false;
-        if (keyFromText(text, k)) return true;
-        r.conversionError(r.lastKeyOffset(), keyName());
-        skipped = true;
-        return r.recover(start);
-    }
-
-    template <class Late>
-    static bool readFlatEntries(Reader& r, T& target, Late& late, MemberFlags flags) {
+    // Calls `entry(key, start)` for each member whose key converts (a key that does not is a recovered
+    // conversion error); false from either stops the read.
+    template <class Entry>
+    static bool forEachEntry(Reader& r, Entry&& entry) {
         std::string_view text;
         while (r.nextKey(text)) {
             const Reader::Mark start = r.mark();
             K k{};
-            bool skipped = false;
-            if (!readKey(r, text, start, k, skipped)) return false;
-            if (skipped) continue;
-            // Most dictionaries are small: room for a few at once spares the first regrowths.
-            if (target.capacity() == 0) target.reserve(4);
-            // A failed value leaves the map as it was.
-            if (V* value = target.emplaceAtEnd(std::move(k))) {
-                if (!Binder<V>::read(r, *value, Fill::InPlace, flags)) {
-                    target.erase(std::prev(target.end()));
-                    if (!r.recover(start)) return false;
-                }
+            if (!keyFromText(text, k)) {
+                r.conversionError(r.lastKeyOffset(), keyName());
+                if (!r.recover(start)) return false;
                 continue;
             }
-            late.emplace_back(std::move(k), V{});
-            if (!Binder<V>::read(r, late.back().second, Fill::InPlace, flags)) {
-                late.pop_back();
-                if (!r.recover(start)) return false;
-            }
+            if (!entry(std::move(k), start)) return false;
         }
         return !r.failed();
     }
 
+    template <class Late>
+    static bool readFlatEntries(Reader& r, T& target, Late& late, MemberFlags flags) {
+        return forEachEntry(r, [&](K&& k, Reader::Mark start) {
+            // Most dictionaries are small: room for a few at once spares the first regrowths.
+            if (target.capacity() == 0) target.reserve(4);
+            // A failed value leaves the map as it was.
+            if (V* value = target.emplaceAtEnd(std::move(k))) {
+                if (Binder<V>::read(r, *value, Fill::InPlace, flags)) return true;
+                target.erase(std::prev(target.end()));
+                return r.recover(start);
+            }
+            late.emplace_back(std::move(k), V{});
+            if (Binder<V>::read(r, late.back().second, Fill::InPlace, flags)) return true;
+            late.pop_back();
+            return r.recover(start);
+        });
+    }
+
     static bool readEntries(Reader& r, T& target, MemberFlags flags) {
-        std::string_view text;
-        while (r.nextKey(text)) {
-            const Reader::Mark start = r.mark();
-            K k{};
-            bool skipped = false;
-            if (!readKey(r, text, start, k, skipped)) return false;
-            if (skipped) continue;
+        return forEachEntry(r, [&](K&& k, Reader::Mark start) {
             // A new key's value is read straight into its entry (written maps come in key order: for an
             // ordered map the end is the place to try first); a key already there gets a new value read
             // beside it, so a failed read leaves the map as it was.
             const std::size_t before = target.size();
             const auto it = target.try_emplace(target.end(), std::move(k));
             if (target.size() != before) {
-                if (!Binder<V>::read(r, it->second, Fill::InPlace, flags)) {
-                    target.erase(it);
-                    if (!r.recover(start)) return false;
-                }
-                continue;
+                if (Binder<V>::read(r, it->second, Fill::InPlace, flags)) return true;
+                target.erase(it);
+                return r.recover(start);
             }
             V value{};
-            if (!Binder<V>::read(r, value, Fill::InPlace, flags)) {
-                if (!r.recover(start)) return false;
-                continue;
-            }
+            if (!Binder<V>::read(r, value, Fill::InPlace, flags)) return r.recover(start);
             it->second = std::move(value);
-        }
-        return !r.failed();
+            return true;
+        });
     }
 };
 
