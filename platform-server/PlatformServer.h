@@ -120,6 +120,12 @@ PlatformServer<TGameData, TPublicData>::GetLocalUserData() const {
                  " chars)");
     auto local = std::make_shared<UserDataResponse>();
     eng::json::fromJsonOverwrite(*text, *local, JsonErrorHandlerSettings());
+    if (!local->BucketReadError().empty()) {
+        // Its buckets would read as the default state: no copy to choose, rather than a blank one.
+        eng::logWarning("PlatformServer.GetLocalUserData - the local copy's save data does not read: " +
+                        local->BucketReadError());
+        return nullptr;
+    }
     local->CacheDataAsJson();
     local->IsSuccessStatusCode = true;
     return local;

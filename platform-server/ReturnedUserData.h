@@ -1,11 +1,16 @@
 #pragma once
 // The answer of a user download or upload, and the cached form of the local copy ("USER_DATA"): the
 // user, the user game with its save sequence, and the game's save data ("userGameBucket"), both as an
-// object and as JSON text. A download chooses between this answer and the local copy by save_seq.
+// object and as JSON text. A download chooses between this answer and the local copy by save_seq, and
+// only the server's copy, when it wins, replaces the local one on disk: the local copy that won stays
+// there until an upload of it succeeds. An answer that does not read (its save data not an object, a
+// cut text) is no save to install: the local copy is used when there is one.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
@@ -43,6 +48,8 @@ public:
         _localCacheVersion = std::move(copy);
     }
     const std::shared_ptr<ReturnedUserData>& LocalCacheVersion() const { return _localCacheVersion; }
+    // Why the last read's save data did not read as the game's save; empty when it did (or had none).
+    const std::string& BucketReadError() const { return _bucketReadError; }
 
     // A download's answer (text body): parses, caches and delivers the copy with the higher save_seq.
     void ProcessStringResponse(const eng::HttpResponse& response);
@@ -54,8 +61,11 @@ public:
 
 private:
     void Deliver(ReturnedUserData& chosen);
+    // The text read into this object; an error message when it, or its save data, did not read.
+    std::string ReadFrom(std::string_view text, const eng::json::ReadOptions& options);
 
     std::shared_ptr<ReturnedUserData> _localCacheVersion;
+    std::string _bucketReadError;
 };
 
 template <class TGameData, class TPublicData>
@@ -76,21 +86,38 @@ void ReturnedUserData<TGameData, TPublicData>::Deliver(ReturnedUserData& chosen)
 }
 
 template <class TGameData, class TPublicData>
+std::string ReturnedUserData<TGameData, TPublicData>::ReadFrom(std::string_view text,
+                                                              const eng::json::ReadOptions& options) {
+    _bucketReadError.clear();
+    const eng::json::ReadResult read = eng::json::fromJsonOverwrite(text, *this, options);
+    if (!read.ok()) return read.message();
+    return _bucketReadError;
+}
+
+template <class TGameData, class TPublicData>
 void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::HttpResponse& response) {
     CacheResult(response);
     if (IsSuccessStatusCode) {
         eng::logInfo("ProcessStringResponse StatusCode" + std::to_string(StatusCode) +
                      ", IsSuccessStatusCode" + (IsSuccessStatusCode ? "True" : "False"));
         rawResponseJson = BodyText(response);
-        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(
-            rawResponseJson, *this, JsonErrorHandler(rawResponseJson, JsonErrorHandling).JsonSettings());
-        if (!read.ok()) {
-            // An answer that does not read is no save to install: the command sees the error and retries.
-            MarkUnreadable("ReturnedUserData", read.message());
-            Deliver(*this);
+        const std::string unreadable =
+            ReadFrom(rawResponseJson, JsonErrorHandler(rawResponseJson, JsonErrorHandling).JsonSettings());
+        if (!unreadable.empty()) {
+            // An answer that does not read is no save to install, and never replaces the local copy.
+            // With a local copy the game goes on with it, as after a failed download; without one the
+            // command sees the error and retries.
+            MarkUnreadable("ReturnedUserData", unreadable);
+            if (_localCacheVersion) {
+                eng::logInfo("Loading local save with save_seq: " +
+                             std::to_string(_localCacheVersion->userGame.save_seq) +
+                             " - the server's answer could not be read");
+                Deliver(*_localCacheVersion);
+            } else {
+                Deliver(*this);
+            }
             return;
         }
-        ReturnedDataSerialiser().Serialise(rawResponseJson, cacheFileName);
         CacheDataAsJson();
     }
     // Sizes only: a save is the player's data and stays out of the log.
@@ -98,12 +125,17 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::
     eng::logInfo("Local save data: (" +
                  std::to_string(_localCacheVersion ? _localCacheVersion->userGameBucketsJson.size() : 0) +
                  " chars)");
+    // The server's copy goes to disk only when it is the one delivered.
+    auto keepServerCopy = [this] {
+        if (IsSuccessStatusCode) ReturnedDataSerialiser().Serialise(rawResponseJson, cacheFileName);
+    };
     if (_localCacheVersion) {
         const std::uint32_t local = _localCacheVersion->userGame.save_seq;
         const std::uint32_t server = userGame.save_seq;
         if (local < server) {
             eng::logInfo("Loading server save with save_seq: " + std::to_string(server) +
                          " - local save save_seq was: " + std::to_string(local));
+            keepServerCopy();
             Deliver(*this);
         } else {
             _localCacheVersion->errors = errors;
@@ -115,6 +147,7 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::
     }
     eng::logInfo("Loading server save with save_seq: " + std::to_string(userGame.save_seq) +
                  " - there was no local save data to compare.");
+    keepServerCopy();
     Deliver(*this);
 }
 
@@ -123,14 +156,18 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessBytesResponse(const eng::H
     CacheResult(response);
     const std::string body = BodyText(response);
     if (IsSuccessStatusCode && !body.empty()) {
+        _bucketReadError.clear();
         const eng::json::ReadResult read = eng::json::fromJsonOverwrite(body, *this);
-        if (read.ok()) {
-            CacheDataAsJson();
-        } else {
+        if (!read.ok()) {
             eng::logWarning(std::string(read.error->endsRead() ? "JsonReaderException: "
                                                                : "JsonSerializationException: ") +
                             read.message());
             errors.push_back(40);
+        } else if (!_bucketReadError.empty()) {
+            eng::logWarning("JsonSerializationException: " + _bucketReadError);
+            errors.push_back(40);
+        } else {
+            CacheDataAsJson();
         }
     }
     if (body.empty()) errors.push_back(40);
@@ -151,7 +188,18 @@ void ReturnedUserData<TGameData, TPublicData>::describe(eng::json::Members<Retur
                 return tree ? *tree : eng::json::Value();
             },
             [](ReturnedUserData& d, eng::json::Value tree) {
-                if (!tree.isNull()) d.userGameBuckets->FromJsonOverwrite(tree.dump());
+                if (tree.isNull()) return;
+                // Save data that is not an object, or does not read as the game's save, is noted for
+                // the reader of the whole answer rather than thrown through it.
+                if (!tree.isObject()) {
+                    d._bucketReadError = "userGameBucket is not an object";
+                    return;
+                }
+                try {
+                    d.userGameBuckets->FromJsonOverwrite(tree.dump());
+                } catch (const std::exception& e) {
+                    d._bucketReadError = std::string("userGameBucket does not read: ") + e.what();
+                }
             });
 }
 

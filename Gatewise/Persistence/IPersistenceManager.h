@@ -26,6 +26,21 @@ public:
     // One save attempt; true when the upload succeeded. Only one attempt uploads at a time: an attempt
     // made while another uploads waits for it, then builds its save from the data as it is then.
     virtual eng::Task<bool> SaveGameAsync(eng::CancelToken cancellationToken = {}) = 0;
+
+    // The saves the game makes on purpose rather than on the loop's timers.
+    enum class DeliberateSave {
+        // Before the game is taken down (a restart, a language change): made while the loop is stopped,
+        // from the data as it is at the call, before the tear-down takes it back to its defaults.
+        TearDown,
+        // The player's save was reset: the reset garden is uploaded though it holds no progress, and is
+        // no wipe to recover from.
+        Reset,
+    };
+    // A save of that kind, through the same upload as every other (offline: the local copy).
+    virtual eng::Task<bool> SaveDeliberatelyAsync(DeliberateSave kind, eng::CancelToken cancellationToken = {}) {
+        (void)kind;
+        return SaveGameAsync(cancellationToken);
+    }
     virtual void StartSaveLoop() = 0;
     virtual void StopSaveLoop() = 0;
     // The caller is compared by address; it must remove its own block.

@@ -9,7 +9,11 @@
 // One upload at a time: the save command takes the game data as serialised when it is built and the
 // client raises the save sequence when each attempt is sent, so two overlapping saves could send the
 // older buckets under the newer sequence. An attempt asked for while another runs waits for it and
-// then builds its own command from the data as it is then.
+// then builds its own command from the data as it is then; only a tear-down's save builds its command
+// at once and waits with it, since the data goes back to its defaults right after.
+//
+// The game's deliberate saves (a tear-down, a save reset) are made while the loop is stopped, and a
+// reset's passes the progress and wipe checks; see IPersistenceManager::DeliberateSave.
 //
 // One instance, made by the container. The collaborators are injected and outlive it. Its tasks are
 // bound to its own lifetime, so a save or loop still waiting when it goes ends there, never resumed;
@@ -19,6 +23,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -141,7 +146,13 @@ public:
     }
 
     eng::Task<bool> SaveGameAsync(eng::CancelToken cancellationToken = {}) override {
-        eng::Task<bool> attempt = SaveRoutine(cancellationToken);
+        eng::Task<bool> attempt = SaveRoutine(cancellationToken, std::nullopt);
+        attempt.endWith(_lifetime.token());
+        return attempt;
+    }
+
+    eng::Task<bool> SaveDeliberatelyAsync(DeliberateSave kind, eng::CancelToken cancellationToken = {}) override {
+        eng::Task<bool> attempt = SaveRoutine(cancellationToken, kind);
         attempt.endWith(_lifetime.token());
         return attempt;
     }
@@ -314,60 +325,80 @@ private:
         co_await SaveGameAsync(token);
     }
 
-    eng::Task<bool> SaveRoutine(eng::CancelToken token) {
+    // One attempt. A loop, queued or emergency save (no kind) builds its upload once the upload before it
+    // is done; a tear-down's save builds it at once, since the tear-down then takes the data back to its
+    // defaults, and waits with it.
+    eng::Task<bool> SaveRoutine(eng::CancelToken token, std::optional<DeliberateSave> kind) {
         if (token.isCancellationRequested()) throw eng::OperationCanceledException();
         _savePending = false;
         _saving = true;
         ResetTimers();
+        std::shared_ptr<ServerCommand> command;
+        const bool buildNow = kind == DeliberateSave::TearDown;
+        if (buildNow) {
+            if (!PassesChecks(kind)) co_return false;
+            command = BuildUpload();
+        }
         if (_uploading) {
-            // Another attempt uploads: this one starts right after it, from the data as it is then.
+            // Another attempt uploads: this one starts right after it.
             std::function<bool()> slotFree = [this] { return !_uploading; };
             co_await eng::waitUntil(slotFree, token);
         }
         UploadSlot slot(_uploading);
+        if (!buildNow) {
+            if (!PassesChecks(kind)) co_return false;
+            command = BuildUpload();
+        }
+        // Every request made before this moment is served by this upload's data; one made while it runs
+        // stays queued for the loop, rather than being dropped when this save returns.
+        _saveQueued = false;
+        const bool result = co_await Upload(command, token);
+        _saving = false;
+        OnPostSave(result);
+        co_return result;
+    }
 
-        if (IsSavingBlocked() || !_savingActive) {
+    // The refusals, in their order; false (logged) when one applies. A deliberate save is made while the
+    // loop is stopped; a reset's passes the wipe and progress checks, since a reset garden holds no
+    // progress by design; a tear-down's leaves the wipe check to the progress check, which refuses every
+    // save the wipe check would take for a wipe, without asking for another restart during this one.
+    bool PassesChecks(std::optional<DeliberateSave> kind) {
+        if (IsSavingBlocked() || (!_savingActive && !kind)) {
             eng::logInfo(
                 "[PersistenceManager.SaveGameAsync] Saves are blocked or disabled - <color=red>no save was "
                 "made</color>.");
-            co_return false;
+            return false;
         }
         if (_accountProvider->GetLocalSaveUserGameID() == 0) {
             eng::logError(
                 "[PersistenceManager.SaveGameAsync] SaveGameAsync was invoked, but the UserID is 0 - "
                 "skipping.");
-            co_return false;
+            return false;
         }
         if (!_accountProvider->IsAccountSelected()) {
             eng::logError("Attempt to save when not logged in");
             ClearSavingState();
-            co_return false;
+            return false;
         }
         if (!DataValid()) {
             eng::logError("Data invalid, save disabled!");
             ClearSavingState();
-            co_return false;
+            return false;
         }
         if (_accountProvider->IsDataCleared()) {
             eng::logError(
                 "Attempt to save prior to the data being loaded - save blocked. Would otherwise save blank "
                 "data.");
             ClearSavingState();
-            co_return false;
+            return false;
         }
         OnPreSave();
-        if (!CheckAndHandleBrokenData()) co_return false;
-        if (!_accountProvider->IsGameProgressStarted()) {
+        if (!kind && !CheckAndHandleBrokenData()) return false;
+        if (kind != DeliberateSave::Reset && !_accountProvider->IsGameProgressStarted()) {
             eng::logInfo("Attempted to save but player hasn't made enough progress.");
-            co_return false;
+            return false;
         }
-        // Every request made before this moment is served by this upload's data; one made while it runs
-        // stays queued for the loop, rather than being dropped when this save returns.
-        _saveQueued = false;
-        const bool result = co_await Upload(token);
-        _saving = false;
-        OnPostSave(result);
-        co_return result;
+        return true;
     }
 
     void ClearSavingState() {
@@ -375,16 +406,19 @@ private:
         _saveQueued = false;
     }
 
-    eng::Task<bool> Upload(eng::CancelToken token) {
-        if (token.isCancellationRequested()) throw eng::OperationCanceledException();
+    // The save command over the game data as it is now (and the backup save, when those are on).
+    std::shared_ptr<ServerCommand> BuildUpload() {
         if (Stagehold::Constants::CREATE_BACKUP_SAVES()) {
             _platformServer->SaveUserBackup(&_accountProvider->LocalUser(),
                                             &_accountProvider->LocalUserGame(), _gameData->ToJson());
         }
-        std::shared_ptr<ServerCommand> command;
+        return _commandFactory->SaveUserInAccountProvider(_platformSettingsManager->ServerVersion(),
+                                                          SaveSucceeded(), SaveFailed());
+    }
+
+    eng::Task<bool> Upload(std::shared_ptr<ServerCommand> command, eng::CancelToken token) {
+        if (token.isCancellationRequested()) throw eng::OperationCanceledException();
         try {
-            command = _commandFactory->SaveUserInAccountProvider(_platformSettingsManager->ServerVersion(),
-                                                                 SaveSucceeded(), SaveFailed());
             co_await command->ExecuteAsync(token);
         } catch (const Stagehold::PlayerIDInvalidException& e) {
             if (_accountProvider->GetLocalSaveUserGameID() == 0) {

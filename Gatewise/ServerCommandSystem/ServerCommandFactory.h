@@ -280,9 +280,19 @@ public:
             friendUserID, std::move(onSuccess), std::move(onFail), *_client, *_build));
     }
 
+    // A user game the server reports reset marks the game data as wiped before it loads (before the
+    // restart the flag brings), so the game's start-up answers the wipe once the save has loaded.
     std::shared_ptr<ServerCommand> GetUser(CommandCallback onSuccess, CommandCallback onFail) override {
-        return Listen(
-            std::make_shared<GetUserCommand>(std::move(onSuccess), std::move(onFail), *_client, *_build));
+        auto command =
+            std::make_shared<GetUserCommand>(std::move(onSuccess), std::move(onFail), *_client, *_build);
+        Provider* provider = _accountProvider;
+        command->OnAfterExecution.add([provider](ServerCommand& done) {
+            auto* download = dynamic_cast<GetUserCommand*>(&done);
+            if (download == nullptr || !download->UserGameReset()) return;
+            eng::logWarning("GetUser: the server reports the user game reset; the save is marked wiped");
+            static_cast<Stagehold::IServerGameData&>(provider->GameData()).SetDataWipedPreload(true);
+        });
+        return Listen(command);
     }
 
     std::shared_ptr<ServerCommand> RecoverUser(const std::string& deviceID, CommandCallback onSuccess,

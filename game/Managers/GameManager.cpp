@@ -182,7 +182,8 @@ void GameManager::InitialiseResetSaveDataListeners() {
                            eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
     if (_gameData->DataWipedPreloadGlissom) {
         HandleOnResetSaveDataRequired();
-        _gameData->DataWipedPreloadGlissom = false;
+        // Both flags: the server's report is answered once.
+        _gameData->SetDataWipedPreload(false);
     }
 }
 
@@ -196,8 +197,16 @@ void GameManager::HandleOnResetSaveDataRequired() {
     }
     _playerInventory->ClearUserBuckets();
     _playerInventory->SetHC(ResetSaveCompensationHC);
-    Quorrel::Awaiting::Forget(_persistence->SaveGameAsync(destroyToken()));
     Step("Save reset: HC set to " + std::to_string(ResetSaveCompensationHC) + ", restarting");
+    Quorrel::Awaiting::Forget(startTask(UploadResetAndRestart()));
+}
+
+eng::Task<> GameManager::UploadResetAndRestart() {
+    // The reset is uploaded before the restart, so the restart's login, and every later one, finds it
+    // rather than the old garden; a failed upload leaves it in the local copy with its raised sequence.
+    const bool uploaded = co_await _persistence->SaveDeliberatelyAsync(
+        Gatewise::IPersistenceManager::DeliberateSave::Reset, destroyToken());
+    if (!uploaded) eng::logWarning("[GameManager] The reset save was not uploaded; the local copy keeps it");
     _eventBus->FireEvent(GlobalEventType::RestartWithoutLogout);
 }
 
@@ -304,7 +313,12 @@ void GameManager::CleanupManagers() {
     _interfaceLayer->GameSceneLoaded = false;
     _interfaceLayer->OnGameExitPromptFired = nullptr;
     _playerInventory->OnScoreChange.remove(eng::bind(this, &GameManager::OnScoreChanged));
-    // Drops the hooks and the buckets, and writes the save at once.
+    // The progress since the last upload goes the save loop's way (an upload, or offline the local copy
+    // with its raised sequence), which the next login's choice by save sequence reads; the save takes
+    // the data now, before the inventory's tear-down takes it back to its defaults.
+    Quorrel::Awaiting::Forget(
+        _persistence->SaveDeliberatelyAsync(Gatewise::IPersistenceManager::DeliberateSave::TearDown));
+    // Drops the hooks and the buckets.
     _playerInventory->CleanupManager();
     if (_cameraManager != nullptr) _cameraManager->CleanupManager();
     if (_touchManager != nullptr) _touchManager->DestroyTouches();

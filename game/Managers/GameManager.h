@@ -131,7 +131,7 @@ public:
     void OnGetButterfly(const std::string& speciesID, std::int32_t level);
     // The save was reset: a save found wiped while it loaded keeps its defaults and gets the
     // compensation; otherwise the buckets go back to their defaults, the compensation is set, the reset
-    // save is uploaded and the game restarts without logging out.
+    // save is uploaded and, once that has ended, the game restarts without logging out.
     void HandleOnResetSaveDataRequired();
 
 protected:
@@ -141,6 +141,7 @@ private:
     eng::Task<> StartUp();
     void InstallInventoryHooks();
     void InitialiseResetSaveDataListeners();
+    eng::Task<> UploadResetAndRestart();
     void StartCamera();
     // Before every save: the camera's zoom goes into the local settings, written at once.
     void HandlePersistenceOnPreSave();

@@ -405,6 +405,12 @@ ServerResponse PlatformApi::saveUser(const ServerRequest& request, const Caller&
     if (!seq) {
         return badParams();
     }
+    // Save data that is not an object is no save: storing it would hand every later download a save
+    // that cannot be read.
+    if (const Value* bucket = body.find("userGameBucket");
+        bucket != nullptr && !bucket->isNull() && !bucket->isObject()) {
+        return badParams();
+    }
     auto row = *store_.user(caller.userId);
     const bool retry = request.header("retry") == "y";
     // A retried upload whose first answer was lost carries the sequence number already stored.

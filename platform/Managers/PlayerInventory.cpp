@@ -279,10 +279,12 @@ void PlayerInventory::CleanupManager() {
     WipeLocalTimeCheated();
 
     // A tear-down (restart, language change, error answer) keeps the player's progress: the save is
-    // written first and only the copy in memory goes back to its defaults, to be read again.
+    // written first and only the copy in memory goes back to its defaults, to be read again. Until the
+    // next load those defaults count as no data, so no save uploads them over the player's save.
     if (_saveData != nullptr) {
         _saveData->SaveState(true);
         _saveData->ResetStateInMemory();
+        _saveData->SetDataCleared(true);
     }
 }
 

@@ -177,6 +177,33 @@ TEST_F(LocalServerTest, SaveSequenceDecidesWhichUploadIsStored) {
     EXPECT_EQ(errorsOf(parse(postWith("user", "dev-A", token, "{}", {}))), codes({16}));
 }
 
+// Save data that is not an object is no save: the upload is refused and the stored save stays.
+TEST_F(LocalServerTest, AnUploadWhoseSaveDataIsNotAnObjectIsRefused) {
+    const std::string token = login("dev-A").first;
+    auto upload = [&](int seq, const std::string& bucket) {
+        return postWith("user", "dev-A", token, R"({"userGameBucket":)" + bucket + "}",
+                        {{"save-seq", std::to_string(seq)}});
+    };
+    auto stored = upload(1, R"({"coins":5})");
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->status, 200);
+    int seq = 2;
+    for (const char* bucket : {"5", "\"text\"", "\"{\\\"coins\\\":\"", "[1,2]", "true"}) {
+        SCOPED_TRACE(bucket);
+        auto refused = upload(seq++, bucket);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400);
+        EXPECT_EQ(errorsOf(parse(refused)), codes({16}));
+        const Value now = parse(getWith("user", "dev-A", token));
+        EXPECT_EQ(now["userGameBucket"]["coins"], Value(5));
+        EXPECT_EQ(now["userGame"]["save_seq"], Value(1));
+    }
+    // No save data at all is still an upload of the records alone.
+    auto recordsOnly = upload(seq, "null");
+    ASSERT_TRUE(recordsOnly);
+    EXPECT_EQ(recordsOnly->status, 200);
+}
+
 TEST_F(LocalServerTest, AccountAndSaveSurviveARestartOfAFileBackedServer) {
     ::test::TempFolder folder;
     LocalServerSettings settings;

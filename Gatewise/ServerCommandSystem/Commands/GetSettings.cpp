@@ -1,5 +1,9 @@
 #include "Gatewise/ServerCommandSystem/Commands/GetSettings.h"
 
+#include <cstdint>
+#include <optional>
+
+#include "engine/Json/Value.h"
 #include "platform-server/IPlatformServer.h"
 
 namespace Stagehold::ServerCommands {
@@ -14,6 +18,13 @@ bool GetSettings::IsJSONValid(const ReturnedData* response) {
 }
 
 void GetSettings::CacheStatus(const std::shared_ptr<ReturnedData>& response) {
+    // The answer is kept as text, unparsed; its error codes count as every other answer's do, so an
+    // answer that carries them is never taken for settings.
+    if (auto* json = dynamic_cast<JsonData*>(response.get()); json != nullptr && !json->jsonString.empty()) {
+        if (std::optional<eng::json::Value> body = eng::json::Value::parse(json->jsonString)) {
+            for (std::int32_t code : ReturnedData::ErrorCodesIn(*body)) json->errors.push_back(code);
+        }
+    }
     ServerCommand::CacheStatus(response);
     _hasJSON = IsJSONValid(response.get());
     _platformSettingsData.reset();

@@ -1,7 +1,7 @@
 #pragma once
 // Fetches the platform settings and reads them itself: a text that is missing, empty or does not read
-// as settings is an error within the retry policy, and settings with the maintenance flag end the
-// command with Restart.
+// as settings is an error within the retry policy, the error codes the text carries are the answer's,
+// and settings with the maintenance flag end the command with Restart.
 #include <optional>
 
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"

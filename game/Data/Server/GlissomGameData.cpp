@@ -19,6 +19,11 @@ void GlissomGameData::AddDataBuckets() {
     DataBuckets.push_back(&userData);
 }
 
+void GlissomGameData::SetDataWipedPreload(bool value) {
+    VerrinGameSaveData::SetDataWipedPreload(value);
+    DataWipedPreloadGlissom = value;
+}
+
 void GlissomGameData::SetDefaults() {
     playerBucket.Inventory.hd = 0;
     playerBucket.Inventory.fb = 0;

@@ -17,8 +17,11 @@ public:
     // The game's user bucket, the one the document holds.
     VerrinGamePlatform::Data::UserBucket userData;
     // Read and cleared by the game start-up to run its save-reset handling; distinct from the
-    // foundation's flag of the same name.
+    // foundation's flag of the same name, and set with it when the server reports a wipe while the save
+    // loads.
     bool DataWipedPreloadGlissom = false;
+    // Sets (or clears) both flags.
+    void SetDataWipedPreload(bool value) override;
 
     // A new or reset player holds 0 hard and 0 soft currency rather than none.
     void SetDefaults();

@@ -158,6 +158,16 @@ TEST_F(ServerStepsTest, TheSettingsStepStoresTheSettingsAndSetsTheClockFromThem)
     EXPECT_EQ(clock.Epoch(), settings.Data->time);
 }
 
+// An answer carrying an error code is no settings: the step fails and the clock stays unset.
+TEST_F(ServerStepsTest, ASettingsAnswerWithAnErrorCodeFailsTheStepAndLeavesTheClock) {
+    server.faults().set("GET", "/platform/garden/api/settings", RouteFault{RouteFault::Kind::ErrorCode, 16, 1});
+    server.faults().set("POST", "/platform/garden/api/settings", RouteFault{RouteFault::Kind::ErrorCode, 16, 1});
+    Run(std::make_unique<Nodes::GetSettings>());
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    EXPECT_FALSE(clock.EpochSet());
+    EXPECT_FALSE(settings.Data);
+}
+
 TEST_F(ServerStepsTest, TheSessionStepSetsTheClockFromTheServerOrElseFromTheDevice) {
     login();
     Run(std::make_unique<Nodes::GetSession>());

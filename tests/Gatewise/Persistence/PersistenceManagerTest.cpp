@@ -277,6 +277,80 @@ TEST_F(PersistenceManagerTest, OnlyOneSaveIsInFlightAndAWaitingOneSendsTheDataAs
     }
 }
 
+// The game's deliberate saves are made while the loop is stopped (a restart has stopped it before the
+// tear-down); a reset's passes the progress and wipe checks, a tear-down's keeps the progress check and
+// never asks for another restart.
+TEST_F(PersistenceManagerTest, DeliberateSavesGoWhileTheLoopIsStoppedAndOnlyAResetSkipsTheProgressCheck) {
+    using Kind = Gatewise::IPersistenceManager::DeliberateSave;
+    struct Case {
+        std::string name;
+        Kind kind;
+        bool progress;
+        bool broken;
+        bool uploads;
+    };
+    const std::vector<Case> cases = {
+        {"tear-down with progress", Kind::TearDown, true, false, true},
+        {"tear-down without progress", Kind::TearDown, false, false, false},
+        {"tear-down of a save that looks wiped", Kind::TearDown, false, true, false},
+        {"reset garden", Kind::Reset, false, true, true},
+    };
+    int restarts = 0;
+    eng::Delegate<> onRestart([&] { ++restarts; });
+    eventBus.AddListener(GlobalEventType::RestartWithoutLogout, onRestart);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const std::size_t before = uploads().size();
+        provider.progress = c.progress;
+        provider.broken = c.broken;
+        ASSERT_FALSE(manager.IsSavingActive());
+        eng::Task<bool> save = manager.SaveDeliberatelyAsync(c.kind);
+        ASSERT_TRUE(engine.runUntil([&] { return save.isCompleted(); }, 200));
+        ASSERT_TRUE(save.isCompletedSuccessfully());
+        EXPECT_EQ(save.result(), c.uploads);
+        EXPECT_EQ(uploads().size(), before + (c.uploads ? 1 : 0));
+        EXPECT_EQ(countLines("Attempted to save but player hasn't made enough progress."), c.uploads ? 0 : 1);
+        EXPECT_EQ(countLines(BlockedLine), 0);
+    }
+    EXPECT_EQ(restarts, 0);
+    // The loop's own saves still refuse while it is stopped.
+    provider.progress = true;
+    provider.broken = false;
+    eng::Task<bool> regular = manager.SaveGameAsync();
+    engine.tickFrames(2);
+    ASSERT_TRUE(regular.isCompletedSuccessfully());
+    EXPECT_FALSE(regular.result());
+    EXPECT_EQ(countLines(BlockedLine), 1);
+    eventBus.RemoveListener(GlobalEventType::RestartWithoutLogout, onRestart);
+}
+
+// The tear-down takes the data back to its defaults right after asking for its save: the save takes the
+// data at the call, and still waits for the upload before it.
+TEST_F(PersistenceManagerTest, ATearDownSaveTakesTheDataAtTheCallAndUploadsItAfterTheUploadBeforeIt) {
+    manager.StartSaveLoop();
+    http->hold(userUrl());
+    gameData.coins = 1;
+    eng::Task<bool> first = manager.SaveGameAsync();
+    engine.tick(0.1);
+    ASSERT_EQ(uploads().size(), 1u);
+    manager.StopSaveLoop();
+    gameData.coins = 2;
+    eng::Task<bool> tearDown =
+        manager.SaveDeliberatelyAsync(Gatewise::IPersistenceManager::DeliberateSave::TearDown);
+    gameData.coins = 0;
+    gameData.cleared = true;
+    engine.tickFrames(5, 0.1);
+    EXPECT_EQ(uploads().size(), 1u) << "one upload at a time";
+    http->releaseHeld(userUrl());
+    ASSERT_TRUE(engine.runUntil([&] { return first.isCompleted() && tearDown.isCompleted(); }, 200));
+    EXPECT_TRUE(tearDown.result());
+    const auto sent = uploads();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[1].request.body.content.find("\"coins\":2"), std::string::npos);
+    EXPECT_GT(std::stoi(header(sent[1].request, "save-seq")), std::stoi(header(sent[0].request, "save-seq")));
+}
+
 TEST_F(PersistenceManagerTest, AWipedSaveRestartsThreeTimesThenHandsTheCaseToTheGame) {
     provider.broken = true;
     int restarts = 0, failed = 0;

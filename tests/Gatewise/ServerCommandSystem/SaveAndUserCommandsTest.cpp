@@ -8,10 +8,15 @@
 #include "Gatewise/ServerCommandSystem/Commands/GetUser.h"
 #include "Gatewise/ServerCommandSystem/Commands/RecoverUser.h"
 #include "Gatewise/ServerCommandSystem/Commands/SaveUser.h"
+#include "Gatewise/ServerCommandSystem/ServerCommandFactory.h"
+#include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
+#include "Gatewise/ServerData/AccountProvider.h"
+#include "Groundwell/Core/EventBus.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "platform-server/Constants.h"
+#include "platform-server/KeyChainManager.h"
 #include "platform-server/PlatformServer.h"
 #include "platform-server/ServerConnection.h"
 #include "platform-server/ServerConstants.h"
@@ -117,6 +122,37 @@ TEST_F(SaveAndUserCommandsTest, AResetOrMaintainedUserRecordRestartsWithoutAnErr
     EXPECT_EQ(plain->UserData()->userGame.id, 5u);
 }
 
+// The factory's download marks the game data wiped when the server reports the user game reset, before
+// the restart that report brings, so the game's start-up answers the wipe once the save has loaded.
+TEST_F(SaveAndUserCommandsTest, TheFactorysDownloadMarksTheGameDataWipedWhenTheServerReportsAReset) {
+    GameData data;
+    PublicData publicData;
+    Quorrel::Groundwell::Core::Events::EventBus bus;
+    Stagehold::KeyChainManager keys;
+    Gatewise::AccountProvider<GameData, PublicData> provider;
+    provider.Init(data, publicData, bus, keys);
+    ServerCommandListener listener;
+    ServerCommandFactory<GameData, PublicData> factory(listener, *client, provider, build);
+    struct Case {
+        const char* userGame;
+        S status;
+        bool wiped;
+    };
+    const Case cases[] = {
+        {",\"userGame\":{\"id\":5,\"save_seq\":1}", S::Success, false},
+        {",\"userGame\":{\"id\":5,\"reset\":true,\"save_seq\":2}", S::Restart, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userGame);
+        data.wiped = false;
+        answerUser(userBody(",\"user\":{\"id\":\"u1\"}", c.userGame));
+        auto command = factory.GetUser(nullptr, nullptr);
+        run(command);
+        EXPECT_EQ(command->Status(), c.status);
+        EXPECT_EQ(data.wiped, c.wiped);
+    }
+}
+
 TEST_F(SaveAndUserCommandsTest, AnAnswerWithoutAUserRecordKeepsTheFlagOfThePreviousAnswer) {
     auto command = make<SaveUser<GameData, PublicData>>(&user, &game, std::string("{}"), 0);
     answerUser(userBody(",\"user\":{\"id\":\"u1\",\"maintenance\":true}", ",\"userGame\":{\"id\":5}"));
@@ -177,6 +213,34 @@ TEST_F(SaveAndUserCommandsTest, SettingsWithTheMaintenanceFlagRestartAndMissingS
         EXPECT_FALSE(empty->HasJSON());
         EXPECT_FALSE(empty->PlatformSettingsData().has_value());
         empty->Interrupt();
+    }
+}
+
+// The settings answer is kept as text, but the error codes it carries are the answer's: a restart code
+// restarts, another code fails, and neither is taken for settings.
+TEST_F(SaveAndUserCommandsTest, TheErrorCodesOfASettingsAnswerDecideItAsEveryOtherAnswersDo) {
+    struct Case {
+        const char* body;
+        S status;
+        int failures;
+    };
+    const Case cases[] = {
+        {"{\"time\":1700000000,\"errors\":[]}", S::Success, 0},
+        {"{\"errors\":[1]}", S::Restart, 0},
+        {"{\"time\":1700000000,\"errors\":[16]}", S::Fail, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        failures = 0;
+        successes = 0;
+        http->respondOnce(url("settings"), eng::FakeHttpClient::answer(200, c.body));
+        auto settings = make<GetSettings>();
+        settings->NSilentRetries = 0;
+        settings->NNoisyRetries = 0;
+        run(settings);
+        EXPECT_EQ(settings->Status(), c.status);
+        EXPECT_EQ(failures, c.failures);
+        EXPECT_EQ(successes, c.status == S::Success ? 1 : 0);
     }
 }
 

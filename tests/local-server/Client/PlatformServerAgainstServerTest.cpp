@@ -425,6 +425,104 @@ TEST_F(PlatformServerTest, SavesUploadByteExactAndTheDownloadChoosesBySaveSequen
     EXPECT_TRUE(log.contains("there was no local save data to compare"));
 }
 
+// The download chooses first: the server's answer replaces the local copy on disk only when it wins, so
+// the local copy that won is chosen again at the next start, until an upload of it succeeds.
+TEST_F(PlatformServerTest, TheLocalCopyThatWinsStaysOnDiskUntilAnUploadOfItSucceeds) {
+    const std::string userId = login().userAccount.user_id;
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    Stagehold::UserGame<test::TestPublicData> game = first->userGame;
+    const std::uint32_t serverSequence = game.save_seq;
+    // Two refused uploads: each still leaves the local copy with its raised sequence.
+    server.faults().set("POST", api("user"), RouteFault{RouteFault::Kind::Status, 503, 2});
+    const std::string progress = "{\"hc\":777}";
+    for (int i = 0; i < 2; ++i) {
+        std::optional<UserResponse> refused;
+        client->SaveUser(&first->user, &game, progress, [&](UserResponse& d) { refused = d; });
+        waitFor([&] { return refused.has_value(); });
+        EXPECT_FALSE(refused->IsSuccessStatusCode);
+    }
+    ASSERT_EQ(game.save_seq, serverSequence + 2);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        makeClient();
+        login();
+        std::optional<UserResponse> chosen;
+        client->GetUser([&](UserResponse& d) { chosen = d; });
+        waitFor([&] { return chosen.has_value(); });
+        EXPECT_EQ(chosen->userGame.save_seq, serverSequence + 2);
+        EXPECT_EQ(chosen->userGameBucketsJson, progress);
+        EXPECT_FALSE(chosen->HasErrors());
+    }
+    // Once an upload of it succeeds, the server holds it.
+    std::optional<UserResponse> uploaded;
+    client->SaveUser(&first->user, &game, progress, [&](UserResponse& d) { uploaded = d; });
+    waitFor([&] { return uploaded.has_value(); });
+    EXPECT_FALSE(uploaded->HasErrors());
+    const glissom::server::UserRow row =
+        server.router().withStore([&](glissom::server::ServerStore& store) { return *store.user(std::stoll(userId)); });
+    EXPECT_EQ(Value::parse(row.bucketJson), Value::parse(progress));
+    EXPECT_EQ(row.saveSeq, static_cast<std::int64_t>(serverSequence + 3));
+}
+
+// A download whose save data is not an object does not read: it never replaces the local copy, which
+// is delivered as after a failed download; without a local copy the answer carries error 40.
+TEST_F(PlatformServerTest, ADownloadWhoseSaveDataIsNotAnObjectDeliversTheLocalCopyOrError40) {
+    const std::string userId = login().userAccount.user_id;
+    std::optional<UserResponse> first;
+    client->GetUser([&](UserResponse& d) { first = d; });
+    waitFor([&] { return first.has_value(); });
+    Stagehold::UserGame<test::TestPublicData> game = first->userGame;
+    const std::string progress = "{\"hc\":5}";
+    std::optional<UserResponse> saved;
+    client->SaveUser(&first->user, &game, progress, [&](UserResponse& d) { saved = d; });
+    waitFor([&] { return saved.has_value(); });
+    ASSERT_FALSE(saved->HasErrors());
+    const std::string userDataFile = Stagehold::Constants::CacheFileNames().at("USER_DATA");
+    const std::string localCopy = cache.Deserialise(userDataFile);
+
+    auto storeBucket = [&](const std::string& bucket) {
+        server.router().withStore([&](glissom::server::ServerStore& store) {
+            glissom::server::UserRow row = *store.user(std::stoll(userId));
+            row.bucketJson = bucket;
+            store.saveUserGame(row);
+        });
+    };
+    struct Case {
+        const char* name;
+        const char* bucket;
+    };
+    const Case cases[] = {
+        {"a number", "5"},
+        {"a string", "\"garden\""},
+        {"a cut text", "\"{\\\"hc\\\":\""},
+        {"a list", "[1,2]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        storeBucket(c.bucket);
+        std::optional<UserResponse> delivered;
+        client->GetUser([&](UserResponse& d) { delivered = d; });
+        waitFor([&] { return delivered.has_value(); });
+        EXPECT_TRUE(delivered->IsSuccessStatusCode);
+        EXPECT_FALSE(delivered->HasErrors());
+        EXPECT_EQ(delivered->userGameBucketsJson, progress);
+        EXPECT_TRUE(log.contains("the answer does not read")) << c.name;
+        EXPECT_EQ(cache.Deserialise(userDataFile), localCopy);
+    }
+
+    client->Logout(true);
+    ASSERT_FALSE(cache.IsFilePresent("USER_DATA"));
+    login();
+    std::optional<UserResponse> alone;
+    client->GetUser([&](UserResponse& d) { alone = d; });
+    waitFor([&] { return alone.has_value(); });
+    EXPECT_TRUE(alone->HasError(40));
+    EXPECT_FALSE(cache.IsFilePresent("USER_DATA"));
+}
+
 TEST_F(PlatformServerTest, SavesOfOneOfflinePeriodShareOneSequenceNumber) {
     login();
     std::optional<UserResponse> first;

@@ -72,6 +72,19 @@ TEST_F(GlissomSave, DefaultStateAndResetLeaveZeroCurrenciesRatherThanNone) {
     EXPECT_TRUE(data.DataValid());
 }
 
+// The game's flag follows the foundation's when the server reports a wipe, and both clear together.
+TEST_F(GlissomSave, AReportedWipeSetsTheGamesFlagWithTheFoundationsOne) {
+    GlissomGameData data(true);
+    Stagehold::IServerGameData& generic = data;
+    EXPECT_FALSE(data.DataWipedPreloadGlissom);
+    generic.SetDataWipedPreload(true);
+    EXPECT_TRUE(data.DataWipedPreloadGlissom);
+    EXPECT_TRUE(generic.DataWipedPreload());
+    generic.SetDataWipedPreload(false);
+    EXPECT_FALSE(data.DataWipedPreloadGlissom);
+    EXPECT_FALSE(generic.DataWipedPreload());
+}
+
 TEST_F(GlissomSave, ABrokenSaveFileIsLoggedAndKeptBesideTheData) {
     auto& storage = eng::engine().storage();
     ASSERT_TRUE(storage.writeText("GlissomGameData.json", R"({"Player":{"currentDay":"x"})"));

@@ -1,0 +1,232 @@
+// The player's save across restarts and bad server answers, on the headless game with the shipped
+// content and a local server whose database lives in the data folder. A run that is "killed" has its
+// game and engine torn down without the orderly save; the next run is a new engine and game over the
+// same folders, as a second process would be.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Gatewise/Persistence/IPersistenceManager.h"
+#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Core/GlobalEventType.h"
+#include "engine/Core/Engine.h"
+#include "engine/Http/CurlHttpClient.h"
+#include "engine/Http/HttpClient.h"
+#include "engine/Injection/Container.h"
+#include "engine/Tasks/Task.h"
+#include "game/Data/Server/GlissomAccountProvider.h"
+#include "game/Data/Server/GlissomGameData.h"
+#include "game/Injection/HeadlessGame.h"
+#include "game/Managers/GameManager.h"
+#include "local-server/Http/FaultSwitches.h"
+#include "local-server/Http/RouteFault.h"
+#include "local-server/LocalServer.h"
+#include "local-server/RequestRouter.h"
+#include "local-server/Store/ServerStore.h"
+#include "platform/SceneManagement/VerrinGameCore.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Glissom::Data::Server::GlissomGameData;
+using glissom::server::RouteFault;
+using VerrinGamePlatform::SceneManagement::VerrinGameCore;
+
+constexpr const char* UserRoute = "/platform/glissom/api/user";
+
+// One process: its engine over the data folder, the headless game over the server's folder.
+class Run {
+public:
+    explicit Run(const test::TempFolder& data) : engine(Options(data)) {
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        game.emplace(Glissom::Injection::HeadlessGame::Options{data.path() / "server", nullptr});
+        EXPECT_TRUE(game->Build());
+    }
+
+    bool ToGameScene() {
+        const bool reached = game->RunToGameScene(60.0);
+        if (!reached) ADD_FAILURE() << "the start-up did not reach the game scene; the log ends:\n" << Tail();
+        return reached;
+    }
+
+    GlissomGameData& Save() { return game->Project().resolve<GlissomGameData>(); }
+    Gatewise::IPersistenceManager& Persistence() {
+        return game->Project().resolve<Gatewise::IPersistenceManager>();
+    }
+    VerrinGameCore& Core() { return game->Project().resolve<VerrinGameCore>(); }
+    glissom::server::LocalServer& Server() { return game->Server(); }
+    std::int64_t HC() { return Save().playerBucket.Inventory.fb.value_or(-1); }
+    std::uint32_t LocalSequence() {
+        return game->Project().resolve<Glissom::Data::Server::GlissomAccountProvider>().GetLocalSaveSequence();
+    }
+    // The server's record of the account this run logged in with.
+    glissom::server::UserRow ServerRow() {
+        return Server().router().withStore([&](glissom::server::ServerStore& store) {
+            return *store.user(std::stoll(game->LocalUserID()));
+        });
+    }
+
+    // Progress worth uploading (the first expansion) with the given balance.
+    void Play(std::int64_t hc) {
+        Save().expansionBucket.numberExpansionChopped = 1;
+        Save().playerBucket.Inventory.fb = hc;
+    }
+
+    // A save through the save loop, waited for until it has ended or its upload asks for the player.
+    std::optional<bool> SaveNow() {
+        eng::Task<bool> save = Persistence().SaveGameAsync();
+        engine.runUntil([&] { return save.isCompleted() || log.contains("SaveUser noisy retry."); }, 100000,
+                        30.0);
+        if (!save.isCompleted()) return std::nullopt;
+        return save.isCompletedSuccessfully() && save.result();
+    }
+
+    // Waits for the game scene a restart brings up.
+    bool RestartedGameStarted() {
+        auto started = [&] {
+            auto* manager = dynamic_cast<Glissom::Managers::GameManager*>(VerrinGameCore::FetchGameManager());
+            return log.contains("Game managers cleaned up") && Core().IsLoaded() && manager != nullptr &&
+                   manager->HasStarted();
+        };
+        engine.runUntil(started, 100000, 60.0);
+        if (!started()) ADD_FAILURE() << "the restart did not bring the game back; the log ends:\n" << Tail();
+        return started();
+    }
+
+    std::string Tail() const {
+        std::string tail;
+        const auto entries = log.entries();
+        for (std::size_t i = entries.size() > 40 ? entries.size() - 40 : 0; i < entries.size(); ++i)
+            tail += entries[i].text + "\n";
+        return tail;
+    }
+
+    eng::Engine engine;
+    test::LogCapture log;
+    std::optional<Glissom::Injection::HeadlessGame> game;
+
+private:
+    static eng::Engine::Options Options(const test::TempFolder& data) {
+        eng::Engine::Options options = test::engineOptions();
+        options.dataFolder = data.path() / "game";
+        options.contentFolder = GLISSOM_CONTENT_DIR;
+        return options;
+    }
+};
+
+// Run 1 saves locally while every upload is refused and is killed; run 2 loads the local copy and is
+// killed before any upload; run 3 still finds the newest progress.
+TEST(SaveAcrossRestartsTest, ProgressSavedLocallyWhileUploadsFailSurvivesTwoKilledRuns) {
+    test::TempFolder data;
+    std::uint32_t savedSequence = 0;
+    {
+        Run first(data);
+        ASSERT_TRUE(first.ToGameScene());
+        first.Server().faults().set("POST", UserRoute, RouteFault{RouteFault::Kind::Status, 503, -1});
+        first.Play(777);
+        EXPECT_NE(first.SaveNow(), std::optional<bool>(true));
+        savedSequence = first.LocalSequence();
+        EXPECT_GT(savedSequence, static_cast<std::uint32_t>(first.ServerRow().saveSeq))
+            << "the local copy went ahead of the server's";
+    }
+    {
+        Run second(data);
+        // Killed before any upload: nothing of this run reaches the server.
+        second.Persistence().BlockSaving(&second);
+        ASSERT_TRUE(second.ToGameScene());
+        EXPECT_EQ(second.HC(), 777) << "the local copy is ahead of the server's";
+        EXPECT_TRUE(second.log.contains("Loading local save with save_seq")) << second.Tail();
+    }
+    Run third(data);
+    ASSERT_TRUE(third.ToGameScene());
+    EXPECT_EQ(third.HC(), 777) << third.Tail();
+    EXPECT_EQ(third.Save().expansionBucket.numberExpansionChopped, 1);
+    EXPECT_GE(third.LocalSequence(), savedSequence);
+}
+
+// A restart in the process: the progress since the last upload is uploaded by the tear-down, so the
+// restart's login and a second process's login both find it.
+TEST(SaveAcrossRestartsTest, AnInProcessRestartKeepsTheProgressSinceTheLastUpload) {
+    test::TempFolder data;
+    {
+        Run run(data);
+        ASSERT_TRUE(run.ToGameScene());
+        run.Play(5);
+        ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
+        run.Save().playerBucket.Inventory.fb = 34;
+        eng::Task<> restart = run.Core().ResetAsync(false);
+        ASSERT_TRUE(run.RestartedGameStarted());
+        EXPECT_EQ(run.HC(), 34) << run.Tail();
+    }
+    Run next(data);
+    ASSERT_TRUE(next.ToGameScene());
+    EXPECT_EQ(next.HC(), 34) << next.Tail();
+}
+
+// A reset in play clears the garden, sets the compensation and is uploaded before the restart: the
+// restart and a second process's login bring the reset garden, not the old one.
+TEST(SaveAcrossRestartsTest, AResetInPlaySurvivesTheRestartAndASecondProcesssLogin) {
+    test::TempFolder data;
+    {
+        Run run(data);
+        ASSERT_TRUE(run.ToGameScene());
+        run.Play(500);
+        ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
+        run.game->Project().resolve<Quorrel::Groundwell::Core::Events::EventBus>().FireEvent(
+            Quorrel::Groundwell::Core::Events::GlobalEventType::ResetSaveData);
+        ASSERT_TRUE(run.RestartedGameStarted());
+        EXPECT_EQ(run.HC(), 10) << run.Tail();
+        EXPECT_FALSE(run.Save().expansionBucket.numberExpansionChopped.value_or(0) > 0);
+    }
+    Run next(data);
+    ASSERT_TRUE(next.ToGameScene());
+    EXPECT_EQ(next.HC(), 10) << next.Tail();
+    EXPECT_FALSE(next.Save().expansionBucket.numberExpansionChopped.value_or(0) > 0);
+}
+
+// The server's copy of the save is not an object: the download is refused as unreadable and the game
+// starts on its local copy; nothing of the default state is uploaded over the server's copy.
+TEST(SaveAcrossRestartsTest, ACorruptSaveDownloadStartsTheGameOnItsLocalCopy) {
+    struct Case {
+        const char* name;
+        const char* storedBucket;
+    };
+    const Case cases[] = {
+        {"a number", "5"},
+        {"a string", "\"garden\""},
+        {"a cut text", "\"{\\\"Player\\\":{\\\"Inventory\\\":{\\\"fb\\\":32\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder data;
+        {
+            Run run(data);
+            ASSERT_TRUE(run.ToGameScene());
+            run.Play(321);
+            ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
+        }
+        Run next(data);
+        const std::string bucket = c.storedBucket;
+        auto corrupt = [&](glissom::server::ServerStore& store) {
+            for (std::int64_t id = 1; id < 10; ++id) {
+                std::optional<glissom::server::UserRow> row = store.user(id);
+                if (!row || row->bucketJson.empty()) continue;
+                row->bucketJson = bucket;
+                store.saveUserGame(*row);
+            }
+        };
+        next.Server().router().withStore(corrupt);
+        ASSERT_TRUE(next.ToGameScene());
+        EXPECT_EQ(next.HC(), 321) << next.Tail();
+        EXPECT_TRUE(next.log.contains("the answer does not read")) << next.Tail();
+        EXPECT_EQ(next.ServerRow().bucketJson.find("\"fb\":0"), std::string::npos)
+            << "no default state went to the server";
+    }
+}
+
+}  // namespace
