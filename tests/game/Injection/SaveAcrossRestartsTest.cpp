@@ -40,9 +40,9 @@ using VerrinGamePlatform::SceneManagement::VerrinGameCore;
 constexpr const char* UserRoute = "/platform/glissom/api/user";
 
 // One process: its engine over the data folder, the headless game over the server's folder.
-class Run {
+class Process {
 public:
-    explicit Run(const test::TempFolder& data) : engine(Options(data)) {
+    explicit Process(const test::TempFolder& data) : engine(Options(data)) {
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
         game.emplace(Glissom::Injection::HeadlessGame::Options{data.path() / "server", nullptr});
         EXPECT_TRUE(game->Build());
@@ -86,12 +86,13 @@ public:
         return save.isCompletedSuccessfully() && save.result();
     }
 
-    // Waits for the game scene a restart brings up.
+    // Waits for the game scene a restart brings up: a second game manager has started.
     bool RestartedGameStarted() {
         auto started = [&] {
+            int starts = 0;
+            for (const auto& entry : log.entries()) starts += entry.text == "<<<<< GameManager START";
             auto* manager = dynamic_cast<Glissom::Managers::GameManager*>(VerrinGameCore::FetchGameManager());
-            return log.contains("Game managers cleaned up") && Core().IsLoaded() && manager != nullptr &&
-                   manager->HasStarted();
+            return starts >= 2 && Core().IsLoaded() && manager != nullptr && manager->HasStarted();
         };
         engine.runUntil(started, 100000, 60.0);
         if (!started()) ADD_FAILURE() << "the restart did not bring the game back; the log ends:\n" << Tail();
@@ -125,7 +126,7 @@ TEST(SaveAcrossRestartsTest, ProgressSavedLocallyWhileUploadsFailSurvivesTwoKill
     test::TempFolder data;
     std::uint32_t savedSequence = 0;
     {
-        Run first(data);
+        Process first(data);
         ASSERT_TRUE(first.ToGameScene());
         first.Server().faults().set("POST", UserRoute, RouteFault{RouteFault::Kind::Status, 503, -1});
         first.Play(777);
@@ -135,14 +136,14 @@ TEST(SaveAcrossRestartsTest, ProgressSavedLocallyWhileUploadsFailSurvivesTwoKill
             << "the local copy went ahead of the server's";
     }
     {
-        Run second(data);
+        Process second(data);
         // Killed before any upload: nothing of this run reaches the server.
         second.Persistence().BlockSaving(&second);
         ASSERT_TRUE(second.ToGameScene());
         EXPECT_EQ(second.HC(), 777) << "the local copy is ahead of the server's";
         EXPECT_TRUE(second.log.contains("Loading local save with save_seq")) << second.Tail();
     }
-    Run third(data);
+    Process third(data);
     ASSERT_TRUE(third.ToGameScene());
     EXPECT_EQ(third.HC(), 777) << third.Tail();
     EXPECT_EQ(third.Save().expansionBucket.numberExpansionChopped, 1);
@@ -154,7 +155,7 @@ TEST(SaveAcrossRestartsTest, ProgressSavedLocallyWhileUploadsFailSurvivesTwoKill
 TEST(SaveAcrossRestartsTest, AnInProcessRestartKeepsTheProgressSinceTheLastUpload) {
     test::TempFolder data;
     {
-        Run run(data);
+        Process run(data);
         ASSERT_TRUE(run.ToGameScene());
         run.Play(5);
         ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
@@ -163,7 +164,7 @@ TEST(SaveAcrossRestartsTest, AnInProcessRestartKeepsTheProgressSinceTheLastUploa
         ASSERT_TRUE(run.RestartedGameStarted());
         EXPECT_EQ(run.HC(), 34) << run.Tail();
     }
-    Run next(data);
+    Process next(data);
     ASSERT_TRUE(next.ToGameScene());
     EXPECT_EQ(next.HC(), 34) << next.Tail();
 }
@@ -173,7 +174,7 @@ TEST(SaveAcrossRestartsTest, AnInProcessRestartKeepsTheProgressSinceTheLastUploa
 TEST(SaveAcrossRestartsTest, AResetInPlaySurvivesTheRestartAndASecondProcesssLogin) {
     test::TempFolder data;
     {
-        Run run(data);
+        Process run(data);
         ASSERT_TRUE(run.ToGameScene());
         run.Play(500);
         ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
@@ -183,7 +184,7 @@ TEST(SaveAcrossRestartsTest, AResetInPlaySurvivesTheRestartAndASecondProcesssLog
         EXPECT_EQ(run.HC(), 10) << run.Tail();
         EXPECT_FALSE(run.Save().expansionBucket.numberExpansionChopped.value_or(0) > 0);
     }
-    Run next(data);
+    Process next(data);
     ASSERT_TRUE(next.ToGameScene());
     EXPECT_EQ(next.HC(), 10) << next.Tail();
     EXPECT_FALSE(next.Save().expansionBucket.numberExpansionChopped.value_or(0) > 0);
@@ -205,12 +206,12 @@ TEST(SaveAcrossRestartsTest, ACorruptSaveDownloadStartsTheGameOnItsLocalCopy) {
         SCOPED_TRACE(c.name);
         test::TempFolder data;
         {
-            Run run(data);
+            Process run(data);
             ASSERT_TRUE(run.ToGameScene());
             run.Play(321);
             ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
         }
-        Run next(data);
+        Process next(data);
         const std::string bucket = c.storedBucket;
         auto corrupt = [&](glissom::server::ServerStore& store) {
             for (std::int64_t id = 1; id < 10; ++id) {
