@@ -13,7 +13,9 @@
 //
 // Without the garden, the egg and butterfly grants keep what the player was given as saved records
 // in storage (no egg slot is free and the forest holds no one), and count them in the collection. With
-// no dialogs yet, a save reset compensates the player at once, as the apology's one button would.
+// no dialogs yet, a save reset compensates the player at once, as the apology's one button would; its
+// upload is awaited before the restart. The clean-up saves the progress the save loop's way before the
+// inventory's tear-down, so the next login's choice by save sequence finds it.
 //
 // Made as a component of the game scene and injected from the scene's container, whose objects
 // outlive it. Its start-up is a task bound to the component's life; the hooks it installs hold a
