@@ -203,7 +203,8 @@ void GameManager::HandleOnResetSaveDataRequired() {
 
 eng::Task<> GameManager::UploadResetAndRestart() {
     // The reset is uploaded before the restart, so the restart's login, and every later one, finds it
-    // rather than the old garden; a failed upload leaves it in the local copy with its raised sequence.
+    // rather than the old garden; an upload refused once sent has still left it in the local copy, with
+    // its raised sequence, for the next login to choose.
     const bool uploaded = co_await _persistence->SaveDeliberatelyAsync(
         Gatewise::IPersistenceManager::DeliberateSave::Reset, destroyToken());
     if (!uploaded) eng::logWarning("[GameManager] The reset save was not uploaded; the local copy keeps it");
