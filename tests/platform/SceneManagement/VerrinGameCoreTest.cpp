@@ -228,4 +228,24 @@ TEST_F(VerrinGameCoreTest, ADialogSceneThatFailsToLoadLiftsThePauseAndTheBlock) 
     EXPECT_TRUE(engine.runUntil([] { return DialogView() != nullptr; }, 600));
 }
 
+TEST_F(VerrinGameCoreTest, AFailureAfterARestartStillShowsTheDialog) {
+    // A restart during the first login, then one while the game runs: after each, a logged exception
+    // brings the dialog up and its answer starts the game again.
+    Boot();
+    engine.tickFrames(1);
+    ASSERT_FALSE(core.IsLoaded());
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
+        eventBus().FireEvent(GlobalEventType::RestartWithoutLogout);
+        ASSERT_TRUE(RunUntilGameIsUp());
+        eng::logException(std::runtime_error("failure after the restart"));
+        ASSERT_TRUE(engine.runUntil([] { return DialogView() != nullptr; }, 600));
+        const int runs = loginRuns;
+        DialogView()->HandleRestartRequested();
+        ASSERT_TRUE(RunUntilGameIsUp());
+        EXPECT_EQ(loginRuns, runs + 1);
+        ASSERT_TRUE(engine.runUntil([] { return DialogView() == nullptr; }, 600));
+    }
+}
+
 }  // namespace
