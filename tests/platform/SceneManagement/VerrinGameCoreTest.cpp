@@ -229,9 +229,15 @@ TEST_F(VerrinGameCoreTest, ADialogSceneThatFailsToLoadLiftsThePauseAndTheBlock) 
 }
 
 TEST_F(VerrinGameCoreTest, AFailureAfterARestartStillShowsTheDialog) {
-    // A restart during the first login, then one while the game runs: after each, a logged exception
-    // brings the dialog up and its answer starts the game again.
+    // The dialog's answer to a failure during the first login, a restart event during the next login,
+    // then one while the game runs: after each, a logged exception brings the dialog up and its answer
+    // starts the game again.
     Boot();
+    engine.tickFrames(1);
+    ASSERT_FALSE(core.IsLoaded());
+    eng::logException(std::runtime_error("failure during the first login"));
+    ASSERT_TRUE(engine.runUntil([] { return DialogView() != nullptr; }, 600));
+    DialogView()->HandleRestartRequested();
     engine.tickFrames(1);
     ASSERT_FALSE(core.IsLoaded());
     for (int restart = 0; restart < 2; ++restart) {
