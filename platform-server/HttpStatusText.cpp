@@ -10,8 +10,7 @@ std::string HttpStatusText::StatusName(int status) {
 }
 
 std::string HttpStatusText::TransportName(eng::HttpTransportStatus transport) {
-    // The log names a completed exchange "Success"; the engine's name for it is empty.
-    if (transport == eng::HttpTransportStatus::None) return "Success";
+    // A completed exchange has no transport status: its name is empty, as in the command's own line.
     return eng::httpTransportStatusName(transport);
 }
 

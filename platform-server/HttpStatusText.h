@@ -1,7 +1,7 @@
 #pragma once
 // The names the log lines and the error text give HTTP outcomes: a status code by its name
 // ("OK", "InternalServerError"; the number when it has none) and a transport failure by its name
-// ("Success" when the exchange completed).
+// (empty when the exchange completed).
 #include <string>
 
 namespace eng {

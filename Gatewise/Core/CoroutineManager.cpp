@@ -45,7 +45,8 @@ eng::Routine CoroutineManager::PerformAllSequentially(std::vector<eng::Routine> 
     for (eng::Routine& routine : routines) {
         CoroutineManager* runner = self.get();
         if (runner == nullptr || runner->isPendingDestroy()) co_return;
-        co_yield runner->startRoutine(std::move(routine));
+        const eng::RoutineHandle started = runner->startRoutine(std::move(routine));
+        co_yield started;
     }
 }
 

@@ -26,12 +26,13 @@ void ActionTask::EndAction(bool success) {
 }
 
 void ActionTask::Reset() {
-    if (_state == State::Running) {
-        _state = State::Idle;
-        OnStop(true);
-        return;
-    }
+    const bool running = _state == State::Running;
     _state = State::Idle;
+    if (running) OnStop(true);
+    // What the last run started must not end the next one: its tasks end where they wait, and the
+    // callbacks holding its token see it canceled.
+    _lifetime.cancel();
+    _lifetime = eng::CancelSource();
 }
 
 }  // namespace Gatewise::FlowGraph

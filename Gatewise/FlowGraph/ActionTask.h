@@ -3,7 +3,8 @@
 // later tick while it runs, and OnStop once per run: with interrupted false after the step ended itself
 // through EndAction, true when it was stopped from outside (its graph stopped, its branch reset). A run
 // ends once; a second EndAction, or one outside a run, is ignored. Work that waits across frames goes
-// through startTask, which ties it to the step's life, so it never resumes into a step that is gone.
+// through startTask, which ties it to the step's run, so it never resumes into a step that is gone or
+// into a later run of it.
 // Owned by its node, which its graph owns. Main thread.
 #include <string>
 
@@ -28,7 +29,8 @@ public:
     void Bind(Blackboard* blackboard) { _blackboard = blackboard; }
     // Starts or updates the run; Running until the step has ended, then its result until Reset.
     NodeStatus Execute();
-    // A running step is stopped as interrupted; an ended one is made ready to run again.
+    // A running step is stopped as interrupted; an ended one is made ready to run again. Either way the
+    // run's lifetime token is canceled and a fresh one made for the next run.
     void Reset();
 
 protected:
@@ -39,7 +41,7 @@ protected:
     void EndAction(bool success);
     // The graph's shared variables; null before the graph first starts.
     Blackboard* blackboard() const { return _blackboard; }
-    // Canceled when the step goes.
+    // The current run's token: canceled when the step is reset or goes.
     eng::CancelToken lifetimeToken() const { return _lifetime.token(); }
     template <class T>
     eng::Task<T> startTask(eng::Task<T> task) const {

@@ -394,8 +394,11 @@ public:
         _record.userGame->public_ = _publicData;
         if (!data.userGamePublicJson.empty()) {
             static_cast<Stagehold::IServerPublicData&>(*_publicData).GenerateDefaultState();
-            Stagehold::JsonErrorHandler handler(data.userGamePublicJson, JsonErrorHandling);
-            eng::json::fromJsonOverwrite(data.userGamePublicJson, *_publicData, handler.JsonSettings());
+            // A new user has no public data yet (null): the default state is what it reads as.
+            if (data.userGamePublicJson != "null") {
+                Stagehold::JsonErrorHandler handler(data.userGamePublicJson, JsonErrorHandling);
+                eng::json::fromJsonOverwrite(data.userGamePublicJson, *_publicData, handler.JsonSettings());
+            }
         }
         SetLocalSaveUsername(data.user.username);
         _record.userAccount.email = data.user.email;

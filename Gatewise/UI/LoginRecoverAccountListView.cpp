@@ -99,8 +99,10 @@ eng::Routine LoginRecoverAccountListView::FadeText(eng::Ref<eng::Label> renderer
 
 eng::Routine LoginRecoverAccountListView::Pulse() {
     for (;;) {
-        co_yield FadeText(SearchingLabel, 0.75f, 0.25f, nullptr, nullptr);
-        co_yield FadeText(SearchingLabel, 0.75f, 1.0f, nullptr, nullptr);
+        eng::Routine fadeOut = FadeText(SearchingLabel, 0.75f, 0.25f, nullptr, nullptr);
+        co_yield std::move(fadeOut);
+        eng::Routine fadeIn = FadeText(SearchingLabel, 0.75f, 1.0f, nullptr, nullptr);
+        co_yield std::move(fadeIn);
     }
 }
 

@@ -46,7 +46,7 @@ public:
     // Lets the view clean up (when given), then unloads uiScene; nothing for a scene this loader did not
     // load. The view is used within the call only.
     virtual eng::Task<> UnloadUIAsync(std::string uiScene, IView* view) = 0;
-    // Makes newScene the main scene, unloading the previous one when this loader made it main.
+    // Makes newScene the main scene, unloading the previous one when this loader made it main and not alone.
     virtual eng::Task<> SwitchMainScene(std::string newScene) = 0;
 
     // After a main scene is loaded and made active.

@@ -47,22 +47,39 @@ private:
         AssetBundleManager& _assetBundleManager;
         std::deque<AssetLoadItem> _loadItems;
         std::function<void()> _onCompleteAction;
+        // The loop of loadNext is running, and an item's load has ended within it.
+        bool _looping = false;
+        bool _nextDue = false;
     };
 
+    // One loop hands out the queue. A load that ends at once (a missing bundle or asset) calls back from
+    // inside GetAssetFromBundleAsync; that callback only marks the next item due and the loop takes it,
+    // so a long run of such items needs no more stack than one. A load that ends later starts the loop
+    // again from its callback.
     static void loadNext(const std::shared_ptr<State>& state) {
-        if (state->_loadItems.empty()) {
-            if (state->_onCompleteAction) state->_onCompleteAction();
+        if (state->_looping) {
+            state->_nextDue = true;
             return;
         }
-        AssetLoadItem item = std::move(state->_loadItems.front());
-        state->_loadItems.pop_front();
-        state->_assetBundleManager.template GetAssetFromBundleAsync<T>(
-            item.BundleID, item.AssetID,
-            [state, action = std::move(item.OnloadAction)](std::shared_ptr<T> asset) {
-                if (action) action(std::move(asset));
-                loadNext(state);
-            },
-            false);
+        state->_looping = true;
+        do {
+            state->_nextDue = false;
+            if (state->_loadItems.empty()) {
+                state->_looping = false;
+                if (state->_onCompleteAction) state->_onCompleteAction();
+                return;
+            }
+            AssetLoadItem item = std::move(state->_loadItems.front());
+            state->_loadItems.pop_front();
+            state->_assetBundleManager.template GetAssetFromBundleAsync<T>(
+                item.BundleID, item.AssetID,
+                [state, action = std::move(item.OnloadAction)](std::shared_ptr<T> asset) {
+                    if (action) action(std::move(asset));
+                    loadNext(state);
+                },
+                false);
+        } while (state->_nextDue);
+        state->_looping = false;
     }
 
     std::shared_ptr<State> _state;

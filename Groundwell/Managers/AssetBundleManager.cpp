@@ -271,7 +271,8 @@ eng::Routine AssetBundleManager::ManifestFromUrlRoutine(std::string url, bool au
     _manifestURL = replaceAll(std::move(url), "[BUILD_TARGET]", BUILD_TARGET);
     eng::logInfo("DLC URL=" + _manifestURL);
     TriggerOnAssetLoadingEvent(false);
-    co_yield BlockOnManifestLoading();
+    eng::Routine manifest = BlockOnManifestLoading();
+    co_yield std::move(manifest);
     eng::Routine read = RegisterBundleManifestCoroutine(
         _manifestURL, autoLoadAssets ? nullptr : onCompleteAction, allowHttps);
     co_yield std::move(read);
@@ -288,7 +289,8 @@ eng::Routine AssetBundleManager::ManifestFromStreamingAssetsRoutine(
     bool autoLoadAssets, std::function<void(bool)> onCompleteAction, bool allowHttps) {
     _manifestURL = "StreamingAssets";
     TriggerOnAssetLoadingEvent(false);
-    co_yield BlockOnManifestLoading();
+    eng::Routine manifest = BlockOnManifestLoading();
+    co_yield std::move(manifest);
     const std::string path =
         (std::filesystem::path(StreamingAssetsPath()) / std::string(BUILD_TARGET)).string();
     eng::Routine read =

@@ -255,6 +255,7 @@ private:
 
     // Routines are yielded from locals, never made inside a co_yield's operand: g++ 12 mishandles the
     // temporaries there (a shared pointer captured in one was freed while still held).
+    // scripts/check-co-yield.sh holds every routine to that.
 
     LoadedMap& loadedMap(Target target) {
         return target == Target::Assets ? _loadedAssetBundles : _loadedSceneBundles;
@@ -314,7 +315,8 @@ template <class T>
 eng::Routine AssetBundleManager::AssetFromBundleRoutine(std::string bundleId, std::string assetName,
                                                         std::function<void(std::shared_ptr<T>)> onLoadAction,
                                                         bool dontWarnIfMissing) {
-    co_yield BlockOnManifestLoading();
+    eng::Routine manifest = BlockOnManifestLoading();
+    co_yield std::move(manifest);
     const std::string id = lower(bundleId);
     auto definition = GetAssetBundle(id);
     if (!definition) {

@@ -91,8 +91,11 @@ eng::Task<> SceneLoader::SwitchMainScene(std::string newScene) {
 eng::Task<> SceneLoader::SwitchMainSceneRoutine(eng::Ref<SceneLoader> self, std::string newScene) {
     eng::Scene& active = eng::engine().activeScene();
     if (active.name() == newScene) co_return;
-    if (active.name() == _activeScene()) {
-        std::optional<eng::SceneOperation> unload = eng::engine().sceneDirector().unload(active);
+    eng::SceneDirector& director = eng::engine().sceneDirector();
+    // The engine keeps one scene loaded besides the persistent one: when the main scene is the only one
+    // (the first scene, at start), it stays beside the new main scene rather than being refused.
+    if (active.name() == _activeScene() && !director.isLastLoaded(active)) {
+        std::optional<eng::SceneOperation> unload = director.unload(active);
         if (unload) co_await *unload;
     }
     eng::Task<> load = Alive(self).LoadMainSceneAsync(std::move(newScene));

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -100,6 +101,32 @@ bool hasControlCharacter(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The reason phrase of a status line "HTTP/1.1 200 OK" ("HTTP/2 204" has none); nothing when the line
+// is not one: a version other than digits, a status other than three digits from 100 to 599, or a
+// control character in it.
+std::optional<std::string_view> reasonOfStatusLine(std::string_view line) {
+    if (hasControlCharacter(line) || !line.starts_with("HTTP/")) return std::nullopt;
+    std::string_view rest = line.substr(5);
+    const auto space = rest.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string_view version = rest.substr(0, space);
+    const bool versionReads = (version.size() == 1 && isDigit(version[0])) ||
+                              (version.size() == 3 && isDigit(version[0]) && version[1] == '.' &&
+                               isDigit(version[2]));
+    rest = rest.substr(space + 1);
+    if (!versionReads || rest.size() < 3 || !isDigit(rest[0]) || !isDigit(rest[1]) || !isDigit(rest[2]))
+        return std::nullopt;
+    if (rest[0] < '1' || rest[0] > '5') return std::nullopt;
+    rest.remove_prefix(3);
+    if (rest.empty()) return rest;
+    if (rest[0] != ' ') return std::nullopt;
+    return rest.substr(1);
+}
+
 }  // namespace
 
 struct CurlHttpClient::State : std::enable_shared_from_this<State> {
@@ -114,6 +141,8 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
         char error[CURL_ERROR_SIZE] = {};
         std::string received;
         HttpResponse response;
+        // Why the answer's head was refused; empty while it reads well.
+        std::string malformed;
 
         ~Transfer() {
             if (easy) curl_easy_cleanup(easy);
@@ -223,21 +252,40 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
         return size * count;
     }
 
+    // Each line of the answer's head as curl reads it. A status line that is not "HTTP/v ddd ..." or a
+    // header line that is not "name: value" (a control character inside, no colon, a name that is not a
+    // token, a folded line) ends the transfer: what the server meant cannot be known, so the exchange
+    // fails rather than completing with a made-up status or a header that was never sent.
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
-        std::string_view line = trimmed(std::string_view(data, size * count));
+        const std::size_t length = size * count;
+        std::string_view line(data, length);
+        if (line.ends_with('\n')) line.remove_suffix(1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.starts_with("HTTP/")) {
             // A new response (after a redirect or an interim answer): only the last one counts.
             t->response.headers.clear();
             t->response.reasonPhrase.clear();
-            auto first = line.find(' ');
-            auto second = first == std::string_view::npos ? first : line.find(' ', first + 1);
-            if (second != std::string_view::npos) t->response.reasonPhrase = trimmed(line.substr(second + 1));
-        } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-            t->response.headers.emplace_back(std::string(trimmed(line.substr(0, colon))),
-                                             std::string(trimmed(line.substr(colon + 1))));
+            std::optional<std::string_view> reason = reasonOfStatusLine(line);
+            if (!reason) return refuse(*t, "The server's answer has a malformed status line.");
+            t->response.reasonPhrase = trimmed(*reason);
+            return length;
         }
-        return size * count;
+        if (line.empty()) return length;  // the end of the head
+        const auto colon = line.find(':');
+        if (hasControlCharacter(line) || colon == std::string_view::npos ||
+            !isHeaderName(line.substr(0, colon))) {
+            return refuse(*t, "The server's answer has a malformed header line.");
+        }
+        t->response.headers.emplace_back(std::string(line.substr(0, colon)),
+                                         std::string(trimmed(line.substr(colon + 1))));
+        return length;
+    }
+
+    // Ends the transfer from its header callback (a count other than the line's stops curl).
+    static std::size_t refuse(Transfer& t, const char* why) {
+        t.malformed = why;
+        return 0;
     }
 
     // Sets the transfer up; false when curl refuses an option (the request then fails at once).
@@ -366,12 +414,21 @@ struct CurlHttpClient::State : std::enable_shared_from_this<State> {
     }
 
     void finish(Transfer& t, CURLcode code) {
+        if (!t.malformed.empty()) {
+            fail(t, HttpTransportStatus::ReceiveFailure, std::move(t.malformed));
+            return;
+        }
         if (code != CURLE_OK) {
             fail(t, transportFor(code), t.error[0] ? std::string(t.error) : curl_easy_strerror(code));
             return;
         }
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status < 100 || status > 599) {
+            fail(t, HttpTransportStatus::ReceiveFailure,
+                 "The server answered with the status " + std::to_string(status) + ", outside 100 to 599.");
+            return;
+        }
         t.response.status = static_cast<int>(status);
         if (t.response.reasonPhrase.empty()) t.response.reasonPhrase = httpReasonPhrase(t.response.status);
         if (t.read == HttpReadMode::Bytes) {

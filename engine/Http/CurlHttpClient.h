@@ -9,7 +9,9 @@
 // body and a transport status for a refused connection, a time-out, a failed name look-up or TLS
 // handshake, a dropped or cut-off connection, an address that does not parse, a scheme other than http
 // or https, or a header that is not a token name with a one-line value (UnknownError; nothing is sent),
-// or an abort. Destroying the client drops its pending requests without calling back (as HttpClient
+// an answer that does not read as HTTP (a status line other than "HTTP/v ddd reason", a status outside
+// 100 to 599, a header line with a control character, without a colon or with a name that is not a
+// token), or an abort. Destroying the client drops its pending requests without calling back (as HttpClient
 // says); nothing it posted reaches it afterwards.
 //
 // https addresses are always verified (peer and host name) against the system's certificate store or a

@@ -119,6 +119,10 @@ std::vector<Scene*> SceneDirector::loadedScenes() const {
     return out;
 }
 
+bool SceneDirector::isLastLoaded(const Scene& scene) const {
+    return scene.handle() != persistent_ && successorOf(scene) == nullptr;
+}
+
 Scene* SceneDirector::successorOf(const Scene& scene) const {
     for (Scene* candidate : loadedScenes())
         if (candidate != &scene && candidate->handle() != persistent_) return candidate;

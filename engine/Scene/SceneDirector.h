@@ -51,6 +51,8 @@ public:
     // the persistent scene, and for the last loaded scene (there would be no active scene left; logged).
     std::optional<SceneOperation> unload(const std::string& name);
     std::optional<SceneOperation> unload(Scene& scene);
+    // Whether the scene is the only loaded one besides the persistent scene, so that unload refuses it.
+    bool isLastLoaded(const Scene& scene) const;
 
     // The first scene of that name that is not unloading (it may be still loading: see isLoaded), or null.
     Scene* findScene(const std::string& name) const;

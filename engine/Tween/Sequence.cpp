@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/Guarded.h"
 #include "engine/Tween/TweenRunner.h"
 #include "engine/Tween/Tweener.h"
 
@@ -62,7 +63,7 @@ protected:
             if (!items_[i].tween) {
                 if (forward && at > last_ && at <= now && items_[i].callback) {
                     auto callback = items_[i].callback;
-                    callback();
+                    detail::guarded(callback);
                     if (killed) return true;
                 }
                 continue;

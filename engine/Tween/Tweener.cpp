@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/Core/Guarded.h"
+
 namespace eng {
 
 Tweener::~Tweener() = default;
@@ -62,7 +64,7 @@ bool Tweener::goTo(float position) {
         complete = true;
         if (onComplete) {
             auto callback = onComplete;  // it may replace or drop its own callback
-            callback();
+            detail::guarded(callback);
         }
     }
     return true;
@@ -86,7 +88,7 @@ void Tweener::end(bool completeFirst, bool silent) {
     onKill = {};
     customEase = {};
     ended();
-    if (killCallback) killCallback();
+    if (killCallback) detail::guarded(killCallback);
     done_.trySetResult();
 }
 

@@ -2,7 +2,8 @@
 // The state behind a Tween or Sequence handle: settings, the time line (delay, loops, yoyo), callbacks
 // and the completion task. Shared by the handles and the TweenRunner, which steps the ones that are not
 // nested in a sequence; a handle outliving its tween reads as inactive. Callbacks are dropped when the
-// tween ends, so one that holds its own handle makes no cycle. Main thread only.
+// tween ends, so one that holds its own handle makes no cycle. What a callback throws is logged, as for a
+// component hook, and the frame goes on. Main thread only.
 #include <functional>
 #include <memory>
 

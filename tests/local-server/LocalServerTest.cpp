@@ -299,11 +299,16 @@ TEST_F(LocalServerTest, AStoppedServerStartsAgainOnItsPortWithWhatItKnew) {
 
 TEST_F(LocalServerTest, StopEndsADelayedAnswerAtOnce) {
     server().faults().set("", "/platform", {RouteFault::Kind::Delay, 60'000});
+    const std::size_t earlier = server().requestLog().size();
     std::thread caller([port = server().port()] {
         httplib::Client c("127.0.0.1", port);
         c.Get("/platform");
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The stop comes once the request is in the server's hands.
+    const auto asked = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (server().requestLog().size() == earlier && std::chrono::steady_clock::now() < asked)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(server().requestLog().size(), earlier + 1);
     const auto before = std::chrono::steady_clock::now();
     server().stop();
     caller.join();

@@ -1,12 +1,10 @@
 // The offline queue files: growth, the first record's drop, an unreadable file moved aside, and an
 // interrupted write that leaves the previous list whole.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <thread>
 
 #include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
@@ -108,20 +106,38 @@ TEST_F(OfflineQueueFileTest, AnInterruptedAppendLeavesThePreviousListWhole) {
 
 TEST_F(OfflineQueueFileTest, AProcessKilledWhileAppendingLeavesAWholeQueue) {
     queue.Append(earning("first", 1));
+    // The child tells after each append; the kill comes once a few are in, while it goes on appending.
+    constexpr int appendsBeforeTheKill = 3;
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         // Appends until killed.
-        for (int i = 0;; ++i) queue.Append(earning("more", i));
+        ::close(told[0]);
+        for (int i = 0;; ++i) {
+            queue.Append(earning("more", i));
+            const char done = 1;
+            if (i < appendsBeforeTheKill) (void)!::write(told[1], &done, 1);
+        }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::close(told[1]);
+    int heard = 0;
+    while (heard < appendsBeforeTheKill) {
+        pollfd readable{told[0], POLLIN, 0};
+        ASSERT_GT(::poll(&readable, 1, 60'000), 0) << "the child appended nothing for a minute";
+        char done = 0;
+        ASSERT_EQ(::read(told[0], &done, 1), 1);
+        ++heard;
+    }
+    ::close(told[0]);
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
     const auto records = queue.Records();
-    ASSERT_GE(records.size(), 1u);
+    ASSERT_GE(records.size(), 1u + appendsBeforeTheKill);
     EXPECT_EQ(records[0]["source"], eng::json::Value("first"));
     EXPECT_FALSE(eng::engine().storage().exists(path() + ".unreadable"));
     for (std::size_t i = 1; i < records.size(); ++i) {

@@ -41,7 +41,7 @@ TEST_F(RequestHandlerTest, AGetCarriesExactlyTheBaseHeadersAndTheCallersOnes) {
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(
         log.contains("RequestHandler.PerformGet(/garden/api/settings) - StatusCode: (NotFound), "
-                     "WebExceptionStatus: (Success), ReasonPhrase: (Not Found)"));
+                     "WebExceptionStatus: (), ReasonPhrase: (Not Found)"));
 }
 
 TEST_F(RequestHandlerTest, IosAndOverriddenPlatformsReachTheHeader) {

@@ -114,6 +114,16 @@ private:
     double _seconds;
 };
 
+// Keeps the lifetime token of each of its runs; ends when told to.
+class TokenKeeper : public ActionTask {
+public:
+    std::vector<eng::CancelToken> tokens;
+    void End(bool success) { EndAction(success); }
+
+protected:
+    void OnExecute() override { tokens.push_back(lifetimeToken()); }
+};
+
 std::unique_ptr<Node> step(Journal& journal, const std::string& name, std::vector<bool> results,
                            int ticks = 0) {
     return std::make_unique<ActionNode>(
@@ -386,6 +396,45 @@ TEST_F(OwnerTest, AWaitingStepEndsThroughTheFrameLoop) {
     EXPECT_TRUE(owner.IsRunning());
     engine.tickSeconds(0.2);
     EXPECT_EQ(listener.results, (std::vector<bool>{true}));
+}
+
+TEST_F(OwnerTest, AResetEndsTheWorkOfTheRunSoItCannotEndTheNextRun) {
+    owner.SetGraph(std::make_unique<BehaviourTree>(
+        std::make_unique<ActionNode>(std::make_unique<WaitThenSucceed>(0.5))));
+    owner.Graph()->OnFinish.add(eng::bind(&listener, &FinishListener::HandleOnGraphFinished));
+    owner.StartBehaviour();
+    engine.tickSeconds(0.4);
+    owner.StopBehaviour(false);
+    owner.StartBehaviour();
+    // The first run's wait was due at 0.5 s; the second run's is due at 0.9 s.
+    engine.tickSeconds(0.3);
+    EXPECT_EQ(listener.results, (std::vector<bool>{false}));
+    EXPECT_TRUE(owner.IsRunning());
+    engine.tickSeconds(0.3);
+    EXPECT_EQ(listener.results, (std::vector<bool>{false, true}));
+}
+
+TEST_F(FlowGraphTest, EachRunOfAStepHasItsOwnLifetimeTokenCanceledByTheReset) {
+    // A run stopped from outside, and one that ended itself before its graph reset it.
+    for (const bool endsItself : {false, true}) {
+        SCOPED_TRACE(endsItself);
+        auto action = std::make_unique<TokenKeeper>();
+        TokenKeeper* keeper = action.get();
+        auto tree = graph(std::make_unique<ActionNode>(std::move(action)));
+        for (int run = 0; run < 2; ++run) {
+            tree->Start(blackboard);
+            ASSERT_EQ(keeper->tokens.size(), static_cast<std::size_t>(run + 1));
+            EXPECT_FALSE(keeper->tokens.back().isCancellationRequested());
+            if (endsItself) {
+                keeper->End(true);
+                tree->Tick();
+            } else {
+                tree->Stop(false);
+            }
+            EXPECT_FALSE(tree->IsRunning());
+            EXPECT_TRUE(keeper->tokens.back().isCancellationRequested());
+        }
+    }
 }
 
 }  // namespace

@@ -56,6 +56,16 @@ public:
     }
 };
 
+// Each load waits until the test ends it.
+class HeldLoader : public IDLCAssetLoader {
+public:
+    std::vector<eng::TaskSource<void>> loads;
+    eng::Task<> LoadAllAssetsAsync(eng::CancelToken) override {
+        loads.emplace_back();
+        return loads.back().task();
+    }
+};
+
 class LoginStepsTest : public test::EngineTest {
 protected:
     LoginStepsTest() {
@@ -175,6 +185,26 @@ TEST_F(LoginStepsTest, LoadAssetsEndsWithTheLoadsOutcomeAndWithoutALoaderAtOnce)
         EXPECT_EQ(loader.calls, c.hasLoader ? 1 : 0);
         owner->SetGraph(nullptr);
     }
+}
+
+TEST_F(LoginStepsTest, ALoadStartedBeforeAResetDoesNotEndTheNextRun) {
+    HeldLoader loader;
+    host->SetDLCAssetLoader(&loader);
+    Run(std::make_unique<Nodes::LoadAssets>());
+    engine.tickFrames(2);
+    owner->StopBehaviour(false);
+    owner->StartBehaviour();
+    engine.tickFrames(2);
+    ASSERT_EQ(loader.loads.size(), 2u);
+    EXPECT_EQ(finished, std::vector<bool>{false});
+
+    loader.loads[0].trySetResult();
+    engine.tickFrames(5);
+    EXPECT_EQ(finished, std::vector<bool>{false}) << "the first run's load ended the second run";
+    EXPECT_TRUE(owner->IsRunning());
+    loader.loads[1].trySetResult();
+    engine.tickFrames(5);
+    EXPECT_EQ(finished, (std::vector<bool>{false, true}));
 }
 
 TEST_F(LoginStepsTest, GetLocalTimeEnds) {

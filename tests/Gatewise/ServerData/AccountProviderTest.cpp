@@ -252,6 +252,37 @@ TEST_F(AccountProviderTest, AnUnreadableRecordIsMovedAsideBeforeANewAccountCanOv
     EXPECT_EQ(log.lines(eng::LogType::Error).size(), 1u);
 }
 
+TEST_F(AccountProviderTest, ANewUsersNullPublicDataReadsAsTheDefaultWhileAMalformedOneIsAnError) {
+    struct Case {
+        const char* name;
+        bool hasPublic;  // false: the server's "public" is null, as for a new user
+        std::string text;
+        bool error;
+    };
+    const Case cases[] = {
+        {"null, as cached from the answer", false, "", false},
+        {"cut off", true, R"({"score":)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        publicData.score = 3;
+        publicData.name = "old";
+        Provider::UserDataResponse data;
+        data.user.id = "user-6";
+        data.userGame.id = 10;
+        if (c.hasPublic) data.userGame.public_ = std::make_shared<test::AccountPublicData>();
+        data.CacheDataAsJson();
+        if (!c.text.empty()) data.userGamePublicJson = c.text;
+        EXPECT_FALSE(provider.LoadUserData(data).empty());
+        EXPECT_EQ(publicData.score, 0u);
+        EXPECT_EQ(publicData.name, "");
+        EXPECT_EQ(provider.LocalUserGame().public_.get(), &publicData);
+        EXPECT_EQ(!log.lines(eng::LogType::Error).empty(), c.error);
+        EXPECT_EQ(log.contains("Returned data deserialization error"), c.error);
+    }
+}
+
 TEST_F(AccountProviderTest, DefaultStateClearsBothDataObjectsAndMarksTheSaveCleared) {
     gameData.coins = 5;
     gameData.cleared = false;

@@ -1,6 +1,8 @@
 // Reading assets out of the manager's bundles, the preserve count, and the bulk loader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "Groundwell/Managers/AssetBundleBulkLoader.h"
@@ -181,6 +183,34 @@ TEST_F(AssetBundleManagerAssetsTest, TheBulkLoaderHandsOutItsItemsInOrderAndComp
     loader.LoadAllItems();
     EXPECT_EQ(heard.back(), "complete");
     EXPECT_EQ(heard.size(), 5u) << "an emptied queue completes again at once";
+}
+
+TEST_F(AssetBundleManagerAssetsTest, ALongRunOfItemsThatFailAtOnceIsHandedOutWithoutGrowingTheStack) {
+    registerWeb("creatures");
+    load("creatures");
+    constexpr int missing = 2000;
+    AssetBundleBulkLoader<eng::TextAsset> loader(*manager);
+    std::vector<std::uintptr_t> frames;
+    int nulls = 0;
+    int completions = 0;
+    for (int i = 0; i < missing; ++i) {
+        loader.AddItem(
+            "creatures", "Missing" + std::to_string(i),
+            [&](auto asset) {
+                nulls += asset ? 0 : 1;
+                frames.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
+            },
+            [&] { ++completions; });
+    }
+    loader.AddItem("creatures", "Moth", [&](auto asset) { nulls += asset ? 0 : 1; }, [&] { ++completions; });
+    loader.LoadAllItems();
+    engine.runUntil([&] { return completions > 0; }, 30);
+    EXPECT_EQ(nulls, missing);
+    EXPECT_EQ(completions, 1);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(missing));
+    // A call per item nested in the one before would take hundreds of bytes each, a megabyte in all.
+    const auto [low, high] = std::minmax_element(frames.begin(), frames.end());
+    EXPECT_LT(*high - *low, 64u * 1024u);
 }
 
 TEST_F(AssetBundleManagerAssetsTest, AStartedBulkLoadOutlivesItsLoaderButNotTheManager) {

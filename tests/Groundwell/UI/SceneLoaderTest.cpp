@@ -99,7 +99,9 @@ TEST_F(SceneLoaderTest, SwitchingUnloadsTheMainSceneItMadeAndLoadsTheNextAsActiv
 
 TEST_F(SceneLoaderTest, TheOnlyLoadedSceneCannotGoSoTheSwitchLoadsBesideIt) {
     waitFor(loader->SwitchMainScene("SplashScene"));
-    EXPECT_TRUE(log.contains("last loaded scene"));
+    // Left loaded without asking: a clean start logs no error.
+    EXPECT_FALSE(log.contains("last loaded scene"));
+    EXPECT_TRUE(log.lines(eng::LogType::Error).empty());
     EXPECT_EQ(scenesNamed("Main"), 1);
     EXPECT_TRUE(loader->IsCurrentMainScene("SplashScene"));
     EXPECT_EQ(events, (std::vector<std::string>{"unloading", "loaded SplashScene"}));

@@ -19,6 +19,7 @@
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Http/HttpStatusName.h"
 #include "tests/engine/Http/LoopbackServer.h"
+#include "tests/engine/Http/RawReplyServer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -257,15 +258,14 @@ TEST_F(CurlHttpClientTest, HttpsWorksWithATrustedCertificateAndVerificationOn) {
 }
 
 TEST_F(CurlHttpClientTest, AServerThatSendsNothingForTheReadWriteTimeOutEndsInATimeOut) {
-    client->setTimeoutMilliseconds(10000);
+    // The whole exchange may take a minute and the slow answer comes after ten seconds: only the
+    // read-write time-out can end it as a time-out.
+    client->setTimeoutMilliseconds(60000);
     client->setReadWriteTimeoutMilliseconds(1000);
     auto& late = send(request(server.url("/slow")));
-    auto started = std::chrono::steady_clock::now();
     settle();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ASSERT_EQ(late.size(), 1u);
     EXPECT_EQ(late[0].transport, HttpTransportStatus::Timeout) << late[0].exceptionText;
-    EXPECT_LT(seconds, 5.0);
 }
 
 TEST_F(CurlHttpClientTest, AHeaderThatWouldSmuggleInAnotherIsRefusedBeforeAnythingIsSent) {
@@ -291,19 +291,73 @@ TEST_F(CurlHttpClientTest, AHeaderThatWouldSmuggleInAnotherIsRefusedBeforeAnythi
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(CurlHttpClientTest, AGarbledStatusLineOrHeaderLineFailsTheExchange) {
+    using namespace std::string_literals;
+    const std::string body = "Content-Length: 2\r\n\r\nok";
+    struct Case {
+        const char* name;
+        std::string reply;
+        int status;  // 0: the exchange fails (curl refuses some lines itself, the client the rest)
+    };
+    const Case cases[] = {
+        {"status 0", "HTTP/1.1 0 Zero\r\n" + body, 0},
+        {"status 1", "HTTP/1.1 1 One\r\n" + body, 0},
+        {"status 10", "HTTP/1.1 10 Ten\r\n" + body, 0},
+        {"status 099", "HTTP/1.1 099 Low\r\n" + body, 0},
+        {"status 000", "HTTP/1.1 000 Zeros\r\n" + body, 0},
+        {"status 010", "HTTP/1.1 010 Ten\r\n" + body, 0},
+        {"status 0 alone", "HTTP/1.1 0\r\n" + body, 0},
+        {"status 10 alone", "HTTP/1.1 10\r\n" + body, 0},
+        {"status 1 after two spaces", "HTTP/1.1  1 One\r\n" + body, 0},
+        {"status 600", "HTTP/1.1 600 High\r\n" + body, 0},
+        {"status 2x0", "HTTP/1.1 2x0 Letters\r\n" + body, 0},
+        {"status 2000", "HTTP/1.1 2000 Long\r\n" + body, 0},
+        {"CR in a header", "HTTP/1.1 200 OK\r\nX-Bad: a\rb\r\n" + body, 0},
+        {"NUL in a header", "HTTP/1.1 200 OK\r\nX-Bad: a\0b\r\n"s + body, 0},
+        {"no colon", "HTTP/1.1 200 OK\r\nNoColon\r\n" + body, 0},
+        {"a name with a space", "HTTP/1.1 200 OK\r\nBad Name: v\r\n" + body, 0},
+        {"a folded line", "HTTP/1.1 200 OK\r\nX-Long: a\r\n  b\r\n" + body, 0},
+        {"well formed", "HTTP/1.1 200 OK\r\nX-Fine: yes\r\n" + body, 200},
+        {"no reason phrase", "HTTP/1.1 201\r\nX-Fine: yes\r\n" + body, 201},
+        {"HTTP/1.0 at the top", "HTTP/1.0 599 Custom\r\nX-Fine: yes\r\n" + body, 599},
+    };
+    std::vector<std::string> replies;
+    for (const Case& c : cases) replies.push_back(c.reply);
+    test::RawReplyServer raw(replies);
+    std::vector<std::vector<eng::HttpResponse>*> got;
+    for (std::size_t i = 0; i < replies.size(); ++i) got.push_back(&send(request(raw.url(i))));
+    settle();
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(got[i]->size(), 1u);
+        const eng::HttpResponse& r = got[i]->front();
+        if (c.status == 0) {
+            EXPECT_NE(r.transport, HttpTransportStatus::None);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_TRUE(r.headers.empty());
+            EXPECT_TRUE(r.text.empty());
+        } else {
+            EXPECT_EQ(r.transport, HttpTransportStatus::None) << r.exceptionText;
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(headerOf(r, "X-Fine"), "yes");
+            EXPECT_EQ(r.text, "ok");
+        }
+    }
+}
+
 TEST_F(CurlHttpClientTest, ASlowServerEndsInATimeOutOfTheTimeSetWhenSent) {
     client->setTimeoutMilliseconds(300);
     EXPECT_EQ(client->timeoutMilliseconds(), 300);
     auto& late = send(request(server.url("/slow")));
-    client->setTimeoutMilliseconds(5000);
+    // Were the later setting read, the slow request would wait out the server's ten seconds and be
+    // answered.
+    client->setTimeoutMilliseconds(60000);
     auto& fast = send(request(server.url("/echo")));
-    auto started = std::chrono::steady_clock::now();
     settle();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ASSERT_EQ(late.size(), 1u);
     EXPECT_EQ(late[0].transport, HttpTransportStatus::Timeout) << late[0].exceptionText;
     EXPECT_EQ(late[0].status, 0);
-    EXPECT_LT(seconds, 3.0);
     ASSERT_EQ(fast.size(), 1u);
     EXPECT_EQ(fast[0].status, 200);
 }
@@ -403,14 +457,17 @@ TEST_F(CurlHttpClientTest, ADestroyedClientDropsItsPendingRequestsUnanswered) {
 TEST_F(CurlHttpClientTest, AClientDestroyedByACallbackAnswersNoOtherRequest) {
     int answered = 0;
     for (int i = 0; i < 5; ++i) {
-        client->send(request(server.url("/echo")), [&](const eng::HttpResponse&) {
+        client->send(request(server.url("/slow")), [&](const eng::HttpResponse&) {
             ++answered;
             client.reset();
         });
     }
-    // Give every exchange time to end, so several are handed over in the same frame.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ASSERT_TRUE(engine.runUntil([&] { return answered > 0; }, manyFrames, 5.0));
+    // Every answer is held until all five requests are in, and has gone out before the next hand-over
+    // reads them, so all five end in the same frame.
+    ASSERT_TRUE(engine.runUntil([&] { return server.slowWaiting() == 5; }, manyFrames, 20.0));
+    server.release();
+    ASSERT_EQ(server.requests(5).size(), 5u);
+    ASSERT_TRUE(engine.runUntil([&] { return answered > 0; }, manyFrames, 20.0));
     engine.tickFrames(5);
     EXPECT_EQ(answered, 1);
 }

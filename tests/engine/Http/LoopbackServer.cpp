@@ -102,7 +102,7 @@ std::vector<LoopbackServer::Logged> LoopbackServer::requests() const {
 }
 
 std::vector<LoopbackServer::Logged> LoopbackServer::requests(std::size_t count) const {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (;;) {
         {
             std::lock_guard lock(mutex_);

@@ -42,7 +42,7 @@ public:
     // "http://127.0.0.1:PORT" + path (https for the TLS server).
     std::string url(const std::string& path) const;
     std::vector<Logged> requests() const;
-    // The log once it holds at least `count` requests (or after five seconds): the server logs a
+    // The log once it holds at least `count` requests (or after thirty seconds): the server logs a
     // request after its answer has gone, so a client may hold the answer before the log has the line.
     std::vector<Logged> requests(std::size_t count) const;
     // Lets every waiting /slow request answer.

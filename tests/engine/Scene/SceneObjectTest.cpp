@@ -129,7 +129,8 @@ TEST_F(SceneObjectTest, RoutinesWaitForTimeNestedRoutinesAndHandles) {
     };
     auto outer = [inner](std::string* s) -> eng::Routine {
         *s += 'a';
-        co_yield inner(s);
+        eng::Routine nested = inner(s);
+        co_yield std::move(nested);
         *s += 'b';
         co_yield eng::WaitForEndOfFrame{};
         *s += 'c';
@@ -256,7 +257,8 @@ TEST_F(SceneObjectTest, EmptyRoutinesEndWithoutAStep) {
     std::string steps;
     auto outer = [](std::string* s) -> eng::Routine {
         *s += 'a';
-        co_yield eng::Routine{};
+        eng::Routine empty;
+        co_yield std::move(empty);
         *s += 'b';
     };
     auto handle = rec.startRoutine(outer(&steps));
@@ -267,7 +269,8 @@ TEST_F(SceneObjectTest, EmptyRoutinesEndWithoutAStep) {
 TEST_F(SceneObjectTest, AFailingRoutineWaitEndsThatRoutineOnly) {
     auto& rec = engine.createObject("o").addComponent<Recorder>(&trace, eng::TickUpdate);
     auto failing = [](bool* after) -> eng::Routine {
-        co_yield eng::WaitUntil{[]() -> bool { throw std::runtime_error("wait broke"); }};
+        eng::WaitUntil broken{[]() -> bool { throw std::runtime_error("wait broke"); }};
+        co_yield std::move(broken);
         *after = true;
     };
     int steps = 0;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Tween/Sequence.h"
 #include "engine/Tween/TweenRunner.h"
@@ -257,6 +260,74 @@ struct EaseRow {
     float at25;
     float at50;
 };
+
+// Counts its late updates and notes its destroy, to show the rest of a frame ran.
+class FrameWitness : public eng::Component {
+public:
+    int* lateUpdates = nullptr;
+    bool* destroyed = nullptr;
+    void onCreate() override { setTicks(eng::TickLateUpdate); }
+    void onLateUpdate() override { ++*lateUpdates; }
+    void onDestroy() override { *destroyed = true; }
+};
+
+TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndTheRestOfTheFrameRuns) {
+    const std::function<void()> fail = [] { throw std::runtime_error("callback broke"); };
+    struct Case {
+        const char* name;
+        std::function<Tween()> make;
+    };
+    const Case cases[] = {
+        {"completion", [&] { return moveX(4, 0.25f).onComplete(fail); }},
+        {"kill", [&] { return moveX(4, 0.25f).onKill(fail); }},
+        {"sequence",
+         [&] {
+             eng::Sequence s = eng::Sequence::create();
+             s.append(moveX(4, 0.25f)).appendCallback(fail);
+             return Tween(s);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        eng::SceneObject& witnessObject = engine.createObject("witness");
+        int lateUpdates = 0;
+        bool destroyed = false;
+        auto& witness = witnessObject.addComponent<FrameWitness>();
+        witness.lateUpdates = &lateUpdates;
+        witness.destroyed = &destroyed;
+        engine.tick(kFrame);  // the witness starts
+        const int lateBefore = lateUpdates;
+
+        Tween broken = c.make();
+        bool brokenDone = false;
+        auto brokenWaiter = [](Tween tween, bool& done) -> eng::Task<void> {
+            co_await tween.completion();
+            done = true;
+        }(broken, brokenDone);
+        // Made after the broken one, so its step comes later in the same sweep.
+        eng::SceneObject& other = engine.createObject("other");
+        Tween later = Tween::localMoveX(other, 2, 0.25f).setEase(Ease::Linear);
+        bool endOfFrame = false;
+        auto frameEnd = [](bool& reached) -> eng::Task<void> {
+            co_await eng::endOfFrame();
+            reached = true;
+        }(endOfFrame);
+        witnessObject.destroy();
+
+        engine.tick(kFrame);  // every tween ends in this frame
+        EXPECT_TRUE(log.contains("callback broke"));
+        EXPECT_FLOAT_EQ(other.transform().localPosition().x, 2);
+        EXPECT_FALSE(later.isActive());
+        EXPECT_TRUE(brokenDone);
+        EXPECT_EQ(lateUpdates, lateBefore + 1);
+        EXPECT_TRUE(endOfFrame);
+        EXPECT_TRUE(destroyed);
+        EXPECT_EQ(engine.tweens().activeCount(), 0u);
+        other.destroy();
+        engine.tick(kFrame);
+    }
+}
 
 TEST(EaseTest, ShapesStartAtZeroEndAtOneAndBendAsTheyShould) {
     const std::vector<EaseRow> rows = {

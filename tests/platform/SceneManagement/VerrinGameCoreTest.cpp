@@ -228,4 +228,30 @@ TEST_F(VerrinGameCoreTest, ADialogSceneThatFailsToLoadLiftsThePauseAndTheBlock) 
     EXPECT_TRUE(engine.runUntil([] { return DialogView() != nullptr; }, 600));
 }
 
+TEST_F(VerrinGameCoreTest, AFailureAfterARestartStillShowsTheDialog) {
+    // The dialog's answer to a failure during the first login, a restart event during the next login,
+    // then one while the game runs: after each, a logged exception brings the dialog up and its answer
+    // starts the game again.
+    Boot();
+    engine.tickFrames(1);
+    ASSERT_FALSE(core.IsLoaded());
+    eng::logException(std::runtime_error("failure during the first login"));
+    ASSERT_TRUE(engine.runUntil([] { return DialogView() != nullptr; }, 600));
+    DialogView()->HandleRestartRequested();
+    engine.tickFrames(1);
+    ASSERT_FALSE(core.IsLoaded());
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
+        eventBus().FireEvent(GlobalEventType::RestartWithoutLogout);
+        ASSERT_TRUE(RunUntilGameIsUp());
+        eng::logException(std::runtime_error("failure after the restart"));
+        ASSERT_TRUE(engine.runUntil([] { return DialogView() != nullptr; }, 600));
+        const int runs = loginRuns;
+        DialogView()->HandleRestartRequested();
+        ASSERT_TRUE(RunUntilGameIsUp());
+        EXPECT_EQ(loginRuns, runs + 1);
+        ASSERT_TRUE(engine.runUntil([] { return DialogView() == nullptr; }, 600));
+    }
+}
+
 }  // namespace

@@ -624,8 +624,9 @@ TEST_F(CoroutineUtilsTest, DeactivatingTheHostStopsItsRoutines) {
 TEST_F(CoroutineUtilsTest, ANestedRoutineResumesItsCallerOneFrameAfterTheEnd) {
     std::vector<std::int64_t> frames;
     auto outer = [](Rig& f, std::vector<std::int64_t>& out) -> eng::Routine {
-        co_yield CoroutineUtils::FadeCanvasGroup(f.group, 0.5f, 0,
-                                                 [&f, &out] { out.push_back(f.engine.time().frameCount); });
+        eng::Routine fade = CoroutineUtils::FadeCanvasGroup(
+            f.group, 0.5f, 0, [&f, &out] { out.push_back(f.engine.time().frameCount); });
+        co_yield std::move(fade);
         out.push_back(f.engine.time().frameCount);
     };
     start(outer(*this, frames));
