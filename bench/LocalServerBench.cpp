@@ -20,7 +20,7 @@ struct Session {
         server.start();
         httplib::Client c("127.0.0.1", server.port());
         auto login =
-            c.Post("/platform/garden/api/loginNative", {{"device-id", "bench"}}, "{}", "application/json");
+            c.Post("/platform/glissom/api/loginNative", {{"device-id", "bench"}}, "{}", "application/json");
         const auto answer = eng::json::Value::parse(login->body);
         credentials = {{"device-id", "bench"},
                        {"Authorization", "Bearer " + *(*answer)["access_token"].asString()}};
@@ -34,7 +34,7 @@ void BM_LocalServerSequential(benchmark::State& state) {
     c.set_tcp_nodelay(true);
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            auto result = c.Get("/platform/garden/api/session", session.credentials);
+            auto result = c.Get("/platform/glissom/api/session", session.credentials);
             benchmark::DoNotOptimize(result);
         }
     }
@@ -52,7 +52,7 @@ void BM_LocalServer16InFlight(benchmark::State& state) {
                 c.set_keep_alive(true);
                 c.set_tcp_nodelay(true);
                 for (int i = 0; i < count; ++i) {
-                    auto result = c.Get("/platform/garden/api/session", session.credentials);
+                    auto result = c.Get("/platform/glissom/api/session", session.credentials);
                     benchmark::DoNotOptimize(result);
                 }
             });

@@ -78,7 +78,7 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     ASSERT_GT(first.port, 0);
     httplib::Client one("127.0.0.1", first.port);
     auto login =
-        one.Post("/platform/garden/api/loginNative", {{"device-id", "dev-A"}}, "{}", "application/json");
+        one.Post("/platform/glissom/api/loginNative", {{"device-id", "dev-A"}}, "{}", "application/json");
     ASSERT_TRUE(login);
     const Value answer = *Value::parse(login->body);
     const std::string token = *answer["access_token"].asString();
@@ -87,7 +87,7 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     httplib::Headers save = credentials;
     save.emplace("save-seq", "1");
     ASSERT_EQ(
-        one.Post("/platform/garden/api/user", save, R"({"userGameBucket":{"ferns":3}})", "application/json")
+        one.Post("/platform/glissom/api/user", save, R"({"userGameBucket":{"ferns":3}})", "application/json")
             ->status,
         200);
     // Killed outright: what it answered is already on disk.
@@ -97,7 +97,7 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     const Program second = startProgram(dataDir);
     ASSERT_GT(second.port, 0);
     httplib::Client two("127.0.0.1", second.port);
-    auto user = two.Get("/platform/garden/api/user", credentials);
+    auto user = two.Get("/platform/glissom/api/user", credentials);
     ASSERT_TRUE(user);
     ASSERT_EQ(user->status, 200);
     const Value saved = *Value::parse(user->body);
@@ -105,7 +105,7 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     EXPECT_EQ(saved["userGame"]["save_seq"], Value(1));
     EXPECT_EQ(saved["userGameBucket"]["ferns"], Value(3));
     EXPECT_EQ(
-        two.Get("/platform/garden/api/user", {{"device-id", "dev-B"}, {"Authorization", "Bearer " + token}})
+        two.Get("/platform/glissom/api/user", {{"device-id", "dev-B"}, {"Authorization", "Bearer " + token}})
             ->status,
         401);
     const int ended = endProgram(second, SIGTERM);
