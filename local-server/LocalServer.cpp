@@ -144,6 +144,13 @@ std::string bindFailure(std::uint16_t port) {
     return "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + reason;
 }
 
+// The library listens with a backlog of 5: a burst of connections would see their handshakes dropped
+// and retried a second or more later. Listening again on the bound socket widens the queue.
+class Listener final : public httplib::Server {
+public:
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 }  // namespace
 
 struct LocalServer::Impl {
@@ -151,7 +158,7 @@ struct LocalServer::Impl {
 
     RequestRouter router;
     // A new listener for each start: one that has stopped is not listened on again.
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<Listener> http;
     std::thread thread;
     // The port of the first start; a later start binds it again, so the addresses handed out hold.
     std::uint16_t port = 0;
@@ -247,8 +254,8 @@ bool LocalServer::start() {
     }
     Impl* impl = impl_.get();
     impl->startError.clear();
-    impl->http = std::make_unique<httplib::Server>();
-    httplib::Server& http = *impl->http;
+    impl->http = std::make_unique<Listener>();
+    Listener& http = *impl->http;
     // The listener is stopped and destroyed before Impl, so its handlers may hold it.
     auto plain = [impl](const httplib::Request& req, httplib::Response& res) { impl->serve(req, req.body, res); };
     auto reading = [impl](const httplib::Request& req, httplib::Response& res,
@@ -294,6 +301,7 @@ bool LocalServer::start() {
         impl->startError = bindFailure(wanted);
         return false;
     }
+    http.widenBacklog();
     impl->port = static_cast<std::uint16_t>(bound);
     impl->stopping = false;
     impl->thread = std::thread([&http] { http.listen_after_bind(); });

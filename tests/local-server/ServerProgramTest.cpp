@@ -1,5 +1,6 @@
 // The server as its own program: it prints its addresses, keeps an account and a save across a
-// restart (also after being killed outright), and ends cleanly on SIGTERM.
+// restart (also after being killed outright), and ends cleanly on SIGTERM; its usage, wrong arguments
+// and a port in use end it with their own exit codes.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -9,8 +10,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/Json/Value.h"
+#include "local-server/LocalServer.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -68,6 +71,104 @@ int endProgram(const Program& program, int signal) {
     int status = 0;
     waitpid(program.pid, &status, 0);
     return status;
+}
+
+struct Finished {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+// Runs the program with these arguments to its end (each case here ends by itself at once).
+Finished runProgram(std::vector<std::string> args) {
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    std::string program = GLISSOM_SERVER_PROGRAM;
+    std::vector<char*> argv = {program.data()};
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    Finished finished;
+    if (rc != 0) {
+        ADD_FAILURE() << "spawn failed";
+        close(out[0]);
+        close(err[0]);
+        return finished;
+    }
+    // The answers are short: one pipe is read to its end, then the other.
+    finished.out = readAll(out[0]);
+    finished.err = readAll(err[0]);
+    waitpid(pid, &finished.status, 0);
+    return finished;
+}
+
+TEST(ServerProgramTest, UsageWrongArgumentsAndAPortInUseEndItWithTheirExitCodes) {
+    ::test::TempFolder folder;
+    glissom::server::LocalServer holder;
+    ASSERT_TRUE(holder.start());
+    const std::string port = std::to_string(holder.port());
+    const std::string dataDir = (folder.path() / "data").string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;  // a text the standard output has; empty: none at all
+        const char* err;  // likewise for the standard error
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "usage: glissom-server", ""},
+        {{"-h"}, 0, "default glissom)", ""},
+        {{"--data-dir", dataDir, "--help"}, 0, "usage: glissom-server", ""},
+        {{"--bogus", "1"}, 2, "", "usage: glissom-server"},
+        {{"--port"}, 2, "", "usage: glissom-server"},
+        {{"--port", "70000"}, 2, "", "usage: glissom-server"},
+        {{"--data-dir", dataDir, "--port", port}, 1, "",
+         "cannot listen on 127.0.0.1:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args.back() : ""));
+        const Finished finished = runProgram(c.args);
+        ASSERT_TRUE(WIFEXITED(finished.status));
+        EXPECT_EQ(WEXITSTATUS(finished.status), c.exitCode);
+        if (*c.out == '\0') {
+            EXPECT_EQ(finished.out, "");
+        } else {
+            EXPECT_NE(finished.out.find(c.out), std::string::npos) << finished.out;
+        }
+        if (*c.err == '\0') {
+            EXPECT_EQ(finished.err, "");
+        } else {
+            EXPECT_NE(finished.err.find(c.err), std::string::npos) << finished.err;
+        }
+    }
+    const Finished inUse = runProgram({"--data-dir", dataDir, "--port", port});
+    EXPECT_EQ(inUse.err, "glissom-server: cannot listen on 127.0.0.1:" + port + ": the port is already in use\n");
 }
 
 TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
