@@ -14,6 +14,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -72,10 +73,14 @@ public:
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
         if (jobs_.size() > idle_ && threads_.size() < kMostWorkers) {
-            threads_.emplace_back([this] { work(); });
-        } else {
-            wake_.notify_one();
+            try {
+                threads_.emplace_back([this] { work(); });
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: the connection waits for a worker that has one.
+            }
         }
+        wake_.notify_one();
     }
 
     void shutdown() override {
