@@ -118,7 +118,8 @@ void BM_LocalServerConcurrent(benchmark::State& state) {
                     const auto start = std::chrono::steady_clock::now();
                     auto result = c.Get("/platform/glissom/api/session", session.credentials);
                     times[t].push_back(
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                            .count());
                     failures[t] += (!result || result->status != 200) ? 1 : 0;
                 }
             });

@@ -58,7 +58,8 @@ std::optional<std::size_t> declaredLength(const httplib::Request& req) {
 void refuseTooLarge(httplib::Response& res) {
     const ServerResponse answer = Answers::errors(kPayloadTooLarge, {});
     res.status = answer.status;
-    // The body the client may still send is not read: the connection ends with this answer.
+    // The client is told the connection ends here: the rest of a body left unread would otherwise be
+    // taken for its next request.
     res.set_header("Connection", "close");
     res.set_content(answer.body, answer.contentType.c_str());
 }
@@ -199,8 +200,15 @@ struct LocalServer::Impl {
             }
             return true;
         };
+        // A form's parts never reach the handlers; they count towards the limit all the same.
+        std::size_t parts = 0;
+        auto drop = [&](const char*, std::size_t length) {
+            parts += length;
+            tooLarge = tooLarge || parts > limit;
+            return true;
+        };
         const bool read = req.is_multipart_form_data()
-                              ? reader([](const httplib::MultipartFormData&) { return true; }, keep)
+                              ? reader([](const httplib::MultipartFormData&) { return true; }, drop)
                               : reader(keep);
         if (tooLarge || (!read && res.status == kPayloadTooLarge)) {
             refuseTooLarge(res);
@@ -262,7 +270,9 @@ bool LocalServer::start() {
     impl->http = std::make_unique<Listener>();
     Listener& http = *impl->http;
     // The listener is stopped and destroyed before Impl, so its handlers may hold it.
-    auto plain = [impl](const httplib::Request& req, httplib::Response& res) { impl->serve(req, req.body, res); };
+    auto plain = [impl](const httplib::Request& req, httplib::Response& res) {
+        impl->serve(req, req.body, res);
+    };
     auto reading = [impl](const httplib::Request& req, httplib::Response& res,
                           const httplib::ContentReader& reader) { impl->serveReading(req, res, reader); };
     http.Get(".*", plain);

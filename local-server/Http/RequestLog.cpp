@@ -12,7 +12,7 @@
 namespace glissom::server {
 namespace {
 
-constexpr std::array<std::string_view, 6> kSecretFields = {"token",        "code",          "password",
+constexpr std::array<std::string_view, 6> kSecretFields = {"token",         "code",         "password",
                                                            "refresh_token", "access_token", "client_secret"};
 
 bool isSecretField(std::string_view name) {
@@ -27,7 +27,8 @@ bool isSecretField(std::string_view name) {
 bool isFormBody(const ServerRequest& request) {
     const std::string type = request.header("Content-Type");
     constexpr std::string_view kForm = "application/x-www-form-urlencoded";
-    return type.size() >= kForm.size() && ServerRequest::sameName(std::string_view(type).substr(0, kForm.size()), kForm);
+    return type.size() >= kForm.size() &&
+           ServerRequest::sameName(std::string_view(type).substr(0, kForm.size()), kForm);
 }
 
 }  // namespace

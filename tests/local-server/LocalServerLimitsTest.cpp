@@ -53,7 +53,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        connected_ =
+            fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
     ~RawConnection() {
         if (fd_ >= 0) {
@@ -292,8 +293,8 @@ TEST_F(LocalServerLimitsTest, RacingWritesOfOnePlayerEachCountOnce) {
     for (int t = 0; t < kCallers; ++t) {
         callers.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i) {
-                earned[t * kEach + i] = parse(postWith("hc/earn", "dev-A", token,
-                                                       R"({"source":"quest","amount":1,"last_transaction":0})"));
+                earned[t * kEach + i] = parse(postWith(
+                    "hc/earn", "dev-A", token, R"({"source":"quest","amount":1,"last_transaction":0})"));
             }
             // The same save sequence from every caller: only the first stored is taken.
             saved[t] = parse(postWith("user", "dev-A", token,
@@ -357,8 +358,8 @@ TEST_F(LocalServerLimitsTest, TheServersFilesAreItsOwnersOnly) {
     postWith("user", "dev-A", token, R"({"userGameBucket":{"coins":1}})", {{"save-seq", "1"}});
     const LocalServerSettings defaults;
     client().Get("/auth/oauth/login?player_id=eve%40example.org",
-                 {{"Authorization",
-                   "Basic " + eng::Base64::encode(defaults.oauthClientId + ":" + defaults.oauthClientSecret)}});
+                 {{"Authorization", "Basic " + eng::Base64::encode(defaults.oauthClientId + ":" +
+                                                                   defaults.oauthClientSecret)}});
     ASSERT_FALSE(server().router().sentLink("eve@example.org").empty());
 
     const fs::path dir = folder_.path() / "server";

@@ -148,8 +148,7 @@ TEST(ServerProgramTest, UsageWrongArgumentsAndAPortInUseEndItWithTheirExitCodes)
         {{"--bogus", "1"}, 2, "", "usage: glissom-server"},
         {{"--port"}, 2, "", "usage: glissom-server"},
         {{"--port", "70000"}, 2, "", "usage: glissom-server"},
-        {{"--data-dir", dataDir, "--port", port}, 1, "",
-         "cannot listen on 127.0.0.1:"},
+        {{"--data-dir", dataDir, "--port", port}, 1, "", "cannot listen on 127.0.0.1:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args.back() : ""));
@@ -168,7 +167,8 @@ TEST(ServerProgramTest, UsageWrongArgumentsAndAPortInUseEndItWithTheirExitCodes)
         }
     }
     const Finished inUse = runProgram({"--data-dir", dataDir, "--port", port});
-    EXPECT_EQ(inUse.err, "glissom-server: cannot listen on 127.0.0.1:" + port + ": the port is already in use\n");
+    EXPECT_EQ(inUse.err,
+              "glissom-server: cannot listen on 127.0.0.1:" + port + ": the port is already in use\n");
 }
 
 TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {

@@ -194,9 +194,8 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
                                       [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { byPassword = d; });
     waitFor([&] { return byPassword.has_value(); });
     EXPECT_FALSE(byPassword->access_token.empty());
-    EXPECT_EQ(lastLogged().body,
-              "grant_type=password&username=ann%2Bgarden%40example.org&password=" +
-                  server.requestLog().redacted("s3cret%26more") + "&scope=all");
+    EXPECT_EQ(lastLogged().body, "grant_type=password&username=ann%2Bgarden%40example.org&password=" +
+                                     server.requestLog().redacted("s3cret%26more") + "&scope=all");
     EXPECT_FALSE(log.contains("s3cret"));
 
     // An unknown refresh token is refused; the record turns the refusal into an answer to read.
@@ -204,8 +203,8 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     client->LoginQuorrelGetOAuthToken("", "not-a-refresh-token", "", "refresh_token",
                                       [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { refused = d; });
     waitFor([&] { return refused.has_value(); });
-    EXPECT_EQ(lastLogged().body,
-              "grant_type=refresh_token&refresh_token=" + server.requestLog().redacted("not-a-refresh-token"));
+    EXPECT_EQ(lastLogged().body, "grant_type=refresh_token&refresh_token=" +
+                                     server.requestLog().redacted("not-a-refresh-token"));
     EXPECT_TRUE(refused->IsSuccessStatusCode);
     EXPECT_EQ(refused->error, "invalid_grant");
     EXPECT_FALSE(refused->error_description.empty());
