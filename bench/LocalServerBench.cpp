@@ -1,7 +1,7 @@
 // The local server on loopback: small protected requests (the session) one at a time, and with 16 in
 // flight from 16 connections; and a file-backed server (as the program and the game run it) under 16 and
-// 256 concurrent connections, with its p99 latency. Reports requests per second; the client is a plain
-// blocking HTTP client.
+// 256 concurrent connections, with its p99 latency, and the session of a player with a 10 MB save. Reports
+// requests per second; the client is a plain blocking HTTP client.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <stdlib.h>
@@ -141,6 +141,30 @@ void BM_LocalServerConcurrent(benchmark::State& state) {
     state.counters["failed"] = static_cast<double>(failed);
 }
 BENCHMARK(BM_LocalServerConcurrent)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The session of a player whose save is 10 MB: the credentials check does not read the save.
+void BM_LocalServerSessionWithALargeSave(benchmark::State& state) {
+    TempDir folder;
+    Session session(inFolder((folder.path / "server").string()));
+    httplib::Client c("127.0.0.1", session.server.port());
+    c.set_keep_alive(true);
+    c.set_read_timeout(60, 0);
+    httplib::Headers save = session.credentials;
+    save.emplace("save-seq", "1");
+    const std::string bucket =
+        R"({"userGameBucket":{"garden":")" + std::string(10 * 1024 * 1024, 'f') + R"("}})";
+    auto saved = c.Post("/platform/glissom/api/user", save, bucket, "application/json");
+    if (!saved || saved->status != 200) {
+        state.SkipWithError("the save was not stored");
+        return;
+    }
+    for (auto _ : state) {
+        auto result = c.Get("/platform/glissom/api/session", session.credentials);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LocalServerSessionWithALargeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
