@@ -12,7 +12,7 @@ namespace glissom::server {
 
 struct ServerRequest {
     std::string method;  // "GET", "POST", ...
-    std::string path;    // without the query, e.g. "/platform/garden/api/user"
+    std::string path;    // without the query, e.g. "/platform/glissom/api/user"
     std::string query;   // the raw query text after "?", still percent-encoded
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
