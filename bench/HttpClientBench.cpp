@@ -185,7 +185,7 @@ void runAgainstLocalServer(benchmark::State& state, int inFlight) {
     {
         eng::CurlHttpClient client;
         eng::HttpRequest login =
-            get(server.platformBase() + "/garden/api/loginNative", {{"device-id", "bench"}});
+            get(server.platformBase() + "/glissom/api/loginNative", {{"device-id", "bench"}});
         login.method = eng::HttpMethod::Post;
         login.body = {eng::HttpBody::Kind::Json, "{}"};
         bool done = false;
@@ -201,7 +201,7 @@ void runAgainstLocalServer(benchmark::State& state, int inFlight) {
         state.SkipWithError("the login gave no token");
         return;
     }
-    runRequests(state, engine, server.platformBase() + "/garden/api/session",
+    runRequests(state, engine, server.platformBase() + "/glissom/api/session",
                 {{"device-id", "bench"}, {"Authorization", "Bearer " + token}}, 1000, inFlight);
 }
 

@@ -25,7 +25,7 @@ struct Harness {
     Harness() {
         ServerRequest login;
         login.method = "POST";
-        login.path = "/platform/garden/api/loginNative";
+        login.path = "/platform/glissom/api/loginNative";
         login.headers = {{"device-id", "fuzz-device"}};
         login.body = "{}";
         const auto answer = eng::json::Value::parse(router.handle(login).body);

@@ -4,6 +4,7 @@
 namespace glissom::server {
 
 class AuthApi;
+class BodyLimits;
 class Database;
 class FaultSwitches;
 class LocalServer;
@@ -12,6 +13,7 @@ class RequestLog;
 class RequestRouter;
 class ServerStore;
 class Statement;
+class StoreBusy;
 struct LocalServerSettings;
 struct RouteFault;
 struct ServerRequest;

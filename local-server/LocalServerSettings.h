@@ -7,7 +7,9 @@
 namespace glissom::server {
 
 struct LocalServerSettings {
-    std::string apiName = "garden";  // fills {0} of the platform paths
+    // Fills {0} of the platform paths; the default is the name the shipped game speaks (its
+    // "APINAME" in content/resources/Configuration/ServerConstants.json).
+    std::string apiName = "glissom";
     std::string oauthClientId = "corvane-staging";
     std::string oauthClientSecret = "bG9jYWwtc3RhZ2luZy1rZXk=";
     std::string dataDir;      // folder of the database file; empty: everything in memory

@@ -1,8 +1,13 @@
 #include "local-server/RequestRouter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <thread>
 
 #include "engine/Core/Log.h"
 #include "local-server/Api/Answers.h"
@@ -14,12 +19,43 @@
 namespace glissom::server {
 namespace {
 
+namespace fs = std::filesystem;
+
+// Connections of a file-backed store: enough for the requests that handle at once on a small machine;
+// more would only wait for the one write lock.
+std::size_t fileLanes() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+}
+
+// The folder holds the players' accounts and sign-in links: a folder the server makes is owner-only.
 std::string storePath(const LocalServerSettings& settings) {
     if (settings.dataDir.empty()) {
         return {};
     }
-    std::filesystem::create_directories(settings.dataDir);
-    return (std::filesystem::path(settings.dataDir) / "glissom-server.sqlite").string();
+    const fs::path dir(settings.dataDir);
+    if (!fs::exists(dir)) {
+        fs::create_directories(dir);
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    return (dir / "glissom-server.sqlite").string();
+}
+
+void appendOwnerOnly(const fs::path& file, const std::string& line) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        eng::logError("Local server cannot write " + file.string());
+        return;
+    }
+    ::fchmod(fd, 0600);
+    std::size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
+        if (n <= 0) {
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -29,33 +65,69 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-RequestRouter::RequestRouter(LocalServerSettings settings)
-    : settings_(std::move(settings)),
-      store_(std::make_unique<ServerStore>(storePath(settings_))),
-      platform_(std::make_unique<PlatformApi>(settings_, *store_)),
-      auth_(std::make_unique<AuthApi>(settings_, *store_)) {
-    // Called under mutex_ from inside handle. A file-backed server also appends each link to "outbox.txt"
-    // in its folder, its stand-in for sending mail; the links go nowhere else.
-    auth_->setMailer(
-        [outbox = &outbox_, dir = settings_.dataDir](const std::string& email, const std::string& link) {
-            (*outbox)[email] = link;
-            if (!dir.empty()) {
-                std::ofstream(std::filesystem::path(dir) / "outbox.txt", std::ios::app)
-                    << email << " " << link << "\n";
-            }
+// One connection with the APIs that work on it. Links the auth API "sends" wait in `pendingMail` until
+// their unit of work commits, so a unit that runs again or fails sends none twice or in vain.
+struct RequestRouter::Lane {
+    Lane(const LocalServerSettings& settings, const std::string& path)
+        : store(path), platform(settings, store), auth(settings, store) {
+        auth.setMailer([&mail = pendingMail](const std::string& email, const std::string& link) {
+            mail.emplace_back(email, link);
         });
+    }
+
+    std::vector<std::pair<std::string, std::string>> pendingMail;
+    ServerStore store;
+    PlatformApi platform;
+    AuthApi auth;
+};
+
+RequestRouter::Lease::Lease(RequestRouter& router) : router_(router) {
+    std::unique_lock lock(router_.laneMutex_);
+    router_.laneFreed_.wait(lock, [this] { return !router_.freeLanes_.empty(); });
+    lane_ = router_.freeLanes_.back();
+    router_.freeLanes_.pop_back();
+}
+
+RequestRouter::Lease::~Lease() {
+    lane_->store.settle();
+    {
+        std::lock_guard lock(router_.laneMutex_);
+        router_.freeLanes_.push_back(lane_);
+    }
+    router_.laneFreed_.notify_one();
+}
+
+ServerStore& RequestRouter::Lease::store() {
+    return lane_->store;
+}
+
+RequestRouter::RequestRouter(LocalServerSettings settings) : settings_(std::move(settings)) {
+    const std::string path = storePath(settings_);
+    const std::size_t count = path.empty() ? 1 : fileLanes();
+    for (std::size_t i = 0; i < count; ++i) {
+        lanes_.push_back(std::make_unique<Lane>(settings_, path));
+        freeLanes_.push_back(lanes_.back().get());
+    }
 }
 
 RequestRouter::~RequestRouter() = default;
 
-RequestRouter::Settle::~Settle() {
-    store.settle();
-}
-
 std::string RequestRouter::sentLink(const std::string& email) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(outboxMutex_);
     auto found = outbox_.find(email);
     return found != outbox_.end() ? found->second : std::string();
+}
+
+// A file-backed server also appends each link to "outbox.txt" in its folder, its stand-in for sending
+// mail; the links go nowhere else.
+void RequestRouter::deliver(const std::vector<std::pair<std::string, std::string>>& mails) {
+    std::lock_guard lock(outboxMutex_);
+    for (const auto& [email, link] : mails) {
+        outbox_[email] = link;
+        if (!settings_.dataDir.empty()) {
+            appendOwnerOnly(fs::path(settings_.dataDir) / "outbox.txt", email + " " + link + "\n");
+        }
+    }
 }
 
 ServerResponse RequestRouter::handle(const ServerRequest& request) {
@@ -91,16 +163,22 @@ ServerResponse RequestRouter::handle(const ServerRequest& request) {
 
 ServerResponse RequestRouter::route(const ServerRequest& request) {
     try {
-        std::lock_guard lock(mutex_);
-        Settle settle{*store_};
-        const std::string_view path = request.path;
-        if (startsWith(path, "/platform")) {
-            return platform_->handle(request, path.substr(9));
-        }
-        if (startsWith(path, "/auth")) {
-            return auth_->handle(request, path.substr(5));
-        }
-        return Answers::errors(404, {kErrorUnknown});
+        Lease lease(*this);
+        Lane& lane = lease.lane();
+        ServerResponse response = lane.store.unitOfWork([&] {
+            lane.pendingMail.clear();
+            const std::string_view path = request.path;
+            if (startsWith(path, "/platform")) {
+                return lane.platform.handle(request, path.substr(9));
+            }
+            if (startsWith(path, "/auth")) {
+                return lane.auth.handle(request, path.substr(5));
+            }
+            return Answers::errors(404, {kErrorUnknown});
+        });
+        deliver(lane.pendingMail);
+        lane.pendingMail.clear();
+        return response;
     } catch (const std::exception& error) {
         // Only the route and the failure: bodies may carry secrets.
         eng::logError("Local server failed on " + request.method + " " + request.path + ": " + error.what());

@@ -1,12 +1,18 @@
 #pragma once
 // The local server's request handlers behind one entry: method, path, query, headers and body in, an
 // answer out, with no socket involved (the HTTP layer, tests and the fuzz target all call `handle`).
-// Records every request in the request log and applies the route's fault switch. Owns the store and
-// the two APIs; `handle` may be called from any thread and serialises the handlers with one lock.
+// Records every request in the request log and applies the route's fault switch. Owns the stores and
+// the two APIs in lanes: `handle` may be called from any thread, and each request takes a lane (an
+// SQLite connection with its APIs) of its own for one unit of work, so requests do not wait behind one
+// another's handling, only for the database's write lock. A file-backed router has several lanes; an
+// in-memory one has one (its database lives in that one connection), which serialises its requests.
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
@@ -16,14 +22,12 @@
 
 namespace glissom::server {
 
-class AuthApi;
-class PlatformApi;
 class ServerStore;
 
 class RequestRouter {
 public:
     // Opens the store: in memory when settings.dataDir is empty, else the file "glissom-server.sqlite"
-    // in that folder (created when missing). Throws when the store cannot be opened.
+    // in that folder (created owner-only when missing). Throws when the store cannot be opened.
     explicit RequestRouter(LocalServerSettings settings);
     ~RequestRouter();
     RequestRouter(const RequestRouter&) = delete;
@@ -35,30 +39,44 @@ public:
     FaultSwitches& faults() { return faults_; }
     const LocalServerSettings& settings() const { return settings_; }
 
-    // Runs `work` with the store under the handlers' lock: for seeding news, coupons and maker accounts.
+    // Runs `work` with a store of its own, as requests do: for seeding news, coupons and maker accounts.
     template <typename Work>
     auto withStore(Work&& work) {
-        std::lock_guard lock(mutex_);
-        Settle settle{*store_};
-        return work(*store_);
+        Lease lease(*this);
+        return work(lease.store());
     }
     // The last sign-in link "sent" to the address (path and query), or empty.
     std::string sentLink(const std::string& email);
 
 private:
-    struct Settle {
-        ServerStore& store;
-        ~Settle();
+    struct Lane;
+    // A lane taken from the pool, waiting while all are busy; given back, settled, at its end.
+    class Lease {
+    public:
+        explicit Lease(RequestRouter& router);
+        ~Lease();
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Lane& lane() { return *lane_; }
+        ServerStore& store();
+
+    private:
+        RequestRouter& router_;
+        Lane* lane_;
     };
+
     ServerResponse route(const ServerRequest& request);
+    // Sends the sign-in links of a committed unit of work.
+    void deliver(const std::vector<std::pair<std::string, std::string>>& mails);
 
     LocalServerSettings settings_;
     RequestLog log_;
     FaultSwitches faults_;
-    std::mutex mutex_;
-    std::unique_ptr<ServerStore> store_;
-    std::unique_ptr<PlatformApi> platform_;
-    std::unique_ptr<AuthApi> auth_;
+    std::vector<std::unique_ptr<Lane>> lanes_;
+    std::mutex laneMutex_;
+    std::condition_variable laneFreed_;
+    std::vector<Lane*> freeLanes_;
+    std::mutex outboxMutex_;
     std::map<std::string, std::string> outbox_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The maker-account OAuth server under "/auth": the e-mail link flow ("/oauth/login", the link itself
 // at "/oauth/link", "/get-code"), "/oauth/token" with the password, authorization-code and refresh
-// grants, "/oauth/revoke" and "/profile". Made and owned by RequestRouter, called under its lock; keeps
-// references to the settings and the store, which outlive it. Codes and tokens never reach the log.
+// grants, "/oauth/revoke" and "/profile". Made and owned by RequestRouter, one in each of its lanes and
+// called by one request at a time; keeps references to the settings and the store, which outlive it.
+// Codes and tokens never reach the log.
 #include <functional>
 #include <map>
 #include <string>

@@ -115,7 +115,7 @@ std::optional<PlatformApi::Caller> PlatformApi::authorise(const ServerRequest& r
     }
     auto user =
         store_.userOfToken(std::string_view(authorization).substr(kBearer.size()), deviceId, Answers::now());
-    if (!user || !store_.user(*user)) {
+    if (!user || !store_.hasUser(*user)) {
         return std::nullopt;
     }
     return Caller{*user, deviceId};

@@ -1,8 +1,8 @@
 #pragma once
 // The platform server's resources under "/platform": reachability, login, the user save, settings and
 // session, hard currency, counters, mail, news, friends, coupons, linked accounts and error reports.
-// Made and owned by RequestRouter, which calls it under its lock; keeps references to the settings
-// and the store, which outlive it.
+// Made and owned by RequestRouter, one in each of its lanes and called by one request at a time; keeps
+// references to the settings and the store, which outlive it.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The per-route faults of the local server. Set from a test thread, read by the server's handler
-// threads: every call takes the one lock. A route is a method and a path ("/platform/garden/api/user");
+// threads: every call takes the one lock. A route is a method and a path ("/platform/glissom/api/user");
 // an empty method matches every method of that path.
 #include <map>
 #include <mutex>

@@ -1,15 +1,111 @@
 #include "local-server/Http/RequestLog.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/Random/SecureRandom.h"
+
 namespace glissom::server {
+namespace {
+
+constexpr std::array<std::string_view, 6> kSecretFields = {"token",         "code",         "password",
+                                                           "refresh_token", "access_token", "client_secret"};
+
+bool isSecretField(std::string_view name) {
+    for (std::string_view secret : kSecretFields) {
+        if (name == secret) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isFormBody(const ServerRequest& request) {
+    const std::string type = request.header("Content-Type");
+    constexpr std::string_view kForm = "application/x-www-form-urlencoded";
+    return type.size() >= kForm.size() &&
+           ServerRequest::sameName(std::string_view(type).substr(0, kForm.size()), kForm);
+}
+
+}  // namespace
+
+RequestLog::RequestLog() {
+    eng::SecureRandom::fill(std::span<std::uint8_t>(key_.data(), key_.size()));
+}
+
+std::string RequestLog::redacted(std::string_view secret) const {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
+         reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data(), &length);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "[redacted ";
+    for (unsigned int i = 0; i < 8 && i < length; ++i) {
+        out.push_back(kHex[digest[i] >> 4]);
+        out.push_back(kHex[digest[i] & 0xf]);
+    }
+    out.push_back(']');
+    return out;
+}
+
+// "a=1&token=x" keeps its shape, with the secret fields' values (still percent-encoded) redacted.
+std::string RequestLog::redactedFields(std::string_view text) const {
+    std::string out;
+    out.reserve(text.size());
+    while (true) {
+        const std::size_t amp = text.find('&');
+        const std::string_view pair = text.substr(0, amp);
+        const std::size_t eq = pair.find('=');
+        if (eq != std::string_view::npos && isSecretField(pair.substr(0, eq))) {
+            out.append(pair.substr(0, eq + 1));
+            out.append(redacted(pair.substr(eq + 1)));
+        } else {
+            out.append(pair);
+        }
+        if (amp == std::string_view::npos) {
+            return out;
+        }
+        out.push_back('&');
+        text.remove_prefix(amp + 1);
+    }
+}
+
+ServerRequest RequestLog::redactedCopy(const ServerRequest& request) const {
+    ServerRequest copy;
+    copy.method = request.method;
+    copy.path = request.path;
+    copy.query = redactedFields(request.query);
+    copy.headers = request.headers;
+    for (auto& [name, value] : copy.headers) {
+        if (ServerRequest::sameName(name, "Authorization")) {
+            // The scheme stays readable ("Bearer", "Basic"); the credentials do not.
+            const std::size_t blank = value.find(' ');
+            value = blank == std::string::npos
+                        ? redacted(value)
+                        : value.substr(0, blank + 1) + redacted(std::string_view(value).substr(blank + 1));
+        }
+    }
+    const std::string_view body = std::string_view(request.body).substr(0, kMaxBodyBytes);
+    copy.body = isFormBody(request) ? redactedFields(body) : std::string(body);
+    return copy;
+}
 
 void RequestLog::add(const ServerRequest& request) {
+    ServerRequest entry = redactedCopy(request);
     std::lock_guard lock(mutex_);
-    entries_.push_back(request);
+    if (entries_.size() == kMaxEntries) {
+        entries_.pop_front();
+    }
+    entries_.push_back(std::move(entry));
 }
 
 std::vector<ServerRequest> RequestLog::entries() const {
     std::lock_guard lock(mutex_);
-    return entries_;
+    return {entries_.begin(), entries_.end()};
 }
 
 std::size_t RequestLog::size() const {

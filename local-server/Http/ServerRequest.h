@@ -12,7 +12,7 @@ namespace glissom::server {
 
 struct ServerRequest {
     std::string method;  // "GET", "POST", ...
-    std::string path;    // without the query, e.g. "/platform/garden/api/user"
+    std::string path;    // without the query, e.g. "/platform/glissom/api/user"
     std::string query;   // the raw query text after "?", still percent-encoded
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
@@ -20,15 +20,19 @@ struct ServerRequest {
     // The first header of that name, compared without regard to case; empty when absent.
     std::string header(std::string_view name) const {
         for (const auto& [key, value] : headers) {
-            if (key.size() == name.size() &&
-                std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-                    return std::tolower(static_cast<unsigned char>(a)) ==
-                           std::tolower(static_cast<unsigned char>(b));
-                })) {
+            if (sameName(key, name)) {
                 return value;
             }
         }
         return {};
+    }
+
+    // Header names compare without regard to case.
+    static bool sameName(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
     }
 };
 

@@ -1,12 +1,38 @@
 #include "local-server/Store/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
 namespace glissom::server {
+namespace {
+
+// Busy connections wait this long for each other before a step gives up.
+constexpr int kBusyTimeoutMs = 10'000;
+
+// The file holds every player's account, so only its owner may read it. SQLite gives its "-wal" and
+// "-shm" files the mode of the database file; files left by an older server are narrowed too.
+void makeOwnerOnly(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return;  // sqlite3_open_v2 reports why
+    }
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        ::chmod((path + suffix).c_str(), 0600);
+    }
+}
+
+}  // namespace
 
 Database::Database(const std::string& path) {
+    if (!path.empty()) {
+        makeOwnerOnly(path);
+    }
     const std::string name = path.empty() ? std::string(":memory:") : path;
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -14,7 +40,7 @@ Database::Database(const std::string& path) {
         sqlite3_close(db_);
         throw std::runtime_error("SQLite open failed: " + message);
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
 Database::~Database() {
@@ -25,10 +51,10 @@ Database::~Database() {
 
 void Database::exec(const char* sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         std::string message = error != nullptr ? error : "unknown";
         sqlite3_free(error);
-        throw std::runtime_error("SQLite exec failed: " + message);
+        throwStoreError(rc, "SQLite exec failed: " + message);
     }
 }
 
@@ -49,6 +75,10 @@ void Database::settle() {
 
 std::int64_t Database::lastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
+}
+
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
 }
 
 int Database::changes() const {

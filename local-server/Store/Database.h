@@ -1,6 +1,8 @@
 #pragma once
 // An SQLite connection with a cache of prepared statements. SQL texts are the program's own constants;
-// input reaches a statement only as bound values. Owned by ServerStore; not thread-safe.
+// input reaches a statement only as bound values. Owned by ServerStore; not thread-safe: each thread
+// that works on a database file at the same time has a connection of its own, and they wait for each
+// other's locks up to a busy time-out. A database file is created owner-only (0600).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +23,7 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Runs constant SQL (the schema); throws on failure.
+    // Runs constant SQL (the schema, transaction control); throws on failure (see throwStoreError).
     void exec(const char* sql);
     // The cached statement for this SQL, reset, with the values bound from parameter 1 on.
     template <typename... Args>
@@ -36,6 +38,7 @@ public:
     // work.
     void settle();
     std::int64_t lastInsertId() const;
+    bool inTransaction() const;
     int changes() const;
 
 private:

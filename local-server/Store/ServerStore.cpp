@@ -101,14 +101,26 @@ void ServerStore::settle() {
     db_->settle();
 }
 
-void ServerStore::begin() {
-    db_->exec("BEGIN IMMEDIATE");
+bool ServerStore::inTransaction() const {
+    return db_->inTransaction();
 }
+
+void ServerStore::begin(bool writing) {
+    db_->exec(writing ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+}
+
+// Statements left on a row are reset first: the transaction's end is then its last step.
 void ServerStore::commit() {
+    db_->settle();
     db_->exec("COMMIT");
 }
+
 void ServerStore::rollback() {
-    db_->exec("ROLLBACK");
+    db_->settle();
+    // A failed step may have ended the transaction already.
+    if (db_->inTransaction()) {
+        db_->exec("ROLLBACK");
+    }
 }
 
 std::optional<std::int64_t> ServerStore::userOfDevice(std::string_view deviceId) {
@@ -138,6 +150,10 @@ std::optional<UserRow> ServerStore::user(std::int64_t userId) {
         return std::nullopt;
     }
     return readUser(s);
+}
+
+bool ServerStore::hasUser(std::int64_t userId) {
+    return db_->query("SELECT 1 FROM users WHERE id = ?", userId).step();
 }
 
 void ServerStore::saveUserGame(const UserRow& row) {

@@ -1,8 +1,9 @@
 #pragma once
 // Everything the local server keeps, in SQLite: accounts, devices and tokens, saves, the hard-currency
 // ledger, counters, mail, news, friends, coupons, error reports, maker accounts and their OAuth grants.
-// Made and owned by RequestRouter, which calls it under its lock; not thread-safe itself. Tokens and
-// passwords are kept as SHA-256 digests, so the file holds nothing a client could replay.
+// Made and owned by RequestRouter, one store (one SQLite connection) for each request in progress; not
+// thread-safe itself. Tokens and passwords are kept as SHA-256 digests, so the file holds nothing a
+// client could replay.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "local-server/Store/Statement.h"
 #include "local-server/Store/UserRow.h"
 
 namespace glissom::server {
@@ -57,6 +59,8 @@ public:
     std::optional<std::int64_t> userOfDevice(std::string_view deviceId);
     std::int64_t createUser(std::string_view deviceId, std::int64_t now);
     std::optional<UserRow> user(std::int64_t userId);
+    // Whether the user exists, without reading their save.
+    bool hasUser(std::int64_t userId);
     void saveUserGame(const UserRow& row);
     void setDisplayDetails(std::int64_t userId, std::string_view name, std::string_view picture);
     void eraseUserData(std::int64_t userId);
@@ -145,10 +149,37 @@ public:
                                                   std::int64_t now);
     void revokeMakerToken(std::string_view token);
 
-    // Runs the calls of `work` as one transaction.
+    // Runs the calls of `work` as one transaction; inside a unit of work, as part of that unit.
     template <typename Work>
     auto transaction(Work&& work) {
-        begin();
+        if (inTransaction()) {
+            return work();
+        }
+        return runTransaction(true, work);
+    }
+
+    // Runs `work` (one request) as one transaction that reads a single snapshot and writes all or
+    // nothing. It starts as a reader, so requests on other connections read and parse alongside it; when
+    // its first write finds that another connection wrote in the meantime, it runs once more, holding
+    // the write lock from its start. So `work` changes nothing but the store before its last write.
+    template <typename Work>
+    auto unitOfWork(Work&& work) {
+        try {
+            return runTransaction(false, work);
+        } catch (const StoreBusy&) {
+            return runTransaction(true, work);
+        }
+    }
+
+private:
+    bool inTransaction() const;
+    void begin(bool writing);
+    void commit();
+    void rollback();
+
+    template <typename Work>
+    auto runTransaction(bool writing, Work& work) {
+        begin(writing);
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
@@ -163,11 +194,6 @@ public:
             throw;
         }
     }
-
-private:
-    void begin();
-    void commit();
-    void rollback();
 
     std::unique_ptr<Database> db_;
 };

@@ -6,6 +6,13 @@
 
 namespace glissom::server {
 
+void throwStoreError(int code, const std::string& message) {
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        throw StoreBusy(message);
+    }
+    throw std::runtime_error(message);
+}
+
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
         throw std::runtime_error(std::string("SQLite prepare failed: ") + sqlite3_errmsg(db_));
@@ -39,7 +46,7 @@ bool Statement::step() {
     if (rc == SQLITE_DONE) {
         return false;
     }
-    throw std::runtime_error(std::string("SQLite step failed: ") + sqlite3_errmsg(db_));
+    throwStoreError(rc, std::string("SQLite step failed: ") + sqlite3_errmsg(db_));
 }
 
 void Statement::run() {

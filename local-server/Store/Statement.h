@@ -3,6 +3,7 @@
 // values reach the SQL only through the bind calls. Not thread-safe: used under the owner's lock.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,17 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace glissom::server {
+
+// Another connection held the database past the busy time-out, or a reading transaction found, at its
+// first write, that another connection had written since it began. Nothing of the step took effect, so
+// the unit of work may run again from its start.
+class StoreBusy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws StoreBusy for SQLite's busy and locked codes, else std::runtime_error with the message.
+[[noreturn]] void throwStoreError(int code, const std::string& message);
 
 class Statement {
 public:
@@ -23,7 +35,7 @@ public:
     Statement& bind(int index, std::string_view value);
     Statement& bind(int index, std::nullopt_t);
 
-    // Runs to the next row; false when done. A failure throws std::runtime_error.
+    // Runs to the next row; false when done. A failure throws (see throwStoreError).
     bool step();
     // Runs a statement that yields no rows.
     void run();

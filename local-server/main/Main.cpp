@@ -1,8 +1,9 @@
 // glissom-server: the local platform server and auth server as a program of its own.
 //   glissom-server [--data-dir DIR] [--port N] [--api-name NAME]
 // State lives in DIR/glissom-server.sqlite (default: $XDG_DATA_HOME/glissom-server, else
-// ~/.local/share/glissom-server); sign-in links of the e-mail flow are appended to DIR/outbox.txt.
-// Runs until SIGINT or SIGTERM.
+// ~/.local/share/glissom-server); sign-in links of the e-mail flow are appended to DIR/outbox.txt. The
+// API name defaults to the one the game speaks. Runs until SIGINT or SIGTERM; `--help` prints the usage
+// and exits 0, a wrong argument exits 2, a port that cannot be listened on (one in use) exits 1.
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -25,8 +26,10 @@ std::string defaultDataDir() {
     return "glissom-server-data";
 }
 
+constexpr const char* kUsage = "usage: glissom-server [--data-dir DIR] [--port N] [--api-name NAME]\n";
+
 int usage() {
-    std::cerr << "usage: glissom-server [--data-dir DIR] [--port N] [--api-name NAME]\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -37,6 +40,13 @@ int main(int argc, char** argv) {
     settings.dataDir = defaultDataDir();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage << "  --data-dir DIR   state folder (default " << defaultDataDir()
+                      << ")\n  --port N         port on 127.0.0.1 (default: a free one)\n"
+                      << "  --api-name NAME  API name of the platform paths (default "
+                      << glissom::server::LocalServerSettings{}.apiName << ")\n";
+            return 0;
+        }
         if (i + 1 >= argc) {
             return usage();
         }
@@ -67,7 +77,7 @@ int main(int argc, char** argv) {
     const std::string dataDir = settings.dataDir;
     glissom::server::LocalServer server(settings);
     if (!server.start()) {
-        std::cerr << "glissom-server: cannot listen on 127.0.0.1:" << settings.port << "\n";
+        std::cerr << "glissom-server: " << server.startError() << "\n";
         return 1;
     }
     std::cout << "glissom-server: platform " << server.platformBase() << ", auth " << server.authBase()

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,6 +36,14 @@ TEST_F(LocalServerTest, BaseAddressesAndReachability) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(client().Get("/elsewhere")->status, 404);
+}
+
+TEST(LocalServerSettingsTest, TheDefaultApiNameIsTheOneTheShippedGameSpeaks) {
+    std::ifstream file(std::string(GLISSOM_CONTENT_DIR) + "/resources/Configuration/ServerConstants.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto constants = Value::parse(text);
+    ASSERT_TRUE(constants);
+    EXPECT_EQ((*constants)["APINAME"], Value(LocalServerSettings{}.apiName));
 }
 
 TEST_F(LocalServerTest, LoginNeedsADeviceIdAndGivesAnAccountAndAToken) {

@@ -1,5 +1,6 @@
 // The server as its own program: it prints its addresses, keeps an account and a save across a
-// restart (also after being killed outright), and ends cleanly on SIGTERM.
+// restart (also after being killed outright), and ends cleanly on SIGTERM; its usage, wrong arguments
+// and a port in use end it with their own exit codes.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -9,8 +10,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/Json/Value.h"
+#include "local-server/LocalServer.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -70,6 +73,104 @@ int endProgram(const Program& program, int signal) {
     return status;
 }
 
+struct Finished {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+// Runs the program with these arguments to its end (each case here ends by itself at once).
+Finished runProgram(std::vector<std::string> args) {
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    std::string program = GLISSOM_SERVER_PROGRAM;
+    std::vector<char*> argv = {program.data()};
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    Finished finished;
+    if (rc != 0) {
+        ADD_FAILURE() << "spawn failed";
+        close(out[0]);
+        close(err[0]);
+        return finished;
+    }
+    // The answers are short: one pipe is read to its end, then the other.
+    finished.out = readAll(out[0]);
+    finished.err = readAll(err[0]);
+    waitpid(pid, &finished.status, 0);
+    return finished;
+}
+
+TEST(ServerProgramTest, UsageWrongArgumentsAndAPortInUseEndItWithTheirExitCodes) {
+    ::test::TempFolder folder;
+    glissom::server::LocalServer holder;
+    ASSERT_TRUE(holder.start());
+    const std::string port = std::to_string(holder.port());
+    const std::string dataDir = (folder.path() / "data").string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;  // a text the standard output has; empty: none at all
+        const char* err;  // likewise for the standard error
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "usage: glissom-server", ""},
+        {{"-h"}, 0, "default glissom)", ""},
+        {{"--data-dir", dataDir, "--help"}, 0, "usage: glissom-server", ""},
+        {{"--bogus", "1"}, 2, "", "usage: glissom-server"},
+        {{"--port"}, 2, "", "usage: glissom-server"},
+        {{"--port", "70000"}, 2, "", "usage: glissom-server"},
+        {{"--data-dir", dataDir, "--port", port}, 1, "", "cannot listen on 127.0.0.1:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args.back() : ""));
+        const Finished finished = runProgram(c.args);
+        ASSERT_TRUE(WIFEXITED(finished.status));
+        EXPECT_EQ(WEXITSTATUS(finished.status), c.exitCode);
+        if (*c.out == '\0') {
+            EXPECT_EQ(finished.out, "");
+        } else {
+            EXPECT_NE(finished.out.find(c.out), std::string::npos) << finished.out;
+        }
+        if (*c.err == '\0') {
+            EXPECT_EQ(finished.err, "");
+        } else {
+            EXPECT_NE(finished.err.find(c.err), std::string::npos) << finished.err;
+        }
+    }
+    const Finished inUse = runProgram({"--data-dir", dataDir, "--port", port});
+    EXPECT_EQ(inUse.err,
+              "glissom-server: cannot listen on 127.0.0.1:" + port + ": the port is already in use\n");
+}
+
 TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     ::test::TempFolder folder;
     const std::string dataDir = (folder.path() / "glissom-server").string();
@@ -78,7 +179,7 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     ASSERT_GT(first.port, 0);
     httplib::Client one("127.0.0.1", first.port);
     auto login =
-        one.Post("/platform/garden/api/loginNative", {{"device-id", "dev-A"}}, "{}", "application/json");
+        one.Post("/platform/glissom/api/loginNative", {{"device-id", "dev-A"}}, "{}", "application/json");
     ASSERT_TRUE(login);
     const Value answer = *Value::parse(login->body);
     const std::string token = *answer["access_token"].asString();
@@ -87,7 +188,7 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     httplib::Headers save = credentials;
     save.emplace("save-seq", "1");
     ASSERT_EQ(
-        one.Post("/platform/garden/api/user", save, R"({"userGameBucket":{"ferns":3}})", "application/json")
+        one.Post("/platform/glissom/api/user", save, R"({"userGameBucket":{"ferns":3}})", "application/json")
             ->status,
         200);
     // Killed outright: what it answered is already on disk.
@@ -97,7 +198,7 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     const Program second = startProgram(dataDir);
     ASSERT_GT(second.port, 0);
     httplib::Client two("127.0.0.1", second.port);
-    auto user = two.Get("/platform/garden/api/user", credentials);
+    auto user = two.Get("/platform/glissom/api/user", credentials);
     ASSERT_TRUE(user);
     ASSERT_EQ(user->status, 200);
     const Value saved = *Value::parse(user->body);
@@ -105,7 +206,7 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     EXPECT_EQ(saved["userGame"]["save_seq"], Value(1));
     EXPECT_EQ(saved["userGameBucket"]["ferns"], Value(3));
     EXPECT_EQ(
-        two.Get("/platform/garden/api/user", {{"device-id", "dev-B"}, {"Authorization", "Bearer " + token}})
+        two.Get("/platform/glissom/api/user", {{"device-id", "dev-B"}, {"Authorization", "Bearer " + token}})
             ->status,
         401);
     const int ended = endProgram(second, SIGTERM);

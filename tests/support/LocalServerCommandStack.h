@@ -34,7 +34,7 @@ public:
     LocalServerCommandStack() {
         EXPECT_TRUE(server.start());
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "garden";
+        asset.APINAME = "glissom";
         asset.PRODUCTION_SERVER_URL = server.platformBase();
         asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
         Stagehold::Constants::InjectServerConstantsOfGame(&asset);

@@ -69,7 +69,7 @@ protected:
         return c;
     }
 
-    std::string api(const std::string& resource) const { return "/platform/garden/api/" + resource; }
+    std::string api(const std::string& resource) const { return "/platform/glissom/api/" + resource; }
 
     // Logs the device in and gives the access token and the user id.
     std::pair<std::string, std::string> login(const std::string& deviceId, const std::string& body = "{}") {

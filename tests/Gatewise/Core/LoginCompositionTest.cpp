@@ -100,7 +100,7 @@ protected:
 
         engine.sceneDirector().registerScene("SplashScene",
                                              [](eng::Scene& scene) { scene.createObject("Splash"); });
-        groundwell.ServerConstantsInstance.APINAME = "garden";
+        groundwell.ServerConstantsInstance.APINAME = "glissom";
         groundwell.ServerConstantsInstance.PRODUCTION_SERVER_URL = server->platformBase();
         groundwell.ServerConstantsInstance.OAUTH_CLIENT_SECRET = serverSettings.oauthClientSecret;
         gatewise.BuildConfigurationInstance.DownloadedDataKey = test::TestKey;
@@ -296,11 +296,11 @@ TEST_F(LoginCompositionTest, AFreshInstallStartsUpThroughTheLoginGraphAndTheSave
     root.resolve<GameData>().SetDataCleared(false);  // the user's data stands loaded
     IPersistenceManager& saves = root.resolve<IPersistenceManager>();
     saves.StartSaveLoop();
-    const int before = requests("POST", "/platform/garden/api/user");
+    const int before = requests("POST", "/platform/glissom/api/user");
     saves.QueueSave();
-    engine.runUntil([&] { return requests("POST", "/platform/garden/api/user") > before; }, 100000, 30.0,
+    engine.runUntil([&] { return requests("POST", "/platform/glissom/api/user") > before; }, 100000, 30.0,
                     0.1);
-    EXPECT_GT(requests("POST", "/platform/garden/api/user"), before);
+    EXPECT_GT(requests("POST", "/platform/glissom/api/user"), before);
 }
 
 TEST_F(LoginCompositionTest, ASecondStartUpLogsInWithTheAccountRecordedOnTheDevice) {
@@ -309,7 +309,7 @@ TEST_F(LoginCompositionTest, ASecondStartUpLogsInWithTheAccountRecordedOnTheDevi
     auto& provider = root.resolve<Utility::Provider>();
     const std::optional<std::string> first = provider.GetLocalSaveUserID();
     ASSERT_TRUE(first.has_value());
-    const int logins = requests("POST", "/platform/garden/api/loginNative");
+    const int logins = requests("POST", "/platform/glissom/api/loginNative");
     const int recoveries = logged("GetRemoteAccounts");
 
     // The game closes; the next start-up runs the whole graph again on the same device.
@@ -323,18 +323,18 @@ TEST_F(LoginCompositionTest, ASecondStartUpLogsInWithTheAccountRecordedOnTheDevi
     // No account search and no new guest account the second time.
     EXPECT_EQ(logged("GetRemoteAccounts"), recoveries);
     EXPECT_EQ(logged("Creating a new guest account."), 1);
-    EXPECT_GT(requests("POST", "/platform/garden/api/loginNative"), logins);
+    EXPECT_GT(requests("POST", "/platform/glissom/api/loginNative"), logins);
     EXPECT_EQ(consentAsked, 1);
 }
 
 TEST_F(LoginCompositionTest, AServerErrorAsksThePlayerAndTheConfirmedRetryRunsTheCommandAgain) {
     Compose();
     // More failures than the silent retries: the player is asked, and the retry then succeeds.
-    server->faults().set("GET", "/platform/garden/api/settings",
+    server->faults().set("GET", "/platform/glissom/api/settings",
                          RouteFault{RouteFault::Kind::Status, 500, 7});
     ASSERT_TRUE(RunStartup());
     EXPECT_GE(noisyRetries, 1);
-    EXPECT_GE(requests("GET", "/platform/garden/api/settings"), 8);
+    EXPECT_GE(requests("GET", "/platform/glissom/api/settings"), 8);
     EXPECT_GE(logged("GetSettings noisy retry."), 1);
 }
 
@@ -368,7 +368,7 @@ TEST_F(LoginCompositionTest, TheLoginScenesControllerOpensTheConsentScreenWhoseA
 TEST_F(LoginCompositionTest, ARestartCodeLeadsToAFreshLoginRun) {
     Compose();
     // The login's answer carries the code (the settings answer is kept as text, its codes unread).
-    server->faults().set("POST", "/platform/garden/api/loginNative",
+    server->faults().set("POST", "/platform/glissom/api/loginNative",
                          RouteFault{RouteFault::Kind::ErrorCode,
                                     Stagehold::ServerCommands::Constants::ERRORS_REQUIRING_RESTART[0], 1});
     ASSERT_TRUE(RunStartup());
@@ -392,8 +392,8 @@ TEST_F(LoginCompositionTest, MaintenanceStopsStartUpAtTheSettingsWithARestartReq
     Compose();
     ASSERT_TRUE(StartUntil([&] { return restartRequests > 0; }));
     EXPECT_EQ(restartRequests, 1);
-    EXPECT_EQ(requests("GET", "/platform/garden/api/settings"), 1);
-    EXPECT_EQ(requests("POST", "/platform/garden/api/loginNative"), 0);
+    EXPECT_EQ(requests("GET", "/platform/glissom/api/settings"), 1);
+    EXPECT_EQ(requests("POST", "/platform/glissom/api/loginNative"), 0);
     EXPECT_EQ(logged("Logging event: LoginCore_Success."), 0);
     EXPECT_FALSE(root.resolve<LoginCore>().IsLoggedIn());
 }
@@ -421,7 +421,7 @@ TEST_P(UpdateNoticeTest, StopsStartUpOnlyWhenTheUpdateIsRequired) {
     if (required) {
         engine.tickFrames(600);
         EXPECT_FALSE(start->isCompleted());
-        EXPECT_EQ(requests("POST", "/platform/garden/api/loginNative"), 0);
+        EXPECT_EQ(requests("POST", "/platform/glissom/api/loginNative"), 0);
         EXPECT_EQ(logged("Logging event: LoginCore_Success."), 0);
         EXPECT_FALSE(root.resolve<LoginCore>().IsLoggedIn());
     } else {

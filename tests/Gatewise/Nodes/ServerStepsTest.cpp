@@ -175,8 +175,8 @@ TEST_F(ServerStepsTest, TheSessionStepSetsTheClockFromTheServerOrElseFromTheDevi
     EXPECT_TRUE(clock.EpochSet());
 
     clock.Invalidate();
-    server.faults().set("GET", "/platform/garden/api/session", RouteFault{RouteFault::Kind::Status, 500, -1});
-    server.faults().set("POST", "/platform/garden/api/session",
+    server.faults().set("GET", "/platform/glissom/api/session", RouteFault{RouteFault::Kind::Status, 500, -1});
+    server.faults().set("POST", "/platform/glissom/api/session",
                         RouteFault{RouteFault::Kind::Status, 500, -1});
     const std::int64_t before = Stagehold::PlatformSettingsManager::NowUnixSeconds();
     Run(std::make_unique<Nodes::GetSession>());
@@ -222,7 +222,7 @@ TEST_F(ServerStepsTest, TheRemoteAccountsOfTheDeviceAreHandedToTheProvider) {
     EXPECT_EQ(provider.ExistingAccounts()->size(), 1u);
     EXPECT_EQ(count("GetRemoteAccounts found 1 accounts."), 1);
 
-    server.faults().set("GET", "/platform/garden/api/user/findByDeviceId",
+    server.faults().set("GET", "/platform/glissom/api/user/findByDeviceId",
                         RouteFault{RouteFault::Kind::Status, 500, -1});
     Run(std::make_unique<Nodes::RecoverUser>());
     EXPECT_EQ(finished, std::vector<bool>{false});
@@ -323,7 +323,7 @@ TEST_F(ServerStepsTest, AConsentGivenThisSessionIsStoredAndAFailedSaveKeepsItLoc
     ASSERT_FALSE(provider.GetGDPRConsent());
 
     consent.confirmed = true;
-    server.faults().set("POST", "/platform/garden/api/user", RouteFault{RouteFault::Kind::Status, 500, -1});
+    server.faults().set("POST", "/platform/glissom/api/user", RouteFault{RouteFault::Kind::Status, 500, -1});
     Run(std::make_unique<Nodes::GetUser>());
     EXPECT_EQ(finished, std::vector<bool>{true});
     EXPECT_TRUE(provider.GetGDPRConsent());
@@ -375,7 +375,7 @@ TEST_F(ServerStepsTest, AnAnswerWithoutATokenFailsTheRefreshAndTheLogin) {
 
     provider.CreateNewGuestAccount();
     provider.SetAccount();
-    server.faults().set("POST", "/platform/garden/api/loginNative",
+    server.faults().set("POST", "/platform/glissom/api/loginNative",
                         RouteFault{RouteFault::Kind::Status, 200, -1});
     Run(std::make_unique<Nodes::Login>());
     EXPECT_EQ(finished, std::vector<bool>{false});

@@ -73,7 +73,7 @@ protected:
     std::vector<ServerRequest> uploads() {
         std::vector<ServerRequest> out;
         for (const auto& r : server.requestLog().entries())
-            if (r.method == "POST" && r.path == "/platform/garden/api/user") out.push_back(r);
+            if (r.method == "POST" && r.path == "/platform/glissom/api/user") out.push_back(r);
         return out;
     }
 };
@@ -203,7 +203,7 @@ TEST_F(ServerCommandFactoryTest, ASaveKeepsTheLocalUserGameIdInStepWithTheServer
     // takes its id before the caller hears of the save.
     auto* fake = new eng::FakeHttpClient();
     eng::setHttpClient(std::unique_ptr<eng::HttpClient>(fake));
-    fake->respond(server.platformBase() + "/garden/api/user", 200,
+    fake->respond(server.platformBase() + "/glissom/api/user", 200,
                   "{\"errors\":[],\"serverVersion\":1,\"user\":{\"id\":\"u\"},\"userGame\":{\"id\":" +
                       std::to_string(serverId + 100) + ",\"save_seq\":" + std::to_string(sequence + 2) +
                       "}}");
@@ -226,7 +226,7 @@ TEST_F(ServerCommandFactoryTest, ASaveKeepsTheLocalUserGameIdInStepWithTheServer
 TEST_F(ServerCommandFactoryTest, ARetriedSaveUploadsTheBucketsAsTheyWereWhenTheCommandWasMade) {
     loginAndDownload();
     gameData.coins = 5;
-    server.faults().set("POST", "/platform/garden/api/user", RouteFault{RouteFault::Kind::Status, 500, 2});
+    server.faults().set("POST", "/platform/glissom/api/user", RouteFault{RouteFault::Kind::Status, 500, 2});
     auto save = factory->SaveUserInAccountProvider(0, nullptr, nullptr);
     save->Execute();
     gameData.coins = 99;  // changed before the silent retries

@@ -28,7 +28,7 @@ protected:
     ClientAgainstServerTest() {
         EXPECT_TRUE(server.start());
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "garden";
+        asset.APINAME = "glissom";
         asset.PRODUCTION_SERVER_URL = server.platformBase();
         Stagehold::Constants::InjectServerConstantsOfGame(&asset);
         credentials.SetDeviceId("device-7");
@@ -63,7 +63,7 @@ TEST_F(ClientAgainstServerTest, ALoginThenAProtectedCallSendTheirHeadersAndParse
     EXPECT_FALSE(login->userAccount.user_id.empty());
     ServerRequest sent = lastLogged();
     EXPECT_EQ(sent.method, "POST");
-    EXPECT_EQ(sent.path, "/platform/garden/api/loginNative");
+    EXPECT_EQ(sent.path, "/platform/glissom/api/loginNative");
     EXPECT_EQ(sent.header("device-id"), "device-7");
     EXPECT_EQ(sent.header("X-Client-Platform"), "android");
     EXPECT_EQ(sent.header("Authorization"), "");
@@ -81,8 +81,9 @@ TEST_F(ClientAgainstServerTest, ALoginThenAProtectedCallSendTheirHeadersAndParse
     EXPECT_GT(session->time, 1700000000u);
     sent = lastLogged();
     EXPECT_EQ(sent.method, "GET");
-    EXPECT_EQ(sent.path, "/platform/garden/api/session");
-    EXPECT_EQ(sent.header("Authorization"), "Bearer " + login->access_token);
+    EXPECT_EQ(sent.path, "/platform/glissom/api/session");
+    // The log keeps the token only as its redacted form.
+    EXPECT_EQ(sent.header("Authorization"), "Bearer " + server.requestLog().redacted(login->access_token));
     EXPECT_EQ(sent.header("device-id"), "device-7");
 }
 

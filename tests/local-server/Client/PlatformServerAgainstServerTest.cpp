@@ -51,7 +51,7 @@ protected:
     PlatformServerTest() {
         EXPECT_TRUE(server.start());
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "garden";
+        asset.APINAME = "glissom";
         asset.PRODUCTION_SERVER_URL = server.platformBase();
         asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
         Stagehold::Constants::InjectServerConstantsOfGame(&asset);
@@ -87,7 +87,7 @@ protected:
         auto entries = logged();
         return entries.empty() ? ServerRequest{} : entries.back();
     }
-    std::string api(const std::string& resource) const { return "/platform/garden/api/" + resource; }
+    std::string api(const std::string& resource) const { return "/platform/glissom/api/" + resource; }
 
     bool queueExists(const std::string& key) { return cache.IsFilePresent(key); }
     std::size_t queued(const std::string& key) {
@@ -174,7 +174,9 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.path, "/auth/oauth/token");
     EXPECT_EQ(sent.body.rfind("grant_type=authorization_code&code=", 0), 0u);
-    EXPECT_NE(sent.body.find("code=" + code->code + "&redirect_uri="), std::string::npos);
+    // The log keeps secrets only in their redacted form.
+    EXPECT_NE(sent.body.find("code=" + server.requestLog().redacted(code->code) + "&redirect_uri="),
+              std::string::npos);
 
     std::optional<Stagehold::QuorrelLoginGetOAuthTokenData> refreshed;
     client->LoginQuorrelGetOAuthToken("", token->refresh_token, "", "refresh_token",
@@ -192,8 +194,8 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
                                       [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { byPassword = d; });
     waitFor([&] { return byPassword.has_value(); });
     EXPECT_FALSE(byPassword->access_token.empty());
-    EXPECT_EQ(lastLogged().body,
-              "grant_type=password&username=ann%2Bgarden%40example.org&password=s3cret%26more&scope=all");
+    EXPECT_EQ(lastLogged().body, "grant_type=password&username=ann%2Bgarden%40example.org&password=" +
+                                     server.requestLog().redacted("s3cret%26more") + "&scope=all");
     EXPECT_FALSE(log.contains("s3cret"));
 
     // An unknown refresh token is refused; the record turns the refusal into an answer to read.
@@ -201,7 +203,8 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     client->LoginQuorrelGetOAuthToken("", "not-a-refresh-token", "", "refresh_token",
                                       [&](Stagehold::QuorrelLoginGetOAuthTokenData& d) { refused = d; });
     waitFor([&] { return refused.has_value(); });
-    EXPECT_EQ(lastLogged().body, "grant_type=refresh_token&refresh_token=not-a-refresh-token");
+    EXPECT_EQ(lastLogged().body, "grant_type=refresh_token&refresh_token=" +
+                                     server.requestLog().redacted("not-a-refresh-token"));
     EXPECT_TRUE(refused->IsSuccessStatusCode);
     EXPECT_EQ(refused->error, "invalid_grant");
     EXPECT_FALSE(refused->error_description.empty());
@@ -217,7 +220,8 @@ TEST_F(PlatformServerTest, TheEmailLinkLoginRunsEndToEnd) {
     client->BindQuorrel(refreshed->access_token, [&](Stagehold::QuorrelBindData& d) { bound = d; });
     waitFor([&] { return bound.has_value(); });
     EXPECT_FALSE(bound->account_id.empty());
-    EXPECT_EQ(lastLogged().header("Authorization"), "Bearer " + refreshed->access_token);
+    EXPECT_EQ(lastLogged().header("Authorization"),
+              "Bearer " + server.requestLog().redacted(refreshed->access_token));
     EXPECT_EQ(lastLogged().header("device-id"), "");
 }
 
@@ -228,7 +232,7 @@ TEST_F(PlatformServerTest, EveryEndpointCallSendsItsMethodPathHeadersAndBody) {
     EXPECT_EQ(sent.body,
               "{\"userId\":null,\"storeUserId\":null,\"socialType\":0,\"access_token\":null,\"name\":null,"
               "\"email\":null}");
-    const std::string bearer = "Bearer " + session.access_token;
+    const std::string bearer = "Bearer " + server.requestLog().redacted(session.access_token);
 
     struct Case {
         const char* name;

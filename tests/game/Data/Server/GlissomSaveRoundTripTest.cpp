@@ -52,7 +52,7 @@ class DeviceSession {
 public:
     explicit DeviceSession(glissom::server::LocalServer& server) {
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "garden";
+        asset.APINAME = "glissom";
         asset.PRODUCTION_SERVER_URL = server.platformBase();
         asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
         Stagehold::Constants::InjectServerConstantsOfGame(&asset);
