@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include "engine/Json/Value.h"
 #include "engine/Random/SecureRandom.h"
 
 namespace glissom::server {
@@ -32,6 +34,32 @@ bool isFormBody(const ServerRequest& request) {
 }
 
 }  // namespace
+
+// A JSON body (a login's "access_token", a sign-in code) is written again only when it holds a secret
+// field, so every other body stays byte for byte as it came.
+bool RequestLog::redactJson(eng::json::Value& value) const {
+    bool changed = false;
+    if (eng::json::Value::Object* members = value.asObject()) {
+        for (eng::json::Value::Member& member : *members) {
+            if (isSecretField(member.key) && !member.value.isNull()) {
+                const std::string* text = member.value.asString();
+                member.value = redacted(text != nullptr ? *text : member.value.dump());
+                changed = true;
+            } else {
+                changed = redactJson(member.value) || changed;
+            }
+        }
+    } else if (eng::json::Value::Array* elements = value.asArray()) {
+        for (eng::json::Value& element : *elements) changed = redactJson(element) || changed;
+    }
+    return changed;
+}
+
+std::string RequestLog::redactedJson(std::string_view body) const {
+    std::optional<eng::json::Value> tree = eng::json::Value::parse(body);
+    if (!tree || !redactJson(*tree)) return std::string(body);
+    return tree->dump();
+}
 
 RequestLog::RequestLog() {
     eng::SecureRandom::fill(std::span<std::uint8_t>(key_.data(), key_.size()));
@@ -90,7 +118,9 @@ ServerRequest RequestLog::redactedCopy(const ServerRequest& request) const {
         }
     }
     const std::string_view body = std::string_view(request.body).substr(0, kMaxBodyBytes);
-    copy.body = isFormBody(request) ? redactedFields(body) : std::string(body);
+    const std::size_t first = body.find_first_not_of(" \t\r\n");
+    const bool json = first != std::string_view::npos && (body[first] == '{' || body[first] == '[');
+    copy.body = isFormBody(request) ? redactedFields(body) : json ? redactedJson(body) : std::string(body);
     return copy;
 }
 

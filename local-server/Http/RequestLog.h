@@ -3,8 +3,8 @@
 // body, with their secrets redacted. Kept in memory only and never written to the engine log. Bounded:
 // the newest kMaxEntries requests, each body cut after its first kMaxBodyBytes. Redacted: the
 // credentials of the "Authorization" header, and the values of the secret fields (token, code,
-// password, refresh_token, access_token, client_secret) of the query and of a form body, are kept only
-// as `redacted(secret)`. Written by the handler threads, read by the test thread: each call takes the
+// password, refresh_token, access_token, client_secret) of the query, of a form body and, at any depth,
+// of a JSON body, are kept only as `redacted(secret)`. Written by the handler threads, read by the test thread: each call takes the
 // one lock.
 #include <array>
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Json/Fwd.h"
 #include "local-server/Http/ServerRequest.h"
 
 namespace glissom::server {
@@ -38,6 +39,8 @@ public:
 private:
     ServerRequest redactedCopy(const ServerRequest& request) const;
     std::string redactedFields(std::string_view text) const;
+    std::string redactedJson(std::string_view body) const;
+    bool redactJson(eng::json::Value& value) const;
 
     std::array<unsigned char, 32> key_{};
     mutable std::mutex mutex_;

@@ -71,6 +71,16 @@ TEST(RequestLogTest, SecretsAreKeptOnlyRedacted) {
                  {{"Content-Type", form + "; charset=utf-8"}})},
         {"a JSON body is not a form", request("/p", "", "password=x", {{"Content-Type", "application/json"}}),
          request("/p", "", "password=x", {{"Content-Type", "application/json"}})},
+        {"secrets of a JSON body, at any depth",
+         request("/auth/login", "", R"({"provider":"social","access_token":"a2","user":{"password":"pw"}})",
+                 {{"Content-Type", "application/json"}}),
+         request("/auth/login", "",
+                 R"({"provider":"social","access_token":")" + log.redacted("a2") + R"(","user":{"password":")" +
+                     log.redacted("pw") + R"("}})",
+                 {{"Content-Type", "application/json"}})},
+        {"a JSON body without secrets stays as it came",
+         request("/p", "", "{ \"amount\": 1.50, \"tokens\": [\"kept\"] }"),
+         request("/p", "", "{ \"amount\": 1.50, \"tokens\": [\"kept\"] }")},
         {"other headers and fields", request("/p", "a=1&b", "", {{"device-id", "dev-A"}}),
          request("/p", "a=1&b", "", {{"device-id", "dev-A"}})},
     };
