@@ -101,7 +101,7 @@ public:
     void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) override {
         answer({"add", source, amount, 0}, callback);
     }
-    void AddHC(const std::string& source, std::int32_t amount, std::int32_t,
+    void AddHC(const std::string& source, std::int32_t amount, std::int64_t,
                HCTransactionDelegate callback) override {
         answer({"add", source, amount, 0}, callback);
     }
@@ -109,7 +109,7 @@ public:
                  HCTransactionDelegate callback) override {
         answer({"spend", item, cost, quantity}, callback);
     }
-    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int32_t,
+    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int64_t,
                  HCTransactionDelegate callback) override {
         answer({"spend", item, cost, quantity}, callback);
     }

@@ -627,7 +627,7 @@ TEST_F(PlatformServerTest, ADroppedConnectionMidReplayLosesNothingAndARefusedRec
     client->AddHC("a", 10, {});
     client->AddHC("b", 20, {});
     client->AddHC("c", 40, {});
-    client->SpendHC("huge", -1'000'000'000, 1, {});  // refused: the balance would go negative
+    client->SpendHC("huge", -1'500'000'000, 1, {});  // refused: beyond any cost the server takes
 
     // A server failure (5xx) stops the replay too, before anything is dropped.
     server.faults().set("POST", api("hc/spend"), RouteFault{RouteFault::Kind::Status, 503, 1});
