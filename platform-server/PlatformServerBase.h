@@ -122,6 +122,8 @@ public:
     const std::string& UrlBase() const { return urlBase; }
     const std::string& QuorrelLoginUrlBase() const { return quorrelLoginUrlBase; }
     bool LoadLocalGameFirst() const { return _loadLocalGameFirst; }
+    // Whether the offline replay has a record on its way.
+    bool Replaying() const { return _replay.has_value(); }
 
 protected:
     // The shape of every call: whether it may go to the server now (may switch the connection).
