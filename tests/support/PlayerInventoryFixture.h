@@ -88,7 +88,7 @@ public:
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
-    std::uint32_t lastId = 0;
+    std::int64_t lastId = 0;
     // While set, answers wait until answerHeld().
     bool holdAnswers = false;
 
