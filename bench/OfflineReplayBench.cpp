@@ -88,8 +88,8 @@ void ReplayQueuedEarnings(benchmark::State& state) {
         auto period = std::make_unique<OfflinePeriod>(records);
         state.ResumeTiming();
         period->client->GoOnline();
-        const bool done = period->engine.runUntil([&] { return !period->client->Replaying(); },
-                                                  records * 4 + 100, 600.0);
+        const bool done =
+            period->engine.runUntil([&] { return !period->client->Replaying(); }, records * 4 + 100, 600.0);
         state.PauseTiming();
         if (!done || period->cache.IsFilePresent("ADD_HC")) state.SkipWithError("the replay did not finish");
         period.reset();
@@ -98,7 +98,11 @@ void ReplayQueuedEarnings(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * records);
     state.SetComplexityN(records);
 }
-BENCHMARK(ReplayQueuedEarnings)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplayQueuedEarnings)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

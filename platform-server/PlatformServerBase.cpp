@@ -689,12 +689,13 @@ void PlatformServerBase::ReplayRecord(const std::string& fileType, const eng::js
     }
     const std::string id = OfflineQueueFile::IdOf(record);
     if (!id.empty()) handler.SetHeader("Idempotency-Key", id);
-    handler.PostJson(body, [self = _self, generation = _replayGeneration, errorLog](const eng::HttpResponse& answer) {
-        if (errorLog) eng::logInfo("PostErrorLog response received");
-        PlatformServerBase* server = *self;
-        if (server == nullptr) return;
-        server->OnReplayAnswer(generation, answer);
-    });
+    handler.PostJson(
+        body, [self = _self, generation = _replayGeneration, errorLog](const eng::HttpResponse& answer) {
+            if (errorLog) eng::logInfo("PostErrorLog response received");
+            PlatformServerBase* server = *self;
+            if (server == nullptr) return;
+            server->OnReplayAnswer(generation, answer);
+        });
 }
 
 void PlatformServerBase::OnReplayAnswer(std::uint64_t generation, const eng::HttpResponse& answer) {

@@ -20,9 +20,15 @@ using E = Constants::errors;
 // Codes that say the session or the game is not ready (the client restarts on them), not that the
 // record is wrong.
 constexpr std::array<E, 9> kNotAboutTheRecord{
-    E::ERROR_SESSION_REGAINED,     E::ERROR_GAME_SETTINGS_NOT_FOUND, E::ERROR_GAME_IN_MAINTENANCE,
-    E::ERROR_USER_MAINTENANCE,     E::ERROR_RELOAD,                  E::ERROR_USERGAME_MAINTENANCE,
-    E::ERROR_SAVING_CERT,          E::ERROR_LOADING_CERT,            E::ERROR_FACEBOOK_LOGIN_FAILED,
+    E::ERROR_SESSION_REGAINED,
+    E::ERROR_GAME_SETTINGS_NOT_FOUND,
+    E::ERROR_GAME_IN_MAINTENANCE,
+    E::ERROR_USER_MAINTENANCE,
+    E::ERROR_RELOAD,
+    E::ERROR_USERGAME_MAINTENANCE,
+    E::ERROR_SAVING_CERT,
+    E::ERROR_LOADING_CERT,
+    E::ERROR_FACEBOOK_LOGIN_FAILED,
 };
 
 bool notAboutTheRecord(std::int32_t code) {

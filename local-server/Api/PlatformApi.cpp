@@ -448,8 +448,8 @@ ServerResponse PlatformApi::saveUser(const ServerRequest& request, const Caller&
     return Answers::json(200, withErrors());
 }
 
-ServerResponse PlatformApi::currency(const ServerRequest& request, const Caller& caller, std::string_view kind,
-                                     const Value& body) {
+ServerResponse PlatformApi::currency(const ServerRequest& request, const Caller& caller,
+                                     std::string_view kind, const Value& body) {
     const std::int64_t now = Answers::now();
     const std::int64_t lastTransaction = intOf(body, "last_transaction").value_or(0);
     // A client that may send a change again (its offline replay) names it, so it is booked once.
@@ -471,8 +471,9 @@ ServerResponse PlatformApi::currency(const ServerRequest& request, const Caller&
         result = store_.addLedgerEntry(caller.userId, "spend", textOf(body, "item"), -*cost, lastTransaction,
                                        now, key);
         if (!result.repeat && result.balance < 0) {
-            eng::logWarning("Local server: a spend takes the balance of user " + std::to_string(caller.userId) +
-                            " below 0 (" + std::to_string(result.balance) + ")");
+            eng::logWarning("Local server: a spend takes the balance of user " +
+                            std::to_string(caller.userId) + " below 0 (" + std::to_string(result.balance) +
+                            ")");
         }
     } else {
         const auto amount = intOf(body, "amount");

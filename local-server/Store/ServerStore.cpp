@@ -246,9 +246,9 @@ std::optional<std::int64_t> ServerStore::balance(std::int64_t userId) {
 }
 
 ServerStore::LedgerResult ServerStore::addLedgerEntry(std::int64_t userId, std::string_view kind,
-                                                     std::string_view label, std::int64_t delta,
-                                                     std::int64_t lastTransaction, std::int64_t now,
-                                                     std::string_view idempotencyKey) {
+                                                      std::string_view label, std::int64_t delta,
+                                                      std::int64_t lastTransaction, std::int64_t now,
+                                                      std::string_view idempotencyKey) {
     return transaction([&]() -> LedgerResult {
         if (!idempotencyKey.empty()) {
             auto& s = db_->query(
@@ -267,8 +267,8 @@ ServerStore::LedgerResult ServerStore::addLedgerEntry(std::int64_t userId, std::
             .run();
         const std::int64_t entry = db_->lastInsertId();
         if (!idempotencyKey.empty()) {
-            db_->query("INSERT INTO hc_ledger_keys (user_id, idempotency_key, entry_id) VALUES (?, ?, ?)", userId,
-                       idempotencyKey, entry)
+            db_->query("INSERT INTO hc_ledger_keys (user_id, idempotency_key, entry_id) VALUES (?, ?, ?)",
+                       userId, idempotencyKey, entry)
                 .run();
         }
         return LedgerResult{entry, next, false};
@@ -276,8 +276,8 @@ ServerStore::LedgerResult ServerStore::addLedgerEntry(std::int64_t userId, std::
 }
 
 std::vector<ServerStore::LedgerEntry> ServerStore::ledger(std::int64_t userId) {
-    auto& s = db_->query("SELECT id, kind, label, delta, balance FROM hc_ledger WHERE user_id = ? ORDER BY id",
-                         userId);
+    auto& s = db_->query(
+        "SELECT id, kind, label, delta, balance FROM hc_ledger WHERE user_id = ? ORDER BY id", userId);
     std::vector<LedgerEntry> entries;
     while (s.step()) {
         entries.push_back(LedgerEntry{s.int64At(0), s.textAt(1), s.textAt(2), s.int64At(3), s.int64At(4)});

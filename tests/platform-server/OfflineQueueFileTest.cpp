@@ -159,8 +159,9 @@ TEST_F(OfflineQueueFileTest, EachRecordKeepsTheIdItWasQueuedWithAndTheIdStaysOut
 
 TEST_F(OfflineQueueFileTest, RecordsOfAnOlderFileGetIdsOnDiskBeforeTheyAreSent) {
     eng::engine().storage().writeText(
-        path(), Stagehold::ReturnedDataSerialiser::Encode(
-                    R"([{"source":"old","amount":1,"last_transaction":0},{"source":"old","amount":2,"last_transaction":0}])"));
+        path(),
+        Stagehold::ReturnedDataSerialiser::Encode(
+            R"([{"source":"old","amount":1,"last_transaction":0},{"source":"old","amount":2,"last_transaction":0}])"));
     const auto records = queue.RecordsWithIds();
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), 2u);
@@ -171,8 +172,8 @@ TEST_F(OfflineQueueFileTest, RecordsOfAnOlderFileGetIdsOnDiskBeforeTheyAreSent) 
     EXPECT_EQ((*records)[1]["amount"], eng::json::Value(2));
 
     // Ids that cannot be written are not handed out.
-    eng::engine().storage().writeText(
-        path(), Stagehold::ReturnedDataSerialiser::Encode(R"([{"source":"old","amount":3,"last_transaction":0}])"));
+    eng::engine().storage().writeText(path(), Stagehold::ReturnedDataSerialiser::Encode(
+                                                  R"([{"source":"old","amount":3,"last_transaction":0}])"));
     eng::engine().storage().injectWriteFault({eng::Storage::WriteFault::Stage::Write, 0, 1});
     EXPECT_FALSE(queue.RecordsWithIds());
     eng::engine().storage().clearWriteFault();
@@ -183,7 +184,8 @@ TEST_F(OfflineQueueFileTest, DroppingAnsweredRecordsKeepsTheOthersAndThoseAppend
     for (int i = 0; i < 4; ++i) queue.Append(earning("r", i));
     const auto sent = *queue.RecordsWithIds();
     queue.Append(earning("late", 9));
-    queue.DropRecords({Stagehold::OfflineQueueFile::IdOf(sent[0]), Stagehold::OfflineQueueFile::IdOf(sent[2])});
+    queue.DropRecords(
+        {Stagehold::OfflineQueueFile::IdOf(sent[0]), Stagehold::OfflineQueueFile::IdOf(sent[2])});
     auto rest = queue.Records();
     ASSERT_EQ(rest.size(), 3u);
     EXPECT_EQ(rest[0]["amount"], eng::json::Value(1));

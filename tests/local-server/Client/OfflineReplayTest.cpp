@@ -238,8 +238,9 @@ TEST_F(OfflineReplayTest, AnOlderQueueWithoutIdsIsBookedOnceWhenAnAnswerIsLost) 
     const std::string path =
         Stagehold::ReturnedDataSerialiser::FullPath(Stagehold::Constants::CacheFileNames().at("ADD_HC"));
     eng::engine().storage().writeText(
-        path, Stagehold::ReturnedDataSerialiser::Encode(
-                  R"([{"source":"a","amount":10,"last_transaction":0},{"source":"b","amount":20,"last_transaction":0}])"));
+        path,
+        Stagehold::ReturnedDataSerialiser::Encode(
+            R"([{"source":"a","amount":10,"last_transaction":0},{"source":"b","amount":20,"last_transaction":0}])"));
     server->faults().set("POST", "/platform/garden/api/hc/earn", RouteFault{RouteFault::Kind::Drop, 0, 1});
     goOffline();
     goOnline();
