@@ -1,14 +1,13 @@
 #include "platform-server/OfflineQueueFile.h"
 
-#include <array>
 #include <cstdint>
 #include <utility>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Crypto/Bytes.h"
+#include "engine/Crypto/Guid.h"
 #include "engine/Files/Storage.h"
-#include "engine/Random/SecureRandom.h"
 #include "platform-server/IEnqueable.h"
 #include "platform-server/InvalidDataException.h"
 #include "platform-server/ReturnedDataSerialiser.h"
@@ -50,16 +49,7 @@ eng::json::Value OfflineQueueFile::WithoutId(eng::json::Value record) {
 }
 
 std::string OfflineQueueFile::NewId() {
-    std::array<std::uint8_t, 16> bytes{};
-    eng::SecureRandom::fill(bytes);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    id.reserve(bytes.size() * 2);
-    for (std::uint8_t byte : bytes) {
-        id += kHex[byte >> 4];
-        id += kHex[byte & 0xf];
-    }
-    return id;
+    return eng::Guid::newGuid().toString("N");
 }
 
 std::optional<OfflineQueueFile::Contents> OfflineQueueFile::Read() const {

@@ -51,7 +51,7 @@ public:
     static std::string IdOf(const eng::json::Value& record);
     // The record as the server reads it: without its id.
     static eng::json::Value WithoutId(eng::json::Value record);
-    // A fresh id: 128 unpredictable bits as 32 hexadecimal digits.
+    // A fresh id: a random GUID's 32 hexadecimal digits.
     static std::string NewId();
 
 private:
