@@ -1,6 +1,7 @@
 // The offline replay of queued hard-currency earnings, 100 and 1,000 records, against an HTTP stand-in
 // that answers every post with a booking at the next frame: what is measured is the client's own work per
-// record (the queue file, the request, the answer), which should grow linearly with the records.
+// record (the queue file, the request, the answer), which should grow linearly with the records. Beside
+// it, the file work alone of a replay that reads and rewrites the queue for every record.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -102,6 +103,30 @@ BENCHMARK(ReplayQueuedEarnings)
     ->Arg(100)
     ->Arg(1000)
     ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same queue's file work done per record, as a replay that reads the file for each
+// record and writes it again without that record (quadratic in the records, and a synced write per
+// record); kept to small queues, since `make test` runs it too.
+void FileWorkPerRecord(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto period = std::make_unique<OfflinePeriod>(records);
+        const Stagehold::OfflineQueueFile queue(Stagehold::Constants::CacheFileNames().at("ADD_HC"));
+        state.ResumeTiming();
+        while (!queue.Records().empty()) queue.DropFirst();
+        state.PauseTiming();
+        period.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+    state.SetComplexityN(records);
+}
+BENCHMARK(FileWorkPerRecord)
+    ->Arg(50)
+    ->Arg(200)
+    ->Complexity(benchmark::oNSquared)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
