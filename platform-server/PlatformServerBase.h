@@ -195,11 +195,13 @@ private:
     std::string quorrelLoginUrlBase;
     bool _loadLocalGameFirst = false;
     std::string _cachedOAuthHeader;
+    // Made value-initialised (all zero); no member initialisers, so the optional below can make one
+    // while this class is still incomplete.
     struct Replay {
-        std::size_t queue = 0;  // index into the replay order
-        bool loaded = false;
+        std::size_t queue;  // index into the replay order
+        bool loaded;
         std::vector<eng::json::Value> records;  // of the queue in hand, read once
-        std::size_t next = 0;
+        std::size_t next;
         std::unordered_set<std::string> answered;  // ids of its records booked or refused
     };
     std::optional<Replay> _replay;
