@@ -130,7 +130,8 @@ TEST_F(EncryptionProviderKeyTest, TheBuildConfigurationsKeyIsTakenOnlyWhenItIs16
 
 TEST(EncryptionProviderShippedKeyTest, ThePackagedBuildConfigurationHoldsAUsableDevelopmentKey) {
     auto options = test::engineOptions();
-    options.contentFolder = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+    // The source tree's own folder: __FILE__ is relative to the build folder, not to where CTest runs.
+    options.contentFolder = GLISSOM_CONTENT_DIR;
     eng::Engine engine(options);
     Quorrel::Forgewright::BuildConfiguration build;
     ASSERT_TRUE(Quorrel::Groundwell::Configuration::ConfigurationAssets::Load("BuildConfiguration", build));
