@@ -14,7 +14,6 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
-#include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
@@ -23,41 +22,27 @@
 #include "local-server/Store/ServerStore.h"
 #include "platform-server/Constants.h"
 #include "platform-server/HCTransactionData.h"
-#include "platform-server/LoginData.h"
 #include "platform-server/OfflineQueueFile.h"
-#include "platform-server/PlatformServer.h"
 #include "platform-server/ReturnedDataSerialiser.h"
-#include "platform-server/ServerConnection.h"
-#include "platform-server/ServerConstants.h"
-#include "platform-server/ServerCredentials.h"
-#include "platform-server/ServerOfflineCache.h"
-#include "platform-server/ServerUtils.h"
-#include "tests/support/EngineTest.h"
+#include "tests/local-server/Client/ClientOverServer.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/TestSaveTypes.h"
 
 namespace {
 
 using glissom::server::LocalServer;
 using glissom::server::RouteFault;
 using glissom::server::ServerStore;
-using Client = Stagehold::PlatformServer<test::TestGameData, test::TestPublicData>;
 using Entry = std::pair<std::string, std::int64_t>;  // label and change
 
 const char* const kQueues[] = {"SPEND_HC", "INIT_HC", "ADD_HC"};
 
-class OfflineReplayTest : public test::EngineTest {
+class OfflineReplayTest : public test::ClientOverServer {
 protected:
     OfflineReplayTest() {
         settings.dataDir = (folder.path() / "server").string();
         startServer();
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "garden";
-        asset.PRODUCTION_SERVER_URL = server->platformBase();
-        Stagehold::Constants::InjectServerConstantsOfGame(&asset);
-        makeClient();
+        connect(server->platformBase());
     }
-    ~OfflineReplayTest() override { Stagehold::ServerUtils::NetworkReachable() = true; }
 
     // Later starts listen on the first one's port, so the client's addresses hold.
     void startServer() {
@@ -66,39 +51,12 @@ protected:
         EXPECT_TRUE(server->start());
         settings.port = server->port();
     }
-    // A new client over the same data folder, as after a restart of the game.
-    void makeClient() {
-        client.reset();
-        connection.reset();
-        credentials = std::make_unique<Stagehold::ServerCredentials>();
-        connection = std::make_unique<Stagehold::ServerConnection>(server->platformBase());
-        connection->Init(cache, *credentials);
-        client = std::make_unique<Client>(server->platformBase());
-        client->Init(*credentials, cache, *connection);
-    }
-
-    void waitFor(const std::function<bool()>& done) { ASSERT_TRUE(engine.runUntil(done, 1000000, 30.0)); }
+    void makeClient() { newClient(server->platformBase()); }
     void waitForTheReplay() {
         waitFor([&] { return !client->Replaying(); });
     }
-
-    // Logs the device in and keeps the token, as the login step does; gives the server's user id.
-    std::int64_t login(const std::string& device) {
-        std::optional<Stagehold::LoginData> answer;
-        client->Login(device, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt,
-                      [&](Stagehold::LoginData& d) { answer = d; });
-        waitFor([&] { return answer.has_value(); });
-        client->SetAccessToken(answer->access_token);
-        return std::stoll(answer->userAccount.user_id);
-    }
-    void goOffline() {
-        Stagehold::ServerUtils::NetworkReachable() = false;
-        client->GoOffline();
-    }
-    void goOnline() {
-        Stagehold::ServerUtils::NetworkReachable() = true;
-        client->GoOnline();
-    }
+    // Logs the device in; gives the server's user id.
+    std::int64_t userOf(const std::string& device) { return std::stoll(login(device).userAccount.user_id); }
     bool anyQueued() {
         return std::any_of(std::begin(kQueues), std::end(kQueues),
                            [&](const char* key) { return cache.IsFilePresent(key); });
@@ -160,11 +118,6 @@ protected:
     test::TempFolder folder;
     glissom::server::LocalServerSettings settings;
     std::unique_ptr<LocalServer> server;
-    Stagehold::ServerConstants asset;
-    Stagehold::ServerOfflineCache cache;
-    std::unique_ptr<Stagehold::ServerCredentials> credentials;
-    std::unique_ptr<Stagehold::ServerConnection> connection;
-    std::unique_ptr<Client> client;
 };
 
 TEST_F(OfflineReplayTest, EveryQueuedChangeReachesTheLedgerExactlyOnceWhateverTheReplayMeets) {
@@ -213,7 +166,7 @@ TEST_F(OfflineReplayTest, EveryQueuedChangeReachesTheLedgerExactlyOnceWhateverTh
         SCOPED_TRACE(c.name);
         const std::string device = "device-" + std::to_string(++n);
         makeClient();
-        const std::int64_t userId = login(device);
+        const std::int64_t userId = userOf(device);
         goOffline();
         const std::vector<Entry> changes = playOffline();
         c.before();
@@ -234,7 +187,7 @@ TEST_F(OfflineReplayTest, EveryQueuedChangeReachesTheLedgerExactlyOnceWhateverTh
 }
 
 TEST_F(OfflineReplayTest, AnOlderQueueWithoutIdsIsBookedOnceWhenAnAnswerIsLost) {
-    const std::int64_t userId = login("device-old");
+    const std::int64_t userId = userOf("device-old");
     const std::string path =
         Stagehold::ReturnedDataSerialiser::FullPath(Stagehold::Constants::CacheFileNames().at("ADD_HC"));
     eng::engine().storage().writeText(
