@@ -1,6 +1,7 @@
 // An offline queue file as the client meets it at an append and at the replay: it is deciphered and
 // parsed, or moved aside whole; never lost, never a crash. After an append the queue reads as a list
-// whose last record is the new one, and the replay's drop shortens it by one.
+// whose last record is the new one with an id of its own; the replay's read gives every record an id and
+// keeps those it had, and dropping the new record's id shortens the list by one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,12 +37,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Stagehold::MarkAsRead mark;
     mark.id = 424242;
-    queue.Append(mark);
+    FUZZ_CHECK(queue.Append(mark));
     const auto records = queue.Records();
     FUZZ_CHECK(!records.empty());
     FUZZ_CHECK(records.back()["id"] == eng::json::Value(424242));
-    queue.DropFirst();
-    FUZZ_CHECK(queue.Records().size() == records.size() - 1);
+    const std::string id = Stagehold::OfflineQueueFile::IdOf(records.back());
+    FUZZ_CHECK(id.size() == 32);
+
+    // The replay's read gives every record an id and keeps the ids already there.
+    const auto withIds = queue.RecordsWithIds();
+    FUZZ_CHECK(withIds && withIds->size() == records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string had = Stagehold::OfflineQueueFile::IdOf(records[i]);
+        const std::string has = Stagehold::OfflineQueueFile::IdOf((*withIds)[i]);
+        FUZZ_CHECK(!(*withIds)[i].isObject() || !has.empty());
+        FUZZ_CHECK(had.empty() || had == has);
+    }
+    // Dropping the new record's id takes only it.
+    queue.DropRecords({id});
+    const auto rest = queue.Records();
+    FUZZ_CHECK(rest.size() == records.size() - 1);
+    if (!rest.empty()) {
+        queue.DropFirst();
+        FUZZ_CHECK(queue.Records().size() == rest.size() - 1);
+    }
     queue.Delete();
     return 0;
 }

@@ -12,7 +12,7 @@ class AddHC : public IEnqueable {
 public:
     std::string source;
     std::int32_t amount = 0;
-    std::int32_t last_transaction = 0;
+    std::int64_t last_transaction = 0;
 
     std::string AddToList(const std::string& json) const override;
     std::string CreateNewList() const override;

@@ -63,6 +63,7 @@ class QuorrelGameCalendar;
 class QuorrelLoginData;
 class QuorrelLoginGetCodeData;
 class QuorrelLoginGetOAuthTokenData;
+class ReplayAnswer;
 class RequestHandler;
 class ReturnedData;
 class ReturnedDataSerialiser;

@@ -9,7 +9,7 @@ namespace Stagehold {
 
 class HCTransactionData : public ReturnedData {
 public:
-    std::uint32_t hc_transaction_id = 0;
+    std::int64_t hc_transaction_id = 0;
     std::int32_t current_hc = 0;
 
     using HCTransactionDelegate = std::function<void(HCTransactionData&)>;

@@ -80,13 +80,13 @@ public:
     virtual void EraseAccountData(ProcessJsonDelegate callback) = 0;
 
     // Earnings, spends and the initial balance are queued while offline and answered OFFLINE_OK.
-    virtual void AddHC(const std::string& source, std::int32_t amount, std::int32_t last_transaction,
+    virtual void AddHC(const std::string& source, std::int32_t amount, std::int64_t last_transaction,
                        HCTransactionDelegate callback) = 0;
     virtual void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) = 0;
     virtual void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
                          HCTransactionDelegate callback) = 0;
     virtual void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                         std::int32_t last_transaction, HCTransactionDelegate callback) = 0;
+                         std::int64_t last_transaction, HCTransactionDelegate callback) = 0;
 
     virtual void CheckMailbox(ProcessMailboxDelegate callback) = 0;
     // mailBody: the JSON text of an OutMailItem, sent unchanged.

@@ -1,10 +1,12 @@
 #include "platform-server/OfflineQueueFile.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Crypto/Bytes.h"
+#include "engine/Crypto/Guid.h"
 #include "engine/Files/Storage.h"
 #include "platform-server/IEnqueable.h"
 #include "platform-server/InvalidDataException.h"
@@ -35,13 +37,36 @@ std::optional<std::vector<eng::json::Value>> OfflineQueueFile::Parse(const std::
     return std::move(*tree->asArray());
 }
 
-std::optional<std::string> OfflineQueueFile::ReadText() const {
+std::string OfflineQueueFile::IdOf(const eng::json::Value& record) {
+    const eng::json::Value* id = record.isObject() ? record.find(IdKey) : nullptr;
+    const std::string* text = id != nullptr ? id->asString() : nullptr;
+    return text != nullptr ? *text : std::string();
+}
+
+eng::json::Value OfflineQueueFile::WithoutId(eng::json::Value record) {
+    if (record.isObject()) record.erase(IdKey);
+    return record;
+}
+
+std::string OfflineQueueFile::NewId() {
+    return eng::Guid::newGuid().toString("N");
+}
+
+std::optional<OfflineQueueFile::Contents> OfflineQueueFile::Read() const {
     const std::string path = ReturnedDataSerialiser::FullPath(_fileName);
     std::optional<std::string> content = eng::engine().storage().readText(path);
     if (!content) return std::nullopt;
+    Contents contents;
     std::string error;
-    std::string text;
-    if (ReturnedDataSerialiser::Decode(*content, text, error) && Parse(*content, &error)) return text;
+    if (ReturnedDataSerialiser::Decode(*content, contents.text, error)) {
+        eng::json::ReadResult result;
+        std::optional<eng::json::Value> tree = eng::json::Value::parse(contents.text, &result);
+        if (tree && tree->isArray()) {
+            contents.records = std::move(*tree->asArray());
+            return contents;
+        }
+        error = tree ? "not a list" : result.message();
+    }
     MoveAside(*content, error);
     return std::nullopt;
 }
@@ -65,38 +90,84 @@ void OfflineQueueFile::MoveAside(const std::string& content, const std::string& 
                   aside + ", a fresh queue starts");
 }
 
-void OfflineQueueFile::Write(const std::string& listJson) const {
+bool OfflineQueueFile::Write(const std::vector<eng::json::Value>& records) const {
     const std::string path = ReturnedDataSerialiser::FullPath(_fileName);
+    eng::json::Value list = eng::json::Value::array();
+    list.asArray()->reserve(records.size());
+    for (const eng::json::Value& record : records) list.push_back(record);
     std::string error;
-    if (!eng::engine().storage().writeAtomic(path, eng::asBytes(ReturnedDataSerialiser::Encode(listJson)),
+    if (!eng::engine().storage().writeAtomic(path, eng::asBytes(ReturnedDataSerialiser::Encode(list.dump())),
                                              &error)) {
         eng::logError("OfflineQueueFile: could not write the queue " + path + ": " + error);
+        return false;
     }
+    return true;
 }
 
-void OfflineQueueFile::Append(const IEnqueable& record) const {
-    std::optional<std::string> text = Exists() ? ReadText() : std::nullopt;
-    std::string list;
-    if (text) {
+bool OfflineQueueFile::Append(const IEnqueable& record) const {
+    // The record as its own list gives its members in their order; the id follows them.
+    std::optional<eng::json::Value> fresh = eng::json::Value::parse(record.CreateNewList());
+    if (!fresh || fresh->size() != 1 || !(*fresh)[0].isObject()) {
+        eng::logError("OfflineQueueFile: a record of " + _fileName + " does not write as a list of one");
+        return false;
+    }
+    eng::json::Value entry = std::move((*fresh)[0]);
+    entry.set(IdKey, NewId());
+
+    std::optional<Contents> contents = Exists() ? Read() : std::nullopt;
+    std::vector<eng::json::Value> records;
+    if (contents) {
         try {
-            list = record.AddToList(*text);
+            // Only checks that the list holds records of this kind; the list kept is the one read, ids
+            // and all.
+            (void)record.AddToList(contents->text);
+            records = std::move(contents->records);
         } catch (const InvalidDataException& e) {
             // A list of some other records: keep it aside rather than lose it.
-            MoveAside(ReturnedDataSerialiser::Encode(*text), e.what());
-            list = record.CreateNewList();
+            MoveAside(ReturnedDataSerialiser::Encode(contents->text), e.what());
         }
-    } else {
-        list = record.CreateNewList();
     }
-    Write(list);
+    records.push_back(std::move(entry));
+    return Write(records);
 }
 
 std::vector<eng::json::Value> OfflineQueueFile::Records() const {
     if (!Exists()) return {};
-    std::optional<std::string> text = ReadText();
-    if (!text) return {};
-    std::optional<eng::json::Value> tree = eng::json::Value::parse(*text);
-    return std::move(*tree->asArray());
+    std::optional<Contents> contents = Read();
+    return contents ? std::move(contents->records) : std::vector<eng::json::Value>{};
+}
+
+std::optional<std::vector<eng::json::Value>> OfflineQueueFile::RecordsWithIds() const {
+    if (!Exists()) return std::nullopt;
+    std::optional<Contents> contents = Read();
+    if (!contents) return std::nullopt;
+    bool added = false;
+    for (eng::json::Value& record : contents->records) {
+        if (!record.isObject() || !IdOf(record).empty()) continue;
+        record.set(IdKey, NewId());
+        added = true;
+    }
+    // Ids that only lived in memory would be new ones after a restart, and the server would book the
+    // record again.
+    if (added && !Write(contents->records)) return std::nullopt;
+    return std::move(contents->records);
+}
+
+void OfflineQueueFile::DropRecords(const std::unordered_set<std::string>& ids) const {
+    if (ids.empty() || !Exists()) return;
+    std::optional<Contents> contents = Read();
+    if (!contents) return;
+    std::vector<eng::json::Value> rest;
+    rest.reserve(contents->records.size());
+    for (eng::json::Value& record : contents->records) {
+        if (!ids.contains(IdOf(record))) rest.push_back(std::move(record));
+    }
+    if (rest.size() == contents->records.size()) return;
+    if (rest.empty()) {
+        Delete();
+        return;
+    }
+    Write(rest);
 }
 
 void OfflineQueueFile::DropFirst() const {
@@ -105,9 +176,8 @@ void OfflineQueueFile::DropFirst() const {
         Delete();
         return;
     }
-    eng::json::Value rest = eng::json::Value::array();
-    for (std::size_t i = 1; i < records.size(); ++i) rest.push_back(std::move(records[i]));
-    Write(rest.dump());
+    records.erase(records.begin());
+    Write(records);
 }
 
 void OfflineQueueFile::Delete() const {

@@ -1,5 +1,6 @@
 #include "platform-server/PlatformServerBase.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "platform-server/MarkAsRead.h"
 #include "platform-server/MarkListAsRead.h"
 #include "platform-server/OfflineQueueFile.h"
+#include "platform-server/ReplayAnswer.h"
 #include "platform-server/RequestHandler.h"
 #include "platform-server/ReturnedDataSerialiser.h"
 #include "platform-server/ServerConnection.h"
@@ -63,18 +65,6 @@ std::string trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Whether a replayed record's exchange reached the server and was answered: no transport failure and
-// no server failure (5xx). Only then does the record leave its queue.
-bool answered(const eng::HttpResponse& response) {
-    return response.transport == eng::HttpTransportStatus::None && response.status > 0 &&
-           response.status < 500;
-}
-
-std::vector<std::int32_t> errorCodesOf(const eng::HttpResponse& response) {
-    std::optional<eng::json::Value> body = eng::json::Value::parse(ReturnedData::BodyText(response));
-    return body ? ReturnedData::ErrorCodesIn(*body) : std::vector<std::int32_t>{};
-}
-
 // The replay's order.
 const char* const kQueues[] = {"SPEND_HC", "INIT_HC", "ADD_HC", "MARK_READ", "MARK_LIST_READ", "ERROR_LOG"};
 
@@ -111,7 +101,10 @@ std::optional<std::string> PlatformServerBase::AccessToken() const {
 }
 
 void PlatformServerBase::SetAccessToken(std::optional<std::string> value) {
+    const bool fresh = value && value != _serverCredentials->AccessToken();
     _serverCredentials->SetAccessToken(std::move(value));
+    // The replay that a 401 stopped goes on with the refreshed login.
+    if (fresh && _replayAwaitsLogin && !_replay && IsOnline()) StartReplay();
 }
 
 bool PlatformServerBase::IsAndroid() const {
@@ -329,6 +322,10 @@ void PlatformServerBase::Logout(bool keepSettings) {
         if (keepSettings && key == "SETTINGS") continue;
         if (_serverOfflineCache->IsFilePresent(key)) _serverOfflineCache->DeleteCacheFile(key);
     }
+    // The queues went unsent: an answer still on its way drops nothing.
+    _replay.reset();
+    ++_replayGeneration;
+    _replayAwaitsLogin = false;
 }
 
 // ---- Endpoint calls ----
@@ -492,14 +489,14 @@ void PlatformServerBase::SpendHC(const std::string& item, std::int32_t cost, std
     record.cost = -cost;
     record.quantity = quantity;
     if (!TryOnline()) {
-        Queue(record, "SPEND_HC");
-        return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
+        const bool queued = Queue(record, "SPEND_HC");
+        return answerOffline<HCTransactionData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
     PostSpendHC(record, std::move(callback));
 }
 
 void PlatformServerBase::SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                                 std::int32_t last_transaction, HCTransactionDelegate callback) {
+                                 std::int64_t last_transaction, HCTransactionDelegate callback) {
     if (!TryOnline()) return SpendHC(item, cost, quantity, std::move(callback));
     Stagehold::SpendHC record;
     record.item = item;
@@ -515,13 +512,13 @@ void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount,
     record.source = source;
     record.amount = amount;
     if (!TryOnline()) {
-        Queue(record, "ADD_HC");
-        return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
+        const bool queued = Queue(record, "ADD_HC");
+        return answerOffline<HCTransactionData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
     PostAddHCJson(record, "ADD_HC", std::move(callback));
 }
 
-void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount, std::int32_t last_transaction,
+void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount, std::int64_t last_transaction,
                                HCTransactionDelegate callback) {
     if (!TryOnline()) return AddHC(source, amount, std::move(callback));
     Stagehold::AddHC record;
@@ -537,8 +534,8 @@ void PlatformServerBase::InitialiseHCBalance(const std::string& source, std::int
     record.source = source;
     record.amount = start_balance;
     if (!TryOnline()) {
-        Queue(record, "INIT_HC");
-        return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
+        const bool queued = Queue(record, "INIT_HC");
+        return answerOffline<HCTransactionData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
     PostAddHCJson(record, "INIT_HC", std::move(callback));
 }
@@ -547,9 +544,9 @@ void PlatformServerBase::MarkAsRead(std::int32_t id, EmptyDataDelegate callback)
     if (!TryOnline()) {
         Stagehold::MarkAsRead record;
         record.id = id;
-        Queue(record, "MARK_READ");
+        const bool queued = Queue(record, "MARK_READ");
         // Answered at once like the other queued calls, so the mail command does not wait for ever.
-        return answerOffline<EmptyData>(std::move(callback), OFFLINE_OK);
+        return answerOffline<EmptyData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
     PostMarkAsRead(id, std::move(callback));
 }
@@ -558,14 +555,15 @@ void PlatformServerBase::MarkListAsRead(const std::vector<std::int32_t>& ids, Em
     if (!TryOnline()) {
         Stagehold::MarkListAsRead record;
         record.ids = ids;
-        Queue(record, "MARK_LIST_READ");
-        return answerOffline<EmptyData>(std::move(callback), OFFLINE_OK);
+        const bool queued = Queue(record, "MARK_LIST_READ");
+        return answerOffline<EmptyData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
     PostMarkListAsRead(ids, std::move(callback));
 }
 
 void PlatformServerBase::LogError(const ErrorLog& log) {
     if (!TryOnline()) {
+        // Nothing to answer: a failed write is logged by the queue.
         Queue(log, "ERROR_LOG");
         return;
     }
@@ -599,51 +597,85 @@ void PlatformServerBase::PostErrorLog(const ErrorLog& log) {
                      [](const eng::HttpResponse&) { eng::logInfo("PostErrorLog response received"); });
 }
 
-void PlatformServerBase::Queue(const IEnqueable& enqueable, const std::string& fileType) {
-    OfflineQueueFile(Constants::CacheFileNames().at(fileType)).Append(enqueable);
+bool PlatformServerBase::Queue(const IEnqueable& enqueable, const std::string& fileType) {
+    return OfflineQueueFile(Constants::CacheFileNames().at(fileType)).Append(enqueable);
 }
 
 void PlatformServerBase::HandleOnWentOnline() {
     if (_serverOfflineCache->IsFilePresent("PRIOR_SAVE")) _serverOfflineCache->DeleteCacheFile("PRIOR_SAVE");
-    if (_replaying) return;
+    if (_replay) return;
+    StartReplay();
+}
+
+void PlatformServerBase::StartReplay() {
+    _replayAwaitsLogin = false;
+    ++_replayGeneration;
+    _replay.emplace();
     ReplayNext();
 }
 
 void PlatformServerBase::ReplayNext() {
-    for (const char* key : kQueues) {
+    while (_replay && _replay->queue < std::size(kQueues)) {
+        Replay& replay = *_replay;
+        const char* key = kQueues[replay.queue];
         OfflineQueueFile queue(Constants::CacheFileNames().at(key));
-        if (!queue.Exists()) continue;
-        std::vector<eng::json::Value> records = queue.Records();
-        if (records.empty()) {
-            queue.Delete();
-            continue;
+        if (!replay.loaded) {
+            if (!queue.Exists()) {
+                ++replay.queue;
+                continue;
+            }
+            std::optional<std::vector<eng::json::Value>> records = queue.RecordsWithIds();
+            if (!records) {
+                if (queue.Exists()) {
+                    // Its records could not be given ids on disk: sending them now could book them twice.
+                    eng::logWarning(std::string("PlatformServer: the offline replay of ") + key +
+                                    " waits: its records could not be given their ids");
+                    _replay.reset();
+                    return;
+                }
+                ++replay.queue;  // moved aside as unreadable
+                continue;
+            }
+            if (records->empty()) {
+                queue.Delete();
+                ++replay.queue;
+                continue;
+            }
+            replay.records = std::move(*records);
+            replay.loaded = true;
         }
-        ReplayRecord(key, records.front());
-        return;
+        if (replay.next < replay.records.size()) {
+            ReplayRecord(key, replay.records[replay.next]);
+            return;
+        }
+        DropAnswered();
+        const std::size_t following = replay.queue + 1;
+        replay = Replay{};
+        replay.queue = following;
     }
-    _replaying = false;
+    _replay.reset();
 }
 
 void PlatformServerBase::ReplayRecord(const std::string& fileType, const eng::json::Value& record) {
-    _replaying = true;
     std::string endpoint;
     std::string body;
+    const eng::json::Value sent = OfflineQueueFile::WithoutId(record);
     if (fileType == "SPEND_HC") {
         endpoint = "SPEND_HC";
-        body = record.dump();
+        body = sent.dump();
     } else if (fileType == "INIT_HC" || fileType == "ADD_HC") {
         // Queued initial balances go to the earn path.
         endpoint = "ADD_HC";
-        body = record.dump();
+        body = sent.dump();
     } else if (fileType == "MARK_READ") {
         endpoint = "READ_MAIL";
-        body = "{\"mail_item_id\":" + record["id"].dump() + "}";
+        body = "{\"mail_item_id\":" + sent["id"].dump() + "}";
     } else if (fileType == "MARK_LIST_READ") {
         endpoint = "READ_MAIL";
-        body = "{\"mail_item_id\":" + record["ids"].dump() + "}";
+        body = "{\"mail_item_id\":" + sent["ids"].dump() + "}";
     } else {
         endpoint = "LOG";
-        body = record.dump();
+        body = sent.dump();
     }
     RequestHandler handler(Url(endpoint));
     const bool errorLog = fileType == "ERROR_LOG";
@@ -652,34 +684,55 @@ void PlatformServerBase::ReplayRecord(const std::string& fileType, const eng::js
     } catch (const std::exception& e) {
         // Logged out meanwhile: the queue waits for the next switch.
         eng::logWarning(std::string("PlatformServer: the offline replay waits: ") + e.what());
-        _replaying = false;
+        StopReplay();
         return;
     }
-    handler.PostJson(body, [self = _self, fileType, errorLog](const eng::HttpResponse& answer) {
-        if (errorLog) eng::logInfo("PostErrorLog response received");
-        PlatformServerBase* server = *self;
-        if (server == nullptr) return;
-        server->OnReplayAnswer(fileType, answer);
-    });
+    const std::string id = OfflineQueueFile::IdOf(record);
+    if (!id.empty()) handler.SetHeader("Idempotency-Key", id);
+    handler.PostJson(
+        body, [self = _self, generation = _replayGeneration, errorLog](const eng::HttpResponse& answer) {
+            if (errorLog) eng::logInfo("PostErrorLog response received");
+            PlatformServerBase* server = *self;
+            if (server == nullptr) return;
+            server->OnReplayAnswer(generation, answer);
+        });
 }
 
-void PlatformServerBase::OnReplayAnswer(const std::string& fileType, const eng::HttpResponse& answer) {
-    if (!answered(answer)) {
-        // Kept, with everything after it, for the next switch to online.
-        eng::logWarning("PlatformServer: the offline replay of " + fileType + " stopped (status " +
-                        std::to_string(answer.status) + "); the queued records wait for the next switch");
-        _replaying = false;
+void PlatformServerBase::OnReplayAnswer(std::uint64_t generation, const eng::HttpResponse& answer) {
+    if (!_replay || generation != _replayGeneration || !_replay->loaded ||
+        _replay->next >= _replay->records.size()) {
         return;
     }
-    const std::vector<std::int32_t> codes = errorCodesOf(answer);
-    if (!answer.isSuccess() || !codes.empty()) {
-        std::string list;
-        for (std::int32_t code : codes) list += (list.empty() ? "" : ",") + std::to_string(code);
-        eng::logError("PlatformServer: the server refused a queued " + fileType + " record (status " +
-                      std::to_string(answer.status) + ", errors [" + list + "]); it is dropped");
+    Replay& replay = *_replay;
+    const std::string fileType = kQueues[replay.queue];
+    std::string why;
+    const ReplayAnswer::Outcome outcome = ReplayAnswer::Of(answer, &why);
+    if (outcome == ReplayAnswer::Outcome::Kept) {
+        // Kept, with everything after it, for the next switch to online.
+        eng::logWarning("PlatformServer: the offline replay of " + fileType + " stopped (" + why +
+                        "); the queued records wait for the next switch");
+        _replayAwaitsLogin = answer.transport == eng::HttpTransportStatus::None && answer.status == 401;
+        StopReplay();
+        return;
     }
-    OfflineQueueFile(Constants::CacheFileNames().at(fileType)).DropFirst();
+    if (outcome == ReplayAnswer::Outcome::Refused) {
+        eng::logError("PlatformServer: the server refused a queued " + fileType + " record (" + why +
+                      "); it is dropped");
+    }
+    replay.answered.insert(OfflineQueueFile::IdOf(replay.records[replay.next]));
+    ++replay.next;
     ReplayNext();
+}
+
+void PlatformServerBase::StopReplay() {
+    DropAnswered();
+    _replay.reset();
+    ++_replayGeneration;
+}
+
+void PlatformServerBase::DropAnswered() {
+    if (!_replay || !_replay->loaded) return;
+    OfflineQueueFile(Constants::CacheFileNames().at(kQueues[_replay->queue])).DropRecords(_replay->answered);
 }
 
 // ---- The user save's file work ----

@@ -13,11 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Core/Connection.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Json/Fwd.h"
+#include "engine/Json/Value.h"
 #include "platform-server/IPlatformServer.h"
 
 namespace Stagehold {
@@ -55,13 +57,13 @@ public:
     void AddAccount(const UserAccountStruct& userAccount, EmptyDataDelegate callback) override;
     void EraseAccountData(ProcessJsonDelegate callback) override;
 
-    void AddHC(const std::string& source, std::int32_t amount, std::int32_t last_transaction,
+    void AddHC(const std::string& source, std::int32_t amount, std::int64_t last_transaction,
                HCTransactionDelegate callback) override;
     void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) override;
     void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
                  HCTransactionDelegate callback) override;
     void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                 std::int32_t last_transaction, HCTransactionDelegate callback) override;
+                 std::int64_t last_transaction, HCTransactionDelegate callback) override;
 
     void CheckMailbox(ProcessMailboxDelegate callback) override;
     void CreateMail(const std::string& mailBody, EmptyDataDelegate callback) override;
@@ -120,6 +122,8 @@ public:
     const std::string& UrlBase() const { return urlBase; }
     const std::string& QuorrelLoginUrlBase() const { return quorrelLoginUrlBase; }
     bool LoadLocalGameFirst() const { return _loadLocalGameFirst; }
+    // Whether the offline replay has a record on its way.
+    bool Replaying() const { return _replay.has_value(); }
 
 protected:
     // The shape of every call: whether it may go to the server now (may switch the connection).
@@ -167,14 +171,22 @@ private:
     void PostMarkAsRead(std::int32_t id, EmptyDataDelegate callback);
     void PostMarkListAsRead(const std::vector<std::int32_t>& ids, EmptyDataDelegate callback);
     void PostErrorLog(const ErrorLog& log);
-    void Queue(const IEnqueable& enqueable, const std::string& fileType);
+    // False (logged) when the queue file could not be written: the change is not queued.
+    bool Queue(const IEnqueable& enqueable, const std::string& fileType);
     void HandleOnWentOnline();
-    // The replay posts the queued records one at a time, queue by queue in the fixed order; a record
-    // leaves its file only when the server has answered it, and a transport or server failure stops
-    // the replay until the next switch to online.
+    // The replay posts the queued records one at a time, queue by queue in the fixed order, each with
+    // its id as the "Idempotency-Key" header. Each queue file is read once; the records the server
+    // booked or refused leave it in one write when the queue is done or the replay stops (a record
+    // sent again after a kill is answered by the server from its first booking). An answer that
+    // neither books nor refuses the record (ReplayAnswer) stops the replay until the next switch to
+    // online; after a 401 a new access token also resumes it.
+    void StartReplay();
     void ReplayNext();
     void ReplayRecord(const std::string& fileType, const eng::json::Value& record);
-    void OnReplayAnswer(const std::string& fileType, const eng::HttpResponse& answer);
+    void OnReplayAnswer(std::uint64_t generation, const eng::HttpResponse& answer);
+    // Drops the answered records of the queue in hand from its file and ends the replay.
+    void StopReplay();
+    void DropAnswered();
 
     ServerConnection* _serverConnection = nullptr;
     ServerOfflineCache* _serverOfflineCache = nullptr;
@@ -183,7 +195,19 @@ private:
     std::string quorrelLoginUrlBase;
     bool _loadLocalGameFirst = false;
     std::string _cachedOAuthHeader;
-    bool _replaying = false;
+    // Made value-initialised (all zero); no member initialisers, so the optional below can make one
+    // while this class is still incomplete.
+    struct Replay {
+        std::size_t queue;  // index into the replay order
+        bool loaded;
+        std::vector<eng::json::Value> records;  // of the queue in hand, read once
+        std::size_t next;
+        std::unordered_set<std::string> answered;  // ids of its records booked or refused
+    };
+    std::optional<Replay> _replay;
+    // Tells an answer of an ended replay (stopped, or the queues deleted by Logout) from the current one.
+    std::uint64_t _replayGeneration = 0;
+    bool _replayAwaitsLogin = false;
     eng::Connection _wentOnline;
     // Lets an answer of a replay find out whether this client still exists.
     std::shared_ptr<PlatformServerBase*> _self;

@@ -13,7 +13,7 @@ public:
     std::string item;
     std::int32_t cost = 0;
     std::int32_t quantity = 0;
-    std::int32_t last_transaction = 0;
+    std::int64_t last_transaction = 0;
 
     std::string AddToList(const std::string& json) const override;
     std::string CreateNewList() const override;

@@ -39,7 +39,7 @@ public:
                                                                     CommandCallback onFail) = 0;
     virtual std::shared_ptr<Stagehold::ServerCommands::AddHC> AddHC(const std::string& source,
                                                                     std::int32_t amount,
-                                                                    std::int32_t lastTransaction,
+                                                                    std::int64_t lastTransaction,
                                                                     CommandCallback onSuccess,
                                                                     CommandCallback onFail) = 0;
     virtual std::shared_ptr<Stagehold::ServerCommands::CheckMailbox> CheckMailbox(CommandCallback onSuccess,
@@ -101,7 +101,7 @@ public:
                                                                         CommandCallback onSuccess,
                                                                         CommandCallback onFail) = 0;
     virtual std::shared_ptr<Stagehold::ServerCommands::SpendHC> SpendHC(
-        const std::string& item, std::int32_t cost, std::int32_t quantity, std::int32_t lastTransaction,
+        const std::string& item, std::int32_t cost, std::int32_t quantity, std::int64_t lastTransaction,
         CommandCallback onSuccess, CommandCallback onFail) = 0;
     virtual std::shared_ptr<Stagehold::ServerCommands::SubscribeToNewsletter> SubscribeToNewsletter(
         const std::string& email, const std::string& language, CommandCallback onSuccess,

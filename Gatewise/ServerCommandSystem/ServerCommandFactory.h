@@ -108,7 +108,7 @@ public:
             source, amount, std::move(onSuccess), std::move(onFail), *_client, *_build));
     }
     std::shared_ptr<Stagehold::ServerCommands::AddHC> AddHC(const std::string& source, std::int32_t amount,
-                                                            std::int32_t lastTransaction,
+                                                            std::int64_t lastTransaction,
                                                             CommandCallback onSuccess,
                                                             CommandCallback onFail) override {
         return Listen(std::make_shared<Stagehold::ServerCommands::AddHC>(
@@ -231,7 +231,7 @@ public:
     }
     std::shared_ptr<Stagehold::ServerCommands::SpendHC> SpendHC(const std::string& item, std::int32_t cost,
                                                                 std::int32_t quantity,
-                                                                std::int32_t lastTransaction,
+                                                                std::int64_t lastTransaction,
                                                                 CommandCallback onSuccess,
                                                                 CommandCallback onFail) override {
         return Listen(std::make_shared<Stagehold::ServerCommands::SpendHC>(

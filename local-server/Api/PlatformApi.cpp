@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/Core/Log.h"
 #include "engine/Json/Value.h"
 #include "local-server/Api/Answers.h"
 #include "local-server/Api/ErrorCode.h"
@@ -19,6 +20,7 @@ using eng::json::Value;
 
 constexpr std::int64_t kMakerAccountType = 10;
 constexpr std::size_t kFriendLimit = 100;
+constexpr std::size_t kMaxIdempotencyKey = 200;
 
 std::string textOf(const Value& body, std::string_view key) {
     const Value* v = body.find(key);
@@ -188,7 +190,7 @@ ServerResponse PlatformApi::dispatch(const ServerRequest& request, std::string_v
     }
     if (post) {
         if (resource == "hc/spend" || resource == "hc/earn" || resource == "hc/initialise") {
-            return currency(*caller, resource.substr(3), *body);
+            return currency(request, *caller, resource.substr(3), *body);
         }
         if (resource == "counter/value") {
             return counterValue(*body);
@@ -452,10 +454,16 @@ ServerResponse PlatformApi::saveUser(const ServerRequest& request, const Caller&
     return Answers::json(200, withErrors());
 }
 
-ServerResponse PlatformApi::currency(const Caller& caller, std::string_view kind, const Value& body) {
+ServerResponse PlatformApi::currency(const ServerRequest& request, const Caller& caller,
+                                     std::string_view kind, const Value& body) {
     const std::int64_t now = Answers::now();
     const std::int64_t lastTransaction = intOf(body, "last_transaction").value_or(0);
-    std::optional<ServerStore::LedgerResult> result;
+    // A client that may send a change again (its offline replay) names it, so it is booked once.
+    const std::string key = request.header("Idempotency-Key");
+    if (key.size() > kMaxIdempotencyKey) {
+        return badParams();
+    }
+    ServerStore::LedgerResult result;
     if (kind == "spend") {
         const auto cost = intOf(body, "cost");
         const auto quantity = intOf(body, "quantity").value_or(1);
@@ -464,8 +472,15 @@ ServerResponse PlatformApi::currency(const Caller& caller, std::string_view kind
         if (!cost || *cost < 0 || *cost > 1'000'000'000 || quantity < 0) {
             return badParams();
         }
-        result =
-            store_.addLedgerEntry(caller.userId, "spend", textOf(body, "item"), -*cost, lastTransaction, now);
+        // Booked even when it takes the balance below 0: the device already spent it, and the client
+        // never corrects its balance from this answer.
+        result = store_.addLedgerEntry(caller.userId, "spend", textOf(body, "item"), -*cost, lastTransaction,
+                                       now, key);
+        if (!result.repeat && result.balance < 0) {
+            eng::logWarning("Local server: a spend takes the balance of user " +
+                            std::to_string(caller.userId) + " below 0 (" + std::to_string(result.balance) +
+                            ")");
+        }
     } else {
         const auto amount = intOf(body, "amount");
         if (!amount || *amount < 0 || *amount > 1'000'000'000) {
@@ -481,18 +496,11 @@ ServerResponse PlatformApi::currency(const Caller& caller, std::string_view kind
             }
         }
         result = store_.addLedgerEntry(caller.userId, std::string(kind), textOf(body, "source"), *amount,
-                                       lastTransaction, now);
-    }
-    if (!result) {
-        Value answer = Value::object();
-        answer.set("errors", Answers::errorList({kErrorBankTransNotSaved}));
-        answer.set("hc_transaction_id", 0);
-        answer.set("current_hc", store_.balance(caller.userId).value_or(0));
-        return Answers::json(200, answer);
+                                       lastTransaction, now, key);
     }
     Value answer = withErrors();
-    answer.set("hc_transaction_id", result->transactionId);
-    answer.set("current_hc", result->balance);
+    answer.set("hc_transaction_id", result.transactionId);
+    answer.set("current_hc", result.balance);
     return Answers::json(200, answer);
 }
 

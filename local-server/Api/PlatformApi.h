@@ -42,7 +42,8 @@ private:
     ServerResponse getUser(const Caller& caller);
     ServerResponse purchase(const Caller& caller, std::string_view resource, const eng::json::Value& body);
     ServerResponse saveUser(const ServerRequest& request, const Caller& caller, const eng::json::Value& body);
-    ServerResponse currency(const Caller& caller, std::string_view kind, const eng::json::Value& body);
+    ServerResponse currency(const ServerRequest& request, const Caller& caller, std::string_view kind,
+                            const eng::json::Value& body);
     ServerResponse counterValue(const eng::json::Value& body);
     ServerResponse counterIncrement(const eng::json::Value& body);
     ServerResponse mailbox(const Caller& caller);

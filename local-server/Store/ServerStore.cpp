@@ -30,6 +30,8 @@ CREATE TABLE IF NOT EXISTS linked_accounts (user_id INTEGER NOT NULL, account_ty
 CREATE TABLE IF NOT EXISTS hc_ledger (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
   kind TEXT NOT NULL, label TEXT NOT NULL, delta INTEGER NOT NULL, balance INTEGER NOT NULL,
   last_transaction INTEGER NOT NULL, created_on INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS hc_ledger_keys (user_id INTEGER NOT NULL, idempotency_key TEXT NOT NULL,
+  entry_id INTEGER NOT NULL REFERENCES hc_ledger(id), PRIMARY KEY (user_id, idempotency_key));
 CREATE TABLE IF NOT EXISTS counters (id INTEGER PRIMARY KEY AUTOINCREMENT, counter_key TEXT UNIQUE NOT NULL,
   counter_value INTEGER NOT NULL, created_on INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, recipient INTEGER NOT NULL,
@@ -259,22 +261,44 @@ std::optional<std::int64_t> ServerStore::balance(std::int64_t userId) {
     return s.int64At(0);
 }
 
-std::optional<ServerStore::LedgerResult> ServerStore::addLedgerEntry(
-    std::int64_t userId, std::string_view kind, std::string_view label, std::int64_t delta,
-    std::int64_t lastTransaction, std::int64_t now) {
-    return transaction([&]() -> std::optional<LedgerResult> {
-        const std::int64_t current = balance(userId).value_or(0);
-        const std::int64_t next = current + delta;
-        if (next < 0) {
-            return std::nullopt;
+ServerStore::LedgerResult ServerStore::addLedgerEntry(std::int64_t userId, std::string_view kind,
+                                                      std::string_view label, std::int64_t delta,
+                                                      std::int64_t lastTransaction, std::int64_t now,
+                                                      std::string_view idempotencyKey) {
+    return transaction([&]() -> LedgerResult {
+        if (!idempotencyKey.empty()) {
+            auto& s = db_->query(
+                "SELECT l.id, l.balance FROM hc_ledger_keys k JOIN hc_ledger l ON l.id = k.entry_id "
+                "WHERE k.user_id = ? AND k.idempotency_key = ?",
+                userId, idempotencyKey);
+            if (s.step()) {
+                return LedgerResult{s.int64At(0), s.int64At(1), true};
+            }
         }
+        const std::int64_t next = balance(userId).value_or(0) + delta;
         db_->query(
                "INSERT INTO hc_ledger (user_id, kind, label, delta, balance, last_transaction, created_on) "
                "VALUES (?, ?, ?, ?, ?, ?, ?)",
                userId, kind, label, delta, next, lastTransaction, now)
             .run();
-        return LedgerResult{db_->lastInsertId(), next};
+        const std::int64_t entry = db_->lastInsertId();
+        if (!idempotencyKey.empty()) {
+            db_->query("INSERT INTO hc_ledger_keys (user_id, idempotency_key, entry_id) VALUES (?, ?, ?)",
+                       userId, idempotencyKey, entry)
+                .run();
+        }
+        return LedgerResult{entry, next, false};
     });
+}
+
+std::vector<ServerStore::LedgerEntry> ServerStore::ledger(std::int64_t userId) {
+    auto& s = db_->query(
+        "SELECT id, kind, label, delta, balance FROM hc_ledger WHERE user_id = ? ORDER BY id", userId);
+    std::vector<LedgerEntry> entries;
+    while (s.step()) {
+        entries.push_back(LedgerEntry{s.int64At(0), s.textAt(1), s.textAt(2), s.int64At(3), s.int64At(4)});
+    }
+    return entries;
 }
 
 std::optional<ServerStore::CounterRow> ServerStore::counter(std::string_view key) {

@@ -36,6 +36,14 @@ public:
     struct LedgerResult {
         std::int64_t transactionId = 0;
         std::int64_t balance = 0;
+        bool repeat = false;  // the key was booked before: its first entry, nothing new
+    };
+    struct LedgerEntry {
+        std::int64_t id = 0;
+        std::string kind;
+        std::string label;
+        std::int64_t delta = 0;
+        std::int64_t balance = 0;
     };
     struct LinkedAccount {
         std::int64_t accountType = 0;
@@ -76,11 +84,15 @@ public:
     std::optional<std::int64_t> userOfLinkedAccount(std::int64_t accountType, std::string_view accountId);
     void linkDevice(std::string_view deviceId, std::int64_t userId);
 
-    // The hard-currency ledger; a spend that would leave a negative balance is refused (nothing).
+    // The hard-currency ledger records what the device did: every change is booked, also one that takes
+    // the balance below 0. A change that comes with an idempotency key is booked once per user and key;
+    // a repeat gives the first booking's entry and balance and books nothing.
     std::optional<std::int64_t> balance(std::int64_t userId);
-    std::optional<LedgerResult> addLedgerEntry(std::int64_t userId, std::string_view kind,
-                                               std::string_view label, std::int64_t delta,
-                                               std::int64_t lastTransaction, std::int64_t now);
+    LedgerResult addLedgerEntry(std::int64_t userId, std::string_view kind, std::string_view label,
+                                std::int64_t delta, std::int64_t lastTransaction, std::int64_t now,
+                                std::string_view idempotencyKey = {});
+    // Every entry of the user's ledger, oldest first.
+    std::vector<LedgerEntry> ledger(std::int64_t userId);
 
     // Public counters, shared by every player.
     std::optional<CounterRow> counter(std::string_view key);

@@ -294,11 +294,11 @@ void PlayerInventory::ClearUserBuckets() {
 
 // ---- Ledger state ----
 
-std::int32_t PlayerInventory::LastHCTransaction() const {
+std::int64_t PlayerInventory::LastHCTransaction() const {
     return _ledger->lastHCTransaction;
 }
 
-void PlayerInventory::SetLastHCTransaction(std::int32_t value) {
+void PlayerInventory::SetLastHCTransaction(std::int64_t value) {
     _ledger->lastHCTransaction = value;
 }
 
@@ -309,7 +309,7 @@ PlayerInventory::LedgerCallback PlayerInventory::LedgerSuccess(const char* messa
         auto state = ledger.lock();
         if (!state) return;
         if (auto data = command.DataAs<Stagehold::HCTransactionData>()) {
-            state->lastHCTransaction = static_cast<std::int32_t>(data->hc_transaction_id);
+            state->lastHCTransaction = data->hc_transaction_id;
         }
     };
 }

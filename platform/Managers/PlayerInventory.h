@@ -240,8 +240,8 @@ public:
     // ---- Currencies, hard-currency ledger and prices ----
 
     // Id of the last hard-currency transaction the server confirmed; 0 after clean-up.
-    std::int32_t LastHCTransaction() const;
-    void SetLastHCTransaction(std::int32_t value);
+    std::int64_t LastHCTransaction() const;
+    void SetLastHCTransaction(std::int64_t value);
 
     std::int64_t GetHC() const;
     std::int64_t GetSC() const;
@@ -413,7 +413,7 @@ private:
     // What a ledger answer may still touch: shared with the answer callbacks, which hold it weakly, so
     // an answer arriving after this object is gone is dropped.
     struct LedgerState {
-        std::int32_t lastHCTransaction = 0;
+        std::int64_t lastHCTransaction = 0;
     };
     LedgerCallback LedgerSuccess(const char* message) const;
 

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <unordered_set>
+
 #include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "platform-server/AddHC.h"
@@ -154,6 +156,71 @@ TEST_F(OfflineQueueFileTest, ParseReadsOnlyListsOfEncipheredText) {
     EXPECT_FALSE(
         Stagehold::OfflineQueueFile::Parse(Stagehold::ReturnedDataSerialiser::Encode("[1,"), &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(OfflineQueueFileTest, EachRecordKeepsTheIdItWasQueuedWithAndTheIdStaysOutOfTheBody) {
+    ASSERT_TRUE(queue.Append(earning("a", 5)));
+    ASSERT_TRUE(queue.Append(earning("b", 7)));
+    const auto first = queue.Records();
+    ASSERT_EQ(first.size(), 2u);
+    const std::string idA = Stagehold::OfflineQueueFile::IdOf(first[0]);
+    EXPECT_EQ(idA.size(), 32u);
+    EXPECT_NE(idA, Stagehold::OfflineQueueFile::IdOf(first[1]));
+    // Later appends and reads keep the ids of the records already queued.
+    ASSERT_TRUE(queue.Append(earning("c", 9)));
+    EXPECT_EQ(Stagehold::OfflineQueueFile::IdOf(queue.Records()[0]), idA);
+    EXPECT_EQ(Stagehold::OfflineQueueFile::IdOf(queue.RecordsWithIds()->at(0)), idA);
+    EXPECT_EQ(Stagehold::OfflineQueueFile::WithoutId(first[0]).dump(),
+              R"({"source":"a","amount":5,"last_transaction":0})");
+}
+
+TEST_F(OfflineQueueFileTest, RecordsOfAnOlderFileGetIdsOnDiskBeforeTheyAreSent) {
+    eng::engine().storage().writeText(
+        path(),
+        Stagehold::ReturnedDataSerialiser::Encode(
+            R"([{"source":"old","amount":1,"last_transaction":0},{"source":"old","amount":2,"last_transaction":0}])"));
+    const auto records = queue.RecordsWithIds();
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 2u);
+    const std::string id = Stagehold::OfflineQueueFile::IdOf((*records)[0]);
+    EXPECT_FALSE(id.empty());
+    // Written back: a second read (as after a restart) gives the same ids.
+    EXPECT_EQ(Stagehold::OfflineQueueFile::IdOf(queue.RecordsWithIds()->at(0)), id);
+    EXPECT_EQ((*records)[1]["amount"], eng::json::Value(2));
+
+    // Ids that cannot be written are not handed out.
+    eng::engine().storage().writeText(path(), Stagehold::ReturnedDataSerialiser::Encode(
+                                                  R"([{"source":"old","amount":3,"last_transaction":0}])"));
+    eng::engine().storage().injectWriteFault({eng::Storage::WriteFault::Stage::Write, 0, 1});
+    EXPECT_FALSE(queue.RecordsWithIds());
+    eng::engine().storage().clearWriteFault();
+    EXPECT_EQ(queue.Records().size(), 1u);
+}
+
+TEST_F(OfflineQueueFileTest, DroppingAnsweredRecordsKeepsTheOthersAndThoseAppendedMeanwhile) {
+    for (int i = 0; i < 4; ++i) queue.Append(earning("r", i));
+    const auto sent = *queue.RecordsWithIds();
+    queue.Append(earning("late", 9));
+    queue.DropRecords(
+        {Stagehold::OfflineQueueFile::IdOf(sent[0]), Stagehold::OfflineQueueFile::IdOf(sent[2])});
+    auto rest = queue.Records();
+    ASSERT_EQ(rest.size(), 3u);
+    EXPECT_EQ(rest[0]["amount"], eng::json::Value(1));
+    EXPECT_EQ(rest[1]["amount"], eng::json::Value(3));
+    EXPECT_EQ(rest[2]["source"], eng::json::Value("late"));
+    std::unordered_set<std::string> all;
+    for (const auto& record : rest) all.insert(Stagehold::OfflineQueueFile::IdOf(record));
+    queue.DropRecords(all);
+    EXPECT_FALSE(queue.Exists());
+}
+
+TEST_F(OfflineQueueFileTest, AnAppendThatCannotBeWrittenSaysSo) {
+    eng::engine().storage().injectWriteFault({eng::Storage::WriteFault::Stage::Rename, 0, 1});
+    EXPECT_FALSE(queue.Append(earning("lost", 4)));
+    eng::engine().storage().clearWriteFault();
+    EXPECT_TRUE(log.contains("could not write the queue"));
+    EXPECT_TRUE(queue.Append(earning("kept", 4)));
+    EXPECT_EQ(queue.Records().size(), 1u);
 }
 
 }  // namespace

@@ -76,9 +76,16 @@ TEST_F(ResponseRecordsTest, ProtectedCallsSendTheirRequestAndParseTheAnswer) {
     EXPECT_EQ(lastRequest().url, std::string(Base) + "/garden/api/hc/earn");
     EXPECT_EQ(lastRequest().headers, protectedHeaders());
     EXPECT_EQ(lastRequest().body.content, R"({"source":"quest","amount":5,"last_transaction":3})");
-    EXPECT_EQ(hc->hc_transaction_id, 4u);
+    EXPECT_EQ(hc->hc_transaction_id, 4);
     EXPECT_EQ(hc->current_hc, 105);
     EXPECT_FALSE(hc->HasErrors());
+    // Transaction ids are 64-bit end to end, in the answer and in the last transaction sent.
+    earned.last_transaction = 8'589'934'597;
+    hc = call<HCTransactionData>(
+        "ADD_HC", true, 200, R"({"errors":[],"hc_transaction_id":8589934598,"current_hc":110})",
+        [&](RequestHandler& h, auto cb) { h.PostJson(eng::json::toJson(earned), cb); });
+    EXPECT_EQ(lastRequest().body.content, R"({"source":"quest","amount":5,"last_transaction":8589934597})");
+    EXPECT_EQ(hc->hc_transaction_id, 8'589'934'598);
 
     auto session = call<SessionData>("SESSION", true, 200, R"({"time":1767225600,"version":3})",
                                      [](RequestHandler& h, auto cb) { h.PerformGet(cb); });

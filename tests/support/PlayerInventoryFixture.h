@@ -88,7 +88,7 @@ public:
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
-    std::uint32_t lastId = 0;
+    std::int64_t lastId = 0;
     // While set, answers wait until answerHeld().
     bool holdAnswers = false;
 
@@ -101,7 +101,7 @@ public:
     void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) override {
         answer({"add", source, amount, 0}, callback);
     }
-    void AddHC(const std::string& source, std::int32_t amount, std::int32_t,
+    void AddHC(const std::string& source, std::int32_t amount, std::int64_t,
                HCTransactionDelegate callback) override {
         answer({"add", source, amount, 0}, callback);
     }
@@ -109,7 +109,7 @@ public:
                  HCTransactionDelegate callback) override {
         answer({"spend", item, cost, quantity}, callback);
     }
-    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int32_t,
+    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int64_t,
                  HCTransactionDelegate callback) override {
         answer({"spend", item, cost, quantity}, callback);
     }

@@ -24,10 +24,10 @@ public:
     void GetAccounts(GetAccountsDelegate) override {}
     void AddAccount(const UserAccountStruct&, EmptyDataDelegate) override {}
     void EraseAccountData(ProcessJsonDelegate) override {}
-    void AddHC(const std::string&, std::int32_t, std::int32_t, HCTransactionDelegate) override {}
+    void AddHC(const std::string&, std::int32_t, std::int64_t, HCTransactionDelegate) override {}
     void AddHC(const std::string&, std::int32_t, HCTransactionDelegate) override {}
     void SpendHC(const std::string&, std::int32_t, std::int32_t, HCTransactionDelegate) override {}
-    void SpendHC(const std::string&, std::int32_t, std::int32_t, std::int32_t,
+    void SpendHC(const std::string&, std::int32_t, std::int32_t, std::int64_t,
                  HCTransactionDelegate) override {}
     void CheckMailbox(ProcessMailboxDelegate) override {}
     void CreateMail(const std::string&, EmptyDataDelegate) override {}

@@ -12,7 +12,7 @@ AddHC::AddHC(std::string source, std::int32_t amount, CommandCallback onSuccess,
       _source(std::move(source)),
       _amount(amount) {}
 
-AddHC::AddHC(std::string source, std::int32_t amount, std::int32_t lastTransaction, CommandCallback onSuccess,
+AddHC::AddHC(std::string source, std::int32_t amount, std::int64_t lastTransaction, CommandCallback onSuccess,
              CommandCallback onFail, IPlatformServer& platformServer,
              const BuildConfiguration& buildConfiguration)
     : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),

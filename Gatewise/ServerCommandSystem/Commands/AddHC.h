@@ -12,13 +12,13 @@ class AddHC : public ServerCommand {
 public:
     AddHC(std::string source, std::int32_t amount, CommandCallback onSuccess, CommandCallback onFail,
           IPlatformServer& platformServer, const BuildConfiguration& buildConfiguration);
-    AddHC(std::string source, std::int32_t amount, std::int32_t lastTransaction, CommandCallback onSuccess,
+    AddHC(std::string source, std::int32_t amount, std::int64_t lastTransaction, CommandCallback onSuccess,
           CommandCallback onFail, IPlatformServer& platformServer,
           const BuildConfiguration& buildConfiguration);
 
     const std::string& Source() const { return _source; }
     std::int32_t Amount() const { return _amount; }
-    std::int32_t LastTransaction() const { return _lastTransaction; }
+    std::int64_t LastTransaction() const { return _lastTransaction; }
     bool HasLastTransaction() const { return _hasLastTransaction; }
 
 protected:
@@ -27,7 +27,7 @@ protected:
 private:
     std::string _source;
     std::int32_t _amount;
-    std::int32_t _lastTransaction = 0;
+    std::int64_t _lastTransaction = 0;
     bool _hasLastTransaction = false;
 };
 

@@ -14,7 +14,7 @@ SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, Com
       _cost(cost),
       _quantity(quantity) {}
 
-SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, std::int32_t lastTransaction,
+SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, std::int64_t lastTransaction,
                  CommandCallback onSuccess, CommandCallback onFail, IPlatformServer& platformServer,
                  const BuildConfiguration& buildConfiguration)
     : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),

@@ -13,14 +13,14 @@ public:
     SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, CommandCallback onSuccess,
             CommandCallback onFail, IPlatformServer& platformServer,
             const BuildConfiguration& buildConfiguration);
-    SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, std::int32_t lastTransaction,
+    SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, std::int64_t lastTransaction,
             CommandCallback onSuccess, CommandCallback onFail, IPlatformServer& platformServer,
             const BuildConfiguration& buildConfiguration);
 
     const std::string& Item() const { return _item; }
     std::int32_t Cost() const { return _cost; }
     std::int32_t Quantity() const { return _quantity; }
-    std::int32_t LastTransaction() const { return _lastTransaction; }
+    std::int64_t LastTransaction() const { return _lastTransaction; }
     bool HasLastTransaction() const { return _hasLastTransaction; }
 
 protected:
@@ -30,7 +30,7 @@ private:
     std::string _item;
     std::int32_t _cost;
     std::int32_t _quantity;
-    std::int32_t _lastTransaction = 0;
+    std::int64_t _lastTransaction = 0;
     bool _hasLastTransaction = false;
 };
 

@@ -53,7 +53,7 @@ public:
     void GetSettings(ProcessJsonDelegate callback) override {
         answer<Stagehold::JsonData>("GetSettings", std::move(callback));
     }
-    void AddHC(const std::string& source, std::int32_t amount, std::int32_t last,
+    void AddHC(const std::string& source, std::int32_t amount, std::int64_t last,
                HCTransactionDelegate callback) override {
         answer<Stagehold::HCTransactionData>(
             "AddHC " + source + " " + std::to_string(amount) + " last " + std::to_string(last),
@@ -69,7 +69,7 @@ public:
             "SpendHC " + item + " " + std::to_string(cost) + " " + std::to_string(quantity),
             std::move(callback));
     }
-    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int32_t last,
+    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int64_t last,
                  HCTransactionDelegate callback) override {
         answer<Stagehold::HCTransactionData>("SpendHC " + item + " " + std::to_string(cost) + " " +
                                                  std::to_string(quantity) + " last " + std::to_string(last),

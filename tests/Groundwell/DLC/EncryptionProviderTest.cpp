@@ -130,7 +130,7 @@ TEST_F(EncryptionProviderKeyTest, TheBuildConfigurationsKeyIsTakenOnlyWhenItIs16
 
 TEST(EncryptionProviderShippedKeyTest, ThePackagedBuildConfigurationHoldsAUsableDevelopmentKey) {
     auto options = test::engineOptions();
-    // Not found from __FILE__: a compiler cache may have made it relative to the build folder.
+    // The source tree's own folder: __FILE__ is relative to the build folder, not to where CTest runs.
     options.contentFolder = GLISSOM_CONTENT_DIR;
     eng::Engine engine(options);
     Quorrel::Forgewright::BuildConfiguration build;

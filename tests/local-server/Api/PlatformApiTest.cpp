@@ -42,16 +42,18 @@ TEST_F(PlatformApiTest, HardCurrencyLedgerKeepsTheBalance) {
         {"hc/initialise", R"({"source":"start","amount":500,"last_transaction":0})", codes({}), 100},
         {"hc/earn", R"({"source":"quest","amount":20,"last_transaction":0})", codes({}), 120},
         {"hc/spend", R"({"item":"seed","cost":50,"quantity":1,"last_transaction":0})", codes({}), 70},
-        {"hc/spend", R"({"item":"tree","cost":500,"quantity":1,"last_transaction":0})", codes({28}), 70},
-        {"hc/spend", R"({"item":"gift","cost":-5,"quantity":1,"last_transaction":0})", codes({16}), -1},
-        {"hc/earn", R"({"source":"quest","amount":-5})", codes({16}), -1},
-        {"hc/earn", R"({"source":"quest"})", codes({16}), -1},
+        // The ledger records what the device did: a spend below 0 is booked, not refused.
+        {"hc/spend", R"({"item":"tree","cost":500,"quantity":1,"last_transaction":0})", codes({}), -430},
+        {"hc/earn", R"({"source":"quest","amount":30,"last_transaction":0})", codes({}), -400},
+        {"hc/spend", R"({"item":"gift","cost":-5,"quantity":1,"last_transaction":0})", codes({16}), 0},
+        {"hc/earn", R"({"source":"quest","amount":-5})", codes({16}), 0},
+        {"hc/earn", R"({"source":"quest"})", codes({16}), 0},
     };
     std::int64_t lastId = 0;
     for (const Step& step : steps) {
         const Value answer = post(step.resource, step.body);
         EXPECT_EQ(errorsOf(answer), step.errors) << step.resource << step.body;
-        if (step.balance >= 0) {
+        if (step.balance != 0) {
             EXPECT_EQ(answer["current_hc"], Value(step.balance)) << step.body;
             const auto id = answer["hc_transaction_id"].asInt64().value_or(0);
             if (id != 0) {
@@ -60,6 +62,56 @@ TEST_F(PlatformApiTest, HardCurrencyLedgerKeepsTheBalance) {
             }
         }
     }
+}
+
+TEST_F(PlatformApiTest, ALedgerChangeWithAnIdempotencyKeyIsBookedOncePerPlayer) {
+    const auto [tokenB, userB] = login("dev-B");
+    auto send = [&](const std::string& device, const std::string& token, const std::string& resource,
+                    const std::string& body, const std::string& key) {
+        return parse(postWith(resource, device, token, body, {{"Idempotency-Key", key}}));
+    };
+    const std::string earn = R"({"source":"quest","amount":10,"last_transaction":0})";
+    const std::string spend = R"({"item":"seed","cost":4,"quantity":1,"last_transaction":0})";
+    struct Step {
+        const char* name;
+        bool playerB;
+        const std::string& resource;
+        const std::string& body;
+        const char* key;
+        int balance;
+        bool sameAnswerAsFirst;
+    };
+    const std::string earnPath = "hc/earn";
+    const std::string spendPath = "hc/spend";
+    const Step steps[] = {
+        {"first earning", false, earnPath, earn, "k-1", 10, false},
+        {"its repeat", false, earnPath, earn, "k-1", 10, true},
+        {"a repeat with another body", false, spendPath, spend, "k-1", 10, true},
+        {"a spend of its own key", false, spendPath, spend, "k-2", 6, false},
+        {"after a later change, the repeat of the first", false, earnPath, earn, "k-1", 10, true},
+        {"the same key from another player", true, earnPath, earn, "k-1", 10, false},
+    };
+    Value first;
+    for (const Step& step : steps) {
+        const Value answer = step.playerB ? send("dev-B", tokenB, step.resource, step.body, step.key)
+                                          : send("dev-A", token_, step.resource, step.body, step.key);
+        EXPECT_EQ(errorsOf(answer), codes({})) << step.name;
+        EXPECT_EQ(answer["current_hc"], Value(step.balance)) << step.name;
+        if (first.isNull()) first = answer;
+        if (step.sameAnswerAsFirst) {
+            EXPECT_EQ(answer, first) << step.name;
+        }
+    }
+    const auto entries = server().router().withStore(
+        [id = std::stoll(userId_)](ServerStore& store) { return store.ledger(id); });
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].delta, 10);
+    EXPECT_EQ(entries[1].delta, -4);
+    // Without a key every request books.
+    post("hc/earn", earn);
+    post("hc/earn", earn);
+    EXPECT_EQ(post("hc/earn", R"({"source":"probe","amount":0})")["current_hc"], Value(26));
+    EXPECT_EQ(errorsOf(send("dev-A", token_, earnPath, earn, std::string(201, 'k'))), codes({16}));
 }
 
 TEST_F(PlatformApiTest, PurchasesAreConfirmedOncePerReceiptThenClosed) {

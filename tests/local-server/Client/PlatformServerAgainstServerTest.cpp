@@ -34,6 +34,7 @@
 #include "platform-server/ServerOfflineCache.h"
 #include "platform-server/ServerUtils.h"
 #include "platform-server/UserAccountStruct.h"
+#include "tests/local-server/Client/ClientOverServer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestSaveTypes.h"
 
@@ -42,45 +43,20 @@ namespace {
 using glissom::server::LocalServer;
 using glissom::server::RouteFault;
 using glissom::server::ServerRequest;
-using Client = Stagehold::PlatformServer<test::TestGameData, test::TestPublicData>;
+using Client = test::ClientOverServer::Client;
 using UserResponse = Client::UserDataResponse;
 using eng::json::Value;
 
-class PlatformServerTest : public test::EngineTest {
+class PlatformServerTest : public test::ClientOverServer {
 protected:
     PlatformServerTest() {
         EXPECT_TRUE(server.start());
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        asset.APINAME = "glissom";
-        asset.PRODUCTION_SERVER_URL = server.platformBase();
         asset.OAUTH_CLIENT_SECRET = glissom::server::LocalServerSettings{}.oauthClientSecret;
-        Stagehold::Constants::InjectServerConstantsOfGame(&asset);
-        makeClient();
+        connect(server.platformBase());
     }
-    ~PlatformServerTest() override { Stagehold::ServerUtils::NetworkReachable() = true; }
 
     // A new client over the same data folder, as after a restart of the game.
-    void makeClient() {
-        client.reset();
-        connection.reset();
-        credentials = std::make_unique<Stagehold::ServerCredentials>();
-        connection = std::make_unique<Stagehold::ServerConnection>(server.platformBase());
-        connection->Init(cache, *credentials);
-        client = std::make_unique<Client>(server.platformBase());
-        client->Init(*credentials, cache, *connection);
-    }
-
-    void waitFor(const std::function<bool()>& done) { ASSERT_TRUE(engine.runUntil(done, 100000, 10.0)); }
-
-    // Logs the device in and keeps the token, as the login step does.
-    Stagehold::LoginData login(const std::string& device = "device-7") {
-        std::optional<Stagehold::LoginData> answer;
-        client->Login(device, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt,
-                      [&](Stagehold::LoginData& d) { answer = d; });
-        waitFor([&] { return answer.has_value(); });
-        client->SetAccessToken(answer->access_token);
-        return *answer;
-    }
+    void makeClient() { newClient(server.platformBase()); }
 
     std::vector<ServerRequest> logged() { return server.requestLog().entries(); }
     ServerRequest lastLogged() {
@@ -92,14 +68,6 @@ protected:
     bool queueExists(const std::string& key) { return cache.IsFilePresent(key); }
     std::size_t queued(const std::string& key) {
         return Stagehold::OfflineQueueFile(Stagehold::Constants::CacheFileNames().at(key)).Records().size();
-    }
-    void goOffline() {
-        Stagehold::ServerUtils::NetworkReachable() = false;
-        client->GoOffline();
-    }
-    void goOnline() {
-        Stagehold::ServerUtils::NetworkReachable() = true;
-        client->GoOnline();
     }
     std::int64_t balance() {
         std::optional<std::int32_t> hc;
@@ -118,11 +86,6 @@ protected:
     }
 
     LocalServer server{withCalendar()};
-    Stagehold::ServerConstants asset;
-    Stagehold::ServerOfflineCache cache;
-    std::unique_ptr<Stagehold::ServerCredentials> credentials;
-    std::unique_ptr<Stagehold::ServerConnection> connection;
-    std::unique_ptr<Client> client;
 };
 
 TEST_F(PlatformServerTest, TheAuthBaseReplacesEveryPlatformInTheBaseAddress) {
@@ -729,7 +692,7 @@ TEST_F(PlatformServerTest, ADroppedConnectionMidReplayLosesNothingAndARefusedRec
     client->AddHC("a", 10, {});
     client->AddHC("b", 20, {});
     client->AddHC("c", 40, {});
-    client->SpendHC("huge", -1'000'000'000, 1, {});  // refused: the balance would go negative
+    client->SpendHC("huge", -1'500'000'000, 1, {});  // refused: beyond any cost the server takes
 
     // A server failure (5xx) stops the replay too, before anything is dropped.
     server.faults().set("POST", api("hc/spend"), RouteFault{RouteFault::Kind::Status, 503, 1});

@@ -175,6 +175,12 @@ TEST_F(PlayerInventoryCurrencyTest, TheStartBalanceIsSentOnlyWhenAboveZeroAndAns
     EXPECT_EQ(inventory->LastHCTransaction(), 2);
 }
 
+TEST_F(PlayerInventoryCurrencyTest, ATransactionIdBeyond32BitsIsKeptWhole) {
+    ledger.lastId = std::int64_t{1} << 33;
+    inventory->ModifyHC(3, "x", 1);
+    EXPECT_EQ(inventory->LastHCTransaction(), (std::int64_t{1} << 33) + 1);
+}
+
 TEST_F(PlayerInventoryCurrencyTest, ALedgerAnswerAfterTheInventoryIsGoneIsDropped) {
     ledger.holdAnswers = true;
     inventory->ModifyHC(5, "late", 1);
