@@ -160,8 +160,8 @@ TEST_F(ServerStepsTest, TheSettingsStepStoresTheSettingsAndSetsTheClockFromThem)
 
 // An answer carrying an error code is no settings: the step fails and the clock stays unset.
 TEST_F(ServerStepsTest, ASettingsAnswerWithAnErrorCodeFailsTheStepAndLeavesTheClock) {
-    server.faults().set("GET", "/platform/garden/api/settings", RouteFault{RouteFault::Kind::ErrorCode, 16, 1});
-    server.faults().set("POST", "/platform/garden/api/settings", RouteFault{RouteFault::Kind::ErrorCode, 16, 1});
+    server.faults().set("GET", "/platform/glissom/api/settings", RouteFault{RouteFault::Kind::ErrorCode, 16, 1});
+    server.faults().set("POST", "/platform/glissom/api/settings", RouteFault{RouteFault::Kind::ErrorCode, 16, 1});
     Run(std::make_unique<Nodes::GetSettings>());
     EXPECT_EQ(finished, std::vector<bool>{false});
     EXPECT_FALSE(clock.EpochSet());
