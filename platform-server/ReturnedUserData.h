@@ -3,9 +3,11 @@
 // user, the user game with its save sequence, and the game's save data ("userGameBucket"), both as an
 // object and as JSON text. A download chooses between this answer and the local copy by save_seq.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
@@ -49,6 +51,9 @@ public:
     // An upload's answer (byte body).
     void ProcessBytesResponse(const eng::HttpResponse& response);
     void CacheDataAsJson();
+    // Reads an answer's text over this record. The save bucket inside is read as the save file is and
+    // throws when it does not read; that is a failed read of the answer, reported as one.
+    eng::json::ReadResult ReadAnswer(std::string_view text, const eng::json::ReadOptions& options = {});
 
     static void describe(eng::json::Members<ReturnedUserData>& m);
 
@@ -71,6 +76,21 @@ void ReturnedUserData<TGameData, TPublicData>::CacheDataAsJson() {
 }
 
 template <class TGameData, class TPublicData>
+eng::json::ReadResult ReturnedUserData<TGameData, TPublicData>::ReadAnswer(
+    std::string_view text, const eng::json::ReadOptions& options) {
+    try {
+        return eng::json::fromJsonOverwrite(text, *this, options);
+    } catch (const std::exception& e) {
+        eng::json::ReadError error;
+        error.kind = eng::json::ErrorKind::Conversion;
+        error.message = std::string("userGameBucket: ") + e.what();
+        eng::json::ReadResult failed;
+        failed.error = std::move(error);
+        return failed;
+    }
+}
+
+template <class TGameData, class TPublicData>
 void ReturnedUserData<TGameData, TPublicData>::Deliver(ReturnedUserData& chosen) {
     if (userDelegate) userDelegate(chosen);
 }
@@ -82,8 +102,8 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::
         eng::logInfo("ProcessStringResponse StatusCode" + std::to_string(StatusCode) +
                      ", IsSuccessStatusCode" + (IsSuccessStatusCode ? "True" : "False"));
         rawResponseJson = BodyText(response);
-        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(
-            rawResponseJson, *this, JsonErrorHandler(rawResponseJson, JsonErrorHandling).JsonSettings());
+        const eng::json::ReadResult read =
+            ReadAnswer(rawResponseJson, JsonErrorHandler(rawResponseJson, JsonErrorHandling).JsonSettings());
         if (!read.ok()) {
             // An answer that does not read is no save to install: the command sees the error and retries.
             MarkUnreadable("ReturnedUserData", read.message());
@@ -123,7 +143,7 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessBytesResponse(const eng::H
     CacheResult(response);
     const std::string body = BodyText(response);
     if (IsSuccessStatusCode && !body.empty()) {
-        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(body, *this);
+        const eng::json::ReadResult read = ReadAnswer(body);
         if (read.ok()) {
             CacheDataAsJson();
         } else {
