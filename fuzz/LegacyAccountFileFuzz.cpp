@@ -13,11 +13,9 @@
 #include "engine/Json/Json.h"
 #include "engine/Json/Value.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzEngine.h"
+#include "fuzz/ServerAnswer.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
-#include "platform-server/Constants.h"
 #include "platform-server/KeyChainManager.h"
-#include "platform-server/ServerConstants.h"
 
 using namespace Glissom::Data::Server;
 
@@ -51,9 +49,7 @@ Account readAccountFile(eng::Storage& storage, std::string_view file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::Engine& engine = fuzz::quietEngine();
-    static Stagehold::ServerConstants constants;
-    Stagehold::Constants::InjectServerConstantsOfGame(&constants);
+    eng::Engine& engine = fuzz::serverEngineWithConstants();
     eng::Storage& storage = engine.storage();
     storage.remove("localSaveData.json");
     FUZZ_CHECK(storage.writeText(GlissomAccountProvider::LegacyLocalDataFile, "x"));

@@ -13,12 +13,22 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
 #include "platform-server/Constants.h"
+#include "platform-server/ServerConstants.h"
 
 namespace fuzz {
 
 inline eng::Engine& serverEngine() {
     eng::Engine& engine = quietEngine();
     Stagehold::Constants::_uniqueIdentifierOverride() = "fuzz-device";
+    return engine;
+}
+
+// The same with the game's server constants injected, as the account provider and the cache files read
+// them.
+inline eng::Engine& serverEngineWithConstants() {
+    eng::Engine& engine = serverEngine();
+    static Stagehold::ServerConstants constants;
+    Stagehold::Constants::InjectServerConstantsOfGame(&constants);
     return engine;
 }
 

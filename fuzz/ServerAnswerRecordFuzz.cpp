@@ -28,31 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     using namespace Stagehold;
     using Glissom::Data::Server::GlissomPublicData;
-    switch (data[0] % 8) {
-        case 0:
-            fuzz::readAndRoundTrip<SessionData>(response);
-            break;
-        case 1:
-            fuzz::readAndRoundTrip<SubscriptionData>(response);
-            break;
-        case 2:
-            fuzz::readAndRoundTrip<FriendCodeData>(response);
-            break;
-        case 3:
-            fuzz::readAndRoundTrip<QuorrelLoginData>(response);
-            break;
-        case 4:
-            fuzz::readAndRoundTrip<QuorrelLoginGetCodeData>(response);
-            break;
-        case 5:
-            fuzz::readAndRoundTrip<QuorrelBindData>(response);
-            break;
-        case 6:
-            fuzz::readAndRoundTrip<FriendsData<GlissomPublicData>>(response);
-            break;
-        default:
-            fuzz::readAndRoundTrip<RecoveredUserData<GlissomPublicData>>(response);
-            break;
-    }
+    using Reader = void (*)(const eng::HttpResponse&);
+    const Reader readers[] = {
+        &fuzz::readAndRoundTrip<SessionData>,
+        &fuzz::readAndRoundTrip<SubscriptionData>,
+        &fuzz::readAndRoundTrip<FriendCodeData>,
+        &fuzz::readAndRoundTrip<QuorrelLoginData>,
+        &fuzz::readAndRoundTrip<QuorrelLoginGetCodeData>,
+        &fuzz::readAndRoundTrip<QuorrelBindData>,
+        &fuzz::readAndRoundTrip<FriendsData<GlissomPublicData>>,
+        &fuzz::readAndRoundTrip<RecoveredUserData<GlissomPublicData>>,
+    };
+    readers[data[0] % 8](response);
     return 0;
 }

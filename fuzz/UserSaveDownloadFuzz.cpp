@@ -14,11 +14,9 @@
 #include "fuzz/ServerAnswer.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
-#include "platform-server/Constants.h"
 #include "platform-server/InvalidDataException.h"
 #include "platform-server/ReturnedDataSerialiser.h"
 #include "platform-server/ReturnedUserData.h"
-#include "platform-server/ServerConstants.h"
 
 namespace {
 
@@ -46,9 +44,7 @@ void checkRoundTrip(const Download& read) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::serverEngine();
-    static Stagehold::ServerConstants constants;
-    Stagehold::Constants::InjectServerConstantsOfGame(&constants);
+    fuzz::serverEngineWithConstants();
     if (size == 0) return 0;
     const std::uint8_t choice = data[0];
     const int statuses[] = {200, 400, 500, 0};
