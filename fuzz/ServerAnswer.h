@@ -1,7 +1,8 @@
 #pragma once
-// What the targets over server answers share: the engine with a device id (the client asks for one),
-// the answer as the request layer hands it over, and the check that a response class calls back exactly
-// once and writes what it read as text that reads back the same.
+// What the targets over the server client share: the engine with a device id (the client asks for one)
+// and, where a target reads files or accounts, the server constants; the answer as the request layer
+// hands it over; and the check that a response class calls back exactly once and writes what it read as
+// text that reads back the same.
 #include <cstddef>
 #include <cstdint>
 #include <string>
