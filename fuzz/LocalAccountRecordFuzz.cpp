@@ -11,12 +11,10 @@
 #include "engine/Files/Storage.h"
 #include "engine/Json/Json.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzEngine.h"
-#include "platform-server/Constants.h"
+#include "fuzz/ServerAnswer.h"
 #include "platform-server/IServerGameData.h"
 #include "platform-server/IServerPublicData.h"
 #include "platform-server/KeyChainManager.h"
-#include "platform-server/ServerConstants.h"
 
 namespace {
 
@@ -63,9 +61,7 @@ struct Loaded {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::Engine& engine = fuzz::quietEngine();
-    static Stagehold::ServerConstants constants;
-    Stagehold::Constants::InjectServerConstantsOfGame(&constants);
+    eng::Engine& engine = fuzz::serverEngineWithConstants();
     eng::Storage& storage = engine.storage();
     storage.remove("localSaveData.json");
     storage.remove("localSaveData.json.unreadable");

@@ -56,6 +56,9 @@ public:
     // An upload's answer (byte body).
     void ProcessBytesResponse(const eng::HttpResponse& response);
     void CacheDataAsJson();
+    // Reads an answer's text over this record. The save bucket inside is read as the save file is and
+    // throws when it does not read; that is a failed read of the answer, reported as one.
+    eng::json::ReadResult ReadAnswer(std::string_view text, const eng::json::ReadOptions& options = {});
 
     static void describe(eng::json::Members<ReturnedUserData>& m);
 
@@ -81,6 +84,21 @@ void ReturnedUserData<TGameData, TPublicData>::CacheDataAsJson() {
 }
 
 template <class TGameData, class TPublicData>
+eng::json::ReadResult ReturnedUserData<TGameData, TPublicData>::ReadAnswer(
+    std::string_view text, const eng::json::ReadOptions& options) {
+    try {
+        return eng::json::fromJsonOverwrite(text, *this, options);
+    } catch (const std::exception& e) {
+        eng::json::ReadError error;
+        error.kind = eng::json::ErrorKind::Conversion;
+        error.message = std::string("userGameBucket: ") + e.what();
+        eng::json::ReadResult failed;
+        failed.error = std::move(error);
+        return failed;
+    }
+}
+
+template <class TGameData, class TPublicData>
 void ReturnedUserData<TGameData, TPublicData>::Deliver(ReturnedUserData& chosen) {
     if (userDelegate) userDelegate(chosen);
 }
@@ -89,7 +107,7 @@ template <class TGameData, class TPublicData>
 std::string ReturnedUserData<TGameData, TPublicData>::ReadFrom(std::string_view text,
                                                               const eng::json::ReadOptions& options) {
     _bucketReadError.clear();
-    const eng::json::ReadResult read = eng::json::fromJsonOverwrite(text, *this, options);
+    const eng::json::ReadResult read = ReadAnswer(text, options);
     if (!read.ok()) return read.message();
     return _bucketReadError;
 }
@@ -157,7 +175,7 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessBytesResponse(const eng::H
     const std::string body = BodyText(response);
     if (IsSuccessStatusCode && !body.empty()) {
         _bucketReadError.clear();
-        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(body, *this);
+        const eng::json::ReadResult read = ReadAnswer(body);
         if (!read.ok()) {
             eng::logWarning(std::string(read.error->endsRead() ? "JsonReaderException: "
                                                                : "JsonSerializationException: ") +

@@ -1,0 +1,96 @@
+// The user answer of a save download or upload: a save bucket inside that does not read refuses the
+// answer like any other unreadable answer, never escaping as an exception.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Http/HttpResponse.h"
+#include "engine/Json/Json.h"
+#include "platform-server/InvalidDataException.h"
+#include "platform-server/ReturnedDataSerialiser.h"
+#include "platform-server/ReturnedUserData.h"
+#include "tests/platform-server/ServerTest.h"
+#include "tests/support/TestSaveTypes.h"
+
+namespace {
+
+// A save that refuses text it cannot read, as the game's save document does.
+class StrictGameData : public test::TestGameData {
+public:
+    std::int32_t coins = 0;
+
+    void FromJsonOverwrite(const std::string& text) override {
+        const eng::json::ReadResult read = eng::json::fromJsonOverwrite(text, *this);
+        if (!read.ok()) throw std::runtime_error(read.message());
+    }
+    std::string ToJson() const override { return eng::json::toJson(*this); }
+
+    static void describe(eng::json::Members<StrictGameData>& m) { m.member("coins", &StrictGameData::coins); }
+};
+
+using Download = Stagehold::ReturnedUserData<StrictGameData, test::TestPublicData>;
+
+eng::HttpResponse ok(const std::string& body) {
+    eng::HttpResponse response;
+    response.status = 200;
+    response.text = body;
+    return response;
+}
+
+class ReturnedUserDataTest : public test::ServerTest {
+protected:
+    std::string cached(const std::string& fileName) {
+        try {
+            return Stagehold::ReturnedDataSerialiser().Deserialise(fileName);
+        } catch (const Stagehold::InvalidDataException&) {
+            return "(none)";
+        }
+    }
+};
+
+TEST_F(ReturnedUserDataTest, ADownloadIsCachedOnlyWhenItsSaveBucketReads) {
+    const std::string previous = R"({"userGame":{"save_seq":2},"userGameBucket":{"coins":3}})";
+    struct Case {
+        const char* name;
+        std::string body;
+        bool reads;
+        std::int32_t coins;
+    };
+    const Case cases[] = {
+        {"bucket reads", R"({"userGame":{"save_seq":9},"userGameBucket":{"coins":5}})", true, 5},
+        {"bucket of the wrong kind", R"({"userGame":{"save_seq":9},"userGameBucket":{"coins":"many"}})",
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int calls = 0;
+        const Download* delivered = nullptr;
+        Download download([&](Download& chosen) {
+            ++calls;
+            delivered = &chosen;
+        });
+        Stagehold::ReturnedDataSerialiser().Serialise(previous, download.cacheFileName);
+
+        download.ProcessStringResponse(ok(c.body));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(delivered, &download);
+        EXPECT_EQ(download.HasError(40), !c.reads);
+        EXPECT_EQ(cached(download.cacheFileName), c.reads ? c.body : previous);
+        if (c.reads) {
+            EXPECT_EQ(download.userGameBucket().coins, c.coins);
+        }
+    }
+    EXPECT_TRUE(log.contains("ReturnedUserData: the answer does not read: userGameBucket"));
+}
+
+TEST_F(ReturnedUserDataTest, AnUploadAnswerWhoseSaveBucketDoesNotReadIsRefused) {
+    int calls = 0;
+    Download upload([&calls](Download&) { ++calls; });
+    upload.ProcessBytesResponse(ok(R"({"errors":[],"userGameBucket":{"coins":[1]}})"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(upload.HasError(40));
+}
+
+}  // namespace
