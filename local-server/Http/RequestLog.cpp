@@ -35,13 +35,14 @@ bool isFormBody(const ServerRequest& request) {
 
 }  // namespace
 
-// A JSON body (a login's "access_token", a sign-in code) is written again only when it holds a secret
-// field, so every other body stays byte for byte as it came.
+// A JSON body (a login's "access_token") is written again only when it holds a secret field, so every
+// other body stays byte for byte as it came. Its "code" is a coupon's or an error's, not a sign-in code
+// (those travel in forms and queries), so it stays readable.
 bool RequestLog::redactJson(eng::json::Value& value) const {
     bool changed = false;
     if (eng::json::Value::Object* members = value.asObject()) {
         for (eng::json::Value::Member& member : *members) {
-            if (isSecretField(member.key) && !member.value.isNull()) {
+            if (member.key != "code" && isSecretField(member.key) && !member.value.isNull()) {
                 const std::string* text = member.value.asString();
                 member.value = redacted(text != nullptr ? *text : member.value.dump());
                 changed = true;

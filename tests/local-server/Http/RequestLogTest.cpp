@@ -72,11 +72,11 @@ TEST(RequestLogTest, SecretsAreKeptOnlyRedacted) {
         {"a JSON body is not a form", request("/p", "", "password=x", {{"Content-Type", "application/json"}}),
          request("/p", "", "password=x", {{"Content-Type", "application/json"}})},
         {"secrets of a JSON body, at any depth",
-         request("/auth/login", "", R"({"provider":"social","access_token":"a2","user":{"password":"pw"}})",
+         request("/auth/login", "", R"({"provider":"social","access_token":"a2","user":{"password":"pw"},"code":"SPRING24"})",
                  {{"Content-Type", "application/json"}}),
          request("/auth/login", "",
                  R"({"provider":"social","access_token":")" + log.redacted("a2") + R"(","user":{"password":")" +
-                     log.redacted("pw") + R"("}})",
+                     log.redacted("pw") + R"("},"code":"SPRING24"})",
                  {{"Content-Type", "application/json"}})},
         {"a JSON body without secrets stays as it came",
          request("/p", "", "{ \"amount\": 1.50, \"tokens\": [\"kept\"] }"),
