@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +178,73 @@ TEST(HeadlessGameTest, ARestartAndADownloadErrorAreAnsweredOnTheErrorScreenAndTh
         EXPECT_TRUE(log.contains(c.logged)) << logTail(log);
         EXPECT_FALSE(game.LocalUserID().empty());
     }
+}
+
+// A stop asked for part-way (the flag Ctrl-C sets) is heard by the frame loop: the run ends there, and
+// the orderly stop saves through the save loop once it runs; before it runs there is nothing to save.
+TEST(HeadlessGameTest, AStopAskedForEndsTheRunAndTheSaveLoopSavesBeforeTheGameStops) {
+    struct Case {
+        const char* name;
+        const char* askedAtStep;
+        const char* notReached;  // a later step the run would have reported
+        int saves;               // uploads the stop makes
+        const char* stopLine;
+    };
+    const Case cases[] = {
+        {"before the login", "Project container built", "Logged in as", 0,
+         "Stopping: the save loop has not started, so there is nothing to save"},
+        {"once the save loop runs", "Save loop started", "Deferred save started", 1,
+         "Stopping: the game is saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder data;
+        eng::Engine engine(gameOptions(data));
+        test::LogCapture log;
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        bool stop = false;
+        std::vector<std::string> steps;
+        Glissom::Injection::HeadlessGame game({data.path() / "server",
+                                               [&](const std::string& line) {
+                                                   steps.push_back(line);
+                                                   stop = stop || line == c.askedAtStep;
+                                               },
+                                               [&stop] { return stop; }});
+        ASSERT_TRUE(game.Build());
+        EXPECT_FALSE(game.RunToGameScene(60.0)) << logTail(log);
+        ASSERT_TRUE(game.StopAsked());
+        // The run ended where the stop was asked for, not at the end of the start-up.
+        EXPECT_EQ(std::find_if(steps.begin(), steps.end(),
+                               [&](const std::string& step) { return step.starts_with(c.notReached); }),
+                  steps.end());
+        auto saves = [&game] {
+            int count = 0;
+            for (const auto& request : game.Server().requestLog().entries())
+                count += request.method == "POST" && request.path.ends_with("/api/user");
+            return count;
+        };
+        const int savesBefore = saves();
+        EXPECT_TRUE(game.StopCleanly(60.0)) << logTail(log);
+        EXPECT_EQ(saves() - savesBefore, c.saves);
+        EXPECT_EQ(steps.back(), c.stopLine);
+    }
+}
+
+// A data folder the server's downloads cannot be written to ends the build with the path and the reason.
+TEST(HeadlessGameTest, DownloadsThatCannotBePublishedAreReportedWithThePathAndTheReason) {
+    test::TempFolder data;
+    eng::Engine engine(gameOptions(data));
+    test::LogCapture log;
+    // A file where the downloads' folder goes: not writable whoever runs the test.
+    std::filesystem::create_directories(data.path() / "server");
+    data.put("server/downloads", "in the way");
+    std::vector<std::string> steps;
+    Glissom::Injection::HeadlessGame game(
+        {data.path() / "server", [&steps](const std::string& line) { steps.push_back(line); }});
+    EXPECT_FALSE(game.Build());
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), "The downloadable data could not be published: cannot make the folder " +
+                                (data.path() / "server" / "downloads" / "v1").string() + ": Not a directory");
 }
 
 }  // namespace
