@@ -103,7 +103,6 @@ Published publishDownloads(const fs::path& from, const fs::path& to, const std::
     };
     std::string items;
     Published published;
-    int& count = published.count;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(from, ec)) {
         if (!entry.is_regular_file()) continue;
@@ -116,9 +115,9 @@ Published publishDownloads(const fs::path& from, const fs::path& to, const std::
         std::string type = entry.path().extension().string();
         if (!type.empty()) type.erase(0, 1);
         if (!items.empty()) items += ",";
-        items += R"({"id":")" + std::to_string(++count) + R"(","file":")" + file + R"(","type":")" + type +
-                 R"(","md5":")" + DLCRetriever::CalculateMD5(std::string_view(*plain)) + R"(","md5enc":")" +
-                 DLCRetriever::CalculateMD5(std::string_view(enciphered)) + R"("})";
+        items += R"({"id":")" + std::to_string(++published.count) + R"(","file":")" + file + R"(","type":")" +
+                 type + R"(","md5":")" + DLCRetriever::CalculateMD5(std::string_view(*plain)) +
+                 R"(","md5enc":")" + DLCRetriever::CalculateMD5(std::string_view(enciphered)) + R"("})";
     }
     published.error = writeFile(to / "_manifest.json", encipher(R"({"Items":[)" + items + "]}"));
     return published;
@@ -140,7 +139,7 @@ struct HeadlessGame::Parts {
     VerrinGamePlatform::Sprites::ContentSpriteLookups sprites;
     // Last, so it goes before the installers and the server it was built over.
     std::optional<eng::Container> project;
-    // Whether the save loop runs, as the project's persistence manager tells; the connections go first.
+    // Whether the save loop runs, as the project's persistence manager tells it.
     bool saveLoopRunning = false;
     eng::Connection saveLoopStarted;
     eng::Connection saveLoopStopped;

@@ -52,6 +52,16 @@ eng::Engine::Options gameOptions(const test::TempFolder& data) {
     return options;
 }
 
+// What one run of the game has as its process would: an engine over the data folder with the shipped
+// content, its log captured, and the real HTTP client.
+struct GameProcess {
+    explicit GameProcess(const test::TempFolder& data) : engine(gameOptions(data)) {
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    }
+    eng::Engine engine;
+    test::LogCapture log;
+};
+
 std::string logTail(const test::LogCapture& log) {
     std::string tail;
     const auto entries = log.entries();
@@ -76,9 +86,9 @@ std::string screenText(eng::Engine& engine, const std::string& screen, const std
 }
 
 Outcome runOnce(const test::TempFolder& data) {
-    eng::Engine engine(gameOptions(data));
-    test::LogCapture log;
-    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    GameProcess process(data);
+    eng::Engine& engine = process.engine;
+    const test::LogCapture& log = process.log;
     Outcome run;
     Glissom::Injection::HeadlessGame game(
         {data.path() / "server", [&run](const std::string& line) { run.steps.push_back(line); }});
@@ -113,9 +123,9 @@ TEST(HeadlessGameTest, TwoRunsInARowReachTheGameSceneOnTheSameLocalAccount) {
 
 TEST(HeadlessGameTest, AServerLostPartWayShowsTheErrorScreenAndTheRetryFinishesTheLoginOnceItIsBack) {
     test::TempFolder data;
-    eng::Engine engine(gameOptions(data));
-    test::LogCapture log;
-    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    GameProcess process(data);
+    eng::Engine& engine = process.engine;
+    const test::LogCapture& log = process.log;
     Glissom::Injection::HeadlessGame game({data.path() / "server", nullptr});
     ASSERT_TRUE(game.Build());
     glissom::server::LocalServer& server = game.Server();
@@ -166,9 +176,9 @@ TEST(HeadlessGameTest, ARestartAndADownloadErrorAreAnsweredOnTheErrorScreenAndTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder data;
-        eng::Engine engine(gameOptions(data));
-        test::LogCapture log;
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        GameProcess process(data);
+        eng::Engine& engine = process.engine;
+        const test::LogCapture& log = process.log;
         Glissom::Injection::HeadlessGame game({data.path() / "server", nullptr});
         ASSERT_TRUE(game.Build());
         game.Server().faults().set(c.method, c.path, c.fault);
@@ -199,9 +209,9 @@ TEST(HeadlessGameTest, AStopAskedForEndsTheRunAndTheSaveLoopSavesBeforeTheGameSt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder data;
-        eng::Engine engine(gameOptions(data));
-        test::LogCapture log;
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        GameProcess process(data);
+        eng::Engine& engine = process.engine;
+        const test::LogCapture& log = process.log;
         bool stop = false;
         std::vector<std::string> steps;
         Glissom::Injection::HeadlessGame game({data.path() / "server",
