@@ -33,7 +33,7 @@ public:
         // Where each start-up step is reported; null reports nothing.
         std::function<void(const std::string&)> report;
         // Read every frame of a run: true asks for the orderly stop (StopCleanly). Null never asks.
-        std::function<bool()> stopRequested;
+        std::function<bool()> stopRequested = nullptr;
     };
 
     explicit HeadlessGame(Options options);
