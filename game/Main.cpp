@@ -41,7 +41,7 @@ void step(const std::string& line) {
     std::fflush(stdout);
 }
 
-// After an orderly stop, as a shell expects of a program a signal ended.
+// The orderly stop, ending with the status a shell expects of a program that a signal ended.
 int stopped(Glissom::Injection::HeadlessGame& game) {
     const int signal = StopSignal::Received();
     step(std::string(StopSignal::Name(signal)) + " received: stopping");
@@ -60,10 +60,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!args.error.empty()) {
-        std::fprintf(stderr,
-                     "glissom: %s\nusage: glissom [--data-dir DIR] [--content-dir DIR] [--verbose] "
-                     "[--help]\n",
-                     args.error.c_str());
+        std::fprintf(stderr, "glissom: %s\n%s\n", args.error.c_str(), Glissom::Launch::UsageLine);
         return 2;
     }
     verbose = args.verbose;

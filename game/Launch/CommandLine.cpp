@@ -65,8 +65,8 @@ fs::path DefaultDataDir() {
 }
 
 std::string Usage(const fs::path& defaultDataDir, const fs::path& defaultContentDir) {
-    return "usage: glissom [--data-dir DIR] [--content-dir DIR] [--verbose] [--help]\n"
-           "\n"
+    return std::string(UsageLine) +
+           "\n\n"
            "Boots the game headless on a local platform server (on loopback, inside this process): the\n"
            "start-up, the login and the game scene, then exits. Ctrl-C stops it cleanly.\n"
            "\n"

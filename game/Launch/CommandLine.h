@@ -25,6 +25,10 @@ struct CommandLine {
 // ~/.local/share/glissom, else .glissom-data in the working folder.
 std::filesystem::path DefaultDataDir();
 
+// The first line of the help, also shown under a command line that does not read.
+inline constexpr const char* UsageLine =
+    "usage: glissom [--data-dir DIR] [--content-dir DIR] [--verbose] [--help]";
+
 // The help text, naming the defaults as they are on this machine.
 std::string Usage(const std::filesystem::path& defaultDataDir,
                   const std::filesystem::path& defaultContentDir);
