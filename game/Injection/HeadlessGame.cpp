@@ -332,7 +332,8 @@ bool HeadlessGame::StopCleanly(double timeoutSeconds) {
     if (!save.isCompleted())
         report("Stopping: the save did not finish in time");
     else
-        report(saved ? "Stopping: the game is saved" : "Stopping: the save was not made (the log says why)");
+        report(saved ? "Stopping: the game is saved"
+                     : "Stopping: the save loop made no save (the log says why)");
     return saved;
 }
 

@@ -55,7 +55,7 @@ public:
     bool StopAsked() const;
     // The orderly stop: once the game manager has started the save loop, the loop's save, run to its end
     // within the given wall-clock seconds, then the loop stops; before that there is nothing to save.
-    // Reported; false when a save was due and did not succeed.
+    // Reported; false when the save loop made no save (its rules refused it, or the upload failed).
     bool StopCleanly(double timeoutSeconds);
 
     eng::Container& Project();

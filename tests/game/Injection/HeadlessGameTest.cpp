@@ -21,6 +21,7 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
+#include "game/Data/Server/GlissomGameData.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+using Glissom::Data::Server::GlissomGameData;
 using Glissom::Managers::ScriptedPlayer;
 using glissom::server::RouteFault;
 
@@ -191,26 +193,30 @@ TEST(HeadlessGameTest, ARestartAndADownloadErrorAreAnsweredOnTheErrorScreenAndTh
 }
 
 // A stop asked for part-way (the flag Ctrl-C sets) is heard by the frame loop: the run ends there, and
-// the orderly stop saves through the save loop once it runs; before it runs there is nothing to save.
+// the orderly stop saves through the save loop once it runs, by the loop's own rules (a player who has
+// made no progress is not saved); before it runs there is nothing to save.
 TEST(HeadlessGameTest, AStopAskedForEndsTheRunAndTheSaveLoopSavesBeforeTheGameStops) {
     struct Case {
         const char* name;
         const char* askedAtStep;
         const char* notReached;  // a later step the run would have reported
-        int saves;               // uploads the stop makes
+        bool progressed;         // the player has opened an expansion when the stop comes
+        bool saved;
+        int uploads;  // the saves the stop sends
         const char* stopLine;
     };
     const Case cases[] = {
-        {"before the login", "Project container built", "Logged in as", 0,
+        {"before the login", "Project container built", "Logged in as", false, true, 0,
          "Stopping: the save loop has not started, so there is nothing to save"},
-        {"once the save loop runs", "Save loop started", "Deferred save started", 1,
+        {"once the save loop runs", "Save loop started", "Deferred save started", true, true, 1,
          "Stopping: the game is saved"},
+        {"a new player", "Save loop started", "Deferred save started", false, false, 0,
+         "Stopping: the save loop made no save (the log says why)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder data;
         GameProcess process(data);
-        eng::Engine& engine = process.engine;
         const test::LogCapture& log = process.log;
         bool stop = false;
         std::vector<std::string> steps;
@@ -227,15 +233,17 @@ TEST(HeadlessGameTest, AStopAskedForEndsTheRunAndTheSaveLoopSavesBeforeTheGameSt
         EXPECT_EQ(std::find_if(steps.begin(), steps.end(),
                                [&](const std::string& step) { return step.starts_with(c.notReached); }),
                   steps.end());
-        auto saves = [&game] {
+        if (c.progressed)
+            game.Project().resolve<GlissomGameData>().expansionBucket.numberExpansionChopped = 1;
+        auto uploads = [&game] {
             int count = 0;
             for (const auto& request : game.Server().requestLog().entries())
                 count += request.method == "POST" && request.path.ends_with("/api/user");
             return count;
         };
-        const int savesBefore = saves();
-        EXPECT_TRUE(game.StopCleanly(60.0)) << logTail(log);
-        EXPECT_EQ(saves() - savesBefore, c.saves);
+        const int uploadsBefore = uploads();
+        EXPECT_EQ(game.StopCleanly(60.0), c.saved) << logTail(log);
+        EXPECT_EQ(uploads() - uploadsBefore, c.uploads);
         EXPECT_EQ(steps.back(), c.stopLine);
     }
 }
