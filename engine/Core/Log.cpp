@@ -118,7 +118,7 @@ void Logger::setEchoFilter(EchoFilter filter) {
 }
 
 bool Logger::setLogFile(const std::string& path) {
-    std::FILE* opened = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
+    std::FILE* opened = path.empty() ? nullptr : std::fopen(path.c_str(), "we");
     std::lock_guard lock(mutex_);
     if (file_) std::fclose(file_);
     file_ = opened;
