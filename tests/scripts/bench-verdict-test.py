@@ -2,18 +2,20 @@
 """The verdict of `make bench` (scripts/bench-verdict.py) on results made here: each kind of goal met and
 missed, a ratio against its yardstick, a yardstick that did not run, a benchmark that failed, and one
 with no goal. Usage: bench-verdict-test.py [source-dir]"""
-import contextlib
-import importlib.util
-import io
 import json
 import os
+import subprocess
 import sys
 import tempfile
 
 source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
-spec = importlib.util.spec_from_file_location("verdict", os.path.join(source, "scripts", "bench-verdict.py"))
-verdict = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(verdict)
+script = os.path.join(source, "scripts", "bench-verdict.py")
+
+
+def run(path):
+    """The verdict's exit status and what it printed."""
+    done = subprocess.run([sys.executable, script, path], capture_output=True, text=True)
+    return done.returncode, done.stdout
 
 
 def entry(name, label="", **figures):
@@ -49,10 +51,8 @@ with tempfile.TemporaryDirectory() as scratch:
         path = os.path.join(scratch, "bench_Case.json")
         with open(path, "w") as f:
             json.dump({"benchmarks": benchmarks + [entry("NoGoal", items_per_second=1.0)]}, f)
-        out = io.StringIO()
-        with contextlib.redirect_stdout(out):
-            status = verdict.main([path])
-        table = [" ".join(line.split()) for line in out.getvalue().splitlines()]
+        status, out = run(path)
+        table = [" ".join(line.split()) for line in out.splitlines()]
         want = "Case " + " ".join(row.split())
         # The yardstick and NoGoal have no goal of their own.
         summary = f"{int(met)} of 1 goals met; {len(benchmarks)} benchmarks have no goal of their own"
@@ -60,16 +60,14 @@ with tempfile.TemporaryDirectory() as scratch:
         if not good:
             failures += 1
             print(f"FAILED {name}: wanted the row '{want}' and status {0 if met else 1}, got {status}:")
-            print(out.getvalue())
+            print(out)
     path = os.path.join(scratch, "bench_Broken.json")
     with open(path, "w") as f:
         f.write("{not json")
-    out = io.StringIO()
-    with contextlib.redirect_stdout(out):
-        status = verdict.main([path])
-    if status != 1 or "cannot read the results" not in out.getvalue():
+    status, out = run(path)
+    if status != 1 or "cannot read the results" not in out:
         failures += 1
-        print("FAILED unreadable results:\n" + out.getvalue())
+        print("FAILED unreadable results:\n" + out)
 
 print(f"{len(CASES) + 1 - failures} passed, {failures} failed")
 sys.exit(1 if failures else 0)
