@@ -2,7 +2,9 @@
 // scene on the shipped defaults, with a scripted player answering the login, and exits. The console shows
 // the game's own lines and the log's warnings and errors; the whole log goes to "glissom.log" in the data
 // folder (--verbose prints it all). One game runs on a data folder at a time; Ctrl-C stops it in order.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -89,13 +91,14 @@ int main(int argc, char** argv) {
     eng::Engine engine(options);
     engine.log().setEchoFilter(verbose ? eng::EchoFilter::Everything : eng::EchoFilter::Problems);
     const fs::path logFile = args.dataDir / LogFileName;
-    if (!engine.log().setLogFile(logFile.string()))
-        std::fprintf(stderr, "glissom: cannot write the log file %s; the log goes to the console only\n",
-                     logFile.c_str());
+    const bool logged = engine.log().setLogFile(logFile.string());
+    if (!logged)
+        std::fprintf(stderr, "glissom: cannot write the log file %s: %s; the run goes on without it\n",
+                     logFile.c_str(), std::strerror(errno));
     // The app talks to real servers; tests keep the engine's default fake.
     eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
     step("Engine started; data folder " + args.dataDir.string() + ", content " + args.contentDir.string());
-    step("The whole log goes to " + logFile.string());
+    if (logged) step("The whole log goes to " + logFile.string());
     // Nothing is sent anywhere: the analytics stand-in would keep what it is sent in the data folder. No
     // event reaches it yet: the analytics manager sends only with the player's analytics consent, and
     // the game manager's step that hands the privacy choice over is not built.
