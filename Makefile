@@ -1,6 +1,9 @@
 # The two everyday commands: `make run` and `make test`. Both install missing Debian packages first.
 # `make test CXX=clang++-16` builds and tests with clang in its own folder (build/asan-clang).
 # The sanitizer build is not optimised: that cuts its compile time and memory by about 40 %.
+# `make run` builds quietly (compiler messages only) and passes ARGS to the game (ARGS=--help, --verbose).
+# `make bench` ends with the verdict table of the benchmarks' goals (scripts/bench-verdict.py), and fails
+# when one is missed.
 # `make fuzz` runs each libFuzzer target for FUZZ_SECONDS (default 60) from its seeds in fuzz/corpus/;
 # FUZZ_TARGETS picks some of them. Findings land in build/fuzz/findings/.
 JOBS ?= $(shell nproc)
@@ -21,7 +24,8 @@ deps:
 
 run: deps
 	@cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release -DGLISSOM_TESTS=OFF >/dev/null
-	@cmake --build build/release --target glissom -j $(JOBS)
+	@echo "Building the game in build/release (a few minutes the first time)"
+	@cmake --build build/release --target glissom -j $(JOBS) -- --quiet
 	@./build/release/glissom $(ARGS)
 
 test: deps
@@ -32,7 +36,11 @@ test: deps
 bench: deps
 	@cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DGLISSOM_TESTS=OFF -DGLISSOM_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@rm -rf build/bench/results && mkdir -p build/bench/results
+	@set -e; for b in build/bench/bench/bench_*; do echo "== $$b"; \
+	  $$b --benchmark_min_time=0.2 --benchmark_out=build/bench/results/$${b##*/}.json --benchmark_out_format=json; \
+	done
+	@python3 scripts/bench-verdict.py build/bench/results/*.json
 
 # New inputs go to build/fuzz/corpus/<target>; the committed seeds in fuzz/corpus/<target> are only read.
 fuzz: deps

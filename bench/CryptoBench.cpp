@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Goal.h"
 #include "engine/Crypto/Aes128Cbc.h"
 #include "engine/Crypto/Base64.h"
 #include "engine/Crypto/Bytes.h"
@@ -46,6 +47,7 @@ void DecodeDecryptMd5(benchmark::State& state) {
         benchmark::DoNotOptimize(digest);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.encoded.size()));
+    bench::bytesPerSecondAtLeast(state, 300e6);
 }
 BENCHMARK(DecodeDecryptMd5)->Unit(benchmark::kMicrosecond);
 

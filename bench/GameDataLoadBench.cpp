@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Goal.h"
 #include "engine/Core/Engine.h"
 #include "engine/Json/Json.h"
 #include "platform/Data/RecordTables.h"
@@ -308,6 +309,7 @@ void LoadScaledContentPack(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pack.bytes));
     state.counters["records"] = pack.records;
     state.counters["text_MB"] = static_cast<double>(pack.bytes) / 1e6;
+    bench::bytesPerSecondAtLeast(state, 150e6);
 }
 BENCHMARK(LoadScaledContentPack)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 #include <rapidjson/writer.h>
 #endif
 
+#include "bench/Goal.h"
 #include "engine/Json/Json.h"
 #include "platform/Data/VerrinGameSaveData.h"
 
@@ -142,6 +143,9 @@ void BM_GardenWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
     state.counters["KB"] = static_cast<double>(theText().size()) / 1024.0;
+#ifdef GARDEN_BENCH_RAPIDJSON
+    bench::bytesPerSecondAtLeastTimes(state, 1.3, "BM_RapidJsonWrite");
+#endif
 }
 BENCHMARK(BM_GardenWrite)->Unit(benchmark::kMicrosecond);
 
@@ -154,6 +158,9 @@ void BM_GardenRead(benchmark::State& state) {
         benchmark::DoNotOptimize(garden.creatureBucket.creatures.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+#ifdef GARDEN_BENCH_RAPIDJSON
+    bench::bytesPerSecondAtLeastTimes(state, 1.2, "BM_RapidJsonParse");
+#endif
 }
 BENCHMARK(BM_GardenRead)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Goal.h"
 #include "engine/Random/Rng.h"
 #include "platform/Data/Reference.h"
 
@@ -38,6 +39,7 @@ void BM_ClassifyItemStrings(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(items.size()));
+    bench::itemsPerSecondAtLeast(state, 500000);
 }
 BENCHMARK(BM_ClassifyItemStrings)->Unit(benchmark::kMillisecond);
 

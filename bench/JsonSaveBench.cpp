@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/Goal.h"
 #include "engine/Json/Json.h"
 
 namespace {
@@ -264,6 +265,7 @@ void BM_MemberTablesWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
     state.counters["KB"] = static_cast<double>(theText().size()) / 1024.0;
+    bench::bytesPerSecondAtLeast(state, 300e6);
 }
 BENCHMARK(BM_MemberTablesWrite)->Unit(benchmark::kMicrosecond);
 
@@ -276,6 +278,7 @@ void BM_MemberTablesRead(benchmark::State& state) {
         benchmark::DoNotOptimize(save.CreatureData.creatures.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    bench::bytesPerSecondAtLeast(state, 100e6);
 }
 BENCHMARK(BM_MemberTablesRead)->Unit(benchmark::kMicrosecond);
 

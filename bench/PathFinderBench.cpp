@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/Goal.h"
 #include "engine/Core/Engine.h"
 #include "extensions/Extensions/NavigationPathFinder.h"
 
@@ -62,6 +63,7 @@ void Search(benchmark::State& state, HeuristicMethod method, bool expectPath) {
 }
 void FindPathAcrossABlockedGrid(benchmark::State& state) {
     Search(state, HeuristicMethod::Manhattan, true);
+    bench::nanosecondsAtMost(state, 2e6);
 }
 void SearchUpToTheExpansionLimit(benchmark::State& state) {
     Search(state, HeuristicMethod::Diagonal, false);

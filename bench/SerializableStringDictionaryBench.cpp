@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "bench/Goal.h"
 #include "engine/Json/Json.h"
 #include "extensions/Lists/SerializableStringDictionary.h"
 
@@ -36,6 +37,7 @@ void BM_ReadStringTable(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
+    bench::bytesPerSecondAtLeast(state, 100e6);
 }
 BENCHMARK(BM_ReadStringTable)->Unit(benchmark::kMillisecond);
 

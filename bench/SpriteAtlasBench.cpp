@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Goal.h"
 #include "engine/Core/Engine.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
@@ -46,6 +47,7 @@ void CachedHit(benchmark::State& state) {
     const std::string& name = garden.names[200];
     SpriteAtlasExtensions::GetSpriteCached(garden.atlas, name);
     for (auto _ : state) benchmark::DoNotOptimize(SpriteAtlasExtensions::GetSpriteCached(garden.atlas, name));
+    bench::nanosecondsAtMost(state, 100);
 }
 BENCHMARK(CachedHit);
 

@@ -1,12 +1,15 @@
 // The headless game: starts the local platform server, runs the start-up through the login to the game
-// scene on the shipped defaults, with a scripted player answering the login, and exits.
+// scene on the shipped defaults, with a scripted player answering the login, and exits. The console shows
+// the game's own lines and the log's warnings and errors; the whole log goes to "glissom.log" in the data
+// folder (--verbose prints it all). One game runs on a data folder at a time; Ctrl-C stops it in order.
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Analytics/FakeAnalyticsService.h"
@@ -14,68 +17,71 @@
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Injection/Container.h"
 #include "game/Injection/HeadlessGame.h"
+#include "game/Launch/CommandLine.h"
+#include "game/Launch/DataFolderLock.h"
+#include "game/Launch/StopSignal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Glissom::Launch::StopSignal;
 
-struct Arguments {
-    fs::path dataDir;
-    fs::path contentDir;
-    bool help = false;
-    std::string error;
-};
-
-Arguments parse(int argc, char** argv) {
-    Arguments args;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if ((a == "--data-dir" || a == "--content-dir") && i + 1 < argc) {
-            (a == "--data-dir" ? args.dataDir : args.contentDir) = argv[++i];
-        } else if (a == "--help" || a == "-h") {
-            args.help = true;
-        } else {
-            args.error = "unknown argument: " + std::string(a);
-        }
-    }
-    return args;
-}
-
-// The user's data directory, as desktop Linux has it.
-fs::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "glissom";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/glissom";
-    return fs::current_path() / ".glissom-data";
-}
+constexpr const char* LogFileName = "glissom.log";
 
 fs::path defaultContentDir() {
     if (fs::exists("content/resources")) return fs::absolute("content");
     return fs::path(GLISSOM_SOURCE_DIR) / "content";
 }
 
+// The game's own lines: on the console, and in the log among the rest. With the whole log on the
+// console they show there once, through the log.
+bool verbose = false;
 void step(const std::string& line) {
+    eng::logInfo("[Glissom] " + line);
+    if (verbose) return;
     std::printf("[Glissom] %s\n", line.c_str());
     std::fflush(stdout);
+}
+
+// The orderly stop, ending with the status a shell expects of a program that a signal ended.
+int stopped(Glissom::Injection::HeadlessGame& game) {
+    const int signal = StopSignal::Received();
+    step(std::string(StopSignal::Name(signal)) + " received: stopping");
+    game.StopCleanly(30.0);
+    step("Stopped");
+    return 128 + signal;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Arguments args = parse(argc, argv);
-    if (args.help || !args.error.empty()) {
-        if (!args.error.empty()) std::fprintf(stderr, "%s\n", args.error.c_str());
-        std::printf("usage: glissom [--data-dir DIR] [--content-dir DIR]\n");
-        return args.error.empty() ? 0 : 2;
+    auto args = Glissom::Launch::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    const fs::path defaultDataDir = Glissom::Launch::DefaultDataDir();
+    if (args.help) {
+        std::printf("%s", Glissom::Launch::Usage(defaultDataDir, defaultContentDir()).c_str());
+        return 0;
     }
-    if (args.dataDir.empty()) args.dataDir = defaultDataDir();
+    if (!args.error.empty()) {
+        std::fprintf(stderr, "glissom: %s\n%s\n", args.error.c_str(), Glissom::Launch::UsageLine);
+        return 2;
+    }
+    verbose = args.verbose;
+    if (args.dataDir.empty()) args.dataDir = defaultDataDir;
     if (args.contentDir.empty()) args.contentDir = defaultContentDir();
     std::error_code ec;
     fs::create_directories(args.dataDir, ec);
     if (ec) {
-        std::fprintf(stderr, "cannot make the data folder %s: %s\n", args.dataDir.c_str(),
+        std::fprintf(stderr, "glissom: cannot make the data folder %s: %s\n", args.dataDir.c_str(),
                      ec.message().c_str());
         return 1;
     }
+    // Before anything in the folder is touched, the log file included.
+    const Glissom::Launch::DataFolderLock lock(args.dataDir);
+    if (!lock.Held()) {
+        std::fprintf(stderr, "glissom: %s\n", lock.Refusal().c_str());
+        return 1;
+    }
+    StopSignal::Install();
 
     eng::Engine::Options options;
     // Frames run on the fixed frame time without waiting for the wall clock; network time-outs stay on it.
@@ -83,17 +89,27 @@ int main(int argc, char** argv) {
     options.dataFolder = args.dataDir;
     options.contentFolder = args.contentDir;
     eng::Engine engine(options);
+    engine.log().setEchoFilter(verbose ? eng::EchoFilter::Everything : eng::EchoFilter::Problems);
+    const fs::path logFile = args.dataDir / LogFileName;
+    const bool logged = engine.log().setLogFile(logFile.string());
+    if (!logged)
+        std::fprintf(stderr, "glissom: cannot write the log file %s: %s; the run goes on without it\n",
+                     logFile.c_str(), std::strerror(errno));
     // The app talks to real servers; tests keep the engine's default fake.
     eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
     step("Engine started; data folder " + args.dataDir.string() + ", content " + args.contentDir.string());
-    // Nothing is sent anywhere: the analytics stand-in keeps what it would send in the data folder.
+    if (logged) step("The whole log goes to " + logFile.string());
+    // Nothing is sent anywhere: the analytics stand-in would keep what it is sent in the data folder. No
+    // event reaches it yet: the analytics manager sends only with the player's analytics consent, and
+    // the game manager's step that hands the privacy choice over is not built.
     eng::FakeAnalyticsService::current().writeEventsTo("analytics-events.log");
 
     // The whole game over the local platform server, whose data lives beside the game's, so a second run
     // logs in with the account the first one made.
-    Glissom::Injection::HeadlessGame game({args.dataDir / "server", step});
+    Glissom::Injection::HeadlessGame game({args.dataDir / "server", step, &StopSignal::Requested});
     if (!game.Build()) return 1;
-    if (!game.RunToGameScene(120.0)) return 1;
+    if (StopSignal::Requested()) return stopped(game);
+    if (!game.RunToGameScene(120.0)) return StopSignal::Requested() ? stopped(game) : 1;
     auto& localisation = game.Project().resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
     step("Game started after " + std::to_string(engine.time().frameCount) +
          " frames: " + localisation.GetString("FOUNDATION_READY"));

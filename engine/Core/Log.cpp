@@ -26,6 +26,10 @@ const char* logTypeName(LogType type) {
 
 Logger::Logger() = default;
 
+Logger::~Logger() {
+    if (file_) std::fclose(file_);
+}
+
 void Logger::write(LogType type, std::string_view text, const Object* context, LogOption option,
                    std::string_view stack) {
     LogEntry entry;
@@ -42,8 +46,13 @@ void Logger::write(LogType type, std::string_view text, const Object* context, L
     bool onMain;
     {
         std::lock_guard lock(mutex_);
-        if (echo_) {
+        if (echo_ && (echoFilter_ == EchoFilter::Everything || type != LogType::Log)) {
             std::fprintf(stderr, "[%s] %s\n", logTypeName(type), entry.text.c_str());
+        }
+        if (file_) {
+            std::fprintf(file_, "[%s] %s\n", logTypeName(type), entry.text.c_str());
+            if (!entry.stack.empty()) std::fprintf(file_, "%s\n", entry.stack.c_str());
+            std::fflush(file_);
         }
         if (capture_) entries_.push_back(entry);
         threaded.reserve(threaded_.size());
@@ -101,6 +110,19 @@ void Logger::detachMainThread() {
 void Logger::setEchoToStderr(bool echo) {
     std::lock_guard lock(mutex_);
     echo_ = echo;
+}
+
+void Logger::setEchoFilter(EchoFilter filter) {
+    std::lock_guard lock(mutex_);
+    echoFilter_ = filter;
+}
+
+bool Logger::setLogFile(const std::string& path) {
+    std::FILE* opened = path.empty() ? nullptr : std::fopen(path.c_str(), "we");
+    std::lock_guard lock(mutex_);
+    if (file_) std::fclose(file_);
+    file_ = opened;
+    return path.empty() || opened != nullptr;
 }
 
 void Logger::setCapture(bool capture) {

@@ -1,8 +1,10 @@
 #pragma once
-// The engine log. Thread-safe: any thread may write. Lines go to stderr by default; tests capture them.
+// The engine log. Thread-safe: any thread may write. Lines go to stderr by default (all of them, or only
+// the problems), and to a log file when one is set; tests capture them.
 // onMessageThreaded handlers run on the writing thread; onMessage handlers run on the main thread (lines
 // written off the main thread reach them through the engine's post queue).
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -22,6 +24,9 @@ enum class LogOption { None = 0, NoStacktrace = 1 };
 
 const char* logTypeName(LogType type);
 
+// What the stderr echo shows: every entry, or only the problems (warnings, errors, asserts, exceptions).
+enum class EchoFilter { Everything, Problems };
+
 struct LogEntry {
     LogType type = LogType::Log;
     std::string text;
@@ -35,6 +40,7 @@ public:
     using ThreadedHandler = std::function<void(const std::string& text, const std::string& stack, LogType)>;
 
     Logger();
+    ~Logger();
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
@@ -54,6 +60,11 @@ public:
     void detachMainThread();
 
     void setEchoToStderr(bool echo);
+    void setEchoFilter(EchoFilter filter);
+    // Also writes every entry, whatever the echo shows, to this file: emptied when opened, flushed after
+    // each line, so a run that is killed still leaves its log. An empty path closes it. False, with no
+    // file kept, when it cannot be opened.
+    bool setLogFile(const std::string& path);
     // Capture keeps every entry in memory until cleared; tests read it.
     void setCapture(bool capture);
     std::vector<LogEntry> entries() const;
@@ -64,6 +75,8 @@ public:
 private:
     mutable std::mutex mutex_;
     bool echo_ = true;
+    EchoFilter echoFilter_ = EchoFilter::Everything;
+    std::FILE* file_ = nullptr;
     bool capture_ = false;
     std::vector<LogEntry> entries_;
     std::vector<std::pair<int, ThreadedHandler>> threaded_;

@@ -1,5 +1,6 @@
 #include "game/Injection/HeadlessGame.h"
 
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "Gatewise/Core/GatewiseGlobalInstaller.h"
 #include "Gatewise/Core/LoginCore.h"
 #include "Gatewise/Core/LoginCoreInstaller.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
@@ -20,6 +22,7 @@
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "audio/AudioControllerMiddleware.h"
 #include "audio/AudioInstallerMiddleware.h"
+#include "engine/Core/Connection.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Ref.h"
@@ -69,18 +72,29 @@ std::optional<std::string> readFile(const fs::path& path) {
     return text.str();
 }
 
-bool writeFile(const fs::path& path, const std::string& text) {
+// Why the file could not be written, naming it; empty when it was.
+std::string writeFile(const fs::path& path, const std::string& text) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
+    if (ec) return "cannot make the folder " + path.parent_path().string() + ": " + ec.message();
+    errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
-    return static_cast<bool>(out);
+    out.close();
+    if (out) return {};
+    return "cannot write " + path.string() + ": " +
+           (errno != 0 ? std::generic_category().message(errno) : std::string("write failed"));
 }
+
+struct Published {
+    int count = 0;
+    // Why the data could not be published; empty when it was.
+    std::string error;
+};
 
 // Publishes the shipped downloadable data (content/downloads/<version>/, plain files) as the server
 // serves it: each file enciphered with the build's key, and the enciphered manifest of their sums.
-// The count of files, or nothing when a file cannot be written.
-std::optional<int> publishDownloads(const fs::path& from, const fs::path& to, const std::string& key) {
+Published publishDownloads(const fs::path& from, const fs::path& to, const std::string& key) {
     const Quorrel::Groundwell::DLC::EncryptionProvider encryption(key);
     using Quorrel::Groundwell::DLC::DLCRetriever;
     // The vector from the file's own sum: the same file always reads the same when published again.
@@ -88,24 +102,25 @@ std::optional<int> publishDownloads(const fs::path& from, const fs::path& to, co
         return encryption.Encrypt(plain, DLCRetriever::CalculateMD5(std::string_view(plain)).substr(0, 16));
     };
     std::string items;
-    int count = 0;
+    Published published;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(from, ec)) {
         if (!entry.is_regular_file()) continue;
         const std::optional<std::string> plain = readFile(entry.path());
         if (!plain) continue;
         const std::string enciphered = encipher(*plain);
-        if (!writeFile(to / entry.path().filename(), enciphered)) return std::nullopt;
+        published.error = writeFile(to / entry.path().filename(), enciphered);
+        if (!published.error.empty()) return published;
         const std::string file = entry.path().stem().string();
         std::string type = entry.path().extension().string();
         if (!type.empty()) type.erase(0, 1);
         if (!items.empty()) items += ",";
-        items += R"({"id":")" + std::to_string(++count) + R"(","file":")" + file + R"(","type":")" + type +
-                 R"(","md5":")" + DLCRetriever::CalculateMD5(std::string_view(*plain)) + R"(","md5enc":")" +
-                 DLCRetriever::CalculateMD5(std::string_view(enciphered)) + R"("})";
+        items += R"({"id":")" + std::to_string(++published.count) + R"(","file":")" + file + R"(","type":")" +
+                 type + R"(","md5":")" + DLCRetriever::CalculateMD5(std::string_view(*plain)) +
+                 R"(","md5enc":")" + DLCRetriever::CalculateMD5(std::string_view(enciphered)) + R"("})";
     }
-    if (!writeFile(to / "_manifest.json", encipher(R"({"Items":[)" + items + "]}"))) return std::nullopt;
-    return count;
+    published.error = writeFile(to / "_manifest.json", encipher(R"({"Items":[)" + items + "]}"));
+    return published;
 }
 
 }  // namespace
@@ -124,6 +139,10 @@ struct HeadlessGame::Parts {
     VerrinGamePlatform::Sprites::ContentSpriteLookups sprites;
     // Last, so it goes before the installers and the server it was built over.
     std::optional<eng::Container> project;
+    // Whether the save loop runs, as the project's persistence manager tells it.
+    bool saveLoopRunning = false;
+    eng::Connection saveLoopStarted;
+    eng::Connection saveLoopStopped;
     // How the game scene's builder reaches the project container; emptied before the container goes.
     std::shared_ptr<eng::Container*> projectCell = std::make_shared<eng::Container*>(nullptr);
     // The scene core's start-up, once started; it goes first.
@@ -174,11 +193,11 @@ bool HeadlessGame::Build() {
     const fs::path serverFiles = _options.serverDataDir.empty()
                                      ? eng::engine().storage().root() / "local-server"
                                      : _options.serverDataDir;
-    const std::optional<int> published =
+    const Published published =
         publishDownloads(eng::engine().resources().root().parent_path() / "downloads" / DataVersion,
                          serverFiles / "downloads" / DataVersion, build.DownloadedDataKey);
-    if (!published) {
-        report("The downloadable data could not be published");
+    if (!published.error.empty()) {
+        report("The downloadable data could not be published: " + published.error);
         return false;
     }
     settings.downloadDir = (serverFiles / "downloads").string();
@@ -192,7 +211,7 @@ bool HeadlessGame::Build() {
     constants.STAGING_SERVER_URL = p.server->platformBase();
     report("Local platform server on " + p.server->platformBase() +
            (settings.dataDir.empty() ? " (in memory)" : ", data in " + settings.dataDir) + ", serving " +
-           std::to_string(*published) + " downloadable file(s) of data version " + DataVersion);
+           std::to_string(published.count) + " downloadable file(s) of data version " + DataVersion);
 
     p.gatewise.BuildConfigurationInstance = build;
     p.data.BuildConfigurationInstance = build;
@@ -231,6 +250,9 @@ bool HeadlessGame::Build() {
     p.project->addInstaller(p.audio);
     p.project->build();
     *p.projectCell = &*p.project;
+    auto& persistence = p.project->resolve<Gatewise::IPersistenceManager>();
+    p.saveLoopStarted = persistence.OnSavingStarted.connect([&p] { p.saveLoopRunning = true; });
+    p.saveLoopStopped = persistence.OnSavingStopped.connect([&p] { p.saveLoopRunning = false; });
     report("Project container built");
 
     // The login screens come up in the login flow's scene, each answered by the player with a tap that
@@ -263,7 +285,8 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     auto failed = [&] {
         return start.isCompleted() && !start.isCompletedSuccessfully() && !start.isCanceled();
     };
-    engine.runUntil([&] { return core.IsLoaded() || failed(); }, 100000000, timeoutSeconds);
+    engine.runUntil([&] { return core.IsLoaded() || failed() || StopAsked(); }, 100000000, timeoutSeconds);
+    if (StopAsked()) return false;
     if (!core.IsLoaded()) {
         report(failed() ? "Start-up failed" : "Start-up did not reach the game scene in time");
         return false;
@@ -281,12 +304,37 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
             [&] {
                 const auto* opener =
                     engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>();
-                return opener == nullptr || opener->HasOpened();
+                return opener == nullptr || opener->HasOpened() || StopAsked();
             },
             CurtainFrames, timeoutSeconds);
+        if (StopAsked()) return false;
         if (!open) report("The loading curtain did not open");
     }
     return true;
+}
+
+bool HeadlessGame::StopAsked() const {
+    return _options.stopRequested && _options.stopRequested();
+}
+
+bool HeadlessGame::StopCleanly(double timeoutSeconds) {
+    Parts& p = *_parts;
+    if (!p.project || !p.saveLoopRunning) {
+        report("Stopping: the save loop has not started, so there is nothing to save");
+        return true;
+    }
+    report("Stopping: the save loop saves the game");
+    auto& persistence = p.project->resolve<Gatewise::IPersistenceManager>();
+    eng::Task<bool> save = persistence.SaveGameAsync();
+    eng::engine().runUntil([&] { return save.isCompleted(); }, 100000000, timeoutSeconds);
+    const bool saved = save.isCompletedSuccessfully() && save.result();
+    persistence.StopSaveLoop();
+    if (!save.isCompleted())
+        report("Stopping: the save did not finish in time");
+    else
+        report(saved ? "Stopping: the game is saved"
+                     : "Stopping: the save loop made no save (the log says why)");
+    return saved;
 }
 
 eng::Container& HeadlessGame::Project() {

@@ -32,6 +32,8 @@ public:
         std::filesystem::path serverDataDir;
         // Where each start-up step is reported; null reports nothing.
         std::function<void(const std::string&)> report;
+        // Read every frame of a run: true asks for the orderly stop (StopCleanly). Null never asks.
+        std::function<bool()> stopRequested = nullptr;
     };
 
     explicit HeadlessGame(Options options);
@@ -47,8 +49,14 @@ public:
     // Starts the run unless started, then runs the frame loop through the start-up and the login to the
     // game scene, whose manager starts the save loop, and runs on until the manager has opened the loading
     // curtain; false (reported) when it does not reach the game scene within the given wall-clock seconds,
-    // or the scene has no game manager.
+    // or the scene has no game manager. Also false, at once, when a stop is asked for (StopAsked()).
     bool RunToGameScene(double timeoutSeconds);
+    // Whether the options' stopRequested asks for a stop now.
+    bool StopAsked() const;
+    // The orderly stop: once the game manager has started the save loop, the loop's save, run to its end
+    // within the given wall-clock seconds, then the loop stops; before that there is nothing to save.
+    // Reported; false when the save loop made no save (its rules refused it, or the upload failed).
+    bool StopCleanly(double timeoutSeconds);
 
     eng::Container& Project();
     glissom::server::LocalServer& Server();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
+#include "game/Data/Server/GlissomGameData.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
@@ -31,6 +33,7 @@
 
 namespace {
 
+using Glissom::Data::Server::GlissomGameData;
 using Glissom::Managers::ScriptedPlayer;
 using glissom::server::RouteFault;
 
@@ -50,6 +53,16 @@ eng::Engine::Options gameOptions(const test::TempFolder& data) {
     options.contentFolder = GLISSOM_CONTENT_DIR;
     return options;
 }
+
+// What one run of the game has as its process would: an engine over the data folder with the shipped
+// content, its log captured, and the real HTTP client.
+struct GameProcess {
+    explicit GameProcess(const test::TempFolder& data) : engine(gameOptions(data)) {
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    }
+    eng::Engine engine;
+    test::LogCapture log;
+};
 
 std::string logTail(const test::LogCapture& log) {
     std::string tail;
@@ -75,9 +88,9 @@ std::string screenText(eng::Engine& engine, const std::string& screen, const std
 }
 
 Outcome runOnce(const test::TempFolder& data) {
-    eng::Engine engine(gameOptions(data));
-    test::LogCapture log;
-    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    GameProcess process(data);
+    eng::Engine& engine = process.engine;
+    const test::LogCapture& log = process.log;
     Outcome run;
     Glissom::Injection::HeadlessGame game(
         {data.path() / "server", [&run](const std::string& line) { run.steps.push_back(line); }});
@@ -112,9 +125,9 @@ TEST(HeadlessGameTest, TwoRunsInARowReachTheGameSceneOnTheSameLocalAccount) {
 
 TEST(HeadlessGameTest, AServerLostPartWayShowsTheErrorScreenAndTheRetryFinishesTheLoginOnceItIsBack) {
     test::TempFolder data;
-    eng::Engine engine(gameOptions(data));
-    test::LogCapture log;
-    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    GameProcess process(data);
+    eng::Engine& engine = process.engine;
+    const test::LogCapture& log = process.log;
     Glissom::Injection::HeadlessGame game({data.path() / "server", nullptr});
     ASSERT_TRUE(game.Build());
     glissom::server::LocalServer& server = game.Server();
@@ -165,9 +178,9 @@ TEST(HeadlessGameTest, ARestartAndADownloadErrorAreAnsweredOnTheErrorScreenAndTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder data;
-        eng::Engine engine(gameOptions(data));
-        test::LogCapture log;
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        GameProcess process(data);
+        eng::Engine& engine = process.engine;
+        const test::LogCapture& log = process.log;
         Glissom::Injection::HeadlessGame game({data.path() / "server", nullptr});
         ASSERT_TRUE(game.Build());
         game.Server().faults().set(c.method, c.path, c.fault);
@@ -177,6 +190,79 @@ TEST(HeadlessGameTest, ARestartAndADownloadErrorAreAnsweredOnTheErrorScreenAndTh
         EXPECT_TRUE(log.contains(c.logged)) << logTail(log);
         EXPECT_FALSE(game.LocalUserID().empty());
     }
+}
+
+// A stop asked for part-way (the flag Ctrl-C sets) is heard by the frame loop: the run ends there, and
+// the orderly stop saves through the save loop once it runs, by the loop's own rules (a player who has
+// made no progress is not saved); before it runs there is nothing to save.
+TEST(HeadlessGameTest, AStopAskedForEndsTheRunAndTheSaveLoopSavesBeforeTheGameStops) {
+    struct Case {
+        const char* name;
+        const char* askedAtStep;
+        const char* notReached;  // a later step the run would have reported
+        bool progressed;         // the player has opened an expansion when the stop comes
+        bool saved;
+        int uploads;  // the saves the stop sends
+        const char* stopLine;
+    };
+    const Case cases[] = {
+        {"before the login", "Project container built", "Logged in as", false, true, 0,
+         "Stopping: the save loop has not started, so there is nothing to save"},
+        {"once the save loop runs", "Save loop started", "Deferred save started", true, true, 1,
+         "Stopping: the game is saved"},
+        {"a new player", "Save loop started", "Deferred save started", false, false, 0,
+         "Stopping: the save loop made no save (the log says why)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder data;
+        GameProcess process(data);
+        const test::LogCapture& log = process.log;
+        bool stop = false;
+        std::vector<std::string> steps;
+        Glissom::Injection::HeadlessGame game({data.path() / "server",
+                                               [&](const std::string& line) {
+                                                   steps.push_back(line);
+                                                   stop = stop || line == c.askedAtStep;
+                                               },
+                                               [&stop] { return stop; }});
+        ASSERT_TRUE(game.Build());
+        EXPECT_FALSE(game.RunToGameScene(60.0)) << logTail(log);
+        ASSERT_TRUE(game.StopAsked());
+        // The run ended where the stop was asked for, not at the end of the start-up.
+        EXPECT_EQ(std::find_if(steps.begin(), steps.end(),
+                               [&](const std::string& step) { return step.starts_with(c.notReached); }),
+                  steps.end());
+        if (c.progressed)
+            game.Project().resolve<GlissomGameData>().expansionBucket.numberExpansionChopped = 1;
+        auto uploads = [&game] {
+            int count = 0;
+            for (const auto& request : game.Server().requestLog().entries())
+                count += request.method == "POST" && request.path.ends_with("/api/user");
+            return count;
+        };
+        const int uploadsBefore = uploads();
+        EXPECT_EQ(game.StopCleanly(60.0), c.saved) << logTail(log);
+        EXPECT_EQ(uploads() - uploadsBefore, c.uploads);
+        EXPECT_EQ(steps.back(), c.stopLine);
+    }
+}
+
+// A data folder the server's downloads cannot be written to ends the build with the path and the reason.
+TEST(HeadlessGameTest, DownloadsThatCannotBePublishedAreReportedWithThePathAndTheReason) {
+    test::TempFolder data;
+    eng::Engine engine(gameOptions(data));
+    test::LogCapture log;
+    // A file where the downloads' folder goes: not writable whoever runs the test.
+    std::filesystem::create_directories(data.path() / "server");
+    data.put("server/downloads", "in the way");
+    std::vector<std::string> steps;
+    Glissom::Injection::HeadlessGame game(
+        {data.path() / "server", [&steps](const std::string& line) { steps.push_back(line); }});
+    EXPECT_FALSE(game.Build());
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), "The downloadable data could not be published: cannot make the folder " +
+                                (data.path() / "server" / "downloads" / "v1").string() + ": Not a directory");
 }
 
 }  // namespace
