@@ -10,6 +10,20 @@ function(glissom_warnings target)
   endif()
 endfunction()
 
+# Precompiled headers: the standard library for every library, with GoogleTest and GoogleMock for the
+# test programs. Only outside headers that rarely change go in, so our own headers still have to include
+# what they use; GLISSOM_PCH=OFF builds without them (to check that a file includes its standard headers).
+set(GLISSOM_PCH_STD
+  <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <coroutine> <cstddef> <cstdint>
+  <cstring> <deque> <exception> <filesystem> <functional> <limits> <map> <memory> <mutex> <optional> <set>
+  <span> <stdexcept> <string> <string_view> <thread> <type_traits> <unordered_map> <utility> <vector>)
+set(GLISSOM_PCH_TEST ${GLISSOM_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+function(glissom_precompile target)
+  if(GLISSOM_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # The layer order, lowest first (folder and target a line), shared with scripts/check-layers.sh.
 set(GLISSOM_LAYER_FOLDERS "")
 set(GLISSOM_LAYER_TARGETS "")
@@ -54,10 +68,12 @@ function(glissom_library target folder)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   glissom_warnings(${target})
+  glissom_precompile(${target} ${GLISSOM_PCH_STD})
 endfunction()
 
 # glissom_test(<target> <folder> <library> [extra libs...])
-# One GoogleTest executable per library, made of every source under tests/<folder>.
+# One GoogleTest executable per library, made of every source under tests/<folder>. Its tests carry the
+# library's target as their CTest label (`ctest -L platform` runs the platform's tests alone).
 function(glissom_test target folder library)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(NOT sources)
@@ -66,6 +82,8 @@ function(glissom_test target folder library)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${library} test_support ${ARGN} GTest::gmock GTest::gtest_main)
   glissom_warnings(${target})
+  glissom_precompile(${target} ${GLISSOM_PCH_TEST})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    PROPERTIES LABELS ${library}
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
