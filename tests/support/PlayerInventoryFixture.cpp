@@ -3,7 +3,8 @@
 namespace test {
 
 PlayerInventoryFixture::PlayerInventoryFixture(bool disableSave)
-    : tables([]<class T>(const char*) { return std::make_unique<FakeDatabaseTable<T>>(); }), save(disableSave) {
+    : tables([]<class T>(const char*) { return std::make_unique<FakeDatabaseTable<T>>(); }),
+      save(disableSave) {
     tables.init(reference, &misc);
     analytics.SetPrintAnalytics(true);
     misc.miscDict = std::make_shared<VerrinGamePlatform::Data::MiscDictionaries>();
@@ -13,11 +14,14 @@ PlayerInventoryFixture::PlayerInventoryFixture(bool disableSave)
 
 PlayerInventoryFixture::~PlayerInventoryFixture() = default;
 
-void PlayerInventoryFixture::start(Inventory& target) { start(target, factory); }
+void PlayerInventoryFixture::start(Inventory& target) {
+    start(target, factory);
+}
 
-void PlayerInventoryFixture::start(Inventory& target, Stagehold::ServerCommands::IServerCommandFactory& commands) {
-    target.Init(misc, collection, expansion, reference, time, save, analytics, audio, storage, buffs, creatures,
-                commands, errors);
+void PlayerInventoryFixture::start(Inventory& target,
+                                   Stagehold::ServerCommands::IServerCommandFactory& commands) {
+    target.Init(misc, collection, expansion, reference, time, save, analytics, audio, storage, buffs,
+                creatures, commands, errors);
     auto& wallet = save.playerBucket.Inventory;
     target.AddOnSetHCEvent([&wallet](std::int64_t v) { wallet.fb = v; });
     target.AddOnSetSCEvent([&wallet](std::int64_t v) { wallet.hd = v; });
