@@ -35,7 +35,6 @@
 #include "services/CMP/FakeConsentSdk.h"
 #include "services/CMP/QuorrelCMPProvider.h"
 #include "tests/support/AccountTestData.h"
-#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
