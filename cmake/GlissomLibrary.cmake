@@ -95,7 +95,7 @@ endfunction()
 
 # glissom_test(<target> <folder> <library> [extra libs...])
 # One GoogleTest executable per library, made of every source under tests/<folder>. Its tests carry the
-# library's target as their CTest label (`ctest -L platform` runs the platform's tests alone).
+# library's target as their CTest label (`ctest -L '^platform$'` runs the platform's tests alone).
 function(glissom_test target folder library)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(NOT sources)
