@@ -12,6 +12,7 @@ struct AudioLookupContainer {
     std::string ID;
     std::string Clip;
 
+    template <class = void>
     static void describe(eng::json::Members<AudioLookupContainer>& m) {
         m.member("ID", &AudioLookupContainer::ID).member("Clip", &AudioLookupContainer::Clip);
     }

@@ -10,6 +10,42 @@ function(glissom_warnings target)
   endif()
 endfunction()
 
+# Precompiled headers: the standard library for every library, with GoogleTest and GoogleMock for the
+# test programs. Only outside headers that rarely change go in, so our own headers still have to include
+# what they use; GLISSOM_PCH=OFF builds without them (to check that a file includes its standard headers).
+# Each kind is compiled once, by a target of its own that the others reuse: the compile options are the
+# same everywhere, and a target's own definitions (fmt's, cpp-httplib's) do not touch these headers.
+set(GLISSOM_PCH_STD
+  <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <coroutine> <cstddef> <cstdint>
+  <cstring> <deque> <exception> <filesystem> <functional> <limits> <map> <memory> <mutex> <optional> <set>
+  <span> <stdexcept> <string> <string_view> <thread> <type_traits> <unordered_map> <utility> <vector>)
+set(GLISSOM_PCH_TEST ${GLISSOM_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+# glissom_precompile(<target> std|test)
+function(glissom_precompile target kind)
+  if(NOT GLISSOM_PCH)
+    return()
+  endif()
+  set(donor glissom_pch_${kind})
+  if(NOT TARGET ${donor})
+    set(source "${CMAKE_BINARY_DIR}/pch/${kind}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// The precompiled headers' own unit.\n")
+    add_library(${donor} OBJECT "${source}")
+    glissom_warnings(${donor})
+    if(kind STREQUAL "test")
+      target_link_libraries(${donor} PRIVATE GTest::gmock GTest::gtest)
+      target_precompile_headers(${donor} PRIVATE ${GLISSOM_PCH_TEST})
+    else()
+      target_precompile_headers(${donor} PRIVATE ${GLISSOM_PCH_STD})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
+# Archives only list their members' objects (thin archives): a copy of every object would double the
+# sanitizer build's size on disk and the time spent writing it.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # The layer order, lowest first (folder and target a line), shared with scripts/check-layers.sh.
 set(GLISSOM_LAYER_FOLDERS "")
 set(GLISSOM_LAYER_TARGETS "")
@@ -54,18 +90,23 @@ function(glissom_library target folder)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   glissom_warnings(${target})
+  glissom_precompile(${target} std)
 endfunction()
 
 # glissom_test(<target> <folder> <library> [extra libs...])
-# One GoogleTest executable per library, made of every source under tests/<folder>.
+# One GoogleTest executable per library, made of every source under tests/<folder>. Its tests carry the
+# library's target as their CTest label (`ctest -L '^platform$'` runs the platform's tests alone).
 function(glissom_test target folder library)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${library} test_support ${ARGN} GTest::gmock GTest::gtest_main)
+  # The shared fixtures come first: some of them are compiled against the library they serve.
+  target_link_libraries(${target} PRIVATE test_support ${library} ${ARGN} GTest::gmock GTest::gtest_main)
   glissom_warnings(${target})
+  glissom_precompile(${target} test)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    PROPERTIES LABELS ${library}
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()

@@ -16,6 +16,7 @@ public:
     std::string display_name;
     std::string display_picture;
 
+    template <class = void>
     static void describe(eng::json::Members<FriendData>& m) {
         m.member("id", &FriendData::id)
             .member("public", &FriendData::public_)

@@ -26,6 +26,7 @@ public:
     FriendsData<IServerPublicData> AsGeneric() const;
     const ProcessFriendsDelegate& Callback() const { return _callback; }
 
+    template <class = void>
     static void describe(eng::json::Members<FriendsData>& m) {
         m.template base<ReturnedData>().member("friends", &FriendsData::friends);
     }

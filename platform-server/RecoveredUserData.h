@@ -27,6 +27,7 @@ public:
     RecoveredUserData<IServerPublicData> AsGeneric() const;
     const ProcessRecoveredUsersDelegate& Callback() const { return _callback; }
 
+    template <class = void>
     static void describe(eng::json::Members<RecoveredUserData>& m) {
         m.template base<ReturnedData>().member("users", &RecoveredUserData::users);
     }

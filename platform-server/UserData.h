@@ -22,6 +22,7 @@ public:
         return generic;
     }
 
+    template <class = void>
     static void describe(eng::json::Members<UserData>& m) {
         m.member("userAccount", &UserData::userAccount)
             .member("user", &UserData::user)

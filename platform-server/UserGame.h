@@ -53,6 +53,7 @@ public:
     }
 
     // Only the typed record is read and written; the generic view has no JSON form.
+    template <class = void>
     static void describe(eng::json::Members<UserGame>& m) {
         m.member("created_on", &UserGame::created_on)
             .member("id", &UserGame::id)

@@ -8,6 +8,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
   libicu-dev libhowardhinnant-date-dev tzdata
   clang-16 libclang-rt-16-dev
+  # The linker (the build falls back to the system's own without it).
+  lld
   # The check that the content's generated pictures follow its tables.
   python3
   # The benchmarks only: a yardstick beside our JSON layer.

@@ -19,6 +19,7 @@ public:
     std::vector<T>& GetAllItems() { return Items; }
     void SetItems(std::vector<T> items) { Items = std::move(items); }
 
+    template <class = void>
     static void describe(eng::json::Members<DataProvider>& m) {
         m.member("Name", &DataProvider::Name).member("Items", &DataProvider::Items);
     }

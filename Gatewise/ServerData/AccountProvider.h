@@ -466,6 +466,7 @@ protected:
         std::optional<User> user;
         std::optional<UserGame> userGame;
 
+        template <class = void>
         static void describe(eng::json::Members<LocalRecord>& m) {
             m.member("userAccount", &LocalRecord::userAccount)
                 .member("user", &LocalRecord::user)

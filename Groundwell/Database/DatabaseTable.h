@@ -124,6 +124,7 @@ public:
     bool LoadingStarted() const { return _loadingStarted; }
     const std::string& AddressablePath() const { return _addressablePath; }
 
+    template <class = void>
     static void describe(eng::json::Members<DatabaseTable>& m) {
         m.member("DataValid", &DatabaseTable::DataValid).member("_items", &DatabaseTable::_items);
     }

@@ -6,11 +6,16 @@
 //       int a = 0;
 //       std::string b;
 //       std::vector<Item> items;
+//       template <class = void>
 //       static void describe(eng::json::Members<Rec>& m) {
 //           m.member("a", &Rec::a).member("b", &Rec::b).member("items", &Rec::items);
 //       }
 //   };
 //
+// A describe written in a header is a template (`template <class = void>`): each member() builds the
+// member's binders, and a plain inline function would have every unit that includes the header build
+// them all, used or not. As a template it is compiled only where the record's table is made. (One
+// defined in a .cpp file needs no template.)
 // Members are written in the order listed. m.base<Base>() lists the base's members at that place; a
 // member the record lists under a key its base also uses owns the key alone (the base's member is then
 // neither written nor read). property() lists a computed value by getter (and setter): the Json form

@@ -79,7 +79,7 @@ std::shared_ptr<const RegexMatch::Names> readNames(const pcre2_code* code) {
     return names;
 }
 
-std::string quoted(std::string_view pattern) {
+std::string quote(std::string_view pattern) {
     // Built by append: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
     std::string out;
     out.reserve(pattern.size() + 2);
@@ -155,16 +155,16 @@ CompileOutcome compilePattern(std::string_view pattern, RegexOptions options) {
     CompileOutcome outcome;
     const auto bits = static_cast<std::uint32_t>(options);
     if (bits & ~kKnownOptions) {
-        outcome.error = "Invalid regex options " + std::to_string(bits) + " for pattern " + quoted(pattern);
+        outcome.error = "Invalid regex options " + std::to_string(bits) + " for pattern " + quote(pattern);
         return outcome;
     }
     if (hasOption(options, RegexOptions::RightToLeft)) {
-        outcome.error = "Right-to-left matching is not supported (pattern " + quoted(pattern) + ")";
+        outcome.error = "Right-to-left matching is not supported (pattern " + quote(pattern) + ")";
         return outcome;
     }
     if (hasOption(options, RegexOptions::EcmaScript) && (bits & ~kEcmaCompatible)) {
         outcome.error =
-            "EcmaScript goes only with IgnoreCase, Multiline and Compiled (pattern " + quoted(pattern) + ")";
+            "EcmaScript goes only with IgnoreCase, Multiline and Compiled (pattern " + quote(pattern) + ")";
         return outcome;
     }
 
@@ -182,7 +182,7 @@ CompileOutcome compilePattern(std::string_view pattern, RegexOptions options) {
     pcre2_code* code = compileCode(pattern, flags, &errorCode, &errorOffset);
     if (!code) {
         outcome.offset = errorOffset;
-        outcome.error = "Invalid pattern " + quoted(pattern) + " at offset " + std::to_string(errorOffset) +
+        outcome.error = "Invalid pattern " + quote(pattern) + " at offset " + std::to_string(errorOffset) +
                         ": " + libraryMessage(errorCode);
         return outcome;
     }
@@ -235,7 +235,7 @@ public:
         }
         if (rc >= 0) return true;
         if (rc != PCRE2_ERROR_NOMATCH) {
-            logError("Regex: search with pattern " + quoted(c_.pattern) + " failed: " + libraryMessage(rc));
+            logError("Regex: search with pattern " + quote(c_.pattern) + " failed: " + libraryMessage(rc));
         }
         return false;
     }

@@ -14,6 +14,7 @@ public:
     }
     void Set(TEnum value, bool state) { this->put(value, state); }
 
+    template <class = void>
     static void describe(eng::json::Members<EnumBoolSet>& m) { m.template base<EnumKeyedSet<TEnum, bool>>(); }
 };
 

@@ -10,6 +10,7 @@ class EnumIntSet : public EnumKeyedSet<TEnum, int> {
 public:
     void Set(TEnum value, int state) { this->put(value, state); }
 
+    template <class = void>
     static void describe(eng::json::Members<EnumIntSet>& m) { m.template base<EnumKeyedSet<TEnum, int>>(); }
 };
 

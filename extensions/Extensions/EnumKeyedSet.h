@@ -90,6 +90,7 @@ public:
         }
     }
 
+    template <class = void>
     static void describe(eng::json::Members<EnumKeyedSet>& m) {
         m.member("_keys", &EnumKeyedSet::_keys).member("_values", &EnumKeyedSet::_values);
     }

@@ -35,6 +35,7 @@ public:
         return TEnum{};
     }
 
+    template <class = void>
     static void describe(eng::json::Members<EnumSceneSet>& m) { m.template base<Base>(); }
 
 protected:

@@ -27,6 +27,7 @@ public:
         T Key{};
         std::string Value;
 
+        template <class = void>
         static void describe(eng::json::Members<Entry>& m) {
             m.member("Key", &Entry::Key).member("Value", &Entry::Value);
         }
@@ -111,6 +112,7 @@ public:
 
     std::vector<Entry> entries;
 
+    template <class = void>
     static void describe(eng::json::Members<EnumStringMap>& m) {
         m.member("entries", &EnumStringMap::entries);
     }

@@ -57,6 +57,7 @@ class InspectorDictionary {
         TKey Key{};
         TValue Value{};
 
+        template <class = void>
         static void describe(eng::json::Members<Entry>& m) {
             m.member("Key", &Entry::Key).member("Value", &Entry::Value);
         }
@@ -194,6 +195,7 @@ public:
         }
     }
 
+    template <class = void>
     static void describe(eng::json::Members<InspectorDictionary>& m) {
         m.member("entries", &InspectorDictionary::entries);
     }

@@ -15,6 +15,7 @@ public:
     template <class T>
     struct Wrapper {
         std::optional<std::vector<T>> Items;
+        template <class = void>
         static void describe(eng::json::Members<Wrapper>& m) { m.member("Items", &Wrapper::Items); }
     };
 

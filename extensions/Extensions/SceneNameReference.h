@@ -24,6 +24,7 @@ public:
 
     std::string sceneName;
 
+    template <class = void>
     static void describe(eng::json::Members<SceneNameReference>& m) {
         m.member("sceneName", &SceneNameReference::sceneName);
     }

@@ -25,6 +25,7 @@ public:
     // that does not compile throws eng::RegexError (an argument error) and leaves it as well.
     void OnAfterDeserialize();
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableRegex>& m) {
         m.member("_pattern", &SerializableRegex::_pattern).member("_options", &SerializableRegex::_options);
     }

@@ -156,6 +156,7 @@ public:
     eng::Multicast<const T&> OnItemAdded;
     eng::Multicast<const T&> OnItemRemoved;
 
+    template <class = void>
     static void describe(eng::json::Members<ObservableList>& m) {
         m.member("_items", &ObservableList::_items, eng::json::MemberFlags::Include);
     }

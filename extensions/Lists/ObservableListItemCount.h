@@ -37,6 +37,7 @@ public:
     // The number of listed keys, not the sum of their counts.
     int TotalItemCount() const { return static_cast<int>(items().size()); }
 
+    template <class = void>
     static void describe(eng::json::Members<ObservableListItemCount>& m) { m.base<ObservableListKeyInt>(); }
 
 private:

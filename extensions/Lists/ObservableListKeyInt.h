@@ -12,6 +12,7 @@ class ObservableListKeyInt : public ObservableList<std::shared_ptr<SerializableK
 public:
     ObservableListKeyInt() = default;
 
+    template <class = void>
     static void describe(eng::json::Members<ObservableListKeyInt>& m) {
         m.base<ObservableList<std::shared_ptr<SerializableKeyIntPair>>>();
     }

@@ -29,6 +29,7 @@ public:
     void RemoveByKey(const Key_t& key);
     Record GetPair(const Key_t& key) const;
 
+    template <class = void>
     static void describe(eng::json::Members<ObservableListKeyTime>& m) {
         m.base<ObservableList<std::shared_ptr<SerializableKeyTimePair>>>();
     }

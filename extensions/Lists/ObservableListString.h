@@ -12,6 +12,7 @@ class ObservableListString : public ObservableList<std::optional<std::string>> {
 public:
     ObservableListString() = default;
 
+    template <class = void>
     static void describe(eng::json::Members<ObservableListString>& m) {
         m.base<ObservableList<std::optional<std::string>>>();
     }

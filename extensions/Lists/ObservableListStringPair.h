@@ -26,6 +26,7 @@ public:
     // The pair's value; none when the key is absent.
     Text GetValue(const Text& key) const;
 
+    template <class = void>
     static void describe(eng::json::Members<ObservableListStringPair>& m) {
         m.base<ObservableList<std::shared_ptr<ObservableStringPair>>>();
     }

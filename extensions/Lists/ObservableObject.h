@@ -103,6 +103,7 @@ public:
 
     eng::Multicast<const Value_t&, const Value_t&> OnValueUpdated;
 
+    template <class = void>
     static void describe(eng::json::Members<ObservableObject>& m) { m.member("_d", &ObservableObject::_d); }
 
 private:

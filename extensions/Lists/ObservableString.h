@@ -10,6 +10,7 @@ public:
         : ObservableObject(std::optional<std::string>(startingValue)) {}
     // The held string itself; empty when none is held.
     std::string ToString() const override { return Value().value_or(""); }
+    template <class = void>
     static void describe(eng::json::Members<ObservableString>& m) {
         m.template base<ObservableObject<std::string>>();
     }

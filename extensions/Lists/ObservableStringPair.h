@@ -22,6 +22,7 @@ public:
 
     eng::Multicast<const Text&, const Text&> OnValueUpdated;
 
+    template <class = void>
     static void describe(eng::json::Members<ObservableStringPair>& m) {
         m.member("k", &ObservableStringPair::k).member("v", &ObservableStringPair::v);
     }

@@ -131,6 +131,7 @@ public:
     const_iterator begin() const { return const_iterator(_dict.cbegin()); }
     const_iterator end() const { return const_iterator(_dict.cend()); }
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableDictionary>& m) {
         m.member("_dict", &SerializableDictionary::_dict, eng::json::MemberFlags::Include);
     }

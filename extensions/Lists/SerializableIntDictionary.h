@@ -9,6 +9,7 @@ class SerializableIntDictionary : public SerializableDictionary<int, Serializabl
 public:
     SerializableIntDictionary() = default;
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableIntDictionary>& m) {
         m.base<SerializableDictionary<int, SerializableKeyIntPair>>();
     }

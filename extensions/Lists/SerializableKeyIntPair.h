@@ -8,6 +8,7 @@ class SerializableKeyIntPair : public SerializableKeyValuePair<int> {
 public:
     using SerializableKeyValuePair::SerializableKeyValuePair;
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableKeyIntPair>& m) {
         m.base<SerializableKeyValuePair<int>>();
     }

@@ -10,6 +10,7 @@ class SerializableKeyLongPair : public SerializableKeyValuePair<std::int64_t> {
 public:
     using SerializableKeyValuePair::SerializableKeyValuePair;
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableKeyLongPair>& m) {
         m.base<SerializableKeyValuePair<std::int64_t>>();
     }

@@ -10,6 +10,7 @@ class SerializableKeyStringPair : public SerializableKeyValuePair<std::string> {
 public:
     using SerializableKeyValuePair::SerializableKeyValuePair;
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableKeyStringPair>& m) {
         m.base<SerializableKeyValuePair<std::string>>();
     }

@@ -9,6 +9,7 @@ class SerializableKeyTimePair : public SerializableKeyValuePair<Quorrel::Extensi
 public:
     using SerializableKeyValuePair::SerializableKeyValuePair;
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableKeyTimePair>& m) {
         m.base<SerializableKeyValuePair<Quorrel::Extensions::SerializableDateTime>>();
     }

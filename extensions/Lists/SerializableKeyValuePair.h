@@ -56,6 +56,7 @@ public:
     Key_t K;
     Value_t V{};
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableKeyValuePair>& m) {
         m.member("K", &SerializableKeyValuePair::K).member("V", &SerializableKeyValuePair::V);
     }

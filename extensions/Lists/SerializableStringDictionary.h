@@ -17,6 +17,7 @@ public:
     // A new dictionary of new records with the same keys and values, in order, duplicates included.
     SerializableStringDictionary Clone() const;
 
+    template <class = void>
     static void describe(eng::json::Members<SerializableStringDictionary>& m) {
         m.base<SerializableDictionary<std::string, SerializableKeyStringPair>>();
     }

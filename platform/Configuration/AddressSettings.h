@@ -116,6 +116,7 @@ public:
     // there with std::out_of_range; the addresses filled before keep their new values.
     void ImportValuesFromVerrinConstants();
 
+    template <class = void>
     static void describe(eng::json::Members<AddressSettings>& m) {
         m.member("_levelAssetsPath", &AddressSettings::_levelAssetsPath)
             .member("_mapDataPath", &AddressSettings::_mapDataPath)

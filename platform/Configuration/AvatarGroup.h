@@ -16,6 +16,7 @@ public:
     const std::vector<std::string>& Foregrounds() const { return _foregrounds; }
     void SetForegrounds(std::vector<std::string> value) { _foregrounds = std::move(value); }
 
+    template <class = void>
     static void describe(eng::json::Members<AvatarGroup>& m) {
         m.member("_background", &AvatarGroup::_background).member("_foregrounds", &AvatarGroup::_foregrounds);
     }

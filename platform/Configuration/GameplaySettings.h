@@ -22,6 +22,7 @@ public:
     // below 1 becomes 150; values in range stay.
     void ImportValuesFromVerrinConstants();
 
+    template <class = void>
     static void describe(eng::json::Members<GameplaySettings>& m) {
         m.member("_sellSummonItemsForFragments", &GameplaySettings::_sellSummonItemsForFragments)
             .member("_summonItemFragmentsPerHCValue", &GameplaySettings::_summonItemFragmentsPerHCValue)

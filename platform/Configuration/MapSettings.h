@@ -7,6 +7,7 @@ namespace VerrinGamePlatform::Configuration {
 
 class MapSettings {
 public:
+    template <class = void>
     static void describe(eng::json::Members<MapSettings>&) {}
 };
 

@@ -30,6 +30,7 @@ public:
     bool CountMissionsTabAttention() const { return _countMissionsTabAttention; }
     void SetCountMissionsTabAttention(bool value) { _countMissionsTabAttention = value; }
 
+    template <class = void>
     static void describe(eng::json::Members<PediaSettings>& m) {
         m.member("_separateEventSets", &PediaSettings::_separateEventSets)
             .member("_countCreaturesTabAttention", &PediaSettings::_countCreaturesTabAttention)

@@ -20,6 +20,7 @@ public:
     int EndDay() const { return _endDay; }
     void SetEndDay(int value) { _endDay = value; }
 
+    template <class = void>
     static void describe(eng::json::Members<Period>& m) {
         m.member("_startMonth", &Period::_startMonth)
             .member("_startDay", &Period::_startDay)

@@ -18,6 +18,7 @@ public:
     const Extensions::SerializableRegex& Regex() const { return _regex; }
     void SetRegex(Extensions::SerializableRegex value) { _regex = std::move(value); }
 
+    template <class = void>
     static void describe(eng::json::Members<ShopViewIDFormat>& m) {
         m.member("_type", &ShopViewIDFormat::_type).member("_regex", &ShopViewIDFormat::_regex);
     }

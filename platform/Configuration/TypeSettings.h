@@ -271,6 +271,7 @@ public:
     // import there with std::out_of_range. Nothing else changes.
     void ImportValuesFromVerrinConstants();
 
+    template <class = void>
     static void describe(eng::json::Members<TypeSettings>& m) {
         m.member("_egg", &TypeSettings::_egg)
             .member("_eggFake", &TypeSettings::_eggFake)

@@ -37,6 +37,7 @@ public:
         _miniEventEntityUnlockHintKey = std::move(value);
     }
 
+    template <class = void>
     static void describe(eng::json::Members<UISettings>& m) {
         m.member("_shrinkCurrencyDisplayInMenus", &UISettings::_shrinkCurrencyDisplayInMenus)
             .member("_currencyDisplayShrunkenScale", &UISettings::_currencyDisplayShrunkenScale)

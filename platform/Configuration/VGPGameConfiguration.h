@@ -315,6 +315,7 @@ public:
     // selector when Addresses is missing, and stops wherever the address import stops.
     void ImportValuesFromVerrinConstants();
 
+    template <class = void>
     static void describe(eng::json::Members<VGPGameConfiguration>& m) {
         m.member("_game", &VGPGameConfiguration::_game)
             .member("_ui", &VGPGameConfiguration::_ui)

@@ -17,6 +17,7 @@ namespace VerrinGamePlatform::Configuration::detail {
 struct Vector2Fields {
     float x = 0.0f;
     float y = 0.0f;
+    template <class = void>
     static void describe(eng::json::Members<Vector2Fields>& m) {
         m.member("x", &Vector2Fields::x).member("y", &Vector2Fields::y);
     }
@@ -26,6 +27,7 @@ struct Vector3Fields {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
+    template <class = void>
     static void describe(eng::json::Members<Vector3Fields>& m) {
         m.member("x", &Vector3Fields::x).member("y", &Vector3Fields::y).member("z", &Vector3Fields::z);
     }

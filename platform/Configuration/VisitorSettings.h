@@ -21,6 +21,7 @@ public:
     int VisitorsMinScore() const { return visitorsMinScore; }
     int VisitorEggCostMulti() const { return visitorEggCostMulti; }
 
+    template <class = void>
     static void describe(eng::json::Members<VisitorSettings>& m) {
         m.member("visitorsCoolDownNotPurchased", &VisitorSettings::visitorsCoolDownNotPurchased)
             .member("visitorsCoolDownAfterPurchase", &VisitorSettings::visitorsCoolDownAfterPurchase)

@@ -22,6 +22,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<AbilityItem>& m) {
         m.member("id", &AbilityItem::id)
             .member("abilityType", &AbilityItem::abilityType)

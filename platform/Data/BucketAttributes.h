@@ -30,6 +30,7 @@ public:
         notificationDialogShown = false;
     }
 
+    template <class = void>
     static void describe(eng::json::Members<BucketAttributes>& m) {
         using R = BucketAttributes;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -19,6 +19,7 @@ public:
 
     void Clear() override { buffs.clear(); }
 
+    template <class = void>
     static void describe(eng::json::Members<BuffBucket>& m) {
         m.options(eng::json::RecordOptions::OptIn)
             .member("buffs", &BuffBucket::buffs, eng::json::MemberFlags::Include);

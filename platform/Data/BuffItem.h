@@ -28,6 +28,7 @@ public:
     // and ends the parse, keeping the items before it.
     void OnAfterDeserialize();
 
+    template <class = void>
     static void describe(eng::json::Members<BuffItem>& m) {
         m.member("id", &BuffItem::id)
             .member("name", &BuffItem::name)

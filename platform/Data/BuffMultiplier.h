@@ -14,6 +14,7 @@ public:
     std::string multiplierName;
     float coefficient = 0.0f;
 
+    template <class = void>
     static void describe(eng::json::Members<BuffMultiplier>& m) {
         m.member("multiplierName", &BuffMultiplier::multiplierName)
             .member("coefficient", &BuffMultiplier::coefficient);

@@ -32,6 +32,7 @@ public:
         storageItems.clear();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<ButterflyStorageBucket>& m) {
         using R = ButterflyStorageBucket;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -18,6 +18,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<CalendarPhaseItem>& m) {
         m.member("id", &CalendarPhaseItem::id)
             .member("DisplayLocKey", &CalendarPhaseItem::DisplayLocKey)

@@ -39,6 +39,7 @@ public:
         TotalUniqueSpeciesDiscovered.reset();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<CollectionAttributes>& m) {
         using R = CollectionAttributes;
         m.options(eng::json::RecordOptions::OmitNulls)

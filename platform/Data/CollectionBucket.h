@@ -28,6 +28,7 @@ public:
         highestGlowbugTierBought = 0;
     }
 
+    template <class = void>
     static void describe(eng::json::Members<CollectionBucket>& m) {
         using R = CollectionBucket;
         m.options(eng::json::RecordOptions::OmitNulls)

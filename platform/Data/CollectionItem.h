@@ -30,6 +30,7 @@ public:
     std::optional<bool> wasEntryViewed;
     std::optional<std::int32_t> UnlockSequenceIndex;
 
+    template <class = void>
     static void describe(eng::json::Members<CollectionItem>& m) {
         using R = CollectionItem;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -17,6 +17,7 @@ public:
     std::int32_t personalGoalTally = 0;
     std::int32_t rewardCounter = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<ComGoalAttrbs>& m) {
         m.member("personalGoalTally", &ComGoalAttrbs::personalGoalTally)
             .member("rewardCounter", &ComGoalAttrbs::rewardCounter);

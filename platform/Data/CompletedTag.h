@@ -17,6 +17,7 @@ public:
     std::optional<std::string> id;
     std::int64_t tag = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<CompletedTag>& m) {
         m.member("id", &CompletedTag::id).member("tag", &CompletedTag::tag);
     }

@@ -29,6 +29,7 @@ public:
         CumulativeCreatureCount = 0;
     }
 
+    template <class = void>
     static void describe(eng::json::Members<CreatureBucket>& m) {
         using R = CreatureBucket;
         const auto in = eng::json::MemberFlags::Include;

@@ -24,6 +24,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<CreatureDetailItem>& m) {
         m.member("id", &CreatureDetailItem::id)
             .member("name", &CreatureDetailItem::name)

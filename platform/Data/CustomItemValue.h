@@ -16,6 +16,7 @@ public:
     std::string name;
     int value = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<CustomItemValue>& m) {
         m.base<MiscDictItem>()
             .member("key", &CustomItemValue::key)

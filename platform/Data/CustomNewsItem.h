@@ -25,6 +25,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<CustomNewsItem>& m) {
         m.member("id", &CustomNewsItem::id)
             .member("discussLink", &CustomNewsItem::discussLink)

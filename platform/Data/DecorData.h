@@ -19,6 +19,7 @@ public:
     std::int64_t abilityTimeStamp = 0;
     bool abilityInUse = false;
 
+    template <class = void>
     static void describe(eng::json::Members<DecorData>& m) {
         using R = DecorData;
         m.options(eng::json::RecordOptions::OmitDefaults)

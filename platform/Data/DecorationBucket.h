@@ -32,6 +32,7 @@ public:
         CumulativeDecorCount = 0;
     }
 
+    template <class = void>
     static void describe(eng::json::Members<DecorationBucket>& m) {
         using R = DecorationBucket;
         const auto in = eng::json::MemberFlags::Include;

@@ -31,6 +31,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<DecorationItem>& m) {
         m.member("id", &DecorationItem::id)
             .member("title", &DecorationItem::title)

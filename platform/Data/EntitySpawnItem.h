@@ -15,6 +15,7 @@ public:
     std::string speciesID;
     int count = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<EntitySpawnItem>& m) {
         m.base<MiscDictItem>()
             .member("speciesID", &EntitySpawnItem::speciesID)

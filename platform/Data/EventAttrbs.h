@@ -14,6 +14,7 @@ namespace VerrinGamePlatform::Data {
 
 class EventAttrbs {
 public:
+    template <class = void>
     static void describe(eng::json::Members<EventAttrbs>&) {}
 };
 

@@ -42,6 +42,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<EventDetailItem>& m) {
         m.member("active", &EventDetailItem::active)
             .member("id", &EventDetailItem::id)

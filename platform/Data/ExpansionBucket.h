@@ -25,6 +25,7 @@ public:
         numberExpansionsCleared.reset();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<ExpansionBucket>& m) {
         using R = ExpansionBucket;
         m.options(eng::json::RecordOptions::OmitNulls)

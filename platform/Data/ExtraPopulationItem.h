@@ -22,6 +22,7 @@ public:
 
     void OnAfterDeserialize() { _idText = std::to_string(id); }
 
+    template <class = void>
     static void describe(eng::json::Members<ExtraPopulationItem>& m) {
         m.member("id", &ExtraPopulationItem::id)
             .member("publisher", &ExtraPopulationItem::publisher)

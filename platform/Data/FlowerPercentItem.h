@@ -22,6 +22,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<FlowerPercentItem>& m) {
         m.member("id", &FlowerPercentItem::id)
             .member("index", &FlowerPercentItem::index)

@@ -20,6 +20,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<FyberRewardItem>& m) {
         m.member("id", &FyberRewardItem::id)
             .member("prize1", &FyberRewardItem::prize1)

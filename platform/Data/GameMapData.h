@@ -16,6 +16,7 @@ public:
     std::vector<LayerDataItem> LayerData;
     std::vector<MapDataItem> MapItemData;
 
+    template <class = void>
     static void describe(eng::json::Members<GameMapData>& m) {
         m.member("LayerData", &GameMapData::LayerData).member("MapItemData", &GameMapData::MapItemData);
     }

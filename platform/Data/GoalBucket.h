@@ -26,6 +26,7 @@ public:
         attributes.conDayLast.reset();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<GoalBucket>& m) {
         m.options(eng::json::RecordOptions::OmitNulls).member("attributes", &GoalBucket::attributes);
     }

@@ -20,6 +20,7 @@ public:
     std::optional<std::int64_t> conDayLast;
     std::int32_t DaysLoggedConsecutively = 1;
 
+    template <class = void>
     static void describe(eng::json::Members<GoalBucketAttributes>& m) {
         using R = GoalBucketAttributes;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -42,6 +42,7 @@ public:
     std::int64_t CurrentValue() const { return currentProgress; }
     void SetCurrentValue(std::int64_t value) { currentProgress = value; }
 
+    template <class = void>
     static void describe(eng::json::Members<GoalItem>& m) {
         m.member("id", &GoalItem::id)
             .member("orderIndex", &GoalItem::orderIndex)

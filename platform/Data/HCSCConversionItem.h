@@ -16,6 +16,7 @@ public:
     int SC = 0;
     int SCHC = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<HCSCConversionItem>& m) {
         m.base<MiscDictItem>()
             .member("HC", &HCSCConversionItem::HC)

@@ -12,6 +12,7 @@ namespace VerrinGamePlatform::Data {
 
 class HCShopListItem : public ShopListItem {
 public:
+    template <class = void>
     static void describe(eng::json::Members<HCShopListItem>& m) { m.base<ShopListItem>(); }
 };
 

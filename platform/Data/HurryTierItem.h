@@ -16,6 +16,7 @@ public:
     int numIterations = 0;
     int seconds = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<HurryTierItem>& m) {
         m.base<MiscDictItem>()
             .member("numIterations", &HurryTierItem::numIterations)

@@ -19,6 +19,7 @@ public:
     std::optional<std::int64_t> hd;
     std::optional<std::int32_t> score;
 
+    template <class = void>
     static void describe(eng::json::Members<InventoryClass>& m) {
         using R = InventoryClass;
         m.options(eng::json::RecordOptions::OmitNulls)

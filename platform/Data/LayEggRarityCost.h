@@ -15,6 +15,7 @@ public:
     std::string rarity;
     int cost = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<LayEggRarityCost>& m) {
         m.base<MiscDictItem>()
             .member("rarity", &LayEggRarityCost::rarity)

@@ -15,6 +15,7 @@ public:
     std::string name;
     std::string GUID;
 
+    template <class = void>
     static void describe(eng::json::Members<LayerDataItem>& m) {
         m.member("ZPos", &LayerDataItem::ZPos)
             .member("name", &LayerDataItem::name)

@@ -23,6 +23,7 @@ public:
         CounterDictionary = {};
     }
 
+    template <class = void>
     static void describe(eng::json::Members<LeaderboardBucket>& m) {
         m.options(eng::json::RecordOptions::OmitNulls)
             .member("ScoreDictionary", &LeaderboardBucket::ScoreDictionary)

@@ -17,6 +17,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<LocaleToCurrencyCodeItem>& m) {
         m.member("id", &LocaleToCurrencyCodeItem::id).member("code", &LocaleToCurrencyCodeItem::code);
     }

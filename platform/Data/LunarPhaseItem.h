@@ -20,6 +20,7 @@ public:
     // After each read: lunarPhaseID from the id; an id that is no number is logged and matches no phase.
     void OnAfterDeserialize();
 
+    template <class = void>
     static void describe(eng::json::Members<LunarPhaseItem>& m) {
         m.base<CalendarPhaseItem>().member("LunarPhase", &LunarPhaseItem::LunarPhase);
     }

@@ -27,6 +27,7 @@ public:
     float tileSizeY = 0.0f;
     std::string materialID;
 
+    template <class = void>
     static void describe(eng::json::Members<MapDataItem>& m) {
         m.member("ZPos", &MapDataItem::ZPos)
             .member("YPos", &MapDataItem::YPos)

@@ -18,6 +18,7 @@ public:
     float tx = 0.0f;
     float ty = 0.0f;
 
+    template <class = void>
     static void describe(eng::json::Members<MatrixDataItem>& m) {
         m.member("a", &MatrixDataItem::a)
             .member("b", &MatrixDataItem::b)

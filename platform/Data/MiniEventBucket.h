@@ -30,6 +30,7 @@ public:
             quantity = 0;
         }
 
+        template <class = void>
         static void describe(eng::json::Members<RewardContent>& m) {
             m.member("id", &RewardContent::id).member("quantity", &RewardContent::quantity);
         }
@@ -50,6 +51,7 @@ public:
             contents.clear();
         }
 
+        template <class = void>
         static void describe(eng::json::Members<RewardDetails>& m) {
             using R = RewardDetails;
             m.member("hcValue", &R::hcValue)
@@ -77,6 +79,7 @@ public:
             if (rewardDetails) rewardDetails->Clear();
         }
 
+        template <class = void>
         static void describe(eng::json::Members<MileStone>& m) {
             using R = MileStone;
             m.member("id", &R::id)
@@ -99,6 +102,7 @@ public:
             contents.clear();
         }
 
+        template <class = void>
         static void describe(eng::json::Members<ExtraReward>& m) {
             m.member("id", &ExtraReward::id)
                 .member("rewardType", &ExtraReward::rewardType)
@@ -117,6 +121,7 @@ public:
 
         void Clear() { *this = Species{}; }
 
+        template <class = void>
         static void describe(eng::json::Members<Species>& m) {
             using R = Species;
             m.member("speciesID", &R::speciesID)
@@ -140,6 +145,7 @@ public:
             plantTimeStamp = std::string();
         }
 
+        template <class = void>
         static void describe(eng::json::Members<GrowSpot>& m) {
             m.member("seedType", &GrowSpot::seedType).member("plantTimeStamp", &GrowSpot::plantTimeStamp);
         }
@@ -166,6 +172,7 @@ public:
         }
         void Clear() { *this = Seeds{}; }
 
+        template <class = void>
         static void describe(eng::json::Members<Seeds>& m) {
             using R = Seeds;
             m.member("seedCommon", &R::seedCommon)
@@ -209,6 +216,7 @@ public:
             growSpots.clear();
         }
 
+        template <class = void>
         static void describe(eng::json::Members<Inventory>& m) {
             using R = Inventory;
             m.member("packClaimStamp", &R::packClaimStamp)
@@ -234,6 +242,7 @@ public:
         }
         void Clear() { *this = TutorialData{}; }
 
+        template <class = void>
         static void describe(eng::json::Members<TutorialData>& m) {
             using R = TutorialData;
             m.member("miniEventTutUsePacket", &R::miniEventTutUsePacket)
@@ -284,6 +293,7 @@ public:
             if (extraReward) extraReward->Clear();
         }
 
+        template <class = void>
         static void describe(eng::json::Members<ActiveMiniEvent>& m) {
             using R = ActiveMiniEvent;
             m.member("id", &R::id)
@@ -311,6 +321,7 @@ public:
         std::shared_ptr<TutorialData> tutorialData = std::make_shared<TutorialData>();
         std::shared_ptr<PersistentInventory> persistentInventory = std::make_shared<PersistentInventory>();
 
+        template <class = void>
         static void describe(eng::json::Members<MiniEventBucketAttributes>& m) {
             using R = MiniEventBucketAttributes;
             m.member("activeMiniEvent", &R::activeMiniEvent)
@@ -328,6 +339,7 @@ public:
         if (attributes->persistentInventory) attributes->persistentInventory->Clear();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventBucket>& m) {
         m.options(eng::json::RecordOptions::OptIn)
             .member("attributes", &MiniEventBucket::attributes, eng::json::MemberFlags::Include);

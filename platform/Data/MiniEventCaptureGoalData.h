@@ -20,6 +20,7 @@ public:
 
     void Clear() { *this = MiniEventCaptureGoalData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventCaptureGoalData>& m) {
         using R = MiniEventCaptureGoalData;
         m.options(eng::json::RecordOptions::OmitNulls)

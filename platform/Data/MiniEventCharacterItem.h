@@ -24,6 +24,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventCharacterItem>& m) {
         m.member("id", &MiniEventCharacterItem::id)
             .member("name", &MiniEventCharacterItem::name)

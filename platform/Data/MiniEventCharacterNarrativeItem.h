@@ -20,6 +20,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventCharacterNarrativeItem>& m) {
         m.member("id", &MiniEventCharacterNarrativeItem::id)
             .member("quipText", &MiniEventCharacterNarrativeItem::quipText)

@@ -25,6 +25,7 @@ public:
         CustomerID = std::string();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventCustomerOrder>& m) {
         using R = MiniEventCustomerOrder;
         const auto replace = eng::json::MemberFlags::ReplaceOnRead;

@@ -41,6 +41,7 @@ public:
 
     void Clear() { *this = MiniEventData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventData>& m) {
         using R = MiniEventData;
         const auto named = eng::json::MemberFlags::EnumName;

@@ -22,6 +22,7 @@ public:
         plantSpotList = {};
     }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventGardenData>& m) {
         m.options(eng::json::RecordOptions::OmitNulls)
             .member("plantSpotList", &MiniEventGardenData::plantSpotList,

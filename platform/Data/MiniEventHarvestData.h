@@ -19,6 +19,7 @@ public:
 
     void Clear() { *this = MiniEventHarvestData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventHarvestData>& m) {
         using R = MiniEventHarvestData;
         m.options(eng::json::RecordOptions::OmitNulls)

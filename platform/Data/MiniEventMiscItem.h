@@ -17,6 +17,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventMiscItem>& m) {
         m.member("id", &MiniEventMiscItem::id).member("value", &MiniEventMiscItem::value);
     }

@@ -22,6 +22,7 @@ public:
 
     void Clear() { *this = MiniEventOrderData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventOrderData>& m) {
         using R = MiniEventOrderData;
         const auto replace = eng::json::MemberFlags::ReplaceOnRead;

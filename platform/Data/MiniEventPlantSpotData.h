@@ -20,6 +20,7 @@ public:
 
     void Clear() { *this = MiniEventPlantSpotData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventPlantSpotData>& m) {
         m.options(eng::json::RecordOptions::OmitNulls)
             .member("seedType", &MiniEventPlantSpotData::seedType)

@@ -21,6 +21,7 @@ public:
 
     void Clear() { *this = MiniEventRewardData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventRewardData>& m) {
         using R = MiniEventRewardData;
         const auto replace = eng::json::MemberFlags::ReplaceOnRead;

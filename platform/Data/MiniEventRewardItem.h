@@ -25,6 +25,7 @@ public:
 
     void OnAfterDeserialize() { _idText = std::to_string(id); }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventRewardItem>& m) {
         m.member("id", &MiniEventRewardItem::id)
             .member("eventType", &MiniEventRewardItem::eventType)

@@ -19,6 +19,7 @@ public:
 
     void Clear() { *this = MiniEventSeedData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventSeedData>& m) {
         m.options(eng::json::RecordOptions::OmitNulls)
             .member("freePackClaimStamp", &MiniEventSeedData::freePackClaimStamp)

@@ -21,6 +21,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventSeedItem>& m) {
         m.member("id", &MiniEventSeedItem::id)
             .member("common", &MiniEventSeedItem::common)

@@ -51,6 +51,7 @@ public:
         orderData = MiniEventOrderData{};
     }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventTarsuBucket>& m) {
         using R = MiniEventTarsuBucket;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -24,6 +24,7 @@ public:
 
     void Clear() { *this = MiniEventWispData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventWispData>& m) {
         using R = MiniEventWispData;
         const auto replace = eng::json::MemberFlags::ReplaceOnRead;

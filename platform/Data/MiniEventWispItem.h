@@ -21,6 +21,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<MiniEventWispItem>& m) {
         m.member("id", &MiniEventWispItem::id)
             .member("common", &MiniEventWispItem::common)

@@ -13,6 +13,7 @@ class MiscDictItem {
 public:
     int index = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<MiscDictItem>& m) { m.member("index", &MiscDictItem::index); }
 };
 

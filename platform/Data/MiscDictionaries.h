@@ -51,6 +51,7 @@ public:
 
     void OnAfterDeserialize() { _idText = std::to_string(id); }
 
+    template <class = void>
     static void describe(eng::json::Members<MiscDictionaries>& m) {
         m.member("id", &MiscDictionaries::id)
             .member("hurryTiers", &MiscDictionaries::hurryTiers)

@@ -23,6 +23,7 @@ public:
 
     void OnAfterDeserialize() { _idText = std::to_string(id); }
 
+    template <class = void>
     static void describe(eng::json::Members<MiscItem>& m) {
         m.member("id", &MiscItem::id).member("key", &MiscItem::key).member("value", &MiscItem::value);
     }

@@ -15,6 +15,7 @@ public:
     std::string reward1;
     std::string reward2;
 
+    template <class = void>
     static void describe(eng::json::Members<MissionBirdGroupDetails>& m) {
         m.member("id", &MissionBirdGroupDetails::id)
             .member("reward1", &MissionBirdGroupDetails::reward1)

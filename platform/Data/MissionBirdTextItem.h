@@ -29,6 +29,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<MissionBirdTextItem>& m) {
         m.member("id", &MissionBirdTextItem::id)
             .member("quips", &MissionBirdTextItem::quips)

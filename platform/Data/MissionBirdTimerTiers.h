@@ -14,6 +14,7 @@ public:
     int startTime = 0;
     int endTime = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<MissionBirdTimerTiers>& m) {
         m.member("startTime", &MissionBirdTimerTiers::startTime)
             .member("endTime", &MissionBirdTimerTiers::endTime);

@@ -15,6 +15,7 @@ public:
     std::string markerSymbol;
     std::string levelSymbol;
 
+    template <class = void>
     static void describe(eng::json::Members<MissionBirdTrinketTiers>& m) {
         m.member("numMissions", &MissionBirdTrinketTiers::numMissions)
             .member("markerSymbol", &MissionBirdTrinketTiers::markerSymbol)

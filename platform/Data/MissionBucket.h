@@ -20,6 +20,7 @@ public:
 
     void Clear() override { attributes = MissionBucketAttributes{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<MissionBucket>& m) {
         m.options(eng::json::RecordOptions::OmitNulls).member("attributes", &MissionBucket::attributes);
     }

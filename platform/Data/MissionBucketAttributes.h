@@ -33,6 +33,7 @@ public:
     std::vector<std::string> ownedBirdSkins;
     bool eventSkinOwned = false;
 
+    template <class = void>
     static void describe(eng::json::Members<MissionBucketAttributes>& m) {
         using R = MissionBucketAttributes;
         m.options(eng::json::RecordOptions::OmitNulls)

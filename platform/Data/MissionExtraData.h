@@ -34,6 +34,7 @@ public:
 
     void OnAfterDeserialize() { _idText = std::to_string(id); }
 
+    template <class = void>
     static void describe(eng::json::Members<MissionExtraData>& m) {
         m.member("id", &MissionExtraData::id)
             .member("Quips", &MissionExtraData::Quips)

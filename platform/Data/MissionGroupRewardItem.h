@@ -17,6 +17,7 @@ public:
     std::string reward1;
     std::string reward2;
 
+    template <class = void>
     static void describe(eng::json::Members<MissionGroupRewardItem>& m) {
         m.member("index", &MissionGroupRewardItem::index)
             .member("id", &MissionGroupRewardItem::id)

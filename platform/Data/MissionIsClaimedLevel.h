@@ -17,6 +17,7 @@ public:
     std::optional<bool> t1;
     std::optional<bool> t2;
 
+    template <class = void>
     static void describe(eng::json::Members<MissionIsClaimedLevel>& m) {
         m.options(eng::json::RecordOptions::OmitNulls)
             .member("t1", &MissionIsClaimedLevel::t1)

@@ -28,6 +28,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<MissionItem>& m) {
         m.member("id", &MissionItem::id)
             .member("cyclicMissions", &MissionItem::cyclicMissions)

@@ -26,6 +26,7 @@ public:
 
     void OnAfterDeserialize() { _idText = std::to_string(id); }
 
+    template <class = void>
     static void describe(eng::json::Members<NectarFlowerItem>& m) {
         m.member("id", &NectarFlowerItem::id)
             .member("shiftDetails", &NectarFlowerItem::shiftDetails)

@@ -15,6 +15,7 @@ public:
     std::string rarity;
     int multiplier = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<NectarRarityMultiplier>& m) {
         m.base<MiscDictItem>()
             .member("rarity", &NectarRarityMultiplier::rarity)

@@ -18,6 +18,7 @@ public:
     std::optional<std::string> SecondLastNewsItemRead;
     std::optional<std::vector<std::string>> claimedRewardIDs;
 
+    template <class = void>
     static void describe(eng::json::Members<NewsData>& m) {
         using R = NewsData;
         m.options(eng::json::RecordOptions::OmitNulls)

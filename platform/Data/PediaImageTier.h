@@ -15,6 +15,7 @@ public:
     int score = 0;
     std::string rank;
 
+    template <class = void>
     static void describe(eng::json::Members<PediaImageTier>& m) {
         m.base<MiscDictItem>().member("score", &PediaImageTier::score).member("rank", &PediaImageTier::rank);
     }

@@ -28,6 +28,7 @@ public:
     // The position as a vector; std::out_of_range when the data holds fewer than three numbers.
     eng::Vector3 GetPos() const { return {position.at(0), position.at(1), position.at(2)}; }
 
+    template <class = void>
     static void describe(eng::json::Members<PerchItem>& m) {
         m.member("id", &PerchItem::id)
             .member("markerID", &PerchItem::markerID)

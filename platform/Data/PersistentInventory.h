@@ -39,6 +39,7 @@ public:
     }
     void Clear() { *this = PersistentInventory{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<PersistentInventory>& m) {
         using R = PersistentInventory;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -36,6 +36,7 @@ public:
         Inventory = InventoryClass{};
     }
 
+    template <class = void>
     static void describe(eng::json::Members<PlayerBucket>& m) {
         using R = PlayerBucket;
         const auto replace = eng::json::MemberFlags::ReplaceOnRead;

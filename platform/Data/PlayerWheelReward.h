@@ -20,6 +20,7 @@ public:
     std::optional<std::int64_t> quantity;
     std::optional<std::string> item;
 
+    template <class = void>
     static void describe(eng::json::Members<PlayerWheelReward>& m) {
         using R = PlayerWheelReward;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -15,6 +15,7 @@ public:
     std::string key;
     int entries = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<PoolItem>& m) {
         m.member("index", &PoolItem::index)
             .member("key", &PoolItem::key)

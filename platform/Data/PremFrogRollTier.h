@@ -16,6 +16,7 @@ public:
     int startHC = 0;
     int endHC = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<PremFrogRollTier>& m) {
         m.base<MiscDictItem>()
             .member("chance", &PremFrogRollTier::chance)

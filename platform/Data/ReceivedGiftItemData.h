@@ -24,6 +24,7 @@ public:
 
     std::int32_t ID() const { return RelatedMailID; }
 
+    template <class = void>
     static void describe(eng::json::Members<ReceivedGiftItemData>& m) {
         using R = ReceivedGiftItemData;
         m.options(eng::json::RecordOptions::OmitNulls)

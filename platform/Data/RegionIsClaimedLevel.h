@@ -19,6 +19,7 @@ public:
     std::optional<bool> t3;
     std::optional<bool> t4;
 
+    template <class = void>
     static void describe(eng::json::Members<RegionIsClaimedLevel>& m) {
         using R = RegionIsClaimedLevel;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -15,6 +15,7 @@ public:
     int chance = 0;
     std::string rewardType;
 
+    template <class = void>
     static void describe(eng::json::Members<RewardItemTier>& m) {
         m.base<MiscDictItem>()
             .member("chance", &RewardItemTier::chance)

@@ -17,6 +17,7 @@ public:
     int minHC = 0;
     int pollenTarget = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<RewardStageItem>& m) {
         m.base<MiscDictItem>()
             .member("stage", &RewardStageItem::stage)

@@ -39,6 +39,7 @@ public:
         AdTokenQuantity = 0;
     }
 
+    template <class = void>
     static void describe(eng::json::Members<RewardVideoBucket>& m) {
         using R = RewardVideoBucket;
         m.options(eng::json::RecordOptions::OmitNulls)

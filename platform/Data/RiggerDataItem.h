@@ -19,6 +19,7 @@ public:
     float w = 0.0f;
     float h = 0.0f;
 
+    template <class = void>
     static void describe(eng::json::Members<RiggerDataItem>& m) {
         m.member("Name", &RiggerDataItem::Name)
             .member("SpriteName", &RiggerDataItem::SpriteName)

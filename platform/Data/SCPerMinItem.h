@@ -15,6 +15,7 @@ public:
     int time = 0;
     int scmin = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<SCPerMinItem>& m) {
         m.base<MiscDictItem>().member("time", &SCPerMinItem::time).member("scmin", &SCPerMinItem::scmin);
     }

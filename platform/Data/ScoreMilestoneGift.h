@@ -15,6 +15,7 @@ public:
     int scoreThreshold = 0;
     std::string gift;
 
+    template <class = void>
     static void describe(eng::json::Members<ScoreMilestoneGift>& m) {
         m.base<MiscDictItem>()
             .member("scoreThreshold", &ScoreMilestoneGift::scoreThreshold)

@@ -18,6 +18,7 @@ public:
     std::int64_t timestamp = 0;
     bool giftOpened = false;
 
+    template <class = void>
     static void describe(eng::json::Members<SendGiftItemData>& m) {
         using R = SendGiftItemData;
         m.options(eng::json::RecordOptions::OmitNulls)

@@ -31,6 +31,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<SetDetailsItem>& m) {
         m.member("id", &SetDetailsItem::id)
             .member("setID", &SetDetailsItem::setID)

@@ -22,6 +22,7 @@ public:
     // "shopVersion" is kept.
     void Clear() override { itemDataDict.clear(); }
 
+    template <class = void>
     static void describe(eng::json::Members<ShopBucket>& m) {
         const auto in = eng::json::MemberFlags::Include;
         m.options(eng::json::RecordOptions::OptIn)

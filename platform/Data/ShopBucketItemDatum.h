@@ -21,6 +21,7 @@ public:
     std::int32_t numPurchasedToday = 0;
     std::optional<std::int32_t> remainingGlobalPacks;
 
+    template <class = void>
     static void describe(eng::json::Members<ShopBucketItemDatum>& m) {
         using R = ShopBucketItemDatum;
         m.options(eng::json::RecordOptions::OmitDefaults)

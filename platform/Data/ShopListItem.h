@@ -24,6 +24,7 @@ public:
     // After each read: Packs from packs.
     void OnAfterDeserialize();
 
+    template <class = void>
     static void describe(eng::json::Members<ShopListItem>& m) {
         m.member("id", &ShopListItem::id)
             .member("packs", &ShopListItem::packs)

@@ -28,6 +28,7 @@ public:
         lastShopOfferEndTime.reset();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<ShopOfferBucket>& m) {
         using R = ShopOfferBucket;
         const auto in = eng::json::MemberFlags::Include;

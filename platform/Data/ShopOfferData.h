@@ -23,6 +23,7 @@ public:
 
     void Clear() { *this = ShopOfferData{}; }
 
+    template <class = void>
     static void describe(eng::json::Members<ShopOfferData>& m) {
         using R = ShopOfferData;
         m.member("id", &R::id)

@@ -26,6 +26,7 @@ public:
     // After each read: Packs from packs.
     void OnAfterDeserialize();
 
+    template <class = void>
     static void describe(eng::json::Members<ShopOfferItem>& m) {
         m.member("id", &ShopOfferItem::id)
             .member("score", &ShopOfferItem::score)

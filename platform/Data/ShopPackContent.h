@@ -14,6 +14,7 @@ public:
     std::string itemName;
     int itemCount = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<ShopPackContent>& m) {
         m.member("itemName", &ShopPackContent::itemName).member("itemCount", &ShopPackContent::itemCount);
     }

@@ -47,6 +47,7 @@ public:
     // gives ("", 0). A count that does not read is logged and gives ("", 0) too, so the table still loads.
     void OnAfterDeserialize();
 
+    template <class = void>
     static void describe(eng::json::Members<ShopPackItem>& m) {
         m.member("id", &ShopPackItem::id)
             .member("title", &ShopPackItem::title)

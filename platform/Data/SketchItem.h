@@ -22,6 +22,7 @@ public:
 
     void OnAfterDeserialize() { _idText = std::to_string(id); }
 
+    template <class = void>
     static void describe(eng::json::Members<SketchItem>& m) {
         m.member("id", &SketchItem::id)
             .member("spriteName", &SketchItem::spriteName)

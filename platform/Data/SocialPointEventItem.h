@@ -19,6 +19,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<SocialPointEventItem>& m) {
         m.member("id", &SocialPointEventItem::id)
             .member("checkFunc", &SocialPointEventItem::checkFunc)

@@ -26,6 +26,7 @@ public:
     // ("", 0), so the rest of the table still loads.
     void OnAfterDeserialize();
 
+    template <class = void>
     static void describe(eng::json::Members<SocialPointRewardItem>& m) {
         m.member("id", &SocialPointRewardItem::id)
             .member("xpNeeded", &SocialPointRewardItem::xpNeeded)

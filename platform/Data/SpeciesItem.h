@@ -58,6 +58,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<SpeciesItem>& m) {
         m.member("id", &SpeciesItem::id)
             .member("name", &SpeciesItem::name)

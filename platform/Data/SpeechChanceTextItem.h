@@ -15,6 +15,7 @@ public:
     int chance = 0;
     std::string text;
 
+    template <class = void>
     static void describe(eng::json::Members<SpeechChanceTextItem>& m) {
         m.member("index", &SpeechChanceTextItem::index)
             .member("chance", &SpeechChanceTextItem::chance)

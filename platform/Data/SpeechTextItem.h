@@ -14,6 +14,7 @@ public:
     int index = 0;
     std::string text;
 
+    template <class = void>
     static void describe(eng::json::Members<SpeechTextItem>& m) {
         m.member("index", &SpeechTextItem::index).member("text", &SpeechTextItem::text);
     }

@@ -17,6 +17,7 @@ public:
     std::string tutorialID;
     std::int64_t state = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<StatItem>& m) {
         const auto in = eng::json::MemberFlags::Include;
         m.options(eng::json::RecordOptions::OptIn)

@@ -77,6 +77,7 @@ public:
         dyEvntSpwnPlRfrsh.reset();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<SummonBucket>& m) {
         using R = SummonBucket;
         const auto replace = eng::json::MemberFlags::ReplaceOnRead;

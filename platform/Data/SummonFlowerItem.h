@@ -36,6 +36,7 @@ public:
         return Enumerations::SummonFlowerType::Special;
     }
 
+    template <class = void>
     static void describe(eng::json::Members<SummonFlowerItem>& m) {
         m.member("flowerID", &SummonFlowerItem::flowerID)
             .member("flowerNameString", &SummonFlowerItem::flowerNameString)

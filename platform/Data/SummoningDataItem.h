@@ -24,6 +24,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<SummoningDataItem>& m) {
         m.member("id", &SummoningDataItem::id)
             .member("index", &SummoningDataItem::index)

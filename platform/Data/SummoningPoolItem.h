@@ -19,6 +19,7 @@ public:
 
     const std::string& ID() const override { return id; }
 
+    template <class = void>
     static void describe(eng::json::Members<SummoningPoolItem>& m) {
         m.member("id", &SummoningPoolItem::id)
             .member("summonsTier", &SummoningPoolItem::summonsTier)

@@ -19,6 +19,7 @@ public:
 
     void Clear() override { timeCheated = 0; }
 
+    template <class = void>
     static void describe(eng::json::Members<TimeBucket>& m) {
         m.options(eng::json::RecordOptions::OptIn)
             .member("timeCheated", &TimeBucket::timeCheated, eng::json::MemberFlags::Include);

@@ -15,6 +15,7 @@ public:
     int startTime = 0;
     int endTime = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<TimeTeirItem>& m) {
         m.member("index", &TimeTeirItem::index)
             .member("startTime", &TimeTeirItem::startTime)

@@ -16,6 +16,7 @@ public:
     std::string markerSymbol;
     std::string levelSymbol;
 
+    template <class = void>
     static void describe(eng::json::Members<TrinketTeirItem>& m) {
         m.member("index", &TrinketTeirItem::index)
             .member("numMissions", &TrinketTeirItem::numMissions)

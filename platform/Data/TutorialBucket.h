@@ -28,6 +28,7 @@ public:
         completelist.clear();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<TutorialBucket>& m) {
         using R = TutorialBucket;
         const auto in = eng::json::MemberFlags::Include;

@@ -52,6 +52,7 @@ public:
         hasSpentHC = false;
     }
 
+    template <class = void>
     static void describe(eng::json::Members<UserBucket>& m) {
         using R = UserBucket;
         using eng::json::MemberFlags;

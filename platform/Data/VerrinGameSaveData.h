@@ -57,6 +57,7 @@ public:
     // not among the buckets (nothing clears it).
     std::shared_ptr<MiniEventBucket> miniEventData;
 
+    template <class = void>
     static void describe(eng::json::Members<VerrinGameSaveData>& m) {
         DescribeDocument(m, &VerrinGameSaveData::userData);
     }

@@ -15,6 +15,7 @@ public:
     std::string rewardType;
     int frequency = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<VideoChestCategoryPoolItem>& m) {
         m.base<MiscDictItem>()
             .member("rewardType", &VideoChestCategoryPoolItem::rewardType)

@@ -16,6 +16,7 @@ public:
     int quantity = 0;
     std::string rewardType;
 
+    template <class = void>
     static void describe(eng::json::Members<VideoChestRewardItem>& m) {
         m.base<MiscDictItem>()
             .member("rewardID", &VideoChestRewardItem::rewardID)

@@ -14,6 +14,7 @@ public:
     std::string id;
     int weight = 0;
 
+    template <class = void>
     static void describe(eng::json::Members<WeightedItem>& m) {
         m.member("id", &WeightedItem::id).member("weight", &WeightedItem::weight);
     }

@@ -15,6 +15,7 @@ class WispCaptureGoalRewards : public MiscDictItem {
 public:
     std::vector<WeightedItem> rewards;
 
+    template <class = void>
     static void describe(eng::json::Members<WispCaptureGoalRewards>& m) {
         m.base<MiscDictItem>().member("rewards", &WispCaptureGoalRewards::rewards);
     }

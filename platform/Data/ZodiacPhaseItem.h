@@ -20,6 +20,7 @@ public:
     // After each read: zodiacPhaseID from the id; an id that is no number is logged and gives Nil.
     void OnAfterDeserialize();
 
+    template <class = void>
     static void describe(eng::json::Members<ZodiacPhaseItem>& m) {
         m.base<CalendarPhaseItem>().member("ZodiacPhase", &ZodiacPhaseItem::ZodiacPhase);
     }

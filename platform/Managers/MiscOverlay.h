@@ -14,6 +14,7 @@ public:
     bool DataValid = false;  // read, not used
     std::vector<Data::MiscItem> _items;
 
+    template <class = void>
     static void describe(eng::json::Members<MiscOverlay>& m) {
         m.member("DataValid", &MiscOverlay::DataValid).member("_items", &MiscOverlay::_items);
     }

@@ -8,7 +8,8 @@ source=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/check-layers-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-# The part of the tree the check reads, once; each case works on its own copy of it.
+# The part of the tree the check reads, copied once; each case works on a hard-linked copy of it (cheap
+# to make and delete), in which a plant replaces a file rather than writing into it (sed -i, or `own`).
 pristine=$scratch/pristine
 mkdir -p "$pristine"
 while read -r folder _; do
@@ -26,7 +27,7 @@ failed=0
 case_() {
     local name=$1 expect=$2 want=$3 plant=$4
     local tree=$scratch/$name
-    cp -r "$pristine" "$tree"
+    cp -al "$pristine" "$tree"
     if ! (cd "$tree" && set -e && eval "$plant"); then
         failed=$((failed + 1))
         echo "[FAIL] $name: the plant did not apply"
@@ -50,10 +51,16 @@ case_() {
         echo "[FAIL] $name: expected $expect${want:+ with \"$want\"}, got exit $rc:"
         echo "$out" | sed 's/^/    /'
     fi
+    rm -rf "$tree"
 }
 
 plantLine() {  # file, line: adds the line at the top of an existing file
     [[ -f $1 ]] && sed -i "1i $2" "$1"
+}
+
+own() {  # file...: gives the case its own copy of each file, to append to without reaching the others
+    local f
+    for f; do cp "$f" "$f.own" && mv -f "$f.own" "$f"; done
 }
 
 case_ clean-tree pass "" ":"
@@ -89,17 +96,18 @@ case_ engine-root-takes-no-part-in-cycles pass "" \
 case_ link-up-in-a-library-call fail "engine links groundwell" \
     'sed -i "s/^glissom_library(engine engine/glissom_library(engine engine PUBLIC_DEPS groundwell/" CMakeLists.txt'
 case_ link-up-by-target_link_libraries fail "extensions links platform_server" \
-    'printf "target_link_libraries(extensions\n  PRIVATE platform_server)\n" >>CMakeLists.txt'
+    'own CMakeLists.txt && printf "target_link_libraries(extensions\n  PRIVATE platform_server)\n" >>CMakeLists.txt'
 case_ link-up-from-a-test-executable fail "engine_tests links groundwell" \
     'sed -i "s/^glissom_test(engine_tests engine engine/& groundwell/" tests/CMakeLists.txt'
 case_ link-up-around-comments fail "build_settings links platform_server" \
-    'printf "target_link_libraries(build_settings # the server client\n  # (a comment line)\n  PRIVATE platform_server)\n" >>CMakeLists.txt'
+    'own CMakeLists.txt && printf "target_link_libraries(build_settings # the server client\n  # (a comment line)\n  PRIVATE platform_server)\n" >>CMakeLists.txt'
 case_ link-up-commented-out pass "" \
-    'printf "# target_link_libraries(engine PRIVATE groundwell)\n" >>CMakeLists.txt'
+    'own CMakeLists.txt && printf "# target_link_libraries(engine PRIVATE groundwell)\n" >>CMakeLists.txt'
 case_ library-not-in-the-layer-list fail "library sample (sample) is not listed in cmake/Layers.txt" \
-    'printf "glissom_library(sample sample PUBLIC_DEPS engine)\n" >>CMakeLists.txt'
+    'own CMakeLists.txt && printf "glissom_library(sample sample PUBLIC_DEPS engine)\n" >>CMakeLists.txt'
 case_ new-layer-slots-in pass "" \
     'mkdir -p sample && printf "#pragma once\n#include \"Groundwell/Core/CLog.h\"\n" >sample/Sound.h
+     own cmake/Layers.txt CMakeLists.txt
      printf "sample sample\n" >>cmake/Layers.txt
      printf "glissom_library(sample sample PUBLIC_DEPS groundwell)\n" >>CMakeLists.txt'
 

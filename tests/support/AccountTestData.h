@@ -28,6 +28,7 @@ public:
     bool DataCleared() const override { return cleared; }
     void SetDataCleared(bool value) override { cleared = value; }
 
+    template <class = void>
     static void describe(eng::json::Members<AccountGameData>& m) {
         m.member("coins", &AccountGameData::coins).member("note", &AccountGameData::note);
     }
@@ -51,6 +52,7 @@ public:
         name.clear();
     }
 
+    template <class = void>
     static void describe(eng::json::Members<AccountPublicData>& m) {
         m.member("score", &AccountPublicData::score).member("name", &AccountPublicData::name);
     }

@@ -142,42 +142,18 @@ class PlayerInventoryFixture : public EngineTest {
 protected:
     using Inventory = VerrinGamePlatform::Managers::PlayerInventory;
 
-    explicit PlayerInventoryFixture(bool disableSave = true) : save(disableSave) {
-        tables.init(reference, &misc);
-        analytics.SetPrintAnalytics(true);
-        misc.miscDict = std::make_shared<VerrinGamePlatform::Data::MiscDictionaries>();
-        inventory = std::make_unique<Inventory>();
-        start(*inventory);
-    }
+    // Built and torn down out of line (PlayerInventoryFixture.cpp): the fixture's members and fake tables
+    // are compiled once rather than in each of the many tests that use it.
+    explicit PlayerInventoryFixture(bool disableSave = true);
+    ~PlayerInventoryFixture() override;
 
     // Wires an inventory as the game's start-up does: collaborators, the currency functions on the
     // save's "fb" and "hd", the buckets.
-    void start(Inventory& target) { start(target, factory); }
-    void start(Inventory& target, Stagehold::ServerCommands::IServerCommandFactory& commands) {
-        target.Init(misc, collection, expansion, reference, time, save, analytics, audio, storage, buffs,
-                    creatures, commands, errors);
-        auto& wallet = save.playerBucket.Inventory;
-        target.AddOnSetHCEvent([&wallet](std::int64_t v) { wallet.fb = v; });
-        target.AddOnSetSCEvent([&wallet](std::int64_t v) { wallet.hd = v; });
-        target.AddOnGetHCEvent([&wallet](std::int64_t& out) { out = wallet.fb.value_or(0); });
-        target.AddOnGetSCEvent([&wallet](std::int64_t& out) { out = wallet.hd.value_or(0); });
-        target.AssignBuckets(save, save.userData);
-    }
+    void start(Inventory& target);
+    void start(Inventory& target, Stagehold::ServerCommands::IServerCommandFactory& commands);
 
     // Replaces the misc values with these keys and texts.
-    void setMisc(const std::vector<std::pair<std::string, std::string>>& values) {
-        std::vector<std::shared_ptr<VerrinGamePlatform::Data::MiscItem>> records;
-        int id = 1;
-        for (const auto& [key, value] : values) {
-            auto item = std::make_shared<VerrinGamePlatform::Data::MiscItem>();
-            item->id = id++;
-            item->key = key;
-            item->value = value;
-            records.push_back(item);
-        }
-        misc.ApplyValues(records, {});
-        if (!misc.miscDict) misc.miscDict = std::make_shared<VerrinGamePlatform::Data::MiscDictionaries>();
-    }
+    void setMisc(const std::vector<std::pair<std::string, std::string>>& values);
 
     template <class T>
     FakeDatabaseTable<T>& table() {
@@ -187,7 +163,7 @@ protected:
     std::int64_t hc() const { return save.playerBucket.Inventory.fb.value_or(0); }
     std::int64_t sc() const { return save.playerBucket.Inventory.hd.value_or(0); }
 
-    ReferenceTables tables{[]<class T>(const char*) { return std::make_unique<FakeDatabaseTable<T>>(); }};
+    ReferenceTables tables;
     VerrinGamePlatform::Managers::MiscManager misc;
     VerrinGamePlatform::Data::Reference reference;
     Quorrel::Groundwell::Managers::TimeManager time;

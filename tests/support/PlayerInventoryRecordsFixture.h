@@ -65,7 +65,10 @@ public:
 
 class PlayerInventoryRecordsFixture : public EngineTest {
 protected:
-    PlayerInventoryRecordsFixture() { inventory.Wire(reference, timeManager, save); }
+    // Built and torn down out of line (PlayerInventoryRecordsFixture.cpp), so that its members and fake
+    // tables are compiled once rather than in each test that uses it.
+    PlayerInventoryRecordsFixture();
+    ~PlayerInventoryRecordsFixture() override;
 
     template <class T>
     FakeDatabaseTable<T>& fake() {
@@ -103,7 +106,7 @@ protected:
 
     VerrinGamePlatform::Data::VerrinGameSaveData save{true};
     Quorrel::Groundwell::Managers::TimeManager timeManager;
-    ReferenceTables tables{[]<class T>(const char*) { return std::make_unique<FakeDatabaseTable<T>>(); }};
+    ReferenceTables tables;
     VerrinGamePlatform::Data::Reference reference;
     WiredPlayerInventory inventory;
 };

@@ -24,6 +24,7 @@ public:
     IServerPublicData* AsConcrete() override { return this; }
     void GenerateDefaultState() override { score = 0; }
 
+    template <class = void>
     static void describe(eng::json::Members<TestPublicData>& m) {
         m.member("score", &TestPublicData::score)
             .member("name", &TestPublicData::name)

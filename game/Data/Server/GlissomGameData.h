@@ -28,6 +28,7 @@ public:
     void GenerateDefaultState() override;
     void ResetStateGlissom();
 
+    template <class = void>
     static void describe(eng::json::Members<GlissomGameData>& m) {
         DescribeDocument(m, &GlissomGameData::userData);
     }

@@ -45,6 +45,7 @@ public:
     bool HasDataBeenMigrated() const { return dataMigrated; }
     void SetDataAsMigrated() { dataMigrated = true; }
 
+    template <class = void>
     static void describe(eng::json::Members<GlissomPublicData>& m) {
         using P = GlissomPublicData;
         m.member("lastGameStartTime", &P::lastGameStartTime)
