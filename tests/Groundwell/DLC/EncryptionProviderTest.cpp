@@ -130,7 +130,7 @@ TEST_F(EncryptionProviderKeyTest, TheBuildConfigurationsKeyIsTakenOnlyWhenItIs16
 
 TEST(EncryptionProviderShippedKeyTest, ThePackagedBuildConfigurationHoldsAUsableDevelopmentKey) {
     auto options = test::engineOptions();
-    options.contentFolder = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+    options.contentFolder = GLISSOM_CONTENT_DIR;
     eng::Engine engine(options);
     Quorrel::Forgewright::BuildConfiguration build;
     ASSERT_TRUE(Quorrel::Groundwell::Configuration::ConfigurationAssets::Load("BuildConfiguration", build));
