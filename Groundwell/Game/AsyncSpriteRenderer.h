@@ -1,67 +1,33 @@
 #pragma once
-// Shows on the world sprite renderer of its object a sprite loaded by address, either a sprite asset of
-// its own or a named sprite of an atlas. It holds the load handle of what it shows and releases it when
-// the picture is replaced (SetSprite and the sprite property alike) or the component is destroyed. Loads
-// run as its own tasks: destroying it cancels them (the asset loader then releases what they loaded).
-// An atlas without the sprite leaves the picture as it was, without error. The asset loader is injected
-// and must outlive the component. Main thread only.
+// Shows on the world sprite renderer of its object a sprite loaded by address (see
+// Utilities::AsyncSprite). Replacing the picture in any way, SetSprite and the sprite property alike,
+// releases the held handle; an atlas without the sprite leaves the picture as it was, without error.
 #include <memory>
-#include <string>
+#include <utility>
 
-#include "Groundwell/Fwd.h"
-#include "engine/Content/AsyncHandle.h"
+#include "Groundwell/Utilities/AsyncSprite.h"
 #include "engine/Core/Ref.h"
 #include "engine/Fwd.h"
-#include "engine/Injection/Deps.h"
-#include "engine/Scene/Component.h"
-#include "engine/Tasks/CancelToken.h"
-#include "engine/Tasks/Task.h"
 
 namespace Quorrel::Groundwell::Game {
 
-class AsyncSpriteRenderer : public eng::Component {
+class AsyncSpriteRenderer : public Utilities::AsyncSprite<eng::SpriteRenderer> {
 public:
+    AsyncSpriteRenderer() : AsyncSprite("AsyncSpriteRenderer") {}
+
     // Required; filled with the renderer on the same object when the component is added.
     eng::Ref<eng::SpriteRenderer> _spriteRenderer;
 
-    using Inject = eng::Deps<Utilities::AssetLoader&>;
-    void Init(Utilities::AssetLoader& assetLoader) { _assetLoader = &assetLoader; }
-
-    // The renderer's sprite; setting it is SetSprite.
-    std::shared_ptr<eng::Sprite> sprite() const;
+    // Setting the renderer's sprite is SetSprite.
     void set_sprite(std::shared_ptr<eng::Sprite> value) { SetSprite(std::move(value)); }
     eng::SpriteRenderer* SpriteRenderer() const;
 
     // Shows the sprite (null clears the picture), then releases the held handle.
-    void SetSprite(std::shared_ptr<eng::Sprite> sprite);
-
-    // Completes when the sprite is shown; raises AssetNotLoadedException for a failed load and
-    // eng::OperationCanceledException when the token is canceled or the component destroyed.
-    eng::Task<> LoadSpriteAsync(std::string addressableKey);
-    eng::Task<> LoadSpriteAsync(std::string addressableKey, eng::CancelToken token);
-    eng::Task<> LoadSpriteFromAtlasAsync(std::string addressableAtlasKey, std::string spriteName);
-    eng::Task<> LoadSpriteFromAtlasAsync(std::string addressableAtlasKey, std::string spriteName,
-                                         eng::CancelToken token);
-    // Started without waiting; failures go to the log.
-    void LoadSpriteAsyncVoid(std::string addressableKey);
-    void LoadSpriteAsyncVoid(std::string addressableKey, eng::CancelToken token);
-
-    // The handle of what is shown; invalid when nothing loaded is shown.
-    const eng::AsyncHandle<void>& HeldHandle() const { return _handle; }
+    void SetSprite(std::shared_ptr<eng::Sprite> sprite) override;
 
 protected:
     void onCreate() override;
-    void onDestroy() override;
-
-private:
-    eng::Task<void> LoadSpriteRoutine(std::string addressableKey, eng::CancelToken token);
-    eng::Task<void> LoadSpriteFromAtlasRoutine(std::string addressableAtlasKey, std::string spriteName,
-                                               eng::CancelToken token);
-    Utilities::AssetLoader& Loader() const;
-    void ReleaseHandle();
-
-    Utilities::AssetLoader* _assetLoader = nullptr;
-    eng::AsyncHandle<void> _handle;
+    eng::SpriteRenderer* Target() const override { return SpriteRenderer(); }
 };
 
 }  // namespace Quorrel::Groundwell::Game

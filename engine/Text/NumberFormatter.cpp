@@ -175,12 +175,13 @@ void loadShortest(Digits& d, F v) {
 
 // ---- Standard formats -------------------------------------------------------------------------------
 
-struct Spec {
+// The parts of a standard format item: its letter and its precision.
+struct FormatItem {
     char letter;    // '\0' for a custom pattern
     int precision;  // -1 when none is given
 };
 
-Spec parseSpec(std::string_view format) {
+FormatItem parseFormatItem(std::string_view format) {
     if (format.empty()) return {'G', -1};
     const char c = format[0];
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -674,11 +675,11 @@ void appendCustom(std::string& out, Digits& d, std::string_view format, const Cu
 void appendInteger(std::string& out, bool negative, std::uint64_t magnitude, std::uint64_t bits,
                    int byteWidth, std::string_view format, const Culture& culture) {
     const Culture::Data& c = culture.data();
-    const Spec spec = parseSpec(format);
-    const char letter = upper(spec.letter);
-    if ((letter == 'G' && spec.precision < 1) || letter == 'D') {
+    const FormatItem item = parseFormatItem(format);
+    const char letter = upper(item.letter);
+    if ((letter == 'G' && item.precision < 1) || letter == 'D') {
         if (negative) out += c.negativeSign;
-        appendDecimal(out, magnitude, letter == 'D' ? std::max(spec.precision, 1) : 1);
+        appendDecimal(out, magnitude, letter == 'D' ? std::max(item.precision, 1) : 1);
         return;
     }
     if (letter == 'X' || letter == 'B') {
@@ -686,9 +687,9 @@ void appendInteger(std::string& out, bool negative, std::uint64_t magnitude, std
             byteWidth >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * byteWidth)) - 1;
         const std::uint64_t value = bits & mask;
         const std::string text = letter == 'B'        ? fmt::format("{:b}", value)
-                                 : spec.letter == 'x' ? fmt::format("{:x}", value)
+                                 : item.letter == 'x' ? fmt::format("{:x}", value)
                                                       : fmt::format("{:X}", value);
-        const int width = std::max(spec.precision, 1);
+        const int width = std::max(item.precision, 1);
         if (width > static_cast<int>(text.size()))
             out.append(static_cast<std::size_t>(width) - text.size(), '0');
         out += text;
@@ -696,12 +697,12 @@ void appendInteger(std::string& out, bool negative, std::uint64_t magnitude, std
     }
     Digits d;
     loadInteger(d, magnitude, negative);
-    if (spec.letter == '\0') {
+    if (item.letter == '\0') {
         appendCustom(out, d, format, c);
         return;
     }
     if (letter == 'R') throw FormatException("Format specifier was invalid.");
-    appendStandard(out, d, spec.letter, spec.precision, c, false);
+    appendStandard(out, d, item.letter, item.precision, c, false);
 }
 
 template <class F>
@@ -716,7 +717,7 @@ void appendFloating(std::string& out, F value, std::string_view format, const Cu
         out += value > 0 ? c.positiveInfinitySymbol : c.negativeInfinitySymbol;
         return;
     }
-    const Spec spec = parseSpec(format);
+    const FormatItem item = parseFormatItem(format);
     const double exact = static_cast<double>(value);  // widening keeps the exact value
     Digits d;
     d.floating = true;
@@ -724,7 +725,7 @@ void appendFloating(std::string& out, F value, std::string_view format, const Cu
         d.negative = std::signbit(value);
         appendStandard(out, d, letter, precision, c, true);
     };
-    switch (upper(spec.letter)) {
+    switch (upper(item.letter)) {
         case '\0':
             if (value != 0) loadSignificant(d, exact, customDigits);
             d.negative = std::signbit(value);
@@ -732,36 +733,36 @@ void appendFloating(std::string& out, F value, std::string_view format, const Cu
             return;
         case 'R':
         case 'G':
-            if (upper(spec.letter) == 'R' || spec.precision < 1) {
+            if (upper(item.letter) == 'R' || item.precision < 1) {
                 loadShortest(d, value);
-                finish(spec.letter == 'r'   ? 'g'
-                       : spec.letter == 'R' ? 'G'
-                                            : spec.letter,
+                finish(item.letter == 'r'   ? 'g'
+                       : item.letter == 'R' ? 'G'
+                                            : item.letter,
                        std::max(d.count, shortestWidth));
                 return;
             }
-            loadSignificant(d, exact, spec.precision);
-            finish(spec.letter, spec.precision);
+            loadSignificant(d, exact, item.precision);
+            finish(item.letter, item.precision);
             return;
         case 'E': {
-            const int precision = spec.precision < 0 ? 6 : spec.precision;
+            const int precision = item.precision < 0 ? 6 : item.precision;
             loadSignificant(d, exact, precision + 1);
-            finish(spec.letter, precision);
+            finish(item.letter, precision);
             return;
         }
         case 'F':
         case 'N':
         case 'C':
         case 'P': {
-            const char letter = upper(spec.letter);
-            int precision = spec.precision;
+            const char letter = upper(item.letter);
+            int precision = item.precision;
             if (precision < 0) {
                 precision = letter == 'C'   ? c.currencyDecimalDigits
                             : letter == 'P' ? c.percentDecimalDigits
                                             : c.numberDecimalDigits;
             }
             loadFixed(d, exact, letter == 'P' ? precision + 2 : precision);
-            finish(spec.letter, precision);
+            finish(item.letter, precision);
             return;
         }
         default:
