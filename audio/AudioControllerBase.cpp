@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Ref.h"
+#include "engine/Logging/Log.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Random/Rng.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/Strings.h"
 #include "engine/Text/Unicode.h"

@@ -11,9 +11,9 @@
 
 #include "audio/AudioTools.h"
 #include "audio/PlayerAudioConfig.h"
-#include "engine/Core/Delegate.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/Tasks/CancelToken.h"
 
 namespace Quorrel::Audio {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Audio/AudioSystem.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/Task.h"

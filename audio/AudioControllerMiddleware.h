@@ -14,7 +14,7 @@
 #include "audio/AudioControllerBase.h"
 #include "audio/IAudioController.h"
 #include "engine/Audio/EventInstance.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 
 namespace eng {
 template <class T>

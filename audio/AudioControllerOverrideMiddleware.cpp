@@ -1,8 +1,8 @@
 #include "audio/AudioControllerOverrideMiddleware.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Core/Ref.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Text/Format.h"
 
 namespace Quorrel::Audio {

@@ -6,9 +6,9 @@
 
 #include "audio/IAudioController.h"
 #include "audio/PlayerAudioConfig.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Container.h"
 #include "engine/Injection/Installer.h"
+#include "engine/Objects/Ref.h"
 
 namespace Quorrel::Audio {
 

@@ -1,7 +1,7 @@
 #include "audio/AudioMappingConfig.h"
 
-#include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Strings.h"
 
 namespace Quorrel::Audio {

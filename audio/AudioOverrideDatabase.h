@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "audio/AudioOverrideEntry.h"
-#include "engine/Core/Multicast.h"
 #include "engine/Json/Fwd.h"
+#include "engine/Signals/Multicast.h"
 
 class AudioOverrideDatabase {
 public:

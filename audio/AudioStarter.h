@@ -2,9 +2,9 @@
 // The component whose StartAudio the scene calls to set the audio controller up. The controller is
 // normally a component too, which may go first: it is kept as a handle then, and a gone one is skipped.
 #include "audio/IAudioController.h"
-#include "engine/Core/Object.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Object.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 
 namespace Quorrel::Audio {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Json/Fwd.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 
 namespace eng {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "audio/AudioVolumeStorage.h"
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Prefs.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Audio {
 

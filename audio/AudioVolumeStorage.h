@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/AudioTools.h"
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Audio {
 

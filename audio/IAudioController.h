@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "audio/AudioTools.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Audio {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a 3D vector reads and writes in JSON: {"x": .., "y": .., "z": ..}; absent axes keep their values.
-#include "engine/Core/Vector3.h"
 #include "engine/Json/Json.h"
+#include "engine/Maths/Vector3.h"
 
 template <>
 struct eng::json::Converter<eng::Vector3> {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Core/Engine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
+#include "engine/Runtime/Engine.h"
 #include "game/Injection/HeadlessGame.h"
 
 namespace {

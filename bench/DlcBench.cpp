@@ -9,9 +9,9 @@
 #include "Groundwell/DLC/EncryptionProvider.h"
 #include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Content/AssetDatabase.h"
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
 
 namespace {
 

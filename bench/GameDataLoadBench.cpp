@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/Goal.h"
-#include "engine/Core/Engine.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
 #include "platform/Data/RecordTables.h"
 
 namespace {

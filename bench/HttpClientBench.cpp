@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Core/Engine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Json/Value.h"
+#include "engine/Runtime/Engine.h"
 #include "local-server/LocalServer.h"
 
 namespace {

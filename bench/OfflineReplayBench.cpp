@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Json/Value.h"
+#include "engine/Runtime/Engine.h"
 #include "platform-server/Constants.h"
 #include "platform-server/OfflineQueueFile.h"
 #include "platform-server/PlatformServerBase.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "extensions/Extensions/NavigationPathFinder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"

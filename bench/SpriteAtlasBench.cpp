@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Sprites/Texture.h"

@@ -1,7 +1,7 @@
 #include "build-settings/BuildConfiguration.h"
 
-#include "engine/Core/Engine.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Forgewright {
 

@@ -7,27 +7,35 @@
 
 namespace eng {
 
-// Core
+// Runtime
 class Engine;
-class Logger;
-struct LogEntry;
 struct Clock;
 struct Application;
-class Object;
-struct Quaternion;
 class Stopwatch;
-struct Vector2;
-struct Vector3;
-struct Ray;
 class InvalidOperationException;
+
+// Logging
+class Logger;
+struct LogEntry;
+
+// Objects
+class Object;
 template <class T>
 class Ref;
+
+// Signals
 template <class... Args>
 class Delegate;
 template <class... Args>
 class Multicast;
 template <class Signature>
 class Func;
+
+// Maths
+struct Quaternion;
+struct Vector2;
+struct Vector3;
+struct Ray;
 
 // Scene
 class Scene;

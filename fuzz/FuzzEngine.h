@@ -10,7 +10,7 @@
 
 #include <stdlib.h>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 
 namespace fuzz {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Gatewise/Core/DLCDataManager.h"
+#include "Gatewise/Core/Downloads/DLCDataManager.h"
 #include "engine/Files/SafeFileName.h"
 #include "engine/Json/Json.h"
 #include "fuzz/FuzzCheck.h"

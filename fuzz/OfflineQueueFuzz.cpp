@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
 #include "platform-server/Constants.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
 #include "platform-server/Constants.h"

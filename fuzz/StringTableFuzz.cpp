@@ -13,7 +13,7 @@
 #include "Groundwell/Localisation/LocalisationSpreadsheetDefinition.h"
 #include "Groundwell/Localisation/LocalisationSpreadsheetTab.h"
 #include "engine/Content/AssetDatabase.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
 

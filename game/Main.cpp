@@ -13,9 +13,9 @@
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Analytics/FakeAnalyticsService.h"
-#include "engine/Core/Engine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Injection/Container.h"
+#include "engine/Runtime/Engine.h"
 #include "game/Injection/HeadlessGame.h"
 #include "game/Launch/CommandLine.h"
 #include "game/Launch/DataFolderLock.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "local-server/Api/Answers.h"
 #include "local-server/Api/AuthApi.h"
 #include "local-server/Api/ErrorCode.h"

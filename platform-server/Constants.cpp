@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
 #include "engine/Crypto/Guid.h"
 #include "engine/Crypto/Md5.h"
 #include "engine/Files/Prefs.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "platform-server/ServerConstants.h"
 
 namespace Stagehold {

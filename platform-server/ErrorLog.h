@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Core/Log.h"
 #include "engine/Json/Fwd.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/IEnqueable.h"
 
 namespace Stagehold {

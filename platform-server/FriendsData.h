@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/FriendData.h"
 #include "platform-server/ReturnedData.h"
 

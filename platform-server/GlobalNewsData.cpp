@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Value.h"
+#include "engine/Logging/Log.h"
 
 namespace Stagehold {
 

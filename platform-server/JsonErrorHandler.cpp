@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/ServerConstants.h"
 
 namespace Stagehold {

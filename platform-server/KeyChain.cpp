@@ -1,6 +1,6 @@
 #include "platform-server/KeyChain.h"
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace Stagehold {
 

@@ -1,8 +1,8 @@
 #include "platform-server/KeyChainManager.h"
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
 #include "platform-server/KeyChain.h"
 
 namespace Stagehold {

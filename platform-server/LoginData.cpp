@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/Constants.h"
 #include "platform-server/Populate.h"
 #include "platform-server/ReturnedDataSerialiser.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Crypto/Bytes.h"
 #include "engine/Crypto/Guid.h"
 #include "engine/Files/Storage.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 #include "platform-server/IEnqueable.h"
 #include "platform-server/InvalidDataException.h"
 #include "platform-server/ReturnedDataSerialiser.h"

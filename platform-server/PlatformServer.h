@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/ArgumentException.h"
 #include "platform-server/FriendsData.h"
 #include "platform-server/PlatformServerBase.h"

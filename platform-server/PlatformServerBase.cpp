@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Core/Log.h"
 #include "engine/Crypto/Base64.h"
 #include "engine/Http/HttpResponse.h"
 #include "engine/Http/UrlEscape.h"
 #include "engine/Json/Json.h"
 #include "engine/Json/ReadOptions.h"
+#include "engine/Logging/Log.h"
 #include "engine/Time/DateTime.h"
 #include "platform-server/AddHC.h"
 #include "platform-server/Constants.h"

@@ -16,10 +16,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/Core/Connection.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Json/Fwd.h"
 #include "engine/Json/Value.h"
+#include "engine/Signals/Connection.h"
 #include "platform-server/IPlatformServer.h"
 
 namespace Stagehold {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Time/DateTime.h"
 #include "platform-server/QuorrelGameCalendar.h"
 #include "platform-server/ServerUtils.h"

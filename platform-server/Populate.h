@@ -5,8 +5,8 @@
 // failure and its callback still runs once. For .cpp files: it includes the JSON binder.
 #include <string_view>
 
-#include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
 
 namespace Stagehold {
 

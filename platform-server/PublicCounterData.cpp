@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Json.h"
 #include "engine/Json/Value.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/Populate.h"
 
 namespace Stagehold {

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Core/Application.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Http/UrlEscape.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/FormatException.h"
 #include "platform-server/HttpStatusText.h"

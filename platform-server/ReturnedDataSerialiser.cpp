@@ -1,10 +1,10 @@
 #include "platform-server/ReturnedDataSerialiser.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Crypto/Aes128Cbc.h"
 #include "engine/Crypto/Bytes.h"
 #include "engine/Files/Storage.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 #include "platform-server/Constants.h"
 #include "platform-server/InvalidDataException.h"
 #include "platform-server/ServerConstants.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/Constants.h"
 #include "platform-server/JsonDeserialisationErrorHandling.h"
 #include "platform-server/JsonErrorHandler.h"

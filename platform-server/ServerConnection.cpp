@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpResponse.h"
+#include "engine/Logging/Log.h"
 #include "engine/Time/TimeSpan.h"
 #include "platform-server/Constants.h"
 #include "platform-server/IOfflineSubscribable.h"

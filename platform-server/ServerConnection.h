@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Multicast.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Time/DateTime.h"
 
 namespace Stagehold {

@@ -1,8 +1,8 @@
 #include "platform-server/ServerConstants.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 
 namespace Stagehold {
 

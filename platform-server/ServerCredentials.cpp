@@ -1,6 +1,6 @@
 #include "platform-server/ServerCredentials.h"
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "platform-server/RequestHandler.h"
 
 namespace Stagehold {

@@ -1,7 +1,7 @@
 #include "platform-server/ServerOfflineCache.h"
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 #include "platform-server/Constants.h"
 #include "platform-server/ReturnedDataSerialiser.h"
 

@@ -1,8 +1,8 @@
 #include "platform-server/ServerUtils.h"
 
-#include "engine/Core/Application.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 
 namespace Stagehold {
 

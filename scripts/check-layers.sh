@@ -8,7 +8,7 @@
 #   fixture of tests/support/ that needs a later layer than the test;
 # - library code that includes tests/, or a quoted include not written from the repository root;
 # - an include cycle between the engine's folders (engine/Text -> engine/Time -> engine/Text); the
-#   engine's root, engine/Core/Engine.h and .cpp, which owns every part, takes no part in them. (The
+#   engine's root, engine/Runtime/Engine.h and .cpp, which owns every part, takes no part in them. (The
 #   other libraries keep the design's folders, some of which use each other.)
 # Usage: check-layers.sh [source-dir]
 set -euo pipefail
@@ -77,7 +77,7 @@ privateHeaders='^(fmt/|openssl/|pcre2\.h|unicode/|date/|curl/)'
 
 # Folder-to-folder includes inside the engine: "engine/A engine/B" -> an example of one.
 declare -A folderEdge=()
-rootFiles=' engine/Core/Engine '
+rootFiles=' engine/Runtime/Engine '
 folderOf() {  # sets `node` to lib/Folder of a path with at least three parts, else ""
     node=""
     local rest=${1#*/}

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "Gatewise/FlowGraph/Node.h"
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Gatewise::FlowGraph {
 

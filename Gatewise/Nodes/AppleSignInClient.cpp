@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 
 namespace Gatewise::Nodes {
 

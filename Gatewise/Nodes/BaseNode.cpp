@@ -2,12 +2,12 @@
 
 #include <typeinfo>
 
-#include "Gatewise/Core/LoginCoreView.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/TypeName.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/TypeName.h"
 #include "extensions/Extensions/PerfStepTimer.h"
 #include "platform-server/Constants.h"
 

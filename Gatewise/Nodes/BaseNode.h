@@ -18,7 +18,7 @@
 #include "Gatewise/FlowGraph/GraphParameter.h"
 #include "Groundwell/Analytics/EventParameter.h"
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Tasks/CancelToken.h"
 
 namespace Gatewise {

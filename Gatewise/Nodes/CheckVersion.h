@@ -4,7 +4,7 @@
 // update ends it with success; the required-update screen only leads to the store, so on that road the
 // step keeps waiting. The settings step must have run before it; without settings it fails.
 #include "Gatewise/Nodes/BaseNode.h"
-#include "engine/Core/Connection.h"
+#include "engine/Signals/Connection.h"
 
 namespace Gatewise {
 class ServerVersionChecker;

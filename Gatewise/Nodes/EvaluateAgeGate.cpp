@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "Gatewise/Core/IAgeGateResultScreen.h"
-#include "Gatewise/Core/ITechnicalErrorReporter.h"
-#include "Gatewise/Core/PrivacyStartupState.h"
+#include "Gatewise/Core/ErrorLogging/ITechnicalErrorReporter.h"
+#include "Gatewise/Core/Privacy/IAgeGateResultScreen.h"
+#include "Gatewise/Core/Privacy/PrivacyStartupState.h"
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/InvalidOperationException.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "services/AgeGating/AgeGateResult.h"

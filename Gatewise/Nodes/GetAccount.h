@@ -3,7 +3,7 @@
 // provider for one (the login screens answer OnAccountRequired by letting the player choose) and waits
 // for OnAccountSelected.
 #include "Gatewise/Nodes/BaseNode.h"
-#include "engine/Core/Connection.h"
+#include "engine/Signals/Connection.h"
 
 namespace Gatewise::Nodes {
 

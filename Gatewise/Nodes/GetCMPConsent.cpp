@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Gatewise/Core/PrivacyStartupState.h"
+#include "Gatewise/Core/Privacy/PrivacyStartupState.h"
 #include "Groundwell/Core/EventBus.h"
 #include "services/CMP/QuorrelCMPProvider.h"
 

@@ -1,11 +1,11 @@
 #include "Gatewise/Nodes/GetDLC.h"
 
-#include "Gatewise/Core/DLCManager.h"
+#include "Gatewise/Core/Downloads/DLCManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/EventBus.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Log.h"
 #include "engine/Files/SafeFileName.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/PlatformSettingsManager.h"
 
 namespace Gatewise::Nodes {

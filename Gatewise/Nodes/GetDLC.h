@@ -7,7 +7,7 @@
 // are dropped.
 #include <string>
 
-#include "Gatewise/Core/ManifestDataItem.h"
+#include "Gatewise/Core/Downloads/ManifestDataItem.h"
 #include "Gatewise/Nodes/BaseNode.h"
 
 namespace Gatewise::Nodes {

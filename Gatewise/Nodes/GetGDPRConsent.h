@@ -5,7 +5,7 @@
 // subscription is a scoped connection, so a step entered twice ends once and a step that goes is never
 // called.
 #include "Gatewise/Nodes/BaseNode.h"
-#include "engine/Core/Connection.h"
+#include "engine/Signals/Connection.h"
 
 namespace Gatewise::Nodes {
 

@@ -5,7 +5,7 @@
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform-server/ReturnedData.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Gatewise/Nodes/BaseNode.h"
-#include "engine/Core/Connection.h"
+#include "engine/Signals/Connection.h"
 
 namespace Gatewise::Nodes {
 

@@ -5,8 +5,8 @@
 #include "Gatewise/FlowGraph/Blackboard.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/TypeName.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/TypeName.h"
 
 namespace Gatewise::Nodes {
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "Gatewise/Core/IDLCAssetLoader.h"
-#include "engine/Core/Log.h"
+#include "Gatewise/Core/Downloads/IDLCAssetLoader.h"
+#include "engine/Logging/Log.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 

@@ -4,7 +4,7 @@
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/LoginData.h"
 

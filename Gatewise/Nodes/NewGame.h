@@ -2,7 +2,7 @@
 // Login step "Create Guest Account": keeps an account already chosen; after a logout it waits for the
 // player's choice; otherwise it creates a new guest account and chooses it.
 #include "Gatewise/Nodes/BaseNode.h"
-#include "engine/Core/Connection.h"
+#include "engine/Signals/Connection.h"
 
 namespace Gatewise::Nodes {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "Gatewise/Core/PrivacyStartupState.h"
+#include "Gatewise/Core/Privacy/PrivacyStartupState.h"
 #include "Groundwell/Core/EventBus.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "extensions/Awaiting/TaskExtensions.h"

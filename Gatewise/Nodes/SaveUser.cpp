@@ -2,7 +2,7 @@
 
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "platform-server/PlatformSettingsManager.h"
 

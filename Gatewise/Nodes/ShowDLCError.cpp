@@ -1,6 +1,6 @@
 #include "Gatewise/Nodes/ShowDLCError.h"
 
-#include "Gatewise/Core/DLCManager.h"
+#include "Gatewise/Core/Downloads/DLCManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 
 namespace Gatewise::Nodes {

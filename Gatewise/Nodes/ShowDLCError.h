@@ -2,7 +2,7 @@
 // Login step "Show DLC Error": raises the download-error event for the login screens and, once the player
 // has confirmed it, fails on purpose so that the graph runs the download again.
 #include "Gatewise/Nodes/BaseNode.h"
-#include "engine/Core/Connection.h"
+#include "engine/Signals/Connection.h"
 
 namespace Gatewise::Nodes {
 

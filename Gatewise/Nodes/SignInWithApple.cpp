@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/ArgumentException.h"
 
 namespace Gatewise::Nodes {

@@ -2,7 +2,7 @@
 
 #include "Gatewise/Nodes/SignInWithApple.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 
 namespace Gatewise::Nodes {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the save loop reads of the login core: whether start-up has loaded it, and its logged-in
 // changes. The login core derives from it, so the event is the core's own; tests give their own.
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Gatewise {
 

@@ -3,7 +3,7 @@
 // what it reports. Main thread only.
 #include <string>
 
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 

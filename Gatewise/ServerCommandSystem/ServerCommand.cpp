@@ -6,8 +6,8 @@
 
 #include "Gatewise/ServerCommandSystem/Constants.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/TypeName.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/TypeName.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Text/Format.h"

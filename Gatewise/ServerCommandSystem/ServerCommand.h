@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Gatewise/ServerCommandSystem/ServerCommandStatus.h"
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 #include "platform-server/ReturnedData.h"

@@ -49,9 +49,9 @@
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "Gatewise/ServerData/AccountProvider.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Log.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Logging/Log.h"
+#include "engine/Signals/Connection.h"
 #include "engine/Text/Format.h"
 
 namespace Stagehold::ServerCommands {

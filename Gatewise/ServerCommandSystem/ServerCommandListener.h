@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Stagehold::ServerCommands {
 

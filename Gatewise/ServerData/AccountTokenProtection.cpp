@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/Core/Log.h"
 #include "engine/Crypto/Aes128Cbc.h"
 #include "engine/Crypto/Base64.h"
 #include "engine/Files/SecureKeyStore.h"
+#include "engine/Logging/Log.h"
 #include "engine/Random/SecureRandom.h"
 
 namespace Gatewise {

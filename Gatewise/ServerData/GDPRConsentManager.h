@@ -3,9 +3,9 @@
 // and asked for through OnGDPRConsentRequired, which the login screens answer with the consent view.
 // One instance, made by the login library's installer; the account provider is injected and outlives
 // it. Main thread only.
-#include "Gatewise/Core/IGDPRConsentSession.h"
-#include "engine/Core/Multicast.h"
+#include "Gatewise/Core/Privacy/IGDPRConsentSession.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Gatewise {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 #include "platform-server/IServerPublicData.h"
 #include "platform-server/RecoveredUserData.h"
 #include "platform-server/UserData.h"

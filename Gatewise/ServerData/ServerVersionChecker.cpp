@@ -1,7 +1,7 @@
 #include "Gatewise/ServerData/ServerVersionChecker.h"
 
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "platform-server/PlatformSettingsManager.h"
 

@@ -7,9 +7,9 @@
 // fetched (HasSettings) before any version is read. Main thread only.
 #include <cstdint>
 
-#include "Gatewise/Core/IServerVersionChecker.h"
-#include "engine/Core/Multicast.h"
+#include "Gatewise/Core/Host/IServerVersionChecker.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Stagehold {
 class PlatformSettingsManager;

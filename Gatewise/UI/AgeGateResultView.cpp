@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"

@@ -5,7 +5,7 @@
 // BuildScene makes that scene by code.
 #include <functional>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 

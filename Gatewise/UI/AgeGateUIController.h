@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "Gatewise/Core/IAgeGateResultScreen.h"
-#include "engine/Core/Ref.h"
+#include "Gatewise/Core/Privacy/IAgeGateResultScreen.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 

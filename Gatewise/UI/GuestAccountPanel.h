@@ -11,9 +11,9 @@
 
 #include "Gatewise/Fwd.h"
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 
 namespace eng {
 class SceneObject;

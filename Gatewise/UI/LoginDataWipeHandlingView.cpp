@@ -6,12 +6,12 @@
 #include "Gatewise/UI/LoginScreenBuilder.h"
 #include "Groundwell/Core/EventBus.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Application.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
 #include "engine/Http/UrlEscape.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Button.h"
 
 namespace Gatewise::UI {

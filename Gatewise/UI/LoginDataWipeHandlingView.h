@@ -10,8 +10,8 @@
 #include "Groundwell/Fwd.h"
 #include "Groundwell/UI/UIViewBase.h"
 #include "build-settings/Fwd.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 
 namespace eng {
 class Button;

@@ -6,10 +6,10 @@
 
 #include "Gatewise/UI/LoginScreenBuilder.h"
 #include "Groundwell/Localisation/LocalisedText.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Time/DateTime.h"
 #include "engine/UI/Button.h"

@@ -10,9 +10,9 @@
 
 #include "Gatewise/UI/GuestAccountPanelData.h"
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 
 namespace eng {
 class Button;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Gatewise/UI/LoginPanelConfig.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #include "Gatewise/UI/LoginPanelButton.h"
 
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector3.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"

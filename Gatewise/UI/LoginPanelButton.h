@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "Gatewise/UI/LoginPanelButtonConfig.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/EventSystem/PointerDownHandler.h"
 #include "engine/UI/EventSystem/PointerUpHandler.h"

@@ -15,10 +15,10 @@
 #include "Gatewise/Fwd.h"
 #include "Groundwell/Fwd.h"
 #include "Groundwell/UI/UIViewBase.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Tasks/Task.h"
 #include "engine/UI/Color.h"
 

@@ -5,10 +5,10 @@
 
 #include "Gatewise/UI/LoginScreenBuilder.h"
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/UiRect.h"

@@ -15,10 +15,10 @@
 #include "Gatewise/UI/LoginGuestAccountPanel.h"
 #include "Groundwell/Fwd.h"
 #include "Groundwell/UI/UIViewBase.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Signals/Multicast.h"
 #include "platform-server/IServerPublicData.h"
 #include "platform-server/UserData.h"
 

@@ -1,12 +1,12 @@
 #include "Gatewise/UI/LoginRequireGameRestartView.h"
 
-#include "Gatewise/Core/LocalisationHelper.h"
+#include "Gatewise/Core/ErrorLogging/LocalisationHelper.h"
 #include "Gatewise/UI/LoginScreenBuilder.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Localisation/LocalisedText.h"
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Button.h"
 
 namespace Gatewise::UI {

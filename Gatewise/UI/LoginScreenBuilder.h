@@ -4,7 +4,7 @@
 // are driven by presses at their buttons' middles and read through their labels.
 #include <string>
 
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 
 namespace eng {
 class Button;

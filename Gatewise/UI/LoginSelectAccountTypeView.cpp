@@ -5,9 +5,9 @@
 #include "Gatewise/UI/LoginScreenBuilder.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Localisation/LocalisedText.h"
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Button.h"
 
 namespace Gatewise::UI {

@@ -5,16 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "Gatewise/Core/LocalisationHelper.h"
+#include "Gatewise/Core/ErrorLogging/LocalisationHelper.h"
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Gatewise/UI/LoginScreenBuilder.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "Groundwell/Localisation/LocalisedText.h"
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Button.h"
 
 namespace Gatewise::UI {

@@ -9,9 +9,9 @@
 #include "Gatewise/Fwd.h"
 #include "Groundwell/Fwd.h"
 #include "Groundwell/UI/UIViewBase.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Signals/Multicast.h"
 
 namespace eng {
 class Button;

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "Gatewise/Core/DLCManager.h"
-#include "Gatewise/Core/IServerVersionChecker.h"
-#include "Gatewise/Core/LoginCore.h"
+#include "Gatewise/Core/Downloads/DLCManager.h"
+#include "Gatewise/Core/Host/IServerVersionChecker.h"
+#include "Gatewise/Core/Host/LoginCore.h"
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
@@ -23,11 +23,11 @@
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Core/Application.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
 #include "engine/Injection/ObjectInjector.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform-server/Constants.h"
 #include "platform-server/PlatformSettingsManager.h"

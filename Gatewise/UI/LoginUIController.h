@@ -20,10 +20,10 @@
 #include "Gatewise/Fwd.h"
 #include "Gatewise/UI/GuestAccountPanelData.h"
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
 #include "engine/Tasks/Task.h"
 #include "platform-server/Fwd.h"
 

@@ -3,8 +3,8 @@
 // "LoginUpdateRecommendedNotificationView". Skip raises OnSkipUpdate, update raises OnConfirmUpdate; it
 // decides nothing.
 #include "Groundwell/UI/UIViewBase.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Signals/Multicast.h"
 
 namespace eng {
 class Button;

@@ -1,9 +1,9 @@
 #include "Gatewise/UI/LoginUpdateRequiredNotificationView.h"
 
 #include "Gatewise/UI/LoginScreenBuilder.h"
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Button.h"
 
 namespace Gatewise::UI {

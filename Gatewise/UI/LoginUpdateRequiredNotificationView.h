@@ -2,8 +2,8 @@
 // The update-required screen: the one view of the interface scene
 // "LoginUpdateRequiredNotificationView". Its one button raises OnConfirmUpdate; there is no way past it.
 #include "Groundwell/UI/UIViewBase.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Signals/Multicast.h"
 
 namespace eng {
 class Button;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Gatewise/Core/LoginCoreView.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
 #include "Gatewise/Nodes/BaseNode.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Gatewise::UI {
 

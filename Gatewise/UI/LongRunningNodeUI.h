@@ -7,10 +7,10 @@
 // Follows its host's three notices through scoped connections made when it starts, so nothing outlives
 // either component; the hide delay is a routine of this component, counted in real time. Main thread.
 #include "Groundwell/UI/UIViewBase.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Signals/Connection.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Gatewise {
 class LoginCoreView;

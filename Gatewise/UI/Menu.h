@@ -1,7 +1,7 @@
 #pragma once
 // A panel that shows or hides its interface object and can take its place on a MenuStack. Abstract: a
 // panel derives from it and may widen Open and Close.
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 
 namespace eng {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Gatewise/ServerData/IAccountProvider.h"
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Label.h"
 
 namespace Gatewise::UI {

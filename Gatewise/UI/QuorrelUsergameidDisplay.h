@@ -4,10 +4,10 @@
 // Hiding turns the label off rather than its object, so a label on this component's own object does
 // not take the component down with it.
 #include "Gatewise/Fwd.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
 
 namespace eng {
 class Label;

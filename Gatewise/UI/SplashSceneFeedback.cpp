@@ -1,6 +1,6 @@
 #include "Gatewise/UI/SplashSceneFeedback.h"
 
-#include "Gatewise/Core/LoginCore.h"
+#include "Gatewise/Core/Host/LoginCore.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
 #include "Groundwell/Localisation/LocalisedText.h"

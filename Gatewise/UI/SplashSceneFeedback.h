@@ -4,10 +4,10 @@
 // actions. Its feedback line is blank and its optional beta line warns of a test build.
 #include "Gatewise/Fwd.h"
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Tasks/Task.h"
 
 namespace Gatewise::UI {

@@ -2,8 +2,8 @@
 
 #include "Groundwell/Analytics/AnalyticsConstants.h"
 #include "engine/Analytics/AnalyticsService.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Groundwell::Managers::Analytics {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Groundwell/Analytics/EventParameter.h"
-#include "engine/Core/Connection.h"
+#include "engine/Signals/Connection.h"
 
 namespace eng {
 class AnalyticsService;

@@ -8,8 +8,8 @@
 #include "Groundwell/AssetBundles/AssetBundleRequest.h"
 #include "Groundwell/AssetBundles/Crc32.h"
 #include "engine/Content/AssetReader.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Groundwell::AssetBundles {
 

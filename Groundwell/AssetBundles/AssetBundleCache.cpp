@@ -4,9 +4,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/SafeFileName.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Groundwell::AssetBundles {
 

@@ -4,10 +4,10 @@
 
 #include "Groundwell/AssetBundles/AssetBundle.h"
 #include "Groundwell/AssetBundles/AssetBundleCaching.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Http/HttpStatusName.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Groundwell::AssetBundles {
 

@@ -4,11 +4,11 @@
 
 #include "Groundwell/Camera/TouchManager.h"
 #include "engine/Camera/Camera.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/FloatCompare.h"
-#include "engine/Core/Func.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Maths/FloatCompare.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Func.h"
 
 namespace Quorrel::Groundwell {
 

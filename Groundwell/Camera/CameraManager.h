@@ -8,13 +8,13 @@
 // A scene component, made once for the run; it keeps the touch manager, the camera and its touch surface
 // by handle, and registers its handlers bound to itself, so none outlives it. Main thread only.
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Delegate.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/UI/Rect.h"
 #include "extensions/Extensions/Easing.h"
 

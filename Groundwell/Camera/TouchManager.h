@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Func.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Input/TouchPhase.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Physics2D/RayHit2D.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Func.h"
 
 namespace eng {
 class Camera;

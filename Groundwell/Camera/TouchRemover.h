@@ -3,8 +3,8 @@
 // manager. It keeps the manager by handle; registration hands it over, so it is known however the object
 // was made. Main thread only.
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 
 namespace Quorrel::Groundwell {

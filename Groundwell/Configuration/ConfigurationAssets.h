@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/Engine.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Groundwell::Configuration {
 

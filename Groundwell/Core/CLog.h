@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 
 namespace Quorrel::Groundwell::Log {

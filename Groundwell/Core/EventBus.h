@@ -7,7 +7,7 @@
 #include <map>
 
 #include "Groundwell/Core/GlobalEventType.h"
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Groundwell::Core::Events {
 

@@ -8,7 +8,7 @@
 #include "Groundwell/Data/FoundationUserData.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "platform-server/Constants.h"

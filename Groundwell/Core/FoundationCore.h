@@ -8,10 +8,10 @@
 // through its own lifetime token: when it is freed, a running operation ends where it waits (never
 // resumed) and its task ends canceled. Main thread only.
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Signals/Connection.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 #include "platform-server/Fwd.h"

@@ -1,7 +1,7 @@
 #include "Groundwell/Core/FoundationCoreView.h"
 
-#include "engine/Core/Application.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 

@@ -3,9 +3,9 @@
 // never unloads: it relays the application's focus and pause notifications for the rest of the run. It
 // listens through scoped connections, so a freed view is never called. Main thread only.
 #include "Groundwell/Interfaces/IView.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Multicast.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
+#include "engine/Signals/Multicast.h"
 
 namespace eng {
 class Scene;

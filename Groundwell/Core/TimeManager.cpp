@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Groundwell::Managers {
 

@@ -4,7 +4,7 @@
 // instance; main thread only.
 #include <cstdint>
 
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Time/DateTime.h"
 #include "engine/Time/TimeSpan.h"
 

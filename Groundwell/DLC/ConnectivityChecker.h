@@ -4,8 +4,8 @@
 // client, which must outlive it, and a handle to the runner. Its loop runs until it is started again, the
 // checker goes or the runner is destroyed. Main thread only.
 #include "Groundwell/Utilities/CoroutineUtility.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
 #include "platform-server/IPlatformServer.h"
 

@@ -1,10 +1,10 @@
 #include "Groundwell/DLC/DLCDataManager.h"
 
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Engine.h"
 #include "engine/Crypto/Bytes.h"
 #include "engine/Files/SafeFileName.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 #include "extensions/Extensions/JsonHelper.h"
 
 namespace Quorrel::Groundwell::DLC {

@@ -7,11 +7,11 @@
 #include "Groundwell/DLC/ConnectivityChecker.h"
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/DLC/DecryptionException.h"
-#include "engine/Core/InvalidOperationException.h"
-#include "engine/Core/Log.h"
 #include "engine/Crypto/Md5.h"
 #include "engine/Files/SafeFileName.h"
 #include "engine/Http/UrlEscape.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/InvalidOperationException.h"
 
 namespace Quorrel::Groundwell::DLC {
 

@@ -20,9 +20,9 @@
 
 #include "Groundwell/DLC/ManifestItemData.h"
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Multicast.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Groundwell::DLC {
 

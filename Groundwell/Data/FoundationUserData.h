@@ -2,8 +2,8 @@
 // The foundation's settings file "FoundationUserData.json": the spend-protection cancel window, the
 // player's chosen language and a few preferences.
 #include "Groundwell/Data/UserGameDataBase.h"
-#include "engine/Core/SystemLanguage.h"
 #include "engine/Json/Members.h"
+#include "engine/Runtime/SystemLanguage.h"
 #include "extensions/Lists/ObservableBool.h"
 #include "extensions/Lists/ObservableFloat.h"
 

@@ -4,10 +4,10 @@
 #include <typeinfo>
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/TypeName.h"
 #include "engine/Files/Storage.h"
 #include "engine/Json/ReadResult.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/TypeName.h"
 
 namespace Quorrel::Groundwell::Data {
 

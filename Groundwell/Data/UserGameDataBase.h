@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Groundwell/Data/IDataBucket.h"
-#include "engine/Core/Multicast.h"
 #include "engine/Json/Fwd.h"
+#include "engine/Signals/Multicast.h"
 #include "platform-server/IServerGameData.h"
 
 namespace Quorrel::Groundwell::Data {

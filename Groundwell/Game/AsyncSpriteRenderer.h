@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Groundwell/Utilities/AsyncSprite.h"
-#include "engine/Core/Ref.h"
 #include "engine/Fwd.h"
+#include "engine/Objects/Ref.h"
 
 namespace Quorrel::Groundwell::Game {
 

@@ -14,9 +14,9 @@
 #include "Groundwell/Localisation/PassthroughLocalisationProvider.h"
 #include "Groundwell/UI/SceneLoader.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Injection/ObjectInjector.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 

@@ -9,10 +9,10 @@
 
 #include "Groundwell/Interfaces/IView.h"
 #include "Groundwell/Interfaces/ViewQuery.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/TypeName.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Runtime/TypeName.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Tasks/Task.h"
 
 namespace Quorrel::Groundwell::Interfaces {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/Content/AssetType.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/SystemLanguage.h"
+#include "engine/Runtime/SystemLanguage.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Time/TimeSpan.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Groundwell/Localisation/LocalisationSpreadsheetDefinition.h"
-#include "engine/Core/SystemLanguage.h"
 #include "engine/Json/Fwd.h"
+#include "engine/Runtime/SystemLanguage.h"
 
 namespace Quorrel::Groundwell::Localisation {
 

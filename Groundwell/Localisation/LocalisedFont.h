@@ -5,12 +5,12 @@
 // are ready when it was given its provider before they were. Its subscriptions are scoped connections
 // and its swaps run as its own tasks (canceled when it is destroyed). Main thread only.
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/SystemLanguage.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Runtime/SystemLanguage.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
 #include "engine/Tasks/Task.h"
 
 namespace eng {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Ref.h"
 #include "engine/Fwd.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/Task.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Culture.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/FormatException.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/SystemLanguage.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Runtime/SystemLanguage.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/UI/Color.h"
 
 namespace eng {

@@ -2,9 +2,9 @@
 
 #include "Groundwell/Configuration/FoundationConfiguration.h"
 #include "Groundwell/Localisation/LocalisedText.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Input/Input.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Text/Format.h"
 #include "engine/UI/RichLabel.h"

@@ -27,14 +27,14 @@
 #include "Groundwell/AssetBundles/AssetBundle.h"
 #include "Groundwell/AssetBundles/AssetBundleRequest.h"
 #include "Groundwell/AssetBundles/Hash128.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/TypeName.h"
 #include "engine/Fwd.h"
+#include "engine/Logging/Log.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Runtime/TypeName.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Signals/Connection.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Groundwell::AssetBundles {
 class AssetBundleDownload;

@@ -1,7 +1,7 @@
 #include "Groundwell/Managers/SpriteAtlasBulkLoader.h"
 
 #include "Groundwell/Managers/AssetBundleManager.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "Groundwell/Utilities/AsyncSprite.h"
-#include "engine/Core/Ref.h"
 #include "engine/Fwd.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/UI/Color.h"
 

@@ -2,9 +2,9 @@
 // Fits a panel into the device's safe area by setting its rectangle's anchors to the safe area in
 // screen fractions: when it starts, and whenever its rectangle changes size after that. The rectangle is
 // the one set, else the one on the same object. It listens by handle while enabled.
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/UiRect.h"
 
 namespace Quorrel::Groundwell::UI {

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/OperationCanceledException.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Groundwell/Interfaces/ISceneLoader.h"
-#include "engine/Core/Multicast.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Groundwell::Managers::Analytics {
 class AnalyticsManager;

@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "Groundwell/Interfaces/IView.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/UiRect.h"

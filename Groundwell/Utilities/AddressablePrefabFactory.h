@@ -9,11 +9,11 @@
 
 #include "Groundwell/Utilities/AssetLoader.h"
 #include "Groundwell/Utilities/AsyncOperationLifetimeHandler.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/TypeName.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/ObjectInjector.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Runtime/TypeName.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Quorrel::Groundwell::Utilities {

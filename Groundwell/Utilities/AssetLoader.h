@@ -11,9 +11,9 @@
 
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AsyncHandle.h"
-#include "engine/Core/InvalidOperationException.h"
-#include "engine/Core/TypeName.h"
 #include "engine/Fwd.h"
+#include "engine/Runtime/InvalidOperationException.h"
+#include "engine/Runtime/TypeName.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/Task.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Quorrel::Groundwell::Utilities {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Groundwell/Utilities/AssetLoader.h"
-#include "engine/Core/InvalidOperationException.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/UI/Image.h"

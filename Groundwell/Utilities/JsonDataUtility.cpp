@@ -1,9 +1,9 @@
 #include "Groundwell/Utilities/JsonDataUtility.h"
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/Engine.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::Groundwell::Utilities {
 

@@ -1,7 +1,7 @@
 #include "engine/Analytics/AnalyticsService.h"
 
 #include "engine/Analytics/FakeAnalyticsService.h"
-#include "engine/Core/ServiceSlot.h"
+#include "engine/Runtime/ServiceSlot.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/Audio/AudioSystem.h"
 
 #include "engine/Audio/FakeAudioSystem.h"
-#include "engine/Core/ServiceSlot.h"
+#include "engine/Runtime/ServiceSlot.h"
 
 namespace eng {
 

@@ -10,7 +10,7 @@
 #include "engine/Audio/AudioResult.h"
 #include "engine/Audio/EventInstance.h"
 #include "engine/Audio/PlaybackState.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector3.h"
 
 namespace eng {
 

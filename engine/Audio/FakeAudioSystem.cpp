@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng {
 

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Display.h"
 

@@ -8,9 +8,9 @@
 // The main camera is the last enabled camera marked `isMain` on an active object. Main thread only.
 #include <optional>
 
-#include "engine/Core/Ray.h"
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Ray.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 #include "engine/Scene/Component.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 // so a record stays alive while anything still holds it, even after every load handle was released.
 #include <string>
 
-#include "engine/Core/Object.h"
+#include "engine/Objects/Object.h"
 
 namespace eng {
 

@@ -5,9 +5,9 @@
 
 #include "engine/Content/AssetReader.h"
 #include "engine/Content/TextAsset.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Files/ResourceFolder.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 
 namespace eng {

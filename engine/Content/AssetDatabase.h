@@ -20,7 +20,7 @@
 #include "engine/Content/Asset.h"
 #include "engine/Content/AsyncHandle.h"
 #include "engine/Content/Catalogue.h"
-#include "engine/Core/TypeName.h"
+#include "engine/Runtime/TypeName.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 #include "engine/Content/LegacyFont.h"
 #include "engine/Content/StyleSheetAsset.h"
 #include "engine/Content/TextAsset.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AsyncHandle.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace eng {
 

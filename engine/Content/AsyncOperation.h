@@ -12,7 +12,7 @@
 #include "engine/Content/AsyncStatus.h"
 #include "engine/Content/MergeMode.h"
 #include "engine/Content/ResourceLocation.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Task.h"
 

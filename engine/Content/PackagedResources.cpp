@@ -1,9 +1,9 @@
 #include "engine/Content/PackagedResources.h"
 
 #include "engine/Content/AssetReader.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Files/ResourceFolder.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Core/Log.h"
 #include "engine/Crypto/Bytes.h"
 #include "engine/Files/Storage.h"
 #include "engine/Json/Value.h"
+#include "engine/Logging/Log.h"
 
 namespace eng {
 

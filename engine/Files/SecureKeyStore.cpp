@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Core/Log.h"
 #include "engine/Files/Storage.h"
+#include "engine/Logging/Log.h"
 
 namespace eng {
 

@@ -17,9 +17,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpStatusName.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
 #include "engine/Http/HttpStatusName.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng {
 

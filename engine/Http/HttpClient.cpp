@@ -1,7 +1,7 @@
 #include "engine/Http/HttpClient.h"
 
-#include "engine/Core/ServiceSlot.h"
 #include "engine/Http/FakeHttpClient.h"
+#include "engine/Runtime/ServiceSlot.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace eng {
 

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/Log.h"
 #include "engine/Injection/Disposal.h"
 #include "engine/Injection/InjectionException.h"
 #include "engine/Injection/Made.h"
 #include "engine/Injection/PoolOptions.h"
 #include "engine/Injection/TypeName.h"
+#include "engine/Logging/Log.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "engine/Core/TypeName.h"
+#include "engine/Runtime/TypeName.h"
 
 namespace eng {
 

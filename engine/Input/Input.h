@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
 #include "engine/Input/DeviceType.h"
 #include "engine/Input/InputScript.h"
 #include "engine/Input/Touch.h"
+#include "engine/Maths/Vector2.h"
 
 namespace eng {
 

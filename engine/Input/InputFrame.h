@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
 #include "engine/Input/TouchPhase.h"
+#include "engine/Maths/Vector2.h"
 
 namespace eng {
 

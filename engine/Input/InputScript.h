@@ -7,8 +7,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
 #include "engine/Input/InputFrame.h"
+#include "engine/Maths/Vector2.h"
 
 namespace eng {
 

@@ -11,7 +11,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/Core/TypeName.h"
 #include "engine/Json/BindKind.h"
 #include "engine/Json/Flags.h"
 #include "engine/Json/Form.h"
@@ -20,6 +19,7 @@
 #include "engine/Json/Reader.h"
 #include "engine/Json/ScalarBinders.h"
 #include "engine/Json/Writer.h"
+#include "engine/Runtime/TypeName.h"
 
 namespace eng::json::detail {
 

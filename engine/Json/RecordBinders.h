@@ -8,7 +8,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/Core/TypeName.h"
 #include "engine/Json/BindKind.h"
 #include "engine/Json/Flags.h"
 #include "engine/Json/Form.h"
@@ -17,6 +16,7 @@
 #include "engine/Json/Members.h"
 #include "engine/Json/Reader.h"
 #include "engine/Json/Writer.h"
+#include "engine/Runtime/TypeName.h"
 
 namespace eng::json::detail {
 

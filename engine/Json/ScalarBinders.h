@@ -12,7 +12,6 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/Core/TypeName.h"
 #include "engine/Json/BindKind.h"
 #include "engine/Json/EnumNames.h"
 #include "engine/Json/Flags.h"
@@ -21,6 +20,7 @@
 #include "engine/Json/MemberTable.h"
 #include "engine/Json/Reader.h"
 #include "engine/Json/Writer.h"
+#include "engine/Runtime/TypeName.h"
 
 namespace eng::json::detail {
 

@@ -5,7 +5,7 @@
 // value is only read back by whoever set it (tests, mostly).
 #include <vector>
 
-#include "engine/Core/KeyCurve.h"
+#include "engine/Maths/KeyCurve.h"
 #include "engine/UI/Color.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 //
 // Child emitters are the ParticleSystem components on the object's descendants; play, stop and clear
 // reach them when asked to (withChildren, the default). Main thread only.
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector3.h"
 #include "engine/Particles/ParticleCurve.h"
 #include "engine/Scene/Component.h"
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Physics2D/Shape2.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace eng {

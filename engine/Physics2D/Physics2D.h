@@ -3,7 +3,7 @@
 // they are made and are kept by handle, so a freed one simply drops out. Main thread only.
 #include <span>
 
-#include "engine/Core/Ray.h"
+#include "engine/Maths/Ray.h"
 #include "engine/Physics2D/RayHit2D.h"
 
 namespace eng {

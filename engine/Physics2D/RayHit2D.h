@@ -1,7 +1,7 @@
 #pragma once
 // One shape found by a 2D ray query: the shape, where the ray met its plane and how far along the ray.
 // A buffer slot the query did not fill holds no shape. Read it within the frame of the query.
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 // from the object's position and scaled with it. Shapes take part in Physics2D's ray queries while
 // they are enabled on an active object; nothing moves or collides (there is no simulation). Made and
 // freed with its object; Physics2D keeps shapes by handle. Main thread only.
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Rect.h"
 

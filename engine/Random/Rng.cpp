@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <climits>
 #include <random>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector3.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Color.h"
 

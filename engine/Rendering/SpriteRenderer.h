@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Fwd.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 #include "engine/Rendering/SpriteDrawMode.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Color.h"

@@ -1,7 +1,7 @@
 #include "engine/Scene/Component.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Guarded.h"
+#include "engine/Logging/Guarded.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/SceneObject.h"
 

@@ -5,9 +5,9 @@
 // setTicks, onDisable when deactivated, onDestroy when freed at the end of the frame of destroy().
 #include <cstdint>
 
-#include "engine/Core/Object.h"
-#include "engine/Core/Ref.h"
 #include "engine/Fwd.h"
+#include "engine/Objects/Object.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 

@@ -1,6 +1,6 @@
 #include "engine/Scene/ComponentLists.h"
 
-#include "engine/Core/Guarded.h"
+#include "engine/Logging/Guarded.h"
 #include "engine/Scene/Component.h"
 
 namespace eng {

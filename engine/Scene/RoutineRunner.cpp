@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Clock.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Object.h"
+#include "engine/Objects/Object.h"
 
 namespace eng {
 

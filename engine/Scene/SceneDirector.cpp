@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng {
 

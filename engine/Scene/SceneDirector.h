@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Multicast.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoadMode.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/SceneOperation.h"
+#include "engine/Signals/Multicast.h"
 
 namespace eng {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Guarded.h"
+#include "engine/Logging/Guarded.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/Scene.h"
 

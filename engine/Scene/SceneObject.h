@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/Object.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Object.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Transform.h"
 

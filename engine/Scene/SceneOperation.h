@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Core/ObjectTable.h"
+#include "engine/Objects/ObjectTable.h"
 #include "engine/Scene/SceneLoadMode.h"
 #include "engine/Tasks/Task.h"
 

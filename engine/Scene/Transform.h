@@ -2,8 +2,8 @@
 // Where a scene object is: its position, rotation and scale in its parent's space, and the same in the
 // world through the parents. Held by value in its SceneObject, so it lives and goes with it. Reparenting
 // keeps the local values. Main thread only.
-#include "engine/Core/Quaternion.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Quaternion.h"
+#include "engine/Maths/Vector3.h"
 
 namespace eng {
 

@@ -11,7 +11,7 @@
 
 #include "engine/Content/Asset.h"
 #include "engine/Content/AssetType.h"
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 #include "engine/Sprites/SpriteBorder.h"
 #include "engine/Sprites/SpriteDefinition.h"
 #include "engine/UI/Rect.h"

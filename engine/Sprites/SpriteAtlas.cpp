@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "engine/Core/Log.h"
 #include "engine/Json/ReadResult.h"
 #include "engine/Json/Value.h"
+#include "engine/Logging/Log.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/Texture.h"
 

@@ -7,8 +7,8 @@
 // where every member but the name may be left out: the rectangle defaults to the whole texture.
 #include <string>
 
-#include "engine/Core/Vector2.h"
 #include "engine/Json/Fwd.h"
+#include "engine/Maths/Vector2.h"
 #include "engine/Sprites/SpriteBorder.h"
 #include "engine/UI/Rect.h"
 

@@ -1,6 +1,6 @@
 #include "engine/Tasks/Awaiters.h"
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Tasks/OperationCanceledException.h"
 
 namespace eng {

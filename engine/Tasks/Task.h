@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Tasks/TaskState.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #include "engine/Tasks/TaskCancelAwaiter.h"
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng::detail {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Core/Clock.h"
+#include "engine/Runtime/Clock.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 
 namespace eng {
 

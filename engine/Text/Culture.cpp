@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/Collation.h"
 #include "engine/Text/Unicode.h"

@@ -12,8 +12,8 @@
 
 #include "engine/Time/TimeZoneNotFoundException.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Guarded.h"
+#include "engine/Logging/Guarded.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Tween/TweenRunner.h"
 #include "engine/Tween/Tweener.h"
 

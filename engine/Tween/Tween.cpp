@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Core/Engine.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tween/TweenRunner.h"
 #include "engine/Tween/Tweener.h"

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Core/Quaternion.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Fwd.h"
+#include "engine/Maths/Quaternion.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Tween/Ease.h"
 #include "engine/Tween/LoopType.h"
 #include "engine/UI/Color.h"

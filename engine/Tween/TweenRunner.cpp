@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Core/Clock.h"
-#include "engine/Core/Object.h"
+#include "engine/Objects/Object.h"
+#include "engine/Runtime/Clock.h"
 #include "engine/Tween/Tweener.h"
 
 namespace eng {

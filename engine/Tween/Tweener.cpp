@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/Core/Guarded.h"
+#include "engine/Logging/Guarded.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Core/ObjectTable.h"
+#include "engine/Objects/ObjectTable.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Tween/Ease.h"
 #include "engine/Tween/LoopType.h"

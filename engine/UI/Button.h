@@ -3,8 +3,8 @@
 // while it is interactable, active and enabled and no Group above it (itself included) has turned
 // interaction off. Press and release are recorded for what draws the pressed state. Plain data beyond
 // the listener list; main thread only.
-#include "engine/Core/Multicast.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/UI/EventSystem/PointerClickHandler.h"
 #include "engine/UI/EventSystem/PointerDownHandler.h"
 #include "engine/UI/EventSystem/PointerUpHandler.h"

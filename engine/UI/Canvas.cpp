@@ -1,6 +1,6 @@
 #include "engine/UI/Canvas.h"
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Display.h"

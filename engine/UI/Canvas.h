@@ -5,8 +5,8 @@
 // while enabled, holding itself by handle.
 #include <cstdint>
 
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Delegate.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // How a canvas scales with the screen: a constant factor, or scaled to a reference resolution, blending
 // between matching its width (0) and its height (1) in log space. Plain data; a change re-lays the
 // canvas's rectangles.
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 #include "engine/Scene/Component.h"
 
 namespace eng {

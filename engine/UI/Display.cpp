@@ -1,7 +1,7 @@
 #include "engine/UI/Display.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 // orientations it may rotate to. Plain data that tests and the app loop set; each setter that changes
 // something raises `changed` (the canvases re-lay their rectangles on it). One per engine: eng::display().
 // Main thread only.
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/UI/DisplayOrientation.h"
 #include "engine/UI/Rect.h"
 

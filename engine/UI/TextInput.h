@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/Core/Multicast.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/UI/EventSystem/PointerClickHandler.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // Which <link> of a rich label lies under a screen point, with the deterministic measures of TextLayout:
 // the shown text starts at the upper-left corner of the label's rectangle (see ScreenRects), each UTF-16
 // unit is one advance wide and each line one line height high. A screen-space label: no camera.
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/UI/UiRect.h"
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Display.h"

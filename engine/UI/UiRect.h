@@ -6,9 +6,9 @@
 //
 // `sizeChanged` is raised, within the call that caused it, when a change of this rectangle, an ancestor's
 // or the screen (through the root canvas) changes this rectangle's size; children follow their parent.
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/UI/Rect.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #include "extensions/Awaiting/TaskExtensions.h"
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Tasks/OperationCanceledException.h"
 
 namespace Quorrel::Awaiting {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Content/AssetReferenceT.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"

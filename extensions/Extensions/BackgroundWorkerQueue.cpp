@@ -1,8 +1,8 @@
 #include "extensions/Extensions/BackgroundWorkerQueue.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/InvalidOperationException.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/InvalidOperationException.h"
 
 namespace Quorrel::Extensions {
 

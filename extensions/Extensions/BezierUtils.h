@@ -9,8 +9,8 @@
 // std::out_of_range instead of reading past them.
 #include <vector>
 
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 
 namespace Quorrel::Extensions {
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 
 namespace Quorrel::Extensions {
 

@@ -1,5 +1,5 @@
 #include "extensions/Extensions/DateTimeExtensions.h"
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Core/Log.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "extensions/Extensions/EnumMembers.h"
 

@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 
 #include "engine/Random/Rng.h"
 #include "extensions/Extensions/UniqueRandomItemsSequence.h"

@@ -3,7 +3,7 @@
 // curves, a circle test, the cosine between vectors and rounding to a step. Stateless. The transcendental
 // functions are evaluated in double and rounded once to float, so the last bit does not depend on a
 // float maths library.
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 
 namespace Quorrel::Extensions {
 

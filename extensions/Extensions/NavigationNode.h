@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 #include "extensions/Extensions/GridPosition.h"
 #include "extensions/Extensions/HeuristicMethod.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Vector2Int.h"
+#include "engine/Maths/Vector2Int.h"
 
 namespace Quorrel::Extensions {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <typeinfo>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace Quorrel::Extensions {
 

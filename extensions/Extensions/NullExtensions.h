@@ -3,7 +3,7 @@
 // freed (destroyed objects read as missing once the frame that destroyed them ends). Stateless.
 #include <memory>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 
 namespace Quorrel::Extensions {
 

@@ -1,9 +1,9 @@
 #include "extensions/Extensions/PerfStepTimer.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/InvalidOperationException.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/InvalidOperationException.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Text/Format.h"
 
 namespace Quorrel::Extensions {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Core/Stopwatch.h"
+#include "engine/Runtime/Stopwatch.h"
 
 namespace Quorrel::Extensions {
 

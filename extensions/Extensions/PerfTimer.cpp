@@ -1,8 +1,8 @@
 #include "extensions/Extensions/PerfTimer.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Text/Format.h"
 
 namespace Quorrel::Extensions {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Core/Stopwatch.h"
+#include "engine/Runtime/Stopwatch.h"
 
 namespace Quorrel::Extensions {
 

@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/Log.h"
 #include "engine/Fwd.h"
+#include "engine/Logging/Log.h"
 #include "engine/Random/Rng.h"
 #include "engine/Random/SysRandom.h"
 

@@ -4,7 +4,7 @@
 // its anchors; `right` is written to the upper offset as given while `top` is negated, and the bottom
 // form anchors to the top edge. (The rectangles carry no scale of their own yet, so the flat scale these
 // would set is not kept.) Stateless; main thread only.
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 
 namespace eng {
 class UiRect;

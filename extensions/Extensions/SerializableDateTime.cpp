@@ -3,8 +3,8 @@
 #include <exception>
 #include <string_view>
 
-#include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/Strings.h"
 

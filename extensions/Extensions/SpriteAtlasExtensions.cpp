@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/Core/Application.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Logging/Log.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/UI/Image.h"
 #include "extensions/Awaiting/TaskExtensions.h"

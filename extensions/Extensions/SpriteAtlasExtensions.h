@@ -15,7 +15,7 @@
 #include <unordered_map>
 
 #include "engine/Content/AssetReferenceT.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Tasks/CancelToken.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small operations on 2D vectors, in single precision. Stateless.
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 
 namespace Quorrel::Extensions {
 

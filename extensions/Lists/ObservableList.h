@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/InvalidOperationException.h"
-#include "engine/Core/Multicast.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
+#include "engine/Runtime/InvalidOperationException.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Lists {
 

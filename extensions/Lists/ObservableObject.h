@@ -9,9 +9,9 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/Core/Multicast.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
+#include "engine/Signals/Multicast.h"
 #include "engine/Text/Format.h"
 
 namespace Quorrel::Lists {

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 
 #include "extensions/Lists/IPrioritizable.h"
 #include "extensions/Lists/TextForm.h"

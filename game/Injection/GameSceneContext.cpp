@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/Core/Log.h"
 #include "engine/Injection/Container.h"
+#include "engine/Logging/Log.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/WorldStandIn.h"
 #include "platform/Installers/VerrinInstaller.h"

@@ -2,8 +2,8 @@
 
 #include "Groundwell/Localisation/LocalisedText.h"
 #include "engine/Content/AssetDatabase.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 #include "platform/Sprites/ContentSpriteLookups.h"
 
 namespace eng {

@@ -1,11 +1,11 @@
 #include "game/Injection/StageholdConcreteInstaller.h"
 
-#include "Gatewise/Core/ConcreteGameDataInstallerUtility.h"
+#include "Gatewise/Core/Installers/ConcreteGameDataInstallerUtility.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/Log.h"
 #include "engine/Injection/Container.h"
+#include "engine/Logging/Log.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomDataManager.h"
 #include "game/Data/Server/GlissomGameData.h"

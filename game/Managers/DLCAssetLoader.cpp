@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Groundwell/Core/GroundwellConstants.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Tasks/CancelToken.h"
 #include "platform/Managers/MiscManager.h"
 

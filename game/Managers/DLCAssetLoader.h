@@ -4,7 +4,7 @@
 // library's IDLCAssetLoader; the misc values are the container's and outlive it. Its load is bound to
 // its own life, so a loader that goes ends the load canceled. A failure or cancellation of the misc
 // start ends the load with that exception. Main thread.
-#include "Gatewise/Core/IDLCAssetLoader.h"
+#include "Gatewise/Core/Downloads/IDLCAssetLoader.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "Gatewise/Core/IMasterCancellation.h"
+#include "Gatewise/Core/Services/IMasterCancellation.h"
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/CameraManager.h"
@@ -13,11 +13,11 @@
 #include "Groundwell/Core/GlobalEventType.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Func.h"
-#include "engine/Core/Log.h"
 #include "engine/Crypto/Guid.h"
 #include "engine/Injection/Container.h"
+#include "engine/Logging/Log.h"
+#include "engine/Signals/Delegate.h"
+#include "engine/Signals/Func.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Text/Format.h"
 #include "extensions/Awaiting/TaskExtensions.h"

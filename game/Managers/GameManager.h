@@ -25,9 +25,9 @@
 #include <string>
 
 #include "Gatewise/Fwd.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/Task.h"
 #include "platform/Fwd.h"

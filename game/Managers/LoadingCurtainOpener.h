@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/Task.h"
 

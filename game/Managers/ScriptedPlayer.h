@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 
 namespace eng {

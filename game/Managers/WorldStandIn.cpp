@@ -1,6 +1,6 @@
 #include "game/Managers/WorldStandIn.h"
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace Glissom::Managers {
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Core/Log.h"
 #include "engine/Json/Value.h"
+#include "engine/Logging/Log.h"
 #include "local-server/Api/Answers.h"
 #include "local-server/Api/ErrorCode.h"
 #include "local-server/LocalServerSettings.h"

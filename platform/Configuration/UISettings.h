@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Vector3.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
+#include "engine/Maths/Vector3.h"
 #include "platform/Configuration/Ease.h"
 #include "platform/Configuration/VectorJson.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "platform/Constants/VerrinConstants.h"
 
 namespace VerrinGamePlatform::Configuration {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 #include "platform/Configuration/AddressSettings.h"
 #include "platform/Configuration/AvatarGroup.h"
 #include "platform/Configuration/GameplaySettings.h"

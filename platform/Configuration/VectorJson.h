@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "engine/Json/Reader.h"
 #include "engine/Json/Writer.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 
 namespace VerrinGamePlatform::Configuration::detail {
 

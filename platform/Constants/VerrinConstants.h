@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 #include "engine/Regex/Regex.h"
 #include "platform/Constants/ConstantTable.h"
 #include "platform/Enumerations/QuorrelGame.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Groundwell/Data/DataBucketBase.h"
-#include "engine/Core/FlatMap.h"
+#include "engine/Collections/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 

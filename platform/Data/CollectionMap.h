@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/FlatMap.h"
+#include "engine/Collections/FlatMap.h"
 #include "engine/Json/Fwd.h"
 #include "platform/Data/CollectionItem.h"
 

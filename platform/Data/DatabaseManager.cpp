@@ -3,7 +3,7 @@
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/Managers/AssetBundleManager.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Text/Format.h"
 

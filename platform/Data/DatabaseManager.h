@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Multicast.h"
+#include "engine/Signals/Delegate.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Extensions::Managers {
 class AssetBundleManager;

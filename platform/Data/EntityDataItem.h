@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/FlatMap.h"
+#include "engine/Collections/FlatMap.h"
 #include "engine/Json/Members.h"
 #include "platform-server/MailAttachment.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Groundwell/Data/DataBucketBase.h"
-#include "engine/Core/FlatMap.h"
+#include "engine/Collections/FlatMap.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/PersistentInventory.h"

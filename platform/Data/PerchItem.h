@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Groundwell/Database/IDatabaseRecord.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
+#include "engine/Maths/Vector3.h"
 
 namespace VerrinGamePlatform::Data {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "engine/Core/Log.h"
 #include "engine/Json/EnumNames.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Strings.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Data/AbilityItem.h"

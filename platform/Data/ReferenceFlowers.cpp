@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Core/Log.h"
 #include "engine/Json/EnumNames.h"
+#include "engine/Logging/Log.h"
 #include "engine/Random/Rng.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/NumberParsing.h"

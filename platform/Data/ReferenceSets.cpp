@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "Groundwell/Core/TimeManager.h"
-#include "engine/Core/InvalidOperationException.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/LunarPhaseItem.h"
 #include "platform/Data/Reference.h"

@@ -6,12 +6,12 @@
 // fails the create call with eng::InjectionException.
 #include <string>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Container.h"
 #include "engine/Injection/InjectionException.h"
 #include "engine/Injection/Made.h"
 #include "engine/Injection/TypeName.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Installers/ObjectTemplate.h"
 

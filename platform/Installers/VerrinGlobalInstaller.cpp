@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Gatewise/Core/ErrorLoggingBlocker.h"
-#include "Gatewise/Core/ErrorLoggingManager.h"
-#include "Gatewise/Core/LoginCore.h"
-#include "Gatewise/Core/MasterCancellation.h"
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingBlocker.h"
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
+#include "Gatewise/Core/Host/LoginCore.h"
+#include "Gatewise/Core/Services/MasterCancellation.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Camera/TouchManager.h"
@@ -15,7 +15,7 @@
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "Groundwell/Utilities/CoroutineUtility.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"

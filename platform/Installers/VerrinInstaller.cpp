@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Gatewise/Core/ErrorLoggingManager.h"
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Container.h"
 #include "engine/Injection/Installer.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Installers/InstallStep.h"
 #include "platform/Installers/ObjectTemplate.h"

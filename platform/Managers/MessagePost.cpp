@@ -1,8 +1,8 @@
 #include "platform/Managers/MessagePost.h"
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 
 namespace VerrinGamePlatform::Managers::detail {
 

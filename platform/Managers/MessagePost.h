@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Core/Delegate.h"
+#include "engine/Signals/Delegate.h"
 #include "platform/Managers/MessageIDs.h"
 
 namespace VerrinGamePlatform::Managers {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "Groundwell/Camera/CameraManager.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/Text/Format.h"
 #include "engine/UI/Display.h"
 #include "engine/UI/UiRect.h"

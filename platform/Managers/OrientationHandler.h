@@ -10,11 +10,11 @@
 #include <string>
 
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Multicast.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
+#include "engine/Signals/Multicast.h"
 #include "platform/Managers/Orientation.h"
 
 namespace VerrinGamePlatform::Data {

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "Gatewise/Fwd.h"
-#include "engine/Core/FlatMap.h"
-#include "engine/Core/Func.h"
-#include "engine/Core/Multicast.h"
-#include "engine/Core/Ref.h"
+#include "engine/Collections/FlatMap.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Signals/Func.h"
+#include "engine/Signals/Multicast.h"
 #include "platform/Data/ScoreMilestoneGift.h"
 #include "platform/Fwd.h"
 

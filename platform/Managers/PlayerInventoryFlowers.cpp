@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/Core/FloatCompare.h"
+#include "engine/Maths/FloatCompare.h"
 #include "platform/Data/CompletedTag.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SummonBucket.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Groundwell/Core/TimeManager.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Time/DateTime.h"
 #include "platform/Data/PlayerBucket.h"
 #include "platform/Data/UserBucket.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Random/Rng.h"
 #include "engine/Text/Format.h"
 #include "platform/Constants/VerrinConstants.h"

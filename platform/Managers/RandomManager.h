@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Core/FlatMap.h"
+#include "engine/Collections/FlatMap.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Random/Rng.h"
 

@@ -1,7 +1,7 @@
 #include "platform/Particles/HoveringSwitch.h"
 
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Particles/ParticleUtils.h"

@@ -7,7 +7,7 @@
 // them, and it stops listening when destroyed. Main thread only.
 #include <string>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Scene/Component.h"
 #include "platform/Entities/GameEntity.h"

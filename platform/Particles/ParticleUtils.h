@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/KeyCurve.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/KeyCurve.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Particles/ParticleCurve.h"
 #include "engine/Particles/ParticleSystem.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the emission shape of up to three emitters (those of the object's first three children) towards
 // the direction the object's parent moved since the last frame, once per frame. Main thread only.
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Scene/Component.h"
 

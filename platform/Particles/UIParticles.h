@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Injection/Factory.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"

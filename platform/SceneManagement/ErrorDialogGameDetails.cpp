@@ -4,9 +4,9 @@
 
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Application.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Text/Format.h"
 

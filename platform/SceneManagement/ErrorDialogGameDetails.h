@@ -3,9 +3,9 @@
 // local save, and the build and server kind when the build settings are set. Filled once, when the
 // dialog's scene has been built and injected (at its start). The account provider and the build settings
 // outlive the dialog; the labels are held by handle.
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Label.h"
 

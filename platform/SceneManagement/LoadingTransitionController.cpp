@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Random/Rng.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Text/Format.h"
 #include "engine/UI/Canvas.h"

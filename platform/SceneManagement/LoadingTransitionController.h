@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Content/AssetDatabase.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 

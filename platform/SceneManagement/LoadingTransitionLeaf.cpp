@@ -1,7 +1,7 @@
 #include "platform/SceneManagement/LoadingTransitionLeaf.h"
 
-#include "engine/Core/Engine.h"
 #include "engine/Random/Rng.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Image.h"
 

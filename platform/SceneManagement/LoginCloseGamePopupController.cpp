@@ -2,11 +2,11 @@
 
 #include "Groundwell/Interfaces/ISceneLoader.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Core/Application.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
 #include "engine/Input/Input.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/UI/BasicDialogView.h"
 

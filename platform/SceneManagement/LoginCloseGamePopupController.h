@@ -4,8 +4,8 @@
 // localisation provider and the scene loader are injected and outlive it; the open dialog is held by
 // handle, and the coroutines are bound to this component.
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/Task.h"
 #include "platform/UI/UIViewVGP.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/UI/Display.h"
 #include "extensions/Extensions/Easing.h"

@@ -3,8 +3,8 @@
 // half of its duration and out over the second while it grows slightly, then the start-up scene
 // "SplashScene" replaces the scenes loaded (a plain engine load, once). The logo and its rectangle are
 // set by whoever builds the scene and held by handle.
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/UiRect.h"

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "Gatewise/Core/ErrorLoggingBlocker.h"
-#include "Gatewise/Core/ErrorLoggingManager.h"
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingBlocker.h"
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/SceneManagement/VerrinErrorDialogView.h"
 

@@ -14,9 +14,9 @@
 
 #include "Gatewise/Fwd.h"
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Connection.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Signals/Connection.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 

@@ -2,8 +2,8 @@
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"

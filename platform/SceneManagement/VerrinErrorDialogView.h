@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "platform/UI/UIViewVGP.h"

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <exception>
 
-#include "Gatewise/Core/LoginCore.h"
-#include "Gatewise/Core/MasterCancellation.h"
+#include "Gatewise/Core/Host/LoginCore.h"
+#include "Gatewise/Core/Services/MasterCancellation.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "platform/SceneManagement/IGameManager.h"

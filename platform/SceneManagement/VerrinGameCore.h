@@ -14,8 +14,8 @@
 
 #include "Gatewise/Fwd.h"
 #include "Groundwell/Fwd.h"
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"

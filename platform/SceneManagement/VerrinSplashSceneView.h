@@ -4,7 +4,7 @@
 // builds the scene and held by handle.
 #include <functional>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 
 namespace Quorrel::Groundwell::Localisation {

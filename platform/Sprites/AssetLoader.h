@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "engine/Animation/SkeletonAtlasAsset.h"
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Tasks/CancelToken.h"

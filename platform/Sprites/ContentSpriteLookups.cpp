@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Content/AssetDatabase.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace VerrinGamePlatform::Sprites {
 

@@ -3,7 +3,7 @@
 // multiplied by. This game provides none.
 #include <string_view>
 
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 
 namespace VerrinGamePlatform::Sprites {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The generic dialog of the interface scene "BasicDialog": a text, an icon and the okay and cancel buttons,
 // whose click listeners the caller replaces. BuildScene makes the scene by code.
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"

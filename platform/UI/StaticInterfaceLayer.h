@@ -7,7 +7,7 @@
 // curtain destroyed first reads as none. Main thread only.
 #include <functional>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 
 namespace VerrinGamePlatform::SceneManagement {

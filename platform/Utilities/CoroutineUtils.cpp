@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/Animation/Skeleton.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/Quaternion.h"
+#include "engine/Maths/Quaternion.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Graphic.h"

@@ -9,10 +9,10 @@
 // write and without onComplete. Stopping a routine leaves the property where it is. Main thread only.
 #include <functional>
 
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
 #include "engine/Fwd.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 #include "engine/UI/Color.h"
 
 namespace VerrinGamePlatform::Utilities {

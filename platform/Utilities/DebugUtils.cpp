@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
 #include "engine/Rendering/LineStrip.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
 #include "extensions/Awaiting/TaskExtensions.h"

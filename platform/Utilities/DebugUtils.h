@@ -5,9 +5,9 @@
 // Main thread only.
 #include <vector>
 
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 #include "engine/UI/Color.h"
 
 namespace eng {

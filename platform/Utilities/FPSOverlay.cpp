@@ -1,6 +1,6 @@
 #include "platform/Utilities/FPSOverlay.h"
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Text/Format.h"
 #include "extensions/Extensions/PerfStepTimer.h"

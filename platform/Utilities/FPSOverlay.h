@@ -5,7 +5,7 @@
 // cleared when it goes). Main thread only.
 #include <string>
 
-#include "engine/Core/Ref.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Label.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 
 namespace VerrinGamePlatform::Utilities {
 

@@ -1,8 +1,8 @@
 #include "platform/Utilities/RandomUtils.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
 #include "engine/Random/Rng.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 
 namespace VerrinGamePlatform::Utilities {
 

@@ -1,8 +1,8 @@
 #include "services/AgeGating/AgeGateRuntimeTestOverride.h"
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/InvalidOperationException.h"
 #include "engine/Files/Prefs.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "services/AgeGating/EnumText.h"
 
 namespace Quorrel::AgeGating {

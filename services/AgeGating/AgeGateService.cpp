@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/TaskCancelAwaiter.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
 #include "services/AgeGating/AgeGatePolicy.h"

@@ -1,7 +1,7 @@
 #include "services/AgeGating/AgeGateTestingSettings.h"
 
-#include "engine/Core/Engine.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
 
 namespace Quorrel::AgeGating {
 

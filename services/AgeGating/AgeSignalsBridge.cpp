@@ -1,6 +1,6 @@
 #include "services/AgeGating/AgeSignalsBridge.h"
 
-#include "engine/Core/ServiceSlot.h"
+#include "engine/Runtime/ServiceSlot.h"
 #include "services/AgeGating/FakeAgeSignalsBridge.h"
 
 namespace Quorrel::AgeGating {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/Core/Engine.h"
 #include "engine/Crypto/Guid.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Tasks/Awaiters.h"
 #include "services/AgeGating/AgeGatePolicy.h"
 #include "services/AgeGating/AgeSignalsBridge.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "services/AgeGating/NativeAgeSignalReceiver.h"
 
 namespace Quorrel::AgeGating {

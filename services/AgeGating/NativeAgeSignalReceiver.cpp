@@ -1,9 +1,9 @@
 #include "services/AgeGating/NativeAgeSignalReceiver.h"
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Text/ArgumentException.h"
 

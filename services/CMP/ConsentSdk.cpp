@@ -1,6 +1,6 @@
 #include "services/CMP/ConsentSdk.h"
 
-#include "engine/Core/ServiceSlot.h"
+#include "engine/Runtime/ServiceSlot.h"
 #include "services/CMP/FakeConsentSdk.h"
 
 namespace Quorrel::CMP {

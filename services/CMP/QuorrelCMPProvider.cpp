@@ -1,9 +1,9 @@
 #include "services/CMP/QuorrelCMPProvider.h"
 
 #include "Groundwell/Core/CLog.h"
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
 #include "engine/Files/Prefs.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 

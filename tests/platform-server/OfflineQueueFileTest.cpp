@@ -8,8 +8,8 @@
 
 #include <unordered_set>
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 #include "platform-server/AddHC.h"
 #include "platform-server/Constants.h"
 #include "platform-server/MarkAsRead.h"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/Core/InvalidOperationException.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Http/HttpClient.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/FormatException.h"
 #include "platform-server/PlatformService.h"

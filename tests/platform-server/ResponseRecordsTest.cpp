@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Core/InvalidOperationException.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "platform-server/AddHC.h"
 #include "platform-server/ErrorLog.h"
 #include "platform-server/FriendCodeData.h"

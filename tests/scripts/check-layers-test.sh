@@ -65,10 +65,10 @@ own() {  # file...: gives the case its own copy of each file, to append to witho
 
 case_ clean-tree pass "" ":"
 case_ include-down-and-same-layer pass "" \
-    'plantLine Groundwell/Core/CLog.cpp "#include \"engine/Core/Log.h\""
+    'plantLine Groundwell/Core/CLog.cpp "#include \"engine/Logging/Log.h\""
      plantLine extensions/Lists/CastedList.h "#include \"extensions/Lists/ObservableList.h\""'
-case_ include-up-from-engine fail "engine/Core/Log.cpp:1: includes Groundwell/Core/CLog.h" \
-    'plantLine engine/Core/Log.cpp "#include \"Groundwell/Core/CLog.h\""'
+case_ include-up-from-engine fail "engine/Logging/Log.cpp:1: includes Groundwell/Core/CLog.h" \
+    'plantLine engine/Logging/Log.cpp "#include \"Groundwell/Core/CLog.h\""'
 case_ include-up-from-a-header fail "extensions/Lists/CastedList.h:1: includes platform-server/" \
     'plantLine extensions/Lists/CastedList.h "#include \"platform-server/Constants.h\""'
 case_ include-up-from-tests fail "tests/engine/Json/ReaderTest.cpp:1: includes extensions/" \
@@ -81,18 +81,18 @@ case_ include-fixture-of-a-later-layer fail "includes tests/support/DlcFolder.h,
     'plantLine tests/engine/Json/ReaderTest.cpp "#include \"tests/support/DlcFolder.h\""'
 case_ fixture-includes-a-test-folder fail "the shared fixture includes tests/engine/Injection/Trace.h" \
     'plantLine tests/support/TempFolder.h "#include \"tests/engine/Injection/Trace.h\""'
-case_ private-library-in-a-header fail "engine/Core/Log.h:1: header includes <fmt/format.h>" \
-    'plantLine engine/Core/Log.h "#include <fmt/format.h>"'
+case_ private-library-in-a-header fail "engine/Logging/Log.h:1: header includes <fmt/format.h>" \
+    'plantLine engine/Logging/Log.h "#include <fmt/format.h>"'
 case_ relative-include fail "not written from the repository root" \
-    'plantLine engine/Json/Reader.cpp "#include \"../Core/Log.h\""'
+    'plantLine engine/Json/Reader.cpp "#include \"../Logging/Log.h\""'
 case_ cycle-between-engine-folders fail \
     "engine/Text/Format.cpp:1 includes engine/Time/DateTime.h" \
     'plantLine engine/Text/Format.cpp "#include \"engine/Time/DateTime.h\""'
 case_ longer-cycle-between-engine-folders fail "engine/Text/Strings.cpp:1 includes engine/Files/Storage.h" \
     'plantLine engine/Text/Strings.cpp "#include \"engine/Files/Storage.h\""'
 case_ engine-root-takes-no-part-in-cycles pass "" \
-    'plantLine engine/Time/DateTime.cpp "#include \"engine/Core/Engine.h\""
-     plantLine engine/Core/Engine.cpp "#include \"engine/Time/DateTime.h\""'
+    'plantLine engine/Time/DateTime.cpp "#include \"engine/Runtime/Engine.h\""
+     plantLine engine/Runtime/Engine.cpp "#include \"engine/Time/DateTime.h\""'
 case_ link-up-in-a-library-call fail "engine links groundwell" \
     'sed -i "s/^glissom_library(engine engine/glissom_library(engine engine PUBLIC_DEPS groundwell/" CMakeLists.txt'
 case_ link-up-by-target_link_libraries fail "extensions links platform_server" \

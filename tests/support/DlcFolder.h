@@ -11,9 +11,9 @@
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/DLC/DLCRetriever.h"
 #include "Groundwell/DLC/EncryptionProvider.h"
-#include "engine/Core/Engine.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 #include "tests/support/TempFolder.h"
 
 namespace test {

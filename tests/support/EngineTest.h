@@ -2,7 +2,7 @@
 // A fixture with a fresh deterministic engine whose log is captured.
 #include <gtest/gtest.h>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "tests/support/ContentFolder.h"
 #include "tests/support/LogCapture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace test {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "Gatewise/Core/DLCManager.h"
-#include "Gatewise/Core/IServerVersionChecker.h"
-#include "Gatewise/Core/LoginCore.h"
+#include "Gatewise/Core/Downloads/DLCManager.h"
+#include "Gatewise/Core/Host/IServerVersionChecker.h"
+#include "Gatewise/Core/Host/LoginCore.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "Gatewise/ServerData/AccountProvider.h"

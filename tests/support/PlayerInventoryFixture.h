@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Gatewise/Core/ErrorLoggingManager.h"
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "build-settings/BuildConfiguration.h"

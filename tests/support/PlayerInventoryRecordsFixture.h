@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Groundwell/Core/TimeManager.h"
-#include "engine/Core/Delegate.h"
+#include "engine/Signals/Delegate.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Managers/MessagePost.h"

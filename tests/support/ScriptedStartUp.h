@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Gatewise/Core/ErrorLoggingBlocker.h"
-#include "Gatewise/Core/ErrorLoggingManager.h"
-#include "Gatewise/Core/LoginCore.h"
-#include "Gatewise/Core/LoginCoreView.h"
-#include "Gatewise/Core/MasterCancellation.h"
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingBlocker.h"
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
+#include "Gatewise/Core/Host/LoginCore.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
+#include "Gatewise/Core/Services/MasterCancellation.h"
 #include "Gatewise/FlowGraph/ActionNode.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
 #include "Gatewise/FlowGraph/Sequence.h"
@@ -29,8 +29,8 @@
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Engine.h"
 #include "engine/Injection/Container.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Core/Engine.h"
 #include "engine/Json/Value.h"
+#include "engine/Runtime/Engine.h"
 #include "tests/support/EngineTest.h"
 
 namespace test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Tasks/Task.h"
 
 namespace test {

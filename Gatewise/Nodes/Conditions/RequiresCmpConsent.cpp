@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "services/CMP/QuorrelCMPProvider.h"
 
 namespace Quorrel::Gatewise::Scripts::Nodes::Conditions {

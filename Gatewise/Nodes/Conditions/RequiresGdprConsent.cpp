@@ -5,7 +5,7 @@
 #include "Gatewise/FlowGraph/Blackboard.h"
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 
 namespace Quorrel::Gatewise::Scripts::Nodes::Conditions {
 

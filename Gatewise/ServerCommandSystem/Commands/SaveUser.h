@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Gatewise/ServerCommandSystem/Commands/PersistenceCommand.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 
 namespace Stagehold::ServerCommands {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
 #include "engine/Input/Input.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/EventSystem/GraphicRaycaster.h"
 #include "engine/UI/EventSystem/PointerClickHandler.h"

@@ -7,8 +7,8 @@
 // handheld. The current one is the last enabled one on an active object. Main thread only.
 #include <vector>
 
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/EventSystem/RaycastResult.h"
 

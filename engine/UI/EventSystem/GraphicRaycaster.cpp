@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/StateSlots.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Canvas.h"

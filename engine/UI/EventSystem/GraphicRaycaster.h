@@ -5,7 +5,7 @@
 // Main thread only.
 #include <vector>
 
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/EventSystem/RaycastResult.h"
 

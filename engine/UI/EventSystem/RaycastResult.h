@@ -1,8 +1,8 @@
 #pragma once
 // One interface graphic under a screen point, as a ray caster found it: its object, the graphic, and
 // what orders it (the sorting order of its canvas, then its place in the drawing order: later is on top).
-#include "engine/Core/Ref.h"
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Objects/Ref.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Lets an animation event call a handler list set on the object: FireEvent() raises FiredEvent (with the
 // list as it stood when the raise began). Main thread only.
-#include "engine/Core/Multicast.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 
 namespace Quorrel::Extensions::Animation {
 

@@ -5,8 +5,8 @@
 // caller; main thread.
 #include <functional>
 
-#include "engine/Core/KeyCurve.h"
-#include "engine/Core/Vector3.h"
+#include "engine/Maths/KeyCurve.h"
+#include "engine/Maths/Vector3.h"
 
 namespace Quorrel::Extensions::Animation {
 

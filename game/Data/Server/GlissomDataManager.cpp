@@ -1,7 +1,7 @@
 #include "game/Data/Server/GlissomDataManager.h"
 
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Signals/Delegate.h"
 
 namespace Glissom::Data::Server {
 

@@ -3,8 +3,8 @@
 // the save loop, the save document and the event bus, and notes the real (unscaled) time of its
 // creation and of the last save, heard from the save loop's pre-save event.
 #include "Gatewise/Persistence/IPersistenceManager.h"
-#include "engine/Core/Connection.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Signals/Connection.h"
 
 namespace Quorrel::Groundwell::Core::Events {
 class EventBus;

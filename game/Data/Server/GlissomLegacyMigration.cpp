@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomSaveRepairs.h"

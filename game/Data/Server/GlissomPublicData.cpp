@@ -1,6 +1,6 @@
 #include "game/Data/Server/GlissomPublicData.h"
 
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 
 namespace Glissom::Data::Server {

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "Groundwell/Core/GroundwellConstants.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"

@@ -14,9 +14,9 @@
 #include "Gatewise/FlowGraph/RepeatUntilSuccess.h"
 #include "Gatewise/FlowGraph/Selector.h"
 #include "Gatewise/FlowGraph/Sequence.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/Tasks/Awaiters.h"
 #include "tests/support/EngineTest.h"
 

@@ -14,7 +14,7 @@
 #include "Gatewise/FlowGraph/RepeatUntilSuccess.h"
 #include "Gatewise/FlowGraph/Selector.h"
 #include "Gatewise/FlowGraph/Sequence.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/CancelToken.h"
 #include "tests/support/EngineTest.h"

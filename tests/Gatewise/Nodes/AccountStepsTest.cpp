@@ -21,7 +21,7 @@
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/EventBus.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Delegate.h"
+#include "engine/Signals/Delegate.h"
 #include "platform-server/Constants.h"
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/ServerConstants.h"

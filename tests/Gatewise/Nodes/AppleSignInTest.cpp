@@ -14,7 +14,7 @@
 #include "Gatewise/Nodes/VerifyAppleLogin.h"
 #include "Gatewise/ServerData/AccountProvider.h"
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Text/ArgumentException.h"
 #include "platform-server/Constants.h"

@@ -11,7 +11,7 @@
 #include "Gatewise/ServerData/ServerVersionChecker.h"
 #include "Groundwell/Core/EventBus.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Delegate.h"
+#include "engine/Signals/Delegate.h"
 #include "platform-server/Constants.h"
 #include "platform-server/PlatformSettingsData.h"
 #include "platform-server/PlatformSettingsManager.h"

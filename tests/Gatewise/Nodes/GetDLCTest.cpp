@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "Gatewise/Core/DLCDataManager.h"
-#include "Gatewise/Core/DLCManager.h"
-#include "Gatewise/Core/EncryptionManager.h"
-#include "Gatewise/Core/LoginCoreView.h"
+#include "Gatewise/Core/Downloads/DLCDataManager.h"
+#include "Gatewise/Core/Downloads/DLCManager.h"
+#include "Gatewise/Core/Downloads/EncryptionManager.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
 #include "Gatewise/FlowGraph/ActionNode.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
 #include "Gatewise/Nodes/ShowDLCError.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Engine.h"
 #include "engine/Http/FakeHttpClient.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform-server/Constants.h"
 #include "platform-server/PlatformSettingsData.h"

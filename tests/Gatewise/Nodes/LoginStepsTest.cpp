@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Gatewise/Core/IDLCAssetLoader.h"
-#include "Gatewise/Core/ITechnicalErrorReporter.h"
-#include "Gatewise/Core/LoginCoreView.h"
-#include "Gatewise/Core/PrivacyStartupState.h"
+#include "Gatewise/Core/Downloads/IDLCAssetLoader.h"
+#include "Gatewise/Core/ErrorLogging/ITechnicalErrorReporter.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
+#include "Gatewise/Core/Privacy/PrivacyStartupState.h"
 #include "Gatewise/FlowGraph/ActionNode.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
 #include "Gatewise/Nodes/BaseNode.h"
@@ -18,7 +18,7 @@
 #include "Gatewise/Nodes/GetLocalTime.h"
 #include "Gatewise/Nodes/LoadAssets.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/OperationCanceledException.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Gatewise/Core/LoginCoreView.h"
-#include "Gatewise/Core/PrivacyStartupState.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
+#include "Gatewise/Core/Privacy/PrivacyStartupState.h"
 #include "Gatewise/FlowGraph/ActionNode.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
 #include "Gatewise/FlowGraph/Blackboard.h"
@@ -23,7 +23,7 @@
 #include "Gatewise/ServerData/GDPRConsentManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform-server/Constants.h"
 #include "platform-server/KeyChainManager.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Gatewise/ServerData/GDPRConsentManager.h"
-#include "Gatewise/Core/LoginCoreView.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
 #include "Gatewise/FlowGraph/ActionNode.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
 #include "Gatewise/FlowGraph/Sequence.h"
@@ -28,7 +28,7 @@
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Scene/SceneObject.h"

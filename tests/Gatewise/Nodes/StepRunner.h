@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "Gatewise/Core/LoginCoreView.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
 #include "Gatewise/FlowGraph/ActionNode.h"
 #include "Gatewise/FlowGraph/BehaviourTree.h"
 #include "Gatewise/FlowGraph/BehaviourTreeOwner.h"
-#include "engine/Core/Delegate.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 
 namespace test {
 

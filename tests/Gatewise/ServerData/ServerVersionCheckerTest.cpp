@@ -8,7 +8,7 @@
 #include <string>
 
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "platform-server/PlatformSettingsData.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "tests/support/EngineTest.h"

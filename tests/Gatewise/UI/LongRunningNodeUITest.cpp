@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Gatewise/Core/LoginCoreView.h"
+#include "Gatewise/Core/Host/LoginCoreView.h"
 #include "Gatewise/Nodes/BaseNode.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Presses an interface button as a finger would: a tap at the middle of its rectangle on the screen,
 // through the event system, over the next two frames.
-#include "engine/Core/Engine.h"
 #include "engine/Input/Input.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem/ScreenRects.h"

@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Core/Connection.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Connection.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

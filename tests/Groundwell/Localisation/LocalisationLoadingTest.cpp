@@ -6,8 +6,8 @@
 
 #include "Groundwell/Localisation/LocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Tasks/CancelToken.h"
 #include "tests/Groundwell/Localisation/LocalisationFixture.h"
 #include "tests/support/DlcFolder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Text/Culture.h"
 #include "engine/Text/FormatException.h"

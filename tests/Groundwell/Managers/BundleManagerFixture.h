@@ -7,8 +7,8 @@
 
 #include "Groundwell/Managers/AssetBundleManager.h"
 #include "Groundwell/Utilities/CoroutineUtility.h"
-#include "engine/Core/Engine.h"
 #include "engine/Http/FakeHttpClient.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/support/BundleFiles.h"

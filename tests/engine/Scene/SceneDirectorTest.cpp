@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Tasks/Task.h"
 #include "tests/support/EngineTest.h"
 

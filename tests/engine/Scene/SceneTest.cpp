@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Core/Quaternion.h"
+#include "engine/Maths/Quaternion.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 

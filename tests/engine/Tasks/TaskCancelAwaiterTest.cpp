@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "tests/support/EngineTest.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/CancelToken.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Time/DateTime.h"
 #include "engine/Time/TimeSpan.h"
 #include "tests/support/EngineTest.h"

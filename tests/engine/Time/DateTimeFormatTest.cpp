@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Text/Culture.h"
 #include "engine/Text/FormatException.h"
 #include "engine/Time/DateTime.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Text/ArgumentException.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
 #include "engine/Text/OverflowException.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Time/DeviceClock.h"
 #include "tests/support/EngineTest.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Text/Format.h"
 #include "engine/Time/DateTime.h"
 #include "engine/Time/DeviceClock.h"

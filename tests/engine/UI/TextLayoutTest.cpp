@@ -9,7 +9,7 @@
 #include "engine/Content/FontAsset.h"
 #include "engine/Content/FontMetrics.h"
 #include "engine/Content/LegacyFont.h"
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RichLabel.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

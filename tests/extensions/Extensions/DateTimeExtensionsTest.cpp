@@ -1,12 +1,12 @@
 #include "extensions/Extensions/DateTimeExtensions.h"
 
 #include <gtest/gtest.h>
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 
 #include <cstdint>
 #include <stdexcept>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
 #include "engine/Time/DeviceClock.h"
 #include "tests/support/EngineTest.h"

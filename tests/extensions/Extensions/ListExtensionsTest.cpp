@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Text/Culture.h"
 
 #include <list>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Vector2.h"
+#include "engine/Maths/Vector2.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

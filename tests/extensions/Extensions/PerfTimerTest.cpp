@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "extensions/Extensions/PerfStepTimer.h"
 #include "tests/support/EngineTest.h"
 

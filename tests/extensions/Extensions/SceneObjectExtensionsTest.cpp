@@ -2,7 +2,7 @@
 // absent references, the sibling sorter and the small value helpers.
 #include <gtest/gtest.h>
 
-#include "engine/Core/Connection.h"
+#include "engine/Signals/Connection.h"
 
 #include <memory>
 #include <vector>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/InvalidOperationException.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Time/DateTime.h"
 #include "extensions/Lists/ObservableListItemCount.h"
 #include "extensions/Lists/ObservableListKeyTime.h"

@@ -1,7 +1,7 @@
 #include "extensions/Lists/PriorityQueue.h"
 
 #include <gtest/gtest.h>
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "Gatewise/Core/GatewiseGlobalInstaller.h"
+#include "Gatewise/Core/Installers/GatewiseGlobalInstaller.h"
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Gatewise/Persistence/PersistenceManager.h"
 #include "Gatewise/ServerData/IAccountGDPRProvider.h"

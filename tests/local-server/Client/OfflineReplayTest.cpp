@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Http/HttpClient.h"
+#include "engine/Runtime/Engine.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/LocalServer.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Engine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Json/Value.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Text/ArgumentException.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"

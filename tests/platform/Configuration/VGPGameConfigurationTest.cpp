@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "Groundwell/Configuration/ConfigurationAssets.h"
-#include "engine/Core/InvalidOperationException.h"
 #include "engine/Json/Json.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "tests/support/EngineTest.h"
 

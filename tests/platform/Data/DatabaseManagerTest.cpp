@@ -11,7 +11,7 @@
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/DLC/EncryptionProvider.h"
 #include "Groundwell/Managers/AssetBundleManager.h"
-#include "engine/Core/Delegate.h"
+#include "engine/Signals/Delegate.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"

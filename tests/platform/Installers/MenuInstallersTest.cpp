@@ -2,9 +2,9 @@
 // installers that only give a menu its container.
 #include <gtest/gtest.h>
 
-#include "engine/Core/Ref.h"
 #include "engine/Injection/Container.h"
 #include "engine/Injection/InjectionException.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Installers/Menus/MenuDecorationViewInstaller.h"
 #include "platform/Installers/Menus/MenuFlowerPlacementViewInstaller.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Delegate.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/UI/Display.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"

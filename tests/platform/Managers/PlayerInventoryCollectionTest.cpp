@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Core/FlatMap.h"
-#include "engine/Core/Log.h"
+#include "engine/Collections/FlatMap.h"
+#include "engine/Logging/Log.h"
 #include "platform/Data/ScoreMilestoneGift.h"
 #include "platform/Data/SpeciesItem.h"
 #include "platform/Managers/MessagePost.h"

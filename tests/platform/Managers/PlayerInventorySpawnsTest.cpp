@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/FlatMap.h"
+#include "engine/Collections/FlatMap.h"
 #include "engine/Random/Rng.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
 

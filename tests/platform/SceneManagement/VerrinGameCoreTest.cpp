@@ -8,7 +8,7 @@
 
 #include "Groundwell/Core/GlobalEventType.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Core/Log.h"
+#include "engine/Logging/Log.h"
 #include "engine/Tasks/TaskScheduler.h"
 #include "platform/SceneManagement/BootStrapCore.h"
 #include "platform/SceneManagement/VerrinErrorDialogController.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Animation/Skeleton.h"
-#include "engine/Core/Quaternion.h"
+#include "engine/Maths/Quaternion.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/RoutineRunner.h"

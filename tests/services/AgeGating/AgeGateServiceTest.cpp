@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/Core/InvalidOperationException.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Text/ArgumentException.h"
 #include "services/AgeGating/AgeGatePolicy.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Core/Engine.h"
-#include "engine/Core/InvalidOperationException.h"
 #include "engine/Files/Prefs.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Text/ArgumentOutOfRangeException.h"
 #include "services/AgeGating/AgeGatePolicy.h"
 #include "services/AgeGating/AgeGatePolicyEvaluator.h"

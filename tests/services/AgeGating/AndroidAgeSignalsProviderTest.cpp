@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Core/Engine.h"
+#include "engine/Runtime/Engine.h"
 #include "services/AgeGating/AgeGatePolicy.h"
 #include "services/AgeGating/AgeGateService.h"
 #include "services/AgeGating/AgeSignalsBridge.h"

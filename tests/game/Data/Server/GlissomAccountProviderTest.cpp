@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Groundwell/Core/EventBus.h"
-#include "engine/Core/FlatMap.h"
-#include "engine/Core/SecureSettings.h"
+#include "engine/Collections/FlatMap.h"
 #include "engine/Files/Storage.h"
+#include "engine/Settings/SecureSettings.h"
 #include "platform-server/Constants.h"
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/ServerConstants.h"

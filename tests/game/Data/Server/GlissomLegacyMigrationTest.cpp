@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/FlatMap.h"
+#include "engine/Collections/FlatMap.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,0 +1,80 @@
+// The log's console echo and its file: the echo shows everything or only the problems, the file always
+// gets every entry (its stack too), is emptied when opened and closes when asked.
+#include "engine/Logging/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeOneOfEach(eng::Logger& log) {
+    log.write(eng::LogType::Log, "a step");
+    log.write(eng::LogType::Warning, "a warning");
+    log.write(eng::LogType::Error, "an error");
+    log.write(eng::LogType::Assert, "an assert");
+    log.write(eng::LogType::Exception, "an exception", nullptr, eng::LogOption::None, "  at somewhere");
+}
+
+const std::string Everything =
+    "[Log] a step\n[Warning] a warning\n[Error] an error\n[Assert] an assert\n[Exception] an exception\n";
+
+TEST(LogTest, TheConsoleShowsWhatItsFilterPassesAndTheFileEveryEntry) {
+    struct Case {
+        eng::EchoFilter filter;
+        std::string console;
+    };
+    const Case cases[] = {
+        {eng::EchoFilter::Everything, Everything},
+        {eng::EchoFilter::Problems,
+         "[Warning] a warning\n[Error] an error\n[Assert] an assert\n[Exception] an exception\n"},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        const auto file = folder.path() / "run.log";
+        eng::Logger log;
+        log.setEchoFilter(c.filter);
+        ASSERT_TRUE(log.setLogFile(file.string()));
+        testing::internal::CaptureStderr();
+        writeOneOfEach(log);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.console);
+        // Flushed line by line: readable while the log is still open.
+        EXPECT_EQ(readAll(file), Everything + "  at somewhere\n");
+    }
+}
+
+TEST(LogTest, TheFileStartsEmptyEachTimeItIsOpenedAndTakesNothingOnceClosed) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "run.log";
+    folder.put("run.log", "the last run's log\n");
+    eng::Logger log;
+    log.setEchoToStderr(false);
+    ASSERT_TRUE(log.setLogFile(file.string()));
+    log.write(eng::LogType::Log, "first");
+    ASSERT_TRUE(log.setLogFile(""));
+    log.write(eng::LogType::Log, "after closing");
+    EXPECT_EQ(readAll(file), "[Log] first\n");
+}
+
+TEST(LogTest, AFileThatCannotBeOpenedIsRefusedAndTheLogGoesOn) {
+    test::TempFolder folder;
+    eng::Logger log;
+    log.setEchoToStderr(false);
+    log.setCapture(true);
+    EXPECT_FALSE(log.setLogFile((folder.path() / "missing" / "run.log").string()));
+    log.write(eng::LogType::Log, "still logged");
+    EXPECT_TRUE(log.contains("still logged"));
+}
+
+}  // namespace
