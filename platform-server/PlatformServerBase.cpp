@@ -532,7 +532,8 @@ void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount, s
 }
 
 void PlatformServerBase::InitialiseHCBalance(const std::string& source, std::int32_t start_balance,
-                                             HCTransactionDelegate callback, const std::string& idempotency_key) {
+                                             HCTransactionDelegate callback,
+                                             const std::string& idempotency_key) {
     Stagehold::AddHC record;
     record.source = source;
     record.amount = start_balance;
@@ -594,18 +595,37 @@ void PlatformServerBase::PostHC(const std::string& endpointKey, const std::strin
     });
 }
 
+std::string PlatformServerBase::LoggedInUserId() const {
+    if (!CacheFileExists("LOGIN_DATA")) return std::string();
+    std::optional<std::string> text = ReadCacheText("LOGIN_DATA");
+    std::optional<eng::json::Value> tree = text ? eng::json::Value::parse(*text) : std::nullopt;
+    if (!tree || !tree->isObject()) return std::string();
+    const eng::json::Value* account = tree->find("userAccount");
+    const eng::json::Value* id =
+        account != nullptr && account->isObject() ? account->find("user_id") : nullptr;
+    if (id == nullptr) return std::string();
+    return id->isString() ? *id->asString() : id->dump();
+}
+
+bool PlatformServerBase::LedgerBookedFor(const std::string& userId) const {
+    if (!CacheFileExists("HC_BOOKED")) return false;
+    return ReadCacheText("HC_BOOKED") == userId;
+}
+
 void PlatformServerBase::NoteLedgerBooked() const {
-    if (CacheFileExists("HC_BOOKED")) return;
+    const std::string userId = LoggedInUserId();
+    if (LedgerBookedFor(userId)) return;
     try {
-        WriteCacheText("HC_BOOKED", "1");
+        WriteCacheText("HC_BOOKED", userId);
     } catch (const std::exception& e) {
         // Without it a later offline start may queue the balance again; nothing else is lost.
-        eng::logWarning(std::string("PlatformServer: the ledger's booking marker was not written: ") + e.what());
+        eng::logWarning(std::string("PlatformServer: the ledger's booking marker was not written: ") +
+                        e.what());
     }
 }
 
 bool PlatformServerBase::InitialBalanceKnown() const {
-    return CacheFileExists("HC_BOOKED") ||
+    return LedgerBookedFor(LoggedInUserId()) ||
            !OfflineQueueFile(Constants::CacheFileNames().at("INIT_HC")).Records().empty();
 }
 

@@ -79,7 +79,8 @@ public:
     void GetSettings(ProcessJsonDelegate callback) override;
 
     void InitialiseHCBalance(const std::string& source, std::int32_t start_balance,
-                             HCTransactionDelegate callback, const std::string& idempotency_key = {}) override;
+                             HCTransactionDelegate callback,
+                             const std::string& idempotency_key = {}) override;
 
     void Login(const std::string& deviceId, const std::optional<std::string>& userId,
                const std::optional<std::string>& storeUserId, std::int32_t socialType,
@@ -171,9 +172,13 @@ private:
     // answer is noted as the ledger's first booking (NoteLedgerBooked).
     void PostHC(const std::string& endpointKey, const std::string& body, const std::string& idempotencyKey,
                 HCTransactionDelegate callback);
-    // The marker file "HC_BOOKED" says this player's ledger on the server holds a booking, so a queued
-    // initial balance would be added to it a second time; it goes with the other cache files on logout.
+    // The marker file "HC_BOOKED" names the player (by the user id of the cached login) whose ledger
+    // on the server holds a booking, so a queued initial balance would be added to it a second time;
+    // it goes with the other cache files on logout.
     void NoteLedgerBooked() const;
+    bool LedgerBookedFor(const std::string& userId) const;
+    // The user id of the cached login answer; empty without one.
+    std::string LoggedInUserId() const;
     // Whether an offline initial balance would double the server's ledger: one is queued already, or
     // the ledger holds a booking.
     bool InitialBalanceKnown() const;

@@ -26,7 +26,8 @@ AddHC::AddHC(std::string source, std::int32_t amount, std::int64_t lastTransacti
 
 void AddHC::DoExecute() {
     if (_hasLastTransaction) {
-        Server().AddHC(_source, _amount, _lastTransaction, ResponseHandler<HCTransactionData>(), _idempotencyKey);
+        Server().AddHC(_source, _amount, _lastTransaction, ResponseHandler<HCTransactionData>(),
+                       _idempotencyKey);
     } else {
         Server().AddHC(_source, _amount, ResponseHandler<HCTransactionData>(), _idempotencyKey);
     }

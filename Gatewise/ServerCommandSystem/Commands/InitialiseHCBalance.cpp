@@ -17,7 +17,8 @@ InitialiseHCBalance::InitialiseHCBalance(std::string source, std::int32_t startB
       _startBalance(startBalance) {}
 
 void InitialiseHCBalance::DoExecute() {
-    Server().InitialiseHCBalance(_source, _startBalance, ResponseHandler<HCTransactionData>(), _idempotencyKey);
+    Server().InitialiseHCBalance(_source, _startBalance, ResponseHandler<HCTransactionData>(),
+                                 _idempotencyKey);
 }
 
 }  // namespace Stagehold::ServerCommands

@@ -29,7 +29,8 @@ SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, std
 
 void SpendHC::DoExecute() {
     if (_hasLastTransaction) {
-        Server().SpendHC(_item, _cost, _quantity, _lastTransaction, ResponseHandler<HCTransactionData>(), _idempotencyKey);
+        Server().SpendHC(_item, _cost, _quantity, _lastTransaction, ResponseHandler<HCTransactionData>(),
+                         _idempotencyKey);
     } else {
         Server().SpendHC(_item, _cost, _quantity, ResponseHandler<HCTransactionData>(), _idempotencyKey);
     }

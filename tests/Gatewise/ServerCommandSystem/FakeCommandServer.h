@@ -55,8 +55,8 @@ public:
     void GetSettings(ProcessJsonDelegate callback) override {
         answer<Stagehold::JsonData>("GetSettings", std::move(callback));
     }
-    void AddHC(const std::string& source, std::int32_t amount, std::int64_t last, HCTransactionDelegate callback,
-               const std::string& key = {}) override {
+    void AddHC(const std::string& source, std::int32_t amount, std::int64_t last,
+               HCTransactionDelegate callback, const std::string& key = {}) override {
         keys.push_back(key);
         answer<Stagehold::HCTransactionData>(
             "AddHC " + source + " " + std::to_string(amount) + " last " + std::to_string(last),
@@ -68,8 +68,8 @@ public:
         answer<Stagehold::HCTransactionData>("AddHC " + source + " " + std::to_string(amount),
                                              std::move(callback));
     }
-    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, HCTransactionDelegate callback,
-                 const std::string& key = {}) override {
+    void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
+                 HCTransactionDelegate callback, const std::string& key = {}) override {
         keys.push_back(key);
         answer<Stagehold::HCTransactionData>(
             "SpendHC " + item + " " + std::to_string(cost) + " " + std::to_string(quantity),
@@ -82,11 +82,11 @@ public:
                                                  std::to_string(quantity) + " last " + std::to_string(last),
                                              std::move(callback));
     }
-    void InitialiseHCBalance(const std::string& source, std::int32_t startBalance, HCTransactionDelegate callback,
-                             const std::string& key = {}) override {
+    void InitialiseHCBalance(const std::string& source, std::int32_t startBalance,
+                             HCTransactionDelegate callback, const std::string& key = {}) override {
         keys.push_back(key);
-        answer<Stagehold::HCTransactionData>("InitialiseHCBalance " + source + " " + std::to_string(startBalance),
-                                             std::move(callback));
+        answer<Stagehold::HCTransactionData>(
+            "InitialiseHCBalance " + source + " " + std::to_string(startBalance), std::move(callback));
     }
     void SubcribeToNewsletter(const std::string& email, const std::string& lang,
                               SubscriptionDelegate callback) override {

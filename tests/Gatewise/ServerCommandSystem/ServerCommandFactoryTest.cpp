@@ -78,7 +78,8 @@ protected:
             [this](glissom::server::ServerStore& store) { return store.ledger(userId); });
     }
     bool currencyQueued() {
-        return cache.IsFilePresent("SPEND_HC") || cache.IsFilePresent("INIT_HC") || cache.IsFilePresent("ADD_HC");
+        return cache.IsFilePresent("SPEND_HC") || cache.IsFilePresent("INIT_HC") ||
+               cache.IsFilePresent("ADD_HC");
     }
 
     std::int64_t userId = 0;  // of the last login
@@ -302,7 +303,8 @@ TEST_F(ServerCommandFactoryTest, ACurrencyChangeWhoseAnswerIsLostIsBookedOnceAcr
     };
     const std::vector<Case> cases = {
         {"initial balance", api + "initialise",
-         [&] { return factory->InitialiseHCBalance("GameStart::InitialiseBalance", 40, nullptr, nullptr); }, 40},
+         [&] { return factory->InitialiseHCBalance("GameStart::InitialiseBalance", 40, nullptr, nullptr); },
+         40},
         {"earning", api + "earn", [&] { return factory->AddHC("quest", 10, nullptr, nullptr); }, 10},
         {"earning after a transaction", api + "earn",
          [&] { return factory->AddHC("chest", 7, 1, nullptr, nullptr); }, 7},
@@ -323,7 +325,9 @@ TEST_F(ServerCommandFactoryTest, ACurrencyChangeWhoseAnswerIsLostIsBookedOnceAcr
             command->Execute();
             if (retryOffline) {
                 ASSERT_TRUE(engine.runUntil(
-                    [&] { return command->Status() == ServerCommandStatus::RetrySilent || command->IsComplete(); },
+                    [&] {
+                        return command->Status() == ServerCommandStatus::RetrySilent || command->IsComplete();
+                    },
                     100000, 10.0));
                 Stagehold::ServerUtils::NetworkReachable() = false;
                 client->GoOffline();
