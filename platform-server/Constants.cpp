@@ -141,7 +141,7 @@ const std::map<std::string, std::string>& Constants::CacheFileNames() {
             {"JSON_DATA", "jsonData"}, {"SETTINGS", "settings"},  {"LOGIN_DATA", "loginData"},
             {"USER_DATA", "userData"}, {"SPEND_HC", "spendHC"},   {"ADD_HC", "addHC"},
             {"INIT_HC", "initHC"},     {"MARK_READ", "markRead"}, {"MARK_LIST_READ", "markListRead"},
-            {"ERROR_LOG", "errorLog"},
+            {"ERROR_LOG", "errorLog"}, {"HC_BOOKED", "hcBooked"},
         };
         for (const auto& [key, type] : hashed) s.cacheFileNames[key] = HashedFileName(type);
         std::string backup = s.cacheFileNames["USER_DATA"];

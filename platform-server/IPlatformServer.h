@@ -80,13 +80,18 @@ public:
     virtual void EraseAccountData(ProcessJsonDelegate callback) = 0;
 
     // Earnings, spends and the initial balance are queued while offline and answered OFFLINE_OK.
+    // idempotency_key names one logical change: sent online as the "Idempotency-Key" header and kept as
+    // the queued record's id offline, so every try of the same change is booked once. Empty: a fresh
+    // id for the queued record, no header online.
     virtual void AddHC(const std::string& source, std::int32_t amount, std::int64_t last_transaction,
-                       HCTransactionDelegate callback) = 0;
-    virtual void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) = 0;
+                       HCTransactionDelegate callback, const std::string& idempotency_key = {}) = 0;
+    virtual void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback,
+                       const std::string& idempotency_key = {}) = 0;
     virtual void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                         HCTransactionDelegate callback) = 0;
+                         HCTransactionDelegate callback, const std::string& idempotency_key = {}) = 0;
     virtual void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                         std::int64_t last_transaction, HCTransactionDelegate callback) = 0;
+                         std::int64_t last_transaction, HCTransactionDelegate callback,
+                         const std::string& idempotency_key = {}) = 0;
 
     virtual void CheckMailbox(ProcessMailboxDelegate callback) = 0;
     // mailBody: the JSON text of an OutMailItem, sent unchanged.
@@ -102,8 +107,11 @@ public:
     // The one call that writes the settings cache; sends no credentials.
     virtual void GetSettings(ProcessJsonDelegate callback) = 0;
 
+    // Offline, at most one initial balance waits in its queue, and none is queued once this player's
+    // ledger is known to hold a booking: the queued one is replayed as an earning.
     virtual void InitialiseHCBalance(const std::string& source, std::int32_t start_balance,
-                                     HCTransactionDelegate callback) = 0;
+                                     HCTransactionDelegate callback,
+                                     const std::string& idempotency_key = {}) = 0;
 
     virtual void Login(const std::string& deviceId, const std::optional<std::string>& userId,
                        const std::optional<std::string>& storeUserId, std::int32_t socialType,

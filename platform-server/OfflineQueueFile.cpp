@@ -104,7 +104,7 @@ bool OfflineQueueFile::Write(const std::vector<eng::json::Value>& records) const
     return true;
 }
 
-bool OfflineQueueFile::Append(const IEnqueable& record) const {
+bool OfflineQueueFile::Append(const IEnqueable& record, const std::string& id) const {
     // The record as its own list gives its members in their order; the id follows them.
     std::optional<eng::json::Value> fresh = eng::json::Value::parse(record.CreateNewList());
     if (!fresh || fresh->size() != 1 || !(*fresh)[0].isObject()) {
@@ -112,7 +112,7 @@ bool OfflineQueueFile::Append(const IEnqueable& record) const {
         return false;
     }
     eng::json::Value entry = std::move((*fresh)[0]);
-    entry.set(IdKey, NewId());
+    entry.set(IdKey, id.empty() ? NewId() : id);
 
     std::optional<Contents> contents = Exists() ? Read() : std::nullopt;
     std::vector<eng::json::Value> records;

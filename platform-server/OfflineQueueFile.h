@@ -27,9 +27,9 @@ public:
     explicit OfflineQueueFile(std::string fileName);
 
     bool Exists() const;
-    // Appends the record with a fresh id; false (logged) when the file could not be written, so the
-    // record is not queued.
-    bool Append(const IEnqueable& record) const;
+    // Appends the record with the id given (the caller's name for the change) or, when it is empty, a
+    // fresh one; false (logged) when the file could not be written, so the record is not queued.
+    bool Append(const IEnqueable& record, const std::string& id = {}) const;
     // The records; an empty list when the file is missing or was moved aside.
     std::vector<eng::json::Value> Records() const;
     // The records for a replay, each with its id: records without one get theirs now and the file is

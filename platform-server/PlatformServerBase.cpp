@@ -67,6 +67,8 @@ std::string trim(const std::string& text) {
 
 // The replay's order.
 const char* const kQueues[] = {"SPEND_HC", "INIT_HC", "ADD_HC", "MARK_READ", "MARK_LIST_READ", "ERROR_LOG"};
+// The first ones hold currency changes.
+constexpr std::size_t kCurrencyQueues = 3;
 
 }  // namespace
 
@@ -483,61 +485,69 @@ void PlatformServerBase::Post(const std::string& endpointKey, const std::string&
 // ---- Queued calls ----
 
 void PlatformServerBase::SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                                 HCTransactionDelegate callback) {
+                                 HCTransactionDelegate callback, const std::string& idempotency_key) {
     Stagehold::SpendHC record;
     record.item = item;
     record.cost = -cost;
     record.quantity = quantity;
     if (!TryOnline()) {
-        const bool queued = Queue(record, "SPEND_HC");
+        const bool queued = Queue(record, "SPEND_HC", idempotency_key);
         return answerOffline<HCTransactionData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
-    PostSpendHC(record, std::move(callback));
+    PostHC("SPEND_HC", eng::json::toJson(record), idempotency_key, std::move(callback));
 }
 
 void PlatformServerBase::SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                                 std::int64_t last_transaction, HCTransactionDelegate callback) {
-    if (!TryOnline()) return SpendHC(item, cost, quantity, std::move(callback));
+                                 std::int64_t last_transaction, HCTransactionDelegate callback,
+                                 const std::string& idempotency_key) {
+    if (!TryOnline()) return SpendHC(item, cost, quantity, std::move(callback), idempotency_key);
     Stagehold::SpendHC record;
     record.item = item;
     record.cost = -cost;
     record.quantity = quantity;
     record.last_transaction = last_transaction;
-    PostSpendHC(record, std::move(callback));
+    PostHC("SPEND_HC", eng::json::toJson(record), idempotency_key, std::move(callback));
 }
 
-void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount,
-                               HCTransactionDelegate callback) {
+void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback,
+                               const std::string& idempotency_key) {
     Stagehold::AddHC record;
     record.source = source;
     record.amount = amount;
     if (!TryOnline()) {
-        const bool queued = Queue(record, "ADD_HC");
+        const bool queued = Queue(record, "ADD_HC", idempotency_key);
         return answerOffline<HCTransactionData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
-    PostAddHCJson(record, "ADD_HC", std::move(callback));
+    PostHC("ADD_HC", eng::json::toJson(record), idempotency_key, std::move(callback));
 }
 
 void PlatformServerBase::AddHC(const std::string& source, std::int32_t amount, std::int64_t last_transaction,
-                               HCTransactionDelegate callback) {
-    if (!TryOnline()) return AddHC(source, amount, std::move(callback));
+                               HCTransactionDelegate callback, const std::string& idempotency_key) {
+    if (!TryOnline()) return AddHC(source, amount, std::move(callback), idempotency_key);
     Stagehold::AddHC record;
     record.source = source;
     record.amount = amount;
     record.last_transaction = last_transaction;
-    PostAddHCJson(record, "ADD_HC", std::move(callback));
+    PostHC("ADD_HC", eng::json::toJson(record), idempotency_key, std::move(callback));
 }
 
 void PlatformServerBase::InitialiseHCBalance(const std::string& source, std::int32_t start_balance,
-                                             HCTransactionDelegate callback) {
+                                             HCTransactionDelegate callback,
+                                             const std::string& idempotency_key) {
     Stagehold::AddHC record;
     record.source = source;
     record.amount = start_balance;
     if (!TryOnline()) {
-        const bool queued = Queue(record, "INIT_HC");
+        // The queued balance is replayed as an earning, which the server does not ignore the way it
+        // ignores a second initialisation: every game start would add the whole balance again.
+        if (InitialBalanceKnown()) {
+            eng::logInfo("PlatformServer: the initial balance is queued or booked already; not queued again");
+            return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
+        }
+        const bool queued = Queue(record, "INIT_HC", idempotency_key);
         return answerOffline<HCTransactionData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
-    PostAddHCJson(record, "INIT_HC", std::move(callback));
+    PostHC("INIT_HC", eng::json::toJson(record), idempotency_key, std::move(callback));
 }
 
 void PlatformServerBase::MarkAsRead(std::int32_t id, EmptyDataDelegate callback) {
@@ -570,13 +580,53 @@ void PlatformServerBase::LogError(const ErrorLog& log) {
     PostErrorLog(log);
 }
 
-void PlatformServerBase::PostSpendHC(const Stagehold::SpendHC& data, HCTransactionDelegate callback) {
-    Post("SPEND_HC", eng::json::toJson(data), answerWith<HCTransactionData>(std::move(callback)));
+void PlatformServerBase::PostHC(const std::string& endpointKey, const std::string& body,
+                                const std::string& idempotencyKey, HCTransactionDelegate callback) {
+    RequestHandler handler(Url(endpointKey));
+    _serverCredentials->ApplyCredentials(handler, true, true);
+    if (!idempotencyKey.empty()) handler.SetHeader("Idempotency-Key", idempotencyKey);
+    handler.PostJson(body, [self = _self, answer = answerWith<HCTransactionData>(std::move(callback))](
+                               const eng::HttpResponse& response) {
+        PlatformServerBase* server = *self;
+        if (server != nullptr && ReplayAnswer::Of(response) == ReplayAnswer::Outcome::Booked) {
+            server->NoteLedgerBooked();
+        }
+        answer(response);
+    });
 }
 
-void PlatformServerBase::PostAddHCJson(const Stagehold::AddHC& data, const std::string& urlEndpoint,
-                                       HCTransactionDelegate callback) {
-    Post(urlEndpoint, eng::json::toJson(data), answerWith<HCTransactionData>(std::move(callback)));
+std::string PlatformServerBase::LoggedInUserId() const {
+    if (!CacheFileExists("LOGIN_DATA")) return std::string();
+    std::optional<std::string> text = ReadCacheText("LOGIN_DATA");
+    std::optional<eng::json::Value> tree = text ? eng::json::Value::parse(*text) : std::nullopt;
+    if (!tree || !tree->isObject()) return std::string();
+    const eng::json::Value* account = tree->find("userAccount");
+    const eng::json::Value* id =
+        account != nullptr && account->isObject() ? account->find("user_id") : nullptr;
+    if (id == nullptr) return std::string();
+    return id->isString() ? *id->asString() : id->dump();
+}
+
+bool PlatformServerBase::LedgerBookedFor(const std::string& userId) const {
+    if (!CacheFileExists("HC_BOOKED")) return false;
+    return ReadCacheText("HC_BOOKED") == userId;
+}
+
+void PlatformServerBase::NoteLedgerBooked() const {
+    const std::string userId = LoggedInUserId();
+    if (LedgerBookedFor(userId)) return;
+    try {
+        WriteCacheText("HC_BOOKED", userId);
+    } catch (const std::exception& e) {
+        // Without it a later offline start may queue the balance again; nothing else is lost.
+        eng::logWarning(std::string("PlatformServer: the ledger's booking marker was not written: ") +
+                        e.what());
+    }
+}
+
+bool PlatformServerBase::InitialBalanceKnown() const {
+    return LedgerBookedFor(LoggedInUserId()) ||
+           !OfflineQueueFile(Constants::CacheFileNames().at("INIT_HC")).Records().empty();
 }
 
 void PlatformServerBase::PostMarkAsRead(std::int32_t id, EmptyDataDelegate callback) {
@@ -597,8 +647,9 @@ void PlatformServerBase::PostErrorLog(const ErrorLog& log) {
                      [](const eng::HttpResponse&) { eng::logInfo("PostErrorLog response received"); });
 }
 
-bool PlatformServerBase::Queue(const IEnqueable& enqueable, const std::string& fileType) {
-    return OfflineQueueFile(Constants::CacheFileNames().at(fileType)).Append(enqueable);
+bool PlatformServerBase::Queue(const IEnqueable& enqueable, const std::string& fileType,
+                               const std::string& id) {
+    return OfflineQueueFile(Constants::CacheFileNames().at(fileType)).Append(enqueable, id);
 }
 
 void PlatformServerBase::HandleOnWentOnline() {
@@ -718,6 +769,8 @@ void PlatformServerBase::OnReplayAnswer(std::uint64_t generation, const eng::Htt
     if (outcome == ReplayAnswer::Outcome::Refused) {
         eng::logError("PlatformServer: the server refused a queued " + fileType + " record (" + why +
                       "); it is dropped");
+    } else if (replay.queue < kCurrencyQueues) {
+        NoteLedgerBooked();
     }
     replay.answered.insert(OfflineQueueFile::IdOf(replay.records[replay.next]));
     ++replay.next;

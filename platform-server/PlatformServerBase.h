@@ -58,12 +58,14 @@ public:
     void EraseAccountData(ProcessJsonDelegate callback) override;
 
     void AddHC(const std::string& source, std::int32_t amount, std::int64_t last_transaction,
-               HCTransactionDelegate callback) override;
-    void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) override;
+               HCTransactionDelegate callback, const std::string& idempotency_key = {}) override;
+    void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback,
+               const std::string& idempotency_key = {}) override;
     void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                 HCTransactionDelegate callback) override;
+                 HCTransactionDelegate callback, const std::string& idempotency_key = {}) override;
     void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                 std::int64_t last_transaction, HCTransactionDelegate callback) override;
+                 std::int64_t last_transaction, HCTransactionDelegate callback,
+                 const std::string& idempotency_key = {}) override;
 
     void CheckMailbox(ProcessMailboxDelegate callback) override;
     void CreateMail(const std::string& mailBody, EmptyDataDelegate callback) override;
@@ -77,7 +79,8 @@ public:
     void GetSettings(ProcessJsonDelegate callback) override;
 
     void InitialiseHCBalance(const std::string& source, std::int32_t start_balance,
-                             HCTransactionDelegate callback) override;
+                             HCTransactionDelegate callback,
+                             const std::string& idempotency_key = {}) override;
 
     void Login(const std::string& deviceId, const std::optional<std::string>& userId,
                const std::optional<std::string>& storeUserId, std::int32_t socialType,
@@ -165,14 +168,26 @@ private:
     void RequireAuthBase() const;
     void AddOAuthAuthHeader(RequestHandler& handler);
 
-    void PostSpendHC(const Stagehold::SpendHC& data, HCTransactionDelegate callback);
-    void PostAddHCJson(const Stagehold::AddHC& data, const std::string& urlEndpoint,
-                       HCTransactionDelegate callback);
+    // A currency change online; the key, when given, goes as the "Idempotency-Key" header. A booked
+    // answer is noted as the ledger's first booking (NoteLedgerBooked).
+    void PostHC(const std::string& endpointKey, const std::string& body, const std::string& idempotencyKey,
+                HCTransactionDelegate callback);
+    // The marker file "HC_BOOKED" names the player (by the user id of the cached login) whose ledger
+    // on the server holds a booking, so a queued initial balance would be added to it a second time;
+    // it goes with the other cache files on logout.
+    void NoteLedgerBooked() const;
+    bool LedgerBookedFor(const std::string& userId) const;
+    // The user id of the cached login answer; empty without one.
+    std::string LoggedInUserId() const;
+    // Whether an offline initial balance would double the server's ledger: one is queued already, or
+    // the ledger holds a booking.
+    bool InitialBalanceKnown() const;
     void PostMarkAsRead(std::int32_t id, EmptyDataDelegate callback);
     void PostMarkListAsRead(const std::vector<std::int32_t>& ids, EmptyDataDelegate callback);
     void PostErrorLog(const ErrorLog& log);
     // False (logged) when the queue file could not be written: the change is not queued.
-    bool Queue(const IEnqueable& enqueable, const std::string& fileType);
+    // id: the record's id; empty makes a fresh one.
+    bool Queue(const IEnqueable& enqueable, const std::string& fileType, const std::string& id = {});
     void HandleOnWentOnline();
     // The replay posts the queued records one at a time, queue by queue in the fixed order, each with
     // its id as the "Idempotency-Key" header. Each queue file is read once; the records the server

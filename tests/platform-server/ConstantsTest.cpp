@@ -106,7 +106,7 @@ TEST_F(ConstantsTables, CacheNamesAreTheMd5OfTheDeviceIdAndKey) {
     EXPECT_EQ(names.at("BACKUP_SAVE"), a.substr(0, a.size() - 5) + "_backup.save");
     EXPECT_EQ(names.at("PRIOR_SAVE"), "/save.performed");
     EXPECT_EQ(names.at("OFFLINE"), "/offline.save");
-    EXPECT_EQ(names.size(), 13u);
+    EXPECT_EQ(names.size(), 14u);
 
     Constants::_uniqueIdentifierOverride() = "device-B";
     EXPECT_NE(Constants::HashedFileName("userData"), a);

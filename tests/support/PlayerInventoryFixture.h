@@ -98,23 +98,24 @@ public:
         for (auto& callback : held) reply(callback);
     }
 
-    void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) override {
+    void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback,
+               const std::string& = {}) override {
         answer({"add", source, amount, 0}, callback);
     }
-    void AddHC(const std::string& source, std::int32_t amount, std::int64_t,
-               HCTransactionDelegate callback) override {
+    void AddHC(const std::string& source, std::int32_t amount, std::int64_t, HCTransactionDelegate callback,
+               const std::string& = {}) override {
         answer({"add", source, amount, 0}, callback);
     }
     void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                 HCTransactionDelegate callback) override {
+                 HCTransactionDelegate callback, const std::string& = {}) override {
         answer({"spend", item, cost, quantity}, callback);
     }
     void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int64_t,
-                 HCTransactionDelegate callback) override {
+                 HCTransactionDelegate callback, const std::string& = {}) override {
         answer({"spend", item, cost, quantity}, callback);
     }
-    void InitialiseHCBalance(const std::string& source, std::int32_t balance,
-                             HCTransactionDelegate callback) override {
+    void InitialiseHCBalance(const std::string& source, std::int32_t balance, HCTransactionDelegate callback,
+                             const std::string& = {}) override {
         answer({"init", source, balance, 0}, callback);
     }
 

@@ -24,11 +24,13 @@ public:
     void GetAccounts(GetAccountsDelegate) override {}
     void AddAccount(const UserAccountStruct&, EmptyDataDelegate) override {}
     void EraseAccountData(ProcessJsonDelegate) override {}
-    void AddHC(const std::string&, std::int32_t, std::int64_t, HCTransactionDelegate) override {}
-    void AddHC(const std::string&, std::int32_t, HCTransactionDelegate) override {}
-    void SpendHC(const std::string&, std::int32_t, std::int32_t, HCTransactionDelegate) override {}
-    void SpendHC(const std::string&, std::int32_t, std::int32_t, std::int64_t,
-                 HCTransactionDelegate) override {}
+    void AddHC(const std::string&, std::int32_t, std::int64_t, HCTransactionDelegate,
+               const std::string& = {}) override {}
+    void AddHC(const std::string&, std::int32_t, HCTransactionDelegate, const std::string& = {}) override {}
+    void SpendHC(const std::string&, std::int32_t, std::int32_t, HCTransactionDelegate,
+                 const std::string& = {}) override {}
+    void SpendHC(const std::string&, std::int32_t, std::int32_t, std::int64_t, HCTransactionDelegate,
+                 const std::string& = {}) override {}
     void CheckMailbox(ProcessMailboxDelegate) override {}
     void CreateMail(const std::string&, EmptyDataDelegate) override {}
     void MarkAsRead(std::int32_t, EmptyDataDelegate) override {}
@@ -38,7 +40,8 @@ public:
     void CouponRedeem(const std::string&, EmptyDataDelegate) override {}
     void GetSession(SessionDelegate) override {}
     void GetSettings(ProcessJsonDelegate) override {}
-    void InitialiseHCBalance(const std::string&, std::int32_t, HCTransactionDelegate) override {}
+    void InitialiseHCBalance(const std::string&, std::int32_t, HCTransactionDelegate,
+                             const std::string& = {}) override {}
     void Login(const std::string&, const std::optional<std::string>&, const std::optional<std::string>&,
                std::int32_t, const std::optional<std::string>&, const std::optional<std::string>&,
                const std::optional<std::string>&, ProcessLoginDelegate) override {}

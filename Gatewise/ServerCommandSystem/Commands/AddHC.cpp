@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "platform-server/IPlatformServer.h"
+#include "platform-server/OfflineQueueFile.h"
 
 namespace Stagehold::ServerCommands {
 
 AddHC::AddHC(std::string source, std::int32_t amount, CommandCallback onSuccess, CommandCallback onFail,
              IPlatformServer& platformServer, const BuildConfiguration& buildConfiguration)
     : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),
+      _idempotencyKey(OfflineQueueFile::NewId()),
       _source(std::move(source)),
       _amount(amount) {}
 
@@ -16,6 +18,7 @@ AddHC::AddHC(std::string source, std::int32_t amount, std::int64_t lastTransacti
              CommandCallback onFail, IPlatformServer& platformServer,
              const BuildConfiguration& buildConfiguration)
     : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),
+      _idempotencyKey(OfflineQueueFile::NewId()),
       _source(std::move(source)),
       _amount(amount),
       _lastTransaction(lastTransaction),
@@ -23,9 +26,10 @@ AddHC::AddHC(std::string source, std::int32_t amount, std::int64_t lastTransacti
 
 void AddHC::DoExecute() {
     if (_hasLastTransaction) {
-        Server().AddHC(_source, _amount, _lastTransaction, ResponseHandler<HCTransactionData>());
+        Server().AddHC(_source, _amount, _lastTransaction, ResponseHandler<HCTransactionData>(),
+                       _idempotencyKey);
     } else {
-        Server().AddHC(_source, _amount, ResponseHandler<HCTransactionData>());
+        Server().AddHC(_source, _amount, ResponseHandler<HCTransactionData>(), _idempotencyKey);
     }
 }
 

@@ -20,11 +20,14 @@ public:
     std::int32_t Amount() const { return _amount; }
     std::int64_t LastTransaction() const { return _lastTransaction; }
     bool HasLastTransaction() const { return _hasLastTransaction; }
+    // Names this change on every try (online header, queued record id), so the server books it once.
+    const std::string& IdempotencyKey() const { return _idempotencyKey; }
 
 protected:
     void DoExecute() override;
 
 private:
+    std::string _idempotencyKey;  // made with the command, kept across its retries
     std::string _source;
     std::int32_t _amount;
     std::int64_t _lastTransaction = 0;

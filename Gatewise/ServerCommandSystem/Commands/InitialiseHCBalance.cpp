@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform-server/IPlatformServer.h"
+#include "platform-server/OfflineQueueFile.h"
 
 namespace Stagehold::ServerCommands {
 
@@ -11,11 +12,13 @@ InitialiseHCBalance::InitialiseHCBalance(std::string source, std::int32_t startB
                                          IPlatformServer& platformServer,
                                          const BuildConfiguration& buildConfiguration)
     : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),
+      _idempotencyKey(OfflineQueueFile::NewId()),
       _source(std::move(source)),
       _startBalance(startBalance) {}
 
 void InitialiseHCBalance::DoExecute() {
-    Server().InitialiseHCBalance(_source, _startBalance, ResponseHandler<HCTransactionData>());
+    Server().InitialiseHCBalance(_source, _startBalance, ResponseHandler<HCTransactionData>(),
+                                 _idempotencyKey);
 }
 
 }  // namespace Stagehold::ServerCommands

@@ -15,11 +15,14 @@ public:
 
     const std::string& Source() const { return _source; }
     std::int32_t StartBalance() const { return _startBalance; }
+    // Names this change on every try (online header, queued record id), so the server books it once.
+    const std::string& IdempotencyKey() const { return _idempotencyKey; }
 
 protected:
     void DoExecute() override;
 
 private:
+    std::string _idempotencyKey;  // made with the command, kept across its retries
     std::string _source;
     std::int32_t _startBalance;
 };

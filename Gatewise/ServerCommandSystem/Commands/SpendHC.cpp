@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform-server/IPlatformServer.h"
+#include "platform-server/OfflineQueueFile.h"
 
 namespace Stagehold::ServerCommands {
 
@@ -10,6 +11,7 @@ SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, Com
                  CommandCallback onFail, IPlatformServer& platformServer,
                  const BuildConfiguration& buildConfiguration)
     : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),
+      _idempotencyKey(OfflineQueueFile::NewId()),
       _item(std::move(item)),
       _cost(cost),
       _quantity(quantity) {}
@@ -18,6 +20,7 @@ SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, std
                  CommandCallback onSuccess, CommandCallback onFail, IPlatformServer& platformServer,
                  const BuildConfiguration& buildConfiguration)
     : ServerCommand(std::move(onSuccess), std::move(onFail), platformServer, buildConfiguration),
+      _idempotencyKey(OfflineQueueFile::NewId()),
       _item(std::move(item)),
       _cost(cost),
       _quantity(quantity),
@@ -26,9 +29,10 @@ SpendHC::SpendHC(std::string item, std::int32_t cost, std::int32_t quantity, std
 
 void SpendHC::DoExecute() {
     if (_hasLastTransaction) {
-        Server().SpendHC(_item, _cost, _quantity, _lastTransaction, ResponseHandler<HCTransactionData>());
+        Server().SpendHC(_item, _cost, _quantity, _lastTransaction, ResponseHandler<HCTransactionData>(),
+                         _idempotencyKey);
     } else {
-        Server().SpendHC(_item, _cost, _quantity, ResponseHandler<HCTransactionData>());
+        Server().SpendHC(_item, _cost, _quantity, ResponseHandler<HCTransactionData>(), _idempotencyKey);
     }
 }
 

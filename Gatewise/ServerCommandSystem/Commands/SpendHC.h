@@ -22,11 +22,14 @@ public:
     std::int32_t Quantity() const { return _quantity; }
     std::int64_t LastTransaction() const { return _lastTransaction; }
     bool HasLastTransaction() const { return _hasLastTransaction; }
+    // Names this change on every try (online header, queued record id), so the server books it once.
+    const std::string& IdempotencyKey() const { return _idempotencyKey; }
 
 protected:
     void DoExecute() override;
 
 private:
+    std::string _idempotencyKey;  // made with the command, kept across its retries
     std::string _item;
     std::int32_t _cost;
     std::int32_t _quantity;

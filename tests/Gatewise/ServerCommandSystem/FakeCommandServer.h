@@ -29,6 +29,8 @@ public:
     // Throws from the next call instead of answering, as the request layer does without credentials.
     bool throwOnCall = false;
     std::vector<std::string> calls;
+    // The idempotency key of each currency call, in call order.
+    std::vector<std::string> keys;
 
     // Delivers the kept answers, oldest first.
     void release() {
@@ -54,26 +56,37 @@ public:
         answer<Stagehold::JsonData>("GetSettings", std::move(callback));
     }
     void AddHC(const std::string& source, std::int32_t amount, std::int64_t last,
-               HCTransactionDelegate callback) override {
+               HCTransactionDelegate callback, const std::string& key = {}) override {
+        keys.push_back(key);
         answer<Stagehold::HCTransactionData>(
             "AddHC " + source + " " + std::to_string(amount) + " last " + std::to_string(last),
             std::move(callback));
     }
-    void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback) override {
+    void AddHC(const std::string& source, std::int32_t amount, HCTransactionDelegate callback,
+               const std::string& key = {}) override {
+        keys.push_back(key);
         answer<Stagehold::HCTransactionData>("AddHC " + source + " " + std::to_string(amount),
                                              std::move(callback));
     }
     void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity,
-                 HCTransactionDelegate callback) override {
+                 HCTransactionDelegate callback, const std::string& key = {}) override {
+        keys.push_back(key);
         answer<Stagehold::HCTransactionData>(
             "SpendHC " + item + " " + std::to_string(cost) + " " + std::to_string(quantity),
             std::move(callback));
     }
     void SpendHC(const std::string& item, std::int32_t cost, std::int32_t quantity, std::int64_t last,
-                 HCTransactionDelegate callback) override {
+                 HCTransactionDelegate callback, const std::string& key = {}) override {
+        keys.push_back(key);
         answer<Stagehold::HCTransactionData>("SpendHC " + item + " " + std::to_string(cost) + " " +
                                                  std::to_string(quantity) + " last " + std::to_string(last),
                                              std::move(callback));
+    }
+    void InitialiseHCBalance(const std::string& source, std::int32_t startBalance,
+                             HCTransactionDelegate callback, const std::string& key = {}) override {
+        keys.push_back(key);
+        answer<Stagehold::HCTransactionData>(
+            "InitialiseHCBalance " + source + " " + std::to_string(startBalance), std::move(callback));
     }
     void SubcribeToNewsletter(const std::string& email, const std::string& lang,
                               SubscriptionDelegate callback) override {

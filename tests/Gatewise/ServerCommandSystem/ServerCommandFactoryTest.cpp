@@ -20,6 +20,8 @@
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/LocalServer.h"
+#include "local-server/RequestRouter.h"
+#include "local-server/Store/ServerStore.h"
 #include "platform-server/Constants.h"
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/PlatformServer.h"
@@ -62,6 +64,7 @@ protected:
         waitFor(login);
         ASSERT_EQ(login->Status(), ServerCommandStatus::Success);
         client->SetAccessToken(login->DataAs<Stagehold::LoginData>()->access_token);
+        userId = std::stoll(login->DataAs<Stagehold::LoginData>()->userAccount.user_id);
         auto user = factory->GetUser(nullptr, nullptr);
         user->Execute();
         waitFor(user);
@@ -69,6 +72,17 @@ protected:
         provider.LoadUserData(*user->Data());
         ASSERT_NE(provider.GetLocalSaveUserGameID(), 0u);
     }
+
+    std::vector<glissom::server::ServerStore::LedgerEntry> ledger() {
+        return server.router().withStore(
+            [this](glissom::server::ServerStore& store) { return store.ledger(userId); });
+    }
+    bool currencyQueued() {
+        return cache.IsFilePresent("SPEND_HC") || cache.IsFilePresent("INIT_HC") ||
+               cache.IsFilePresent("ADD_HC");
+    }
+
+    std::int64_t userId = 0;  // of the last login
 
     std::vector<ServerRequest> uploads() {
         std::vector<ServerRequest> out;
@@ -274,6 +288,66 @@ TEST_F(ServerCommandFactoryTest, InvalidatingTheAccountLogsOutAndDeletesEveryCac
         EXPECT_FALSE(cache.IsFilePresent(key)) << key;
     }
     EXPECT_FALSE(engine.storage().exists("localSaveData.json"));
+}
+
+// A currency command whose answer is lost after the server booked it tries again under the key it was
+// made with, whether the retry goes online or is queued offline and replayed: the ledger books it once.
+TEST_F(ServerCommandFactoryTest, ACurrencyChangeWhoseAnswerIsLostIsBookedOnceAcrossItsRetries) {
+    build.allowOfflinePlay = true;  // so an offline answer is the command's success
+    const std::string api = "/platform/garden/api/hc/";
+    struct Case {
+        const char* name;
+        std::string route;
+        std::function<std::shared_ptr<ServerCommand>()> make;
+        std::int64_t change;  // what the ledger books of it
+    };
+    const std::vector<Case> cases = {
+        {"initial balance", api + "initialise",
+         [&] { return factory->InitialiseHCBalance("GameStart::InitialiseBalance", 40, nullptr, nullptr); },
+         40},
+        {"earning", api + "earn", [&] { return factory->AddHC("quest", 10, nullptr, nullptr); }, 10},
+        {"earning after a transaction", api + "earn",
+         [&] { return factory->AddHC("chest", 7, 1, nullptr, nullptr); }, 7},
+        {"spend", api + "spend", [&] { return factory->SpendHC("seed", -3, 1, nullptr, nullptr); }, -3},
+        {"spend after a transaction", api + "spend",
+         [&] { return factory->SpendHC("hurry", -2, 1, 1, nullptr, nullptr); }, -2},
+    };
+    int players = 0;
+    for (const bool retryOffline : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (retryOffline ? ", retried offline" : ", retried online"));
+            // A new player each time, so an initial balance is one the server books.
+            client->Logout(false);
+            Stagehold::Constants::_uniqueIdentifierOverride() = "device-ledger-" + std::to_string(++players);
+            loginAndDownload();
+            server.faults().set("POST", c.route, RouteFault{RouteFault::Kind::Drop, 0, 1});
+            std::shared_ptr<ServerCommand> command = c.make();
+            command->Execute();
+            if (retryOffline) {
+                ASSERT_TRUE(engine.runUntil(
+                    [&] {
+                        return command->Status() == ServerCommandStatus::RetrySilent || command->IsComplete();
+                    },
+                    100000, 10.0));
+                Stagehold::ServerUtils::NetworkReachable() = false;
+                client->GoOffline();
+            }
+            waitFor(command);
+            EXPECT_EQ(command->Status(), ServerCommandStatus::Success);
+            EXPECT_GT(command->Attempts(), 1);
+            if (retryOffline) {
+                EXPECT_TRUE(currencyQueued());
+                Stagehold::ServerUtils::NetworkReachable() = true;
+                client->GoOnline();
+                ASSERT_TRUE(engine.runUntil([&] { return !client->Replaying(); }, 100000, 10.0));
+                EXPECT_FALSE(currencyQueued());
+            }
+            std::vector<std::int64_t> booked;
+            for (const auto& entry : ledger()) booked.push_back(entry.delta);
+            EXPECT_EQ(booked, std::vector<std::int64_t>{c.change});
+            server.faults().clearAll();
+        }
+    }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Gatewise/ServerCommandSystem/Commands/AddHC.h"
 #include "Gatewise/ServerCommandSystem/Commands/CouponRedeem.h"
 #include "Gatewise/ServerCommandSystem/Commands/CreateMail.h"
+#include "Gatewise/ServerCommandSystem/Commands/InitialiseHCBalance.h"
+#include "Gatewise/ServerCommandSystem/Commands/SpendHC.h"
 #include "Gatewise/ServerCommandSystem/Constants.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "build-settings/BuildConfiguration.h"
@@ -292,6 +295,40 @@ TEST_F(ServerCommandTest, RetryPolicyTable) {
         EXPECT_EQ(command->ExecutedOnline(), c.online);
         // Only a command still waiting for the player stays listened.
         EXPECT_EQ(listener.IsListening(*command), c.trail.back() == S::RetryNoisy);
+    }
+}
+
+// Every try of one currency change carries the key its command was made with; each command has its own.
+TEST_F(ServerCommandTest, ACurrencyCommandSendsItsOwnKeyOnEveryRetry) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ServerCommand>()> make;
+        std::function<std::string(const ServerCommand&)> key;
+    };
+    const Case cases[] = {
+        {"earning", [&] { return make<AddHC>(std::string("quest"), 5); },
+         [](const ServerCommand& c) { return dynamic_cast<const AddHC&>(c).IdempotencyKey(); }},
+        {"earning after a transaction", [&] { return make<AddHC>(std::string("quest"), 5, std::int64_t{9}); },
+         [](const ServerCommand& c) { return dynamic_cast<const AddHC&>(c).IdempotencyKey(); }},
+        {"spend", [&] { return make<SpendHC>(std::string("seed"), -2, 1); },
+         [](const ServerCommand& c) { return dynamic_cast<const SpendHC&>(c).IdempotencyKey(); }},
+        {"spend after a transaction",
+         [&] { return make<SpendHC>(std::string("seed"), -2, 1, std::int64_t{9}); },
+         [](const ServerCommand& c) { return dynamic_cast<const SpendHC&>(c).IdempotencyKey(); }},
+        {"initial balance", [&] { return make<InitialiseHCBalance>(std::string("start"), 40); },
+         [](const ServerCommand& c) { return dynamic_cast<const InitialiseHCBalance&>(c).IdempotencyKey(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.keys.clear();
+        server.script = {codes(0, {}), serverError, ok};
+        const std::shared_ptr<ServerCommand> first = c.make();
+        run(first);
+        ASSERT_EQ(first->Status(), S::Success);
+        const std::string key = c.key(*first);
+        EXPECT_EQ(key.size(), 32u);
+        EXPECT_EQ(server.keys, std::vector<std::string>(3, key));
+        EXPECT_NE(c.key(*c.make()), key);
     }
 }
 

@@ -655,7 +655,8 @@ TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBac
                            "makerCode:nope",  "makerToken:nope", "makerBind:nope"}));
     EXPECT_EQ(logged().size(), sentBefore);
     EXPECT_EQ(queued("SPEND_HC"), 2u);
-    EXPECT_EQ(queued("INIT_HC"), 1u);
+    // The player's ledger already holds a booking: a queued initial balance would be booked again.
+    EXPECT_EQ(queued("INIT_HC"), 0u);
     EXPECT_EQ(queued("ADD_HC"), 2u);
     EXPECT_EQ(queued("MARK_READ"), 1u);
     EXPECT_EQ(queued("MARK_LIST_READ"), 1u);
@@ -670,19 +671,18 @@ TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBac
     std::vector<std::string> paths;
     auto all = logged();
     for (std::size_t i = sentBefore; i < all.size(); ++i) paths.push_back(all[i].path + " " + all[i].body);
-    ASSERT_EQ(paths.size(), 8u);
+    ASSERT_EQ(paths.size(), 7u);
     EXPECT_EQ(paths[0].rfind(api("hc/spend") + " {\"item\":\"seed\",\"cost\":30", 0), 0u);
     EXPECT_EQ(paths[1].rfind(api("hc/spend") + " {\"item\":\"seed\",\"cost\":2", 0), 0u);
-    EXPECT_EQ(paths[2].rfind(api("hc/earn") + " {\"source\":\"start\",\"amount\":100", 0), 0u);
-    EXPECT_EQ(paths[3].rfind(api("hc/earn") + " {\"source\":\"quest\",\"amount\":5", 0), 0u);
-    EXPECT_EQ(paths[4].rfind(api("hc/earn") + " {\"source\":\"quest\",\"amount\":7", 0), 0u);
-    EXPECT_EQ(paths[5], api("mailbox/read") + " {\"mail_item_id\":11}");
-    EXPECT_EQ(paths[6], api("mailbox/read") + " {\"mail_item_id\":[12,13]}");
-    EXPECT_EQ(paths[7].rfind(api("v2/logs/log"), 0), 0u);
+    EXPECT_EQ(paths[2].rfind(api("hc/earn") + " {\"source\":\"quest\",\"amount\":5", 0), 0u);
+    EXPECT_EQ(paths[3].rfind(api("hc/earn") + " {\"source\":\"quest\",\"amount\":7", 0), 0u);
+    EXPECT_EQ(paths[4], api("mailbox/read") + " {\"mail_item_id\":11}");
+    EXPECT_EQ(paths[5], api("mailbox/read") + " {\"mail_item_id\":[12,13]}");
+    EXPECT_EQ(paths[6].rfind(api("v2/logs/log"), 0), 0u);
     for (const char* key : {"SPEND_HC", "INIT_HC", "ADD_HC", "MARK_READ", "MARK_LIST_READ", "ERROR_LOG"}) {
         EXPECT_FALSE(queueExists(key)) << key;
     }
-    EXPECT_EQ(balance(), start - 32 + 112);  // spends 30 and 2; earnings 100, 5 and 7
+    EXPECT_EQ(balance(), start - 32 + 12);  // spends 30 and 2; earnings 5 and 7
 }
 
 TEST_F(PlatformServerTest, ADroppedConnectionMidReplayLosesNothingAndARefusedRecordIsDroppedWithItsLogLine) {

@@ -21,6 +21,7 @@
 #include "platform-server/HCTransactionData.h"
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/LoginData.h"
+#include "platform-server/OfflineQueueFile.h"
 #include "platform-server/PlatformServer.h"
 #include "platform-server/ServerConnection.h"
 #include "platform-server/ServerConstants.h"
@@ -73,6 +74,38 @@ protected:
         return *hc;
     }
 
+    void goOffline() {
+        Stagehold::ServerUtils::NetworkReachable() = false;
+        client->GoOffline();
+    }
+    // Back online, with every queued currency change replayed.
+    void goOnlineAndReplay() {
+        Stagehold::ServerUtils::NetworkReachable() = true;
+        client->GoOnline();
+        waitFor([&] { return !client->Replaying(); });
+        EXPECT_FALSE(cache.IsFilePresent("SPEND_HC") || cache.IsFilePresent("INIT_HC") ||
+                     cache.IsFilePresent("ADD_HC"));
+    }
+    // The game started again over the same save and cache files: a new client, factory and inventory.
+    void restartGame() {
+        inventory.reset();
+        stack.factory.reset();
+        client.reset();
+        stack.connection = std::make_unique<Stagehold::ServerConnection>(stack.server.platformBase());
+        stack.connection->Init(cache, stack.credentials);
+        client = std::make_unique<test::LocalServerCommandStack::StackClient>(stack.server.platformBase());
+        client->Init(stack.credentials, cache, *stack.connection);
+        stack.factory = std::make_unique<test::LocalServerCommandStack::StackFactory>(
+            stack.listener, *client, stack.provider, stack.build);
+        inventory = std::make_unique<Inventory>();
+        start(*inventory, *stack.factory);
+    }
+    std::size_t queuedInitialBalances() {
+        return Stagehold::OfflineQueueFile(Stagehold::Constants::CacheFileNames().at("INIT_HC"))
+            .Records()
+            .size();
+    }
+
     test::LocalServerCommandStack stack;
     std::unique_ptr<test::LocalServerCommandStack::StackClient>& client = stack.client;
     Stagehold::ServerOfflineCache& cache = stack.cache;
@@ -108,6 +141,50 @@ TEST_F(PlayerInventoryLedgerTest, AfterEarningsAndSpendsOnlineAndOfflineTheLedge
     client->GoOnline();
     waitFor([&] { return !cache.IsFilePresent("SPEND_HC") && !cache.IsFilePresent("ADD_HC"); });
     EXPECT_EQ(inventory->GetHC(), 50 + 40 - 15 + 12 - 7);
+    EXPECT_EQ(serverBalance(), inventory->GetHC());
+}
+
+// Every game start hands the whole balance to the server as the initial one; offline it is queued and
+// later replayed as an earning, so only one may wait, and none once the server's ledger holds a booking.
+TEST_F(PlayerInventoryLedgerTest,
+       ANewPlayersOfflineStartsQueueOneInitialBalanceAndTheLedgerEndsAtTheBalance) {
+    login();
+    goOffline();
+    save.playerBucket.Inventory.fb = 100;
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        if (start > 0) restartGame();
+        inventory->InitialiseHCBalanceWithServer();
+        inventory->ModifyHC(10, "quest", 1);
+        inventory->ModifyHC(-3, "hurryEntity__egg :: id: 001", 1);
+        EXPECT_EQ(queuedInitialBalances(), 1u);
+    }
+    goOnlineAndReplay();
+    EXPECT_EQ(inventory->GetHC(), 100 + 3 * 7);
+
+    // The replay booked the queued changes: a later offline start queues no balance.
+    goOffline();
+    restartGame();
+    inventory->InitialiseHCBalanceWithServer();
+    EXPECT_EQ(queuedInitialBalances(), 0u);
+    goOnlineAndReplay();
+    EXPECT_EQ(serverBalance(), inventory->GetHC());
+}
+
+TEST_F(PlayerInventoryLedgerTest, APlayerWhoHasBeenOnlineQueuesNoInitialBalanceOffline) {
+    login();
+    save.playerBucket.Inventory.fb = 60;
+    inventory->InitialiseHCBalanceWithServer();
+    inventory->ModifyHC(5, "quest", 1);
+    waitForAnswers(2);
+
+    goOffline();
+    restartGame();
+    inventory->InitialiseHCBalanceWithServer();
+    inventory->ModifyHC(-4, "hurryEntity__egg :: id: 001", 1);
+    EXPECT_FALSE(cache.IsFilePresent("INIT_HC"));
+    goOnlineAndReplay();
+    EXPECT_EQ(inventory->GetHC(), 61);
     EXPECT_EQ(serverBalance(), inventory->GetHC());
 }
 
