@@ -547,6 +547,12 @@ void PlatformServerBase::InitialiseHCBalance(const std::string& source, std::int
         const bool queued = Queue(record, "INIT_HC", idempotency_key);
         return answerOffline<HCTransactionData>(std::move(callback), queued ? OFFLINE_OK : OFFLINE_ERROR);
     }
+    // A balance queued offline is still to be replayed, with the changes after it: sent now, this one
+    // would set the server's balance first and the replay would add them all again.
+    if (!OfflineQueueFile(Constants::CacheFileNames().at("INIT_HC")).Records().empty()) {
+        eng::logInfo("PlatformServer: an initial balance waits to be replayed; this one is not sent");
+        return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
+    }
     PostHC("INIT_HC", eng::json::toJson(record), idempotency_key, std::move(callback));
 }
 

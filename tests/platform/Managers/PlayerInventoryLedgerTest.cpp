@@ -16,6 +16,8 @@
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Logging/Log.h"
+#include "local-server/Http/FaultSwitches.h"
+#include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
 #include "platform-server/Constants.h"
 #include "platform-server/HCTransactionData.h"
@@ -168,6 +170,31 @@ TEST_F(PlayerInventoryLedgerTest,
     inventory->InitialiseHCBalanceWithServer();
     EXPECT_EQ(queuedInitialBalances(), 0u);
     goOnlineAndReplay();
+    EXPECT_EQ(serverBalance(), inventory->GetHC());
+}
+
+// The next start is online while the offline one's balance still waits: the replay books that balance
+// and the changes after it, so the new start's balance must not reach the server first.
+TEST_F(PlayerInventoryLedgerTest, AnOnlineStartSendsNoInitialBalanceWhileAQueuedOneWaits) {
+    login();
+    goOffline();
+    save.playerBucket.Inventory.fb = 100;
+    inventory->InitialiseHCBalanceWithServer();
+    inventory->ModifyHC(10, "quest", 1);
+    EXPECT_EQ(queuedInitialBalances(), 1u);
+
+    // Back online, the replay of the waiting balance is answered 503 and stops, keeping it.
+    stack.server.faults().set("POST", "/platform/glissom/api/hc/earn",
+                              glissom::server::RouteFault{glissom::server::RouteFault::Kind::Status, 503, 1});
+    restartGame();
+    Stagehold::ServerUtils::NetworkReachable() = true;
+    client->GoOnline();
+    waitFor([&] { return !client->Replaying(); });
+    inventory->InitialiseHCBalanceWithServer();
+    EXPECT_EQ(queuedInitialBalances(), 1u);
+    goOffline();
+    goOnlineAndReplay();
+    EXPECT_EQ(inventory->GetHC(), 110);
     EXPECT_EQ(serverBalance(), inventory->GetHC());
 }
 
