@@ -294,7 +294,7 @@ TEST_F(ServerCommandFactoryTest, InvalidatingTheAccountLogsOutAndDeletesEveryCac
 // made with, whether the retry goes online or is queued offline and replayed: the ledger books it once.
 TEST_F(ServerCommandFactoryTest, ACurrencyChangeWhoseAnswerIsLostIsBookedOnceAcrossItsRetries) {
     build.allowOfflinePlay = true;  // so an offline answer is the command's success
-    const std::string api = "/platform/garden/api/hc/";
+    const std::string api = "/platform/glissom/api/hc/";
     struct Case {
         const char* name;
         std::string route;
