@@ -65,6 +65,11 @@ std::string trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// An initial balance queued offline that the replay has not booked yet.
+bool initialBalanceQueued() {
+    return !OfflineQueueFile(Constants::CacheFileNames().at("INIT_HC")).Records().empty();
+}
+
 // The replay's order.
 const char* const kQueues[] = {"SPEND_HC", "INIT_HC", "ADD_HC", "MARK_READ", "MARK_LIST_READ", "ERROR_LOG"};
 // The first ones hold currency changes.
@@ -549,7 +554,7 @@ void PlatformServerBase::InitialiseHCBalance(const std::string& source, std::int
     }
     // A balance queued offline is still to be replayed, with the changes after it: sent now, this one
     // would set the server's balance first and the replay would add them all again.
-    if (!OfflineQueueFile(Constants::CacheFileNames().at("INIT_HC")).Records().empty()) {
+    if (initialBalanceQueued()) {
         eng::logInfo("PlatformServer: an initial balance waits to be replayed; this one is not sent");
         return answerOffline<HCTransactionData>(std::move(callback), OFFLINE_OK);
     }
@@ -631,8 +636,7 @@ void PlatformServerBase::NoteLedgerBooked() const {
 }
 
 bool PlatformServerBase::InitialBalanceKnown() const {
-    return LedgerBookedFor(LoggedInUserId()) ||
-           !OfflineQueueFile(Constants::CacheFileNames().at("INIT_HC")).Records().empty();
+    return LedgerBookedFor(LoggedInUserId()) || initialBalanceQueued();
 }
 
 void PlatformServerBase::PostMarkAsRead(std::int32_t id, EmptyDataDelegate callback) {
