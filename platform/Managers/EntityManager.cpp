@@ -93,6 +93,11 @@ GameEntity* EntityManager::CreateEntityFromData(Data::EntityDataItem& data, bool
 
 void EntityManager::AddEntityToEntityList(GameEntity& gameEntity) {
     auto& id = gameEntity.data.GUID;
+    // Registering again under its own id changes nothing: a rename would list it twice.
+    if (id && !id->empty()) {
+        auto found = entityList.find(*id);
+        if (found != entityList.end() && found->second.get() == &gameEntity) return;
+    }
     // Each new id is above every one read so far, so one is enough; the loop only guards a record
     // carrying a number past the 32-bit ids the counter reads.
     if (!id || id->empty() || entityList.contains(*id)) {

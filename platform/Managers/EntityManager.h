@@ -74,8 +74,8 @@ public:
     // one in use is renamed; the caller's record then carries the id too) and, when asked and a hook
     // is set, hands its record to the save hook. Null, doing nothing, without a creation function.
     GameEntity* CreateEntityFromData(Data::EntityDataItem& data, bool saveData);
-    // The entity's own registration: a record without an id, or with one already registered, gets a
-    // new id first.
+    // The entity's own registration: a record without an id, or with one another entity is registered
+    // under, gets a new id first. An entity already registered under its id stays as it is.
     void AddEntityToEntityList(GameEntity& gameEntity);
     void RemoveEntityFromEntityList(GameEntity& entity);
     // Called by the entity before it stores its new home room. The old room's list stays, even empty.

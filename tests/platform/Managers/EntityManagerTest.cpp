@@ -191,6 +191,17 @@ TEST_F(EntityManagerTest, ARecordWithoutAnIdOrWithOneInUseIsRenamedAndEveryEntit
     EXPECT_EQ(Ids(registry.GetAllEntities()), (std::set<std::string>{"g8", "g9", "g20", "g21"}));
 }
 
+// An entity registering itself a second time was renamed like a stranger, so it was listed twice and
+// counted twice.
+TEST_F(EntityManagerTest, AnEntityRegisteringAgainKeepsItsIdAndIsListedOnce) {
+    GameEntity& butterfly = Create(Record("butterfly", 3, "g4"));
+    butterfly.RegisterEntityWithEntityManager();
+    EXPECT_EQ(butterfly.data.GUID, "g4");
+    EXPECT_EQ(registry.GetAllEntities().size(), 1u);
+    EXPECT_EQ(registry.GetWingedInsectCount(), 1);
+    EXPECT_EQ(registry.GetNewGUID(), "g5");
+}
+
 // A saved id at the top of the 32-bit range once made the next new id overflow the counter; ids past
 // it, which the counter cannot read, must still never be handed out twice.
 TEST_F(EntityManagerTest, IdsPastTheLargest32BitNumberGoOnCountingAndNeverRepeat) {
