@@ -31,6 +31,12 @@ bool IsOfType(const GameEntity& entity, const std::string& type) {
 
 bool IsActive(const GameEntity& entity) { return entity.sceneObject().activeInHierarchy(); }
 
+// Of one of the types, and active when asked.
+bool Matches(const GameEntity& entity, const std::vector<std::string>& types, bool checkIfActive) {
+    if (checkIfActive && !IsActive(entity)) return false;
+    return std::any_of(types.begin(), types.end(), [&](const auto& type) { return IsOfType(entity, type); });
+}
+
 template <class List>
 auto FindIn(List& list, const GameEntity& entity) {
     return std::find_if(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == &entity; });
@@ -170,9 +176,7 @@ EntityManager::EntityMap EntityManager::GetEntitiesOfTypes(const std::vector<std
                                                            bool checkIfActive) const {
     EntityMap out;
     ForEachLiveEntity([&](const std::string& id, GameEntity& entity) {
-        if (checkIfActive && !IsActive(entity)) return;
-        if (std::any_of(types.begin(), types.end(), [&](const auto& type) { return IsOfType(entity, type); }))
-            out.emplace(id, &entity);
+        if (Matches(entity, types, checkIfActive)) out.emplace(id, &entity);
     });
     return out;
 }
@@ -194,9 +198,7 @@ EntityManager::EntityList EntityManager::GetEntitiesOfTypesList(const std::vecto
 EntityManager::EntityList EntityManager::Collect(const std::vector<std::string>& types, bool checkIfActive) const {
     EntityList out;
     ForEachLiveEntity([&](const std::string&, GameEntity& entity) {
-        if (checkIfActive && !IsActive(entity)) return;
-        if (std::any_of(types.begin(), types.end(), [&](const auto& type) { return IsOfType(entity, type); }))
-            out.push_back(&entity);
+        if (Matches(entity, types, checkIfActive)) out.push_back(&entity);
     });
     return out;
 }
