@@ -54,7 +54,8 @@ public:
     // ---- Each frame ----
 
     // Nothing while the game's load sequence is 0 or less. Otherwise: the timer counts down, the owner
-    // recomputes its conditions (when given), and with evaluation on, `Evaluate` runs.
+    // recomputes its conditions (when given), and with evaluation on, `Evaluate` runs. An owner with a
+    // gate of its own (the mission bird waits until it is unlocked) checks it before calling.
     void Update(float deltaTime, const std::function<void()>& recomputeConditions = {});
     // The exits of the current state in list order: the first valid one fires (the current state's exit
     // action, the target's enter action, and only then does the current state become the target), and
