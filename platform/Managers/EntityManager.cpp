@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <utility>
 
 #include "Groundwell/Core/CLog.h"
@@ -87,14 +86,12 @@ GameEntity* EntityManager::CreateEntityFromData(Data::EntityDataItem& data, bool
     const EntityCreationFunc create = found->second;
     GameEntity* entity = create(data);
     if (entity == nullptr) return nullptr;
-    const eng::Ref<GameEntity> held(entity);
     entity->PlaceEntityInWorld();
-    if (!held) return nullptr;
     entity->RegisterEntityWithEntityManager();
     // The creator may have bound a copy of the record: the caller's carries the registered id too.
     if (&entity->data != &data) data.GUID = entity->data.GUID;
     if (saveData && saveDataAction) saveDataAction(entity->data);
-    return held.get();
+    return entity;
 }
 
 void EntityManager::AddEntityToEntityList(GameEntity& gameEntity) {
@@ -285,7 +282,7 @@ void EntityManager::ResetEntityPositionsOfType(const std::string& entityType, Da
     auto rooms = roomToEntityList.find(entityType);
     if (rooms == roomToEntityList.end() || _roomManager == nullptr) return;
     const auto eggSlot = _roomManager->GetIncubatorEggSlot();
-    // Handles copied first: moving an entity may make it recompute its home room.
+    // Handles copied first: an entity that recomputes its home room as it moves changes these lists.
     std::vector<eng::Ref<GameEntity>> entities;
     for (const auto& [room, list] : rooms->second) entities.insert(entities.end(), list.begin(), list.end());
     for (const auto& ref : entities) {
