@@ -5,6 +5,7 @@
 //   eng::Optional<C>         -> C*   (nullptr when C is bound nowhere in the container chain)
 //   eng::Named<T, "key">     -> T&   (the value bound under that key)
 //   eng::Optional<eng::Named<T, "key">> -> T*
+//   eng::Lazy<C>             -> eng::LazyRef<C> (looked up at first use; breaks a two-way need)
 // Init may take any of these as const references or, for copyable values, by value.
 // Only the most derived class's Inject is used; a subclass adding dependencies calls its base's Init.
 namespace eng {

@@ -43,11 +43,17 @@ auto FindIn(List& list, const GameEntity& entity) {
 
 }  // namespace
 
+void EntityManager::Init(Data::Reference& reference, eng::LazyRef<ICollectionManager> collectionManager,
+                         eng::LazyRef<IRoomManager> roomManager) {
+    _reference = &reference;
+    _collectionManager = std::move(collectionManager);
+    _roomManager = std::move(roomManager);
+}
+
 void EntityManager::Init(Data::Reference& reference, ICollectionManager* collectionManager,
                          IRoomManager* roomManager) {
-    _reference = &reference;
-    _collectionManager = collectionManager;
-    _roomManager = roomManager;
+    Init(reference, eng::LazyRef<ICollectionManager>::of(collectionManager),
+         eng::LazyRef<IRoomManager>::of(roomManager));
 }
 
 // ---- Set-up and ids ----
@@ -247,7 +253,8 @@ int EntityManager::GetActiveCreatureCountOfType(const std::string& creatureType)
 }
 
 int EntityManager::GetHighestLevelForestEntityWithSpeciesID(const std::string& speciesID) const {
-    if (_collectionManager == nullptr || !_collectionManager->IsSpeciesDiscovered(speciesID)) return -1;
+    ICollectionManager* collection = _collectionManager.get();
+    if (collection == nullptr || !collection->IsSpeciesDiscovered(speciesID)) return -1;
     int highest = -1;
     for (const GameEntity* entity : GetButterfliesOfSpecies(speciesID, false))
         highest = std::max(highest, entity->data.currLevel);
@@ -280,8 +287,9 @@ bool EntityManager::IsEntityTrackedByRoomID(const std::string& entityType) const
 
 void EntityManager::ResetEntityPositionsOfType(const std::string& entityType, Data::SlotType slotType) {
     auto rooms = roomToEntityList.find(entityType);
-    if (rooms == roomToEntityList.end() || _roomManager == nullptr) return;
-    const auto eggSlot = _roomManager->GetIncubatorEggSlot();
+    IRoomManager* roomManager = _roomManager.get();
+    if (rooms == roomToEntityList.end() || roomManager == nullptr) return;
+    const auto eggSlot = roomManager->GetIncubatorEggSlot();
     // Handles copied first: an entity that recomputes its home room as it moves changes these lists.
     std::vector<eng::Ref<GameEntity>> entities;
     for (const auto& [room, list] : rooms->second) entities.insert(entities.end(), list.begin(), list.end());
@@ -289,7 +297,7 @@ void EntityManager::ResetEntityPositionsOfType(const std::string& entityType, Da
         GameEntity* entity = ref.get();
         if (entity == nullptr) continue;
         const auto slots =
-            _roomManager->GetSlotsOfTypeFromRoomID(entity->data.homeRoomID.value_or(""), slotType, true);
+            roomManager->GetSlotsOfTypeFromRoomID(entity->data.homeRoomID.value_or(""), slotType, true);
         if (slots.empty()) continue;
         const auto& first = slots.front();
         if (eggSlot && first._slotID == eggSlot->_slotID) continue;

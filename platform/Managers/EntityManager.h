@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Injection/Deps.h"
-#include "engine/Injection/Optional.h"
+#include "engine/Injection/Lazy.h"
 #include "engine/Objects/Ref.h"
 #include "platform/Data/SlotType.h"
 
@@ -48,9 +48,12 @@ public:
     using EntityMap = std::unordered_map<std::string, GameEntity*>;
     using EntityList = std::vector<GameEntity*>;
 
-    // The room and collection managers come with later parts of the garden; without them the queries
-    // that need them answer as if nothing were there.
-    using Inject = eng::Deps<Data::Reference&, eng::Optional<ICollectionManager>, eng::Optional<IRoomManager>>;
+    // The room and collection managers come with later parts of the garden, and both need the
+    // registry themselves: they are looked up at first use. Without them the queries that need them
+    // answer as if nothing were there.
+    using Inject = eng::Deps<Data::Reference&, eng::Lazy<ICollectionManager>, eng::Lazy<IRoomManager>>;
+    void Init(Data::Reference& reference, eng::LazyRef<ICollectionManager> collectionManager,
+              eng::LazyRef<IRoomManager> roomManager);
     void Init(Data::Reference& reference, ICollectionManager* collectionManager, IRoomManager* roomManager);
 
     // ---- Set-up and ids ----
@@ -138,8 +141,8 @@ private:
     EntityList ButterfliesWhere(bool checkIfActive, const std::function<bool(const GameEntity&)>& keep) const;
 
     Data::Reference* _reference = nullptr;
-    ICollectionManager* _collectionManager = nullptr;
-    IRoomManager* _roomManager = nullptr;
+    eng::LazyRef<ICollectionManager> _collectionManager;
+    eng::LazyRef<IRoomManager> _roomManager;
 
     std::unordered_map<std::string, eng::Ref<GameEntity>> entityList;
     std::map<std::string, std::map<std::string, RoomList>> roomToEntityList;

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/Injection/FixedString.h"
+#include "engine/Injection/Lazy.h"
 #include "engine/Injection/Named.h"
 #include "engine/Injection/Optional.h"
 
@@ -30,6 +31,19 @@ struct DepTraits<Optional<T>> {
         return container.template tryResolve<Type>();
     }
     static Type* pass(Stored stored) { return stored; }
+};
+
+// Looked up at its first use, through the container that built the holder.
+template <class T>
+struct DepTraits<Lazy<T>> {
+    using Type = std::remove_cvref_t<T>;
+    using Stored = LazyRef<Type>;
+    template <class C>
+    static Stored get(C& container) {
+        C* owner = &container;
+        return Stored([owner] { return owner->template tryResolve<Type>(); });
+    }
+    static Stored pass(Stored stored) { return stored; }
 };
 
 template <class T, FixedString Key>

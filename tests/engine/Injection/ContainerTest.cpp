@@ -274,6 +274,35 @@ TEST_F(ContainerTest, DependencyCycleThrowsNamingTheChainAndLeavesTheContainerUs
     EXPECT_EQ(thrownMessage([&] { container.resolve<CycleB>(); }), message);
 }
 
+struct LazyPartner;
+struct NeedsPartnerNow {
+    using Inject = eng::Deps<LazyPartner&>;
+    void Init(LazyPartner& p) { partner = &p; }
+    LazyPartner* partner = nullptr;
+};
+struct LazyPartner {
+    using Inject = eng::Deps<eng::Lazy<NeedsPartnerNow>, eng::Lazy<Audio>>;
+    void Init(eng::LazyRef<NeedsPartnerNow> n, eng::LazyRef<Audio> a) {
+        other = std::move(n);
+        audio = std::move(a);
+    }
+    eng::LazyRef<NeedsPartnerNow> other;
+    eng::LazyRef<Audio> audio;
+};
+
+TEST_F(ContainerTest, ALazyDependencyBreaksATwoWayNeedAndReadsNullWhenUnbound) {
+    eng::Container container;
+    container.bind<NeedsPartnerNow>();
+    container.bind<LazyPartner>();
+    // Either end first: neither is a cycle, and each finds the other.
+    auto& partner = container.resolve<LazyPartner>();
+    auto& needy = container.resolve<NeedsPartnerNow>();
+    EXPECT_EQ(needy.partner, &partner);
+    EXPECT_EQ(partner.other.get(), &needy);
+    EXPECT_EQ(partner.audio.get(), nullptr);
+    EXPECT_EQ(eng::LazyRef<Audio>::of(nullptr).get(), nullptr);
+}
+
 struct SelfNeeding {
     using Inject = eng::Deps<SelfNeeding&>;
     void Init(SelfNeeding&) {}
