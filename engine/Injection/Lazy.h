@@ -17,13 +17,8 @@ class LazyRef {
 public:
     LazyRef() = default;
     explicit LazyRef(std::function<T*()> resolver) : resolver_(std::move(resolver)) {}
-    // A reference to what is already at hand (tests, objects made outside a container).
-    static LazyRef of(T* value) {
-        LazyRef ref;
-        ref.value_ = value;
-        ref.resolved_ = true;
-        return ref;
-    }
+    // What is already at hand (tests, objects made outside a container), or nothing.
+    LazyRef(T* value) : value_(value), resolved_(true) {}
 
     // The bound object, or nullptr when nothing is bound for T.
     T* get() const {

@@ -95,11 +95,13 @@ void Reference::Init(
     Table<Data::MissionExtraData>* missionExtraDatabase, Table<LunarPhaseItem>* lunarPhaseDatabase,
     Table<ZodiacPhaseItem>* zodiacPhaseDatabase, Table<SocialPointRewardItem>* socialPointRewardDatabase,
     Configuration::VGPGameConfiguration* gameConfiguration, Managers::MiscManager* miscManager,
-    Managers::IBuffManager* buffManager, Managers::IEventManager* eventManager,
+    eng::LazyRef<Managers::IBuffManager> buffManager, eng::LazyRef<Managers::IEventManager> eventManager,
     Quorrel::Groundwell::Localisation::ILocalisationProvider* localisationProvider,
-    Managers::IAbilityManager* abilityManager, Managers::ICollectionManager* collectionManager,
-    Quorrel::Groundwell::Managers::TimeManager* timeManager, Managers::IMiniEventManager* miniEventManager,
-    Managers::IDecorationManager* decorationManager) {
+    eng::LazyRef<Managers::IAbilityManager> abilityManager,
+    eng::LazyRef<Managers::ICollectionManager> collectionManager,
+    Quorrel::Groundwell::Managers::TimeManager* timeManager,
+    eng::LazyRef<Managers::IMiniEventManager> miniEventManager,
+    eng::LazyRef<Managers::IDecorationManager> decorationManager) {
     _speciesDatabase = speciesDatabase;
     _summoningDatabase = summoningDatabase;
     _setDetailsDatabase = setDetailsDatabase;

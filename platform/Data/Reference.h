@@ -18,6 +18,7 @@
 #include "Groundwell/Database/IDatabaseTable.h"
 #include "Groundwell/Fwd.h"
 #include "engine/Injection/Deps.h"
+#include "engine/Injection/Lazy.h"
 #include "engine/Injection/Optional.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
@@ -72,7 +73,8 @@ public:
     using FlowerTiers = std::vector<std::pair<int, std::shared_ptr<SummonFlowerItem>>>;
 
     // From the game scene's container: the 27 tables, then the services. The managers of later layers
-    // may be bound nowhere yet; the lookups that consult one then take its neutral answer.
+    // may be bound nowhere yet; the lookups that consult one then take its neutral answer. They need the
+    // database themselves, so they are looked up at first use.
     using Inject =
         eng::Deps<eng::Optional<Table<SpeciesItem>>, eng::Optional<Table<SummoningDataItem>>,
                   eng::Optional<Table<SetDetailsItem>>, eng::Optional<Table<FlowerPercentItem>>,
@@ -89,40 +91,40 @@ public:
                   eng::Optional<Table<Data::MissionExtraData>>, eng::Optional<Table<LunarPhaseItem>>,
                   eng::Optional<Table<ZodiacPhaseItem>>, eng::Optional<Table<SocialPointRewardItem>>,
                   eng::Optional<Configuration::VGPGameConfiguration>, eng::Optional<Managers::MiscManager>,
-                  eng::Optional<Managers::IBuffManager>, eng::Optional<Managers::IEventManager>,
+                  eng::Lazy<Managers::IBuffManager>, eng::Lazy<Managers::IEventManager>,
                   eng::Optional<Quorrel::Groundwell::Localisation::ILocalisationProvider>,
-                  eng::Optional<Managers::IAbilityManager>, eng::Optional<Managers::ICollectionManager>,
+                  eng::Lazy<Managers::IAbilityManager>, eng::Lazy<Managers::ICollectionManager>,
                   eng::Optional<Quorrel::Groundwell::Managers::TimeManager>,
-                  eng::Optional<Managers::IMiniEventManager>, eng::Optional<Managers::IDecorationManager>>;
+                  eng::Lazy<Managers::IMiniEventManager>, eng::Lazy<Managers::IDecorationManager>>;
 
     Reference();
     ~Reference() override;
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
 
-    void Init(Table<SpeciesItem>* speciesDatabase, Table<SummoningDataItem>* summoningDatabase,
-              Table<SetDetailsItem>* setDetailsDatabase, Table<FlowerPercentItem>* flowerPercentDatabase,
-              Table<DecorationItem>* decorDatabase, Table<MissionItem>* missionDatabase,
-              Table<AbilityItem>* abilityDatabase, Table<GoalItem>* goalDatabase,
-              Table<BuffItem>* buffDatabase, Table<EventDetailItem>* eventDetailDatabase,
-              Table<CreatureDetailItem>* creatureDetailDatabase, Table<ShopListItem>* shopListDatabase,
-              Table<HCShopListItem>* hcShopListDatabase, Table<ShopPackItem>* shopPackDatabase,
-              Table<ShopOfferItem>* shopOfferDatabase, Table<MiniEventSeedItem>* miniEventSeedDatabase,
-              Table<MiniEventWispItem>* miniEventWispDatabase,
-              Table<MiniEventMiscItem>* miniEventMiscDatabase,
-              Table<MiniEventRewardItem>* miniEventRewardDatabase,
-              Table<MiniEventCharacterItem>* miniEventCharacterDatabase,
-              Table<MiniEventCharacterNarrativeItem>* miniEventCharacterNarrativeDatabase,
-              Table<NectarFlowerItem>* nectarFlowerDatabase, Table<SummoningPoolItem>* summoningPoolsDatabase,
-              Table<Data::MissionExtraData>* missionExtraDatabase, Table<LunarPhaseItem>* lunarPhaseDatabase,
-              Table<ZodiacPhaseItem>* zodiacPhaseDatabase,
-              Table<SocialPointRewardItem>* socialPointRewardDatabase,
-              Configuration::VGPGameConfiguration* gameConfiguration, Managers::MiscManager* miscManager,
-              Managers::IBuffManager* buffManager, Managers::IEventManager* eventManager,
-              Quorrel::Groundwell::Localisation::ILocalisationProvider* localisationProvider,
-              Managers::IAbilityManager* abilityManager, Managers::ICollectionManager* collectionManager,
-              Quorrel::Groundwell::Managers::TimeManager* timeManager,
-              Managers::IMiniEventManager* miniEventManager, Managers::IDecorationManager* decorationManager);
+    void Init(
+        Table<SpeciesItem>* speciesDatabase, Table<SummoningDataItem>* summoningDatabase,
+        Table<SetDetailsItem>* setDetailsDatabase, Table<FlowerPercentItem>* flowerPercentDatabase,
+        Table<DecorationItem>* decorDatabase, Table<MissionItem>* missionDatabase,
+        Table<AbilityItem>* abilityDatabase, Table<GoalItem>* goalDatabase, Table<BuffItem>* buffDatabase,
+        Table<EventDetailItem>* eventDetailDatabase, Table<CreatureDetailItem>* creatureDetailDatabase,
+        Table<ShopListItem>* shopListDatabase, Table<HCShopListItem>* hcShopListDatabase,
+        Table<ShopPackItem>* shopPackDatabase, Table<ShopOfferItem>* shopOfferDatabase,
+        Table<MiniEventSeedItem>* miniEventSeedDatabase, Table<MiniEventWispItem>* miniEventWispDatabase,
+        Table<MiniEventMiscItem>* miniEventMiscDatabase, Table<MiniEventRewardItem>* miniEventRewardDatabase,
+        Table<MiniEventCharacterItem>* miniEventCharacterDatabase,
+        Table<MiniEventCharacterNarrativeItem>* miniEventCharacterNarrativeDatabase,
+        Table<NectarFlowerItem>* nectarFlowerDatabase, Table<SummoningPoolItem>* summoningPoolsDatabase,
+        Table<Data::MissionExtraData>* missionExtraDatabase, Table<LunarPhaseItem>* lunarPhaseDatabase,
+        Table<ZodiacPhaseItem>* zodiacPhaseDatabase, Table<SocialPointRewardItem>* socialPointRewardDatabase,
+        Configuration::VGPGameConfiguration* gameConfiguration, Managers::MiscManager* miscManager,
+        eng::LazyRef<Managers::IBuffManager> buffManager, eng::LazyRef<Managers::IEventManager> eventManager,
+        Quorrel::Groundwell::Localisation::ILocalisationProvider* localisationProvider,
+        eng::LazyRef<Managers::IAbilityManager> abilityManager,
+        eng::LazyRef<Managers::ICollectionManager> collectionManager,
+        Quorrel::Groundwell::Managers::TimeManager* timeManager,
+        eng::LazyRef<Managers::IMiniEventManager> miniEventManager,
+        eng::LazyRef<Managers::IDecorationManager> decorationManager);
 
     // Loads every table now (blocking), builds the caches and raises OnReferenceInitialised. A table
     // that fails to load, or two species (or sets) with the same id, stop it with the error.
@@ -433,14 +435,14 @@ private:
 
     Configuration::VGPGameConfiguration* _gameConfiguration = nullptr;
     Managers::MiscManager* _miscManager = nullptr;
-    Managers::IBuffManager* _buffManager = nullptr;
-    Managers::IEventManager* _eventManager = nullptr;
+    eng::LazyRef<Managers::IBuffManager> _buffManager;
+    eng::LazyRef<Managers::IEventManager> _eventManager;
     Quorrel::Groundwell::Localisation::ILocalisationProvider* _localisationProvider = nullptr;
-    Managers::IAbilityManager* _abilityManager = nullptr;
-    Managers::ICollectionManager* _collectionManager = nullptr;
+    eng::LazyRef<Managers::IAbilityManager> _abilityManager;
+    eng::LazyRef<Managers::ICollectionManager> _collectionManager;
     Quorrel::Groundwell::Managers::TimeManager* _timeManager = nullptr;
-    Managers::IMiniEventManager* _miniEventManager = nullptr;
-    Managers::IDecorationManager* _decorationManager = nullptr;
+    eng::LazyRef<Managers::IMiniEventManager> _miniEventManager;
+    eng::LazyRef<Managers::IDecorationManager> _decorationManager;
 
     std::map<Enumerations::SummonTrait, TraitWeights> _summonWeights;
     CaseInsensitiveMap<std::shared_ptr<SpeciesItem>> _speciesCache;

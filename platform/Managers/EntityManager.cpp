@@ -50,11 +50,6 @@ void EntityManager::Init(Data::Reference& reference, eng::LazyRef<ICollectionMan
     _roomManager = std::move(roomManager);
 }
 
-void EntityManager::Init(Data::Reference& reference, ICollectionManager* collectionManager,
-                         IRoomManager* roomManager) {
-    Init(reference, eng::LazyRef<ICollectionManager>::of(collectionManager),
-         eng::LazyRef<IRoomManager>::of(roomManager));
-}
 
 // ---- Set-up and ids ----
 

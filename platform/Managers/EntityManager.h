@@ -54,7 +54,6 @@ public:
     using Inject = eng::Deps<Data::Reference&, eng::Lazy<ICollectionManager>, eng::Lazy<IRoomManager>>;
     void Init(Data::Reference& reference, eng::LazyRef<ICollectionManager> collectionManager,
               eng::LazyRef<IRoomManager> roomManager);
-    void Init(Data::Reference& reference, ICollectionManager* collectionManager, IRoomManager* roomManager);
 
     // ---- Set-up and ids ----
 

@@ -300,7 +300,7 @@ TEST_F(ContainerTest, ALazyDependencyBreaksATwoWayNeedAndReadsNullWhenUnbound) {
     EXPECT_EQ(needy.partner, &partner);
     EXPECT_EQ(partner.other.get(), &needy);
     EXPECT_EQ(partner.audio.get(), nullptr);
-    EXPECT_EQ(eng::LazyRef<Audio>::of(nullptr).get(), nullptr);
+    EXPECT_EQ(eng::LazyRef<Audio>(nullptr).get(), nullptr);
 }
 
 struct SelfNeeding {
