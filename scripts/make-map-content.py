@@ -19,6 +19,8 @@ import json
 import os
 import sys
 
+from content_files import sync
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 MAP_PATH = "Data/MapData/mapData.json"
 MAP_KEY = "Assets/Glissom/Data/MapData/mapData.json"
@@ -186,19 +188,8 @@ def main(argv):
     files = {MAP_PATH: json.dumps(garden(), indent=2) + "\n",
              PERCH_PATH: json.dumps(perch_rows(), indent=2) + "\n",
              "catalogue.json": catalogue()}
-    stale = []
-    for path, text in files.items():
-        full = os.path.join(ROOT, path)
-        current = open(full).read() if os.path.exists(full) else None
-        if current == text:
-            continue
-        if check:
-            stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as out:
-            out.write(text)
-    if stale:
+    stale = sync(ROOT, files, check)
+    if check and stale:
         print("Out of step with the map's layout (rerun scripts/make-map-content.py): " + ", ".join(stale))
         return 1
     return 0

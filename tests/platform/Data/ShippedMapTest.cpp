@@ -19,6 +19,7 @@
 #include "platform/Data/RecordTables.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MapFixture.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ using VerrinGamePlatform::Managers::MapManager;
 
 class ShippedMapTest : public ::testing::Test {
 protected:
-    eng::Engine engine{[] {
-        auto options = test::engineOptions();
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
-    }()};
+    eng::Engine engine{test::shippedContentOptions()};
     test::LogCapture log;
 
     static const std::string& address() { return VerrinConstants::addresses().at("mapData"); }
