@@ -1,5 +1,6 @@
 #include "platform/Managers/MapManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -39,9 +40,11 @@ std::string Named(const MapDataItem& item) {
     return "item " + item.GUID + " (" + item.SymbolID + ")";
 }
 
+// Logs the error and ends the start's task with it.
+template <class Error = eng::InvalidOperationException>
 [[noreturn]] void Fail(const std::string& message) {
     eng::logError("MapManager: " + message);
-    throw eng::InvalidOperationException(message);
+    throw Error(message);
 }
 
 }  // namespace
@@ -103,10 +106,7 @@ eng::Task<> MapManager::RunStart(eng::CancelToken cancellationToken) {
     CLog::Log("MapManager: deserialising json");
     std::string error;
     std::optional<GameMapData> parsed = ParseMapData(asset->text(), error);
-    if (!parsed) {
-        eng::logError("MapManager: the map document '" + address + "' does not read: " + error);
-        throw eng::FormatException("The map document does not read: " + error);
-    }
+    if (!parsed) Fail<eng::FormatException>("the map document '" + address + "' does not read: " + error);
     CLog::Log("MapManager: json deserialised");
     SetMapData(std::move(*parsed));
     co_await LoadMap(cancellationToken);
@@ -134,12 +134,9 @@ MapItem& MapManager::MakeItem(const std::shared_ptr<MapDataItem>& record) {
         item = _bareItems.back().get();
     } else {
         eng::SceneObject* layer = FindLayer(record->LayerID);
-        if (layer == nullptr) {
-            const std::string message = Named(*record) + " names the layer '" + record->LayerID +
-                                        "', which the map does not have";
-            eng::logError("MapManager: " + message);
-            throw std::out_of_range(message);
-        }
+        if (layer == nullptr)
+            Fail<std::out_of_range>(Named(*record) + " names the layer '" + record->LayerID +
+                                    "', which the map does not have");
         item = &_mapItemFactory->Create();
         eng::SceneObject& object = item->sceneObject();
         object.setName(record->SymbolID);
@@ -154,12 +151,9 @@ MapItem& MapManager::MakeItem(const std::shared_ptr<MapDataItem>& record) {
 
 const std::string& MapManager::MaterialAddress(const MapDataItem& item) {
     const std::string* found = VerrinConstants::addresses().find(item.materialID);
-    if (found == nullptr) {
-        const std::string message =
-            Named(item) + " names the material '" + item.materialID + "', which the address table lacks";
-        eng::logError("MapManager: " + message);
-        throw std::out_of_range(message);
-    }
+    if (found == nullptr)
+        Fail<std::out_of_range>(Named(item) + " names the material '" + item.materialID +
+                                "', which the address table lacks");
     return *found;
 }
 

@@ -409,6 +409,36 @@ TEST_F(MapManagerTest, FadesMoveTheAlphaAndAFadeOutSwitchesTheItemOffWithItsAlph
     EXPECT_FLOAT_EQ(tree.spriteRenderer()->color.a, 0.25f) << "shown at its old alpha when switched on";
 }
 
+TEST_F(MapManagerTest, TheExportRebuildsTheDocumentFromTheObjectsLayerByLayer) {
+    GameMapData data = Garden();
+    data.MapItemData[5].GUID = "g2";  // the rock repeats the tree's id
+    ASSERT_TRUE(build(data).isCompletedSuccessfully());
+    itemObject("RoomMarker").setName("RoomMarker(Clone)");  // a marker's symbol is its object's name
+    const auto exported = manager().ExportMap();
+    ASSERT_TRUE(exported);
+    std::vector<std::string> layers, order;
+    for (const auto& layer : exported->LayerData) layers.push_back(layer.name + "@" + layer.GUID);
+    for (const auto& item : exported->MapItemData) order.push_back(item.GUID + " " + item.SymbolID);
+    EXPECT_EQ(layers, (std::vector<std::string>{"5@g100", "7@g101", "8@g102"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"g1 MapTopLeft", "g2 Tree_01", "g5 Tree_01", "g3 RoomMarker",
+                                               "g4 Moss", "g8 Tree_01", "g103 Rock_99", "g7 MapBottomRight"}));
+    EXPECT_TRUE(log.contains("GUID collision detected! g103"));
+    EXPECT_TRUE(log.contains("missing sprite from object: Rock_99 in parentLayer: 8"));
+    const MapDataItem& tree = exported->MapItemData[1];
+    EXPECT_EQ(tree.HexColor, "33669980");
+    EXPECT_EQ(tree.rotation, 90.0f);
+    EXPECT_EQ(tree.ZPos, 1.0f);
+    EXPECT_EQ(exported->MapItemData[2].HexColor, std::nullopt) << "opaque white is left out";
+    EXPECT_EQ(exported->MapItemData[2].rotation, 360.0f) << "an unturned item reads 360";
+    EXPECT_EQ(exported->MapItemData[4].HexColor, "FF0000FF") << "colours are written with eight digits";
+    EXPECT_TRUE(exported->MapItemData[4].isTiled);
+    EXPECT_EQ(exported->MapItemData[4].tileSizeX, 6.0f);
+
+    map.root.createChild("Stray");
+    EXPECT_FALSE(manager().ExportMap()) << "every child of the root is a layer";
+    EXPECT_TRUE(log.contains("A child of MapManager needs a GameLayer component."));
+}
+
 // A document read from the content as the start reads it.
 class MapStartTest : public MapManagerTest {
 protected:
