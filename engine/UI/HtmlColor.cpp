@@ -3,21 +3,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Text/HexDigits.h"
+
 namespace eng {
 
 namespace {
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The channel at text[at], text[at + 1]; -1 when either is not a hex digit.
 int channel(std::string_view text, std::size_t at) {
-    const int high = hexDigit(text[at]);
-    const int low = hexDigit(text[at + 1]);
+    const int high = hexDigitValue(text[at]);
+    const int low = hexDigitValue(text[at + 1]);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
