@@ -1,21 +1,14 @@
 #include "Groundwell/AssetBundles/Hash128.h"
 
-namespace Quorrel::Groundwell::AssetBundles {
+#include "engine/Text/HexDigits.h"
 
-namespace {
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
+namespace Quorrel::Groundwell::AssetBundles {
 
 std::optional<Hash128> Hash128::parse(std::string_view hex) {
     if (hex.size() != 32) return std::nullopt;
     Hash128 hash;
     for (std::size_t i = 0; i < hex.size(); ++i) {
-        const int value = hexValue(hex[i]);
+        const int value = eng::hexDigitValue(hex[i]);
         if (value < 0) return std::nullopt;
         std::uint64_t& half = i < 16 ? hash.high : hash.low;
         half = (half << 4) | static_cast<std::uint64_t>(value);

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "engine/Text/HexDigits.h"
+
 namespace eng {
 
 Guid Guid::newGuid() {
@@ -17,13 +19,6 @@ Guid Guid::newGuid(const ByteSource& source) {
 }
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool isHyphenAt(std::size_t i) {
     return i == 8 || i == 13 || i == 18 || i == 23;
@@ -41,7 +36,7 @@ std::optional<Guid> Guid::parse(std::string_view text) {
             if (text[i] != '-') return std::nullopt;
             continue;
         }
-        const int v = hexValue(text[i]);
+        const int v = hexDigitValue(text[i]);
         if (v < 0) return std::nullopt;
         bytes[digit / 2] = static_cast<std::uint8_t>(bytes[digit / 2] | (digit % 2 == 0 ? v << 4 : v));
         ++digit;
