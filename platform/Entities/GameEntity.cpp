@@ -272,13 +272,13 @@ void GameEntity::UnSubscribeToCreatureThemingEvents() {
                  eng::bind(this, &GameEntity::OnCreatureThemingEventEndedMessage));
 }
 
-void GameEntity::OnCreatureThemingEventStartedMessage(const std::string& entityType) {
+void GameEntity::OnCreatureThemingEventStartedMessage(std::string entityType) {
     if (entityType != data.entityType) return;
     _creatureThemingEventIsActive = true;
     HandleOnCreatureThemingEventStarted();
 }
 
-void GameEntity::OnCreatureThemingEventEndedMessage(const std::string& entityType) {
+void GameEntity::OnCreatureThemingEventEndedMessage(std::string entityType) {
     if (entityType != data.entityType) return;
     _creatureThemingEventIsActive = false;
     HandleOnCreatureThemingEventEnded();

@@ -377,8 +377,8 @@ private:
     // The charge of a completed hurry.
     void ChargeHurry(std::int64_t cost, const Action& onComplete);
     void LightUpReticle(bool placed, bool isTarget, eng::Ref<Effects::IReticleTemplate>& reticle);
-    void OnCreatureThemingEventStartedMessage(const std::string& entityType);
-    void OnCreatureThemingEventEndedMessage(const std::string& entityType);
+    void OnCreatureThemingEventStartedMessage(std::string entityType);
+    void OnCreatureThemingEventEndedMessage(std::string entityType);
     eng::Task<> AnnounceHCSpentAsync(int hcCost);
     eng::Task<> AnnounceAbilityUsedAsync(std::string abilityName, SparkleAction sparkleAction,
                                          std::optional<std::string> itemID, std::optional<float> itemSize);
