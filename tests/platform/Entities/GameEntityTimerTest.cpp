@@ -95,6 +95,9 @@ TEST_F(GameEntityTimerTest, LabelsAndTimeLeftCountDownInWholeSecondsPast2038) {
     for (const auto& c : cases) {
         time.SetEpoch(c.clock);
         auto& entity = waiting(100'000, c.left);
+        entity.UpdateTimeStamp();  // the wait begins now, stamped in full
+        EXPECT_EQ(entity.data.lastTimeStamp, c.clock);
+        entity.data.lastTimeStamp += c.left - entity.waitTime;
         entity.StartTimer();
         EXPECT_EQ(entity.timeLeft, c.left) << c.clock;
         EXPECT_EQ(toast->label, c.label) << c.clock;
