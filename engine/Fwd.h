@@ -109,6 +109,7 @@ struct SpriteDefinition;
 struct SpriteBorder;
 struct Color32;
 class SpriteRenderer;
+class MeshRenderer;
 
 // Interface
 class Button;
@@ -121,6 +122,8 @@ class RichLabel;
 class UiRect;
 
 // Animation
+class Animator;
+struct AnimatorControllerParameter;
 class Skeleton;
 
 // Tween

@@ -3,6 +3,9 @@
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/Skeleton.h"
+#include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Data/SlotDataItem.h"
@@ -23,12 +26,12 @@ using Managers::MessagePost;
 
 namespace {
 
-// Every sprite renderer at and under the object, inactive ones included.
+// Every renderer of the kind at and under the object, inactive ones included.
+template <class Renderer>
 void SetSortingOrderBelow(eng::SceneObject& object, int sortingOrder) {
-    for (eng::SpriteRenderer* renderer : object.getComponents<eng::SpriteRenderer>())
-        renderer->sortingOrder = sortingOrder;
+    for (Renderer* renderer : object.getComponents<Renderer>()) renderer->sortingOrder = sortingOrder;
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        SetSortingOrderBelow(*object.child(i), sortingOrder);
+        SetSortingOrderBelow<Renderer>(*object.child(i), sortingOrder);
 }
 
 const GameEntity* AsEntity(const eng::Component* component) {
@@ -129,9 +132,13 @@ void GameEntity::ResetEntityPosition(eng::Vector3 position) {
 
 void GameEntity::SetGameLayerOrder(int sortingOrder) {
     eng::SceneObject* node = animationNode.get();
-    // The skeletal back end draws through its own mesh renderers, which come with that back end.
-    if (node != nullptr && animatorType == AnimatorType::SKELETAL) return;
-    SetSortingOrderBelow(node != nullptr ? *node : sceneObject(), sortingOrder);
+    if (node == nullptr) {
+        SetSortingOrderBelow<eng::SpriteRenderer>(sceneObject(), sortingOrder);
+    } else if (AnimatorType == Entities::AnimatorType::SKELETAL) {
+        SetSortingOrderBelow<eng::MeshRenderer>(*node, sortingOrder);
+    } else {
+        SetSortingOrderBelow<eng::SpriteRenderer>(*node, sortingOrder);
+    }
 }
 
 void GameEntity::SetSpriteOffset() {
@@ -292,6 +299,46 @@ std::optional<std::string> GameEntity::GetCreatureThemingEventTodayDialogue() co
     const auto key = _creatureManager->GetNarrativeKeyForDayOfEvent(data.entityType.value_or(""));
     if (!key) return std::nullopt;
     return _localisationProvider->GetString(*key);
+}
+
+// ---- Animator set-up ----
+
+void GameEntity::SetupAnimator(const std::string& targetAnimationName, eng::SceneObject* container) {
+    const eng::SceneObject& parent = container != nullptr ? *container : sceneObject();
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        if (parent.child(i)->name() != targetAnimationName) continue;
+        animationNode = parent.child(i);
+        break;
+    }
+    if (eng::SceneObject* node = animationNode.get()) {
+        if (auto* skeletal = node->getComponent<eng::Skeleton>()) {
+            AnimatorType = Entities::AnimatorType::SKELETAL;
+            SkeletalComponent = skeletal;
+            return;
+        }
+        if (auto* animator = node->getComponent<eng::Animator>()) {
+            AnimatorType = Entities::AnimatorType::ENGINE;
+            Animator = animator;
+            return;
+        }
+    }
+    AnimatorType = Entities::AnimatorType::NONE;
+}
+
+bool GameEntity::TryGetParameterHash(const std::string& parameterName, const eng::Animator& animator,
+                                     int& result) {
+    if (auto cached = _parameterHashCache.find(parameterName); cached != _parameterHashCache.end()) {
+        result = cached->second;
+        return true;
+    }
+    for (const auto& parameter : animator.parameters) {
+        if (parameter.name != parameterName) continue;
+        _parameterHashCache.emplace(parameterName, parameter.nameHash);
+        result = parameter.nameHash;
+        return true;
+    }
+    result = -1;
+    return false;
 }
 
 // ---- Nectar ----

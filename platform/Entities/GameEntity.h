@@ -53,8 +53,10 @@ namespace Quorrel::Groundwell::Managers::Analytics {
 class AnalyticsManager;
 }
 namespace eng {
+class Animator;
+class Skeleton;
 class SpriteRenderer;
-}
+}  // namespace eng
 namespace VerrinGamePlatform::Data {
 class DecorData;
 class Reference;
@@ -293,7 +295,9 @@ public:
     // ---- Animation state (the entity animator works on it) ----
 
     eng::Ref<eng::SceneObject> animationNode;
-    AnimatorType animatorType = AnimatorType::NONE;
+    Entities::AnimatorType AnimatorType = Entities::AnimatorType::NONE;
+    eng::Ref<eng::Animator> Animator;
+    eng::Ref<eng::Skeleton> SkeletalComponent;
     std::map<std::string, std::map<std::string, eng::Ref<eng::SpriteRenderer>>> animationParts;
     bool animationPartsLoaded = false;
     std::vector<std::string> skinNames;
@@ -302,6 +306,14 @@ public:
     std::string currAnimName;
     eng::RoutineHandle animationRoutine;
     float animationSpeedScalar = 1.0f;
+
+    // The first direct child of the container (the entity's object when none) of that name becomes the
+    // animation node (else an earlier one stays); its back end is the skeletal player when it carries one,
+    // else the engine's animator, else none.
+    void SetupAnimator(const std::string& targetAnimationName, eng::SceneObject* container = nullptr);
+    // The hash of the animator's first parameter of that name, cached by the entity under the name; false
+    // and -1 when it has none (nothing cached).
+    bool TryGetParameterHash(const std::string& parameterName, const eng::Animator& animator, int& result);
 
     // ---- Operations the concrete entities override ----
 
@@ -363,6 +375,7 @@ protected:
     std::shared_ptr<Data::DecorData> _decorItem;
     // Where the hard-currency spend icon shows, relative to the entity.
     eng::Vector3 _hcRewardIconSpawnPoint;
+    std::map<std::string, int> _parameterHashCache;
 
 private:
     // The game clock in Unix seconds.

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/Skeleton.h"
+#include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/RoutineRunner.h"
@@ -222,6 +225,69 @@ TEST_F(GameEntityTest, PlacementHelpersReadAndWriteTheObject) {
     EXPECT_FALSE(marker.activeSelf());
     entity.SetGuidanceTarget(true);
     EXPECT_TRUE(marker.activeSelf());
+}
+
+TEST_F(GameEntityTest, TheAnimationNodeIsFoundByNameAndItsBackEndByItsComponents) {
+    using VerrinGamePlatform::Entities::AnimatorType;
+    auto& entity = makeEntity();
+    auto& object = entity.sceneObject();
+    auto& plain = object.createChild("Plain");
+    auto& skeletal = object.createChild("Skeletal");
+    skeletal.addComponent<eng::Skeleton>();
+    skeletal.addComponent<eng::Animator>();  // the skeletal player wins over an animator beside it
+    auto& part = skeletal.createChild("part");
+    auto& mesh = part.addComponent<eng::MeshRenderer>();
+    auto& partSprite = part.addComponent<eng::SpriteRenderer>();
+    auto& holder = object.createChild("holder");
+    auto& animated = holder.createChild("Animated");
+    auto& animator = animated.addComponent<eng::Animator>();
+    auto& deep = plain.createChild("Skeletal");  // not a direct child of the entity: never found
+    deep.addComponent<eng::Skeleton>();
+
+    struct Case {
+        const char* name;
+        eng::SceneObject* container;
+        eng::SceneObject* node;
+        AnimatorType type;
+    };
+    const Case cases[] = {
+        {"Missing", nullptr, nullptr, AnimatorType::NONE},
+        {"Plain", nullptr, &plain, AnimatorType::NONE},
+        {"Skeletal", nullptr, &skeletal, AnimatorType::SKELETAL},
+        {"Missing", nullptr, &skeletal, AnimatorType::SKELETAL},  // an earlier node stays
+        {"Animated", &holder, &animated, AnimatorType::ENGINE},
+    };
+    for (const auto& c : cases) {
+        entity.SetupAnimator(c.name, c.container);
+        EXPECT_EQ(entity.animationNode.get(), c.node) << c.name;
+        EXPECT_EQ(entity.AnimatorType, c.type) << c.name;
+    }
+    EXPECT_EQ(entity.Animator.get(), &animator);
+
+    entity.SetupAnimator("Skeletal");
+    entity.SetGameLayerOrder(9);
+    EXPECT_EQ(mesh.sortingOrder, 9) << "the skeletal back end orders its meshes";
+    EXPECT_EQ(partSprite.sortingOrder, 0);
+}
+
+TEST_F(GameEntityTest, ParameterHashesAreLookedUpOncePerEntityAndName) {
+    auto& entity = makeEntity();
+    auto& animator = entity.sceneObject().createChild("Animated").addComponent<eng::Animator>();
+    animator.addParameter("Speed");
+    animator.addParameter("Jump", eng::AnimatorControllerParameterType::Trigger);
+    int hash = 0;
+    EXPECT_FALSE(entity.TryGetParameterHash("speed", animator, hash)) << "names compare exactly";
+    EXPECT_EQ(hash, -1);
+    EXPECT_TRUE(entity.TryGetParameterHash("Jump", animator, hash));
+    EXPECT_EQ(hash, eng::Animator::stringToHash("Jump"));
+
+    animator.parameters.clear();
+    hash = 0;
+    EXPECT_TRUE(entity.TryGetParameterHash("Jump", animator, hash)) << "cached by the entity";
+    EXPECT_EQ(hash, eng::Animator::stringToHash("Jump"));
+    EXPECT_FALSE(entity.TryGetParameterHash("speed", animator, hash)) << "a miss was not cached";
+    auto& other = makeEntity("other");
+    EXPECT_FALSE(other.TryGetParameterHash("Jump", animator, hash)) << "each entity has its own cache";
 }
 
 TEST_F(GameEntityTest, NectarCountsTowardsTheGoalsAndNotifiesTheOneClaimedHandler) {
