@@ -280,15 +280,21 @@ void GameEntity::UnSubscribeToCreatureThemingEvents() {
 }
 
 void GameEntity::OnCreatureThemingEventStartedMessage(std::string entityType) {
-    if (entityType != data.entityType) return;
-    _creatureThemingEventIsActive = true;
-    HandleOnCreatureThemingEventStarted();
+    SetCreatureThemingEventActive(entityType, true);
 }
 
 void GameEntity::OnCreatureThemingEventEndedMessage(std::string entityType) {
+    SetCreatureThemingEventActive(entityType, false);
+}
+
+void GameEntity::SetCreatureThemingEventActive(const std::string& entityType, bool active) {
     if (entityType != data.entityType) return;
-    _creatureThemingEventIsActive = false;
-    HandleOnCreatureThemingEventEnded();
+    _creatureThemingEventIsActive = active;
+    if (active) {
+        HandleOnCreatureThemingEventStarted();
+    } else {
+        HandleOnCreatureThemingEventEnded();
+    }
 }
 
 std::optional<std::string> GameEntity::GetCreatureThemingEventSkin() const {

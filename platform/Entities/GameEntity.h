@@ -392,9 +392,25 @@ private:
     void LightUpReticle(bool placed, bool isTarget, eng::Ref<Effects::IReticleTemplate>& reticle);
     void OnCreatureThemingEventStartedMessage(std::string entityType);
     void OnCreatureThemingEventEndedMessage(std::string entityType);
-    eng::Task<> AnnounceHCSpentAsync(int hcCost);
-    eng::Task<> AnnounceAbilityUsedAsync(std::string abilityName, SparkleAction sparkleAction,
-                                         std::optional<std::string> itemID, std::optional<float> itemSize);
+    // One floating icon with its label: made through the factory, attached at the offset with its scale
+    // multiplied by `scale`, its sprite awaited, then moved and faded; the sparkle gets the icon's world
+    // position halfway through the move.
+    struct FloatingIcon {
+        eng::Vector3 offset;
+        eng::Vector3 scale{1.0f, 1.0f, 1.0f};
+        std::string label;
+        eng::Vector3 labelStart;
+        std::string itemID;
+        eng::Vector3 iconStart;
+        float iconSize = 0;
+        // The fade form: the icon's fade follows the move.
+        bool fadeForm = false;
+        HUD::IRewardIconTemplate::Motion motion;
+        SparkleAction sparkle;
+    };
+    eng::Task<> FloatIconAsync(FloatingIcon floating);
+    // Sets the theming flag and runs its hook for a message about this entity's type.
+    void SetCreatureThemingEventActive(const std::string& entityType, bool active);
 };
 
 }  // namespace VerrinGamePlatform::Entities

@@ -235,80 +235,79 @@ eng::SceneObject* IconParent(const HUD::IRewardIconTemplate& rewardIcon) {
 }  // namespace
 
 void GameEntity::AnnounceHCSpent(int hcCost) {
-    Quorrel::Awaiting::Forget(startTask(AnnounceHCSpentAsync(hcCost)));
-}
-
-eng::Task<> GameEntity::AnnounceHCSpentAsync(int hcCost) {
-    if (hcCost == 0) co_return;
-    HUD::IRewardIconTemplate& made = _rewardIconFactory->Create();
-    const eng::Ref<HUD::IRewardIconTemplate> rewardIcon(made);
-    if (static_cast<int>(VerrinConstants::GAME_TYPE) < 2) {
-        auto& transform = made.sceneObject().transform();
-        transform.setLocalScale(transform.localScale() * 0.7f);
-    }
-    made.AddRewardIconToGameObject(sceneObject(), _hcRewardIconSpawnPoint);
+    if (hcCost == 0) return;
+    FloatingIcon floating;
+    floating.offset = _hcRewardIconSpawnPoint;
+    if (static_cast<int>(VerrinConstants::GAME_TYPE) < 2) floating.scale = {0.7f, 0.7f, 0.7f};
     // The pair sits further apart the more digits the cost has.
     const float c = (std::trunc(std::log10(static_cast<float>(hcCost))) * 0.15f + 1.0f) * 0.5f;
-    made.SetUpLabel(std::to_string(-static_cast<std::int64_t>(hcCost)), {-c, -0.875f, -1.0f});
-    co_await made.SetUpIcon("HC", {c, -0.875f, -1.0f}, VerrinConstants::RewardIconSize * 0.75f);
-    HUD::IRewardIconTemplate* icon = rewardIcon.get();
-    if (icon == nullptr) co_return;
-    HUD::IRewardIconTemplate::Motion motion;
+    floating.label = std::to_string(-static_cast<std::int64_t>(hcCost));
+    floating.labelStart = {-c, -0.875f, -1.0f};
+    floating.itemID = "HC";
+    floating.iconStart = {c, -0.875f, -1.0f};
+    floating.iconSize = VerrinConstants::RewardIconSize * 0.75f;
+    floating.fadeForm = true;
+    auto& motion = floating.motion;
     motion.labelEnd = {-c, -2.625f, -1.0f};
     motion.iconEnd = {c, -2.625f, -1.0f};
     motion.moveDuration = 1.5f;
     motion.fadeInDuration = 0.1f;
     motion.fadeOutDuration = 0.25f;
     motion.waitDuration = 1.1f;
-    motion.onIconFadeComplete = DestroyOnFade(IconParent(*icon));
     motion.moveEasing = Easing::Sinusoidal::Out;
     motion.fadeEasing = Easing::Sinusoidal::Out;
-    icon->AnimateFadeAllToPoint(motion);
+    Quorrel::Awaiting::Forget(startTask(FloatIconAsync(std::move(floating))));
 }
 
 void GameEntity::AnnounceAbilityUsed(const std::string& abilityName, SparkleAction sparkleAction,
                                      const std::optional<std::string>& itemID,
                                      std::optional<float> itemSize) {
-    Quorrel::Awaiting::Forget(
-        startTask(AnnounceAbilityUsedAsync(abilityName, std::move(sparkleAction), itemID, itemSize)));
-}
-
-eng::Task<> GameEntity::AnnounceAbilityUsedAsync(std::string abilityName, SparkleAction sparkleAction,
-                                                 std::optional<std::string> itemID,
-                                                 std::optional<float> itemSize) {
-    constexpr float moveDuration = 2.0f;
-    HUD::IRewardIconTemplate& made = _rewardIconFactory->Create();
-    const eng::Ref<HUD::IRewardIconTemplate> rewardIcon(made);
-    made.AddRewardIconToGameObject(sceneObject(), {});
+    FloatingIcon floating;
     // An entity facing the other way mirrors its icon back, so the text reads.
-    if (sceneObject().transform().localScale().x < 0.0f) {
-        auto& transform = made.sceneObject().transform();
-        eng::Vector3 scale = transform.localScale();
-        scale.x = -scale.x;
-        transform.setLocalScale(scale);
-    }
-    made.SetUpLabel(abilityName, {0.0f, -1.5f, -1.0f});
-    co_await made.SetUpIcon(itemID.value_or("Ability"), {0.0f, 0.0f, -1.0f},
-                            itemSize.value_or(VerrinConstants::RewardIconSize));
-    HUD::IRewardIconTemplate* icon = rewardIcon.get();
-    if (icon == nullptr) co_return;
-    HUD::IRewardIconTemplate::Motion motion;
+    if (sceneObject().transform().localScale().x < 0.0f) floating.scale.x = -1.0f;
+    floating.label = abilityName;
+    floating.labelStart = {0.0f, -1.5f, -1.0f};
+    floating.itemID = itemID.value_or("Ability");
+    floating.iconStart = {0.0f, 0.0f, -1.0f};
+    floating.iconSize = itemSize.value_or(VerrinConstants::RewardIconSize);
+    auto& motion = floating.motion;
     motion.iconEnd = {0.0f, 4.6f, -1.0f};
     motion.labelEnd = {0.0f, 3.1f, -1.0f};
-    motion.moveDuration = moveDuration;
+    motion.moveDuration = 2.0f;
     motion.fadeInDuration = 0.5f;
     motion.fadeOutDuration = 0.5f;
     motion.waitDuration = 1.0f;
-    motion.onIconFadeComplete = DestroyOnFade(IconParent(*icon));
     motion.moveEasing = Easing::Elastic::Out;
     motion.fadeEasing = Easing::Sinusoidal::Out;
-    icon->AnimateAllToPoint(motion);
-    if (!sparkleAction) co_return;
-    startRoutine(CoroutineUtils::DelayAction(moveDuration * 0.5f, [rewardIcon, sparkleAction] {
-        const HUD::IRewardIconTemplate* still = rewardIcon.get();
-        eng::SceneObject* image = still != nullptr ? still->icon() : nullptr;
-        if (image != nullptr) sparkleAction(image->transform().position());
-    }));
+    floating.sparkle = std::move(sparkleAction);
+    Quorrel::Awaiting::Forget(startTask(FloatIconAsync(std::move(floating))));
+}
+
+eng::Task<> GameEntity::FloatIconAsync(FloatingIcon floating) {
+    HUD::IRewardIconTemplate& made = _rewardIconFactory->Create();
+    const eng::Ref<HUD::IRewardIconTemplate> rewardIcon(made);
+    auto& transform = made.sceneObject().transform();
+    const eng::Vector3 scale = transform.localScale();
+    transform.setLocalScale(
+        {scale.x * floating.scale.x, scale.y * floating.scale.y, scale.z * floating.scale.z});
+    made.AddRewardIconToGameObject(sceneObject(), floating.offset);
+    made.SetUpLabel(floating.label, floating.labelStart);
+    co_await made.SetUpIcon(floating.itemID, floating.iconStart, floating.iconSize);
+    HUD::IRewardIconTemplate* icon = rewardIcon.get();
+    if (icon == nullptr) co_return;
+    floating.motion.onIconFadeComplete = DestroyOnFade(IconParent(*icon));
+    if (floating.fadeForm) {
+        icon->AnimateFadeAllToPoint(floating.motion);
+    } else {
+        icon->AnimateAllToPoint(floating.motion);
+    }
+    if (!floating.sparkle) co_return;
+    startRoutine(CoroutineUtils::DelayAction(
+        floating.motion.moveDuration * 0.5f, [rewardIcon, sparkle = std::move(floating.sparkle)] {
+            const HUD::IRewardIconTemplate* still = rewardIcon.get();
+            eng::SceneObject* image = still != nullptr ? still->icon() : nullptr;
+            if (image != nullptr) sparkle(image->transform().position());
+        }));
 }
 
 void GameEntity::ScaleSequence(float actionTime, Easement easement) {
