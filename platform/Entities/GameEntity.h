@@ -160,7 +160,8 @@ public:
     void RegisterEntityWithEntityManager();
     // The object's world position becomes (x, y) of the point, keeping its own z.
     void ResetEntityPosition(eng::Vector3 position);
-    // Every sprite renderer of the entity (or of its animation node, when it has one) takes the order.
+    // Every sprite renderer of the entity (or of its animation node, when it has one; the skeletal player's
+    // meshes when that node carries one) takes the order, inactive ones included.
     void SetGameLayerOrder(int sortingOrder);
     // Half the size of the object's own sprite; kept as it was when the object has no sprite renderer.
     void SetSpriteOffset();
@@ -380,7 +381,7 @@ protected:
 private:
     // The game clock in Unix seconds.
     std::int64_t Now() const;
-    // now - (stamp + wait) read the other way: what is left of the wait.
+    // What is left of the wait: stamp + wait - now.
     std::int64_t RemainingSeconds() const;
     // Runs the step every second of frame time, from the frame it starts in.
     eng::RoutineHandle StartEverySecond(void (GameEntity::*step)());
