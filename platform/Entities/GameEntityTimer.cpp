@@ -190,7 +190,7 @@ void GameEntity::SplitEffects(std::vector<std::string>* running, std::vector<std
         const auto [duration, start] = effect;
         // Effects without a time limit store 0 for both and never expire.
         const bool timed = duration >= 1 && start >= 1;
-        if (timed && std::int64_t{start} + duration - now <= 0) {
+        if (timed && start + duration - now <= 0) {
             expired.push_back(abilityID);
         } else if (running) {
             running->push_back(abilityID);

@@ -272,7 +272,7 @@ TEST_F(GameEntityTimerTest, TheRefreshStopsWithTheEntitysObject) {
 
 TEST_F(GameEntityTimerTest, EffectsExpireOnlyWithADurationAndAStartAndRefreshInMapOrder) {
     auto& entity = makeEntity();
-    const auto t = static_cast<std::int32_t>(now());
+    const std::int64_t t = now();
     entity.data.effectFlag.emplace();
     auto& flags = *entity.data.effectFlag;
     flags["A_forever"] = {0, 0};
@@ -301,6 +301,17 @@ TEST_F(GameEntityTimerTest, EffectsExpireOnlyWithADurationAndAStartAndRefreshInM
     entity.StopEffectTimer();
     engine.tickSeconds(2.0, kFrame);
     EXPECT_TRUE(abilities.calls.empty());
+}
+
+TEST_F(GameEntityTimerTest, AnEffectStartedPast2038ExpiresOnTime) {
+    time.SetEpoch(4'102'444'800);  // 2100
+    auto& entity = makeEntity();
+    entity.data.effectFlag.emplace()["GLOW"] = {2, now()};
+    entity.StartEffectTimer();
+    tickSecond();
+    EXPECT_TRUE(abilities.calls.empty()) << "still running";
+    tickSecond();
+    EXPECT_EQ(abilities.calls, std::vector<std::string>{"end:GLOW"});
 }
 
 }  // namespace
