@@ -122,6 +122,8 @@ class RichLabel;
 class UiRect;
 
 // Animation
+class Animator;
+struct AnimatorControllerParameter;
 class Skeleton;
 
 // Tween

@@ -101,6 +101,17 @@ class WispCaptureGoalRewards;
 class ZodiacPhaseItem;
 }  // namespace VerrinGamePlatform::Data
 
+namespace VerrinGamePlatform::Effects {
+class IReticleTemplate;
+}  // namespace VerrinGamePlatform::Effects
+
+namespace VerrinGamePlatform::Entities {
+class GameEntity;
+class IGameEntityAnimator;
+class IGameEntityMovementController;
+enum class AnimatorType : std::int32_t;
+}  // namespace VerrinGamePlatform::Entities
+
 namespace Stagehold {
 enum class QuorrelGame : std::int32_t;
 }  // namespace Stagehold
@@ -125,9 +136,21 @@ enum class Trait : std::int32_t;
 enum class ZodiacPhaseID : std::int32_t;
 }  // namespace VerrinGamePlatform::Enumerations
 
+namespace VerrinGamePlatform::HUD {
+class IRewardIconTemplate;
+class ISpeechBubble;
+class ISpriteProgressBar;
+class IToastTemplate;
+}  // namespace VerrinGamePlatform::HUD
+
 namespace VerrinGamePlatform::Managers {
 class FrogFood;
 class GameLayer;
+class IDialogManager;
+class IEffectManager;
+class IPollenManager;
+class IRemarkableManager;
+class ISummonManager;
 class MapItem;
 class MapManager;
 template <class... T>
@@ -150,6 +173,11 @@ class SkeletonScaleLookup;
 class StaticSpriteAtlasLookup;
 class StaticSpriteLookup;
 }  // namespace VerrinGamePlatform::Sprites
+
+namespace VerrinGamePlatform::Tutorials {
+class GuidanceTargetInScene;
+enum class SoftGuidanceKeys : std::int32_t;
+}  // namespace VerrinGamePlatform::Tutorials
 
 namespace VerrinGamePlatform::Utilities {
 class StringUtils;

@@ -244,7 +244,7 @@ EntityDataItem GameManager::NewRecord(const char* typeKey, const std::string& sp
     record.state = -1;
     record.shift = -1;
     record.generatedNectar = std::vector<std::string>{};
-    record.effectFlag = eng::FlatMap<std::string, std::pair<std::int32_t, std::int32_t>>{};
+    record.effectFlag.emplace();
     const auto& layers = VerrinConstants::gameLayers();
     const std::string* layer = layers.find(typeKey);
     record.layerID = layer != nullptr ? *layer : layers.at("entities");

@@ -56,6 +56,11 @@ public:
 
     void AddCreatures(const std::string& creatureID, int quantity, std::int64_t daysToAdd) override;
     void AddCreature(const std::string& creatureID, std::int64_t daysToAdd) override;
+    // No creature-theming event runs in the stand-in's garden.
+    std::optional<std::string> GetCreatureSkinForEvent(const std::string&) const override { return std::nullopt; }
+    std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override {
+        return std::nullopt;
+    }
 
     // How many grants were dropped for want of the garden.
     int DroppedGrants() const { return _droppedGrants; }

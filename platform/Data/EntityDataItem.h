@@ -36,7 +36,9 @@ public:
     std::int32_t inTransition = 0;
     std::optional<std::vector<std::string>> generatedNectar;
     std::int32_t fuseLevel = 0;
-    std::optional<eng::FlatMap<std::string, std::pair<std::int32_t, std::int32_t>>> effectFlag;
+    // Ability id to (duration in seconds, start time stamp); both 0 for an effect without a time limit.
+    using EffectTiming = std::pair<std::int32_t, std::int64_t>;
+    std::optional<eng::FlatMap<std::string, EffectTiming>> effectFlag;
     std::int32_t altFormOn = 0;
     std::optional<std::string> bondedName;
     bool bondedFormOn = false;

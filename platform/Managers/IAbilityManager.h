@@ -1,7 +1,11 @@
 #pragma once
-// What the platform reads of the ability manager. The game's rules implement it; main thread only.
+// What the platform asks of the ability manager. The game's rules implement it; main thread only.
 #include <optional>
 #include <string>
+
+namespace VerrinGamePlatform::Entities {
+class GameEntity;
+}
 
 namespace VerrinGamePlatform::Managers {
 
@@ -12,6 +16,16 @@ public:
     virtual std::optional<std::string> GetAbilityDescription(const std::string& abilityID) const = 0;
     // The ability's current level; 0 for an ability that is not found.
     virtual int GetLevelForAbility(const std::string& abilityID) const = 0;
+
+    // Whether the entity is a legal target of the host's ability; the second form also gives the host's
+    // ability id.
+    virtual bool CanBeAbilityTarget(const Entities::GameEntity& entity,
+                                    const Entities::GameEntity& hostEnt) = 0;
+    virtual bool CanBeAbilityTarget(const Entities::GameEntity& entity, const Entities::GameEntity& hostEnt,
+                                    std::optional<std::string>& abilityID) = 0;
+    // Ends the timed effect of the ability on the entity, or applies a running one again.
+    virtual void EndAbility(Entities::GameEntity& entity, const std::string& abilityID) = 0;
+    virtual void RefreshAbility(Entities::GameEntity& entity, const std::string& abilityID) = 0;
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -75,6 +75,10 @@ public:
         added.emplace_back(id, quantity, days);
     }
     void AddCreature(const std::string& id, std::int64_t days) override { addedOne.emplace_back(id, days); }
+    std::optional<std::string> GetCreatureSkinForEvent(const std::string&) const override { return std::nullopt; }
+    std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override {
+        return std::nullopt;
+    }
 };
 
 // Records each ledger call as the client receives it and answers success with a new transaction id.

@@ -118,6 +118,42 @@ TEST_F(SceneObjectTest, DestroyTokenCancelsTheComponentsTasks) {
     EXPECT_TRUE(task.isCanceled());
 }
 
+TEST_F(SceneObjectTest, AOnceASecondRoutineCountsFrameTimeAndStopsWithItsObject) {
+    // An entity's refresh: frame time summed from the frame it starts in, the excess dropped at each
+    // whole second.
+    auto& object = engine.createObject("entity");
+    auto& rec = object.addComponent<Recorder>(&trace, eng::TickNone);
+    auto everySecond = [](int* ran) -> eng::Routine {
+        float elapsed = 0;
+        for (;;) {
+            elapsed += eng::engine().time().delta;
+            if (elapsed >= 1.0f) {
+                elapsed = 0;
+                ++*ran;
+            }
+            co_yield nullptr;
+        }
+    };
+    int ran = 0;
+    const auto handle = rec.startRoutine(everySecond(&ran));
+    engine.tickSeconds(0.75, 0.25);
+    EXPECT_EQ(ran, 0);
+    engine.tick(0.25);
+    EXPECT_EQ(ran, 1);
+    engine.tick(1.5);  // a long frame counts once; its excess is dropped
+    EXPECT_EQ(ran, 2);
+    engine.tickSeconds(0.75, 0.25);
+    EXPECT_EQ(ran, 2);
+    engine.tick(0.25);
+    EXPECT_EQ(ran, 3);
+
+    object.destroy();
+    engine.tick(0.25);
+    EXPECT_FALSE(engine.routines().isRunning(handle));
+    engine.tickSeconds(3.0, 0.25);
+    EXPECT_EQ(ran, 3);
+}
+
 TEST_F(SceneObjectTest, RoutinesWaitForTimeNestedRoutinesAndHandles) {
     auto& object = engine.createObject("o");
     auto& rec = object.addComponent<Recorder>(&trace, eng::TickNone);

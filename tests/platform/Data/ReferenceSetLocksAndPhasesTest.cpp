@@ -37,6 +37,7 @@ using VerrinGamePlatform::Enumerations::ZodiacPhaseID;
 using VerrinGamePlatform::Utilities::DateUtils;
 
 using FakeCollection = test::FakeCollectionManager;
+using VerrinGamePlatform::Entities::GameEntity;
 
 class FakeAbilities : public VerrinGamePlatform::Managers::IAbilityManager {
 public:
@@ -46,6 +47,12 @@ public:
         return found == descriptions.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
     int GetLevelForAbility(const std::string&) const override { return 0; }
+    bool CanBeAbilityTarget(const GameEntity&, const GameEntity&) override { return false; }
+    bool CanBeAbilityTarget(const GameEntity&, const GameEntity&, std::optional<std::string>&) override {
+        return false;
+    }
+    void EndAbility(GameEntity&, const std::string&) override {}
+    void RefreshAbility(GameEntity&, const std::string&) override {}
 };
 
 std::shared_ptr<SpeciesItem> species(std::string id, std::string region, bool canAccess,

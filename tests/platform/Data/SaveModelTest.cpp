@@ -43,17 +43,22 @@ TEST(EntityRecord, PositionEffectPairsMiscAndLateTimeStampsRoundTrip) {
     EntityDataItem item;
     item.SetPos(1.5f, -2, 3);
     item.effectFlag.emplace()["glow"] = {2, 5};
-    item.lastTimeStamp = 4102444800;  // 2100-01-01, past the 32-bit range
+    (*item.effectFlag)["trail"] = {60, 4102444800};  // an effect started in 2100
+    item.lastTimeStamp = 4102444800;                 // 2100-01-01, past the 32-bit range
     item.abilityTimeStamp = 2147483648LL;
     item.SetMiscValue("a", "1");
     const std::string text = toJson(item);
-    EXPECT_NE(text.find(R"("effectFlag":{"glow":{"Item1":2,"Item2":5}})"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find(R"("effectFlag":{"glow":{"Item1":2,"Item2":5},"trail":{"Item1":60,"Item2":4102444800}})"),
+        std::string::npos)
+        << text;
     EXPECT_NE(text.find(R"("lastTimeStamp":4102444800)"), std::string::npos) << text;
 
     EntityDataItem back;
     ASSERT_TRUE(fromJsonOverwrite(text, back).ok());
     EXPECT_EQ(back.GetPos(), (std::array<float, 3>{1.5f, -2, 3}));
-    EXPECT_EQ((*back.effectFlag)["glow"], (std::pair<int, int>{2, 5}));
+    EXPECT_EQ((*back.effectFlag)["glow"], (EntityDataItem::EffectTiming{2, 5}));
+    EXPECT_EQ((*back.effectFlag)["trail"], (EntityDataItem::EffectTiming{60, 4102444800}));
     EXPECT_EQ(back.lastTimeStamp, 4102444800);
     EXPECT_EQ(back.abilityTimeStamp, 2147483648LL);
     EXPECT_EQ(back.GetMiscValue("a"), "1");
