@@ -65,6 +65,8 @@
 #include "platform/Sprites/SkeletonScaleLookup.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
+#include "Groundwell/Interfaces/ISceneLoader.h"
+#include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace VerrinGamePlatform::Installers {
@@ -150,7 +152,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {13, "WeatherManager", nullptr},
         {14, "LunarPhaseManager", nullptr},
         {15, "ZodiacPhaseManager", nullptr},
-        {16, "MenuSceneController", nullptr},
+        {16, "MenuSceneController",
+         [](Self&, Container& c) {
+             UI::MenuSceneController::RegisterMenuScenes();
+             c.bind<UI::MenuSceneController>();
+         }},
         {17, "PlayerInventory", [](Self&, Container& c) { c.bind<Managers::PlayerInventory>(); }},
         {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},
         {19, "AbilityManager", nullptr},

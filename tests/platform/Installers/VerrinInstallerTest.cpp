@@ -155,7 +155,8 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     ExpectNumberedInOrder(VerrinInstaller::Steps());
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
-        (std::vector<std::string>{"Reference", "PlayerInventory", "VerrinLocalSettingsData", "AssetLoader",
+        (std::vector<std::string>{"Reference", "MenuSceneController", "PlayerInventory",
+                                  "VerrinLocalSettingsData", "AssetLoader",
                                   "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
                                   "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
                                   "OrientationHandler", "StaticInterfaceLayer", "UIParticles"}));
