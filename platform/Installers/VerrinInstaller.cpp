@@ -3,14 +3,17 @@
 #include <string>
 
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
+#include "Gatewise/Core/Host/LoginCore.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Interfaces/ISceneLoader.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/InjectionException.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Data/AbilityItem.h"
@@ -65,7 +68,7 @@
 #include "platform/Sprites/SkeletonScaleLookup.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
-#include "Groundwell/Interfaces/ISceneLoader.h"
+#include "platform/UI/IDialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
@@ -125,6 +128,37 @@ void BindLookup(Container& container, std::shared_ptr<T> lookup, const char* fie
     container.bind<T>().fromFactory([lookup, field](Container&) {
         if (!lookup) throw eng::InjectionException(std::string("The lookup '") + field + "' is not set");
         return eng::Made<T>(lookup.get(), {});
+    });
+}
+
+// A service the interface root may go without: a missing or failing binding gives none, logged.
+template <class T>
+T* TryService(Container& container) {
+    try {
+        return container.tryResolve<T>();
+    } catch (const std::exception& error) {
+        eng::logWarning(std::string("[VerrinInstaller] The interface root goes without ") + eng::typeName<T>() +
+                        ": " + error.what());
+        return nullptr;
+    }
+}
+
+// The interface root on its scene object, given its services as it is first asked for.
+void BindStaticInterfaceLayer(Self& installer, Container& container) {
+    const eng::Ref<eng::SceneObject> object = installer.staticInterfaceLayer;
+    container.bind<UI::StaticInterfaceLayer>().fromFactory([object](Container& c) {
+        eng::SceneObject* holder = object.get();
+        auto* root = holder != nullptr ? holder->getComponent<UI::StaticInterfaceLayer>() : nullptr;
+        if (root == nullptr)
+            throw eng::InjectionException("The scene object 'staticInterfaceLayer' is missing or has no " +
+                                          eng::typeName<UI::StaticInterfaceLayer>());
+        root->Init(TryService<Gatewise::LoginCore>(c), TryService<Quorrel::Groundwell::CameraManager>(c),
+                   TryService<UI::MenuSceneController>(c),
+                   TryService<Quorrel::Groundwell::Localisation::ILocalisationProvider>(c),
+                   TryService<Sprites::AssetLoader>(c), TryService<Managers::PlayerInventory>(c),
+                   TryService<Data::Reference>(c), TryService<Quorrel::Audio::IAudioController>(c),
+                   TryService<Managers::OrientationHandler>(c), TryService<UI::IDialogManager>(c));
+        return eng::Made<UI::StaticInterfaceLayer>(root, {});
     });
 }
 
@@ -214,10 +248,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {63, "TutorialSelector", nullptr},
         {64, "GuidancePanel", nullptr},
         {65, "OrientationHandler", BindOrientationHandler},
-        {66, "StaticInterfaceLayer",
-         [](Self& s, Container& c) {
-             BindComponentOn<UI::StaticInterfaceLayer>(c, s.staticInterfaceLayer, "staticInterfaceLayer");
-         }},
+        {66, "StaticInterfaceLayer", BindStaticInterfaceLayer},
         {67, "TopLeftButtonsLayerTemplate", nullptr},
         {68, "TopRightItemsContainer", nullptr},
         {69, "OfflineHUDTemplate", nullptr},
