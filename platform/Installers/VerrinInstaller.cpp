@@ -137,7 +137,7 @@ T* TryService(Container& container) {
     try {
         return container.tryResolve<T>();
     } catch (const std::exception& error) {
-        eng::logWarning(std::string("[VerrinInstaller] The interface root goes without ") + eng::typeName<T>() +
+        eng::logInfo(std::string("[VerrinInstaller] The interface root goes without ") + eng::typeName<T>() +
                         ": " + error.what());
         return nullptr;
     }

@@ -104,6 +104,7 @@ protected:
 
     // The root goes before the services it was given.
     ~StaticInterfaceLayerFixture() override {
+        if (root == nullptr) return;
         root->sceneObject().destroy();
         Frame();
     }
