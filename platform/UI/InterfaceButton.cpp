@@ -247,26 +247,31 @@ void InterfaceButton::HandleSpendProtection(Action OnComplete, eng::Ref<eng::But
                                          std::move(audioAction), std::move(GetHC));
 }
 
-void InterfaceButton::HandleSpendProtectionCancelTimer(Action OnComplete,
-                                                       eng::Ref<eng::Button> spendProtectionButton,
-                                                       Action audioAction, std::function<std::int64_t()> GetHC) {
-    RefreshCancelOverlay();
+void InterfaceButton::ProtectClicks(Action OnComplete, Action audioAction, std::function<std::int64_t()> GetHC,
+                                    void (InterfaceButton::*tap)()) {
     _protectedSpend = std::move(OnComplete);
     _protectedAudio = std::move(audioAction);
     _protectedGetHC = std::move(GetHC);
-    _spendProtectionButton = std::move(spendProtectionButton);
-
     const eng::Ref<InterfaceButton> self(this);
     if (eng::Button* button = Button()) {
         button->onClick.clear();
-        button->onClick.add(eng::Delegate<>([self] {
+        button->onClick.add(eng::Delegate<>([self, tap] {
             InterfaceButton* me = self.get();
             if (me == nullptr) return;
-            me->ToggleCancelTimer(false);
+            (me->*tap)();
             if (me->_protectedAudio) me->_protectedAudio();
         }));
     }
     sceneObject().setActive(true);
+}
+
+void InterfaceButton::HandleSpendProtectionCancelTimer(Action OnComplete,
+                                                       eng::Ref<eng::Button> spendProtectionButton,
+                                                       Action audioAction, std::function<std::int64_t()> GetHC) {
+    RefreshCancelOverlay();
+    _spendProtectionButton = std::move(spendProtectionButton);
+    ProtectClicks(std::move(OnComplete), std::move(audioAction), std::move(GetHC), &InterfaceButton::CancelTimerTap);
+    const eng::Ref<InterfaceButton> self(this);
     // One back-key handler per button, replaced by each set-up; the key cancels a running countdown only.
     _onAndroidBackButton = [self](bool) {
         InterfaceButton* me = self.get();
@@ -382,35 +387,25 @@ void InterfaceButton::RunProtectionEnd() {
 
 void InterfaceButton::HandleSpendProtectionTapAgain(Action OnComplete, Action audioAction,
                                                     std::function<std::int64_t()> GetHC) {
-    _protectedSpend = std::move(OnComplete);
-    _protectedAudio = std::move(audioAction);
-    _protectedGetHC = std::move(GetHC);
-    const eng::Ref<InterfaceButton> self(this);
-    if (eng::Button* button = Button()) {
-        button->onClick.clear();
-        button->onClick.add(eng::Delegate<>([self] {
-            InterfaceButton* me = self.get();
-            if (me == nullptr) return;
-            const std::int64_t hc = me->_protectedGetHC ? me->_protectedGetHC() : 0;
-            const bool guarded = me->_verrinLocalSettingsData == nullptr ||
-                                 me->_verrinLocalSettingsData->HCSpendProtection.Value();
-            const bool affordable = hc >= me->_priceValue;
-            if (affordable && guarded && me->_tapCount == 0) {
-                if (eng::Image* back = me->background.get())
-                    eng::Tween::punchRotation(back->sceneObject(), {0.0f, 0.0f, 10.0f}, 1.7f, 5, 0.8f);
-                me->_tapCount = 1;
-            } else if (affordable && guarded && me->_tapCount > 1) {
-                me->_tapCount = 0;
-            } else {
-                me->_tapCount = 0;
-                if (eng::Image* back = me->background.get()) eng::Tween::kill(back->sceneObject(), true);
-                if (me->_protectedSpend) me->_protectedSpend();
-                if (affordable) me->FireHCSpendParticles();
-            }
-            if (me->_protectedAudio) me->_protectedAudio();
-        }));
+    ProtectClicks(std::move(OnComplete), std::move(audioAction), std::move(GetHC), &InterfaceButton::TapAgainTap);
+}
+
+void InterfaceButton::TapAgainTap() {
+    const std::int64_t hc = _protectedGetHC ? _protectedGetHC() : 0;
+    const bool guarded = _verrinLocalSettingsData == nullptr || _verrinLocalSettingsData->HCSpendProtection.Value();
+    const bool affordable = hc >= _priceValue;
+    if (affordable && guarded && _tapCount == 0) {
+        if (eng::Image* back = background.get())
+            eng::Tween::punchRotation(back->sceneObject(), {0.0f, 0.0f, 10.0f}, 1.7f, 5, 0.8f);
+        _tapCount = 1;
+    } else if (affordable && guarded && _tapCount > 1) {
+        _tapCount = 0;
+    } else {
+        _tapCount = 0;
+        if (eng::Image* back = background.get()) eng::Tween::kill(back->sceneObject(), true);
+        if (_protectedSpend) _protectedSpend();
+        if (affordable) FireHCSpendParticles();
     }
-    sceneObject().setActive(true);
 }
 
 // Video-hurry mode.

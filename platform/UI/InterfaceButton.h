@@ -172,8 +172,14 @@ protected:
     void onDestroy() override;
 
 private:
+    // Keeps what the protection acts on and makes a click run tap, then the press sound.
+    void ProtectClicks(Action OnComplete, Action audioAction, std::function<std::int64_t()> GetHC,
+                       void (InterfaceButton::*tap)());
     // One tap of the cancel-countdown form: starts the countdown, or cancels the one running.
     void ToggleCancelTimer(bool forceOff);
+    void CancelTimerTap() { ToggleCancelTimer(false); }
+    // One tap of the tap-again form: the first guarded tap only counts, the next spends.
+    void TapAgainTap();
     void HideSpendProtectionButton();
     eng::Routine RunCancelAnimation(Action OnComplete);
     void RunBecomeDisabled();
