@@ -127,11 +127,13 @@ enum class ZodiacPhaseID : std::int32_t;
 
 namespace VerrinGamePlatform::Managers {
 class FrogFood;
+class IRewardVideoManager;
 template <class... T>
 class MessagePost;
 class MiscManager;
 class MiscOverlay;
 class StorageDataContainer;
+enum class AdPlacement : std::int32_t;
 enum class MessageIDs : std::int32_t;
 enum class SpawnsListType : std::int32_t;
 }  // namespace VerrinGamePlatform::Managers
@@ -147,6 +149,23 @@ class SkeletonScaleLookup;
 class StaticSpriteAtlasLookup;
 class StaticSpriteLookup;
 }  // namespace VerrinGamePlatform::Sprites
+
+namespace VerrinGamePlatform::UI {
+class BasicDialogView;
+class BasicView;
+class EntityStatusLayerTemplate;
+class IDialogManager;
+class InterfaceButton;
+class MenuSceneController;
+class PurchaseThankYouView;
+class SlideDownPanelTemplate;
+class StaticInterfaceContainer;
+class StaticInterfaceLayer;
+class ToolTip;
+class UIAnimator;
+class UIViewVGP;
+enum class SlideDownType : std::int32_t;
+}  // namespace VerrinGamePlatform::UI
 
 namespace VerrinGamePlatform::Utilities {
 class StringUtils;

@@ -2,13 +2,14 @@
 // What the interface's video-hurry buttons ask of the rewarded-video manager, which comes with the shop:
 // ad tokens, the watch-or-spend choice, playing a video with its two results, and the hurry records a
 // watched video updates. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace VerrinGamePlatform::Managers {
 
 // The ad placements, named for the ads and analytics services.
-enum class AdPlacement {
+enum class AdPlacement : std::int32_t {
     DEFAULT_VIDEO_WHEEL = 0,
     HURRY_CATERPILLAR = 1,
     HURRY_EGG = 2,

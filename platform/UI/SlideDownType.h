@@ -1,8 +1,10 @@
 #pragma once
 // The kinds of slide-down notice, stored in each banner.
+#include <cstdint>
+
 namespace VerrinGamePlatform::UI {
 
-enum class SlideDownType {
+enum class SlideDownType : std::int32_t {
     PollenFlowerUpgraded = 0,
     BeeFlyUpgraded = 1,
     NewSpecies = 2,
