@@ -285,6 +285,7 @@ public:
     // The start-up's body: after the login engine, the root's wiring and its layer machine.
     eng::Task<> StartUp();
     bool Started() const { return _started; }
+    MenuSceneController* MenuScenes() const { return _menuSceneController; }
 
 protected:
     void onStart() override;
