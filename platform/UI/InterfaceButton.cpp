@@ -93,8 +93,6 @@ void InterfaceButton::onStart() {
     }
 }
 
-void InterfaceButton::onEnable() {}
-
 void InterfaceButton::onUpdate() {
     if (_OnUpdate) _OnUpdate();
     if (eng::engine().application().platform == eng::RuntimePlatform::Android && eng::input().backPressed() &&

@@ -166,7 +166,6 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
-    void onEnable() override;
     void onUpdate() override;
     void onDisable() override;
     void onDestroy() override;
