@@ -35,6 +35,7 @@ class Func;
 struct Quaternion;
 struct Vector2;
 struct Vector3;
+struct Vector4;
 struct Ray;
 
 // Scene
@@ -114,6 +115,7 @@ class MeshView;
 // Interface
 class Button;
 class Image;
+class Slider;
 struct Color;
 class Graphic;
 class Group;

@@ -146,18 +146,19 @@ class IToastTemplate;
 namespace VerrinGamePlatform::Managers {
 class FrogFood;
 class GameLayer;
-class IDialogManager;
 class IEffectManager;
 class IPollenManager;
 class IRemarkableManager;
 class ISummonManager;
 class MapItem;
 class MapManager;
+class IRewardVideoManager;
 template <class... T>
 class MessagePost;
 class MiscManager;
 class MiscOverlay;
 class StorageDataContainer;
+enum class AdPlacement : std::int32_t;
 enum class MessageIDs : std::int32_t;
 enum class SpawnsListType : std::int32_t;
 }  // namespace VerrinGamePlatform::Managers
@@ -178,6 +179,22 @@ namespace VerrinGamePlatform::Tutorials {
 class GuidanceTargetInScene;
 enum class SoftGuidanceKeys : std::int32_t;
 }  // namespace VerrinGamePlatform::Tutorials
+namespace VerrinGamePlatform::UI {
+class BasicDialogView;
+class BasicView;
+class EntityStatusLayerTemplate;
+class IDialogManager;
+class InterfaceButton;
+class MenuSceneController;
+class PurchaseThankYouView;
+class SlideDownPanelTemplate;
+class StaticInterfaceContainer;
+class StaticInterfaceLayer;
+class ToolTip;
+class UIAnimator;
+class UIViewVGP;
+enum class SlideDownType : std::int32_t;
+}  // namespace VerrinGamePlatform::UI
 
 namespace VerrinGamePlatform::Utilities {
 class StringUtils;

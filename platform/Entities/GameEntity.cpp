@@ -49,7 +49,7 @@ void GameEntity::Init(
     IGameEntityMovementController& movementController, Effects::IReticleTemplate::Factory& reticleFactory,
     HUD::IRewardIconTemplate::Factory& rewardIconFactory, Managers::PlayerInventory& playerInventory,
     Managers::IExpansionManager& expansionManager, Managers::MiscManager& miscManager,
-    Managers::IDialogManager& dialogManager, Managers::IPollenManager& pollenManager,
+    UI::IDialogManager& dialogManager, Managers::IPollenManager& pollenManager,
     Managers::ISummonManager& summonManager, Data::Reference& reference,
     Managers::IMiniEventManager& miniEventManager, Managers::IEventManager& eventManager,
     Managers::IDecorationManager& decorationManager, Managers::IAbilityManager& abilityManager,

@@ -70,7 +70,6 @@ class IAbilityManager;
 class ICollectionManager;
 class ICreatureManager;
 class IDecorationManager;
-class IDialogManager;
 class IEffectManager;
 class IEventManager;
 class IExpansionManager;
@@ -84,8 +83,9 @@ class MiscManager;
 class PlayerInventory;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::UI {
+class IDialogManager;
 class StaticInterfaceLayer;
-}
+}  // namespace VerrinGamePlatform::UI
 
 namespace VerrinGamePlatform::Entities {
 
@@ -114,7 +114,7 @@ public:
                   HUD::ISpeechBubble::Factory&, TouchManager&, UI::StaticInterfaceLayer&,
                   IGameEntityAnimator&, IGameEntityMovementController&, Effects::IReticleTemplate::Factory&,
                   HUD::IRewardIconTemplate::Factory&, Managers::PlayerInventory&,
-                  Managers::IExpansionManager&, Managers::MiscManager&, Managers::IDialogManager&,
+                  Managers::IExpansionManager&, Managers::MiscManager&, UI::IDialogManager&,
                   Managers::IPollenManager&, Managers::ISummonManager&, Data::Reference&,
                   Managers::IMiniEventManager&, Managers::IEventManager&, Managers::IDecorationManager&,
                   Managers::IAbilityManager&, Managers::IEffectManager&, Managers::ICollectionManager&,
@@ -131,7 +131,7 @@ public:
               Effects::IReticleTemplate::Factory& reticleFactory,
               HUD::IRewardIconTemplate::Factory& rewardIconFactory,
               Managers::PlayerInventory& playerInventory, Managers::IExpansionManager& expansionManager,
-              Managers::MiscManager& miscManager, Managers::IDialogManager& dialogManager,
+              Managers::MiscManager& miscManager, UI::IDialogManager& dialogManager,
               Managers::IPollenManager& pollenManager, Managers::ISummonManager& summonManager,
               Data::Reference& reference, Managers::IMiniEventManager& miniEventManager,
               Managers::IEventManager& eventManager, Managers::IDecorationManager& decorationManager,
@@ -358,7 +358,7 @@ protected:
     Managers::PlayerInventory* _playerInventory = nullptr;
     Managers::IExpansionManager* _expansionManager = nullptr;
     Managers::MiscManager* _miscManager = nullptr;
-    Managers::IDialogManager* _dialogManager = nullptr;
+    UI::IDialogManager* _dialogManager = nullptr;
     Managers::IPollenManager* _pollenManager = nullptr;
     Managers::ISummonManager* _summonManager = nullptr;
     Data::Reference* _reference = nullptr;

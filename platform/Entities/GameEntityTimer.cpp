@@ -21,7 +21,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/HUD/ISpriteProgressBar.h"
 #include "platform/Managers/IAbilityManager.h"
-#include "platform/Managers/IDialogManager.h"
+#include "platform/UI/IDialogManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"

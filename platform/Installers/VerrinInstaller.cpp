@@ -3,15 +3,18 @@
 #include <string>
 
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
+#include "Gatewise/Core/Host/LoginCore.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/DLC/DLCDataManager.h"
+#include "Groundwell/Interfaces/ISceneLoader.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/InjectionException.h"
+#include "engine/Logging/Log.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Data/AbilityItem.h"
@@ -72,6 +75,8 @@
 #include "platform/Sprites/SkeletonScaleLookup.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
+#include "platform/UI/IDialogManager.h"
+#include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace VerrinGamePlatform::Installers {
@@ -135,6 +140,35 @@ void BindLookup(Container& container, std::shared_ptr<T> lookup, const char* fie
 
 void BindMapManager(Self& installer, Container& container) {
     BindComponentOn<Managers::MapManager>(container, installer.mapManager, "mapManager");
+// A service the interface root may go without: a missing or failing binding gives none, logged.
+template <class T>
+T* TryService(Container& container) {
+    try {
+        return container.tryResolve<T>();
+    } catch (const std::exception& error) {
+        eng::logInfo(std::string("[VerrinInstaller] The interface root goes without ") + eng::typeName<T>() +
+                        ": " + error.what());
+        return nullptr;
+    }
+}
+
+// The interface root on its scene object, given its services as it is first asked for.
+void BindStaticInterfaceLayer(Self& installer, Container& container) {
+    const eng::Ref<eng::SceneObject> object = installer.staticInterfaceLayer;
+    container.bind<UI::StaticInterfaceLayer>().fromFactory([object](Container& c) {
+        eng::SceneObject* holder = object.get();
+        auto* root = holder != nullptr ? holder->getComponent<UI::StaticInterfaceLayer>() : nullptr;
+        if (root == nullptr)
+            throw eng::InjectionException("The scene object 'staticInterfaceLayer' is missing or has no " +
+                                          eng::typeName<UI::StaticInterfaceLayer>());
+        root->Init(TryService<Gatewise::LoginCore>(c), TryService<Quorrel::Groundwell::CameraManager>(c),
+                   TryService<UI::MenuSceneController>(c),
+                   TryService<Quorrel::Groundwell::Localisation::ILocalisationProvider>(c),
+                   TryService<Sprites::AssetLoader>(c), TryService<Managers::PlayerInventory>(c),
+                   TryService<Data::Reference>(c), TryService<Quorrel::Audio::IAudioController>(c),
+                   TryService<Managers::OrientationHandler>(c), TryService<UI::IDialogManager>(c));
+        return eng::Made<UI::StaticInterfaceLayer>(root, {});
+    });
 }
 
 void BindOrientationHandler(Self& installer, Container& container) {
@@ -161,7 +195,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {13, "WeatherManager", nullptr},
         {14, "LunarPhaseManager", nullptr},
         {15, "ZodiacPhaseManager", nullptr},
-        {16, "MenuSceneController", nullptr},
+        {16, "MenuSceneController",
+         [](Self&, Container& c) {
+             UI::MenuSceneController::RegisterMenuScenes();
+             c.bind<UI::MenuSceneController>();
+         }},
         {17, "PlayerInventory", [](Self&, Container& c) { c.bind<Managers::PlayerInventory>(); }},
         {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},
         {19, "AbilityManager", nullptr},
@@ -219,10 +257,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {63, "TutorialSelector", nullptr},
         {64, "GuidancePanel", nullptr},
         {65, "OrientationHandler", BindOrientationHandler},
-        {66, "StaticInterfaceLayer",
-         [](Self& s, Container& c) {
-             BindComponentOn<UI::StaticInterfaceLayer>(c, s.staticInterfaceLayer, "staticInterfaceLayer");
-         }},
+        {66, "StaticInterfaceLayer", BindStaticInterfaceLayer},
         {67, "TopLeftButtonsLayerTemplate", nullptr},
         {68, "TopRightItemsContainer", nullptr},
         {69, "OfflineHUDTemplate", nullptr},

@@ -6,13 +6,60 @@
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/EventSystem/GraphicRaycaster.h"
 #include "engine/UI/UiRect.h"
+#include "platform/UI/BasicView.h"
+#include "platform/UI/InterfaceButton.h"
 
 namespace VerrinGamePlatform::UI {
 
-void BasicDialogView::HideAllOptionalElements() {
-    if (eng::Label* text = description.get()) text->sceneObject().setActive(false);
-    if (eng::Image* picture = icon.get()) picture->sceneObject().setActive(false);
+namespace {
+template <class T>
+void Hide(const eng::Ref<T>& part) {
+    if (T* shown = part.get()) shown->sceneObject().setActive(false);
 }
+}  // namespace
+
+void BasicDialogView::HideAllOptionalElements() {
+    Hide(icon);
+    Hide(description);
+    Hide(inputField);
+    Hide(slider);
+    if (eng::SceneObject* bar = loadingBar.get()) bar->setActive(false);
+}
+
+void BasicDialogView::SliderValueChanged() {
+    const eng::Slider* bar = slider.get();
+    if (OnSliderValueChanged && bar != nullptr) OnSliderValueChanged(bar->value());
+}
+
+void BasicDialogView::ForceCanvasUpdate() {
+    if (eng::SceneObject* root = rootContainer.get())
+        if (eng::UiRect* rect = root->getComponent<eng::UiRect>()) rect->refreshLayout();
+}
+
+void BasicDialogView::onStart() {
+    UIViewVGP::onStart();
+    eng::Image* shade = blocker.get();
+    if (shade != nullptr && Animator) {
+        // Off screen until the layout has settled.
+        Animator.get()->SetToInitialSizeOrPosition(false);
+        _initialBlockerAlpha = shade->color.a;
+        shade->color.a = 0.0f;
+        shade->sceneObject().setActive(true);
+    }
+    startRoutine(LayoutFix());
+}
+
+eng::Routine BasicDialogView::LayoutFix() {
+    // The texts set up before the start are laid out in this frame; the dialog comes in on the next.
+    co_yield nullptr;
+    ForceCanvasUpdate();
+    if (blocker && Animator) {
+        BasicView::FadeBlockerIn(*this, _initialBlockerAlpha, _blockerEaseIn);
+        Animator.get()->AnimateIn();
+    }
+}
+
+eng::Task<> BasicDialogView::CleanupSelf() { return startTask(BasicView::FadeOutWithView(*this, _blockerEaseOut)); }
 
 namespace {
 eng::SceneObject& Child(eng::SceneObject& parent, const char* name, eng::Vector2 anchor, eng::Vector2 size) {
@@ -21,6 +68,14 @@ eng::SceneObject& Child(eng::SceneObject& parent, const char* name, eng::Vector2
     rect.setAnchors(anchor, anchor);
     rect.setSizeDelta(size);
     return child;
+}
+
+eng::Button& DialogButton(eng::SceneObject& parent, const char* name, eng::Vector2 anchor) {
+    eng::SceneObject& object = Child(parent, name, anchor, {300, 100});
+    auto& image = object.addComponent<eng::Image>();
+    auto& button = object.addComponent<eng::Button>();
+    object.addComponent<InterfaceButton>().background = image;
+    return button;
 }
 }  // namespace
 
@@ -31,14 +86,11 @@ BasicDialogView& BasicDialogView::BuildScene(eng::Scene& scene) {
     root.addComponent<eng::CanvasScaler>();
     root.addComponent<eng::GraphicRaycaster>();
     auto& view = root.addComponent<BasicDialogView>();
+    view.rootContainer = root;
     view.icon = Child(root, "Icon", {0.5f, 0.65f}, {200, 200}).addComponent<eng::Image>();
     view.description = Child(root, "Description", {0.5f, 0.5f}, {800, 200}).addComponent<eng::Label>();
-    eng::SceneObject& okay = Child(root, "OkayButton", {0.35f, 0.3f}, {300, 100});
-    okay.addComponent<eng::Image>();
-    view.okayButton = okay.addComponent<eng::Button>();
-    eng::SceneObject& cancel = Child(root, "CancelButton", {0.65f, 0.3f}, {300, 100});
-    cancel.addComponent<eng::Image>();
-    view.cancelButton = cancel.addComponent<eng::Button>();
+    view.okayButton = DialogButton(root, "OkayButton", {0.35f, 0.3f});
+    view.cancelButton = DialogButton(root, "CancelButton", {0.65f, 0.3f});
     return view;
 }
 

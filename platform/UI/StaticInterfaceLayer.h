@@ -1,35 +1,357 @@
 #pragma once
-// The game scene's interface layer, as far as the game's start-up uses it until the interface is
-// built: the loading curtain it moves away once the garden is ready, the flag that tells the interface
-// the game scene has loaded, and the action the exit prompt fires.
+// The one screen-space interface root of the game scene. Exactly one layer is current at a time: the
+// bottom bar (the home layer), an entity status panel, or the root object of a menu scene (which
+// carries a UIViewVGP). A request for another layer only queues it; a four-state machine, advanced by
+// at most one transition a frame, animates the current layer out and the queued one in. Dialogs stack
+// above the current layer; slide-down notices queue and show one at a time while no menu is current;
+// the error panel shows above everything. A blocker press (the dimmed blocker, a close button, a tap on
+// the bare world, the back key) closes the topmost dialog or goes back to the bottom bar.
 //
-// A component on the scene object the game-scene installer names; the curtain is held by handle, so a
-// curtain destroyed first reads as none. Main thread only.
+// Until the game's start-up sets GameSceneLoaded the root does nothing each frame. Its services are
+// injected (each may be missing: the root then skips what needs it). The scene objects are set by
+// whoever builds the scene and held by handle. Frame-stepped slides and fades are the root's own
+// routines; its waits are its own tasks. Main thread only.
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Routine.h"
+#include "engine/Signals/Connection.h"
+#include "engine/Signals/Multicast.h"
+#include "engine/Tasks/Task.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RichLabel.h"
+#include "engine/UI/UiRect.h"
+#include "platform/Installers/ObjectTemplate.h"
+#include "platform/Managers/Orientation.h"
+#include "platform/UI/SlideDownType.h"
+#include "platform/UI/ToolTip.h"
 
+namespace Gatewise {
+class LoginCore;
+}
+namespace Quorrel::Groundwell {
+class CameraManager;
+}
+namespace Quorrel::Groundwell::Localisation {
+class ILocalisationProvider;
+}
+namespace Quorrel::Audio {
+class IAudioController;
+}
+namespace VerrinGamePlatform::Data {
+class Reference;
+}
+namespace VerrinGamePlatform::Entities {
+class GameEntity;
+}
+namespace VerrinGamePlatform::Managers {
+class OrientationHandler;
+class PlayerInventory;
+}  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::SceneManagement {
 class LoadingTransitionController;
+}
+namespace VerrinGamePlatform::Sprites {
+class AssetLoader;
 }
 
 namespace VerrinGamePlatform::UI {
 
+class IDialogManager;
+class InterfaceButton;
+class MenuSceneController;
+class UIViewVGP;
+
 class StaticInterfaceLayer : public eng::Component {
 public:
+    using LoginCore = Gatewise::LoginCore;
+    using CameraManager = Quorrel::Groundwell::CameraManager;
+    using ILocalisationProvider = Quorrel::Groundwell::Localisation::ILocalisationProvider;
+    using IAudioController = Quorrel::Audio::IAudioController;
+    using Reference = Data::Reference;
+    using GameEntity = Entities::GameEntity;
+    using OrientationHandler = Managers::OrientationHandler;
+    using PlayerInventory = Managers::PlayerInventory;
+    using AssetLoader = Sprites::AssetLoader;
+    using Action = std::function<void()>;
+
+    enum class MenuDirections { Left = 0, Right = 1 };
+    enum class ErrorType { None = 0, Server = 1, Fatal = 2 };
+
+    // One state of the layer machine: its exit transitions, tried in order, and what it does.
+    class StateTransition;
+    class State {
+    public:
+        State(std::string id, std::vector<std::string> exitTransitions, Action onEnter, Action onUpdate,
+              Action onExit);
+        const std::string& GetStateID() const { return _stateID; }
+        const std::vector<std::string>& GetExitTransitions() const { return _exitTransitions; }
+        void OnEnter() const;
+        void OnUpdate() const;
+        void OnExit() const;
+
+    private:
+        std::string _stateID;
+        std::vector<std::string> _exitTransitions;
+        Action _onEnterAction, _onUpdateAction, _onExitAction;
+    };
+    class StateTransition {
+    public:
+        StateTransition(std::string id, std::function<bool()> validityCheck, std::string fromState,
+                        std::string toState);
+        const std::string& GetTransitionID() const { return _transtionID; }
+        const std::string& GetFromStateID() const { return _fromState; }
+        const std::string& GetToStateID() const { return _toState; }
+        bool CheckValid() const { return _validityCheck && _validityCheck(); }
+
+    private:
+        std::string _transtionID;
+        std::function<bool()> _validityCheck;
+        std::string _fromState, _toState;
+    };
+
+    // Given by the game scene's installer when the root is first asked for; each service may be missing.
+    void Init(LoginCore* loginCore, CameraManager* cameraManager, MenuSceneController* menuSceneController,
+              ILocalisationProvider* localisationProvider, AssetLoader* assetLoader,
+              PlayerInventory* playerInventory, Reference* reference, IAudioController* audioController,
+              OrientationHandler* orientationHandler, IDialogManager* dialogManager);
+
+    // Scene objects.
+    eng::Ref<eng::SceneObject> _bottomButtonsLayer;
+    eng::Ref<eng::SceneObject> _topLeftButtonsLayer, _topRightButtonsLayer, _topRightButtonsLayerLandscape;
+    eng::Ref<eng::SceneObject> _entityStatusMoth, _entityStatusFrog, _entityStatusIncubator, _entityStatusMission,
+        _entityStatusEgg, _entityStatusBumbleBee, _entityStatusCarpenterBee, _entityStatusBeeFly,
+        _entityStatusPollenFlower, _entityStatusCaterpillarPupa, _entityStatusChaseFairy, _entityStatusDecoration,
+        _entityStatusExpasion, _entityStatusMiniEventGarden, _entityStatusMiniEventWisp, _entityStatusWispBaby,
+        _entityStatusHC;
     // The loading curtain of the layer, if it has one.
     eng::Ref<SceneManagement::LoadingTransitionController> _loadingBushes;
+    eng::Ref<eng::SceneObject> _bottomButtonsObject;
+    eng::Ref<eng::SceneObject> _errorDialogView;
+    // The full-screen catcher of spend protection: while it is shown no layer can be queued.
+    eng::Ref<eng::Button> _spendProtectionButton;
+    std::vector<eng::Ref<eng::UiRect>> entityStatusPanelRects;
+    Installers::ObjectTemplate _sliderPollenFlowerUpgradedTemplate, _sliderBeeFlyUpgradedTemplate,
+        _sliderNewSpeciesTemplate, _sliderRemarkableTemplate, _sliderRemarkableUnlockedTemplate,
+        _sliderLevelUpTemplate, _sliderGoalCompleteTemplate, _sliderTutorialFinishedTemplate,
+        _sliderStorageUnlockedTemplate, _sliderSetUnlockedTemplate, _sliderMiniEventTemplate,
+        _sliderMiniEventCaptureGoalTemplate, _sliderScoreMilestoneTemplate;
+    eng::Ref<eng::SceneObject> _entityTransitPanel;
+    eng::Ref<eng::RichLabel> _entityTransitPanelLabel;
+    eng::Ref<eng::Image> _blocker;
+    ToolTip::Factory _toolTipFactory;
 
     // Set by the game's start-up once every manager has started; cleared by its clean-up.
     bool GameSceneLoaded = false;
     // What the exit prompt does before the game closes (assigned, replacing any earlier action).
     std::function<void()> OnGameExitPromptFired;
+    bool ignoreBlockerPresses = false;
+    // true when a menu starts to come in; false when a menu has gone out and no menu follows.
+    eng::Multicast<bool> OnMenuOpen;
+    // At the start of every in-animation: true unless the bottom bar comes in.
+    eng::Multicast<bool> OnAnyUIOpening;
+    std::map<std::string, MenuDirections> menuDirections{{"BOOK", MenuDirections::Left}};
+    std::map<std::string, std::function<std::string(const std::string&)>> friendsCustomActions;
 
+    float _entityStatusTransitionTime = 0.25f;
+    float _menuTransitionTime = 0.25f;
+    float _blockerFadeTime = 0.25f;
+    float _blockerAlpha = 0.5f;
+    bool _animateInInstantly = false;
+    bool _awaitStatusPanelOut = false;
+    std::vector<std::string> _blockingStatusByTutorial;
+    std::string _defaultTransitPanelText;
+
+    // Raised on each accepted blocker press; per engine, so every game scene starts without listeners.
+    static eng::Multicast<>& OnBlockerPressed();
+
+    // The layer machine.
+    void SetQueuedLayer(eng::SceneObject* layer, std::optional<eng::Vector3> panPoint = std::nullopt,
+                        GameEntity* owner = nullptr);
+    void OpenBottomButtons();
+    void ForceOpenBottomButtons();
+    bool NoMenuShowing() const;
+    bool NoLayerShowing() const;
+    void ToggleAllButtonContainers(bool active);
+    void FadeBlocker(bool fadeIn);
+    void SetBlockerFadeAlpha(float alpha) { _blockerAlpha = alpha; }
+    void SceneMenuAnimation(UIViewVGP& layer, Action onComplete, bool slideIn);
+    static std::optional<std::string> GetMenuKeyFromName(const std::string& menuName);
+    void SetupFSM();
+    void UpdateStateParameters();
+    void EvaluateAI();
+    void CleanUp();
+    const std::string& CurrentState() const { return _currentState; }
+    eng::SceneObject* CurrentLayer() const { return _currentLayer.get(); }
+    eng::SceneObject* QueuedLayer() const { return _queuedLayer.get(); }
+    bool ChangingLayer() const { return _changingLayer; }
+    bool Animating() const { return _animating; }
+    GameEntity* CurrentListeningGameEntity() const;
+    bool CheckPanelOwner(const GameEntity& entity) const;
+    bool IsBlockedByTutorial(const std::string& entityName) const;
+    void SetOnFinishedAnimatingIn(Action action) { _onFinishedAnimatingIn = std::move(action); }
+    void SetOnMenuReadyToAnimate(Action action) { _onMenuReadyToAnimate = std::move(action); }
+
+    // Slide-down notices: each builds one banner and queues it; none shows at once.
+    using Callback = std::function<void()>;
+    void OpenPollenFlowerSlideDown(Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenBeeFlyUpgradeSlideDown(bool maxStage, Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenBeeFlyUnlockedSlideDown(Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenNewSpeciesSlideDown(const std::string& speciesID, float hangTime, Callback onCompleteIn = {},
+                                 Callback onCompleteOut = {});
+    void OpenLevelUpSlideDown(const std::string& speciesID, int currLevel, Callback onCompleteIn = {},
+                              Callback onCompleteOut = {});
+    void OpenLevelUpSlideDown(const std::string& speciesID, bool remarkable, int currLevel,
+                              Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenLevelUpSlideDown(const std::string& speciesID, int currLevel, int waitTime, Callback onCompleteIn,
+                              Callback onCompleteOut);
+    void OpenGoalCompleteSlideDown(const std::string& goalID, Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenTutorialFinishedSlideDown(Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenStorageUnlockedPanel(Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenSetUnlockedPanel(const std::string& setID, Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenScoreMilestoneSlideDown(int scoreMilestone, Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenRemarkableSlideDown(const std::string& speciesID, Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenRemarkableUnlockedSlideDown(Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenMiniEventSlideDown(const std::string& title, const std::string& description,
+                                Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void OpenMiniEventCaptureGoalSlideDown(const std::string& title, const std::string& description,
+                                           Callback onCompleteIn = {}, Callback onCompleteOut = {});
+    void SetUpSlideDownPanelAndQueue(eng::SceneObject& layer, SlideDownType type, const std::string& title,
+                                     const std::string& description, Callback onCompleteIn, Callback onCompleteOut,
+                                     float hangTime);
+    void SetQueuedSlideDown(eng::SceneObject& slider);
+    void SlideDownLayerAnimation(eng::SceneObject& layer);
+    std::size_t QueuedSlideDownCount() const { return _queuedSliders.size(); }
+    std::size_t ShownSlideDownCount() const { return _currentSliders.size(); }
+
+    // Dialogs and the error panel.
+    void OpenDialog(const std::string& sceneName, std::function<void(eng::SceneObject&)> setupDialog);
+    void AddToDialogStack(eng::SceneObject& menu);
+    void LockDialogThrowing() { _dialogThrowingLocked = true; }
+    void ReleaseDialogThrowing() { _dialogThrowingLocked = false; }
+    bool DialogThrowingLocked() const { return _dialogThrowingLocked; }
+    eng::Task<> CloseTopmostDialog();
+    eng::Task<> CloseAllMenusAndDialogs();
+    std::size_t DialogCount() const { return _dialogStack.size(); }
+    eng::Task<> OpenErrorPanel(ErrorType errorType, std::function<void(eng::SceneObject&)> setupDialog);
+    void CloseTopmostErrorPanel();
+    ErrorType CurrentErrorType() const { return _currentErrorType; }
+
+    // Blocker presses, the back key and the root's services.
+    void BlockerPressed();
+    eng::Task<> BlockerPressedAsync();
+    void SetCustomMenuCloseAction(Action onMenuClosed) { _customMenuCloseAction = std::move(onMenuClosed); }
+    void CleanBlockerListeners();
+    void HandleBackButtonPressed();
+    void CreateToolTip(eng::SceneObject& button, const std::string& text, eng::Vector2 posOffset,
+                       bool invertTextColour);
+    ToolTip* CurrentToolTip() const { return _toolTip.get(); }
+    void CheckShouldShowTransitPanel(bool placed, eng::Component* entityInTransit,
+                                     const std::optional<std::string>& title);
+    void CheckShouldShowAbilitytPanel(bool placed, eng::Component* entityInTransit,
+                                      const std::optional<std::string>& title);
+    void TransitButtonPressed();
+    void OrientationChange(Managers::Orientation orientation);
     // Opens the loading curtain, when the layer has one.
     void MoveLoadingBushes();
+    void PlayGenericButtonAudio();
+    void PanCameraToEntity(GameEntity& entity, bool lockCamera);
+    void DebugDisableMenusOpening();
+    void OnZoomMin();
+    void OnZoomMax();
     // Runs the exit prompt's action, if one is set.
     void FireGameExitPrompt();
+    // Puts the button under spend protection with the root's catcher, the generic sound and the player's
+    // hard currency; nothing without an action.
+    void SetUpSpendProtection(Action onComplete, InterfaceButton& button);
+    bool HcHurryButtonEnabled() const;
+
+    // Warms the asset loader's cache with the small butterfly sprites of the book's sets around the
+    // species' set; returns at once.
+    void PreloadBookSetsBySpecies(const std::string& speciesIdentifier);
+    // The ids of the sets from two before to two after the set, in table order, within the table; none
+    // when the table does not hold the set.
+    static std::vector<std::string> BookSetWindow(const std::vector<std::string>& setIds, const std::string& setID);
+    // The start-up's body: after the login engine, the root's wiring and its layer machine.
+    eng::Task<> StartUp();
+    bool Started() const { return _started; }
+    MenuSceneController* MenuScenes() const { return _menuSceneController; }
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    void OnEnterLayerVisible();
+    void OnExitLayerVisible();
+    void OnEnterAnimatingOut();
+    void OnExitNoLayerVisible();
+    void OnEnterAnimatingIn();
+    // The machine's out- and in-animations.
+    eng::Task<> AnimateOut();
+    eng::Task<> AnimateIn();
+    eng::Task<> CloseMenu();
+    void FinishAnimatingIn();
+    void AfterStatusPanelOut(eng::SceneObject* layer);
+    eng::Routine StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, Action onComplete);
+    eng::Routine MenuSlide(eng::Ref<eng::UiRect> container, float start, float end, bool slideIn, Action onComplete);
+    eng::Routine BlockerFade(bool fadeIn);
+    // False when the notice step holds the rest of the frame (the head waits for one on screen).
+    bool SlideDownStep();
+    eng::SceneObject* MakeSlideDown(const Installers::ObjectTemplate& objectTemplate);
+    void QueueSlideDown(const Installers::ObjectTemplate& objectTemplate, SlideDownType type,
+                        const std::string& title, const std::string& description, Callback onCompleteIn,
+                        Callback onCompleteOut, float hangTime);
+    std::string Text(const std::string& key) const;
+    void ShowTransitPanel(bool placed, const std::optional<std::string>& title);
+    eng::Task<> PreloadBookSets(std::string speciesIdentifier);
+    eng::Task<> ErrorPanelIn(eng::Ref<eng::SceneObject> panel);
+
+    LoginCore* _loginCore = nullptr;
+    CameraManager* _cameraManager = nullptr;
+    MenuSceneController* _menuSceneController = nullptr;
+    ILocalisationProvider* _localisationProvider = nullptr;
+    AssetLoader* _assetLoader = nullptr;
+    PlayerInventory* _playerInventory = nullptr;
+    Reference* _reference = nullptr;
+    IAudioController* _audioController = nullptr;
+    OrientationHandler* _orientationHandler = nullptr;
+    IDialogManager* _dialogManager = nullptr;
+
+    bool _started = false;
+    bool _dialogThrowingLocked = false;
+    eng::Ref<eng::SceneObject> _currentLayer;
+    eng::Ref<eng::SceneObject> _queuedLayer;
+    std::vector<eng::Ref<eng::SceneObject>> _currentSliders;
+    std::deque<eng::Ref<eng::SceneObject>> _queuedSliders;
+    std::vector<eng::Ref<eng::SceneObject>> _dialogStack;
+    eng::Ref<GameEntity> _currentListeningGameEntity;
+    Action _onFinishedAnimatingIn;
+    Action _onMenuReadyToAnimate;
+    eng::Ref<ToolTip> _toolTip;
+    Action _customMenuCloseAction;
+    ErrorType _currentErrorType = ErrorType::None;
+
+    std::map<std::string, StateTransition> _stateTransitions;
+    std::map<std::string, State> _states;
+    std::map<std::string, bool> _stateParamaters;
+    bool _animating = false;
+    std::string _currentState;
+    bool _changingLayer = false;
+    float _cachedBlockerAlpha = 0.5f;
+    bool _currLayerIsMenu = false;
+    std::vector<eng::Connection> _connections;
 };
 
 }  // namespace VerrinGamePlatform::UI

@@ -29,6 +29,23 @@ Component* graphicOf(const SceneObject& object) {
     return nullptr;
 }
 
+// The screen rectangle a hit must fall in: an image's padding, given in its rectangle's units, shrinks
+// (or, negative, grows) it on each side.
+Rect hitRect(const UiRect& rect, const Component* graphic) {
+    Rect area = ScreenRects::screenRectOf(rect);
+    const auto* image = dynamic_cast<const Image*>(graphic);
+    if (image == nullptr || image->raycastPadding == Vector4{}) return area;
+    const Vector2 size = rect.size();
+    const float sx = size.x != 0.0f ? area.width / size.x : 1.0f;
+    const float sy = size.y != 0.0f ? area.height / size.y : 1.0f;
+    const Vector4 pad = image->raycastPadding;
+    area.x += pad.x * sx;
+    area.y += pad.y * sy;
+    area.width -= (pad.x + pad.z) * sx;
+    area.height -= (pad.y + pad.w) * sy;
+    return area;
+}
+
 bool letsRaysThrough(const SceneObject& object) {
     for (Group* group : object.getComponents<Group>())
         if (group->enabled() && !group->blocksRaycasts) return true;
@@ -49,7 +66,7 @@ struct Walk {
         const int order = drawOrder++;
         if (Component* graphic = graphicOf(object)) {
             if (const UiRect* rect = object.getComponent<UiRect>();
-                rect && ScreenRects::contains(ScreenRects::screenRectOf(*rect), point.x, point.y)) {
+                rect && ScreenRects::contains(hitRect(*rect, graphic), point.x, point.y)) {
                 RaycastResult hit;
                 hit.gameObject = Ref<SceneObject>(const_cast<SceneObject*>(&object));
                 hit.graphic = Ref<Component>(graphic);

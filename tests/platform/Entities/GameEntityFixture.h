@@ -28,7 +28,7 @@
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IDecorationManager.h"
-#include "platform/Managers/IDialogManager.h"
+#include "tests/support/RecordingDialogManager.h"
 #include "platform/Managers/IEffectManager.h"
 #include "platform/Managers/IEventManager.h"
 #include "platform/Managers/IMiniEventManager.h"
@@ -225,12 +225,6 @@ public:
     }
 };
 
-class RecordingDialogs : public VerrinGamePlatform::Managers::IDialogManager {
-public:
-    int buyHC = 0;
-    void OpenBuyHCDialog() override { ++buyHC; }
-};
-
 struct NoAnimator : VerrinGamePlatform::Entities::IGameEntityAnimator {};
 struct NoMovement : VerrinGamePlatform::Entities::IGameEntityMovementController {};
 struct NoPollen : VerrinGamePlatform::Managers::IPollenManager {
@@ -306,7 +300,7 @@ protected:
     VerrinGamePlatform::Managers::EntityManager registry;
     StripRooms rooms;
     FakeLocalisationProvider localisation;
-    RecordingDialogs dialogs;
+    test::RecordingDialogManager dialogs;
     RecordingAbilities abilities;
     ThemingCreatures theming;
     NoAnimator animator;

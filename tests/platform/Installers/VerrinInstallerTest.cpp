@@ -33,6 +33,7 @@
 #include "platform/Managers/MapManager.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
+#include "platform/UI/BasicDialogView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ScriptedStartUp.h"
@@ -307,6 +308,24 @@ TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {
     EXPECT_THROW(container.resolve<VerrinGamePlatform::Managers::OrientationHandler>(),
                  eng::InjectionException);
     EXPECT_THROW(container.resolve<VerrinGamePlatform::Managers::MapManager>(), eng::InjectionException);
+}
+
+TEST_F(VerrinInstallerTest, TheInterfaceRootIsGivenEvenWhenSomeOfItsServicesCannotBe) {
+    eng::SceneObject& layer = engine.createObject("StaticInterfaceLayer");
+    auto& interfaceRoot = layer.addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    VerrinInstaller scene;
+    scene.staticInterfaceLayer = layer;
+    VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    // This scene has no orientation handler, and its menu controller cannot be built (the player
+    // inventory lacks the garden's managers): the root goes without both, says so, and is still given.
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::UI::StaticInterfaceLayer>(), &interfaceRoot);
+    EXPECT_EQ(interfaceRoot.MenuScenes(), nullptr);
+    EXPECT_TRUE(log.contains("goes without VerrinGamePlatform::Managers::OrientationHandler"));
+    EXPECT_TRUE(log.contains("goes without VerrinGamePlatform::UI::MenuSceneController"));
+    EXPECT_TRUE(engine.sceneDirector().isRegistered(VerrinGamePlatform::UI::BasicDialogView::SceneName));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// What the interface root and the world ask of the dialog manager, which comes with the dialog
+// catalogue: the basic dialog with its text and up to three actions (each may be empty), and the
+// dialog that offers hard currency when the player holds too little for a purchase or hurry.
+// Main thread only.
+#include <functional>
+#include <string>
+
+namespace VerrinGamePlatform::UI {
+
+class IDialogManager {
+public:
+    using Action = std::function<void()>;
+    virtual ~IDialogManager() = default;
+    virtual void OpenBasicDialog(const std::string& text, Action confirmAction, Action cancelAction,
+                                 Action closeAction) = 0;
+    virtual void OpenBuyHCDialog() = 0;
+};
+
+}  // namespace VerrinGamePlatform::UI

@@ -1,0 +1,194 @@
+#include "platform/UI/MenuSceneController.h"
+
+#include <exception>
+
+#include "Groundwell/Interfaces/ISceneLoader.h"
+#include "Groundwell/UI/UIViewBase.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Tasks/Awaiters.h"
+#include "extensions/Awaiting/TaskExtensions.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "platform/UI/BasicDialogView.h"
+#include "platform/UI/UIViewVGP.h"
+
+namespace VerrinGamePlatform::UI {
+
+using Constants::VerrinConstants;
+using Managers::MessageIDs;
+using Managers::MessagePost;
+
+MenuSceneController::~MenuSceneController() { _lifetime.cancel(); }
+
+void MenuSceneController::Init(ISceneLoader& sceneLoader, PlayerInventory* playerInventory) {
+    _sceneLoader = &sceneLoader;
+    _playerInventory = playerInventory;
+}
+
+MenuSceneController::Entry* MenuSceneController::Find(const std::string& key) {
+    for (Entry& entry : _menuScenes)
+        if (entry.first == key) return &entry;
+    return nullptr;
+}
+
+const MenuSceneController::Entry* MenuSceneController::Find(const std::string& key) const {
+    for (const Entry& entry : _menuScenes)
+        if (entry.first == key) return &entry;
+    return nullptr;
+}
+
+void MenuSceneController::LoadMenuScene(const std::string& sceneName, OnSceneLoaded onSceneLoaded) {
+    Quorrel::Awaiting::Forget(LoadMenuSceneAsync(sceneName, std::move(onSceneLoaded)));
+}
+
+eng::Task<> MenuSceneController::LoadMenuSceneAsync(std::string sceneName, OnSceneLoaded onSceneLoaded) {
+    return Bound(Load(std::move(sceneName), std::move(onSceneLoaded)));
+}
+
+eng::Task<> MenuSceneController::Load(std::string sceneName, OnSceneLoaded onSceneLoaded) {
+    MenuLoadingLockActive = true;
+    if (_playerInventory != nullptr) {
+        _playerInventory->RemoveEntityInTransit();
+        _playerInventory->RemoveEntityUsingAbility();
+    }
+    LoadingScene = true;
+
+    if (Entry* cached = Find(sceneName)) {
+        UIViewBase* view = cached->second.get();
+        if (view != nullptr) {
+            eng::SceneObject& object = view->sceneObject();
+            object.setActive(true);
+            if (onSceneLoaded) onSceneLoaded(object);
+        }
+        LoadingScene = false;
+        MenuLoadingLockActive = false;
+        if (view != nullptr) MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnMenuEnabled, sceneName);
+        co_return;
+    }
+
+    const std::string* scene = VerrinConstants::menus().find(sceneName);
+    if (scene == nullptr || _sceneLoader == nullptr) {
+        LoadingScene = false;
+        MenuLoadingLockActive = false;
+        eng::logError("menuScene:[" + sceneName + "] has no interface scene in the menus table; not opened");
+        co_return;
+    }
+
+    eng::Ref<UIViewBase> view;
+    try {
+        view = co_await _sceneLoader->LoadUISceneAsync<UIViewBase>(*scene, true);
+    } catch (...) {
+        // Every flag this request set goes, so the next menu can open.
+        LoadingScene = false;
+        MenuLoadingLockActive = false;
+        throw;
+    }
+    if (Entry* raced = Find(sceneName))
+        raced->second = view;
+    else
+        _menuScenes.emplace_back(sceneName, view);
+
+    UIViewBase* shown = view.get();
+    if (shown != nullptr && shown->rootContainer) {
+        if (onSceneLoaded) onSceneLoaded(shown->sceneObject());
+        LoadingScene = false;
+    } else {
+        LoadingScene = false;
+        MenuLoadingLockActive = false;
+        eng::logWarning("menuScene:[" + sceneName + "] doesn't contain a rootContainer, add one or else it won't work");
+    }
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnMenuEnabled, sceneName);
+}
+
+eng::Task<> MenuSceneController::UnloadMenuScene(std::string sceneName, bool destroy) {
+    return Bound(Unload(std::move(sceneName), destroy));
+}
+
+eng::Task<> MenuSceneController::Unload(std::string sceneName, bool destroy) {
+    MenuUnLoadingLockActive = true;
+    Entry* entry = Find(sceneName);
+    if (entry == nullptr) {
+        MenuUnLoadingLockActive = false;
+        eng::logError("menuScene:[" + sceneName + "] is not loaded; nothing to close");
+        co_return;
+    }
+    if (!destroy) {
+        if (UIViewBase* view = entry->second.get()) {
+            view->sceneObject().setActive(false);
+            view->OnHideSelf();
+        }
+    } else {
+        const std::string* scene = VerrinConstants::menus().find(sceneName);
+        if (scene != nullptr && _sceneLoader != nullptr) {
+            try {
+                co_await _sceneLoader->UnloadUIAsync(*scene, Find(sceneName)->second.get());
+            } catch (...) {
+                MenuUnLoadingLockActive = false;
+                throw;
+            }
+        }
+        // Looked up again: the cache may have changed during the wait.
+        for (auto it = _menuScenes.begin(); it != _menuScenes.end(); ++it)
+            if (it->first == sceneName) {
+                _menuScenes.erase(it);
+                break;
+            }
+    }
+    MenuUnLoadingLockActive = false;
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnMenuDisabled, sceneName);
+}
+
+eng::Task<> MenuSceneController::UnloadEach(std::vector<std::string> keys, bool destroy) {
+    for (const std::string& key : keys) co_await Unload(key, destroy);
+}
+
+namespace {
+std::vector<std::string> KeysOf(const std::vector<std::pair<std::string, eng::Ref<Quorrel::Groundwell::UI::UIViewBase>>>& cache) {
+    std::vector<std::string> keys;
+    keys.reserve(cache.size());
+    for (const auto& entry : cache) keys.push_back(entry.first);
+    return keys;
+}
+}  // namespace
+
+eng::Task<> MenuSceneController::UnloadAllMenuScenes() { return Bound(UnloadEach(KeysOf(_menuScenes), false)); }
+
+eng::Task<> MenuSceneController::DestroyAllMenuScenes() { return Bound(UnloadEach(KeysOf(_menuScenes), true)); }
+
+eng::Task<> MenuSceneController::CleanupManager() { return Bound(Cleanup()); }
+
+eng::Task<> MenuSceneController::Cleanup() {
+    co_await UnloadEach(KeysOf(_menuScenes), false);
+    _menuScenes.clear();
+}
+
+void MenuSceneController::RegisterMenuScenes() {
+    eng::SceneDirector& director = eng::engine().sceneDirector();
+    if (!director.isRegistered(BasicDialogView::SceneName))
+        director.registerScene(BasicDialogView::SceneName, [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
+}
+
+bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {
+    if (menuView != nullptr) *menuView = nullptr;
+    const Entry* entry = Find(menuName);
+    UIViewBase* view = entry != nullptr ? entry->second.get() : nullptr;
+    if (view == nullptr || !view->sceneObject().activeSelf()) return false;
+    if (menuView != nullptr) *menuView = view;
+    return true;
+}
+
+std::optional<std::string> MenuSceneController::GetMenuSceneName(const eng::SceneObject* menuScene) const {
+    if (menuScene == nullptr) return std::nullopt;
+    const UIViewVGP* view = menuScene->getComponent<UIViewVGP>();
+    if (view == nullptr) return std::nullopt;
+    for (const Entry& entry : _menuScenes)
+        if (entry.second.get() == view) return entry.first;
+    return std::nullopt;
+}
+
+}  // namespace VerrinGamePlatform::UI

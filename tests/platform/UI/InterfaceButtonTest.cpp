@@ -1,0 +1,317 @@
+// The standard button: its looks, its labels, the cancel countdown that guards a spend, and the
+// video-hurry mode.
+#include "platform/UI/InterfaceButton.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Data/FoundationUserData.h"
+#include "engine/Input/Input.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/EventSystem/PointerEventData.h"
+#include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/StubPlatformServer.h"
+
+namespace {
+
+using VerrinGamePlatform::UI::InterfaceButton;
+using VerrinGamePlatform::Managers::AdPlacement;
+using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
+
+class OnlineServer : public test::StubPlatformServer {
+public:
+    bool online = false;
+    std::vector<IOfflineSubscribable*> subscribers;
+    bool IsDeviceConnectedToANetwork() const override { return online; }
+    bool IsOnline() const override { return online; }
+    void Subscribe(IOfflineSubscribable* subscriber) override { subscribers.push_back(subscriber); }
+    void Unsubscribe(IOfflineSubscribable*) override {}
+};
+
+class FakeVideos : public VerrinGamePlatform::Managers::IRewardVideoManager {
+public:
+    Action success, failure;
+    std::vector<std::string> watchedContexts;
+    int entityHurries = 0;
+    bool HasValidAdTokens() const override { return false; }
+    void CheckAdTokenWatch(Action onWatch, Action, const std::string& context) override {
+        watchedContexts.push_back(context);
+        onWatch();
+    }
+    void TryPlayVideo(Action onSuccess, Action onFail, AdPlacement) override {
+        success = std::move(onSuccess);
+        failure = std::move(onFail);
+    }
+    void ClearVideoActions() override {}
+    void HandleEntityHurryVideoWatched() override { ++entityHurries; }
+    void HandleMiniEventPrimaryHurryVideoWatched() override {}
+    void HandleMiniEventSecondaryHurryVideoWatched() override {}
+};
+
+class InterfaceButtonTest : public test::EngineTest {
+protected:
+    InterfaceButtonTest() : userData(true), settings(true) {}
+
+    InterfaceButton& MakeButton(bool video = false) {
+        eng::SceneObject& object = engine.createObject("HurryButton");
+        buttons.push_back(&object);
+        object.addComponent<eng::Button>();
+        eng::SceneObject& back = object.createChild("Background");
+        back.transform().setLocalPosition({10, 20, 0});
+        auto& backImage = back.addComponent<eng::Image>();
+        backImage.raycastPadding = {1, 2, 3, 4};
+        eng::SceneObject& shade = object.createChild("Shadow");
+        auto& shadowImage = shade.addComponent<eng::Image>();
+        eng::SceneObject& cancel = object.createChild("Cancel");
+        cancel.setActive(false);
+        auto& fill = cancel.addComponent<eng::Image>();
+        eng::SceneObject& cost = object.createChild("Cost");
+        auto& costText = cost.addComponent<eng::RichLabel>();
+        eng::SceneObject& effects = object.createChild("Effects");
+        auto* made = &object.addComponent<InterfaceButton>();
+        made->background = backImage;
+        made->shadow = shadowImage;
+        made->_cancelContainer = cancel;
+        made->_cancelFill = fill;
+        made->costLabel = costText;
+        made->_hcSpendParticleParent = effects;
+        made->_hcSpendParticleTemplate = {"SpendEffect", [](eng::SceneObject&) {}};
+        made->isVideoHurryButton = video;
+        made->Init(&time, &userData, nullptr, &server, &settings);
+        engine.tick(1.0 / 60.0);
+        return *made;
+    }
+
+    // The buttons go before the services they were given.
+    void TearDown() override {
+        for (eng::SceneObject* object : buttons) object->destroy();
+        engine.tick(1.0 / 60.0);
+    }
+
+    eng::SceneObject& Catcher() {
+        if (catcher == nullptr) {
+            catcher = &engine.createObject("SpendProtection");
+            catcher->addComponent<eng::Button>();
+            catcher->setActive(false);
+        }
+        return *catcher;
+    }
+
+    void Protect(InterfaceButton& button, int price) {
+        button.SetCostLabel(price);
+        button.HandleSpendProtection([this] { ++spends; }, *Catcher().getComponent<eng::Button>(), {},
+                                     [this] { return hc; });
+        button.AddOnProtectionEndAction([this] { ++protectionEnds; });
+    }
+
+    void PressBack() {
+        eng::InputFrame frame;
+        frame.escape = true;
+        eng::input().script().push(frame);
+        engine.tick(1.0 / 60.0);
+    }
+
+    static std::size_t Effects(InterfaceButton& button) {
+        return button._hcSpendParticleParent.get()->childCount();
+    }
+
+    Quorrel::Groundwell::Managers::TimeManager time;
+    Quorrel::Groundwell::Data::FoundationUserData userData;
+    VerrinGamePlatform::Data::VerrinLocalSettingsData settings;
+    OnlineServer server;
+    FakeVideos videos;
+    eng::SceneObject* catcher = nullptr;
+    std::vector<eng::SceneObject*> buttons;
+    std::int64_t hc = 1000;
+    int spends = 0;
+    int protectionEnds = 0;
+};
+
+TEST_F(InterfaceButtonTest, DisabledIsHalfAlphaWithoutShadowAndVisualOnlyStillClicks) {
+    InterfaceButton& button = MakeButton();
+    int clicks = 0;
+    button.Button()->onClick.add(eng::Delegate<>([&clicks] { ++clicks; }));
+    button.SetInteractable(false);
+    EXPECT_FLOAT_EQ(button.background.get()->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(button.costLabel.get()->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(button.shadow.get()->color.a, 0.0f);
+    button.Button()->invoke();
+    EXPECT_EQ(clicks, 0);
+    button.SetInteractable(true);
+    button.SetInteractable(false, true);
+    EXPECT_FLOAT_EQ(button.background.get()->color.a, 0.5f);
+    button.Button()->invoke();
+    EXPECT_EQ(clicks, 1);
+    button.SetInteractable(true);
+    EXPECT_FLOAT_EQ(button.background.get()->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(button.shadow.get()->color.a, 1.0f);
+}
+
+TEST_F(InterfaceButtonTest, APressMovesTheBackgroundByItsOffsetAndReleaseBringsItExactlyBack) {
+    InterfaceButton& button = MakeButton();
+    eng::Image& back = *button.background.get();
+    button.onPointerDown({});
+    EXPECT_EQ(back.sceneObject().transform().localPosition(), (eng::Vector3{15, 15, 0}));
+    EXPECT_EQ(back.raycastPadding, (eng::Vector4{-4, 2, 8, 4}));
+    button.onPointerUp({});
+    EXPECT_EQ(back.sceneObject().transform().localPosition(), (eng::Vector3{10, 20, 0}));
+    EXPECT_EQ(back.raycastPadding, (eng::Vector4{1, 2, 3, 4}));
+
+    int refused = 0;
+    button.NotInteractableAction = [&refused] { ++refused; };
+    button.SetInteractable(false);
+    button.onPointerDown({});
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(back.sceneObject().transform().localPosition(), (eng::Vector3{10, 20, 0}));
+}
+
+TEST_F(InterfaceButtonTest, CostLabelShowsPlainBoostedAndShortenedDiscountPrices) {
+    struct Case {
+        int buffed, original;
+        bool italic;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {120, -1, false, "120"},
+        {90, 120, false, "<s>120</s> 90"},
+        {90, 120, true, "<i><color=#FF0000FF>90</color></i>"},
+        {1500, 2000, true, "<i><color=#FF0000FF>1.5K</color></i>"},
+        {1500, 1500, true, "1500"},
+    };
+    InterfaceButton& button = MakeButton();
+    for (const Case& c : cases) {
+        button._useItalicDiscountStyle = c.italic;
+        button.SetCostLabel(c.buffed, c.original);
+        EXPECT_EQ(button.costLabel.get()->text, c.shown) << c.buffed << " / " << c.original;
+        EXPECT_EQ(button.PriceValue(), c.buffed);
+    }
+}
+
+TEST_F(InterfaceButtonTest, TimeLeftShowsMinutesAndSecondsAndEndsOnceUnderASecond) {
+    InterfaceButton& button = MakeButton();
+    time.set_Epoch(10000);
+    const std::int64_t now = time.GetCurrentTimestamp();
+    eng::RichLabel& label = *button.costLabel.get();
+    int ended = 0;
+    button.UpdateTimeLeft(&label, static_cast<int>(now), 75, [&ended] { ++ended; });
+    EXPECT_EQ(label.text, "01:15");
+    EXPECT_EQ(ended, 0);
+    button.UpdateTimeLeft(&label, static_cast<int>(now) - 75, 75, [&ended] { ++ended; });
+    EXPECT_EQ(label.text, "00:00");
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(InterfaceButtonTest, WithoutCancelTimeTheFirstTapSpendsAndEndsTheProtection) {
+    userData.CancelSeconds.SetValue(0.0f);
+    InterfaceButton& button = MakeButton();
+    Protect(button, 100);
+    button.Button()->invoke();
+    EXPECT_EQ(spends, 1);
+    EXPECT_EQ(protectionEnds, 1);
+    EXPECT_EQ(Effects(button), 1u);
+    EXPECT_FALSE(Catcher().activeSelf());
+}
+
+TEST_F(InterfaceButtonTest, ASecondTapOrATapElsewhereCancelsTheCountdown) {
+    InterfaceButton& button = MakeButton();
+    for (const char* how : {"second tap", "catcher"}) {
+        SCOPED_TRACE(how);
+        Protect(button, 100);
+        button.Button()->invoke();
+        EXPECT_TRUE(button.IsFirstPress());
+        EXPECT_TRUE(Catcher().activeSelf());
+        EXPECT_TRUE(button._cancelContainer.get()->activeSelf());
+        engine.tickSeconds(0.5);
+        if (std::string(how) == "catcher")
+            Catcher().getComponent<eng::Button>()->invoke();
+        else
+            button.Button()->invoke();
+        EXPECT_FALSE(button.IsFirstPress());
+        EXPECT_FALSE(Catcher().activeSelf());
+        engine.tickSeconds(2.0);
+        EXPECT_EQ(spends, 0);
+        EXPECT_EQ(Effects(button), 0u);
+    }
+}
+
+TEST_F(InterfaceButtonTest, AnUntouchedCountdownSpendsAfterASecondWithItsEffect) {
+    InterfaceButton& button = MakeButton();
+    Protect(button, 100);
+    button.Button()->invoke();
+    engine.tickSeconds(0.9);
+    EXPECT_EQ(spends, 0);
+    EXPECT_GT(button._cancelFill.get()->fillAmount(), 0.8f);
+    engine.tickSeconds(0.2);
+    EXPECT_EQ(spends, 1);
+    EXPECT_EQ(protectionEnds, 1);
+    EXPECT_EQ(Effects(button), 1u);
+    EXPECT_FALSE(button.IsFirstPress());
+    EXPECT_FALSE(Catcher().activeSelf());
+    EXPECT_FALSE(button._cancelContainer.get()->activeSelf());
+}
+
+TEST_F(InterfaceButtonTest, TooLittleCurrencySpendsAtOnceSoTheOwnerShowsTheShortage) {
+    InterfaceButton& button = MakeButton();
+    hc = 50;
+    Protect(button, 100);
+    button.Button()->invoke();
+    EXPECT_EQ(spends, 1);
+    EXPECT_EQ(protectionEnds, 0);
+    EXPECT_FALSE(button.IsFirstPress());
+}
+
+TEST_F(InterfaceButtonTest, TheBackKeyCancelsOnlyARunningCountdown) {
+    InterfaceButton& button = MakeButton();
+    // Set up again and again, as a status panel does each time it opens.
+    for (int i = 0; i < 3; ++i) Protect(button, 100);
+    PressBack();
+    EXPECT_FALSE(button.IsFirstPress());
+    // The next tap is still a first tap: it starts the countdown, which spends once.
+    button.Button()->invoke();
+    EXPECT_TRUE(button.IsFirstPress());
+    PressBack();
+    EXPECT_FALSE(button.IsFirstPress());
+    button.Button()->invoke();
+    engine.tickSeconds(1.2);
+    EXPECT_EQ(spends, 1);
+}
+
+TEST_F(InterfaceButtonTest, AVideoButtonIsEnabledOnlyOnlineAndAFailedVideoLeavesItDisabled) {
+    InterfaceButton& button = MakeButton(true);
+    int watched = 0;
+    button.SetUpVideoHurryButton([&watched] { ++watched; }, &videos, nullptr, 0, AdPlacement::HURRY_EGG, {});
+    EXPECT_FALSE(button.Interactable());
+    ASSERT_EQ(server.subscribers.size(), 1u);
+    server.subscribers.front()->GoOnline();
+    EXPECT_TRUE(button.Interactable());
+    int hidden = 0;
+    const eng::Delegate<> onHidden([&hidden] { ++hidden; });
+    MessagePost<>::Instance().Listen(MessageIDs::HurryButtonHidden, onHidden);
+
+    button.Button()->invoke();
+    EXPECT_EQ(videos.watchedContexts, (std::vector<std::string>{"HURRY_EGG"}));
+    EXPECT_FALSE(button.Interactable());
+    videos.failure();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(button.Interactable());
+    EXPECT_EQ(watched, 0);
+
+    button.SetUpVideoHurryButton([&watched] { ++watched; }, &videos, nullptr, 0, AdPlacement::HURRY_EGG, {});
+    button.Button()->invoke();
+    videos.success();
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(videos.entityHurries, 1);
+    server.subscribers.front()->GoOffline();
+    EXPECT_FALSE(button.Interactable());
+    MessagePost<>::Instance().Unlisten(MessageIDs::HurryButtonHidden, onHidden);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The menu scenes: loaded once, shown again from the cache, hidden, unloaded, and the busy flags on
+// every way out.
+#include "platform/UI/MenuSceneController.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Groundwell/UI/SceneLoader.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Tasks/Awaiters.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/UI/UIViewVGP.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Quorrel::Groundwell::UI::SceneLoader;
+using Quorrel::Groundwell::UI::UIViewBase;
+using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
+using VerrinGamePlatform::UI::MenuSceneController;
+using VerrinGamePlatform::UI::UIViewVGP;
+
+// A menu scene: its view on the root, with a root container unless told otherwise.
+void BuildMenu(eng::Scene& scene, bool withContainer) {
+    eng::SceneObject& root = scene.createObject(scene.name());
+    auto& view = root.addComponent<UIViewVGP>();
+    if (withContainer) view.rootContainer = root.createChild("Content");
+}
+
+// A loader whose interface loads fail.
+class FailingLoader : public SceneLoader {
+public:
+    eng::Task<eng::Ref<eng::Component>> LoadUISceneAsync(std::string, bool, Quorrel::Groundwell::Interfaces::ViewQuery) override {
+        return Fail();
+    }
+
+private:
+    static eng::Task<eng::Ref<eng::Component>> Fail() {
+        co_await eng::nextFrame();
+        throw std::runtime_error("the scene did not load");
+    }
+};
+
+class MenuSceneControllerTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        eng::SceneDirector& scenes = engine.sceneDirector();
+        scenes.registerScene("MenuShop", [](eng::Scene& scene) { BuildMenu(scene, true); });
+        scenes.registerScene("MenuBook", [](eng::Scene& scene) { BuildMenu(scene, true); });
+        scenes.registerScene("MenuNews", [](eng::Scene& scene) { BuildMenu(scene, false); });
+        auto& object = engine.createObject("SceneLoader");
+        scenes.keepAcrossLoads(object);
+        loader = &object.addComponent<SceneLoader>();
+        controller.Init(*loader, nullptr);
+        enabled = eng::Delegate<const std::string&>([this](const std::string& key) { events.push_back("on " + key); });
+        disabled = eng::Delegate<const std::string&>([this](const std::string& key) { events.push_back("off " + key); });
+        MessagePost<std::string>::Instance().Listen(MessageIDs::OnMenuEnabled, enabled);
+        MessagePost<std::string>::Instance().Listen(MessageIDs::OnMenuDisabled, disabled);
+    }
+
+    // Opens the key and runs frames until the callback has run (or a few seconds have gone).
+    eng::SceneObject* Open(const std::string& key) {
+        eng::SceneObject* shown = nullptr;
+        controller.LoadMenuScene(key, [&shown](eng::SceneObject& object) { shown = &object; });
+        for (int i = 0; i < 30 && shown == nullptr && controller.LoadingScene; ++i) engine.tick(1.0 / 60.0);
+        return shown;
+    }
+
+    bool Idle() const {
+        return !controller.LoadingScene && !controller.MenuLoadingLockActive && !controller.MenuUnLoadingLockActive;
+    }
+
+    SceneLoader* loader = nullptr;
+    MenuSceneController controller;
+    std::vector<std::string> events;
+    eng::Delegate<const std::string&> enabled, disabled;
+};
+
+TEST_F(MenuSceneControllerTest, AFirstOpenLoadsLaterAndTheSecondCallsBackBeforeItReturns) {
+    eng::SceneObject* first = Open("SHOP");
+    ASSERT_NE(first, nullptr);
+    // The root clears this lock when the menu has animated in.
+    EXPECT_TRUE(controller.MenuLoadingLockActive);
+    EXPECT_FALSE(controller.LoadingScene);
+    controller.MenuLoadingLockActive = false;
+    EXPECT_TRUE(controller.IsMenuShowing("SHOP"));
+    EXPECT_EQ(controller.GetMenuSceneName(first), "SHOP");
+
+    eng::Task<> hide = controller.UnloadMenuScene("SHOP", false);
+    EXPECT_TRUE(hide.isCompletedSuccessfully());
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(controller.IsMenuShowing("SHOP"));
+
+    eng::SceneObject* again = nullptr;
+    controller.LoadMenuScene("SHOP", [&again](eng::SceneObject& object) { again = &object; });
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(events, (std::vector<std::string>{"on SHOP", "off SHOP", "on SHOP"}));
+    EXPECT_EQ(engine.sceneDirector().findScene("MenuShop") != nullptr, true);
+}
+
+TEST_F(MenuSceneControllerTest, DestroyingForgetsTheMenuAndUnloadsItsScene) {
+    ASSERT_NE(Open("SHOP"), nullptr);
+    eng::Task<> gone = controller.UnloadMenuScene("SHOP", true);
+    for (int i = 0; i < 10 && !gone.isCompleted(); ++i) engine.tick(1.0 / 60.0);
+    EXPECT_TRUE(gone.isCompletedSuccessfully());
+    EXPECT_EQ(controller.CachedCount(), 0u);
+    EXPECT_FALSE(controller.IsMenuShowing("SHOP"));
+    EXPECT_EQ(controller.GetMenuSceneName(nullptr), std::nullopt);
+}
+
+TEST_F(MenuSceneControllerTest, RefusedKeysAndFailedLoadsLeaveTheNextOpenWorking) {
+    struct Case {
+        const char* key;
+        bool failLoader;
+    };
+    // "VISITING_ENTITY" has no row in this game's table; "NEWS" has one, but its view has no root
+    // container; "BOOK" through a loader that fails.
+    const Case cases[] = {{"VISITING_ENTITY", false}, {"NEWS", false}, {"BOOK", true}};
+    FailingLoader& failing = engine.createObject("FailingLoader").addComponent<FailingLoader>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        controller.Init(c.failLoader ? static_cast<SceneLoader&>(failing) : *loader, nullptr);
+        EXPECT_EQ(Open(c.key), nullptr);
+        engine.tickFrames(3);
+        EXPECT_TRUE(Idle());
+        controller.Init(*loader, nullptr);
+        EXPECT_NE(Open("SHOP"), nullptr);
+        controller.MenuLoadingLockActive = false;
+        eng::Task<> hide = controller.UnloadMenuScene("SHOP", false);
+    }
+    // Closing a key that was never opened clears its flag too.
+    eng::Task<> none = controller.UnloadMenuScene("CALENDAR", false);
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(MenuSceneControllerTest, CleanupHidesEveryMenuOnceAndEmptiesTheCache) {
+    ASSERT_NE(Open("SHOP"), nullptr);
+    ASSERT_NE(Open("BOOK"), nullptr);
+    controller.MenuLoadingLockActive = false;
+    events.clear();
+    eng::Task<> cleanup = controller.CleanupManager();
+    EXPECT_TRUE(cleanup.isCompletedSuccessfully());
+    EXPECT_EQ(events, (std::vector<std::string>{"off SHOP", "off BOOK"}));
+    EXPECT_FALSE(controller.IsMenuShowing("SHOP"));
+    EXPECT_FALSE(controller.IsMenuShowing("BOOK"));
+    EXPECT_EQ(controller.CachedCount(), 0u);
+}
+
+}  // namespace

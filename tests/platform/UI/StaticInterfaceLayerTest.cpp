@@ -1,0 +1,164 @@
+// The interface root's layer machine: the frames of a change, deferred requests, owners, the
+// spend-protection catcher, menus sliding in and out, and the idle root before the game scene loads.
+#include "platform/UI/StaticInterfaceLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+
+namespace {
+
+class StaticInterfaceLayerTest : public test::StaticInterfaceLayerFixture {};
+
+TEST_F(StaticInterfaceLayerTest, AStatusPanelReplacesTheBottomBarFrameByFrame) {
+    ASSERT_TRUE(root->Started());
+    EXPECT_EQ(root->CurrentLayer(), bar);
+    EXPECT_FALSE(buttons->activeSelf());
+    std::vector<bool> opening;
+    eng::Connection heard = root->OnAnyUIOpening.connect([&opening](bool ui) { opening.push_back(ui); });
+    auto& owner = Entity("g1");
+    root->SetQueuedLayer(panelObject, std::nullopt, &owner);
+    EXPECT_EQ(root->CurrentState(), "LayerVisible");
+
+    Frame();
+    EXPECT_EQ(root->CurrentState(), "AnimatingOut");
+    EXPECT_FALSE(bar->activeSelf());
+    EXPECT_EQ(root->CurrentLayer(), nullptr);
+    Frame();
+    EXPECT_EQ(root->CurrentState(), "NoLayerVisible");
+    Frame();
+    EXPECT_EQ(root->CurrentState(), "AnimatingIn");
+    EXPECT_TRUE(panelObject->activeSelf());
+    EXPECT_TRUE(root->Animating());
+    EXPECT_EQ(opening, (std::vector<bool>{true}));
+
+    ASSERT_TRUE(FramesUntil([this] { return !root->Animating(); }, 60));
+    EXPECT_EQ(root->CurrentLayer(), panelObject);
+    EXPECT_EQ(root->CurrentState(), "AnimatingIn");
+    Frame();
+    EXPECT_EQ(root->CurrentState(), "LayerVisible");
+    EXPECT_FALSE(root->ChangingLayer());
+    EXPECT_FLOAT_EQ(panelObject->transform().localPosition().y, 0.0f);
+    EXPECT_EQ(panel->owner(), &owner);
+    EXPECT_EQ(root->CurrentListeningGameEntity(), &owner);
+}
+
+TEST_F(StaticInterfaceLayerTest, OfTwoRequestsDuringAnAnimationOnlyTheLaterSurvives) {
+    auto& first = Entity("g1");
+    root->SetQueuedLayer(panelObject, std::nullopt, &first);
+    Frame(3);
+    ASSERT_TRUE(root->Animating());
+    root->OpenBottomButtons();                                    // earlier: dropped
+    root->SetQueuedLayer(panelObject, std::nullopt, nullptr);     // later: the current layer once it is in
+    root->OpenBottomButtons();                                    // the last: survives
+    ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == panelObject; }));
+    // The deferred request runs as the panel arrives, and a second change follows.
+    EXPECT_EQ(root->QueuedLayer(), bar);
+    ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == bar && Settled(); }));
+    Frame(5);
+    EXPECT_EQ(root->QueuedLayer(), nullptr);
+    EXPECT_EQ(root->CurrentLayer(), bar);
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_FALSE(panelObject->activeSelf());
+    // The panel going out for another layer lost its owner.
+    EXPECT_EQ(panel->owner(), nullptr);
+}
+
+TEST_F(StaticInterfaceLayerTest, ANewOwnerQueuesTheShownPanelAgainAndTheSameOwnerDoesNot) {
+    auto& first = Entity("g1");
+    auto& second = Entity("g2");
+    std::vector<std::string> told;
+    const eng::Delegate<const std::string&> on([&told](const std::string& id) { told.push_back("on " + id); });
+    const eng::Delegate<const std::string&> off([&told](const std::string& id) { told.push_back("off " + id); });
+    auto& bus = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
+    bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelEnabled, on);
+    bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelDisabled, off);
+
+    root->SetQueuedLayer(panelObject, std::nullopt, &first);
+    ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == panelObject && Settled(); }));
+    root->SetQueuedLayer(panelObject, std::nullopt, &first);
+    EXPECT_EQ(root->QueuedLayer(), nullptr);
+    root->SetQueuedLayer(panelObject, std::nullopt, &second);
+    EXPECT_EQ(root->QueuedLayer(), panelObject);
+    EXPECT_EQ(told, (std::vector<std::string>{"on g1", "off g1", "on g2"}));
+    ASSERT_TRUE(FramesUntil([this] { return root->QueuedLayer() == nullptr && Settled(); }));
+    EXPECT_EQ(root->CurrentLayer(), panelObject);
+    EXPECT_EQ(panel->owner(), &second);
+}
+
+TEST_F(StaticInterfaceLayerTest, TheSpendProtectionCatcherBlocksEveryChange) {
+    catcher->setActive(true);
+    auto& owner = Entity("g1");
+    root->SetQueuedLayer(panelObject, eng::Vector3{1, 2, 3}, &owner);
+    root->ForceOpenBottomButtons();
+    EXPECT_EQ(root->QueuedLayer(), nullptr);
+    EXPECT_EQ(panel->owner(), nullptr);
+    Frame(5);
+    EXPECT_EQ(root->CurrentState(), "LayerVisible");
+    EXPECT_EQ(root->CurrentLayer(), bar);
+}
+
+TEST_F(StaticInterfaceLayerTest, NothingMovesBeforeTheGameSceneHasLoaded) {
+    root->GameSceneLoaded = false;
+    root->SetQueuedLayer(panelObject);
+    Frame(10);
+    EXPECT_EQ(root->CurrentState(), "LayerVisible");
+    EXPECT_EQ(root->QueuedLayer(), panelObject);
+    EXPECT_TRUE(bar->activeSelf());
+    root->GameSceneLoaded = true;
+    Frame();
+    EXPECT_EQ(root->CurrentState(), "AnimatingOut");
+}
+
+TEST_F(StaticInterfaceLayerTest, MenusSlideFromTheirSideWithTheBlockerAndSayWhenTheyHaveGone) {
+    struct Case {
+        const char* key;
+        float side;  // the sign of the start place
+    };
+    std::vector<bool> menuOpen;
+    eng::Connection heard = root->OnMenuOpen.connect([&menuOpen](bool open) { menuOpen.push_back(open); });
+    for (const Case& c : {Case{"SHOP", 1.0f}, Case{"BOOK", -1.0f}}) {
+        SCOPED_TRACE(c.key);
+        menuOpen.clear();
+        eng::SceneObject* menu = OpenMenu(c.key);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(FramesUntil([this] { return root->CurrentState() == "AnimatingIn"; }));
+        auto* container = menu->getComponent<View>()->rootContainer.get()->getComponent<eng::UiRect>();
+        EXPECT_GT(container->anchoredPosition().x * c.side, 0.0f);
+        EXPECT_TRUE(blocker->sceneObject().activeSelf());
+        ASSERT_TRUE(FramesUntil([this, menu] { return root->CurrentLayer() == menu && Settled(); }));
+        EXPECT_FLOAT_EQ(container->anchoredPosition().x, 0.0f);
+        EXPECT_FALSE(root->NoMenuShowing());
+        Frame(2);
+        EXPECT_FALSE(menus.MenuLoadingLockActive);
+        EXPECT_NEAR(blocker->color.a, 0.5f, 1e-5f);
+
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == bar && Settled(); }));
+        EXPECT_FALSE(menu->activeSelf());
+        EXPECT_TRUE(root->NoMenuShowing());
+        Frame(30);
+        EXPECT_FALSE(blocker->sceneObject().activeSelf());
+        EXPECT_EQ(menuOpen, (std::vector<bool>{true, false}));
+    }
+    EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "GUI/Panel_SlideIn"), 2);
+}
+
+TEST_F(StaticInterfaceLayerTest, AMenuAskedToComeInInstantlyIsShownAtOnce) {
+    root->_animateInInstantly = true;
+    eng::SceneObject* menu = OpenMenu("SHOP");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(FramesUntil([this] { return root->CurrentState() == "AnimatingIn"; }));
+    Frame();
+    EXPECT_EQ(root->CurrentLayer(), menu);
+    EXPECT_FALSE(menus.MenuLoadingLockActive);
+    EXPECT_TRUE(audio.played.empty());
+}
+
+}  // namespace
