@@ -1,0 +1,249 @@
+#include "platform/Managers/RoomManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Runtime/InvalidOperationException.h"
+#include "tests/platform/Managers/RoomHarness.h"
+
+namespace {
+
+using VerrinGamePlatform::Data::SlotType;
+using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
+using VerrinGamePlatform::Managers::RoomManager;
+using Strings = std::vector<std::string>;
+
+class RoomManagerTest : public test::RoomHarness {};
+
+TEST_F(RoomManagerTest, PerchRowsMakeSlotsNamedByTheMarkerAndTheirIndexWithinTheirKind) {
+    // A branch (a moth marker) with moth and leaf perches; moss (an egg marker) with a pupa perch only.
+    Perch(1, "Branch_01", "moth", -2.0f, 1.0f);
+    Perch(2, "Branch_01", "leaf", 0.0f, -1.0f);
+    Perch(3, "Branch_01", "moth", 2.0f, 1.0f);
+    Perch(4, "Moss", "pupa", 1.0f, 0.0f);
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    Marker("Branch_01", "g120", 0.0f, 0.0f);
+    Marker("Moss", "g130", 0.0f, 0.0f);
+    Marker("FlowerSpot", "g140", 1.0f, 1.0f);
+    Marker("NotASlotMarker", "g150", 1.0f, 1.0f);
+    Build();
+
+    struct Case {
+        SlotType type;
+        Strings ids;
+    };
+    const Case cases[] = {
+        // Perches of the marker's own kind: no slot of its own.
+        {SlotType::moth, {"g120-0", "g120-1"}},
+        // Ids are unique per kind, so the first leaf perch is g120-0 again.
+        {SlotType::leaf, {"g120-0"}},
+        // Only perches of other kinds: the marker's own slot, then the perch's.
+        {SlotType::egg, {"g130"}},
+        {SlotType::pupa, {"g130-0"}},
+        {SlotType::pollenFlower, {"g140"}},
+        {SlotType::decoration, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ids(rooms->GetSlotsOfTypeFromRoomID("g1", c.type, false)), c.ids) << SlotTypeName(c.type);
+    EXPECT_EQ(rooms->GetSlotData(SlotType::moth, "g120")._slotType, SlotType::unknown);
+    const SlotDataItem leaf = rooms->GetSlotData(SlotType::leaf, "g120-0");
+    EXPECT_EQ(leaf._position, (eng::Vector3{0.0f, -1.0f, 0.0f}));
+    EXPECT_EQ(leaf._roomID, "g1");
+    EXPECT_EQ(leaf._roomIDInt, 1);
+    EXPECT_EQ(leaf._symbolID, "Branch_01");
+}
+
+TEST_F(RoomManagerTest, AMarkerMirrorsItsPerchesOnlyAtAHorizontalScaleOfMinusOneOrBelow) {
+    Perch(1, "Branch_02", "moth", 2.0f, 1.0f, -1);
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    struct Case {
+        const char* guid;
+        float scaleX;
+        float perchX;
+        int xScale;
+    };
+    const Case cases[] = {
+        {"g201", 1.0f, 2.0f, -1},   {"g202", -1.0f, -2.0f, 1}, {"g203", -1.5f, -2.0f, 1},
+        {"g204", -0.5f, 2.0f, 0},   {"g205", 0.7f, 2.0f, 0},   {"g206", 2.0f, 2.0f, -2},
+    };
+    for (const Case& c : cases) Marker("Branch_02", c.guid, 0.0f, 0.0f, 0.0f, c.scaleX);
+    Build();
+    for (const Case& c : cases) {
+        const SlotDataItem slot = rooms->GetSlotData(SlotType::moth, std::string(c.guid) + "-0");
+        EXPECT_FLOAT_EQ(slot._position.x, c.perchX) << c.guid;
+        EXPECT_FLOAT_EQ(slot._position.y, 1.0f) << c.guid;
+        EXPECT_EQ(slot._xScale, c.xScale) << c.guid;
+    }
+}
+
+TEST_F(RoomManagerTest, ATurnedMarkerKeepsItsPerchesInItsOwnRoomWhileAnUnturnedOneGivesEachTheNearest) {
+    // The perch sits 3 up: room g2 unturned; turned a quarter it sits 3 left, nearest g3.
+    Perch(1, "Branch_03", "moth", 0.0f, 3.0f);
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    Room("g2", 0.0f, 3.0f);
+    Room("g3", -3.0f, 0.0f);
+    struct Case {
+        const char* guid;
+        float rotation;
+        const char* room;
+    };
+    const Case cases[] = {{"g301", 0.0f, "g2"}, {"g302", 90.0f, "g1"}, {"g303", 360.0f, "g2"}, {"g304", 180.0f, "g1"}};
+    for (const Case& c : cases) Marker("Branch_03", c.guid, 0.0f, 0.0f, c.rotation);
+    Build();
+    for (const Case& c : cases)
+        EXPECT_EQ(rooms->GetSlotData(SlotType::moth, std::string(c.guid) + "-0")._roomID, c.room) << c.guid;
+    const SlotDataItem turned = rooms->GetSlotData(SlotType::moth, "g302-0");
+    EXPECT_NEAR(turned._position.x, -3.0f, 1e-5);
+    EXPECT_NEAR(turned._position.y, 0.0f, 1e-5);
+}
+
+TEST_F(RoomManagerTest, ASecondEntityInATakenSlotKeepsItOffTheEmptyListUntilBothHaveLeft) {
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    Marker("Moss", "g10", 0.0f, 0.0f);
+    Marker("Moss", "g11", 5.0f, 0.0f);
+    Build();
+    Open("g1");
+    auto& first = Entity("egg");
+    auto& second = Entity("egg");
+
+    EXPECT_EQ(rooms->PlaceEntityInSlot(first, SlotType::egg, "g10", false), "g10");
+    EXPECT_EQ(EmptyIds(SlotType::egg), Strings{"g11"});
+    // Placing again changes nothing.
+    EXPECT_EQ(rooms->PlaceEntityInSlot(first, SlotType::egg, "g10", false), "g10");
+    EXPECT_EQ(rooms->PlaceEntityInSlot(second, SlotType::egg, "g10", false), "g10");
+    EXPECT_EQ(rooms->GetSlotData(SlotType::egg, "g10")._occupiers->size(), 2u);
+
+    EXPECT_EQ(rooms->RemoveEntityFromSlot(first, SlotType::egg, "g10", false, false, false), "g10");
+    EXPECT_EQ(EmptyIds(SlotType::egg), Strings{"g11"});
+    EXPECT_EQ(rooms->GetSlotData(SlotType::egg, "g10").GetOccupier(), &second);
+    rooms->RemoveEntityFromSlot(second, SlotType::egg, "g10", false, false, false);
+    EXPECT_EQ(EmptyIds(SlotType::egg), (Strings{"g11", "g10"}));
+    // Leaving a slot it is not in lists nothing twice.
+    rooms->RemoveEntityFromSlot(second, SlotType::egg, "g10", false, false, false);
+    EXPECT_EQ(EmptyIds(SlotType::egg), (Strings{"g11", "g10"}));
+}
+
+// A saved creature is seated before the saved expansions open their rooms; one that leaves in between
+// (a caterpillar pupating) frees a slot of a closed room.
+TEST_F(RoomManagerTest, ASlotFreedInAClosedRoomIsOfferedOnlyOnceItsRoomOpensAndThenOnce) {
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    Room("g2", 20.0f, 0.0f);
+    Marker("Moss", "g10", 0.0f, 0.0f);
+    Marker("Moss", "g20", 20.0f, 0.0f);
+    Build();
+    Open("g2");
+    auto& saved = Entity("caterpillar", 0.0f, 0.0f);
+    ASSERT_EQ(rooms->PlaceEntityInSlot(saved, SlotType::egg, "g10", false), "g10");
+    rooms->RemoveEntityFromSlot(saved, SlotType::egg, "g10", false, false, false);
+    // No closed room's slot is offered.
+    EXPECT_EQ(EmptyIds(SlotType::egg), Strings{"g20"});
+    EXPECT_EQ(rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::egg, {0.0f, 0.0f})._slotID, "g20");
+
+    Open("g1");
+    EXPECT_EQ(EmptyIds(SlotType::egg), (Strings{"g20", "g10"}));
+    EXPECT_EQ(ActiveIds(SlotType::egg), (Strings{"g20", "g10"}));
+    // Two placements at the freed slot never share it.
+    auto& one = Entity("egg");
+    auto& two = Entity("egg");
+    const std::string firstSlot = rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::egg, {0.0f, 0.0f})._slotID;
+    rooms->PlaceEntityInSlot(one, SlotType::egg, firstSlot, false);
+    const std::string secondSlot = rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::egg, {0.0f, 0.0f})._slotID;
+    rooms->PlaceEntityInSlot(two, SlotType::egg, secondSlot, false);
+    EXPECT_EQ(firstSlot, "g10");
+    EXPECT_EQ(secondSlot, "g20");
+    EXPECT_TRUE(EmptyIds(SlotType::egg).empty());
+}
+
+TEST_F(RoomManagerTest, ASlotIdTheTablesLackIsLoggedAsASlotNotFoundAndChangesNothing) {
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    Marker("Moss", "g10", 0.0f, 0.0f);
+    Build();
+    Open("g1");
+    auto& egg = Entity("egg");
+    std::string placed = "unset";
+    EXPECT_NO_THROW(placed = rooms->PlaceEntityInSlot(egg, SlotType::egg, "g404", false));
+    EXPECT_EQ(placed, "");
+    EXPECT_TRUE(log.contains("Couldn't find slot:egg for entityType:egg"));
+    std::string removed = "unset";
+    EXPECT_NO_THROW(removed = rooms->RemoveEntityFromSlot(egg, SlotType::egg, "g404", false, false, false));
+    EXPECT_EQ(removed, "");
+    EXPECT_TRUE(log.contains("tried to empty slot Couldn't find slot:egg for entityType:egg"));
+    // A kind without any slot is not found either.
+    EXPECT_EQ(rooms->PlaceEntityInSlot(egg, SlotType::gift, std::nullopt, false), "");
+    EXPECT_EQ(EmptyIds(SlotType::egg), Strings{"g10"});
+    EXPECT_FALSE(rooms->GetSlotData(SlotType::egg, "g10").Occupied());
+}
+
+TEST_F(RoomManagerTest, ARepeatedRoomMarkerAnUnknownPerchKindOrASlotWithoutARoomEndsTheStartNamingTheMarker) {
+    {
+        Room("g5", 0.0f, 0.0f);
+        EXPECT_THROW(Room("g5", 1.0f, 1.0f), eng::InvalidOperationException);
+        EXPECT_TRUE(log.contains("g5"));
+        EXPECT_EQ(rooms->GetRoomMap().size(), 1u);
+    }
+    {
+        Perch(7, "Branch_01", "perch", 0.0f, 0.0f);
+        auto task = rooms->ManualStart(RoomManager::GameSymbolLookup());
+        ASSERT_TRUE(engine.runUntil([&] { return task.isCompleted(); }, 100, 10.0));
+        EXPECT_THROW(task.result(), eng::InvalidOperationException);
+        EXPECT_TRUE(log.contains("Branch_01"));
+        EXPECT_TRUE(log.contains("perch"));
+    }
+    {
+        RoomManager bare;
+        bare.Init(perches, entities, nullptr, nullptr, nullptr);
+        perches.items.clear();
+        auto task = bare.ManualStart(RoomManager::GameSymbolLookup());
+        ASSERT_TRUE(engine.runUntil([&] { return task.isCompleted(); }, 100, 10.0));
+        VerrinGamePlatform::Data::MapDataItem moss;
+        moss.SymbolID = "Moss";
+        moss.GUID = "g77";
+        bare.CheckAddMapDataItemSlot(moss, nullptr);
+        bare.GenerateInitiateInfo();
+        EXPECT_THROW(bare.AssignRoomIDsToSlots(true), eng::InvalidOperationException);
+        EXPECT_TRUE(log.contains("g77"));
+    }
+}
+
+TEST_F(RoomManagerTest, RoomIdsReadWithOrWithoutTheirLetter) {
+    struct Case {
+        const char* text;
+        int id;
+    };
+    const Case cases[] = {{"g12", 12}, {"12", 12}, {"gg7g", 7}, {"gx", 0}, {"", 0}};
+    for (const Case& c : cases) EXPECT_EQ(RoomManager::ConvertRoomIDtoInteger(c.text), c.id) << c.text;
+    EXPECT_TRUE(log.contains("tried to parse gx But failed. Trimmed = x"));
+    EXPECT_EQ(RoomManager::ConvertRoomIDtoString(12), "g12");
+}
+
+TEST_F(RoomManagerTest, EveryRemovalFromAMissionSlotTellsTheMissionPerchChanged) {
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    Marker("BranchMission_01", "g40", 0.0f, 0.0f);
+    Build();
+    Open("g1");
+    int told = 0;
+    auto handler = eng::Delegate<>([&told] { ++told; });
+    MessagePost<>::Instance().Listen(MessageIDs::OnMissionPerchOccupierChanged, handler);
+    auto& butterfly = Entity("butterfly");
+    rooms->RemoveEntityFromSlot(butterfly, SlotType::mission, "g40", false, false, false);
+    EXPECT_EQ(told, 1);
+    rooms->PlaceEntityInSlot(butterfly, SlotType::mission, "g40", false);
+    rooms->RemoveEntityFromSlot(butterfly, SlotType::mission, std::nullopt, false, false, false);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(EmptyIds(SlotType::mission), Strings{"g40"});
+    EXPECT_EQ(rooms->GetMissionSlot()._slotID, "g40");
+    EXPECT_EQ(rooms->GetMissionLaunchPadPos(), (eng::Vector3{-1.0f, -0.9f, 0.0f}));
+}
+
+}  // namespace
