@@ -8,6 +8,10 @@ bool WorldStandIn::AreAnySpeciesInSetOwned(const std::string&) const {
     return false;
 }
 
+bool WorldStandIn::IsSpeciesDiscovered(const std::string&) const {
+    return false;
+}
+
 bool WorldStandIn::DoesSpeciesExistInForestOrStorage(const std::string&) const {
     return false;
 }

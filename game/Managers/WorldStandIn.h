@@ -28,6 +28,7 @@ public:
     static constexpr int NoExpansionCost = 1073741823;
 
     bool AreAnySpeciesInSetOwned(const std::string& setID) const override;
+    bool IsSpeciesDiscovered(const std::string& speciesID) const override;
     bool DoesSpeciesExistInForestOrStorage(const std::string& speciesID) const override;
     int GetHighestLevelOwnedSpeciesByID(const std::string& speciesID) const override;
     bool GetIsSetNearingCompletion(const std::string& setID) const override;

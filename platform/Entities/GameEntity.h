@@ -5,6 +5,8 @@
 #include "engine/Maths/Vector3.h"
 #include "engine/Scene/Component.h"
 #include "platform/Data/EntityDataItem.h"
+#include "platform/Entities/EntityFSMState.h"
+#include "platform/Entities/EntityFSMTransition.h"
 
 namespace VerrinGamePlatform::Managers {
 class EntityManager;
@@ -16,6 +18,8 @@ namespace VerrinGamePlatform::Entities {
 
 class GameEntity : public eng::Component {
 public:
+    using EntityFSMState = Entities::EntityFSMState;
+    using EntityFSMTransition = Entities::EntityFSMTransition;
     Data::EntityDataItem data;
     int storedNectarTarget = 0;
 

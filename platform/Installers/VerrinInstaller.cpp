@@ -44,6 +44,7 @@
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Data/ZodiacPhaseItem.h"
 #include "platform/Installers/TemplateFactory.h"
+#include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
@@ -51,6 +52,7 @@
 #include "platform/Managers/IDecorationManager.h"
 #include "platform/Managers/IEventManager.h"
 #include "platform/Managers/IExpansionManager.h"
+#include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IStorageManager.h"
 #include "platform/Managers/MiscManager.h"
@@ -136,7 +138,7 @@ void BindOrientationHandler(Self& installer, Container& container) {
 const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
     static const std::vector<Step> steps = {
         {1, "Reference", BindReference},
-        {2, "EntityManager", nullptr},
+        {2, "EntityManager", [](Self&, Container& c) { c.bind<Managers::EntityManager>(); }},
         {3, "RoomManager", nullptr},
         {4, "SummonManager", nullptr},
         {5, "EventManager", nullptr},

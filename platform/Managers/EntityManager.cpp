@@ -2,36 +2,115 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <utility>
 
+#include "Groundwell/Core/CLog.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Text/Format.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/EntityDataItem.h"
+#include "platform/Data/Reference.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/ICollectionManager.h"
+#include "platform/Managers/IRoomManager.h"
 
 namespace VerrinGamePlatform::Managers {
+
+using Constants::VerrinConstants;
+using Entities::GameEntity;
+using Quorrel::Groundwell::Log::CLog;
+
+namespace {
+
+const std::string& StoredType(const char* key) { return VerrinConstants::entityTypes().at(key); }
+
+bool IsOfType(const GameEntity& entity, const std::string& type) {
+    return entity.data.entityType && *entity.data.entityType == type;
+}
+
+bool IsActive(const GameEntity& entity) { return entity.sceneObject().activeInHierarchy(); }
+
+template <class List>
+auto FindIn(List& list, const GameEntity& entity) {
+    return std::find_if(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == &entity; });
+}
+
+}  // namespace
+
+void EntityManager::Init(Data::Reference& reference, ICollectionManager* collectionManager,
+                         IRoomManager* roomManager) {
+    _reference = &reference;
+    _collectionManager = collectionManager;
+    _roomManager = roomManager;
+}
+
+// ---- Set-up and ids ----
+
+void EntityManager::AddEntityCreationFunc(const std::string& entityType, EntityCreationFunc func) {
+    entityCreationFuncs[entityType] = std::move(func);
+}
+
+void EntityManager::SetSaveEntityDataFunc(SaveEntityDataFunc func) { saveDataAction = std::move(func); }
 
 std::string EntityManager::GetNewGUID() {
     ++highestGUID;
     return "g" + std::to_string(highestGUID);
 }
 
+void EntityManager::SetNewGuidForEntityDataItem(Data::EntityDataItem& dataItem) { dataItem.GUID = GetNewGUID(); }
+
 void EntityManager::UpdateHighestGUID(const std::string& GUIDString) {
     if (GUIDString.size() < 2) return;
-    int value = 0;
+    std::int32_t value = 0;
     const char* first = GUIDString.data() + 1;
     const char* last = GUIDString.data() + GUIDString.size();
     auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last) return;
-    highestGUID = std::max(highestGUID, value);
+    highestGUID = std::max<std::int64_t>(highestGUID, value);
 }
 
-void EntityManager::AddEntityToEntityList(Entities::GameEntity& gameEntity) {
+bool EntityManager::IsEntityGUIDInUse(const std::string& GUID) const { return entityList.contains(GUID); }
+
+// ---- Creation and registration ----
+
+GameEntity* EntityManager::CreateEntityFromData(Data::EntityDataItem& data, bool saveData) {
+    auto found = entityCreationFuncs.find(data.entityType.value_or(""));
+    if (found == entityCreationFuncs.end() || !found->second) return nullptr;
+    // A copy: the creator may replace its own function while it builds.
+    const EntityCreationFunc create = found->second;
+    GameEntity* entity = create(data);
+    if (entity == nullptr) return nullptr;
+    const eng::Ref<GameEntity> held(entity);
+    entity->PlaceEntityInWorld();
+    if (!held) return nullptr;
+    entity->RegisterEntityWithEntityManager();
+    // The creator may have bound a copy of the record: the caller's carries the registered id too.
+    if (&entity->data != &data) data.GUID = entity->data.GUID;
+    if (saveData && saveDataAction) saveDataAction(entity->data);
+    return held.get();
+}
+
+void EntityManager::AddEntityToEntityList(GameEntity& gameEntity) {
     auto& id = gameEntity.data.GUID;
-    if (!id || id->empty() || entityList.contains(*id)) id = GetNewGUID();
-    entityList[*id] = eng::Ref<Entities::GameEntity>(gameEntity);
+    // Registering again under its own id changes nothing: a rename would list it twice.
+    if (id && !id->empty()) {
+        auto found = entityList.find(*id);
+        if (found != entityList.end() && found->second.get() == &gameEntity) return;
+    }
+    // Each new id is above every one read so far, so one is enough; the loop only guards a record
+    // carrying a number past the 32-bit ids the counter reads.
+    if (!id || id->empty() || entityList.contains(*id)) {
+        do id = GetNewGUID();
+        while (entityList.contains(*id));
+    }
+    entityList[*id] = eng::Ref<GameEntity>(gameEntity);
     UpdateHighestGUID(*id);
 }
 
-void EntityManager::RemoveEntityFromEntityList(Entities::GameEntity& entity) {
+void EntityManager::RemoveEntityFromEntityList(GameEntity& entity) {
     if (entity.data.GUID) {
+        // Only this entity's own entry: another registered under the id it now carries stays.
         auto found = entityList.find(*entity.data.GUID);
         if (found != entityList.end() && found->second.get() == &entity) entityList.erase(found);
     }
@@ -40,21 +119,16 @@ void EntityManager::RemoveEntityFromEntityList(Entities::GameEntity& entity) {
     auto rooms = roomToEntityList.find(type);
     if (rooms == roomToEntityList.end()) return;
     // When more than one room lists the entity, the last one in the map's order is used.
-    EntityList* holder = nullptr;
-    std::string holderRoom;
-    for (auto& [room, list] : rooms->second)
-        if (std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == &entity; })) {
-            holder = &list;
-            holderRoom = room;
-        }
-    if (!holder) return;
-    holder->erase(std::find_if(holder->begin(), holder->end(), [&](const auto& ref) { return ref.get() == &entity; }));
-    if (holder->empty()) rooms->second.erase(holderRoom);
+    auto holder = rooms->second.end();
+    for (auto room = rooms->second.begin(); room != rooms->second.end(); ++room)
+        if (FindIn(room->second, entity) != room->second.end()) holder = room;
+    if (holder == rooms->second.end()) return;
+    holder->second.erase(FindIn(holder->second, entity));
+    if (holder->second.empty()) rooms->second.erase(holder);
     if (rooms->second.empty()) roomToEntityList.erase(rooms);
 }
 
-void EntityManager::UpdateEntityHomeRoomIDLookup(Entities::GameEntity& entity,
-                                                 const std::optional<std::string>& oldRoomID,
+void EntityManager::UpdateEntityHomeRoomIDLookup(GameEntity& entity, const std::optional<std::string>& oldRoomID,
                                                  const std::optional<std::string>& newRoomID) {
     const std::string type = entity.data.entityType.value_or("");
     if (!IsEntityTrackedByRoomID(type)) return;
@@ -63,9 +137,8 @@ void EntityManager::UpdateEntityHomeRoomIDLookup(Entities::GameEntity& entity,
         if (oldRoomID) {
             // The old room's list stays, even when it becomes empty.
             if (auto old = rooms->second.find(*oldRoomID); old != rooms->second.end()) {
-                auto& list = old->second;
-                auto found = std::find_if(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == &entity; });
-                if (found != list.end()) list.erase(found);
+                auto found = FindIn(old->second, entity);
+                if (found != old->second.end()) old->second.erase(found);
             }
         }
         if (newRoomID) rooms->second[*newRoomID].emplace_back(entity);
@@ -74,11 +147,194 @@ void EntityManager::UpdateEntityHomeRoomIDLookup(Entities::GameEntity& entity,
     if (newRoomID && !newRoomID->empty()) roomToEntityList[type][*newRoomID].emplace_back(entity);
 }
 
-bool EntityManager::IsEntityGUIDInUse(const std::string& GUID) const { return entityList.contains(GUID); }
+// ---- Queries ----
+
+template <class Visit>
+void EntityManager::ForEachLiveEntity(Visit&& visit) const {
+    for (const auto& [id, ref] : entityList)
+        if (GameEntity* entity = ref.get()) visit(id, *entity);
+}
+
+GameEntity* EntityManager::GetEntityByGUID(const std::string& guid) const {
+    auto found = entityList.find(guid);
+    GameEntity* entity = found == entityList.end() ? nullptr : found->second.get();
+    if (entity == nullptr) CLog::LogWarning(eng::format("could not find GUID:{0} in entitylist", guid));
+    return entity;
+}
+
+EntityManager::EntityMap EntityManager::GetEntitiesOfType(const std::string& type, bool checkIfActive) const {
+    return GetEntitiesOfTypes({type}, checkIfActive);
+}
+
+EntityManager::EntityMap EntityManager::GetEntitiesOfTypes(const std::vector<std::string>& types,
+                                                           bool checkIfActive) const {
+    EntityMap out;
+    ForEachLiveEntity([&](const std::string& id, GameEntity& entity) {
+        if (checkIfActive && !IsActive(entity)) return;
+        if (std::any_of(types.begin(), types.end(), [&](const auto& type) { return IsOfType(entity, type); }))
+            out.emplace(id, &entity);
+    });
+    return out;
+}
+
+EntityManager::EntityList EntityManager::GetEntitiesOfTypeList(const std::string& type,
+                                                               const EntityCheck& checkFunc) const {
+    EntityList out;
+    ForEachLiveEntity([&](const std::string&, GameEntity& entity) {
+        if (IsOfType(entity, type) && checkFunc && checkFunc(entity)) out.push_back(&entity);
+    });
+    return out;
+}
+
+EntityManager::EntityList EntityManager::GetEntitiesOfTypesList(const std::vector<std::string>& types,
+                                                                bool checkIfActive) const {
+    return Collect(types, checkIfActive);
+}
+
+EntityManager::EntityList EntityManager::Collect(const std::vector<std::string>& types, bool checkIfActive) const {
+    EntityList out;
+    ForEachLiveEntity([&](const std::string&, GameEntity& entity) {
+        if (checkIfActive && !IsActive(entity)) return;
+        if (std::any_of(types.begin(), types.end(), [&](const auto& type) { return IsOfType(entity, type); }))
+            out.push_back(&entity);
+    });
+    return out;
+}
+
+EntityManager::EntityList EntityManager::GetAllEntities() const {
+    EntityList out;
+    ForEachLiveEntity([&](const std::string&, GameEntity& entity) { out.push_back(&entity); });
+    return out;
+}
+
+EntityManager::EntityList EntityManager::ButterfliesWhere(
+    bool checkIfActive, const std::function<bool(const GameEntity&)>& keep) const {
+    EntityList out;
+    for (GameEntity* entity : Collect({StoredType("TYPE_BUTTERFLY")}, checkIfActive))
+        if (keep(*entity)) out.push_back(entity);
+    return out;
+}
+
+EntityManager::EntityList EntityManager::GetButterfliesOfSpecies(const std::string& speciesIdentifier,
+                                                                 bool checkIfActive) const {
+    return ButterfliesWhere(checkIfActive,
+                            [&](const GameEntity& entity) { return entity.data.speciesIdentifier == speciesIdentifier; });
+}
+
+EntityManager::EntityList EntityManager::GetButterfliesOfSpeciesFullyLeveledUp(const std::string& speciesIdentifier,
+                                                                               bool checkIfActive) const {
+    return ButterfliesWhere(checkIfActive, [&](const GameEntity& entity) {
+        return entity.data.speciesIdentifier == speciesIdentifier &&
+               entity.data.currLevel >= VerrinConstants::butterflyMaxLevel;
+    });
+}
+
+EntityManager::EntityList EntityManager::GetButterfliesOfSet(const std::string& setID, bool checkIfActive) const {
+    if (_reference == nullptr) return {};
+    return ButterfliesWhere(checkIfActive, [&](const GameEntity& entity) {
+        return _reference->GetSetIDForSpeciesID(entity.data.speciesIdentifier.value_or("")) == setID;
+    });
+}
+
+int EntityManager::GetWingedInsectCount() const { return GetActiveCreatureCountOfType(StoredType("TYPE_BUTTERFLY")); }
+
+int EntityManager::GetEggCaterpillarPupaCount() const {
+    return static_cast<int>(
+        Collect({StoredType("TYPE_EGG"), StoredType("TYPE_CATERPILLAR"), StoredType("TYPE_PUPA")}, true).size());
+}
+
+int EntityManager::GetActiveCreatureCountOfType(const std::string& creatureType) const {
+    return static_cast<int>(Collect({creatureType}, true).size());
+}
+
+int EntityManager::GetHighestLevelForestEntityWithSpeciesID(const std::string& speciesID) const {
+    if (_collectionManager == nullptr || !_collectionManager->IsSpeciesDiscovered(speciesID)) return -1;
+    int highest = -1;
+    for (const GameEntity* entity : GetButterfliesOfSpecies(speciesID, false))
+        highest = std::max(highest, entity->data.currLevel);
+    return highest;
+}
+
+bool EntityManager::CheckIfRoomIDContainsAnyForestEntitysOfType(const std::string& roomID,
+                                                                const std::string& type) const {
+    auto rooms = roomToEntityList.find(type);
+    if (rooms == roomToEntityList.end()) return false;
+    auto room = rooms->second.find(roomID);
+    if (room == rooms->second.end()) return false;
+    return std::any_of(room->second.begin(), room->second.end(), [](const auto& ref) { return !ref.isMissing(); });
+}
+
+std::vector<std::string> EntityManager::GetRoomIDsContainingEntityOfType(const std::string& entityType) const {
+    std::vector<std::string> out;
+    auto rooms = roomToEntityList.find(entityType);
+    if (rooms == roomToEntityList.end()) return out;
+    for (const auto& [room, list] : rooms->second) out.push_back(room);
+    return out;
+}
 
 bool EntityManager::IsEntityTrackedByRoomID(const std::string& entityType) const {
-    const auto& tracked = Constants::VerrinConstants::trackedEntityTypes();
+    const auto& tracked = VerrinConstants::trackedEntityTypes();
     return std::find(tracked.begin(), tracked.end(), entityType) != tracked.end();
+}
+
+// ---- Maintenance ----
+
+void EntityManager::ResetEntityPositionsOfType(const std::string& entityType, Data::SlotType slotType) {
+    auto rooms = roomToEntityList.find(entityType);
+    if (rooms == roomToEntityList.end() || _roomManager == nullptr) return;
+    const auto eggSlot = _roomManager->GetIncubatorEggSlot();
+    // Handles copied first: moving an entity may make it recompute its home room.
+    std::vector<eng::Ref<GameEntity>> entities;
+    for (const auto& [room, list] : rooms->second) entities.insert(entities.end(), list.begin(), list.end());
+    for (const auto& ref : entities) {
+        GameEntity* entity = ref.get();
+        if (entity == nullptr) continue;
+        const auto slots =
+            _roomManager->GetSlotsOfTypeFromRoomID(entity->data.homeRoomID.value_or(""), slotType, true);
+        if (slots.empty()) continue;
+        const auto& first = slots.front();
+        if (eggSlot && first._slotID == eggSlot->_slotID) continue;
+        entity->ResetEntityPosition(first._position);
+    }
+}
+
+void EntityManager::DebugEntityManager() const {
+    for (const auto& [type, rooms] : roomToEntityList) {
+        CLog::Log("DebugEntityManager entityType:" + type);
+        for (const auto& [room, list] : rooms) {
+            CLog::Log("\tDebugEntityManager roomID:" + room);
+            for (const auto& ref : list) {
+                const GameEntity* entity = ref.get();
+                CLog::Log("\t\tDebugEntityManager entity:" +
+                          (entity != nullptr ? entity->data.GUID.value_or("") : std::string()));
+            }
+        }
+    }
+}
+
+bool EntityManager::IsRegistered(const GameEntity& entity) const {
+    auto byId = entityList.find(entity.data.GUID.value_or(""));
+    if (byId != entityList.end() && byId->second.get() == &entity) return true;
+    return std::any_of(entityList.begin(), entityList.end(),
+                       [&](const auto& entry) { return entry.second.get() == &entity; });
+}
+
+void EntityManager::CleanupManager() {
+    // Over a copy, since each clean-up takes its entity out of the registry; an entity another one's
+    // clean-up already took out is not cleaned up twice.
+    std::vector<eng::Ref<GameEntity>> entities;
+    entities.reserve(entityList.size());
+    for (const auto& [id, ref] : entityList) entities.push_back(ref);
+    for (const auto& ref : entities) {
+        GameEntity* entity = ref.get();
+        if (entity == nullptr) continue;
+        if (IsRegistered(*entity)) entity->Cleanup();
+    }
+    entityList.clear();
+    roomToEntityList.clear();
+    highestGUID = 0;
+    entityCreationFuncs.clear();
+    saveDataAction = nullptr;
 }
 
 }  // namespace VerrinGamePlatform::Managers

@@ -9,6 +9,8 @@ public:
     virtual ~ICollectionManager() = default;
     // True when the player has summoned or laid at least one species of the set.
     virtual bool AreAnySpeciesInSetOwned(const std::string& setID) const = 0;
+    // A butterfly of the species has emerged at least once (its matured count is above 0).
+    virtual bool IsSpeciesDiscovered(const std::string& speciesID) const = 0;
     virtual bool DoesSpeciesExistInForestOrStorage(const std::string& speciesID) const = 0;
     // The highest level of the species owned; -1 when none has matured.
     virtual int GetHighestLevelOwnedSpeciesByID(const std::string& speciesID) const = 0;

@@ -12,13 +12,14 @@ namespace test {
 class FakeCollectionManager : public VerrinGamePlatform::Managers::ICollectionManager {
 public:
     std::map<std::string, int> highestLevel, claimedStage, claimableStage;
-    std::set<std::string> ownedSets, completedSets, perfectedSets;
+    std::set<std::string> ownedSets, completedSets, perfectedSets, discoveredSpecies;
     int badgeUpdates = 0;
     std::vector<std::string> setBadgeRefreshes, speciesBadgeRefreshes;
 
     bool AreAnySpeciesInSetOwned(const std::string& setID) const override {
         return ownedSets.count(setID) > 0;
     }
+    bool IsSpeciesDiscovered(const std::string& id) const override { return discoveredSpecies.count(id) > 0; }
     bool DoesSpeciesExistInForestOrStorage(const std::string&) const override { return false; }
     int GetHighestLevelOwnedSpeciesByID(const std::string& id) const override {
         auto it = highestLevel.find(id);

@@ -17,6 +17,7 @@
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
+#include "platform/Managers/EntityManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
@@ -155,8 +156,8 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     ExpectNumberedInOrder(VerrinInstaller::Steps());
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
-        (std::vector<std::string>{"Reference", "PlayerInventory", "VerrinLocalSettingsData", "AssetLoader",
-                                  "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
+        (std::vector<std::string>{"Reference", "EntityManager", "PlayerInventory", "VerrinLocalSettingsData",
+                                  "AssetLoader", "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
                                   "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
                                   "OrientationHandler", "StaticInterfaceLayer", "UIParticles"}));
 }
@@ -254,6 +255,20 @@ TEST_F(VerrinInstallerTest, EachGameSceneContainerMakesItsSinglesAnewWhileThePro
                   &project.resolve<VerrinGamePlatform::Managers::MiscManager>());
     }
     EXPECT_NE(references[0], references[1]);
+}
+
+// The room and collection managers come later: the registry is made without them and answers as an
+// empty garden.
+TEST_F(VerrinInstallerTest, TheGameScenesRegistryIsMadeWithoutTheLaterManagers) {
+    VerrinInstaller scene;
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& registry = container.resolve<VerrinGamePlatform::Managers::EntityManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::EntityManager>(), &registry);
+    EXPECT_EQ(registry.GetNewGUID(), "g1");
+    EXPECT_EQ(registry.GetHighestLevelForestEntityWithSpeciesID("001"), -1);
+    registry.ResetEntityPositionsOfType("egg", VerrinGamePlatform::Data::SlotType::egg);
 }
 
 TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {

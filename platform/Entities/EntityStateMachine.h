@@ -1,0 +1,72 @@
+#pragma once
+// The state machine every self-driven creature runs (the butterfly, the bees, the bee-fly, the mission
+// bird): its owner builds the transitions and states once, sets the starting state and calls `Update`
+// from its own frame update, so the evaluation rule lives here and in no owner.
+//
+// Held by value by its owner, whose actions and checks it owns; they may capture the owner, since they
+// go with it. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Entities/EntityFSMState.h"
+#include "platform/Entities/EntityFSMTransition.h"
+
+namespace VerrinGamePlatform::Entities {
+
+class EntityStateMachine {
+public:
+    using Action = EntityFSMState::Action;
+    using ValidityCheck = EntityFSMTransition::ValidityCheck;
+
+    // ---- Building, once ----
+
+    // Adds (or replaces) the transition under its id.
+    EntityFSMTransition& AddTransition(std::string transitionID, std::string fromState, std::string toState,
+                                       ValidityCheck validityCheck);
+    // Adds (or replaces) the state under its id; its exits are the named transitions in the order given.
+    // A name no transition was added under is the owner's error: std::out_of_range naming it.
+    EntityFSMState& AddState(std::string stateID, const std::vector<std::string>& exitTransitionIDs,
+                             Action onEnterAction, Action onUpdateAction, Action onExitAction);
+    // The starting state; also how an owner forces a state without running its actions.
+    void SetCurrentState(std::string stateID) { _currentState = std::move(stateID); }
+
+    const std::string& GetCurrentState() const { return _currentState; }
+    // Null when none was added under the id.
+    EntityFSMState* GetState(const std::string& stateID) const;
+    EntityFSMTransition* GetTransition(const std::string& transitionID) const;
+
+    // ---- What the checks read ----
+
+    // The named conditions the owner recomputes each frame; a name never set reads false.
+    void SetCondition(const std::string& name, bool value) { _conditions[name] = value; }
+    bool GetCondition(const std::string& name) const;
+
+    // Switched off, the machine still counts its timer and recomputes its conditions but neither
+    // changes state nor runs an update.
+    bool evaluationEnabled = true;
+    // Counted down by the frame's time while above 0, for owners whose states wait.
+    float stateTimer = 0.0f;
+
+    // ---- Each frame ----
+
+    // Nothing while the game's load sequence is 0 or less. Otherwise: the timer counts down, the owner
+    // recomputes its conditions (when given), and with evaluation on, `Evaluate` runs.
+    void Update(float deltaTime, const std::function<void()>& recomputeConditions = {});
+    // The exits of the current state in list order: the first valid one fires (the current state's exit
+    // action, the target's enter action, and only then does the current state become the target), and
+    // nothing else runs. With none valid, the current state's update runs. True when one fired. An
+    // unknown current or target state is logged and nothing runs.
+    bool Evaluate();
+
+private:
+    std::string _currentState;
+    std::map<std::string, std::shared_ptr<EntityFSMTransition>> _transitions;
+    std::map<std::string, std::shared_ptr<EntityFSMState>> _states;
+    std::unordered_map<std::string, bool> _conditions;
+};
+
+}  // namespace VerrinGamePlatform::Entities

@@ -1,0 +1,173 @@
+// The entity state machine: the shared evaluation every self-driven creature runs (the first valid exit
+// fires, a self transition runs exit then enter, the enter action sees the state being left, nothing
+// runs while the game is loading, switched off it only recomputes), and its records.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Entities/EntityStateMachine.h"
+#include "platform/Entities/GameEntity.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using VerrinGamePlatform::Constants::VerrinConstants;
+using VerrinGamePlatform::Entities::EntityStateMachine;
+using VerrinGamePlatform::Entities::GameEntity;
+
+// A machine whose actions write "<state>.<action>" (and, for enters, the current state at the time)
+// into one journal, with three states: Idle -> Fly, Idle -> Rest, Fly -> Fly, and Rest without exits.
+class EntityStateMachineTest : public test::EngineTest {
+protected:
+    EntityStateMachine machine;
+    std::vector<std::string> journal;
+
+    void SetUp() override {
+        VerrinConstants::gameLoadSequence() = 1;
+        machine.AddTransition("IdleToFly", "Idle", "Fly", [this] { return machine.GetCondition("fly"); });
+        machine.AddTransition("IdleToRest", "Idle", "Rest", [this] { return machine.GetCondition("rest"); });
+        machine.AddTransition("FlyToFly", "Fly", "Fly", [this] { return machine.GetCondition("again"); });
+        for (const auto& [state, exits] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {"Idle", {"IdleToFly", "IdleToRest"}}, {"Fly", {"FlyToFly"}}, {"Rest", {}}})
+            machine.AddState(
+                state, exits,
+                [this, state] { journal.push_back(state + ".enter from " + machine.GetCurrentState()); },
+                [this, state] { journal.push_back(state + ".update"); },
+                [this, state] { journal.push_back(state + ".exit"); });
+        machine.SetCurrentState("Idle");
+    }
+
+    // One frame with the conditions given.
+    void Frame(std::vector<std::string> trueConditions = {}) {
+        machine.Update(0.1f, [&] {
+            for (const char* name : {"fly", "rest", "again"}) machine.SetCondition(name, false);
+            for (const auto& name : trueConditions) machine.SetCondition(name, true);
+        });
+    }
+};
+
+TEST_F(EntityStateMachineTest, EachFrameRunsOneTransitionOrOneUpdate) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> conditions;
+        std::vector<std::string> journal;
+        std::string stateAfter;
+    };
+    const std::vector<Case> cases = {
+        {"no exit valid: the update", {}, {"Idle.update"}, "Idle"},
+        {"one exit valid", {"rest"}, {"Idle.exit", "Rest.enter from Idle"}, "Rest"},
+        {"two exits valid: the earlier fires", {"rest", "fly"}, {"Idle.exit", "Fly.enter from Idle"}, "Fly"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.SetCurrentState("Idle");
+        journal.clear();
+        Frame(c.conditions);
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(machine.GetCurrentState(), c.stateAfter);
+    }
+}
+
+TEST_F(EntityStateMachineTest, ASelfTransitionRunsExitThenEnterAndNoUpdate) {
+    machine.SetCurrentState("Fly");
+    Frame({"again"});
+    Frame({"again"});
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Fly.exit", "Fly.enter from Fly", "Fly.exit", "Fly.enter from Fly",
+                                                 "Fly.update"}));
+    EXPECT_EQ(machine.GetCurrentState(), "Fly");
+}
+
+TEST_F(EntityStateMachineTest, AStateWithoutExitsUpdatesEveryFrameAndIsNeverLeft) {
+    machine.SetCurrentState("Rest");
+    for (int frame = 0; frame < 3; ++frame) Frame({"fly", "rest", "again"});
+    EXPECT_EQ(journal, (std::vector<std::string>{"Rest.update", "Rest.update", "Rest.update"}));
+}
+
+TEST_F(EntityStateMachineTest, NothingRunsWhileTheGameLoads) {
+    for (int sequence : {0, -1}) {
+        SCOPED_TRACE(sequence);
+        VerrinConstants::gameLoadSequence() = sequence;
+        machine.stateTimer = 2.0f;
+        bool recomputed = false;
+        machine.Update(0.5f, [&] { recomputed = true; });
+        EXPECT_FALSE(recomputed);
+        EXPECT_TRUE(journal.empty());
+        EXPECT_EQ(machine.stateTimer, 2.0f);
+    }
+    VerrinConstants::gameLoadSequence() = 1;
+    Frame({"fly"});
+    EXPECT_EQ(machine.GetCurrentState(), "Fly");
+}
+
+TEST_F(EntityStateMachineTest, SwitchedOffItCountsAndRecomputesButRunsNoAction) {
+    machine.evaluationEnabled = false;
+    machine.stateTimer = 1.0f;
+    Frame({"fly"});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(machine.GetCondition("fly"));
+    EXPECT_FLOAT_EQ(machine.stateTimer, 0.9f);
+    EXPECT_EQ(machine.GetCurrentState(), "Idle");
+
+    // The timer stops once it is no longer above 0.
+    machine.stateTimer = 0.05f;
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(machine.stateTimer, -0.05f);
+}
+
+TEST_F(EntityStateMachineTest, AStateBuiltOverAnUnknownTransitionIsRefused) {
+    EXPECT_THROW(machine.AddState("Lost", {"NoSuchTransition"}, {}, {}, {}), std::out_of_range);
+    EXPECT_EQ(machine.GetState("Lost"), nullptr);
+}
+
+TEST_F(EntityStateMachineTest, AnUnknownTargetOrCurrentStateRunsNothingAndIsLogged) {
+    machine.AddTransition("IdleToNowhere", "Idle", "Nowhere", [] { return true; });
+    machine.AddState(
+        "Stuck", {"IdleToNowhere"}, [this] { journal.push_back("Stuck.enter"); },
+        [this] { journal.push_back("Stuck.update"); }, [this] { journal.push_back("Stuck.exit"); });
+    machine.SetCurrentState("Stuck");
+    Frame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(machine.GetCurrentState(), "Stuck");
+    EXPECT_TRUE(log.contains("Nowhere"));
+
+    machine.SetCurrentState("Unset");
+    Frame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(log.contains("Unset"));
+}
+
+TEST(EntityFSMRecordsTest, TheRecordsKeepWhatTheyWereGivenUnderTheEntitysNames) {
+    bool valid = false;
+    int entered = 0, updated = 0, left = 0;
+    auto transition = std::make_shared<GameEntity::EntityFSMTransition>("AToB", "A", "B", [&] { return valid; });
+    EXPECT_EQ(transition->GetTransitionID(), "AToB");
+    EXPECT_EQ(transition->GetFromStateID(), "A");
+    EXPECT_EQ(transition->GetToStateID(), "B");
+    EXPECT_FALSE(transition->CheckValid());
+    valid = true;
+    EXPECT_TRUE(transition->CheckValid());
+    EXPECT_FALSE(GameEntity::EntityFSMTransition("x", "A", "B", nullptr).CheckValid());
+
+    // The exit list is the owner's own: a transition it appends later is seen by the state.
+    auto exits = std::make_shared<GameEntity::EntityFSMState::ExitTransitions>();
+    GameEntity::EntityFSMState state(
+        "A", exits, [&] { ++entered; }, [&] { ++updated; }, [&] { ++left; });
+    exits->push_back(transition);
+    ASSERT_EQ(state.GetExitTransitions().size(), 1u);
+    EXPECT_EQ(state.GetExitTransitions()[0], transition);
+    state.OnEnter();
+    state.OnUpdate();
+    state.OnUpdate();
+    state.OnExit();
+    EXPECT_EQ(state.GetStateID(), "A");
+    EXPECT_EQ(std::vector<int>({entered, updated, left}), std::vector<int>({1, 2, 1}));
+    EXPECT_TRUE(GameEntity::EntityFSMState("B", nullptr, {}, {}, {}).GetExitTransitions().empty());
+}
+
+}  // namespace
