@@ -121,10 +121,9 @@ RoomManager::~RoomManager() {
                                                       eng::bind(this, &RoomManager::OnRoomOpenedHandle));
 }
 
-void RoomManager::Init(PerchTable& perchDatabase, EntityManager& entityManager, IExpansionManager* expansionManager,
+void RoomManager::Init(PerchTable& perchDatabase, IExpansionManager* expansionManager,
                        Gatewise::CoroutineManager* coroutineManager, MapManager* mapManager) {
     _perchDatabase = &perchDatabase;
-    _entityManager = &entityManager;
     _expansionManager = expansionManager;
     _coroutineManager = coroutineManager;
     _mapManager = mapManager;
@@ -691,10 +690,34 @@ const std::vector<Data::SlotDataItem>& RoomManager::GetWispBabySlots() {
 
 // ---- What the rooms ask of the registry ----
 
-std::unordered_set<int> RoomManager::PupaRoomIDs() const { return {}; }
+namespace {
 
-std::optional<std::string> RoomManager::IncubatorRoomID() const { return std::nullopt; }
+int RoomOf(const Entities::GameEntity* entity) {
+    const std::optional<std::string>& home = entity != nullptr ? entity->data.homeRoomID : std::nullopt;
+    return home && !home->empty() ? RoomManager::ConvertRoomIDtoInteger(*home) : 0;
+}
 
-int RoomManager::MissionBirdRoomID() { return _missionBirdRoomID; }
+}  // namespace
+
+std::unordered_set<int> RoomManager::PupaRoomIDs() const {
+    std::unordered_set<int> rooms;
+    if (_entityManager == nullptr) return rooms;
+    for (const auto& [id, pupa] : _entityManager->GetEntitiesOfType(VerrinConstants::entityTypes()["TYPE_PUPA"], false))
+        if (const int room = RoomOf(pupa); room != 0) rooms.insert(room);
+    return rooms;
+}
+
+std::optional<std::string> RoomManager::IncubatorRoomID() const {
+    if (_entityManager == nullptr) return std::nullopt;
+    const auto rooms = _entityManager->GetRoomIDsContainingEntityOfType(VerrinConstants::entityTypes()["TYPE_INCUBATOR"]);
+    return rooms.empty() ? std::nullopt : std::optional<std::string>(rooms.front());
+}
+
+int RoomManager::MissionBirdRoomID() {
+    if (_missionBirdRoomID != 0 || _entityManager == nullptr) return _missionBirdRoomID;
+    const auto birds = _entityManager->GetEntitiesOfTypeList(VerrinConstants::entityTypes()["TYPE_MISSIONBIRD"], true);
+    if (!birds.empty()) _missionBirdRoomID = RoomOf(birds.front());
+    return _missionBirdRoomID;
+}
 
 }  // namespace VerrinGamePlatform::Managers

@@ -91,14 +91,19 @@ public:
     using WallPolygon = std::vector<WallPoint>;
     using WallMarkers = std::vector<std::pair<std::string, eng::Vector3>>;
 
-    using Inject = eng::Deps<PerchTable&, EntityManager&, eng::Optional<IExpansionManager>,
-                             eng::Optional<Gatewise::CoroutineManager>, eng::Optional<MapManager>>;
+    // The registry asks for the rooms when it is made, so the rooms take the registry afterwards
+    // (SetEntityManager) rather than through Init: the two would otherwise each wait for the other.
+    using Inject = eng::Deps<PerchTable&, eng::Optional<IExpansionManager>, eng::Optional<Gatewise::CoroutineManager>,
+                             eng::Optional<MapManager>>;
 
     ~RoomManager() override;
 
     // ---- Start-up, in the order the game's start drives it ----
-    void Init(PerchTable& perchDatabase, EntityManager& entityManager, IExpansionManager* expansionManager,
+    void Init(PerchTable& perchDatabase, IExpansionManager* expansionManager,
               Gatewise::CoroutineManager* coroutineManager, MapManager* mapManager);
+    // The entity registry, whose entities the rooms ask about (the incubator's room, the pupae's rooms,
+    // the mission bird's room); without it those questions find nothing.
+    void SetEntityManager(EntityManager* entityManager) { _entityManager = entityManager; }
     // The map's symbols that make slots, and their kinds, as the game hands them to ManualStart.
     static const std::vector<std::pair<std::string, SlotType>>& GameSymbolLookup();
     // Loads the perch rows and listens for rooms opening. A perch of an unknown kind is logged and ends

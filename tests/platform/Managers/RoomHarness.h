@@ -11,15 +11,29 @@
 #include "engine/Scene/SceneObject.h"
 #include "platform/Data/MapDataItem.h"
 #include "platform/Data/PerchItem.h"
+#include "platform/Data/RecordTables.h"
+#include "platform/Data/Reference.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/RoomManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeCollectionManager.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/ReferenceTables.h"
 
 namespace test {
+
+// An entity wired to the registry and the rooms, as the entity's own Init will wire it.
+class RoomEntity : public VerrinGamePlatform::Entities::GameEntity {
+public:
+    void Wire(VerrinGamePlatform::Managers::EntityManager* entityManager,
+              VerrinGamePlatform::Managers::IRoomManager* roomManager) {
+        _entityManager = entityManager;
+        _roomManager = roomManager;
+    }
+};
 
 class RoomHarness : public EngineTest {
 protected:
@@ -29,10 +43,17 @@ protected:
     using GameEntity = VerrinGamePlatform::Entities::GameEntity;
 
     FakeDatabaseTable<VerrinGamePlatform::Data::PerchItem> perches;
+    FakeCollectionManager collection;
+    ReferenceTables tables{[]<class T>(const char*) { return std::make_unique<FakeDatabaseTable<T>>(); }};
+    VerrinGamePlatform::Data::Reference reference;
     VerrinGamePlatform::Managers::EntityManager entities;
     std::unique_ptr<RoomManager> rooms = std::make_unique<RoomManager>();
 
-    RoomHarness() { rooms->Init(perches, entities, nullptr, nullptr, nullptr); }
+    RoomHarness() {
+        rooms->Init(perches, nullptr, nullptr, nullptr);
+        entities.Init(reference, &collection, rooms.get());
+        rooms->SetEntityManager(&entities);
+    }
 
     void Perch(int id, const std::string& markerID, const std::string& kind, float x, float y, int xScale = 1,
                int priority = 0) {
@@ -81,11 +102,15 @@ protected:
             VerrinGamePlatform::Managers::MessageIDs::OnExpansionOpened, roomID);
     }
 
+    // An entity of a stored type saved at (x, y): registered, its home room the nearest.
     GameEntity& Entity(const std::string& type, float x = 0.0f, float y = 0.0f) {
-        auto& entity = engine.createObject(type).addComponent<GameEntity>();
+        auto& entity = engine.createObject(type).addComponent<RoomEntity>();
+        entity.Wire(&entities, rooms.get());
         entity.data.entityType = type;
         entity.data.GUID = "g" + std::to_string(900 + ++_made);
         entity.data.SetPos(x, y, 0.0f);
+        entity.RegisterEntityWithEntityManager();
+        entity.SetHomeRoomID();
         return entity;
     }
 

@@ -201,7 +201,7 @@ TEST_F(RoomManagerTest, ARepeatedRoomMarkerAnUnknownPerchKindOrASlotWithoutARoom
     }
     {
         RoomManager bare;
-        bare.Init(perches, entities, nullptr, nullptr, nullptr);
+        bare.Init(perches, nullptr, nullptr, nullptr);
         perches.items.clear();
         auto task = bare.ManualStart(RoomManager::GameSymbolLookup());
         ASSERT_TRUE(engine.runUntil([&] { return task.isCompleted(); }, 100, 10.0));
