@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "engine/Runtime/InvalidOperationException.h"
 #include "tests/platform/Managers/RoomHarness.h"
 
@@ -244,6 +246,109 @@ TEST_F(RoomManagerTest, EveryRemovalFromAMissionSlotTellsTheMissionPerchChanged)
     EXPECT_EQ(EmptyIds(SlotType::mission), Strings{"g40"});
     EXPECT_EQ(rooms->GetMissionSlot()._slotID, "g40");
     EXPECT_EQ(rooms->GetMissionLaunchPadPos(), (eng::Vector3{-1.0f, -0.9f, 0.0f}));
+}
+
+}  // namespace
+
+namespace {
+
+// Room g1 holds the incubator and its egg slot g10 (the room's first) and the moss g11; room g2 the
+// moss g20 and g21 and a branch whose three pupa perches make g50-0 to g50-2; room g3 is empty.
+class RoomIncubatorTest : public test::RoomHarness {
+protected:
+    Gatewise::CoroutineManager& runner =
+        engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
+
+    RoomIncubatorTest() {
+        rooms->Init(perches, nullptr, &runner, nullptr);
+        for (int i = 0; i < 3; ++i) Perch(i + 1, "Branch_01", "pupa", 0.5f * static_cast<float>(i), 1.0f);
+        Start();
+        Room("g1", 0.0f, 0.0f);
+        Room("g2", 30.0f, 0.0f);
+        Room("g3", 60.0f, 0.0f);
+        Marker("Incubator", "g10", 0.0f, 0.0f);
+        Marker("Moss", "g11", 0.0f, 6.0f);
+        Marker("Moss", "g20", 30.0f, 0.0f);
+        Marker("Moss", "g21", 31.0f, 0.0f);
+        Marker("Branch_01", "g50", 30.0f, 2.0f);
+        Build();
+    }
+
+    void OpenAll() {
+        for (const char* room : {"g1", "g2", "g3"}) Open(room);
+    }
+    void FindIncubator() {
+        Entity("summonSpot", 0.0f, 0.0f);
+        rooms->SetIncubatorEggSlotID();
+    }
+};
+
+using VerrinGamePlatform::Data::SlotType;
+using Strings = std::vector<std::string>;
+
+TEST_F(RoomIncubatorTest, TheIncubatorsEggSlotIsTheFirstOfItsRoomAndTheEggCapacityCountsAroundIt) {
+    int told = 0;
+    MessagePost<>::Instance().Listen(MessageIDs::OnIncubatorHasID, eng::Delegate<>([&told] { ++told; }));
+    EXPECT_FALSE(rooms->IsIncubatorSlotAssigned());
+    FindIncubator();
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(log.contains("Incubator egg slot ID: g10, incubator room ID: g1 >>>"));
+    ASSERT_TRUE(rooms->GetIncubatorEggSlot().has_value());
+    EXPECT_EQ(rooms->GetIncubatorEggSlot()->_slotID, "g10");
+
+    OpenAll();
+    rooms->PlaceEntityInSlot(Entity("pupa", 30.0f, 2.0f), SlotType::pupa, "g50-0", false);
+    rooms->PlaceEntityInSlot(Entity("pupa", 30.0f, 2.0f), SlotType::pupa, "g50-1", false);
+    // 4 empty egg slots + 1 empty pupa slot - 3 active pupa slots - the free incubator slot.
+    EXPECT_EQ(rooms->GetEmptyEggSlotsCount(), 4 + 1 - 3 - 1);
+    rooms->PlaceEntityInSlot(Entity("egg"), SlotType::egg, "g10", false);
+    EXPECT_EQ(rooms->GetEmptyEggSlotsCount(), 3 + 1 - 3 - 0);
+
+    // The pupae's room g2 and the incubator's slot are no place to lay an egg.
+    EXPECT_EQ(Ids(rooms->GetEmptyEggSlots()), Strings{"g11"});
+    EXPECT_EQ(rooms->GetNearestEmptyEggSlot({30.0f, 0.0f})._slotID, "g11");
+    // A pupa goes where the room's first egg slot and first pupa slot are both free: none is now.
+    EXPECT_EQ(rooms->GetNearestEmptyPupaSlot({30.0f, 0.0f})._slotID, "");
+}
+
+TEST_F(RoomIncubatorTest, AnEggSavedWithinAboutThreeUnitsOfTheIncubatorSlotIsSeatedThereAndOtherwiseElsewhere) {
+    std::vector<std::string> spawned;
+    MessagePost<std::string>::Instance().Listen(
+        MessageIDs::OnIncubatorOnStartSpawn, eng::Delegate<std::string>([&spawned](std::string id) { spawned.push_back(id); }));
+    // Saved creatures are seated before the saved rooms open.
+    auto& near = Entity("egg", 3.0f, 0.0f);
+    auto& far = Entity("egg", 3.2f, 0.0f);
+    // Until the incubator's slot is known the seating waits, retrying each second.
+    rooms->CheckPlaceEntityInIncubatorSlot(near);
+    rooms->CheckPlaceEntityInIncubatorSlot(far);
+    engine.tickSeconds(2.5f, 0.1f);
+    EXPECT_TRUE(spawned.empty());
+    FindIncubator();
+    ASSERT_TRUE(engine.runUntil([&] { return !spawned.empty(); }, 100, 10.0));
+    engine.tickSeconds(1.5f, 0.1f);
+
+    EXPECT_EQ(spawned, Strings{near.data.GUID.value_or("")});
+    EXPECT_EQ(rooms->GetSlotData(SlotType::egg, "g10").GetOccupier(), &near);
+    EXPECT_EQ(rooms->GetSlotData(SlotType::egg, "g11").GetOccupier(), &far);
+}
+
+TEST_F(RoomIncubatorTest, AWanderingTargetIsNeverTheIncubatorsNorTheMissionBirdsRoomWhileAnotherIsOpen) {
+    FindIncubator();
+    Room("g4", 90.0f, 0.0f);
+    Entity("missionBird", 30.0f, 0.0f);
+    OpenAll();
+    Open("g4");
+    const std::vector<SlotType> none;
+    struct Case {
+        std::vector<int> excluded;
+        std::set<int> answers;
+    };
+    const Case cases[] = {{{}, {3, 4}}, {{3}, {4}}, {{3, 4}, {1, 2, 3, 4}}};
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (int draw = 0; draw < 200; ++draw) seen.insert(rooms->GetRandomLowPopRoom(none, none, &c.excluded, nullptr).first);
+        EXPECT_EQ(seen, c.answers) << c.excluded.size();
+    }
 }
 
 }  // namespace
