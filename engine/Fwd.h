@@ -109,6 +109,7 @@ struct SpriteDefinition;
 struct SpriteBorder;
 struct Color32;
 class SpriteRenderer;
+class MeshView;
 
 // Interface
 class Button;

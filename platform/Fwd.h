@@ -127,6 +127,9 @@ enum class ZodiacPhaseID : std::int32_t;
 
 namespace VerrinGamePlatform::Managers {
 class FrogFood;
+class GameLayer;
+class MapItem;
+class MapManager;
 template <class... T>
 class MessagePost;
 class MiscManager;

@@ -34,8 +34,22 @@ Rect SpriteRenderer::worldBounds(const Vector3& position, const Vector2& scale) 
 
 Rect SpriteRenderer::worldBounds() const {
     const Transform& transform = sceneObject().transform();
-    const Vector3 scale = transform.lossyScale();
-    return worldBounds(transform.position(), {scale.x, scale.y});
+    const Rect local = localBounds();
+    // The box around the four corners as placed, scaled and turned down the object's tree.
+    const Vector3 corners[4] = {{local.x, local.y, 0.0f},
+                                {local.xMax(), local.y, 0.0f},
+                                {local.x, local.yMax(), 0.0f},
+                                {local.xMax(), local.yMax(), 0.0f}};
+    Vector3 first = transform.transformPoint(corners[0]);
+    float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+    for (int i = 1; i < 4; ++i) {
+        const Vector3 p = transform.transformPoint(corners[i]);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace eng

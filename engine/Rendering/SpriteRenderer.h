@@ -36,7 +36,8 @@ public:
     // The drawn area in the world for an object placed at `position` with `scale` (negative scales
     // mirror); z is the plane it lies in.
     Rect worldBounds(const Vector3& position, const Vector2& scale = {1.0f, 1.0f}) const;
-    // The same where the object stands: its world position and the scale down its tree.
+    // The same where the object stands: the box around the drawn area as its tree places, scales and
+    // turns it (a quarter turn swaps width and height).
     Rect worldBounds() const;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // One placed item of the map.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
     float rotation = 0.0f;
     float scaleX = 0.0f;
     float XPos = 0.0f;
-    std::string HexColor;
+    // HTML colour digits without "#"; absent from the document (and not written) when none.
+    std::optional<std::string> HexColor;
     std::string LayerID;
     std::string SymbolID;
     std::string GUID;
@@ -35,7 +37,7 @@ public:
             .member("rotation", &MapDataItem::rotation)
             .member("scaleX", &MapDataItem::scaleX)
             .member("XPos", &MapDataItem::XPos)
-            .member("HexColor", &MapDataItem::HexColor)
+            .member("HexColor", &MapDataItem::HexColor, eng::json::MemberFlags::OmitNull)
             .member("LayerID", &MapDataItem::LayerID)
             .member("SymbolID", &MapDataItem::SymbolID)
             .member("GUID", &MapDataItem::GUID)

@@ -8,6 +8,7 @@
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/InjectionException.h"
@@ -43,6 +44,7 @@
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Data/ZodiacPhaseItem.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IAbilityManager.h"
@@ -55,6 +57,9 @@
 #include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IStorageManager.h"
+#include "platform/Managers/GameLayer.h"
+#include "platform/Managers/MapItem.h"
+#include "platform/Managers/MapManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
@@ -126,6 +131,10 @@ void BindLookup(Container& container, std::shared_ptr<T> lookup, const char* fie
         if (!lookup) throw eng::InjectionException(std::string("The lookup '") + field + "' is not set");
         return eng::Made<T>(lookup.get(), {});
     });
+}
+
+void BindMapManager(Self& installer, Container& container) {
+    BindComponentOn<Managers::MapManager>(container, installer.mapManager, "mapManager");
 }
 
 void BindOrientationHandler(Self& installer, Container& container) {
@@ -206,7 +215,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          }},
         {61, "StaticSpriteLookup",
          [](Self& s, Container& c) { BindLookup(c, s._staticSpriteLookup, "_staticSpriteLookup"); }},
-        {62, "MapManager", nullptr},
+        {62, "MapManager", BindMapManager},
         {63, "TutorialSelector", nullptr},
         {64, "GuidancePanel", nullptr},
         {65, "OrientationHandler", BindOrientationHandler},
@@ -218,8 +227,14 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {68, "TopRightItemsContainer", nullptr},
         {69, "OfflineHUDTemplate", nullptr},
         {70, "BottomButtonsLayerTemplate", nullptr},
-        {71, "MapItem", nullptr},
-        {72, "GameLayer", nullptr},
+        {71, "MapItem",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<Managers::MapItem::Factory>(c, s.mapItemObject, "mapItemObject");
+         }},
+        {72, "GameLayer",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<Managers::GameLayer::Factory>(c, s.gameLayerObject, "gameLayerObject");
+         }},
         {73, "SpeechBubble", nullptr},
         {74, "ToastTemplate", nullptr},
         {75, "ReticleTemplate", nullptr},
@@ -245,6 +260,18 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {91, "TapAgainToConfirmPopup", nullptr},
     };
     return steps;
+}
+
+ObjectTemplate VerrinInstaller::DefaultMapItemObject() {
+    return {"MapItem", [](eng::SceneObject& object) {
+                // The renderer first, so the item finds it when it wakes.
+                object.addComponent<eng::SpriteRenderer>();
+                object.addComponent<Managers::MapItem>();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultGameLayerObject() {
+    return {"GameLayer", [](eng::SceneObject& object) { object.addComponent<Managers::GameLayer>(); }};
 }
 
 void VerrinInstaller::InstallBindings(eng::Container& container) {

@@ -32,7 +32,13 @@ public:
 
     eng::Ref<eng::SceneObject> orientationHandler;
     eng::Ref<eng::SceneObject> staticInterfaceLayer;
+    // The map's root object, which carries the MapManager (and its collider).
+    eng::Ref<eng::SceneObject> mapManager;
     ObjectTemplate UIParticlesObject;
+    // The map's item and layer objects; by default an object with a sprite renderer and a MapItem, and
+    // one with a GameLayer.
+    ObjectTemplate mapItemObject = DefaultMapItemObject();
+    ObjectTemplate gameLayerObject = DefaultGameLayerObject();
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
@@ -41,6 +47,9 @@ public:
 
     void InstallBindings(eng::Container& container) override;
     static const std::vector<Step>& Steps();
+
+    static ObjectTemplate DefaultMapItemObject();
+    static ObjectTemplate DefaultGameLayerObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/Maths/Quaternion.h"
+#include "engine/Rendering/MeshView.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -68,6 +70,56 @@ TEST_F(SpriteRendererTest, BoundsFollowPivotFlipsDrawModeAndPlacement) {
     renderer.sceneObject().transform().setLocalPosition({10, 20, 5});
     renderer.sceneObject().transform().setLocalScale({2, 3, 1});
     EXPECT_EQ(renderer.worldBounds(), (eng::Rect{9.0f, 20.0f, 4.0f, 3.0f}));
+}
+
+TEST_F(SpriteRendererTest, WorldBoundsFollowTheTurnsAndTheTiledSizeDownTheTree) {
+    renderer.sprite = sprite();
+    eng::SceneObject& object = renderer.sceneObject();
+    eng::SceneObject& layer = engine.activeScene().createObject("Layer");
+    layer.transform().setLocalPosition({100, 0, 5});
+    object.setParent(&layer);
+    object.transform().setLocalPosition({10, 20, 0});
+    struct Case {
+        float degrees;  // counter-clockwise
+        bool tiled;
+        eng::Rect world;
+    };
+    // The sprite spans x -0.5 .. 1.5 and y 0 .. 1 about its pivot; tiled at 4 x 3 it spans -1 .. 3, 0 .. 3.
+    const Case cases[] = {
+        {0.0f, false, {109.5f, 20.0f, 2.0f, 1.0f}},
+        {90.0f, false, {109.0f, 19.5f, 1.0f, 2.0f}},
+        {-90.0f, false, {110.0f, 18.5f, 1.0f, 2.0f}},
+        {180.0f, false, {108.5f, 19.0f, 2.0f, 1.0f}},
+        {0.0f, true, {109.0f, 20.0f, 4.0f, 3.0f}},
+        {90.0f, true, {107.0f, 19.0f, 3.0f, 4.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.degrees << (c.tiled ? " tiled" : ""));
+        object.transform().setLocalRotation(eng::Quaternion::euler(0, 0, c.degrees));
+        renderer.drawMode = c.tiled ? eng::SpriteDrawMode::Tiled : eng::SpriteDrawMode::Simple;
+        renderer.size = {4.0f, 3.0f};
+        const eng::Rect bounds = renderer.worldBounds();
+        EXPECT_NEAR(bounds.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(bounds.y, c.world.y, 1e-4f);
+        EXPECT_NEAR(bounds.width, c.world.width, 1e-4f);
+        EXPECT_NEAR(bounds.height, c.world.height, 1e-4f);
+    }
+    // A tiled renderer keeps its object's scale: only the drawn size changes.
+    object.transform().setLocalRotation({});
+    object.transform().setLocalScale({2, 1, 0});
+    EXPECT_EQ(renderer.worldBounds(), (eng::Rect{108.0f, 20.0f, 8.0f, 3.0f}));
+}
+
+TEST_F(SpriteRendererTest, AMeshViewDrawsAtOrderZeroUntilToldAndKeepsWhatItIsTold) {
+    auto& mesh = engine.activeScene().createObject("Wing").addComponent<eng::MeshView>();
+    EXPECT_TRUE(mesh.enabled());
+    EXPECT_EQ(mesh.sortingOrder, 0);
+    mesh.sortingOrder = -7;
+    mesh.setEnabled(false);
+    engine.tickFrames(3);
+    EXPECT_FALSE(mesh.enabled());
+    EXPECT_FALSE(mesh.isActiveAndEnabled());
+    EXPECT_EQ(mesh.sortingOrder, -7);
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
         (std::vector<std::string>{"Reference", "EntityManager", "PlayerInventory", "VerrinLocalSettingsData",
                                   "AssetLoader", "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
                                   "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
-                                  "OrientationHandler", "StaticInterfaceLayer", "UIParticles"}));
+                                  "MapManager", "OrientationHandler", "StaticInterfaceLayer", "MapItem",
+                                  "GameLayer", "UIParticles"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
