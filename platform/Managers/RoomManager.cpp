@@ -16,6 +16,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IExpansionManager.h"
+#include "platform/Managers/MapItem.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
@@ -189,8 +190,10 @@ eng::Task<> RoomManager::ManualStart(std::vector<std::pair<std::string, SlotType
     return task;
 }
 
-void RoomManager::CheckAddMapDataItemSlot(const Data::MapDataItem& data, eng::SceneObject* item) {
-    if (Lookup(_symbolToSlotLookup, data.SymbolID) != nullptr) unprocessedMapItems.push_back({data, item});
+void RoomManager::CheckAddMapDataItemSlot(const Data::MapDataItem& data, const MapItem* item) {
+    if (Lookup(_symbolToSlotLookup, data.SymbolID) == nullptr) return;
+    eng::SceneObject* object = item != nullptr && item->attachedToObject ? &item->sceneObject() : nullptr;
+    unprocessedMapItems.push_back({data, object});
 }
 
 void RoomManager::AddRoomMarker(const std::string& guid, eng::Vector3 position) {

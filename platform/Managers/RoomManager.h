@@ -50,6 +50,7 @@ namespace VerrinGamePlatform::Managers {
 
 class EntityManager;
 class IExpansionManager;
+class MapItem;
 class MapManager;
 
 class RoomManager : public IRoomManager {
@@ -110,9 +111,9 @@ public:
     // the start with an InvalidOperationException.
     eng::Task<> ManualStart(std::vector<std::pair<std::string, SlotType>> symbolLookup,
                             eng::CancelToken cancellationToken = {});
-    // Keeps a map item whose symbol makes slots; `item` is the map item's object (null without one:
-    // then the record's scale stands for the object's and the marker has no width).
-    void CheckAddMapDataItemSlot(const Data::MapDataItem& data, eng::SceneObject* item);
+    // Keeps a map item whose symbol makes slots, with the item's object when it has one (without, the
+    // record's scale stands for the object's and the marker has no width).
+    void CheckAddMapDataItemSlot(const Data::MapDataItem& data, const MapItem* item);
     // A repeated or malformed id is logged and throws InvalidOperationException.
     void AddRoomMarker(const std::string& guid, eng::Vector3 position);
     void GenerateInitiateInfo();
