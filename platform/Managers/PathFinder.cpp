@@ -12,9 +12,13 @@ constexpr std::uint8_t Unseen = 0;
 constexpr std::uint8_t Waiting = 1;
 constexpr std::uint8_t Done = 2;
 
-float Distance(eng::Vector2 a, eng::Vector2 b) { return (a - b).magnitude(); }
+float Distance(eng::Vector2 a, eng::Vector2 b) {
+    return (a - b).magnitude();
+}
 
-bool Linked(float distance) { return distance < Constants::VerrinConstants::roomLinkThreshold; }
+bool Linked(float distance) {
+    return distance < Constants::VerrinConstants::roomLinkThreshold;
+}
 
 }  // namespace
 

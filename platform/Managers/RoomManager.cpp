@@ -17,7 +17,6 @@
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IExpansionManager.h"
 #include "platform/Managers/MapItem.h"
-#include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 
@@ -41,7 +40,9 @@ Data::SlotDataItem ZeroRecord() {
     return record;
 }
 
-float SqrDistance2D(eng::Vector3 a, eng::Vector2 b) { return (eng::Vector2{a.x, a.y} - b).sqrMagnitude(); }
+float SqrDistance2D(eng::Vector3 a, eng::Vector2 b) {
+    return (eng::Vector2{a.x, a.y} - b).sqrMagnitude();
+}
 
 // The entry nearest to the point (squared 2D distance), the first on a tie; null for none.
 template <class Range, class Accept>
@@ -71,7 +72,8 @@ bool HasOccupier(const Data::SlotDataItem& slot, const Entities::GameEntity& ent
 // The entity keeps its slot in its record, through its own operation where the entity has one.
 template <class Entity>
 void TellSlot(Entity& entity, Data::SlotType type, const std::string& slotID) {
-    if constexpr (requires { entity.SetSlotInformation(type, slotID); }) entity.SetSlotInformation(type, slotID);
+    if constexpr (requires { entity.SetSlotInformation(type, slotID); })
+        entity.SetSlotInformation(type, slotID);
 }
 
 const std::vector<std::pair<std::string, Data::SlotType>>& PerchKindLookup() {
@@ -96,7 +98,10 @@ const Data::SlotType* Lookup(const Table& table, const std::string& key) {
 // ---- Room ----
 
 RoomManager::Room::Room(std::string roomID, int roomIDInteger, eng::Vector3 position)
-    : RoomID(std::move(roomID)), RoomIDInteger(roomIDInteger), Position3D(position), Position2D{position.x, position.y} {}
+    : RoomID(std::move(roomID)),
+      RoomIDInteger(roomIDInteger),
+      Position3D(position),
+      Position2D{position.x, position.y} {}
 
 void RoomManager::Room::AddSlot(const SlotDataItem& slot) {
     auto& list = slots[Index(slot._slotType)];
@@ -110,7 +115,8 @@ const RoomManager::SlotList* RoomManager::Room::GetSlotsOfType(SlotType type) co
 }
 
 int RoomManager::Room::GetOpenNeighboursCount() const {
-    return static_cast<int>(std::count_if(neighbours.begin(), neighbours.end(), [](const Room* r) { return r->IsOpen; }));
+    return static_cast<int>(
+        std::count_if(neighbours.begin(), neighbours.end(), [](const Room* r) { return r->IsOpen; }));
 }
 
 // ---- Start-up ----
@@ -122,12 +128,11 @@ RoomManager::~RoomManager() {
                                                       eng::bind(this, &RoomManager::OnRoomOpenedHandle));
 }
 
-void RoomManager::Init(PerchTable& perchDatabase, IExpansionManager* expansionManager,
-                       Gatewise::CoroutineManager* coroutineManager, MapManager* mapManager) {
-    _perchDatabase = &perchDatabase;
+void RoomManager::Init(PerchTable* perchDatabase, IExpansionManager* expansionManager,
+                       Gatewise::CoroutineManager* coroutineManager) {
+    _perchDatabase = perchDatabase;
     _expansionManager = expansionManager;
     _coroutineManager = coroutineManager;
-    _mapManager = mapManager;
     for (SlotList& list : _activeSlots) list.clear();
     for (SlotList& list : _emptySlots) list.clear();
     _listsMade = true;
@@ -166,16 +171,18 @@ eng::Task<> RoomManager::ManualStart(std::vector<std::pair<std::string, SlotType
     auto start = [](RoomManager& self, std::vector<std::pair<std::string, SlotType>> lookup,
                     eng::CancelToken token) -> eng::Task<> {
         self._symbolToSlotLookup = std::move(lookup);
-        const auto perches = co_await self._perchDatabase->GetAllItems(token);
+        PerchTable::ItemList perches;
+        if (self._perchDatabase != nullptr) perches = co_await self._perchDatabase->GetAllItems(token);
         if (token.isCancellationRequested()) co_return;
         for (const auto& perch : perches) {
             if (!perch) continue;
             const SlotType* kind = Lookup(PerchKindLookup(), perch->slotID);
             if (kind == nullptr)
-                Fail("The perch " + perch->ID() + " of the marker " + perch->markerID + " has the unknown kind \"" +
-                     perch->slotID + "\"");
+                Fail("The perch " + perch->ID() + " of the marker " + perch->markerID +
+                     " has the unknown kind \"" + perch->slotID + "\"");
             PerchKinds& kinds = self._branchOffsets[perch->markerID];
-            auto entry = std::find_if(kinds.begin(), kinds.end(), [kind](const auto& k) { return k.first == *kind; });
+            auto entry =
+                std::find_if(kinds.begin(), kinds.end(), [kind](const auto& k) { return k.first == *kind; });
             if (entry == kinds.end()) entry = kinds.insert(kinds.end(), {*kind, {}});
             entry->second.push_back(perch);
         }
@@ -209,8 +216,8 @@ void RoomManager::AddRoomMarker(const std::string& guid, eng::Vector3 position) 
     _closedRoomIDs.push_back(*number);
 }
 
-eng::Vector3 RoomManager::GetCenterPositionOfMapItem(const Data::MapDataItem& data, const eng::SceneObject* item,
-                                                     bool useBounds) {
+eng::Vector3 RoomManager::GetCenterPositionOfMapItem(const Data::MapDataItem& data,
+                                                     const eng::SceneObject* item, bool useBounds) {
     eng::Vector3 centre{data.XPos, data.YPos, data.ZPos};
     if (useBounds && item != nullptr)
         if (const auto* renderer = item->getComponent<eng::SpriteRenderer>()) {
@@ -221,12 +228,12 @@ eng::Vector3 RoomManager::GetCenterPositionOfMapItem(const Data::MapDataItem& da
     return centre;
 }
 
-void RoomManager::AddSlot(const KeptMapItem& kept, eng::Vector3 position, float rotation, int roomID, SlotType type,
-                          std::string slotID, int xScale, int priority) {
+void RoomManager::AddSlot(const KeptMapItem& kept, eng::Vector3 position, float rotation, int roomID,
+                          SlotType type, std::string slotID, int xScale, int priority) {
     Room* room = GetRoom(roomID);
     if (room == nullptr) Fail("The slot " + slotID + " of the marker " + kept.data.GUID + " has no room");
-    SlotDataItem slot(position, rotation, kept.data.SymbolID, room->RoomID, roomID, type, slotID, xScale, priority,
-                      std::make_shared<SlotDataItem::Occupiers>());
+    SlotDataItem slot(position, rotation, kept.data.SymbolID, room->RoomID, roomID, type, slotID, xScale,
+                      priority, std::make_shared<SlotDataItem::Occupiers>());
     auto& table = slotOccupiers[Index(type)];
     if (!table) table.emplace();
     if (auto found = table->index.find(slotID); found != table->index.end()) {
@@ -270,8 +277,8 @@ void RoomManager::AssignRoomIDsToSlots(bool useBounds) {
                 const Data::PerchItem& perch = *list[i];
                 const eng::Vector3 offset = perch.GetPos();
                 const float ox = s < 0 ? -offset.x - 2.0f * e : offset.x;
-                const eng::Vector3 spot{c.x + (cosR * ox - sinR * offset.y), c.y + (sinR * ox + cosR * offset.y),
-                                        c.z + offset.z};
+                const eng::Vector3 spot{c.x + (cosR * ox - sinR * offset.y),
+                                        c.y + (sinR * ox + cosR * offset.y), c.z + offset.z};
                 const int room = r == 0.0f || r == 360.0f ? GetNearestRoomToPointInt(spot) : markerRoom;
                 AddSlot(kept, spot, r, room, kind, eng::format("{0}-{1}", data.GUID, static_cast<int>(i)),
                         s * perch.xScale, perch.priority);
@@ -284,7 +291,8 @@ void RoomManager::OnRoomOpenedHandle(std::string roomIDstring) {
     const int id = ConvertRoomIDtoInteger(roomIDstring);
     Room* room = GetRoom(id);
     if (room == nullptr || room->IsOpen) {
-        Log::LogWarning("[RoomManager] The room " + roomIDstring + (room == nullptr ? " is not on the map" : " is already open"));
+        Log::LogWarning("[RoomManager] The room " + roomIDstring +
+                        (room == nullptr ? " is not on the map" : " is already open"));
         return;
     }
     _openRoomIDs.push_back(id);
@@ -358,20 +366,25 @@ bool RoomManager::IsRoomOpen(int roomID) const {
 
 int RoomManager::ConvertRoomIDtoInteger(const std::string& roomID) {
     const auto first = roomID.find_first_not_of('g');
-    const std::string trimmed = first == std::string::npos ? std::string() : roomID.substr(first, roomID.find_last_not_of('g') - first + 1);
+    const std::string trimmed = first == std::string::npos
+                                    ? std::string()
+                                    : roomID.substr(first, roomID.find_last_not_of('g') - first + 1);
     if (const auto number = eng::tryParseInt(trimmed)) return *number;
     Log::Log("tried to parse " + roomID + " But failed. Trimmed = " + trimmed);
     return 0;
 }
 
-std::string RoomManager::ConvertRoomIDtoString(int roomID) { return "g" + std::to_string(roomID); }
+std::string RoomManager::ConvertRoomIDtoString(int roomID) {
+    return "g" + std::to_string(roomID);
+}
 
 std::vector<std::string> RoomManager::GetMissionRoomIDs() {
     if (!_missionRoomIdStrings) {
         _missionRoomIdStrings.emplace();
         _missionRoomIdInts.emplace();
         if (_expansionManager != nullptr)
-            for (const std::string& id : _expansionManager->GetSpecialExpansionRoomIDs(VerrinConstants::missionExpansionKeys()[0])) {
+            for (const std::string& id :
+                 _expansionManager->GetSpecialExpansionRoomIDs(VerrinConstants::missionExpansionKeys()[0])) {
                 _missionRoomIdStrings->push_back(id);
                 _missionRoomIdInts->push_back(ConvertRoomIDtoInteger(id));
             }
@@ -388,20 +401,24 @@ void RoomManager::PrintOpenRoomMap() const {
     for (int id : _openRoomIDs) {
         const Room* room = GetRoom(id);
         if (room == nullptr) continue;
-        std::string text = eng::format("{0} : ({1:F2}, {2:F2})\n", room->RoomID, room->Position2D.x, room->Position2D.y);
+        std::string text =
+            eng::format("{0} : ({1:F2}, {2:F2})\n", room->RoomID, room->Position2D.x, room->Position2D.y);
         for (int t = 0; t < Data::SlotTypeCount; ++t) {
             const SlotList* slots = room->GetSlotsOfType(static_cast<SlotType>(t));
             if (slots == nullptr) continue;
             text += eng::format("SlotType: {0}: Count: {1}\n", SlotTypeName(static_cast<SlotType>(t)),
                                 static_cast<int>(slots->size()));
             for (const SlotDataItem& slot : *slots) {
-                text += eng::format("     SlotID: {0}: Occupied: {1}\n", slot._slotID, slot.Occupied() ? "True" : "False");
+                text += eng::format("     SlotID: {0}: Occupied: {1}\n", slot._slotID,
+                                    slot.Occupied() ? "True" : "False");
                 if (!slot.Occupied()) continue;
                 text += "        Occupier info:\n";
                 for (const auto& occupier : *slot._occupiers) {
                     const Entities::GameEntity* entity = occupier.get();
                     text += "            - Type: " + (entity ? TypeOf(*entity) : std::string()) + "\n";
-                    text += "            - GUID: " + (entity ? entity->data.GUID.value_or("") : std::string()) + "\n";
+                    text +=
+                        "            - GUID: " + (entity ? entity->data.GUID.value_or("") : std::string()) +
+                        "\n";
                 }
             }
         }
@@ -437,14 +454,17 @@ int RoomManager::GetNumberOfSlotsByType(SlotType type, bool empty) const {
     return static_cast<int>(GetAllSlotsOfType(type, empty).size());
 }
 
-bool RoomManager::IsSlotAvailableForType(SlotType type) const { return !GetAllSlotsOfType(type, true).empty(); }
+bool RoomManager::IsSlotAvailableForType(SlotType type) const {
+    return !GetAllSlotsOfType(type, true).empty();
+}
 
 Data::SlotDataItem RoomManager::GetSlotData(SlotType type, const std::string& slotID) const {
     const SlotDataItem* slot = FindSlot(type, slotID);
     return slot != nullptr ? *slot : SlotDataItem();
 }
 
-std::vector<Data::SlotDataItem> RoomManager::GetSlotsOfTypeFromRoomID(const std::string& roomID, SlotType type,
+std::vector<Data::SlotDataItem> RoomManager::GetSlotsOfTypeFromRoomID(const std::string& roomID,
+                                                                      SlotType type,
                                                                       bool ignoreIncubatorEggSlot) const {
     if (roomID.empty()) return {};
     return GetSlotsOfTypeFromRoomID(ConvertRoomIDtoInteger(roomID), type, ignoreIncubatorEggSlot);
@@ -475,7 +495,9 @@ void RoomManager::OnOccupierRemoved(const SlotDataItem& slot) {
     ListAsEmpty(slot);
 }
 
-std::string RoomManager::TypeOf(const Entities::GameEntity& entity) { return entity.data.entityType.value_or(""); }
+std::string RoomManager::TypeOf(const Entities::GameEntity& entity) {
+    return entity.data.entityType.value_or("");
+}
 
 eng::Vector2 RoomManager::SavedPosition2D(const Entities::GameEntity& entity) {
     const auto pos = entity.data.GetPos();
@@ -500,7 +522,8 @@ std::string RoomManager::PlaceEntityInSlot(Entities::GameEntity& entity, SlotTyp
     return id;
 }
 
-std::string RoomManager::TakeEntityOutOfSlot(Entities::GameEntity& entity, SlotType type, const std::string& slotID) {
+std::string RoomManager::TakeEntityOutOfSlot(Entities::GameEntity& entity, SlotType type,
+                                             const std::string& slotID) {
     SlotDataItem* slot = slotID.empty() ? nullptr : FindSlot(type, slotID);
     if (slot == nullptr) {
         Log::LogFormat("tried to empty slot Couldn't find slot:{0} for entityType:{1}", SlotTypeName(type),
@@ -511,7 +534,8 @@ std::string RoomManager::TakeEntityOutOfSlot(Entities::GameEntity& entity, SlotT
         slot->RemoveOccupier(&entity);
         OnOccupierRemoved(*slot);
     }
-    if (type == SlotType::mission) MessagePost<>::Instance().Broadcast(MessageIDs::OnMissionPerchOccupierChanged);
+    if (type == SlotType::mission)
+        MessagePost<>::Instance().Broadcast(MessageIDs::OnMissionPerchOccupierChanged);
     return slotID;
 }
 
@@ -519,13 +543,13 @@ std::string RoomManager::RemoveEntityFromSlot(Entities::GameEntity& entity, Slot
                                               std::optional<std::string> slotID, bool empty, bool openRoom,
                                               bool ignoreIncubatorEggSlot) {
     const std::string id = slotID ? *slotID
-                                  : GetNearestSlotIDOfTypeToPoint(type, SavedPosition2D(entity), empty, openRoom,
-                                                                  ignoreIncubatorEggSlot);
+                                  : GetNearestSlotIDOfTypeToPoint(type, SavedPosition2D(entity), empty,
+                                                                  openRoom, ignoreIncubatorEggSlot);
     return TakeEntityOutOfSlot(entity, type, id);
 }
 
-std::string RoomManager::GetEntityInSlot(Entities::GameEntity& entity, SlotType type, const std::string& slotID, bool,
-                                         bool, bool) {
+std::string RoomManager::GetEntityInSlot(Entities::GameEntity& entity, SlotType type,
+                                         const std::string& slotID, bool, bool, bool) {
     return TakeEntityOutOfSlot(entity, type, slotID);
 }
 
@@ -554,7 +578,8 @@ void RoomManager::TryPlaceInIncubatorSlot(eng::Ref<Entities::GameEntity> ref) {
     const std::optional<SlotDataItem> slot = GetIncubatorEggSlot();
     if (slot && SqrDistance2D(slot->_position, SavedPosition2D(*entity)) < VerrinConstants::roomRadius()) {
         PlaceEntityInSlot(*entity, SlotType::egg, slot->_slotID, false);
-        MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnIncubatorOnStartSpawn, entity->data.GUID.value_or(""));
+        MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnIncubatorOnStartSpawn,
+                                                       entity->data.GUID.value_or(""));
     } else {
         PlaceEntityInSlot(*entity, SlotType::egg, std::nullopt, true);
     }
@@ -562,8 +587,8 @@ void RoomManager::TryPlaceInIncubatorSlot(eng::Ref<Entities::GameEntity> ref) {
 
 // ---- Slot queries ----
 
-std::string RoomManager::GetNearestSlotIDOfTypeToPoint(SlotType type, eng::Vector2 point, bool empty, bool openRoom,
-                                                       bool ignoreIncubatorEggSlot) const {
+std::string RoomManager::GetNearestSlotIDOfTypeToPoint(SlotType type, eng::Vector2 point, bool empty,
+                                                       bool openRoom, bool ignoreIncubatorEggSlot) const {
     const SlotTable* table = TableOf(type);
     if (table == nullptr) return std::string();
     const SlotDataItem* best = Nearest(table->items, point, [&](const SlotDataItem& slot) {
@@ -573,9 +598,11 @@ std::string RoomManager::GetNearestSlotIDOfTypeToPoint(SlotType type, eng::Vecto
     return best != nullptr ? best->_slotID : std::string();
 }
 
-Data::SlotDataItem RoomManager::GetNearestSlotOfTypeToPoint(SlotType type, eng::Vector3 point, bool empty, bool openRoom,
+Data::SlotDataItem RoomManager::GetNearestSlotOfTypeToPoint(SlotType type, eng::Vector3 point, bool empty,
+                                                            bool openRoom,
                                                             bool ignoreIncubatorEggSlot) const {
-    return GetSlotData(type, GetNearestSlotIDOfTypeToPoint(type, {point.x, point.y}, empty, openRoom, ignoreIncubatorEggSlot));
+    return GetSlotData(type, GetNearestSlotIDOfTypeToPoint(type, {point.x, point.y}, empty, openRoom,
+                                                           ignoreIncubatorEggSlot));
 }
 
 Data::SlotDataItem RoomManager::GetNearestEmptySlotOfTypeToPoint(SlotType type, eng::Vector2 point) const {
@@ -599,7 +626,8 @@ Data::SlotDataItem RoomManager::GetRandomEmptySlotOfTypeWithPriority(SlotType ty
     if (empty.empty()) return GetRandomEmptySlotOfType(type);
     SlotList preferred;
     SlotList others;
-    for (const SlotDataItem& slot : empty) (slot._priority <= maxPriority ? preferred : others).push_back(slot);
+    for (const SlotDataItem& slot : empty)
+        (slot._priority <= maxPriority ? preferred : others).push_back(slot);
     return RandomOf(preferred.empty() ? others : preferred);
 }
 
@@ -608,8 +636,8 @@ Data::SlotDataItem RoomManager::GetNearestEmptyEggSlot(eng::Vector2 point) const
     if (eggs == nullptr) return ZeroRecord();
     const std::unordered_set<int> pupaRooms = PupaRoomIDs();
     const SlotDataItem* best = Nearest(eggs->items, point, [&](const SlotDataItem& slot) {
-        return !IsIncubatorEggSlot(slot) && IsRoomOpen(slot._roomIDInt) && pupaRooms.count(slot._roomIDInt) == 0 &&
-               !slot.Occupied();
+        return !IsIncubatorEggSlot(slot) && IsRoomOpen(slot._roomIDInt) &&
+               pupaRooms.count(slot._roomIDInt) == 0 && !slot.Occupied();
     });
     return best != nullptr ? *best : ZeroRecord();
 }
@@ -677,7 +705,8 @@ std::optional<Data::SlotDataItem> RoomManager::GetIncubatorEggSlot() const {
 
 Data::SlotDataItem RoomManager::GetMissionSlot() {
     const SlotTable* table = TableOf(SlotType::mission);
-    if (!missionSlotID && table != nullptr && !table->items.empty()) missionSlotID = table->items.front()._slotID;
+    if (!missionSlotID && table != nullptr && !table->items.empty())
+        missionSlotID = table->items.front()._slotID;
     return missionSlotID ? GetSlotData(SlotType::mission, *missionSlotID) : SlotDataItem();
 }
 
@@ -705,20 +734,23 @@ int RoomOf(const Entities::GameEntity* entity) {
 std::unordered_set<int> RoomManager::PupaRoomIDs() const {
     std::unordered_set<int> rooms;
     if (_entityManager == nullptr) return rooms;
-    for (const auto& [id, pupa] : _entityManager->GetEntitiesOfType(VerrinConstants::entityTypes()["TYPE_PUPA"], false))
+    for (const auto& [id, pupa] :
+         _entityManager->GetEntitiesOfType(VerrinConstants::entityTypes()["TYPE_PUPA"], false))
         if (const int room = RoomOf(pupa); room != 0) rooms.insert(room);
     return rooms;
 }
 
 std::optional<std::string> RoomManager::IncubatorRoomID() const {
     if (_entityManager == nullptr) return std::nullopt;
-    const auto rooms = _entityManager->GetRoomIDsContainingEntityOfType(VerrinConstants::entityTypes()["TYPE_INCUBATOR"]);
+    const auto rooms =
+        _entityManager->GetRoomIDsContainingEntityOfType(VerrinConstants::entityTypes()["TYPE_INCUBATOR"]);
     return rooms.empty() ? std::nullopt : std::optional<std::string>(rooms.front());
 }
 
 int RoomManager::MissionBirdRoomID() {
     if (_missionBirdRoomID != 0 || _entityManager == nullptr) return _missionBirdRoomID;
-    const auto birds = _entityManager->GetEntitiesOfTypeList(VerrinConstants::entityTypes()["TYPE_MISSIONBIRD"], true);
+    const auto birds =
+        _entityManager->GetEntitiesOfTypeList(VerrinConstants::entityTypes()["TYPE_MISSIONBIRD"], true);
     if (!birds.empty()) _missionBirdRoomID = RoomOf(birds.front());
     return _missionBirdRoomID;
 }

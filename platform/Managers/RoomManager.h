@@ -51,7 +51,6 @@ namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class IExpansionManager;
 class MapItem;
-class MapManager;
 
 class RoomManager : public IRoomManager {
 public:
@@ -94,14 +93,16 @@ public:
 
     // The registry asks for the rooms when it is made, so the rooms take the registry afterwards
     // (SetEntityManager) rather than through Init: the two would otherwise each wait for the other.
-    using Inject = eng::Deps<PerchTable&, eng::Optional<IExpansionManager>, eng::Optional<Gatewise::CoroutineManager>,
-                             eng::Optional<MapManager>>;
+    using Inject = eng::Deps<eng::Optional<PerchTable>, eng::Optional<IExpansionManager>,
+                             eng::Optional<Gatewise::CoroutineManager>>;
 
     ~RoomManager() override;
 
     // ---- Start-up, in the order the game's start drives it ----
-    void Init(PerchTable& perchDatabase, IExpansionManager* expansionManager,
-              Gatewise::CoroutineManager* coroutineManager, MapManager* mapManager);
+    // Without the perch rows no marker gets perches; without the shared runner a saved egg waiting for
+    // the incubator's slot is not retried.
+    void Init(PerchTable* perchDatabase, IExpansionManager* expansionManager,
+              Gatewise::CoroutineManager* coroutineManager);
     // The entity registry, whose entities the rooms ask about (the incubator's room, the pupae's rooms,
     // the mission bird's room); without it those questions find nothing.
     void SetEntityManager(EntityManager* entityManager) { _entityManager = entityManager; }
@@ -135,8 +136,8 @@ public:
     static std::string ConvertRoomIDtoString(int roomID);
     std::vector<std::string> GetMissionRoomIDs();
     std::vector<int> GetMissionRoomIDsInt();
-    static eng::Vector3 GetCenterPositionOfMapItem(const Data::MapDataItem& data, const eng::SceneObject* item,
-                                                   bool useBounds);
+    static eng::Vector3 GetCenterPositionOfMapItem(const Data::MapDataItem& data,
+                                                   const eng::SceneObject* item, bool useBounds);
     void PrintOpenRoomMap() const;
 
     // ---- Slot tables (lists are live) ----
@@ -147,16 +148,18 @@ public:
     SlotDataItem GetSlotData(SlotType type, const std::string& slotID) const override;
     std::vector<SlotDataItem> GetSlotsOfTypeFromRoomID(const std::string& roomID, SlotType type,
                                                        bool ignoreIncubatorEggSlot) const override;
-    std::vector<SlotDataItem> GetSlotsOfTypeFromRoomID(int roomID, SlotType type, bool ignoreIncubatorEggSlot) const;
+    std::vector<SlotDataItem> GetSlotsOfTypeFromRoomID(int roomID, SlotType type,
+                                                       bool ignoreIncubatorEggSlot) const;
 
     // ---- Occupancy ----
     // The slot id used; empty (logged) when none is found, the tables lack the id included.
-    std::string PlaceEntityInSlot(Entities::GameEntity& entity, SlotType type, std::optional<std::string> slotID,
-                                  bool ignoreIncubatorEggSlot);
-    std::string RemoveEntityFromSlot(Entities::GameEntity& entity, SlotType type, std::optional<std::string> slotID,
-                                     bool empty, bool openRoom, bool ignoreIncubatorEggSlot);
-    std::string GetEntityInSlot(Entities::GameEntity& entity, SlotType type, const std::string& slotID, bool empty,
-                                bool openRoom, bool ignoreIncubatorEggSlot);
+    std::string PlaceEntityInSlot(Entities::GameEntity& entity, SlotType type,
+                                  std::optional<std::string> slotID, bool ignoreIncubatorEggSlot);
+    std::string RemoveEntityFromSlot(Entities::GameEntity& entity, SlotType type,
+                                     std::optional<std::string> slotID, bool empty, bool openRoom,
+                                     bool ignoreIncubatorEggSlot);
+    std::string GetEntityInSlot(Entities::GameEntity& entity, SlotType type, const std::string& slotID,
+                                bool empty, bool openRoom, bool ignoreIncubatorEggSlot);
     // Seats a saved egg, caterpillar or hard-currency entity in the incubator's egg slot when it was
     // saved close to it, else in the nearest other egg slot; waits (a retry a second) until the
     // incubator's slot is known.
@@ -284,7 +287,6 @@ private:
     EntityManager* _entityManager = nullptr;
     IExpansionManager* _expansionManager = nullptr;
     eng::Ref<Gatewise::CoroutineManager> _coroutineManager;
-    eng::Ref<MapManager> _mapManager;
 
     std::vector<std::unique_ptr<Room>> _rooms;
     std::unordered_map<int, Room*> _roomMap;

@@ -56,7 +56,8 @@ void KeepFirst(RoomManager::WallMarkers& markers, const std::string& guid, eng::
 // ---- Nearest rooms ----
 
 int RoomManager::GetNearestRoomToPointInt(eng::Vector3 point) const {
-    return NearestRoom(_rooms, {point.x, point.y}, [](const std::unique_ptr<Room>& room) { return room.get(); });
+    return NearestRoom(_rooms, {point.x, point.y},
+                       [](const std::unique_ptr<Room>& room) { return room.get(); });
 }
 
 std::string RoomManager::GetNearestRoomToPoint(eng::Vector3 point) const {
@@ -77,7 +78,8 @@ std::string RoomManager::GetNearestOpenRoomToPoint(eng::Vector3 point) const {
     return id == 0 ? std::string() : ConvertRoomIDtoString(id);
 }
 
-std::vector<std::string> RoomManager::GetRoomsWithinDistanceOfPoint(eng::Vector2 point, float distance) const {
+std::vector<std::string> RoomManager::GetRoomsWithinDistanceOfPoint(eng::Vector2 point,
+                                                                    float distance) const {
     std::vector<std::string> rooms;
     for (const auto& room : _rooms)
         if ((room->Position2D - point).sqrMagnitude() < distance) rooms.push_back(room->RoomID);
@@ -121,7 +123,8 @@ std::pair<int, eng::Vector2> RoomManager::GetRandomLowPopRoom(const std::vector<
     std::unordered_set<int> excluded = RoomsOfOccupiedSlots(slotTypesToExclude);
     if (roomIDsToExclude != nullptr) excluded.insert(roomIDsToExclude->begin(), roomIDsToExclude->end());
     excluded.insert(_incubatorRoomID);
-    if (const int missionBirdRoom = MissionBirdRoomID(); missionBirdRoom != 0) excluded.insert(missionBirdRoom);
+    if (const int missionBirdRoom = MissionBirdRoomID(); missionBirdRoom != 0)
+        excluded.insert(missionBirdRoom);
 
     std::vector<int> candidates;
     for (int id : _openRoomIDs)
@@ -135,7 +138,8 @@ std::pair<int, eng::Vector2> RoomManager::GetRandomLowPopRoom(const std::vector<
     eng::Rng& random = eng::Rng::shared();
     const int count = static_cast<int>(candidates.size());
     for (int i = 0; i < count; ++i) std::swap(candidates[i], candidates[random.range(i, count)]);
-    auto chosen = std::find_if(candidates.begin(), candidates.end(), [&avoided](int id) { return avoided.count(id) == 0; });
+    auto chosen = std::find_if(candidates.begin(), candidates.end(),
+                               [&avoided](int id) { return avoided.count(id) == 0; });
     const int id = chosen != candidates.end() ? *chosen : candidates[random.range(0, count)];
     const Room* room = GetRoom(id);
     return {id, room != nullptr ? room->Position2D : eng::Vector2{}};
@@ -151,8 +155,9 @@ void RoomManager::SetupGridRoomLookup(eng::Vector2 worldSize) {
         for (int j = 1; j <= GRID_SIZE; ++j) {
             const std::string key = eng::format("{0}-{1}", i, j);
             if (_gridPositions.count(key) != 0) continue;
-            const eng::Vector2 centre{w / GRID_SIZE * static_cast<float>(i) - w / (2.0f * GRID_SIZE) - w / 2.0f,
-                                      h / GRID_SIZE * static_cast<float>(j) - h / (2.0f * GRID_SIZE) - h / 2.0f};
+            const eng::Vector2 centre{
+                w / GRID_SIZE * static_cast<float>(i) - w / (2.0f * GRID_SIZE) - w / 2.0f,
+                h / GRID_SIZE * static_cast<float>(j) - h / (2.0f * GRID_SIZE) - h / 2.0f};
             _gridPositions.emplace(key, centre);
             if (const int room = GetGridClosestRoomId(centre); room != -1) _gridRoomLookup.emplace(key, room);
         }
@@ -161,8 +166,9 @@ void RoomManager::SetupGridRoomLookup(eng::Vector2 worldSize) {
 bool RoomManager::IsIntersecting(eng::Vector2 roomCentre, eng::Vector2 cellCentre) const {
     const float halfWidth = _gridWorldSize.x / (2.0f * GRID_SIZE);
     const float halfHeight = _gridWorldSize.y / (2.0f * GRID_SIZE);
-    const eng::Vector2 nearest{std::clamp(roomCentre.x, cellCentre.x - halfWidth, cellCentre.x + halfWidth),
-                               std::clamp(roomCentre.y, cellCentre.y - halfHeight, cellCentre.y + halfHeight)};
+    const eng::Vector2 nearest{
+        std::clamp(roomCentre.x, cellCentre.x - halfWidth, cellCentre.x + halfWidth),
+        std::clamp(roomCentre.y, cellCentre.y - halfHeight, cellCentre.y + halfHeight)};
     const float radius = VerrinConstants::roomRadius();
     return (roomCentre - nearest).sqrMagnitude() < radius * radius;
 }
@@ -185,7 +191,8 @@ std::string RoomManager::GetGridKeyByPosition(eng::Vector2 point) const {
     const float w = _gridWorldSize.x;
     const float h = _gridWorldSize.y;
     const auto cell = [](float value, float size) {
-        const float index = size > 0.0f ? std::floor((value + size / 2.0f) / (size / GRID_SIZE)) + 1.0f : 1.0f;
+        const float index =
+            size > 0.0f ? std::floor((value + size / 2.0f) / (size / GRID_SIZE)) + 1.0f : 1.0f;
         return static_cast<int>(std::clamp(index, 1.0f, static_cast<float>(GRID_SIZE)));
     };
     return eng::format("{0}-{1}", cell(point.x, w), cell(point.y, h));
@@ -199,10 +206,13 @@ int RoomManager::GetRoomId(eng::Vector2 point) const {
 
 // ---- Walls ----
 
-void RoomManager::AddOuterWallMarker(const std::string& guid, eng::Vector3 point) { KeepFirst(_outerWallMap, guid, point); }
+void RoomManager::AddOuterWallMarker(const std::string& guid, eng::Vector3 point) {
+    KeepFirst(_outerWallMap, guid, point);
+}
 
 void RoomManager::AddInnerWallMarker(const std::string& wallID, const std::string& guid, eng::Vector3 point) {
-    auto wall = std::find_if(_innerWallMaps.begin(), _innerWallMaps.end(), [&wallID](const auto& w) { return w.first == wallID; });
+    auto wall = std::find_if(_innerWallMaps.begin(), _innerWallMaps.end(),
+                             [&wallID](const auto& w) { return w.first == wallID; });
     if (wall == _innerWallMaps.end()) wall = _innerWallMaps.insert(_innerWallMaps.end(), {wallID, {}});
     KeepFirst(wall->second, guid, point);
 }
@@ -222,7 +232,8 @@ RoomManager::WallPolygon RoomManager::GenerateWallPolygon(const WallMarkers& mar
 }
 
 void RoomManager::AddInnerWallArray(const std::string& key, WallPolygon polygon) {
-    auto found = std::find_if(_innerWallArrays.begin(), _innerWallArrays.end(), [&key](const auto& w) { return w.first == key; });
+    auto found = std::find_if(_innerWallArrays.begin(), _innerWallArrays.end(),
+                              [&key](const auto& w) { return w.first == key; });
     if (found != _innerWallArrays.end())
         found->second = std::move(polygon);
     else
@@ -251,7 +262,9 @@ void RoomManager::GenerateInitiateInfo() {
     }
 }
 
-RoomManager::Polygon RoomManager::GetOuterWallPositions() const { return PointsOf(_outerWallArray); }
+RoomManager::Polygon RoomManager::GetOuterWallPositions() const {
+    return PointsOf(_outerWallArray);
+}
 
 std::vector<RoomManager::Polygon> RoomManager::GetInnerWallPositions() const {
     std::vector<Polygon> walls;
@@ -303,7 +316,8 @@ RoomManager::Polygon RoomManager::RoomBoundaries(int roomID) const {
 
 eng::Vector2 RoomManager::GetNearestWallPosToPoint(eng::Vector3 point) const {
     Polygon vertices = GetOuterWallPositions();
-    for (const Polygon& inner : GetInnerWallPositions()) vertices.insert(vertices.end(), inner.begin(), inner.end());
+    for (const Polygon& inner : GetInnerWallPositions())
+        vertices.insert(vertices.end(), inner.begin(), inner.end());
     // Without any wall vertex there is nothing nearer than the point itself.
     const eng::Vector2 at{point.x, point.y};
     return vertices.empty() ? at : MathUtils::GetNearestPolygonPointToPoint(at, vertices);
@@ -318,7 +332,8 @@ eng::Vector2 RoomManager::GetNearestOuterWallPosToPoint(eng::Vector3 point) cons
 std::vector<std::pair<int, RoomManager::Polygon>> RoomManager::ExpansionsBoundaries() const {
     std::vector<const Room*> fenced;
     for (int id : _closedRoomIDs)
-        if (const Room* room = GetRoom(id); room != nullptr && room->GetOpenNeighboursCount() > 0) fenced.push_back(room);
+        if (const Room* room = GetRoom(id); room != nullptr && room->GetOpenNeighboursCount() > 0)
+            fenced.push_back(room);
 
     const float maxProjection = VerrinConstants::maxProjection;
     const auto nearestWall = [this](eng::Vector2 p) { return GetNearestWallPosToPoint({p.x, p.y, 0.0f}); };
@@ -327,9 +342,9 @@ std::vector<std::pair<int, RoomManager::Polygon>> RoomManager::ExpansionsBoundar
         const eng::Vector2 c = room->Position2D;
         const eng::Vector2 axis = room->neighbours.front()->Position2D;
         Polygon p = MathUtils::SortPolygonPoints(RoomBoundaries(room->RoomIDInteger), axis, c);
-        const auto k = std::count_if(room->neighbours.begin(), room->neighbours.end(), [&fenced](const Room* n) {
-            return std::find(fenced.begin(), fenced.end(), n) != fenced.end();
-        });
+        const auto k = std::count_if(
+            room->neighbours.begin(), room->neighbours.end(),
+            [&fenced](const Room* n) { return std::find(fenced.begin(), fenced.end(), n) != fenced.end(); });
         if (k <= 1) {
             const std::size_t n = p.size();
             eng::Vector2 a = p[1];

@@ -59,13 +59,14 @@ TEST(PathFinderTest, EdgesOfTheSearch) {
         Route route;
     };
     const Case cases[] = {
-        {2, 2, {2}},    // the same room, also one without links
-        {7, 7, {7}},    {42, 42, {42}},  // also a room outside the graph
-        {42, 3, {}},    {1, 42, {}},     // a start or a target outside the graph
-        {1, 7, {}},                      // no chain of links
+        {2, 2, {2}},                        // the same room, also one without links
+        {7, 7, {7}},       {42, 42, {42}},  // also a room outside the graph
+        {42, 3, {}},       {1, 42, {}},     // a start or a target outside the graph
+        {1, 7, {}},                         // no chain of links
         {1, 3, {1, 2, 3}},
     };
-    for (const Case& c : cases) EXPECT_EQ(finder.FindPath(c.start, c.target), c.route) << c.start << "->" << c.target;
+    for (const Case& c : cases)
+        EXPECT_EQ(finder.FindPath(c.start, c.target), c.route) << c.start << "->" << c.target;
 
     // An excluded room is never entered, even when it is the only way; an excluded start still starts.
     finder.SetExcludedPathfindingRooms({2});

@@ -26,9 +26,11 @@ protected:
 };
 
 TEST_F(RoomGeometryTest, TheOuterWallWalksFromTheFirstMarkerToItsNearestAndOn) {
-    const std::vector<std::pair<std::string, eng::Vector3>> markers = {
-        {"g1", {0.0f, 0.0f, 0.0f}}, {"g2", {10.0f, 0.0f, 0.0f}}, {"g3", {10.0f, 10.0f, 0.0f}},
-        {"g4", {0.0f, 10.0f, 0.0f}}, {"g5", {5.0f, 0.0f, 0.0f}}};
+    const std::vector<std::pair<std::string, eng::Vector3>> markers = {{"g1", {0.0f, 0.0f, 0.0f}},
+                                                                       {"g2", {10.0f, 0.0f, 0.0f}},
+                                                                       {"g3", {10.0f, 10.0f, 0.0f}},
+                                                                       {"g4", {0.0f, 10.0f, 0.0f}},
+                                                                       {"g5", {5.0f, 0.0f, 0.0f}}};
     for (const auto& [id, point] : markers) rooms->AddOuterWallMarker(id, point);
     // A repeated marker keeps its first point.
     rooms->AddOuterWallMarker("g3", {50.0f, 50.0f, 0.0f});
@@ -82,10 +84,11 @@ TEST_F(RoomGeometryTest, NearestRoomsAndRoomsWithinADistanceCompareSquaredDistan
     EXPECT_EQ(rooms->GetOpenNeighbours(6), std::vector<int>{1});
 }
 
-TEST_F(RoomGeometryTest, ARandomLowPopulationRoomAvoidsWhereItCanAndNeverTakesAnExcludedRoomWhileOthersRemain) {
+TEST_F(RoomGeometryTest,
+       ARandomLowPopulationRoomAvoidsWhereItCanAndNeverTakesAnExcludedRoomWhileOthersRemain) {
     Start();
     for (int i = 1; i <= 5; ++i) Room("g" + std::to_string(i), 20.0f * static_cast<float>(i), 0.0f);
-    Marker("Moss", "g31", 60.0f, 0.0f);  // in g3
+    Marker("Moss", "g31", 60.0f, 0.0f);        // in g3
     Marker("FlowerSpot", "g41", 80.0f, 0.0f);  // in g4
     Build();
     for (int i = 1; i <= 5; ++i) Open("g" + std::to_string(i));
@@ -110,7 +113,8 @@ TEST_F(RoomGeometryTest, ARandomLowPopulationRoomAvoidsWhereItCanAndNeverTakesAn
     for (const Case& c : cases) {
         std::set<int> seen;
         for (int draw = 0; draw < 200; ++draw) {
-            const auto [room, centre] = rooms->GetRandomLowPopRoom(c.avoid, c.exclude, &c.excludeIds, &c.avoidIds);
+            const auto [room, centre] =
+                rooms->GetRandomLowPopRoom(c.avoid, c.exclude, &c.excludeIds, &c.avoidIds);
             seen.insert(room);
             EXPECT_EQ(centre, (eng::Vector2{20.0f * static_cast<float>(room), 0.0f})) << c.name;
         }
@@ -170,8 +174,10 @@ TEST_F(RoomGeometryTest, TheGridGivesACellTheRoomWhoseCircleTouchesItNearest) {
         int room;
         const char* key;
     };
-    const Case cases[] = {{{-20.0f, 0.0f}, 1, "16-26"}, {{19.0f, 5.0f}, 2, "35-28"},
-                          {{0.0f, 0.0f}, -1, "26-26"},  {{-500.0f, 500.0f}, -1, "1-50"}};
+    const Case cases[] = {{{-20.0f, 0.0f}, 1, "16-26"},
+                          {{19.0f, 5.0f}, 2, "35-28"},
+                          {{0.0f, 0.0f}, -1, "26-26"},
+                          {{-500.0f, 500.0f}, -1, "1-50"}};
     for (const Case& c : cases) {
         EXPECT_EQ(rooms->GetGridKeyByPosition(c.point), c.key) << c.key;
         EXPECT_EQ(rooms->GetRoomId(c.point), c.room) << c.key;

@@ -50,7 +50,7 @@ protected:
     std::unique_ptr<RoomManager> rooms = std::make_unique<RoomManager>();
 
     RoomHarness() {
-        rooms->Init(perches, nullptr, nullptr, nullptr);
+        rooms->Init(&perches, nullptr, nullptr);
         entities.Init(reference, &collection, rooms.get());
         rooms->SetEntityManager(&entities);
     }
@@ -119,8 +119,12 @@ protected:
         for (const auto& slot : slots) ids.push_back(slot._slotID);
         return ids;
     }
-    std::vector<std::string> EmptyIds(SlotType type) const { return Ids(rooms->GetAllSlotsOfType(type, true)); }
-    std::vector<std::string> ActiveIds(SlotType type) const { return Ids(rooms->GetAllSlotsOfType(type, false)); }
+    std::vector<std::string> EmptyIds(SlotType type) const {
+        return Ids(rooms->GetAllSlotsOfType(type, true));
+    }
+    std::vector<std::string> ActiveIds(SlotType type) const {
+        return Ids(rooms->GetAllSlotsOfType(type, false));
+    }
 
 private:
     int _made = 0;

@@ -71,8 +71,8 @@ TEST_F(RoomManagerTest, AMarkerMirrorsItsPerchesOnlyAtAHorizontalScaleOfMinusOne
         int xScale;
     };
     const Case cases[] = {
-        {"g201", 1.0f, 2.0f, -1},   {"g202", -1.0f, -2.0f, 1}, {"g203", -1.5f, -2.0f, 1},
-        {"g204", -0.5f, 2.0f, 0},   {"g205", 0.7f, 2.0f, 0},   {"g206", 2.0f, 2.0f, -2},
+        {"g201", 1.0f, 2.0f, -1}, {"g202", -1.0f, -2.0f, 1}, {"g203", -1.5f, -2.0f, 1},
+        {"g204", -0.5f, 2.0f, 0}, {"g205", 0.7f, 2.0f, 0},   {"g206", 2.0f, 2.0f, -2},
     };
     for (const Case& c : cases) Marker("Branch_02", c.guid, 0.0f, 0.0f, 0.0f, c.scaleX);
     Build();
@@ -96,7 +96,8 @@ TEST_F(RoomManagerTest, ATurnedMarkerKeepsItsPerchesInItsOwnRoomWhileAnUnturnedO
         float rotation;
         const char* room;
     };
-    const Case cases[] = {{"g301", 0.0f, "g2"}, {"g302", 90.0f, "g1"}, {"g303", 360.0f, "g2"}, {"g304", 180.0f, "g1"}};
+    const Case cases[] = {
+        {"g301", 0.0f, "g2"}, {"g302", 90.0f, "g1"}, {"g303", 360.0f, "g2"}, {"g304", 180.0f, "g1"}};
     for (const Case& c : cases) Marker("Branch_03", c.guid, 0.0f, 0.0f, c.rotation);
     Build();
     for (const Case& c : cases)
@@ -156,9 +157,11 @@ TEST_F(RoomManagerTest, ASlotFreedInAClosedRoomIsOfferedOnlyOnceItsRoomOpensAndT
     // Two placements at the freed slot never share it.
     auto& one = Entity("egg");
     auto& two = Entity("egg");
-    const std::string firstSlot = rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::egg, {0.0f, 0.0f})._slotID;
+    const std::string firstSlot =
+        rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::egg, {0.0f, 0.0f})._slotID;
     rooms->PlaceEntityInSlot(one, SlotType::egg, firstSlot, false);
-    const std::string secondSlot = rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::egg, {0.0f, 0.0f})._slotID;
+    const std::string secondSlot =
+        rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::egg, {0.0f, 0.0f})._slotID;
     rooms->PlaceEntityInSlot(two, SlotType::egg, secondSlot, false);
     EXPECT_EQ(firstSlot, "g10");
     EXPECT_EQ(secondSlot, "g20");
@@ -203,7 +206,7 @@ TEST_F(RoomManagerTest, ARepeatedRoomMarkerAnUnknownPerchKindOrASlotWithoutARoom
     }
     {
         RoomManager bare;
-        bare.Init(perches, nullptr, nullptr, nullptr);
+        bare.Init(&perches, nullptr, nullptr);
         perches.items.clear();
         auto task = bare.ManualStart(RoomManager::GameSymbolLookup());
         ASSERT_TRUE(engine.runUntil([&] { return task.isCompleted(); }, 100, 10.0));
@@ -260,7 +263,7 @@ protected:
         engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
 
     RoomIncubatorTest() {
-        rooms->Init(perches, nullptr, &runner, nullptr);
+        rooms->Init(&perches, nullptr, &runner);
         for (int i = 0; i < 3; ++i) Perch(i + 1, "Branch_01", "pupa", 0.5f * static_cast<float>(i), 1.0f);
         Start();
         Room("g1", 0.0f, 0.0f);
@@ -311,10 +314,12 @@ TEST_F(RoomIncubatorTest, TheIncubatorsEggSlotIsTheFirstOfItsRoomAndTheEggCapaci
     EXPECT_EQ(rooms->GetNearestEmptyPupaSlot({30.0f, 0.0f})._slotID, "");
 }
 
-TEST_F(RoomIncubatorTest, AnEggSavedWithinAboutThreeUnitsOfTheIncubatorSlotIsSeatedThereAndOtherwiseElsewhere) {
+TEST_F(RoomIncubatorTest,
+       AnEggSavedWithinAboutThreeUnitsOfTheIncubatorSlotIsSeatedThereAndOtherwiseElsewhere) {
     std::vector<std::string> spawned;
     MessagePost<std::string>::Instance().Listen(
-        MessageIDs::OnIncubatorOnStartSpawn, eng::Delegate<std::string>([&spawned](std::string id) { spawned.push_back(id); }));
+        MessageIDs::OnIncubatorOnStartSpawn,
+        eng::Delegate<std::string>([&spawned](std::string id) { spawned.push_back(id); }));
     // Saved creatures are seated before the saved rooms open.
     auto& near = Entity("egg", 3.0f, 0.0f);
     auto& far = Entity("egg", 3.2f, 0.0f);
@@ -346,7 +351,8 @@ TEST_F(RoomIncubatorTest, AWanderingTargetIsNeverTheIncubatorsNorTheMissionBirds
     const Case cases[] = {{{}, {3, 4}}, {{3}, {4}}, {{3, 4}, {1, 2, 3, 4}}};
     for (const Case& c : cases) {
         std::set<int> seen;
-        for (int draw = 0; draw < 200; ++draw) seen.insert(rooms->GetRandomLowPopRoom(none, none, &c.excluded, nullptr).first);
+        for (int draw = 0; draw < 200; ++draw)
+            seen.insert(rooms->GetRandomLowPopRoom(none, none, &c.excluded, nullptr).first);
         EXPECT_EQ(seen, c.answers) << c.excluded.size();
     }
 }
