@@ -107,6 +107,7 @@ void RoomManager::Room::AddSlot(const SlotDataItem& slot) {
     auto& list = slots[Index(slot._slotType)];
     if (!list) list.emplace();
     list->push_back(slot);
+    occupierLists[Index(slot._slotType)].push_back(slot._occupiers.get());
 }
 
 const RoomManager::SlotList* RoomManager::Room::GetSlotsOfType(SlotType type) const {
@@ -296,6 +297,7 @@ void RoomManager::OnRoomOpenedHandle(std::string roomIDstring) {
         return;
     }
     _openRoomIDs.push_back(id);
+    _openRooms.push_back(room);
     _closedRoomIDs.erase(std::remove(_closedRoomIDs.begin(), _closedRoomIDs.end(), id), _closedRoomIDs.end());
     room->IsOpen = true;
 
@@ -334,6 +336,7 @@ void RoomManager::CleanupManager() {
     _roomMap.clear();
     _rooms.clear();
     _openRoomIDs.clear();
+    _openRooms.clear();
     _closedRoomIDs.clear();
     _gridPositions.clear();
     _gridRoomLookup.clear();

@@ -72,6 +72,8 @@ public:
         std::vector<Room*> neighbours;
         // One entry per slot kind; none until the first slot of the kind is added.
         std::array<std::optional<SlotList>, Data::SlotTypeCount> slots;
+        // The occupier lists of those slots, side by side, so asking whether any is taken stays cheap.
+        std::array<std::vector<const SlotDataItem::Occupiers*>, Data::SlotTypeCount> occupierLists;
 
         void AddSlot(const SlotDataItem& slot);
         // The live list, or null.
@@ -276,7 +278,7 @@ private:
     PathFinder::NodeMap NodesOf(const std::vector<int>* ids) const;
     // The finder, made over the rooms of the ids (all rooms without) when there is none yet.
     PathFinder& Finder(std::unique_ptr<PathFinder>& finder, const std::vector<int>* ids);
-    std::unordered_set<int> RoomsOfOccupiedSlots(const std::vector<SlotType>& types) const;
+    static bool HasOccupiedSlotOfTypes(const Room& room, const std::vector<SlotType>& types);
     // What the rooms ask of the registry.
     std::unordered_set<int> PupaRoomIDs() const;
     std::optional<std::string> IncubatorRoomID() const;
@@ -292,6 +294,8 @@ private:
     std::unordered_map<int, Room*> _roomMap;
     std::vector<int> _closedRoomIDs;
     std::vector<int> _openRoomIDs;
+    // The open rooms themselves, in the same order, for the frequent walks over them.
+    std::vector<Room*> _openRooms;
     std::array<std::optional<SlotTable>, Data::SlotTypeCount> slotOccupiers;
     bool _listsMade = false;
     std::array<SlotList, Data::SlotTypeCount> _activeSlots;

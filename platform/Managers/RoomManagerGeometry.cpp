@@ -66,7 +66,7 @@ std::string RoomManager::GetNearestRoomToPoint(eng::Vector3 point) const {
 }
 
 int RoomManager::GetNearestOpenRoomToPointInt(eng::Vector2 point) const {
-    return NearestRoom(_openRoomIDs, point, [this](int id) { return GetRoom(id); });
+    return NearestRoom(_openRooms, point, [](const Room* room) { return room; });
 }
 
 int RoomManager::GetNearestOpenRoomToPointInt(eng::Vector3 point) const {
@@ -108,41 +108,46 @@ std::vector<int> RoomManager::GetOpenNeighbours(int roomID) const {
     return open;
 }
 
-std::unordered_set<int> RoomManager::RoomsOfOccupiedSlots(const std::vector<SlotType>& types) const {
-    std::unordered_set<int> rooms;
+bool RoomManager::HasOccupiedSlotOfTypes(const Room& room, const std::vector<SlotType>& types) {
     for (SlotType type : types)
-        for (const SlotDataItem& slot : GetAllSlotsOfType(type, false))
-            if (slot.Occupied()) rooms.insert(slot._roomIDInt);
-    return rooms;
+        if (const SlotList* slots = room.GetSlotsOfType(type))
+            if (std::any_of(slots->begin(), slots->end(),
+                            [](const SlotDataItem& slot) { return slot.Occupied(); }))
+                return true;
+    return false;
 }
 
 std::pair<int, eng::Vector2> RoomManager::GetRandomLowPopRoom(const std::vector<SlotType>& slotTypesToAvoid,
                                                               const std::vector<SlotType>& slotTypesToExclude,
                                                               const std::vector<int>* roomIDsToExclude,
                                                               const std::vector<int>* roomIDsToAvoid) {
-    std::unordered_set<int> excluded = RoomsOfOccupiedSlots(slotTypesToExclude);
-    if (roomIDsToExclude != nullptr) excluded.insert(roomIDsToExclude->begin(), roomIDsToExclude->end());
-    excluded.insert(_incubatorRoomID);
-    if (const int missionBirdRoom = MissionBirdRoomID(); missionBirdRoom != 0)
-        excluded.insert(missionBirdRoom);
-
-    std::vector<int> candidates;
-    for (int id : _openRoomIDs)
-        if (excluded.count(id) == 0) candidates.push_back(id);
-    if (candidates.empty()) candidates = _openRoomIDs;
+    // Only open rooms are candidates, and an open room's slots are all active, so a room's own slot lists
+    // tell whether it holds an occupied active slot of a kind.
+    const auto listed = [](const std::vector<int>* ids, int id) {
+        return ids != nullptr && std::find(ids->begin(), ids->end(), id) != ids->end();
+    };
+    const int missionBirdRoom = MissionBirdRoomID();
+    std::vector<const Room*> candidates;
+    candidates.reserve(_openRooms.size());
+    for (const Room* room : _openRooms) {
+        const int id = room->RoomIDInteger;
+        if (id == _incubatorRoomID || (missionBirdRoom != 0 && id == missionBirdRoom) ||
+            listed(roomIDsToExclude, id) || HasOccupiedSlotOfTypes(*room, slotTypesToExclude))
+            continue;
+        candidates.push_back(room);
+    }
+    if (candidates.empty()) candidates.assign(_openRooms.begin(), _openRooms.end());
     if (candidates.empty()) return {0, eng::Vector2{}};
-
-    std::unordered_set<int> avoided = RoomsOfOccupiedSlots(slotTypesToAvoid);
-    if (roomIDsToAvoid != nullptr) avoided.insert(roomIDsToAvoid->begin(), roomIDsToAvoid->end());
 
     eng::Rng& random = eng::Rng::shared();
     const int count = static_cast<int>(candidates.size());
     for (int i = 0; i < count; ++i) std::swap(candidates[i], candidates[random.range(i, count)]);
-    auto chosen = std::find_if(candidates.begin(), candidates.end(),
-                               [&avoided](int id) { return avoided.count(id) == 0; });
-    const int id = chosen != candidates.end() ? *chosen : candidates[random.range(0, count)];
-    const Room* room = GetRoom(id);
-    return {id, room != nullptr ? room->Position2D : eng::Vector2{}};
+    auto chosen = std::find_if(candidates.begin(), candidates.end(), [&](const Room* room) {
+        return !listed(roomIDsToAvoid, room->RoomIDInteger) &&
+               !HasOccupiedSlotOfTypes(*room, slotTypesToAvoid);
+    });
+    const Room* room = chosen != candidates.end() ? *chosen : candidates[random.range(0, count)];
+    return {room->RoomIDInteger, room->Position2D};
 }
 
 // ---- Grid lookup ----
