@@ -220,6 +220,11 @@ public:
     // ---- Walls and fences ----
     void AddOuterWallMarker(const std::string& guid, eng::Vector3 point);
     void AddInnerWallMarker(const std::string& wallID, const std::string& guid, eng::Vector3 point);
+    static Polygon PointsOf(const WallPolygon& polygon);
+    const WallPolygon& OuterWallArray() const { return _outerWallArray; }
+    const std::vector<std::pair<std::string, WallPolygon>>& InnerWallArrays() const {
+        return _innerWallArrays;
+    }
     // A walk from the first marker to its nearest unused one, and so on.
     static WallPolygon GenerateWallPolygon(const WallMarkers& markers);
     void AddInnerWallArray(const std::string& key, WallPolygon polygon);

@@ -38,13 +38,6 @@ int NearestRoom(const Range& range, eng::Vector2 point, RoomOf roomOf) {
     return best;
 }
 
-MathUtils::Polygon PointsOf(const RoomManager::WallPolygon& polygon) {
-    MathUtils::Polygon points;
-    points.reserve(polygon.size());
-    for (const RoomManager::WallPoint& point : polygon) points.push_back({point.x, point.y});
-    return points;
-}
-
 // Keeps the first point of a marker id.
 void KeepFirst(RoomManager::WallMarkers& markers, const std::string& guid, eng::Vector3 point) {
     if (std::none_of(markers.begin(), markers.end(), [&guid](const auto& m) { return m.first == guid; }))
@@ -210,6 +203,13 @@ int RoomManager::GetRoomId(eng::Vector2 point) const {
 }
 
 // ---- Walls ----
+
+RoomManager::Polygon RoomManager::PointsOf(const WallPolygon& polygon) {
+    Polygon points;
+    points.reserve(polygon.size());
+    for (const WallPoint& point : polygon) points.push_back({point.x, point.y});
+    return points;
+}
 
 void RoomManager::AddOuterWallMarker(const std::string& guid, eng::Vector3 point) {
     KeepFirst(_outerWallMap, guid, point);
