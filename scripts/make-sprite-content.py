@@ -16,6 +16,8 @@ import os
 import re
 import sys
 
+from content_files import sync
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 SETS_PATH = "Assets/Glissom/Sprites/GlissompediaSets"
 CREATURE_ICONS = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/CreaturesPage/CreatureIconsAtlas.spriteatlas"
@@ -177,18 +179,9 @@ def build():
 def main(argv):
     check = "--check" in argv[1:]
     files = build()
-    stale = []
-    for path, text in files.items():
-        full = os.path.join(ROOT, path)
-        current = open(full).read() if os.path.exists(full) else None
-        if current == text:
-            continue
-        if check:
-            stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as out:
-            out.write(text)
+    differed = sync(ROOT, files, check)
+    # Written when not checking; only a check reports them.
+    stale = differed if check else []
     for folder in GENERATED_FOLDERS:
         for name in sorted(os.listdir(os.path.join(ROOT, folder))) if os.path.isdir(os.path.join(ROOT, folder)) else []:
             path = folder + name

@@ -344,7 +344,9 @@ float ClockwiseDegrees(const eng::Quaternion& rotation) {
     angle = std::fmod(angle, 360.0);
     if (angle < 0.0) angle += 360.0;
     // The document's angles have a few decimals; the turn's float noise is not one of them.
-    const double degrees = std::nearbyint((360.0 - angle) * 10000.0) / 10000.0;
+    double degrees = std::nearbyint((360.0 - angle) * 10000.0) / 10000.0;
+    // An unturned item reads 360, whichever side of the half turn its float noise fell.
+    if (degrees <= 0.0) degrees += 360.0;
     return static_cast<float>(degrees);
 }
 

@@ -29,8 +29,12 @@
 #include "platform/Sprites/AddressableSpriteLookup.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/Sprites/ContentSpriteLookups.h"
+#include "platform/Managers/GameLayer.h"
+#include "platform/Managers/MapItem.h"
+#include "platform/Managers/MapManager.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ScriptedStartUp.h"
 #include "tests/support/StubPlatformServer.h"
@@ -284,6 +288,29 @@ TEST_F(VerrinInstallerTest, TheGameScenesRoomsAreOneManagerUnderTheirClassAndThe
     EXPECT_TRUE(rooms.GetRoomMap().empty());
 }
 
+TEST_F(VerrinInstallerTest, TheMapRootIsGivenItsFactoriesAndTheCameraAndItsItemsComeFromTheTemplates) {
+    eng::SceneObject& root = engine.createObject("Map");
+    auto& map = root.addComponent<VerrinGamePlatform::Managers::MapManager>();
+    eng::SceneObject& interfaceRoot = engine.createObject("StaticInterfaceLayer");
+    interfaceRoot.addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    VerrinInstaller scene;
+    scene.mapManager = root;
+    scene.staticInterfaceLayer = interfaceRoot;
+    VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::MapManager>(), &map);
+    auto& camera = project.resolve<Quorrel::Groundwell::CameraManager>();
+    EXPECT_EQ(camera.GetCameraTouchObject(), &root) << "touches on the map pan the camera";
+
+    auto& item = container.resolve<VerrinGamePlatform::Managers::MapItem::Factory>().Create();
+    EXPECT_NE(item.spriteRenderer(), nullptr) << "the item template carries its renderer";
+    EXPECT_TRUE(item.attachedToObject);
+    auto& layer = container.resolve<VerrinGamePlatform::Managers::GameLayer::Factory>().Create();
+    EXPECT_NE(&layer.sceneObject(), &item.sceneObject());
+}
+
 TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {
     VerrinInstaller scene;
     eng::Container container(project);
@@ -291,6 +318,7 @@ TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {
     container.build();
     EXPECT_THROW(container.resolve<VerrinGamePlatform::Managers::OrientationHandler>(),
                  eng::InjectionException);
+    EXPECT_THROW(container.resolve<VerrinGamePlatform::Managers::MapManager>(), eng::InjectionException);
 }
 
 }  // namespace

@@ -376,6 +376,23 @@ TEST_F(MapManagerTest, ACancelDuringTheLastFrameSkipsTheActionsAndTheMeasure) {
     EXPECT_EQ(map.root.getComponent<eng::BoxShape2>(), nullptr);
 }
 
+TEST_F(MapManagerTest, AMapFreedWhileAMaterialLoadsEndsItsBuildCanceledAndTouchesNothing) {
+    subscribe();
+    engine.content().holdKey(MaterialAddress());
+    manager().SetMapData(Garden());
+    auto task = manager().LoadMap({});
+    engine.tickFrames(2);
+    ASSERT_FALSE(task.isCompleted());
+    EXPECT_EQ(recorder.seen.size(), 5u) << "the build waits at the first lit tree";
+    map.root.destroy();
+    engine.tickFrames(1);
+    engine.content().completeHeld(MaterialAddress());
+    engine.tickFrames(3);
+    EXPECT_TRUE(task.isCanceled());
+    EXPECT_EQ(recorder.seen.size(), 5u);
+    EXPECT_TRUE(recorder.completions.empty());
+}
+
 TEST_F(MapManagerTest, FadesMoveTheAlphaAndAFadeOutSwitchesTheItemOffWithItsAlphaBack) {
     ASSERT_TRUE(build().isCompletedSuccessfully());
     MapItem& tree = *manager().GetMapItemsBySymbolID(std::string("Tree_01"), true).at(1);
