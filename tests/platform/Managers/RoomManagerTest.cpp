@@ -123,6 +123,13 @@ TEST_F(RoomManagerTest, ASecondEntityInATakenSlotKeepsItOffTheEmptyListUntilBoth
     EXPECT_EQ(rooms->PlaceEntityInSlot(first, SlotType::egg, "g10", false), "g10");
     EXPECT_EQ(rooms->PlaceEntityInSlot(second, SlotType::egg, "g10", false), "g10");
     EXPECT_EQ(rooms->GetSlotData(SlotType::egg, "g10")._occupiers->size(), 2u);
+    // With every active slot taken a random "empty" one is a taken one; a kind without slots has none.
+    auto& third = Entity("egg");
+    rooms->PlaceEntityInSlot(third, SlotType::egg, "g11", false);
+    EXPECT_TRUE(rooms->GetRandomEmptySlotOfType(SlotType::egg).Occupied());
+    EXPECT_EQ(rooms->GetRandomEmptySlotOfType(SlotType::gift)._slotType, SlotType::unknown);
+    EXPECT_TRUE(log.contains("WARNING No available slots for slotType (gift)"));
+    rooms->RemoveEntityFromSlot(third, SlotType::egg, "g11", false, false, false);
 
     EXPECT_EQ(rooms->RemoveEntityFromSlot(first, SlotType::egg, "g10", false, false, false), "g10");
     EXPECT_EQ(EmptyIds(SlotType::egg), Strings{"g11"});
