@@ -13,6 +13,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
+#include "fuzz/FuzzLines.h"
 #include "platform/Data/MapDataItem.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/RoomManager.h"
@@ -38,14 +39,7 @@ void CheckEmptyLists(const RoomManager& rooms) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     eng::Engine& engine = fuzz::quietEngine();
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start <= text.size() && lines.size() < 64;) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = fuzz::lines(data, size, 64);
 
     RoomManager rooms;
     rooms.Init(nullptr, nullptr, nullptr);
