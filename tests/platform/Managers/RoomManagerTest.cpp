@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Runtime/InvalidOperationException.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/Texture.h"
+#include "platform/Managers/MapItem.h"
 #include "tests/platform/Managers/RoomHarness.h"
 
 namespace {
@@ -361,6 +365,47 @@ TEST_F(RoomIncubatorTest, AWanderingTargetIsNeverTheIncubatorsNorTheMissionBirds
         for (int draw = 0; draw < 200; ++draw)
             seen.insert(rooms->GetRandomLowPopRoom(none, none, &c.excluded, nullptr).first);
         EXPECT_EQ(seen, c.answers) << c.excluded.size();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A marker with an object of its own: its centre is its record's point and half its sprite's size, and a
+// mirrored one also shifts its perches by its width.
+TEST_F(RoomManagerTest, AMarkersObjectGivesItsCentreItsScaleAndTheWidthAMirroredPerchIsShiftedBy) {
+    Perch(1, "Branch_02", "moth", 2.0f, 1.0f, -1);
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    struct Case {
+        const char* guid;
+        float scaleX;
+        eng::Vector3 spot;
+        int xScale;
+    };
+    // A sprite 2 wide and 1 high, so the centre is (1, 0.5) and the width shift 2.
+    const Case cases[] = {{"g61", 1.0f, {3.0f, 1.5f, 0.0f}, -1}, {"g62", -1.0f, {-3.0f, 1.5f, 0.0f}, 1}};
+    for (const Case& c : cases) {
+        auto& object = engine.createObject(c.guid);
+        object.transform().setLocalScale({c.scaleX, 1.0f, 1.0f});
+        auto& renderer = object.addComponent<eng::SpriteRenderer>();
+        eng::SpriteDefinition definition{"Branch", {0, 0, 40, 20}, {0.5f, 0.5f}, 20.0f, {}};
+        renderer.sprite =
+            std::make_shared<eng::Sprite>(definition, std::make_shared<eng::Texture>("Tex", 40, 20));
+        auto& item = object.addComponent<VerrinGamePlatform::Managers::MapItem>();
+        VerrinGamePlatform::Data::MapDataItem data;
+        data.SymbolID = "Branch_02";
+        data.GUID = c.guid;
+        data.scaleX = 5.0f;  // the object's own scale stands
+        rooms->CheckAddMapDataItemSlot(data, &item);
+    }
+    Build();
+    for (const Case& c : cases) {
+        const SlotDataItem slot = rooms->GetSlotData(SlotType::moth, std::string(c.guid) + "-0");
+        EXPECT_NEAR(slot._position.x, c.spot.x, 1e-5) << c.guid;
+        EXPECT_NEAR(slot._position.y, c.spot.y, 1e-5) << c.guid;
+        EXPECT_EQ(slot._xScale, c.xScale) << c.guid;
     }
 }
 
