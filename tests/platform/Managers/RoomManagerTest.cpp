@@ -165,6 +165,12 @@ TEST_F(RoomManagerTest, ASlotFreedInAClosedRoomIsOfferedOnlyOnceItsRoomOpensAndT
     Open("g1");
     EXPECT_EQ(EmptyIds(SlotType::egg), (Strings{"g20", "g10"}));
     EXPECT_EQ(ActiveIds(SlotType::egg), (Strings{"g20", "g10"}));
+    // A room opens once; a room the map lacks (a save of an older map) opens nothing.
+    Open("g1");
+    Open("g99");
+    EXPECT_EQ(EmptyIds(SlotType::egg), (Strings{"g20", "g10"}));
+    EXPECT_EQ(rooms->GetOpenRoomIntIds(), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(log.contains("The room g99 is not on the map"));
     // Two placements at the freed slot never share it.
     auto& one = Entity("egg");
     auto& two = Entity("egg");
