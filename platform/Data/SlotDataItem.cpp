@@ -23,8 +23,6 @@ SlotDataItem::SlotDataItem(eng::Vector3 position, float rotation, std::string sy
       _occupiers(occupiers ? std::move(occupiers) : std::make_shared<Occupiers>()),
       _priority(priority) {}
 
-bool SlotDataItem::Occupied() const { return !_occupiers->empty(); }
-
 Entities::GameEntity* SlotDataItem::GetOccupier() const {
     return _occupiers->empty() ? nullptr : _occupiers->front().get();
 }

@@ -21,11 +21,11 @@ public:
 
     // The empty record: every field zero or none, of kind `unknown`.
     SlotDataItem();
-    SlotDataItem(eng::Vector3 position, float rotation, std::string symbolID, std::string roomID, int roomIDInt,
-                 SlotType slotType, std::string slotID, int xScale, int priority,
+    SlotDataItem(eng::Vector3 position, float rotation, std::string symbolID, std::string roomID,
+                 int roomIDInt, SlotType slotType, std::string slotID, int xScale, int priority,
                  std::shared_ptr<Occupiers> occupiers);
 
-    bool Occupied() const;
+    bool Occupied() const { return !_occupiers->empty(); }
     // The first occupier, or none.
     Entities::GameEntity* GetOccupier() const;
     // Appends without checking for a duplicate.

@@ -26,4 +26,14 @@ enum class SlotType : int {
 
 inline constexpr int SlotTypeCount = 17;
 
+// The member's name, as logs write it; "unknown" for a value outside the list.
+constexpr const char* SlotTypeName(SlotType type) {
+    constexpr const char* names[SlotTypeCount] = {
+        "summonFlower", "pollenFlower", "pollen",   "moth",     "mission",   "leaf",
+        "pupa",         "egg",          "frogFood", "frogCage", "hiddenBug", "decoration",
+        "unknown",      "petalSpawn",   "gift",     "wispBaby", "mushroom"};
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < SlotTypeCount ? names[index] : "unknown";
+}
+
 }  // namespace VerrinGamePlatform::Data

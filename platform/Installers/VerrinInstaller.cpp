@@ -4,6 +4,7 @@
 
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
 #include "Gatewise/Core/Host/LoginCore.h"
+#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
@@ -63,6 +64,7 @@
 #include "platform/Managers/GameLayer.h"
 #include "platform/Managers/MapItem.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
@@ -182,7 +184,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
     static const std::vector<Step> steps = {
         {1, "Reference", BindReference},
         {2, "EntityManager", [](Self&, Container& c) { c.bind<Managers::EntityManager>(); }},
-        {3, "RoomManager", nullptr},
+        {3, "RoomManager",
+         [](Self&, Container& c) { c.bindInterfacesAndSelf<Managers::RoomManager, Managers::IRoomManager>(); }},
         {4, "SummonManager", nullptr},
         {5, "EventManager", nullptr},
         {6, "CollectionManager", nullptr},

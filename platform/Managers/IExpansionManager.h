@@ -1,6 +1,8 @@
 #pragma once
-// What the platform reads of the expansion manager: the soft-currency costs of expansions. The world
-// implements it; main thread only.
+// What the platform reads of the expansion manager: the soft-currency costs of expansions and the rooms
+// of the special expansions. The world implements it; main thread only.
+#include <string>
+#include <vector>
 
 namespace VerrinGamePlatform::Managers {
 
@@ -12,6 +14,12 @@ public:
     virtual int GetCurrentChopCost(int offset, bool includeBuff) const = 0;
     // The entry of the expansion cost list.
     virtual int GetExpansionCost(int index) const = 0;
+    // The room ids ("g" and a number) of the special expansions of a key ("mission"), in their order;
+    // none until the world's expansions exist.
+    virtual std::vector<std::string> GetSpecialExpansionRoomIDs(const std::string& key) const {
+        (void)key;
+        return {};
+    }
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -91,29 +91,36 @@ Vector2 MathUtils::PerpendicularCounterClockwise(Vector2 vector2) {
 }
 
 std::vector<Vector2> MathUtils::GenerateWallPolygon(const std::vector<Vector2>& map) {
-    if (map.empty()) return map;
-    std::vector<bool> visited(map.size(), false);
     std::vector<Vector2> wall;
     wall.reserve(map.size());
+    for (std::size_t index : NearestNeighbourWalk(map)) wall.push_back(map[index]);
+    return wall;
+}
+
+std::vector<std::size_t> MathUtils::NearestNeighbourWalk(const std::vector<Vector2>& points) {
+    std::vector<std::size_t> walk;
+    if (points.empty()) return walk;
+    walk.reserve(points.size());
+    std::vector<bool> visited(points.size(), false);
     std::size_t current = 0;
     visited[0] = true;
     while (true) {
-        wall.push_back(map[current]);
-        std::size_t nearest = map.size();
+        walk.push_back(current);
+        std::size_t nearest = points.size();
         float nearestDistance = std::numeric_limits<float>::infinity();
-        for (std::size_t i = 0; i < map.size(); ++i) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
             if (visited[i]) continue;
-            const float distance = (map[i] - map[current]).sqrMagnitude();
-            if (nearest == map.size() || distance < nearestDistance) {
+            const float distance = (points[i] - points[current]).sqrMagnitude();
+            if (nearest == points.size() || distance < nearestDistance) {
                 nearest = i;
                 nearestDistance = distance;
             }
         }
-        if (nearest == map.size()) break;
+        if (nearest == points.size()) break;
         visited[nearest] = true;
         current = nearest;
     }
-    return wall;
+    return walk;
 }
 
 std::vector<Vector2> MathUtils::SortPolygonPoints(const std::vector<Vector2>& pts, Vector2 axis_final,

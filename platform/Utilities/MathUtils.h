@@ -3,6 +3,7 @@
 // moving entity inside its room and out of obstacles and locked expansions (with the correction that
 // pushes it back), the ordering of polygon points, turn angles along a route and Gaussian curves.
 // Polygons are closed implicitly (the last point joins the first). Single precision, no state.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <vector>
@@ -33,6 +34,9 @@ public:
 
     // The points re-ordered by a nearest-neighbour walk from the first.
     static std::vector<Vector2> GenerateWallPolygon(const std::vector<Vector2>& map);
+    // The order of that walk, as indexes into the points: from the first, each next the nearest point
+    // not yet walked (squared distance, the earlier on a tie).
+    static std::vector<std::size_t> NearestNeighbourWalk(const std::vector<Vector2>& points);
     // Ordered by whole-degree angle around `axis_origin` against the axis towards `axis_final`; stable.
     static std::vector<Vector2> SortPolygonPoints(const std::vector<Vector2>& pts, Vector2 axis_final,
                                                   Vector2 axis_origin);

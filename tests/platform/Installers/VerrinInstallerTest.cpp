@@ -18,6 +18,7 @@
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
@@ -161,7 +162,8 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     ExpectNumberedInOrder(VerrinInstaller::Steps());
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
-        (std::vector<std::string>{"Reference", "EntityManager", "PlayerInventory", "VerrinLocalSettingsData",
+        (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "PlayerInventory",
+                                  "VerrinLocalSettingsData",
                                   "AssetLoader", "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
                                   "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
                                   "MapManager", "OrientationHandler", "StaticInterfaceLayer", "MapItem",
@@ -275,6 +277,19 @@ TEST_F(VerrinInstallerTest, TheGameScenesRegistryIsMadeWithoutTheLaterManagers) 
     EXPECT_EQ(registry.GetNewGUID(), "g1");
     EXPECT_EQ(registry.GetHighestLevelForestEntityWithSpeciesID("001"), -1);
     registry.ResetEntityPositionsOfType("egg", VerrinGamePlatform::Data::SlotType::egg);
+}
+
+TEST_F(VerrinInstallerTest, TheGameScenesRoomsAreOneManagerUnderTheirClassAndTheirInterface) {
+    VerrinInstaller scene;
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& rooms = container.resolve<VerrinGamePlatform::Managers::RoomManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::IRoomManager>(), &rooms);
+    EXPECT_TRUE(rooms.GetRoomMap().empty());
+    // The rooms take the registry, which looks the rooms up at first use: no cycle either way.
+    auto& registry = container.resolve<VerrinGamePlatform::Managers::EntityManager>();
+    EXPECT_EQ(registry.GetRoomIDsContainingEntityOfType("egg").size(), 0u);
 }
 
 TEST_F(VerrinInstallerTest, TheMapRootIsGivenItsFactoriesAndTheCameraAndItsItemsComeFromTheTemplates) {
