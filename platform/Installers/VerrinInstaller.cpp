@@ -142,6 +142,8 @@ void BindLookup(Container& container, std::shared_ptr<T> lookup, const char* fie
 
 void BindMapManager(Self& installer, Container& container) {
     BindComponentOn<Managers::MapManager>(container, installer.mapManager, "mapManager");
+}
+
 // A service the interface root may go without: a missing or failing binding gives none, logged.
 template <class T>
 T* TryService(Container& container) {

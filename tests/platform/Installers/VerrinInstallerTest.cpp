@@ -162,12 +162,11 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     ExpectNumberedInOrder(VerrinInstaller::Steps());
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
-        (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "PlayerInventory",
-                                  "VerrinLocalSettingsData",
-                                  "AssetLoader", "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
-                                  "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
-                                  "MapManager", "OrientationHandler", "StaticInterfaceLayer", "MapItem",
-                                  "GameLayer", "UIParticles"}));
+        (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "MenuSceneController",
+                                  "PlayerInventory", "VerrinLocalSettingsData", "AssetLoader", "RandomManager",
+                                  "OfflineModeController", "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
+                                  "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
+                                  "StaticInterfaceLayer", "MapItem", "GameLayer", "UIParticles"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {

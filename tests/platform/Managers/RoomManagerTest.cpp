@@ -280,7 +280,7 @@ protected:
         engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
 
     RoomIncubatorTest() {
-        rooms->Init(&perches, nullptr, nullptr, &runner);
+        rooms->Init(&perches, &entities, nullptr, &runner);
         for (int i = 0; i < 3; ++i) Perch(i + 1, "Branch_01", "pupa", 0.5f * static_cast<float>(i), 1.0f);
         Start();
         Room("g1", 0.0f, 0.0f);
