@@ -31,6 +31,7 @@
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/ServerConstants.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 
