@@ -31,6 +31,8 @@
 #include "tests/support/EngineTest.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace persistence_manager_test {
 
 using Quorrel::Groundwell::Core::Events::GlobalEventType;
 
@@ -457,4 +459,5 @@ TEST_F(PersistenceManagerTest, AFailedUploadReportsTheErrorThenAFailedPostSave) 
     EXPECT_EQ(trail, (std::vector<std::string>{"error data", "post failed"}));
 }
 
+}  // namespace persistence_manager_test
 }  // namespace

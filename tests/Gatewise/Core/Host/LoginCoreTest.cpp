@@ -36,6 +36,8 @@
 #include "tests/support/EngineTest.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace login_core_test {
 
 using namespace Quorrel::Groundwell;
 using Gatewise::LoginCore;
@@ -248,4 +250,5 @@ TEST_F(LoginCoreTest, AfterDisableResetHandlingTheGlobalRestartEventsAreIgnored)
     EXPECT_EQ(hostBuilds, 1);
 }
 
+}  // namespace login_core_test
 }  // namespace
