@@ -29,7 +29,7 @@ run: deps
 	@./build/release/glissom $(ARGS)
 
 test: deps
-	@cmake -S . -B $(ASAN_DIR) $(GEN) $(CXX_SETTING) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null
+	@cmake -S . -B $(ASAN_DIR) $(GEN) $(CXX_SETTING) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
 

@@ -41,6 +41,21 @@ function(glissom_precompile target kind)
   target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
 
+# glissom_unity(<target>): compiles the target's files several to a unit. A library's tests share most of
+# their headers and template instantiations (GoogleTest's, the binders', the fixtures'), which are most
+# of each file's cost; compiled together they are paid once a batch. The files of a batch share one
+# unit, so a file's own helpers (in its anonymous namespace too) take names the others do not use.
+function(glissom_unity target)
+  if(GLISSOM_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLISSOM_UNITY_BATCH})
+    # g++ takes every file but the unit's own for a header, and so warns of a test whose fixture is in
+    # its file's anonymous namespace; in a file compiled once that is no hazard.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # Archives only list their members' objects (thin archives): a copy of every object would double the
 # sanitizer build's size on disk and the time spent writing it.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
@@ -106,6 +121,7 @@ function(glissom_test target folder library)
   target_link_libraries(${target} PRIVATE test_support ${library} ${ARGN} GTest::gmock GTest::gtest_main)
   glissom_warnings(${target})
   glissom_precompile(${target} test)
+  glissom_unity(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${library}
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -10,6 +10,7 @@
 #include "game/Data/Server/GlissomDataManager.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Data/Server/GlissomServerTemplates.h"
 #include "platform-server/IServerGameData.h"
 #include "platform-server/KeyChainManager.h"
 #include "platform/Data/VerrinGameSaveData.h"
@@ -47,3 +48,11 @@ void StageholdConcreteInstaller::InstallBindings(eng::Container& container) {
 }
 
 }  // namespace Glissom::Injection
+
+// The client, the factory and the save loop over the game's data are compiled here, once.
+template class Stagehold::PlatformServer<Glissom::Data::Server::GlissomGameData,
+                                         Glissom::Data::Server::GlissomPublicData>;
+template class Stagehold::ServerCommands::ServerCommandFactory<Glissom::Data::Server::GlissomGameData,
+                                                               Glissom::Data::Server::GlissomPublicData>;
+template class Gatewise::PersistenceManager<Glissom::Data::Server::GlissomGameData,
+                                            Glissom::Data::Server::GlissomPublicData>;

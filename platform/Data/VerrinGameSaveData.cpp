@@ -60,6 +60,4 @@ eng::json::detail::tableOf<VerrinGamePlatform::Data::BuffBucket>();
 template const eng::json::detail::MemberTable&
 eng::json::detail::tableOf<VerrinGamePlatform::Data::RewardVideoBucket>();
 template const eng::json::detail::MemberTable&
-eng::json::detail::tableOf<VerrinGamePlatform::Data::MiniEventTarsuBucket>();
-template const eng::json::detail::MemberTable&
 eng::json::detail::tableOf<VerrinGamePlatform::Data::LeaderboardBucket>();

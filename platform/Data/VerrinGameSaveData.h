@@ -99,7 +99,9 @@ protected:
 }  // namespace VerrinGamePlatform::Data
 
 // The member tables of the save document and its buckets (and with them the binders of all they hold)
-// are costly to compile: they are compiled once, in VerrinGameSaveData.cpp.
+// are costly to compile: they are compiled once, in VerrinGameSaveData.cpp, but for the two mini-event
+// buckets', the costliest, which have units of their own (MiniEventBucket.cpp, MiniEventTarsuBucket.cpp)
+// so that the three compile side by side.
 extern template const eng::json::detail::MemberTable&
 eng::json::detail::tableOf<VerrinGamePlatform::Data::VerrinGameSaveData>();
 extern template const eng::json::detail::MemberTable&
@@ -136,5 +138,7 @@ extern template const eng::json::detail::MemberTable&
 eng::json::detail::tableOf<VerrinGamePlatform::Data::RewardVideoBucket>();
 extern template const eng::json::detail::MemberTable&
 eng::json::detail::tableOf<VerrinGamePlatform::Data::MiniEventTarsuBucket>();
+extern template const eng::json::detail::MemberTable&
+eng::json::detail::tableOf<VerrinGamePlatform::Data::MiniEventBucket>();
 extern template const eng::json::detail::MemberTable&
 eng::json::detail::tableOf<VerrinGamePlatform::Data::LeaderboardBucket>();

@@ -22,6 +22,7 @@
 #include "platform-server/ServerCredentials.h"
 #include "platform-server/ServerOfflineCache.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 
 namespace test {
 

@@ -42,6 +42,7 @@
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform-server/ServerConstants.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TableLocalisationProvider.h"
 

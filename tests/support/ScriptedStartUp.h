@@ -37,6 +37,7 @@
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/ServerConstants.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameManagerStub.h"

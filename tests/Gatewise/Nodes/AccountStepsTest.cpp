@@ -27,6 +27,7 @@
 #include "platform-server/ServerConstants.h"
 #include "tests/Gatewise/Nodes/StepRunner.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/StubPlatformServer.h"
 

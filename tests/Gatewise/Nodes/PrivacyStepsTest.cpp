@@ -35,6 +35,7 @@
 #include "services/CMP/FakeConsentSdk.h"
 #include "services/CMP/QuorrelCMPProvider.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -51,6 +51,7 @@
 #include "services/AgeGating/AgeSignalSnapshot.h"
 #include "services/AgeGating/ScriptedAgeSignalProvider.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalServerCommandStack.h"
 

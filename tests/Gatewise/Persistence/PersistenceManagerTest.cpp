@@ -27,9 +27,12 @@
 #include "platform-server/ServerCredentials.h"
 #include "platform-server/ServerOfflineCache.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace persistence_manager_test {
 
 using Quorrel::Groundwell::Core::Events::GlobalEventType;
 
@@ -456,4 +459,5 @@ TEST_F(PersistenceManagerTest, AFailedUploadReportsTheErrorThenAFailedPostSave) 
     EXPECT_EQ(trail, (std::vector<std::string>{"error data", "post failed"}));
 }
 
+}  // namespace persistence_manager_test
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform-server/ServerCredentials.h"
 #include "platform-server/ServerOfflineCache.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -31,6 +31,7 @@
 #include "platform-server/ServerOfflineCache.h"
 #include "platform-server/ServerUtils.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalServerCommandStack.h"
 

@@ -11,6 +11,7 @@
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/ServerConstants.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

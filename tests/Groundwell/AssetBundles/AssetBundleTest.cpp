@@ -12,6 +12,8 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace asset_bundle_test {
 
 using Quorrel::Groundwell::AssetBundles::AssetBundle;
 using Quorrel::Groundwell::AssetBundles::AssetBundleManifest;
@@ -137,4 +139,5 @@ TEST(AssetBundleManifestTest, ReadsNamesWithOrWithoutHashesAndRefusesABadHash) {
     EXPECT_FALSE(AssetBundleManifest::fromText("m", "[", error));
 }
 
+}  // namespace asset_bundle_test
 }  // namespace

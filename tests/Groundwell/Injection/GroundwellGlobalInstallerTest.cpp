@@ -18,6 +18,8 @@
 #include "tests/support/DlcFolder.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace groundwell_global_installer_test {
 
 using namespace Quorrel::Groundwell;
 using Injection::GroundwellGlobalInstaller;
@@ -147,9 +149,11 @@ TEST_F(GroundwellGlobalInstallerTest, ASecondTableOfOneRecordTypeIsLoggedAndTheF
     EXPECT_EQ(errors[0].rfind("Unable to create MoreSpecies database\n", 0), 0u) << errors[0];
 }
 
+}  // namespace groundwell_global_installer_test
 }  // namespace
 
 namespace {
+namespace groundwell_global_installer_test {
 
 TEST_F(GroundwellGlobalInstallerTest, LocalisationIsBoundWithItsConfigurationAndGracefulLookupWhenAsked) {
     using Localisation::ILocalisationProvider;
@@ -171,4 +175,5 @@ TEST_F(GroundwellGlobalInstallerTest, LocalisationIsBoundWithItsConfigurationAnd
     }
 }
 
+}  // namespace groundwell_global_installer_test
 }  // namespace

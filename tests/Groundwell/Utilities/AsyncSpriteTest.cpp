@@ -19,6 +19,8 @@
 #include "tests/support/ContentTest.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace async_sprite_test {
 
 eng::SpriteDefinition named(const std::string& name) {
     eng::SpriteDefinition definition;
@@ -246,4 +248,5 @@ TEST_F(AsyncImageTest, TheColourIsTheImages) {
     EXPECT_EQ(component.color(), target.color);
 }
 
+}  // namespace async_sprite_test
 }  // namespace

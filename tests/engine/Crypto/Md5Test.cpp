@@ -8,6 +8,8 @@
 #include "engine/Crypto/Bytes.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace md5_test {
 
 // The test suite of RFC 1321, appendix A.5.
 const std::pair<std::string, std::string> kVectors[] = {
@@ -53,4 +55,5 @@ TEST(Md5, FinishStartsAFreshDigest) {
     EXPECT_EQ(md5.finishHex(), "0cc175b9c0f1b6a831c399e269772661");
 }
 
+}  // namespace md5_test
 }  // namespace

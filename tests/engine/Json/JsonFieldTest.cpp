@@ -9,6 +9,8 @@
 #include "engine/Json/Json.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace json_field_test {
 
 using eng::json::ErrorKind;
 using eng::json::fromJsonField;
@@ -315,4 +317,5 @@ TEST(JsonFieldTest, FieldFormKeysAreCaseSensitiveUnlessAsked) {
     EXPECT_EQ(p.x, 4);
 }
 
+}  // namespace json_field_test
 }  // namespace

@@ -20,6 +20,8 @@
 #include "tests/support/EngineTest.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace tween_test {
 
 using eng::Ease;
 using eng::LoopType;
@@ -358,4 +360,5 @@ TEST(EaseTest, ShapesStartAtZeroEndAtOneAndBendAsTheyShould) {
     }
 }
 
+}  // namespace tween_test
 }  // namespace

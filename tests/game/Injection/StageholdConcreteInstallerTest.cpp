@@ -18,6 +18,7 @@
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomDataManager.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Data/Server/GlissomServerTemplates.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/IServerPublicData.h"
 #include "platform-server/PlatformServer.h"

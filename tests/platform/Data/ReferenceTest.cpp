@@ -20,6 +20,8 @@
 #include "tests/support/ReferenceTables.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace reference_test {
 
 using namespace VerrinGamePlatform::Data;
 using VerrinGamePlatform::Enumerations::SummonTrait;
@@ -305,4 +307,5 @@ TEST(ReferenceContentTest, StartLoadsTheShippedPack) {
     EXPECT_EQ(reference.GetSpeciesInSet(first->region)->front(), first);
 }
 
+}  // namespace reference_test
 }  // namespace

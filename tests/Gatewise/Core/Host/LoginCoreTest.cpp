@@ -31,10 +31,13 @@
 #include "platform-server/KeyChainManager.h"
 #include "platform-server/ServerConstants.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace login_core_test {
 
 using namespace Quorrel::Groundwell;
 using Gatewise::LoginCore;
@@ -247,4 +250,5 @@ TEST_F(LoginCoreTest, AfterDisableResetHandlingTheGlobalRestartEventsAreIgnored)
     EXPECT_EQ(hostBuilds, 1);
 }
 
+}  // namespace login_core_test
 }  // namespace

@@ -53,6 +53,7 @@
 #include "services/CMP/FakeConsentSdk.h"
 #include "services/CMP/QuorrelCMPProvider.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/AccountTestTemplates.h"
 #include "tests/support/DlcFolder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"

@@ -22,6 +22,7 @@
 #include "game/Data/Server/GlissomDataManager.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Data/Server/GlissomServerTemplates.h"
 #include "local-server/LocalServer.h"
 #include "platform-server/Constants.h"
 #include "platform-server/KeyChainManager.h"
