@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <chrono>
 #include <thread>
 
 #include "engine/Logging/Log.h"
@@ -143,6 +144,9 @@ ServerResponse RequestRouter::handle(const ServerRequest& request) {
         ServerResponse response = Answers::errors(500, {});
         response.dropConnection = true;
         return response;
+    }
+    if (fault && fault->kind == RouteFault::Kind::Late) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault->value));
     }
     if (fault && fault->kind == RouteFault::Kind::NonJson) {
         ServerResponse response =

@@ -91,6 +91,12 @@ PlatformServerBase::PlatformServerBase(std::string url)
 
 PlatformServerBase::~PlatformServerBase() {
     *_self = nullptr;
+    // The waiting changes are made already on the device: they still go, each answered to its caller.
+    while (!_hcLane.empty()) {
+        PendingHC change = std::move(_hcLane.front());
+        _hcLane.pop_front();
+        SendHC(std::move(change));
+    }
 }
 
 void PlatformServerBase::Init(ServerCredentials& serverCredentials, ServerOfflineCache& serverOfflineCache,
@@ -596,14 +602,30 @@ void PlatformServerBase::PostHC(const std::string& endpointKey, const std::strin
     RequestHandler handler(Url(endpointKey));
     _serverCredentials->ApplyCredentials(handler, true, true);
     if (!idempotencyKey.empty()) handler.SetHeader("Idempotency-Key", idempotencyKey);
-    handler.PostJson(body, [self = _self, answer = answerWith<HCTransactionData>(std::move(callback))](
-                               const eng::HttpResponse& response) {
-        PlatformServerBase* server = *self;
-        if (server != nullptr && ReplayAnswer::Of(response) == ReplayAnswer::Outcome::Booked) {
-            server->NoteLedgerBooked();
-        }
-        answer(response);
-    });
+    _hcLane.push_back(PendingHC{std::move(handler), body, std::move(callback)});
+    if (!_hcInFlight) SendNextHC();
+}
+
+void PlatformServerBase::SendNextHC() {
+    _hcInFlight = !_hcLane.empty();
+    if (!_hcInFlight) return;
+    PendingHC change = std::move(_hcLane.front());
+    _hcLane.pop_front();
+    SendHC(std::move(change));
+}
+
+void PlatformServerBase::SendHC(PendingHC change) {
+    change.request.PostJson(
+        change.body, [self = _self, answer = answerWith<HCTransactionData>(std::move(change.callback))](
+                         const eng::HttpResponse& response) {
+            if (PlatformServerBase* server = *self;
+                server != nullptr && ReplayAnswer::Of(response) == ReplayAnswer::Outcome::Booked) {
+                server->NoteLedgerBooked();
+            }
+            answer(response);
+            // Read again: the caller's answer may have ended the client.
+            if (PlatformServerBase* server = *self) server->SendNextHC();
+        });
 }
 
 std::string PlatformServerBase::LoggedInUserId() const {

@@ -9,6 +9,7 @@
 // request's callback, never by the client, so an answer that arrives after the client went still
 // reaches its callback and touches nothing of the client.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "engine/Json/Value.h"
 #include "engine/Signals/Connection.h"
 #include "platform-server/IPlatformServer.h"
+#include "platform-server/RequestHandler.h"
 
 namespace Stagehold {
 
@@ -169,9 +171,21 @@ private:
     void AddOAuthAuthHeader(RequestHandler& handler);
 
     // A currency change online; the key, when given, goes as the "Idempotency-Key" header. A booked
-    // answer is noted as the ledger's first booking (NoteLedgerBooked).
+    // answer is noted as the ledger's first booking (NoteLedgerBooked). Changes go one at a time, in the
+    // order made: the server takes an initial balance only while the ledger is empty, so a change that
+    // overtook it would cost the player the whole balance.
     void PostHC(const std::string& endpointKey, const std::string& body, const std::string& idempotencyKey,
                 HCTransactionDelegate callback);
+    // Made, with the player's credentials of that moment, when the change is made.
+    struct PendingHC {
+        RequestHandler request;
+        std::string body;
+        HCTransactionDelegate callback;
+    };
+    // Sends the lane's first change; its answer sends the next. Without the client the answer still
+    // reaches its caller.
+    void SendHC(PendingHC change);
+    void SendNextHC();
     // The marker file "HC_BOOKED" names the player (by the user id of the cached login) whose ledger
     // on the server holds a booking, so a queued initial balance would be added to it a second time;
     // it goes with the other cache files on logout.
@@ -224,6 +238,9 @@ private:
     std::uint64_t _replayGeneration = 0;
     bool _replayAwaitsLogin = false;
     eng::Connection _wentOnline;
+    // Online currency changes waiting for the one in flight to be answered.
+    std::deque<PendingHC> _hcLane;
+    bool _hcInFlight = false;
     // Lets an answer of a replay find out whether this client still exists.
     std::shared_ptr<PlatformServerBase*> _self;
 };

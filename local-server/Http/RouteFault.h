@@ -9,6 +9,7 @@ struct RouteFault {
         Status,     // answer `value` as the HTTP status, with an empty "errors" list
         ErrorCode,  // answer 200 with "errors": [value]
         Delay,      // wait `value` milliseconds, then answer normally
+        Late,       // wait `value` milliseconds before handling, so a later request may be handled first
         Drop,       // break the connection before the answer is complete
         Truncated,  // answer the normal body cut in half
         NonJson,    // answer 200 with a body that is not JSON

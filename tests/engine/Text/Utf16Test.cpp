@@ -9,6 +9,8 @@
 #include "engine/Text/ArgumentOutOfRangeException.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace utf16_test {
 
 // U+1F600, two UTF-16 units.
 const std::string kGrin = "\xF0\x9F\x98\x80";
@@ -103,4 +105,5 @@ TEST(Utf16, Conversions) {
     EXPECT_EQ(eng::fromUtf16(std::u16string{0xDE00, u'y'}), "\xEF\xBF\xBDy");
 }
 
+}  // namespace utf16_test
 }  // namespace

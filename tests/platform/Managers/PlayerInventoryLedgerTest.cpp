@@ -198,6 +198,21 @@ TEST_F(PlayerInventoryLedgerTest, AnOnlineStartSendsNoInitialBalanceWhileAQueued
     EXPECT_EQ(serverBalance(), inventory->GetHC());
 }
 
+// The server takes an initial balance only while the player's ledger is empty: a change made after it
+// must not reach the server first, however long the balance takes.
+TEST_F(PlayerInventoryLedgerTest, AChangeMadeAfterTheInitialBalanceNeverOvertakesIt) {
+    login();
+    stack.server.faults().set("POST", "/platform/glissom/api/hc/initialise",
+                              glissom::server::RouteFault{glissom::server::RouteFault::Kind::Late, 1500, 1});
+    save.playerBucket.Inventory.fb = 60;
+    inventory->InitialiseHCBalanceWithServer();
+    inventory->ModifyHC(5, "quest", 1);
+    inventory->ModifyHC(-2, "hurryEntity__egg :: id: 001", 1);
+    waitForAnswers(3);
+    EXPECT_EQ(inventory->GetHC(), 63);
+    EXPECT_EQ(serverBalance(), inventory->GetHC());
+}
+
 TEST_F(PlayerInventoryLedgerTest, APlayerWhoHasBeenOnlineQueuesNoInitialBalanceOffline) {
     login();
     save.playerBucket.Inventory.fb = 60;
