@@ -7,6 +7,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/WorldStandIn.h"
 #include "platform/Installers/VerrinInstaller.h"
+#include "platform/Managers/CollectionManager.h"
 
 namespace Glissom::Injection {
 
@@ -32,8 +33,11 @@ void GameSceneContext::Build(eng::Container& project,
 }
 
 void GameSceneContext::InstallBindings(eng::Container& container) {
-    container.bindInterfacesAndSelf<Managers::WorldStandIn, ICollectionManager, IExpansionManager,
-                                    IStorageManager, IBuffManager, ICreatureManager>();
+    container.bindInterfacesAndSelf<Managers::WorldStandIn, IExpansionManager, IStorageManager, IBuffManager,
+                                    ICreatureManager>();
+    container.alias<ICollectionManager, CollectionManager>();
+    // Once everything is bound: hands the collection manager the collaborators that also hold it.
+    container.bind<CollectionManager::Wiring>().eager();
 }
 
 void GameSceneContext::onDestroy() {
