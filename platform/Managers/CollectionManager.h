@@ -9,6 +9,7 @@
 // A single instance of the game scene. Its collaborators ask it back (the database, the inventory and
 // the registry all hold the collection manager), so the container makes it bare and its `Wiring`, made
 // right after the container is built, hands it the collaborators. Main thread only.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -171,6 +172,7 @@ public:
 
 private:
     using SetCheck = bool (CollectionManager::*)(const std::string&) const;
+    using ListForTrait = std::vector<std::string> (CollectionManager::*)(const std::string&) const;
     struct FlowerListRules;
 
     std::shared_ptr<Data::SetDetailsItem> Set(const std::string& setID) const;
@@ -186,6 +188,8 @@ private:
     static bool IsButterfly(const Data::EntityDataItem& record);
     std::vector<std::string> FlowerList(const std::string& traitName, const FlowerListRules& rules) const;
     std::string RandomFlowerDrop(int percentage, SetCheck valid) const;
+    std::string RandomFlowerInHCRange(std::initializer_list<const char*> traits, ListForTrait list, int minHC,
+                                      int maxHC) const;
     void RecalculateSetWeights(int trait, Utilities::WeightTable& weights, SetCheck valid) const;
     std::vector<Entities::GameEntity*> LiveEntitiesValidFor(const std::vector<std::string>& missionFlags) const;
 

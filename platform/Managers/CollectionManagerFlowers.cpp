@@ -1,9 +1,8 @@
 // Which summon flowers exist for the player now: the placement menu's lists, the frog's and bee-fly's
 // drop lists, and the random drops among them.
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
+#include "engine/Maths/FloatCompare.h"
 #include "engine/Random/Rng.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/Reference.h"
@@ -175,11 +174,6 @@ std::string PickUniform(const std::vector<std::string>& candidates) {
     return candidates[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(candidates.size())))];
 }
 
-bool ApproximatelyEqual(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     8.0f * std::numeric_limits<float>::denorm_min());
-    return std::fabs(a - b) < tolerance;
-}
 
 }  // namespace
 
@@ -189,30 +183,31 @@ std::string CollectionManager::GetRandomFlowerByPercentage(float percent) const 
         const bool approximate = std::string_view(trait) == "REGION";
         for (const std::string& id : GetAllPossbileMenuFlowersForTrait(trait)) {
             const float p = _reference->GetFlowerDataItemForFlowerID(id)->percentage;
-            if (approximate ? ApproximatelyEqual(p, percent) : p == percent) candidates.push_back(id);
+            if (approximate ? eng::approxEqual(p, percent) : p == percent) candidates.push_back(id);
         }
     }
     return PickUniform(candidates);
 }
 
-std::string CollectionManager::GetRandomFrogDropFlowerInHCRange(int minHC, int maxHC) const {
+std::string CollectionManager::RandomFlowerInHCRange(std::initializer_list<const char*> traits, ListForTrait list,
+                                                     int minHC, int maxHC) const {
     std::vector<std::string> candidates;
-    for (const char* trait : {"SETEGG", "SET", "RARITY", "SIZE"})
-        for (const std::string& id : GetAllPossbileFrogDropFlowersForTrait(trait)) {
+    for (const char* trait : traits)
+        for (const std::string& id : (this->*list)(trait)) {
             const int hc = _reference->GetHCValueForFlowerID(id);
             if (hc >= minHC && hc <= maxHC) candidates.push_back(id);
         }
     return PickUniform(candidates);
 }
 
+std::string CollectionManager::GetRandomFrogDropFlowerInHCRange(int minHC, int maxHC) const {
+    return RandomFlowerInHCRange({"SETEGG", "SET", "RARITY", "SIZE"},
+                                 &CollectionManager::GetAllPossbileFrogDropFlowersForTrait, minHC, maxHC);
+}
+
 std::string CollectionManager::GetRandomBeeFlyRewardFlowerInHCRange(int minHC, int maxHC) const {
-    std::vector<std::string> candidates;
-    for (const char* trait : {"SET", "RARITY", "SIZE"})
-        for (const std::string& id : GetAllPossbileBeeFlyRewardFlowersForTrait(trait)) {
-            const int hc = _reference->GetHCValueForFlowerID(id);
-            if (hc >= minHC && hc <= maxHC) candidates.push_back(id);
-        }
-    return PickUniform(candidates);
+    return RandomFlowerInHCRange({"SET", "RARITY", "SIZE"}, &CollectionManager::GetAllPossbileBeeFlyRewardFlowersForTrait,
+                                 minHC, maxHC);
 }
 
 }  // namespace VerrinGamePlatform::Managers

@@ -1,12 +1,11 @@
 #include "platform/Managers/SummonManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Logging/Log.h"
+#include "engine/Maths/FloatCompare.h"
 #include "engine/Random/Rng.h"
 #include "engine/Runtime/InvalidOperationException.h"
 #include "platform/Data/LunarPhaseItem.h"
@@ -43,9 +42,7 @@ const char* Label(FlowerType type) {
 }
 
 bool ApproximatelyOne(float p) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(p), 1.0f), 8.0f * std::numeric_limits<float>::denorm_min());
-    return std::fabs(1.0f - p) < tolerance;
+    return eng::approxEqual(p, 1.0f);
 }
 
 }  // namespace
@@ -65,18 +62,24 @@ void SummonManager::ManualStart() {
     for (FlowerType type : kSlotOrder) {
         const std::optional<std::string> saved = _playerInventory->GetPlacedFlowerData(type);
         if (!saved || saved->empty() || IsFlowerPlaced(type)) continue;
-        FlowerPtr flower;
-        try {
-            flower = _reference->GetFlowerDataItemForFlowerID(*saved);
-        } catch (const std::exception& error) {
-            eng::logError("SummonManager: the saved flower " + *saved + " does not read: " + error.what());
-        }
+        const FlowerPtr flower = ReadSavedFlower(*_reference, *saved);
         if (!flower) continue;
         _placedFlowers[type] = flower;
         OnAttractionFlowerPlaced(type, flower);
     }
     _summoningPool = &_summoningPoolFactory->Create();
     _summoningPool->ManualStart();
+}
+
+SummonManager::FlowerPtr SummonManager::ReadSavedFlower(Data::Reference& reference, const std::string& flowerID) {
+    try {
+        if (auto flower = reference.GetFlowerDataItemForFlowerID(flowerID)) return flower;
+    } catch (const std::exception& error) {
+        eng::logError("SummonManager: the saved flower " + flowerID + " does not read: " + error.what());
+        return nullptr;
+    }
+    eng::logError("SummonManager: the saved flower " + flowerID + " does not read");
+    return nullptr;
 }
 
 SummonManager::FlowerType SummonManager::SlotOfTraitType(const std::string& traitType) {

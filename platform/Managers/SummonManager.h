@@ -75,6 +75,10 @@ public:
 
     SummoningPool* Pool() const { return _summoningPool; }
 
+    // The flower record of a saved slot's flower id; null, with a logged error, when the id does not
+    // read, so the slot stays empty and its saved text stays as it is.
+    static FlowerPtr ReadSavedFlower(Data::Reference& reference, const std::string& flowerID);
+
 private:
     static FlowerType SlotOfTraitType(const std::string& traitType);
 

@@ -156,10 +156,11 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     ExpectNumberedInOrder(VerrinInstaller::Steps());
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
-        (std::vector<std::string>{"Reference", "EntityManager", "PlayerInventory", "VerrinLocalSettingsData",
-                                  "AssetLoader", "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
-                                  "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
-                                  "OrientationHandler", "StaticInterfaceLayer", "UIParticles"}));
+        (std::vector<std::string>{"Reference", "EntityManager", "SummonManager", "CollectionManager", "PlayerInventory",
+                                  "VerrinLocalSettingsData", "AssetLoader", "RandomManager", "OfflineModeController",
+                                  "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup", "AddressableSpriteLookup",
+                                  "StaticSpriteLookup", "OrientationHandler", "StaticInterfaceLayer", "UIParticles",
+                                  "SummoningPool"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {

@@ -36,6 +36,7 @@ protected:
             }
             pools.push_back(item);
         }
+        Tiers({10, 20, 50, 100});
         reference.ManualStart();
         container.bindInstance<VerrinGamePlatform::Managers::PlayerInventory>(*inventory);
         container.bindInstance<VerrinGamePlatform::Data::Reference>(reference);

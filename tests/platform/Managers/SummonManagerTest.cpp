@@ -103,3 +103,18 @@ TEST_F(SummonManagerTest, TheRarityRollTakesTheFirstGroupUpToItsWeight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SummonManagerTest, ASavedSlotThatDoesNotReadStaysEmptyAndKeepsItsSavedText) {
+    save.summonBucket.traitRarity = "rarity_1_050";
+    save.summonBucket.traitSize = "nonsense";
+    events.clear();
+    summons->ManualStart();
+    EXPECT_EQ(events, std::vector<std::string>{"+Rarity"});
+    EXPECT_FALSE(summons->IsFlowerPlaced(SummonFlowerType::Size));
+    EXPECT_EQ(save.summonBucket.traitSize, "nonsense");
+    EXPECT_TRUE(capture.contains("the saved flower nonsense does not read"));
+}
+
+}  // namespace
