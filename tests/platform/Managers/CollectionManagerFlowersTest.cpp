@@ -1,11 +1,20 @@
 // Which summon flowers the menu offers and the frog and bee-fly drop, and the frog's random drop.
 #include <gtest/gtest.h>
 
+#include "platform/Managers/IEventManager.h"
 #include "tests/platform/Managers/RulesFixture.h"
 
 namespace {
 
 using Ids = std::vector<std::string>;
+
+// A set event whose flowers are given, or none.
+class FakeEvents : public VerrinGamePlatform::Managers::IEventManager {
+public:
+    std::optional<std::vector<std::string>> flowers;
+    std::optional<std::vector<std::string>> GetEventSetFlowerIDs() const override { return flowers; }
+    std::optional<std::string> GetEventTypeForSetID(const std::string&) const override { return std::nullopt; }
+};
 
 class CollectionManagerFlowersTest : public test::RulesFixture {
 protected:
@@ -22,8 +31,11 @@ protected:
                                             Row("setEgg", "Frog", 7, 0, {"SF"})};
         Tiers({10, 20, 50});
         setMisc({{"frogUnlckScr", "0"}});
+        tables.init(reference, &misc, &events);
         reference.ManualStart();
     }
+
+    FakeEvents events;
 };
 
 TEST_F(CollectionManagerFlowersTest, TheSetMenuListsEachOpenNormalSetAtEveryTierInRowOrder) {
@@ -53,6 +65,23 @@ TEST_F(CollectionManagerFlowersTest, AFrogSetIsInTheFrogAndSpecialListsOnly) {
         EXPECT_EQ(holds, c.holdsFrogSet);
     }
     EXPECT_EQ(rules.GetAllPossbileFrogDropFlowersForTrait("SETEGG"), (Ids{"setEgg_4_010", "setEgg_4_020", "setEgg_4_050"}));
+}
+
+TEST_F(CollectionManagerFlowersTest, ARunningSetEventsFlowerEndsEveryMenuListAndNoDropList) {
+    events.flowers = Ids{"evt"};
+    const Ids eventTiers = {"evt_010", "evt_020", "evt_050"};
+    const auto endsWithEvent = [&](const Ids& list) {
+        return list.size() >= 3 && Ids(list.end() - 3, list.end()) == eventTiers;
+    };
+    for (const char* trait : {"SET", "RARITY", "SIZE", "SETEGG"}) {
+        SCOPED_TRACE(trait);
+        EXPECT_TRUE(endsWithEvent(rules.GetAllPossbileMenuFlowersForTrait(trait)));
+        for (const Ids& drops : {rules.GetAllPossbileFrogDropFlowersForTrait(trait),
+                                 rules.GetAllPossbileBeeFlyRewardFlowersForTrait(trait)})
+            EXPECT_EQ(std::count_if(drops.begin(), drops.end(),
+                                    [](const std::string& id) { return id.starts_with("evt"); }),
+                      0);
+    }
 }
 
 // The closed set's weight goes to the others: with every set but one shut out, the roll always lands on it.
