@@ -2,11 +2,20 @@
 
 #include <exception>
 
+#include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/WorldStandIn.h"
+#include "platform/Data/Reference.h"
 #include "platform/Installers/VerrinInstaller.h"
+#include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/EntityManager.h"
+#include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/ISetUnlockedPanel.h"
+#include "platform/Managers/IStoredEntities.h"
+#include "platform/Managers/MiscManager.h"
+#include "platform/Managers/PlayerInventory.h"
 
 namespace Glissom::Injection {
 
@@ -32,8 +41,11 @@ void GameSceneContext::Build(eng::Container& project,
 }
 
 void GameSceneContext::InstallBindings(eng::Container& container) {
-    container.bindInterfacesAndSelf<Managers::WorldStandIn, ICollectionManager, IExpansionManager,
-                                    IStorageManager, IBuffManager, ICreatureManager>();
+    container.bindInterfacesAndSelf<Managers::WorldStandIn, IExpansionManager, IStorageManager, IBuffManager,
+                                    ICreatureManager>();
+    container.alias<ICollectionManager, CollectionManager>();
+    // Once everything is bound: hands the collection manager the collaborators that also hold it.
+    container.bind<CollectionManager::Wiring>().eager();
 }
 
 void GameSceneContext::onDestroy() {

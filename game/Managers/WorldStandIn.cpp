@@ -4,56 +4,6 @@
 
 namespace Glissom::Managers {
 
-bool WorldStandIn::AreAnySpeciesInSetOwned(const std::string&) const {
-    return false;
-}
-
-bool WorldStandIn::IsSpeciesDiscovered(const std::string&) const {
-    return false;
-}
-
-bool WorldStandIn::DoesSpeciesExistInForestOrStorage(const std::string&) const {
-    return false;
-}
-
-int WorldStandIn::GetHighestLevelOwnedSpeciesByID(const std::string&) const {
-    return -1;
-}
-
-bool WorldStandIn::GetIsSetNearingCompletion(const std::string&) const {
-    return false;
-}
-
-bool WorldStandIn::IsSetAvailable(const std::string&) const {
-    return false;
-}
-
-bool WorldStandIn::IsSetCompleted(const std::string&) const {
-    return false;
-}
-
-bool WorldStandIn::IsSetPerfected(const std::string&) const {
-    return false;
-}
-
-int WorldStandIn::GetPediaClaimedStageForSpeciesID(const std::string&) const {
-    return 0;
-}
-
-int WorldStandIn::GetPediaClaimableStageForSpeciesID(const std::string&) const {
-    return 0;
-}
-
-void WorldStandIn::UpdateMenuBookAttentionBadges() {}
-
-int WorldStandIn::RefreshAttentionBadgeCountForSetsID(const std::string&) {
-    return 0;
-}
-
-int WorldStandIn::RefreshAttentionBadgeCountForSpeciesID(const std::string&) {
-    return 0;
-}
-
 int WorldStandIn::GetCurrentChopCost(int, bool) const {
     return NoExpansionCost;
 }

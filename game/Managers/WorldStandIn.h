@@ -1,45 +1,28 @@
 #pragma once
-// What the player inventory asks of the game's rules and of the world (the collection, expansions,
-// storage totals, buffs and creatures) for as long as the garden itself is not built: a garden with
-// nothing in it. Nothing is owned or available, no expansion is for sale, no buff is active, and a buff
-// or creature granted cannot be placed; each such grant is logged as dropped, so a reward that needs
-// the garden is visible rather than silently lost.
+// What the player inventory asks of the world (expansions, storage totals, buffs and creatures) for as
+// long as the garden itself is not built: a garden with nothing in it. No expansion is for sale, no buff
+// is active, and a buff or creature granted cannot be placed; each such grant is logged as dropped, so a
+// reward that needs the garden is visible rather than silently lost.
 //
-// One per game scene, bound by the headless game's scene installer for all five interfaces. Main
+// One per game scene, bound by the headless game's scene installer for all four interfaces. Main
 // thread only.
 #include <cstdint>
 #include <string>
 
 #include "platform/Managers/IBuffManager.h"
-#include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IExpansionManager.h"
 #include "platform/Managers/IStorageManager.h"
 
 namespace Glissom::Managers {
 
-class WorldStandIn : public VerrinGamePlatform::Managers::ICollectionManager,
-                     public VerrinGamePlatform::Managers::IExpansionManager,
+class WorldStandIn : public VerrinGamePlatform::Managers::IExpansionManager,
                      public VerrinGamePlatform::Managers::IStorageManager,
                      public VerrinGamePlatform::Managers::IBuffManager,
                      public VerrinGamePlatform::Managers::ICreatureManager {
 public:
     // The cost the expansion manager answers past the end of its list.
     static constexpr int NoExpansionCost = 1073741823;
-
-    bool AreAnySpeciesInSetOwned(const std::string& setID) const override;
-    bool IsSpeciesDiscovered(const std::string& speciesID) const override;
-    bool DoesSpeciesExistInForestOrStorage(const std::string& speciesID) const override;
-    int GetHighestLevelOwnedSpeciesByID(const std::string& speciesID) const override;
-    bool GetIsSetNearingCompletion(const std::string& setID) const override;
-    bool IsSetAvailable(const std::string& setID) const override;
-    bool IsSetCompleted(const std::string& setID) const override;
-    bool IsSetPerfected(const std::string& setID) const override;
-    int GetPediaClaimedStageForSpeciesID(const std::string& speciesID) const override;
-    int GetPediaClaimableStageForSpeciesID(const std::string& speciesID) const override;
-    void UpdateMenuBookAttentionBadges() override;
-    int RefreshAttentionBadgeCountForSetsID(const std::string& setID) override;
-    int RefreshAttentionBadgeCountForSpeciesID(const std::string& speciesID) override;
 
     int GetCurrentChopCost(int offset, bool includeBuff) const override;
     int GetExpansionCost(int index) const override;

@@ -50,6 +50,7 @@
 #include "platform/Data/ZodiacPhaseItem.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "platform/Installers/TemplateFactory.h"
+#include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
@@ -70,6 +71,8 @@
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
+#include "platform/Managers/SummonManager.h"
+#include "platform/Managers/SummoningPool.h"
 #include "platform/Particles/UIParticles.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
@@ -188,9 +191,10 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {2, "EntityManager", [](Self&, Container& c) { c.bind<Managers::EntityManager>(); }},
         {3, "RoomManager",
          [](Self&, Container& c) { c.bindInterfacesAndSelf<Managers::RoomManager, Managers::IRoomManager>(); }},
-        {4, "SummonManager", nullptr},
+        {4, "SummonManager", [](Self&, Container& c) { c.bind<Managers::SummonManager>(); }},
         {5, "EventManager", nullptr},
-        {6, "CollectionManager", nullptr},
+        // Made bare: the game scene hands it its collaborators once they exist (CollectionManager::Wiring).
+        {6, "CollectionManager", [](Self&, Container& c) { c.bind<Managers::CollectionManager>(); }},
         {7, "DecorationManager", nullptr},
         {8, "MissionManager", nullptr},
         {9, "CreatureManager", nullptr},
@@ -296,7 +300,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {87, "ToolTip", nullptr},
         {88, "ChopContainer", nullptr},
         {89, "FacebookManager", nullptr},
-        {90, "SummoningPool", nullptr},
+        {90, "SummoningPool",
+         [](Self&, Container& c) { c.bindFactory<Managers::SummoningPool::Factory>(); }},
         {91, "TapAgainToConfirmPopup", nullptr},
     };
     return steps;

@@ -25,6 +25,8 @@
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Injection/GameSceneContext.h"
+#include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/SummonManager.h"
 #include "game/Injection/HeadlessGame.h"
 #include "platform/Data/ButterflyStorageBucket.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -248,3 +250,16 @@ TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComes
 }
 
 }  // namespace
+
+// The collection manager answers the platform's collection questions in the game scene, handed its
+// collaborators once the scene's container is built; the summon manager and its pool's factory come
+// from the same container.
+TEST_F(GameManagerTest, TheGameScenesCollectionQuestionsGoToTheWiredCollectionManager) {
+    using namespace VerrinGamePlatform::Managers;
+    auto& collection = Scene().resolve<ICollectionManager>();
+    EXPECT_EQ(&collection, static_cast<ICollectionManager*>(&Scene().resolve<CollectionManager>()));
+    EXPECT_FALSE(collection.IsSetAvailable("no such set"));
+    EXPECT_EQ(collection.GetHighestLevelOwnedSpeciesByID("001"), -1);
+    EXPECT_NO_THROW(Scene().resolve<SummonManager>());
+    EXPECT_NO_THROW(Scene().resolve<SummoningPool::Factory>());
+}

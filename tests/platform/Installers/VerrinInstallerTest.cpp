@@ -162,11 +162,12 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     ExpectNumberedInOrder(VerrinInstaller::Steps());
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
-        (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "MenuSceneController",
-                                  "PlayerInventory", "VerrinLocalSettingsData", "AssetLoader", "RandomManager",
-                                  "OfflineModeController", "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
-                                  "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
-                                  "StaticInterfaceLayer", "MapItem", "GameLayer", "UIParticles"}));
+        (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
+                                  "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AssetLoader",
+                                  "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
+                                  "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
+                                  "MapManager", "OrientationHandler", "StaticInterfaceLayer", "MapItem", "GameLayer",
+                                  "UIParticles", "SummoningPool"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {

@@ -1,0 +1,120 @@
+// The incubator's flower slots, the summon with its goal messages and analytics, and the rarity roll.
+#include <gtest/gtest.h>
+
+#include "platform/Managers/MessagePost.h"
+#include "tests/platform/Managers/SummonFixture.h"
+
+namespace {
+
+using VerrinGamePlatform::Enumerations::SummonFlowerType;
+using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
+
+class SummonManagerTest : public test::SummonFixture {
+protected:
+    SummonManagerTest() {
+        placed = summons->OnAttractionFlowerPlaced.connect(
+            [this](SummonFlowerType type, const std::shared_ptr<SummonFlowerItem>&) { events.push_back("+" + Name(type)); });
+        removed = summons->OnAttractionFlowerRemoved.connect([this](SummonFlowerType type) { events.push_back("-" + Name(type)); });
+        for (MessageIDs goal : {MessageIDs::Goal_AttractWithMax, MessageIDs::Goal_AttractWithNonMax})
+            MessagePost<>::Instance().Listen(goal, [this, goal] { goals.push_back(goal); });
+    }
+
+    static std::string Name(SummonFlowerType type) {
+        const char* names[] = {"Region", "Rarity", "Size", "Special"};
+        return names[static_cast<int>(type)];
+    }
+
+    void PlaceTraitFlowers(float rarityPercentage) {
+        summons->PlaceFlower(Flower("set", "1", "S001", 1.0f));
+        summons->PlaceFlower(Flower("rarity", "1", "Common", rarityPercentage));
+        summons->PlaceFlower(Flower("size", "1", "Small", 1.0f));
+    }
+
+    std::vector<std::string> events;
+    std::vector<MessageIDs> goals;
+    eng::Connection placed, removed;
+};
+
+TEST_F(SummonManagerTest, AnEggFlowerEmptiesAllFourSlotsBeforeItIsPlaced) {
+    PlaceTraitFlowers(1.0f);
+    events.clear();
+    summons->PlaceFlower(Flower("egg", "003", "003", 1.0f));
+    EXPECT_EQ(events, (std::vector<std::string>{"-Special", "-Region", "-Rarity", "-Size", "+Special"}));
+    EXPECT_EQ(summons->PlacedFlowerCount(), 1);
+    EXPECT_EQ(save.summonBucket.traitSpecial, "egg_003_100");
+    EXPECT_EQ(save.summonBucket.traitRarity, "");
+    // A trait flower over it clears the special slot.
+    events.clear();
+    summons->PlaceFlower(Flower("rarity", "2", "Uncommon", 0.1f));
+    EXPECT_EQ(events, (std::vector<std::string>{"-Special", "+Rarity"}));
+}
+
+TEST_F(SummonManagerTest, TheGoalMessageTellsWhetherEveryTraitFlowerWasFull) {
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        std::vector<MessageIDs> goals;
+    };
+    const Case cases[] = {
+        {"three at 100 %", [this] { PlaceTraitFlowers(1.0f); }, {MessageIDs::Goal_AttractWithMax}},
+        {"one at 50 %", [this] { PlaceTraitFlowers(0.5f); }, {MessageIDs::Goal_AttractWithNonMax}},
+        {"two flowers",
+         [this] {
+             summons->PlaceFlower(Flower("set", "1", "S001", 1.0f));
+             summons->PlaceFlower(Flower("size", "1", "Small", 1.0f));
+         },
+         {}},
+        {"a full egg flower", [this] { summons->PlaceFlower(Flower("egg", "003", "003", 1.0f)); },
+         {MessageIDs::Goal_AttractWithMax}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        summons->RemoveAllFlowers();
+        goals.clear();
+        c.place();
+        ASSERT_TRUE(summons->RollForSummon(false).has_value());
+        EXPECT_EQ(goals, c.goals);
+    }
+}
+
+TEST_F(SummonManagerTest, ASummonConsumesThePlacedFlowersAndARandomOneCountsAndIsReported) {
+    save.summonBucket.flowerInvntry.clear();
+    inventory->ModifyFlowerInventory("egg_003_100", 2);
+    summons->PlaceFlower(Flower("egg", "003", "003", 1.0f));
+    EXPECT_EQ(summons->RollForSummon(false), "003");
+    EXPECT_EQ(inventory->GetFlowerInventory().at("egg_003_100"), 1);
+    EXPECT_EQ(EventCount("ItemSummonSuccess"), 1);
+    summons->RemoveAllFlowers();
+    EXPECT_EQ(summons->RollForSummon(false), "002");
+    EXPECT_EQ(inventory->GetNumberRandomSummons(), 1);
+    EXPECT_EQ(EventCount("RandomSummon"), 1);
+}
+
+// Weights Common 45 and Legendary 3: the first group wins for r from 0 to its weight inclusive.
+TEST_F(SummonManagerTest, TheRarityRollTakesTheFirstGroupUpToItsWeight) {
+    const std::vector<std::shared_ptr<SpeciesItem>> list = {Species("001", "S001", "Common"),
+                                                            Species("005", "S001", "Legendary")};
+    for (int r = 0; r < 48; ++r) {
+        SCOPED_TRACE(r);
+        rng.queueInts({r, 0});
+        EXPECT_EQ(summons->DoRarityRollOnSpeciesList(list)->rarity, r <= 45 ? "Common" : "Legendary");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummonManagerTest, ASavedSlotThatDoesNotReadStaysEmptyAndKeepsItsSavedText) {
+    save.summonBucket.traitRarity = "rarity_1_050";
+    save.summonBucket.traitSize = "nonsense";
+    events.clear();
+    summons->ManualStart();
+    EXPECT_EQ(events, std::vector<std::string>{"+Rarity"});
+    EXPECT_FALSE(summons->IsFlowerPlaced(SummonFlowerType::Size));
+    EXPECT_EQ(save.summonBucket.traitSize, "nonsense");
+    EXPECT_TRUE(capture.contains("the saved flower nonsense does not read"));
+}
+
+}  // namespace
