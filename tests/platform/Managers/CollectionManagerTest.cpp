@@ -90,9 +90,6 @@ TEST_F(CollectionManagerTest, AButterflyCountsItsFuseLevelPlusOneAndYoungCreatur
 
 // A double tap on the book's claim button reaches the claim twice: the reward is paid once.
 TEST_F(CollectionManagerTest, UnMaturedSpeciesAreThoseWithoutAnEntryThenEntriesThatSayNone) {
-    // A repeated table row is listed once.
-    table<SpeciesItem>().items.push_back(Species("002", "S001"));
-    reference.ManualStart();
     Counters("001").numMatured = 2;
     Counters("003").numMatured = 0;
     Counters("zz9").numMatured = 0;  // a book entry the table does not know

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/Files/ResourceFolder.h"
 #include "platform/Managers/MessagePost.h"
 #include "tests/platform/Managers/SummonFixture.h"
 
