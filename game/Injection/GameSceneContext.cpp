@@ -12,6 +12,7 @@
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/ISetUnlockedPanel.h"
 #include "platform/Managers/IStoredEntities.h"
 #include "platform/Managers/MiscManager.h"

@@ -1,10 +1,12 @@
 #include "platform/Managers/CollectionManager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Logging/Log.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/CollectionMap.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SetDetailsItem.h"
 #include "platform/Data/SpeciesItem.h"
@@ -25,15 +27,15 @@ void CollectionManager::Wiring::Init(CollectionManager& manager, PlayerInventory
                                      Data::Reference& reference, MiscManager& miscManager,
                                      EntityManager& entityManager, AnalyticsManager& analyticsManager,
                                      IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
-                                     ISetUnlockedPanel* setUnlockedPanel) {
+                                     ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager) {
     manager.Init(playerInventory, reference, miscManager, entityManager, analyticsManager, miniEventManager,
-                 storedEntities, setUnlockedPanel);
+                 storedEntities, setUnlockedPanel, missionManager);
 }
 
 void CollectionManager::Init(PlayerInventory& playerInventory, Data::Reference& reference, MiscManager& miscManager,
                              EntityManager& entityManager, AnalyticsManager& analyticsManager,
                              IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
-                             ISetUnlockedPanel* setUnlockedPanel) {
+                             ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager) {
     _playerInventory = &playerInventory;
     _reference = &reference;
     _miscManager = &miscManager;
@@ -42,6 +44,7 @@ void CollectionManager::Init(PlayerInventory& playerInventory, Data::Reference& 
     _miniEventManager = miniEventManager;
     _storedEntities = storedEntities;
     _setUnlockedPanel = setUnlockedPanel;
+    _missionManager = missionManager;
 }
 
 // ---- Set tracking ----
@@ -275,6 +278,20 @@ CollectionManager::SpeciesList CollectionManager::GetAvailableSpecies() const {
     SpeciesList out;
     for (const auto& species : _reference->SpeciesData)
         if (species->canAccess && IsSetAvailable(species->region)) out.push_back(species);
+    return out;
+}
+
+std::vector<std::string> CollectionManager::GetUnMaturedSpeciesIDList() const {
+    const auto& book = _playerInventory->GetCollectionMap().items;
+    std::vector<std::string> out;
+    std::set<std::string> listed;
+    const auto add = [&](const std::string& id) {
+        if (listed.insert(id).second) out.push_back(id);
+    };
+    for (const auto& species : _reference->SpeciesData)
+        if (!book.contains(species->id)) add(species->id);
+    for (const auto& [id, item] : book)
+        if (item.numMatured == 0) add(id);
     return out;
 }
 

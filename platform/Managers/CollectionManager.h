@@ -44,6 +44,7 @@ namespace VerrinGamePlatform::Managers {
 
 class EntityManager;
 class IMiniEventManager;
+class IMissionManager;
 class ISetUnlockedPanel;
 class IStoredEntities;
 class MiscManager;
@@ -60,23 +61,24 @@ public:
     using EntityList = std::vector<Entities::GameEntity*>;
 
     // Hands the manager its collaborators once every one of them is made. The stored-creature queries,
-    // the mini-event rules and the set-unlocked notice come with later parts of the game; without them
-    // nothing is stored, no mini event runs and no notice is shown.
+    // the mini-event rules, the set-unlocked notice and the missions come with later parts of the game;
+    // without them nothing is stored, no mini event runs, no notice is shown and no butterfly is away.
     class Wiring {
     public:
         using Inject = eng::Deps<CollectionManager&, PlayerInventory&, Data::Reference&, MiscManager&,
                                  EntityManager&, AnalyticsManager&, eng::Optional<IMiniEventManager>,
-                                 eng::Optional<IStoredEntities>, eng::Optional<ISetUnlockedPanel>>;
+                                 eng::Optional<IStoredEntities>, eng::Optional<ISetUnlockedPanel>,
+                                 eng::Optional<IMissionManager>>;
         void Init(CollectionManager& manager, PlayerInventory& playerInventory, Data::Reference& reference,
                   MiscManager& miscManager, EntityManager& entityManager, AnalyticsManager& analyticsManager,
                   IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
-                  ISetUnlockedPanel* setUnlockedPanel);
+                  ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager);
     };
 
     void Init(PlayerInventory& playerInventory, Data::Reference& reference, MiscManager& miscManager,
               EntityManager& entityManager, AnalyticsManager& analyticsManager,
               IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
-              ISetUnlockedPanel* setUnlockedPanel);
+              ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager);
 
     // Once the save is in place: records which sets are available now (silently) and from then on
     // announces each set that becomes available as the score changes.
@@ -119,6 +121,9 @@ public:
     bool IsSpeciesUnlocked(const Data::SpeciesItem& species) const;
     bool IsSpeciesLockedSocialType(const std::string& speciesID) const;
     SpeciesList GetAvailableSpecies() const;
+    // Species ids with no book entry (in table order), then those whose entry says none has emerged yet
+    // (in book order), each once. An entry without a matured count is in neither part.
+    std::vector<std::string> GetUnMaturedSpeciesIDList() const;
     bool DoesSpeciesExistInForestOrStorage(const std::string& speciesID) const override;
     // The species of the list, in its order, that the player holds fewer than a full butterfly's worth
     // of (a butterfly counts its fuse level plus one, an egg, caterpillar or pupa one).
@@ -191,6 +196,8 @@ private:
     std::string RandomFlowerInHCRange(std::initializer_list<const char*> traits, ListForTrait list, int minHC,
                                       int maxHC) const;
     void RecalculateSetWeights(int trait, Utilities::WeightTable& weights, SetCheck valid) const;
+    // Adds the butterfly away on a mission to the working records, when one is out.
+    void AppendMissionExecutor(std::vector<Data::EntityDataItem>& records) const;
     std::vector<Entities::GameEntity*> LiveEntitiesValidFor(const std::vector<std::string>& missionFlags) const;
 
     PlayerInventory* _playerInventory = nullptr;
@@ -201,6 +208,7 @@ private:
     IMiniEventManager* _miniEventManager = nullptr;
     IStoredEntities* _storedEntities = nullptr;
     ISetUnlockedPanel* _setUnlockedPanel = nullptr;
+    IMissionManager* _missionManager = nullptr;
 
     // Whether each set was available when last looked at; memory only.
     std::map<std::string, bool> _allSets;

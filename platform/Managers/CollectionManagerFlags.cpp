@@ -9,6 +9,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/StorageDataContainer.h"
 
@@ -57,16 +58,24 @@ void CollectionManager::UpdateEntityFlagList(bool ignoreStorage, bool clearEntit
         if (storage.StorageItems) records = *storage.StorageItems;
     }
     for (const auto* entity : _entityManager->GetAllEntities()) records.push_back(entity->data);
+    AppendMissionExecutor(records);
     if (clearEntityFlags) _entityFlags.clear();
     for (const auto& record : records)
         if (IsButterfly(record)) _entityFlags[record.GUID.value_or("")] = GetFullFlags(record, false);
 }
 
+void CollectionManager::AppendMissionExecutor(std::vector<Data::EntityDataItem>& records) const {
+    if (_missionManager == nullptr) return;
+    if (const Data::EntityDataItem* away = _missionManager->CurrentMissionExecutor()) records.push_back(*away);
+}
+
 void CollectionManager::SetFlagsToNotConsiderStoredEntities() {
-    _entityFlags.clear();
+    std::vector<Data::EntityDataItem> records;
     const std::string butterfly = VerrinConstants::entityTypes().at("TYPE_BUTTERFLY");
-    for (const auto* entity : _entityManager->GetEntitiesOfTypeList(butterfly, true))
-        _entityFlags[entity->data.GUID.value_or("")] = GetFullFlags(entity->data, false);
+    for (const auto* entity : _entityManager->GetEntitiesOfTypeList(butterfly, true)) records.push_back(entity->data);
+    AppendMissionExecutor(records);
+    _entityFlags.clear();
+    for (const auto& record : records) _entityFlags[record.GUID.value_or("")] = GetFullFlags(record, false);
 }
 
 bool CollectionManager::AnyEntitiesValidForMission(const std::vector<std::string>& missionFlags, bool ignoreStorage) {

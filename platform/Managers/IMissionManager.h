@@ -2,6 +2,10 @@
 // What the platform reads of the mission manager: the butterflies away on a mission. The garden's
 // missions implement it; main thread only.
 
+namespace VerrinGamePlatform::Data {
+class EntityDataItem;
+}
+
 namespace VerrinGamePlatform::Managers {
 
 class IMissionManager {
@@ -9,6 +13,8 @@ public:
     virtual ~IMissionManager() = default;
     // 1 while a mission's butterfly is out, else 0.
     virtual int GetNumButterfliesOnMission() const = 0;
+    // The record of the butterfly away on the mission, or null when none is out; valid within the call.
+    virtual const Data::EntityDataItem* CurrentMissionExecutor() const { return nullptr; }
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -1,19 +1,27 @@
 #include "platform/Managers/SummonManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "Groundwell/Analytics/AnalyticsManager.h"
+#include "engine/Files/ResourceFolder.h"
 #include "engine/Logging/Log.h"
 #include "engine/Maths/FloatCompare.h"
 #include "engine/Random/Rng.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Runtime/InvalidOperationException.h"
+#include "engine/Tasks/Awaiters.h"
+#include "engine/Text/Format.h"
+#include "extensions/Awaiting/TaskExtensions.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/LunarPhaseItem.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SetDetailsItem.h"
 #include "platform/Data/SpeciesItem.h"
 #include "platform/Data/SummonFlowerItem.h"
 #include "platform/Data/ZodiacPhaseItem.h"
+#include "platform/Enumerations/SummonTrait.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -266,6 +274,55 @@ std::string SummonManager::GetRandomSpeciesID() const {
     const auto& species = _reference->SpeciesData;
     if (species.size() < 2) return {};
     return species[static_cast<std::size_t>(eng::Rng::shared().range(1, static_cast<int>(species.size())))]->id;
+}
+
+// ---- Debug ----
+
+void SummonManager::SummonTest() {
+    Quorrel::Awaiting::Forget(SummonTestAsync());
+}
+
+eng::Task<> SummonManager::SummonTestAsync() {
+    eng::Task<> run = RunSummonTest();
+    run.endWith(_lifetime.token());
+    return run;
+}
+
+eng::Task<> SummonManager::RunSummonTest() {
+    using Enumerations::SummonTrait;
+    constexpr double kPause = 0.05;
+    constexpr int kPasses = 1000;
+    // A roll without a species has logged its error already.
+    if (const auto first = RollForSummon(true))
+        eng::logInfo("SummonManager: test species summoned " + *first + ", first fully random test");
+    co_await eng::delay(kPause);
+    const std::pair<FlowerType, SummonTrait> traits[] = {{FlowerType::Region, SummonTrait::Region},
+                                                         {FlowerType::Rarity, SummonTrait::Rarity},
+                                                         {FlowerType::Size, SummonTrait::Size}};
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (const auto& [slot, trait] : traits) {
+            if (eng::Rng::shared().value() <= 0.3f) continue;
+            if (const FlowerPtr flower = _reference->GetRandomSummonFlower(trait)) PlaceFlower(slot, flower);
+        }
+        if (const auto species = RollForSummon(true))
+            eng::logInfo(eng::format("SummonManager: test species summoned {0}, test count {1}", *species, pass));
+        co_await eng::delay(kPause);
+        for (const auto& [slot, trait] : traits)
+            if (IsFlowerPlaced(slot)) RemoveFlower(slot);
+    }
+}
+
+std::string SummonManager::GetRandomDebugSpecies() const {
+    const eng::ResourceFolder& content = eng::engine().resources();
+    const std::string pupae = Constants::VerrinConstants::addresses().at("animationAssetPath") + "/Pupa";
+    std::vector<std::string> species;
+    for (const std::string& name : content.list(pupae)) {
+        std::error_code error;
+        if (std::filesystem::is_directory(content.root() / pupae / name, error)) species.push_back(name);
+    }
+    if (species.empty())
+        for (int number = 1; number <= 9; ++number) species.push_back("00" + std::to_string(number));
+    return species[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(species.size())))];
 }
 
 }  // namespace VerrinGamePlatform::Managers

@@ -4,7 +4,8 @@
 // incubator asks for through its summoning pool. It also picks the special species a set-egg flower
 // summons per set type and tells the placement menu whether a flower could still lead to a species.
 //
-// A single instance of the game scene; the start-up calls `ManualStart` once. Main thread only.
+// A single instance of the game scene; the start-up calls `ManualStart` once. The debug summon test is
+// bound to the manager's lifetime, so it ends where it waits when the manager goes. Main thread only.
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 
 #include "engine/Injection/Deps.h"
 #include "engine/Signals/Multicast.h"
+#include "engine/Tasks/CancelToken.h"
+#include "engine/Tasks/Task.h"
 #include "platform/Enumerations/SetType.h"
 #include "platform/Enumerations/SummonFlowerType.h"
 #include "platform/Managers/SummoningPool.h"
@@ -29,6 +32,11 @@ public:
     using FlowerType = Enumerations::SummonFlowerType;
     using FlowerPtr = std::shared_ptr<Data::SummonFlowerItem>;
     using SpeciesPtr = std::shared_ptr<Data::SpeciesItem>;
+
+    SummonManager() = default;
+    ~SummonManager() { _lifetime.cancel(); }
+    SummonManager(const SummonManager&) = delete;
+    SummonManager& operator=(const SummonManager&) = delete;
 
     using Inject = eng::Deps<Data::Reference&, PlayerInventory&, SummoningPool::Factory&, CollectionManager&,
                              AnalyticsManager&>;
@@ -70,8 +78,16 @@ public:
     SpeciesPtr DoRarityRollOnSpeciesList(const std::vector<SpeciesPtr>& list) const;
     void TriggerOnSummonItemMenuOpened() { OnSummonItemMenuOpened(); }
 
+    // Debug: one fully random summon, then 1000 passes that each place random trait flowers (each
+    // slot with a chance of 0.7), summon, and empty the slots again, every summon logged. Started
+    // without waiting; `SummonTestAsync` is the same run for a caller that follows it.
+    void SummonTest();
+    eng::Task<> SummonTestAsync();
     // Debug: a species id from the table's rows after the first.
     std::string GetRandomSpeciesID() const;
+    // Debug: one of the species folders of the pupa animations in the content, when the content has
+    // them (development machines); otherwise one of "001" to "009".
+    std::string GetRandomDebugSpecies() const;
 
     SummoningPool* Pool() const { return _summoningPool; }
 
@@ -81,6 +97,7 @@ public:
 
 private:
     static FlowerType SlotOfTraitType(const std::string& traitType);
+    eng::Task<> RunSummonTest();
 
     Data::Reference* _reference = nullptr;
     PlayerInventory* _playerInventory = nullptr;
@@ -90,6 +107,7 @@ private:
 
     std::map<FlowerType, FlowerPtr> _placedFlowers;
     SummoningPool* _summoningPool = nullptr;
+    eng::CancelSource _lifetime;
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -60,6 +60,26 @@ TEST_F(CollectionManagerFlagsTest, AStoredButterflyCountsForAMissionButIsNeverSe
     EXPECT_FALSE(rules.AnyEntitiesValidForMission({"LEVEL4"}, false));
 }
 
+TEST_F(CollectionManagerFlagsTest, TheButterflyAwayOnAMissionCountsWithOrWithoutStorageButIsNeverSent) {
+    save.storageBucket.storageItems = {Butterfly("g9", 0, 0, "002")};
+    Live(Butterfly("g1", 0));
+    missions.away = Butterfly("g5", 3);
+    // A plain refresh, a clearing one and the storage-free one all take the butterfly that is out.
+    EXPECT_TRUE(rules.AnyEntitiesValidForMission({"LEVEL3"}, false));
+    rules.UpdateEntityFlagList(true, true);
+    EXPECT_TRUE(rules.AnyEntitiesValidForMission({"LEVEL3"}, true));
+    rules.SetFlagsToNotConsiderStoredEntities();
+    EXPECT_TRUE(rules.AnyEntitiesValidForMission({"LEVEL3"}, false));
+    EXPECT_FALSE(rules.AnyEntitiesValidForMission({"LARGE"}, false)) << "the stored butterfly stays out";
+    // It has no live entity here, so it is not offered to fly again.
+    EXPECT_TRUE(rules.GetAllEntitiesValidForMission({"LEVEL3"}, false).empty());
+    EXPECT_EQ(rules.GetBestEntityValidForMission({"LEVEL3"}, false), nullptr);
+    // Back from the mission: a clearing refresh drops it.
+    missions.away.reset();
+    rules.UpdateEntityFlagList(false, true);
+    EXPECT_FALSE(rules.AnyEntitiesValidForMission({"LEVEL3"}, false));
+}
+
 TEST_F(CollectionManagerFlagsTest, TheBestButterflyIsTheFirstOfTheHighestFuseLevel) {
     Live(Butterfly("g1", 0, 1));
     GameEntity& firstThree = Live(Butterfly("g2", 0, 3));

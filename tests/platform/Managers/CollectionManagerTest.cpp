@@ -1,5 +1,5 @@
-// The collection rules: set availability and its announcement, book stages, under-collected species
-// and set-reward claims.
+// The collection rules: set availability and its announcement, book stages, under-collected species,
+// set-reward claims and the species still to emerge.
 #include <gtest/gtest.h>
 
 #include "platform/Enumerations/SetType.h"
@@ -89,6 +89,14 @@ TEST_F(CollectionManagerTest, AButterflyCountsItsFuseLevelPlusOneAndYoungCreatur
 }
 
 // A double tap on the book's claim button reaches the claim twice: the reward is paid once.
+TEST_F(CollectionManagerTest, UnMaturedSpeciesAreThoseWithoutAnEntryThenEntriesThatSayNone) {
+    Counters("001").numMatured = 2;
+    Counters("003").numMatured = 0;
+    Counters("zz9").numMatured = 0;  // a book entry the table does not know
+    Counters("aa1");                 // an entry without a matured count is in neither part
+    EXPECT_EQ(rules.GetUnMaturedSpeciesIDList(), (std::vector<std::string>{"002", "003", "zz9"}));
+}
+
 TEST_F(CollectionManagerTest, ASetRewardClaimedTwicePaysOnce) {
     save.rewardVideoBucket.AdTokenQuantity = 0;
     EXPECT_TRUE(rules.ClaimSetCompleteReward("S001"));

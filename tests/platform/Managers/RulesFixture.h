@@ -1,8 +1,9 @@
 #pragma once
 // The game's rule holders over a player inventory with fake static tables: the collection manager with
-// recording doubles for storage, the set-unlocked notice and the mini-event rules, the entity registry,
-// and small builders of species, sets, summoning rows and flowers. Tests script the shared generator.
+// recording doubles for storage, the set-unlocked notice, the mini-event rules and the missions, the
+// entity registry, and small builders of species, sets, summoning rows and flowers. Tests script the shared generator.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/ISetUnlockedPanel.h"
 #include "platform/Managers/IStoredEntities.h"
 #include "tests/support/LogCapture.h"
@@ -49,6 +51,16 @@ public:
     bool IsNextMiniEventSet(const std::string&) const override { return false; }
 };
 
+// The butterfly away on a mission, when `away` holds one.
+class AwayOnMission : public VerrinGamePlatform::Managers::IMissionManager {
+public:
+    std::optional<VerrinGamePlatform::Data::EntityDataItem> away;
+    int GetNumButterfliesOnMission() const override { return away ? 1 : 0; }
+    const VerrinGamePlatform::Data::EntityDataItem* CurrentMissionExecutor() const override {
+        return away ? &*away : nullptr;
+    }
+};
+
 class RulesFixture : public PlayerInventoryFixture {
 protected:
     using SpeciesItem = VerrinGamePlatform::Data::SpeciesItem;
@@ -60,7 +72,7 @@ protected:
 
     RulesFixture() {
         registry.Init(reference, &rules, nullptr);
-        rules.Init(*inventory, reference, misc, registry, analytics, &miniEvents, &stored, &panel);
+        rules.Init(*inventory, reference, misc, registry, analytics, &miniEvents, &stored, &panel, &missions);
     }
 
     static std::shared_ptr<SpeciesItem> Species(const std::string& id, const std::string& set,
@@ -155,6 +167,7 @@ protected:
     RecordingSetUnlockedPanel panel;
     FakeStoredEntities stored;
     FakeMiniEvents miniEvents;
+    AwayOnMission missions;
     VerrinGamePlatform::Managers::CollectionManager rules;
 };
 

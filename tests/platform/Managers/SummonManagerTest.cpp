@@ -1,6 +1,12 @@
-// The incubator's flower slots, the summon with its goal messages and analytics, and the rarity roll.
+// The incubator's flower slots, the summon with its goal messages and analytics, the rarity roll, and the
+// debug summon test and species picks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/Files/ResourceFolder.h"
 #include "platform/Managers/MessagePost.h"
 #include "tests/platform/Managers/SummonFixture.h"
 
@@ -115,6 +121,43 @@ TEST_F(SummonManagerTest, ASavedSlotThatDoesNotReadStaysEmptyAndKeepsItsSavedTex
     EXPECT_FALSE(summons->IsFlowerPlaced(SummonFlowerType::Size));
     EXPECT_EQ(save.summonBucket.traitSize, "nonsense");
     EXPECT_TRUE(capture.contains("the saved flower nonsense does not read"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummonManagerTest, TheSummonTestLogsItsFirstRandomSummonThenItsPassesAndEnds) {
+    // No slot draws a flower in any pass, so every pass is a plain random summon.
+    for (int draw = 0; draw < 3 * 1000; ++draw) rng.queueFloat(0.0f);
+    eng::Task<> run = summons->SummonTestAsync();
+    EXPECT_TRUE(capture.contains("SummonManager: test species summoned 002, first fully random test"));
+    EXPECT_FALSE(run.isCompleted()) << "it waits between passes";
+    ASSERT_TRUE(engine.runUntil([&] { return run.isCompleted(); }, 1000000, 600.0));
+    EXPECT_FALSE(run.isFaulted());
+    EXPECT_TRUE(capture.contains("SummonManager: test species summoned 002, test count 0"));
+    EXPECT_EQ(rng.scriptedFloatsLeft(), 0u);
+    EXPECT_EQ(summons->PlacedFlowerCount(), 0);
+}
+
+TEST_F(SummonManagerTest, TheDebugSpeciesAreThePupaFoldersOfTheContentOrElseOneToNine) {
+    rng.queueInts({0, 8});
+    EXPECT_EQ(summons->GetRandomDebugSpecies(), "001");
+    EXPECT_EQ(summons->GetRandomDebugSpecies(), "009");
+    // Only folders count, not the files beside them.
+    const auto pupae = engine.resources().root() / "Assets/Glissom/Sprites/AnimationAssets/Pupa";
+    std::filesystem::create_directories(pupae / "101");
+    std::filesystem::create_directories(pupae / "102");
+    std::ofstream(pupae / "101.meta") << "meta";
+    rng.queueInts({0, 1});
+    EXPECT_EQ(summons->GetRandomDebugSpecies(), "101");
+    EXPECT_EQ(summons->GetRandomDebugSpecies(), "102");
+}
+
+TEST_F(SummonManagerTest, ARandomDebugSpeciesIsNeverTheFirstRow) {
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 200; ++draw) drawn.insert(summons->GetRandomSpeciesID());
+    EXPECT_EQ(drawn, (std::set<std::string>{"002", "003"}));
 }
 
 }  // namespace
