@@ -15,7 +15,17 @@
 
 namespace {
 
-class StaticInterfaceLayerTest : public test::StaticInterfaceLayerFixture {};
+class StaticInterfaceLayerTest : public test::StaticInterfaceLayerFixture {
+protected:
+    // Notes each panel message on the bus as "on <id>" or "off <id>".
+    static void HearPanelMessages(std::vector<std::string>& told) {
+        auto& bus = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
+        bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelEnabled,
+                   eng::Delegate<const std::string&>([&told](const std::string& id) { told.push_back("on " + id); }));
+        bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelDisabled,
+                   eng::Delegate<const std::string&>([&told](const std::string& id) { told.push_back("off " + id); }));
+    }
+};
 
 TEST_F(StaticInterfaceLayerTest, AStatusPanelReplacesTheBottomBarFrameByFrame) {
     ASSERT_TRUE(root->Started());
@@ -75,11 +85,7 @@ TEST_F(StaticInterfaceLayerTest, ANewOwnerQueuesTheShownPanelAgainAndTheSameOwne
     auto& first = Entity("g1");
     auto& second = Entity("g2");
     std::vector<std::string> told;
-    const eng::Delegate<const std::string&> on([&told](const std::string& id) { told.push_back("on " + id); });
-    const eng::Delegate<const std::string&> off([&told](const std::string& id) { told.push_back("off " + id); });
-    auto& bus = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
-    bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelEnabled, on);
-    bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelDisabled, off);
+    HearPanelMessages(told);
 
     root->SetQueuedLayer(panelObject, std::nullopt, &first);
     ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == panelObject && Settled(); }));
@@ -112,11 +118,7 @@ TEST_F(StaticInterfaceLayerTest, ThePanelSpotlightsTheEntityItStartsShowingAndUn
     };
     SpotlitEntity& first = made("g1");
     SpotlitEntity& second = made("g2");
-    const eng::Delegate<const std::string&> on([&told](const std::string& id) { told.push_back("on " + id); });
-    const eng::Delegate<const std::string&> off([&told](const std::string& id) { told.push_back("off " + id); });
-    auto& bus = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
-    bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelEnabled, on);
-    bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelDisabled, off);
+    HearPanelMessages(told);
 
     root->SetQueuedLayer(panelObject, std::nullopt, &first);
     ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == panelObject && Settled(); }));
