@@ -340,7 +340,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-std::string WithoutClone(const std::string& name) { return ReplaceAll(name, "(Clone)", ""); }
+std::string WithoutClone(const std::string& name) {
+    return ReplaceAll(name, "(Clone)", "");
+}
 
 // The item's clockwise turn from its object's counter-clockwise one, in (0, 360]: 360 minus the z angle.
 float ClockwiseDegrees(const eng::Quaternion& rotation) {
@@ -433,7 +435,8 @@ bool IsEntityLayer(const eng::SceneObject& object) {
 }
 
 // The sprite of a placed decoration and the positioner it hangs from; nothing when a part is missing.
-std::pair<const eng::SceneObject*, const eng::SpriteRenderer*> DecorationParts(const eng::SceneObject& decoration) {
+std::pair<const eng::SceneObject*, const eng::SpriteRenderer*> DecorationParts(
+    const eng::SceneObject& decoration) {
     const eng::SceneObject* scalerX = decoration.findChild("DecorScalerX");
     const eng::SceneObject* scalerY = scalerX != nullptr ? scalerX->findChild("DecorScalerY") : nullptr;
     const eng::SceneObject* positioner = scalerY != nullptr ? scalerY->findChild("DecorPositioner") : nullptr;
@@ -453,7 +456,8 @@ std::optional<int> MapManager::ExportDecorationAnchors() const {
         return std::nullopt;
     }
     std::optional<DecorationDataset> dataset;
-    if (std::optional<std::string> text = storage.readText(path)) dataset = eng::json::fromJsonField<DecorationDataset>(*text);
+    if (std::optional<std::string> text = storage.readText(path))
+        dataset = eng::json::fromJsonField<DecorationDataset>(*text);
     if (!dataset || dataset->_items.empty()) {
         CLog::LogError("Failed to deserialize JSON data correctly.");
         return std::nullopt;
@@ -482,7 +486,8 @@ std::optional<int> MapManager::ExportDecorationAnchors() const {
             const float anchorX = RoundAnchor((at.x + w / 2.0f) / w);
             const float anchorY = RoundAnchor((h / 2.0f - at.y) / h);
             if (anchorX != item.anchorX || anchorY != item.anchorY)
-                CLog::LogFormat("[Anchor Math] Sprite: {0} | Old Anchors: ({1}, {2}) -> Calculated New Anchors: ({3}, {4})",
+                CLog::LogFormat("[Anchor Math] Sprite: {0} | Old Anchors: ({1}, {2}) -> "
+                                "Calculated New Anchors: ({3}, {4})",
                                 spriteName, item.anchorX, item.anchorY, anchorX, anchorY);
             item.anchorX = anchorX;
             item.anchorY = anchorY;
@@ -500,8 +505,8 @@ std::optional<int> MapManager::ExportDecorationAnchors() const {
         CLog::LogError("The decoration data file " + path + " could not be written: " + error);
         return std::nullopt;
     }
-    CLog::LogFormat("Calculated coordinates for {0} entities inside Layer {1}. Export Complete: {2}", measured,
-                    layerID, path);
+    CLog::LogFormat("Calculated coordinates for {0} entities inside Layer {1}. Export Complete: {2}",
+                    measured, layerID, path);
     return measured;
 }
 

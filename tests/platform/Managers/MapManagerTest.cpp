@@ -17,6 +17,8 @@
 #include "Groundwell/Camera/TouchManager.h"
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AssetType.h"
+#include "engine/Files/Storage.h"
+#include "engine/Logging/Log.h"
 #include "engine/Maths/Quaternion.h"
 #include "engine/Physics2D/BoxShape2.h"
 #include "engine/Rendering/SpriteRenderer.h"
@@ -25,8 +27,6 @@
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteDefinition.h"
 #include "engine/Sprites/Texture.h"
-#include "engine/Files/Storage.h"
-#include "engine/Logging/Log.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Text/FormatException.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -605,8 +605,8 @@ TEST_F(DecorationAnchorTest, AnchorsAreMeasuredFromThePlacedSpritesAndWrittenOne
               R"({"id":"d4","spriteName":""}]})");
     // (-3 + 8) / 16 = 0.3125 and (8 + 1) / 16 = 0.5625: both halves, rounded to the even digit.
     decoration("DecorationEntity_01", "Bench(Clone) ", 3, {-3.0f, -1.0f, 0.0f});
-    decoration("DecorationEntity_02", "Lamp", 2);       // its positioner is missing
-    decoration("PerchEntity_01", "Lamp", 3, {1.0f, 1.0f, 0.0f});  // not a decoration
+    decoration("DecorationEntity_02", "Lamp", 2);                             // its positioner is missing
+    decoration("PerchEntity_01", "Lamp", 3, {1.0f, 1.0f, 0.0f});              // not a decoration
     map.root.createChild("Decorations7").createChild("DecorationEntity_03");  // not a layer
 
     EXPECT_EQ(manager().ExportDecorationAnchors(), 1);
@@ -622,18 +622,22 @@ TEST_F(DecorationAnchorTest, AnchorsAreMeasuredFromThePlacedSpritesAndWrittenOne
     };
     const std::string expected =
         R"({"DataValid":true,"_items":[)" +
-        line("d1", R"("anchorX":0.1,"anchorY":0.1,)", R"("effectX":0.0,"effectY":0.0,)", "Bench", "false", "0") +
+        line("d1", R"("anchorX":0.1,"anchorY":0.1,)", R"("effectX":0.0,"effectY":0.0,)", "Bench", "false",
+             "0") +
         "\n," +
-        line("d2", R"("anchorX":0.25,"anchorY":0.75,)", R"("effectX":0.0,"effectY":0.0,)", "Lamp", "true", "40") +
+        line("d2", R"("anchorX":0.25,"anchorY":0.75,)", R"("effectX":0.0,"effectY":0.0,)", "Lamp", "true",
+             "40") +
         "\n," +
         line("d3", R"("anchorX":0.312,"anchorY":0.562,)", R"("effectX":1.5,"effectY":0.0,)", "Bench", "false",
              "0") +
-        "\n," + line("d4", R"("anchorX":0.0,"anchorY":0.0,)", R"("effectX":0.0,"effectY":0.0,)", "", "false", "0") +
+        "\n," +
+        line("d4", R"("anchorX":0.0,"anchorY":0.0,)", R"("effectX":0.0,"effectY":0.0,)", "", "false", "0") +
         "\n\n]}";
     EXPECT_EQ(readFile(), expected);
     EXPECT_TRUE(log.contains(
         "[Anchor Math] Sprite: Bench | Old Anchors: (0.5, 0.5) -> Calculated New Anchors: (0.312, 0.562)"));
-    EXPECT_TRUE(log.contains("Calculated coordinates for 1 entities inside Layer 7. Export Complete: " + path()));
+    EXPECT_TRUE(
+        log.contains("Calculated coordinates for 1 entities inside Layer 7. Export Complete: " + path()));
 
     // Measured again, nothing moves: no second anchor line, the same file.
     EXPECT_EQ(manager().ExportDecorationAnchors(), 1);
@@ -659,9 +663,11 @@ TEST_P(DecorationAnchorFailureTest, EndsTheExportWithItsErrorAndLeavesTheFile) {
     decoration("DecorationEntity_01", "Bench", 3, {1.0f, 1.0f, 0.0f});
     EXPECT_EQ(manager().ExportDecorationAnchors(), std::nullopt);
     const std::string expectedError =
-        std::string(broken.error) + (broken.text ? "" : "Source decoration data file not found at path target location: " + path());
+        std::string(broken.error) +
+        (broken.text ? "" : "Source decoration data file not found at path target location: " + path());
     bool logged = false;
-    for (const std::string& line : log.lines(eng::LogType::Error)) logged |= line.find(expectedError) != std::string::npos;
+    for (const std::string& line : log.lines(eng::LogType::Error))
+        logged |= line.find(expectedError) != std::string::npos;
     EXPECT_TRUE(logged) << expectedError;
     EXPECT_EQ(readFile(), broken.text.value_or("(none)"));
     EXPECT_FALSE(log.contains("Export Complete"));
@@ -672,7 +678,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenDecorationFile{"Missing", std::nullopt, ""},
                     BrokenDecorationFile{"NotJson", std::string("{\"DataValid\":true,\"_items\":[{"),
                                          "Failed to deserialize JSON data correctly."},
-                    BrokenDecorationFile{"WrongKind", std::string("[1,2]"), "Failed to deserialize JSON data correctly."},
+                    BrokenDecorationFile{"WrongKind", std::string("[1,2]"),
+                                         "Failed to deserialize JSON data correctly."},
                     BrokenDecorationFile{"NoItems", std::string("{\"DataValid\":true}"),
                                          "Failed to deserialize JSON data correctly."}),
     [](const testing::TestParamInfo<BrokenDecorationFile>& info) { return std::string(info.param.name); });

@@ -21,9 +21,11 @@ protected:
     static void HearPanelMessages(std::vector<std::string>& told) {
         auto& bus = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
         bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelEnabled,
-                   eng::Delegate<const std::string&>([&told](const std::string& id) { told.push_back("on " + id); }));
+                   eng::Delegate<const std::string&>(
+                       [&told](const std::string& id) { told.push_back("on " + id); }));
         bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelDisabled,
-                   eng::Delegate<const std::string&>([&told](const std::string& id) { told.push_back("off " + id); }));
+                   eng::Delegate<const std::string&>(
+                       [&told](const std::string& id) { told.push_back("off " + id); }));
     }
 };
 
