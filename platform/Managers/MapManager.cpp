@@ -11,15 +11,18 @@
 #include "Groundwell/Utilities/AddressableUtility.h"
 #include "engine/Content/Asset.h"
 #include "engine/Content/TextAsset.h"
+#include "engine/Files/Storage.h"
 #include "engine/Json/Json.h"
 #include "engine/Logging/Log.h"
 #include "engine/Maths/Quaternion.h"
 #include "engine/Physics2D/BoxShape2.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/FormatException.h"
+#include "engine/Text/Strings.h"
 #include "engine/UI/HtmlColor.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Sprites/AssetLoader.h"
@@ -324,11 +327,21 @@ private:
     std::set<std::string> _used;
 };
 
-std::string WithoutClone(std::string name) {
-    static constexpr std::string_view clone = "(Clone)";
-    for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone))
-        name.erase(at, clone.size());
-    return name;
+// Every occurrence of `from` replaced by `to`, left to right, the replaced text not scanned again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    for (auto at = text.find(from, start); at != std::string_view::npos; at = text.find(from, start)) {
+        out.append(text, start, at - start).append(to);
+        start = at + from.size();
+    }
+    out.append(text, start);
+    return out;
+}
+
+std::string WithoutClone(const std::string& name) {
+    return ReplaceAll(name, "(Clone)", "");
 }
 
 // The item's clockwise turn from its object's counter-clockwise one, in (0, 360]: 360 minus the z angle.
@@ -405,6 +418,96 @@ std::optional<GameMapData> MapManager::ExportMap() const {
         }
     }
     return exported;
+}
+
+namespace {
+
+// An anchor as the decoration data keeps it: three decimals, halves to the even digit (the default
+// rounding mode of nearbyint).
+float RoundAnchor(float value) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * 1000.0) / 1000.0);
+}
+
+// The entities' layer: by name, as our objects carry no engine layer number.
+bool IsEntityLayer(const eng::SceneObject& object) {
+    return object.getComponent<GameLayer>() != nullptr &&
+           object.name().find(VerrinConstants::gameLayers().at("entities")) != std::string::npos;
+}
+
+// The sprite of a placed decoration and the positioner it hangs from; nothing when a part is missing.
+std::pair<const eng::SceneObject*, const eng::SpriteRenderer*> DecorationParts(
+    const eng::SceneObject& decoration) {
+    const eng::SceneObject* scalerX = decoration.findChild("DecorScalerX");
+    const eng::SceneObject* scalerY = scalerX != nullptr ? scalerX->findChild("DecorScalerY") : nullptr;
+    const eng::SceneObject* positioner = scalerY != nullptr ? scalerY->findChild("DecorPositioner") : nullptr;
+    if (positioner == nullptr) return {nullptr, nullptr};
+    const auto* renderer = positioner->getComponentInChildren<eng::SpriteRenderer>();
+    if (renderer == nullptr || !renderer->sprite) return {nullptr, nullptr};
+    return {positioner, renderer};
+}
+
+}  // namespace
+
+std::optional<int> MapManager::ExportDecorationAnchors() const {
+    eng::Storage& storage = eng::engine().storage();
+    const std::string path = storage.root().string() + "/" + DecorationDataFile;
+    if (!storage.exists(path)) {
+        CLog::LogError("Source decoration data file not found at path target location: " + path);
+        return std::nullopt;
+    }
+    std::optional<DecorationDataset> dataset;
+    if (std::optional<std::string> text = storage.readText(path))
+        dataset = eng::json::fromJsonField<DecorationDataset>(*text);
+    if (!dataset || dataset->_items.empty()) {
+        CLog::LogError("Failed to deserialize JSON data correctly.");
+        return std::nullopt;
+    }
+
+    std::unordered_map<std::string, DecorItem*> bySprite;
+    for (DecorItem& item : dataset->_items)
+        if (!item.spriteName.empty()) bySprite[item.spriteName] = &item;
+
+    const std::string& layerID = VerrinConstants::gameLayers().at("entities");
+    int measured = 0;
+    for (const auto& layer : sceneObject().children()) {
+        if (!IsEntityLayer(*layer)) continue;
+        for (const auto& decoration : layer->children()) {
+            if (!eng::startsWith(decoration->name(), "DecorationEntity")) continue;
+            const auto [positioner, renderer] = DecorationParts(*decoration);
+            if (renderer == nullptr) continue;
+            const std::string spriteName = eng::trim(WithoutClone(renderer->sprite->name()));
+            const auto found = bySprite.find(spriteName);
+            if (found == bySprite.end()) continue;
+            const eng::Vector3 at = positioner->transform().localPosition();
+            const eng::Rect bounds = renderer->sprite->bounds();
+            const float w = bounds.width, h = bounds.height;
+            if (w == 0.0f || h == 0.0f) continue;
+            DecorItem& item = *found->second;
+            const float anchorX = RoundAnchor((at.x + w / 2.0f) / w);
+            const float anchorY = RoundAnchor((h / 2.0f - at.y) / h);
+            if (anchorX != item.anchorX || anchorY != item.anchorY)
+                CLog::LogFormat("[Anchor Math] Sprite: {0} | Old Anchors: ({1}, {2}) -> "
+                                "Calculated New Anchors: ({3}, {4})",
+                                spriteName, item.anchorX, item.anchorY, anchorX, anchorY);
+            item.anchorX = anchorX;
+            item.anchorY = anchorY;
+            ++measured;
+        }
+    }
+
+    // One item a line, and a blank line before the list closes, so authors can diff the file.
+    eng::json::WriteOptions options;
+    options.pretty = false;
+    const std::string text =
+        ReplaceAll(ReplaceAll(eng::json::toJsonField(*dataset, options), "},{", "}\n,{"), "]}", "\n\n]}");
+    std::string error;
+    if (!storage.writeText(path, text, &error)) {
+        CLog::LogError("The decoration data file " + path + " could not be written: " + error);
+        return std::nullopt;
+    }
+    CLog::LogFormat("Calculated coordinates for {0} entities inside Layer {1}. Export Complete: {2}",
+                    measured, layerID, path);
+    return measured;
 }
 
 }  // namespace VerrinGamePlatform::Managers

@@ -15,6 +15,7 @@
 // ends with it (FormatException, std::out_of_range, InvalidOperationException); the items made so far
 // stay. The loading tasks are bound to this component's life. Processors and completion actions are
 // called as bound delegates, so a subscriber that goes is skipped. Main thread only.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Json/Members.h"
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
@@ -128,6 +130,67 @@ public:
     // are renumbered past the highest, with a log line. Nothing when a child of the root is not a layer
     // (logged).
     std::optional<Data::GameMapData> ExportMap() const;
+
+    // The decoration data file as the authoring export reads and writes it (field form, fields in this
+    // order).
+    class DecorItem {
+    public:
+        std::string id;
+        std::string title;
+        std::string sciName;
+        std::string desc;
+        std::string setName;
+        float anchorX = 0.0f;
+        float anchorY = 0.0f;
+        std::string effectName;
+        float effectX = 0.0f;
+        float effectY = 0.0f;
+        std::string spriteName;
+        bool active = false;
+        std::string fact;
+        std::int32_t value = 0;
+        std::string abilityID;
+        std::int32_t decorType = 0;
+
+        template <class = void>
+        static void describe(eng::json::Members<DecorItem>& m) {
+            m.member("id", &DecorItem::id)
+                .member("title", &DecorItem::title)
+                .member("sciName", &DecorItem::sciName)
+                .member("desc", &DecorItem::desc)
+                .member("setName", &DecorItem::setName)
+                .member("anchorX", &DecorItem::anchorX)
+                .member("anchorY", &DecorItem::anchorY)
+                .member("effectName", &DecorItem::effectName)
+                .member("effectX", &DecorItem::effectX)
+                .member("effectY", &DecorItem::effectY)
+                .member("spriteName", &DecorItem::spriteName)
+                .member("active", &DecorItem::active)
+                .member("fact", &DecorItem::fact)
+                .member("value", &DecorItem::value)
+                .member("abilityID", &DecorItem::abilityID)
+                .member("decorType", &DecorItem::decorType);
+        }
+    };
+    class DecorationDataset {
+    public:
+        bool DataValid = false;
+        std::vector<DecorItem> _items;
+
+        template <class = void>
+        static void describe(eng::json::Members<DecorationDataset>& m) {
+            m.member("DataValid", &DecorationDataset::DataValid).member("_items", &DecorationDataset::_items);
+        }
+    };
+    // The decoration data file, under the private data folder.
+    static constexpr const char* DecorationDataFile = "Nocterra/Data/DecorationData.json";
+
+    // Authoring: measures each decoration sprite's anchor from the decorations placed in the entities'
+    // layer ("DecorationEntity..." objects, their sprite under DecorScalerX/DecorScalerY/DecorPositioner)
+    // and writes the anchors into the decoration data file, one item a line. Decorations whose parts, sprite
+    // or item are missing are skipped. Gives how many were measured; nothing, logged, when the file is
+    // missing, does not read as a dataset with items, or cannot be written.
+    std::optional<int> ExportDecorationAnchors() const;
 
 protected:
     // The layer object of a name; the first layer of a name wins.

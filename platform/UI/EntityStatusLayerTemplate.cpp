@@ -20,10 +20,15 @@ std::string IdOf(const Entities::GameEntity& entity) { return entity.data.GUID.v
 void EntityStatusLayerTemplate::SetOwner(Entities::GameEntity* newOwner) {
     Entities::GameEntity* old = _owner.get();
     if (old == newOwner) return;
-    if (old != nullptr) MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnStatusPanelDisabled, IdOf(*old));
+    if (old != nullptr) {
+        old->OnStatusPanelSpotlight(false);
+        MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnStatusPanelDisabled, IdOf(*old));
+    }
     _owner = newOwner;
-    if (newOwner != nullptr)
+    if (newOwner != nullptr) {
+        newOwner->OnStatusPanelSpotlight(true);
         MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnStatusPanelEnabled, IdOf(*newOwner));
+    }
 }
 
 void EntityStatusLayerTemplate::UpdateButtonContainer() {

@@ -24,8 +24,9 @@ public:
     std::function<void()> OnBecomeDisabled;
 
     Entities::GameEntity* owner() const { return _owner.get(); }
-    // On a change of owner: OnStatusPanelDisabled with the old owner's id, then OnStatusPanelEnabled with
-    // the new one's (each for an owner that is there); nothing for the same owner.
+    // On a change of owner: the old owner loses the spotlight (OnStatusPanelSpotlight(false)) and
+    // OnStatusPanelDisabled goes out with its id, then the new one gains it (true) and OnStatusPanelEnabled
+    // goes out with its id (each for an owner that is there); nothing for the same owner.
     void SetOwner(Entities::GameEntity* newOwner);
     void UpdateButtonContainer();
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,12 +17,16 @@
 #include "Groundwell/Camera/TouchManager.h"
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AssetType.h"
+#include "engine/Files/Storage.h"
+#include "engine/Logging/Log.h"
 #include "engine/Maths/Quaternion.h"
 #include "engine/Physics2D/BoxShape2.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Signals/Delegate.h"
 #include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/SpriteDefinition.h"
+#include "engine/Sprites/Texture.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Text/FormatException.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -553,5 +559,129 @@ TEST_F(MapStartTest, TheDocumentIsWrittenBackAsReadAndAnAbsentColourStaysAbsent)
               std::string::npos)
         << "the keys in record order: " << written;
 }
+
+// Decorations placed in the entities' layer over a decoration data file in the private data folder.
+class DecorationAnchorTest : public MapManagerTest {
+protected:
+    DecorationAnchorTest() { entities.addComponent<VerrinGamePlatform::Managers::GameLayer>(); }
+
+    // A decoration as the entities' layer holds it; its parts down to `depth` (3: the positioner and its
+    // sprite, 16 × 16 world units with the pivot at the centre).
+    eng::SceneObject& decoration(const std::string& name, const std::string& spriteName, int depth,
+                                 eng::Vector3 at = {}) {
+        eng::SceneObject& placed = entities.createChild(name);
+        eng::SceneObject* part = &placed;
+        const char* parts[] = {"DecorScalerX", "DecorScalerY", "DecorPositioner"};
+        for (int i = 0; i < depth; ++i) part = &part->createChild(parts[i]);
+        if (depth == 3) {
+            part->transform().setLocalPosition(at);
+            eng::SpriteDefinition definition;
+            definition.name = spriteName;
+            definition.rect = {0, 0, 160, 160};
+            definition.pixelsPerUnit = 10.0f;
+            part->createChild("Art").addComponent<eng::SpriteRenderer>().sprite =
+                std::make_shared<eng::Sprite>(definition, std::make_shared<eng::Texture>("Tex", 160, 160));
+        }
+        return placed;
+    }
+    static std::string path() {
+        return eng::engine().storage().root().string() + "/" + MapManager::DecorationDataFile;
+    }
+    static void writeFile(const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(path()).parent_path());
+        ASSERT_TRUE(eng::engine().storage().writeText(path(), text));
+    }
+    static std::string readFile() { return eng::engine().storage().readText(path()).value_or("(none)"); }
+
+    eng::SceneObject& entities = map.root.createChild("7");
+};
+
+TEST_F(DecorationAnchorTest, AnchorsAreMeasuredFromThePlacedSpritesAndWrittenOneItemALine) {
+    // The second item of a sprite name is the one measured; an item without a sprite name is left alone.
+    writeFile(R"({"DataValid":true,"_items":[)"
+              R"({"id":"d1","spriteName":"Bench","anchorX":0.1,"anchorY":0.1},)"
+              R"({"id":"d2","spriteName":"Lamp","anchorX":0.25,"anchorY":0.75,"active":true,"value":40},)"
+              R"({"id":"d3","spriteName":"Bench","anchorX":0.5,"anchorY":0.5,"effectX":1.5},)"
+              R"({"id":"d4","spriteName":""}]})");
+    // (-3 + 8) / 16 = 0.3125 and (8 + 1) / 16 = 0.5625: both halves, rounded to the even digit.
+    decoration("DecorationEntity_01", "Bench(Clone) ", 3, {-3.0f, -1.0f, 0.0f});
+    decoration("DecorationEntity_02", "Lamp", 2);                             // its positioner is missing
+    decoration("PerchEntity_01", "Lamp", 3, {1.0f, 1.0f, 0.0f});              // not a decoration
+    map.root.createChild("Decorations7").createChild("DecorationEntity_03");  // not a layer
+
+    EXPECT_EQ(manager().ExportDecorationAnchors(), 1);
+
+    const std::string item =
+        R"("title":"","sciName":"","desc":"","setName":"",%s"effectName":"",%s"spriteName":"%s","active":%s,)"
+        R"("fact":"","value":%s,"abilityID":"","decorType":0})";
+    auto line = [&](const char* id, const char* anchors, const char* effects, const char* sprite,
+                    const char* active, const char* value) {
+        char out[512];
+        std::snprintf(out, sizeof out, item.c_str(), anchors, effects, sprite, active, value);
+        return std::string(R"({"id":")") + id + "\"," + out;
+    };
+    const std::string expected =
+        R"({"DataValid":true,"_items":[)" +
+        line("d1", R"("anchorX":0.1,"anchorY":0.1,)", R"("effectX":0.0,"effectY":0.0,)", "Bench", "false",
+             "0") +
+        "\n," +
+        line("d2", R"("anchorX":0.25,"anchorY":0.75,)", R"("effectX":0.0,"effectY":0.0,)", "Lamp", "true",
+             "40") +
+        "\n," +
+        line("d3", R"("anchorX":0.312,"anchorY":0.562,)", R"("effectX":1.5,"effectY":0.0,)", "Bench", "false",
+             "0") +
+        "\n," +
+        line("d4", R"("anchorX":0.0,"anchorY":0.0,)", R"("effectX":0.0,"effectY":0.0,)", "", "false", "0") +
+        "\n\n]}";
+    EXPECT_EQ(readFile(), expected);
+    EXPECT_TRUE(log.contains(
+        "[Anchor Math] Sprite: Bench | Old Anchors: (0.5, 0.5) -> Calculated New Anchors: (0.312, 0.562)"));
+    EXPECT_TRUE(
+        log.contains("Calculated coordinates for 1 entities inside Layer 7. Export Complete: " + path()));
+
+    // Measured again, nothing moves: no second anchor line, the same file.
+    EXPECT_EQ(manager().ExportDecorationAnchors(), 1);
+    EXPECT_EQ(readFile(), expected);
+    std::size_t anchorLines = 0;
+    for (const std::string& logged : log.lines(eng::LogType::Log))
+        anchorLines += logged.find("[Anchor Math]") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(anchorLines, 1u);
+}
+
+struct BrokenDecorationFile {
+    const char* name;
+    std::optional<std::string> text;
+    const char* error;
+};
+
+class DecorationAnchorFailureTest : public DecorationAnchorTest,
+                                    public testing::WithParamInterface<BrokenDecorationFile> {};
+
+TEST_P(DecorationAnchorFailureTest, EndsTheExportWithItsErrorAndLeavesTheFile) {
+    const BrokenDecorationFile& broken = GetParam();
+    if (broken.text) writeFile(*broken.text);
+    decoration("DecorationEntity_01", "Bench", 3, {1.0f, 1.0f, 0.0f});
+    EXPECT_EQ(manager().ExportDecorationAnchors(), std::nullopt);
+    const std::string expectedError =
+        std::string(broken.error) +
+        (broken.text ? "" : "Source decoration data file not found at path target location: " + path());
+    bool logged = false;
+    for (const std::string& line : log.lines(eng::LogType::Error))
+        logged |= line.find(expectedError) != std::string::npos;
+    EXPECT_TRUE(logged) << expectedError;
+    EXPECT_EQ(readFile(), broken.text.value_or("(none)"));
+    EXPECT_FALSE(log.contains("Export Complete"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DecorationAnchorFailureTest,
+    testing::Values(BrokenDecorationFile{"Missing", std::nullopt, ""},
+                    BrokenDecorationFile{"NotJson", std::string("{\"DataValid\":true,\"_items\":[{"),
+                                         "Failed to deserialize JSON data correctly."},
+                    BrokenDecorationFile{"WrongKind", std::string("[1,2]"),
+                                         "Failed to deserialize JSON data correctly."},
+                    BrokenDecorationFile{"NoItems", std::string("{\"DataValid\":true}"),
+                                         "Failed to deserialize JSON data correctly."}),
+    [](const testing::TestParamInfo<BrokenDecorationFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

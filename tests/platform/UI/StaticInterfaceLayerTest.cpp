@@ -8,13 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/Entities/GameEntity.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "tests/platform/UI/StaticInterfaceLayerFixture.h"
 
 namespace {
 
-class StaticInterfaceLayerTest : public test::StaticInterfaceLayerFixture {};
+class StaticInterfaceLayerTest : public test::StaticInterfaceLayerFixture {
+protected:
+    // Notes each panel message on the bus as "on <id>" or "off <id>".
+    static void HearPanelMessages(std::vector<std::string>& told) {
+        auto& bus = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
+        bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelEnabled,
+                   eng::Delegate<const std::string&>(
+                       [&told](const std::string& id) { told.push_back("on " + id); }));
+        bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelDisabled,
+                   eng::Delegate<const std::string&>(
+                       [&told](const std::string& id) { told.push_back("off " + id); }));
+    }
+};
 
 TEST_F(StaticInterfaceLayerTest, AStatusPanelReplacesTheBottomBarFrameByFrame) {
     ASSERT_TRUE(root->Started());
@@ -74,11 +87,7 @@ TEST_F(StaticInterfaceLayerTest, ANewOwnerQueuesTheShownPanelAgainAndTheSameOwne
     auto& first = Entity("g1");
     auto& second = Entity("g2");
     std::vector<std::string> told;
-    const eng::Delegate<const std::string&> on([&told](const std::string& id) { told.push_back("on " + id); });
-    const eng::Delegate<const std::string&> off([&told](const std::string& id) { told.push_back("off " + id); });
-    auto& bus = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
-    bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelEnabled, on);
-    bus.Listen(VerrinGamePlatform::Managers::MessageIDs::OnStatusPanelDisabled, off);
+    HearPanelMessages(told);
 
     root->SetQueuedLayer(panelObject, std::nullopt, &first);
     ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == panelObject && Settled(); }));
@@ -90,6 +99,51 @@ TEST_F(StaticInterfaceLayerTest, ANewOwnerQueuesTheShownPanelAgainAndTheSameOwne
     ASSERT_TRUE(FramesUntil([this] { return root->QueuedLayer() == nullptr && Settled(); }));
     EXPECT_EQ(root->CurrentLayer(), panelObject);
     EXPECT_EQ(panel->owner(), &second);
+}
+
+// An entity that notes each spotlight call in the same list the bus messages go to.
+class SpotlitEntity : public VerrinGamePlatform::Entities::GameEntity {
+public:
+    std::vector<std::string>* told = nullptr;
+    void OnStatusPanelSpotlight(bool hasSpotlight) override {
+        told->push_back(std::string(hasSpotlight ? "lit " : "unlit ") + data.GUID.value_or(""));
+    }
+};
+
+TEST_F(StaticInterfaceLayerTest, ThePanelSpotlightsTheEntityItStartsShowingAndUnlightsTheOneItStops) {
+    std::vector<std::string> told;
+    auto made = [&](const std::string& id) -> SpotlitEntity& {
+        auto& entity = engine.createObject("Entity" + id).addComponent<SpotlitEntity>();
+        entity.data.GUID = id;
+        entity.told = &told;
+        return entity;
+    };
+    SpotlitEntity& first = made("g1");
+    SpotlitEntity& second = made("g2");
+    HearPanelMessages(told);
+
+    root->SetQueuedLayer(panelObject, std::nullopt, &first);
+    ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == panelObject && Settled(); }));
+    root->SetQueuedLayer(panelObject, std::nullopt, &first);
+    EXPECT_EQ(told, (std::vector<std::string>{"lit g1", "on g1"})) << "the same owner is not lit again";
+    root->SetQueuedLayer(panelObject, std::nullopt, &second);
+    ASSERT_TRUE(FramesUntil([this] { return root->QueuedLayer() == nullptr && Settled(); }));
+    EXPECT_EQ(told, (std::vector<std::string>{"lit g1", "on g1", "unlit g1", "off g1", "lit g2", "on g2"}));
+
+    // The panel going out for the bottom bar stops showing its entity.
+    told.clear();
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([this] { return root->CurrentLayer() == bar && Settled(); }));
+    EXPECT_EQ(told, (std::vector<std::string>{"unlit g2", "off g2"}));
+    EXPECT_EQ(panel->owner(), nullptr);
+
+    // An owner that has gone is told nothing.
+    panel->SetOwner(&first);
+    first.sceneObject().destroy();
+    Frame();
+    told.clear();
+    panel->SetOwner(&second);
+    EXPECT_EQ(told, (std::vector<std::string>{"lit g2", "on g2"}));
 }
 
 TEST_F(StaticInterfaceLayerTest, TheSpendProtectionCatcherBlocksEveryChange) {
