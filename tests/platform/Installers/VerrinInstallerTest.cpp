@@ -265,9 +265,9 @@ TEST_F(VerrinInstallerTest, EachGameSceneContainerMakesItsSinglesAnewWhileThePro
     EXPECT_NE(references[0], references[1]);
 }
 
-// The room and collection managers come later: the registry is made without them and answers as an
-// empty garden.
-TEST_F(VerrinInstallerTest, TheGameScenesRegistryIsMadeWithoutTheLaterManagers) {
+// The registry reaches the rooms and the collection manager at first use; over an empty garden it
+// answers as one.
+TEST_F(VerrinInstallerTest, TheGameScenesRegistryAnswersAnEmptyGardenAsEmpty) {
     VerrinInstaller scene;
     eng::Container container(project);
     container.addInstaller(scene);
