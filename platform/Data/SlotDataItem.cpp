@@ -29,10 +29,22 @@ Entities::GameEntity* SlotDataItem::GetOccupier() const {
 
 void SlotDataItem::AddOccupier(Entities::GameEntity* entity) { _occupiers->emplace_back(entity); }
 
+namespace {
+
+auto FindOccupier(SlotDataItem::Occupiers& occupiers, const Entities::GameEntity* entity) {
+    return std::find_if(occupiers.begin(), occupiers.end(),
+                        [entity](const eng::Ref<Entities::GameEntity>& ref) { return ref.get() == entity; });
+}
+
+}  // namespace
+
 void SlotDataItem::RemoveOccupier(Entities::GameEntity* entity) {
-    auto found = std::find_if(_occupiers->begin(), _occupiers->end(),
-                              [entity](const eng::Ref<Entities::GameEntity>& ref) { return ref.get() == entity; });
+    auto found = FindOccupier(*_occupiers, entity);
     if (found != _occupiers->end()) _occupiers->erase(found);
+}
+
+bool SlotDataItem::HasOccupier(const Entities::GameEntity* entity) const {
+    return FindOccupier(*_occupiers, entity) != _occupiers->end();
 }
 
 bool SlotDataItem::operator==(const SlotDataItem& other) const {

@@ -32,6 +32,7 @@ public:
     void AddOccupier(Entities::GameEntity* entity);
     // Removes the first occurrence.
     void RemoveOccupier(Entities::GameEntity* entity);
+    bool HasOccupier(const Entities::GameEntity* entity) const;
 
     // The same slot: every field equal, the occupier list by identity.
     bool operator==(const SlotDataItem& other) const;

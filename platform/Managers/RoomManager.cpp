@@ -64,11 +64,6 @@ const Data::SlotDataItem& RandomOf(const RoomManager::SlotList& slots) {
     return slots[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(slots.size())))];
 }
 
-bool HasOccupier(const Data::SlotDataItem& slot, const Entities::GameEntity& entity) {
-    return std::any_of(slot._occupiers->begin(), slot._occupiers->end(),
-                       [&entity](const eng::Ref<Entities::GameEntity>& ref) { return ref.get() == &entity; });
-}
-
 const std::vector<std::pair<std::string, Data::SlotType>>& PerchKindLookup() {
     using Data::SlotType;
     static const std::vector<std::pair<std::string, SlotType>> kinds = {{"moth", SlotType::moth},
@@ -512,7 +507,7 @@ std::string RoomManager::PlaceEntityInSlot(Entities::GameEntity& entity, SlotTyp
         Log::LogFormat("Couldn't find slot:{0} for entityType:{1}", SlotTypeName(type), TypeOf(entity));
         return std::string();
     }
-    if (HasOccupier(*slot, entity)) return id;
+    if (slot->HasOccupier(&entity)) return id;
     slot->AddOccupier(&entity);
     OnOccupierAdded(*slot);
     entity.SetSlotInformation(type, id);
@@ -527,7 +522,7 @@ std::string RoomManager::TakeEntityOutOfSlot(Entities::GameEntity& entity, SlotT
                        TypeOf(entity));
         return std::string();
     }
-    if (HasOccupier(*slot, entity)) {
+    if (slot->HasOccupier(&entity)) {
         slot->RemoveOccupier(&entity);
         OnOccupierRemoved(*slot);
     }
