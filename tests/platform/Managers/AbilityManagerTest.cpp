@@ -237,5 +237,13 @@ TEST_F(AbilityManagerTest, ThePanelButtonSelectsATargetForOtherAndFiresSelfOnThe
     EXPECT_EQ(trace, (std::vector<std::string>{"fire:host", "used"}));
 }
 
+TEST_F(AbilityManagerTest, TheDebugButtonRebindsTheHostsAbilityToTheChosenOne) {
+    host->data.abilityID = "A_UNBOUND";
+    EXPECT_FALSE(registry_.GetAbilityShowButton("A_UNBOUND", *host));
+    registry_.DebugHighlightFunction(*host, "A_SELF");
+    EXPECT_EQ(trace, (std::vector<std::string>{"fire:host", "used"}));
+    EXPECT_TRUE(registry_.GetAbilityShowButton("A_UNBOUND", *host));
+}
+
 }  // namespace ability_test
 }  // namespace
