@@ -144,6 +144,10 @@ class IToastTemplate;
 }  // namespace VerrinGamePlatform::HUD
 
 namespace VerrinGamePlatform::Managers {
+struct AbilityActions;
+struct AbilityCheck;
+class AbilityManager;
+class BuffManager;
 class FrogFood;
 class GameLayer;
 class IEffectManager;

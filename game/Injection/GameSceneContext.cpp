@@ -9,6 +9,8 @@
 #include "game/Managers/WorldStandIn.h"
 #include "platform/Data/Reference.h"
 #include "platform/Installers/VerrinInstaller.h"
+#include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IMiniEventManager.h"
@@ -42,9 +44,10 @@ void GameSceneContext::Build(eng::Container& project,
 }
 
 void GameSceneContext::InstallBindings(eng::Container& container) {
-    container.bindInterfacesAndSelf<Managers::WorldStandIn, IExpansionManager, IStorageManager, IBuffManager,
-                                    ICreatureManager>();
+    container.bindInterfacesAndSelf<Managers::WorldStandIn, IExpansionManager, IStorageManager, ICreatureManager>();
     container.alias<ICollectionManager, CollectionManager>();
+    container.alias<IBuffManager, BuffManager>();
+    container.alias<IAbilityManager, AbilityManager>();
     // Once everything is bound: hands the collection manager the collaborators that also hold it.
     container.bind<CollectionManager::Wiring>().eager();
 }

@@ -31,6 +31,7 @@
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Enumerations/SheetItemCategories.h"
+#include "platform/Managers/BuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -50,7 +51,7 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
                        AnalyticsManager& analytics, ILocalisationProvider& localisation,
                        TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
                        VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
-                       TouchManager* touchManager, CameraManager* cameraManager) {
+                       TouchManager* touchManager, CameraManager* cameraManager, BuffManager* buffManager) {
     _masterCancellation = &masterCancellation;
     _persistence = &persistence;
     _accountProvider = &accountProvider;
@@ -68,6 +69,7 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
     _eventBus = &eventBus;
     _localSettings = &localSettings;
     _cameraManager = cameraManager;
+    _buffManager = buffManager;
 }
 
 void GameManager::InjectFrom(eng::Container& container) {
@@ -121,6 +123,8 @@ eng::Task<> GameManager::StartUp() {
     _playerInventory->SetSocialScoreRetreivalFunc(eng::bindFunc(this, &GameManager::SocialScore));
     _playerInventory->InitialiseHCBalanceWithServer();
     _playerInventory->InitialiseTimeCheated();
+    // The buffs read the save's bucket, so they start once it is assigned.
+    if (_buffManager != nullptr) _buffManager->ManualStart();
     Step("Player inventory wired to the save: HC " + std::to_string(_playerInventory->GetHC()) + ", SC " +
          std::to_string(_playerInventory->GetSC()));
 

@@ -69,6 +69,7 @@ class Reference;
 class VerrinLocalSettingsData;
 }  // namespace VerrinGamePlatform::Data
 namespace VerrinGamePlatform::Managers {
+class BuffManager;
 class ICollectionManager;
 class MiscManager;
 class PlayerInventory;
@@ -93,6 +94,7 @@ public:
     using EventBus = Quorrel::Groundwell::Core::Events::EventBus;
     using CameraManager = Quorrel::Groundwell::CameraManager;
     using VerrinLocalSettingsData = VerrinGamePlatform::Data::VerrinLocalSettingsData;
+    using BuffManager = VerrinGamePlatform::Managers::BuffManager;
 
     // The deferred save's wait after the sequence, in game seconds.
     static constexpr double DeferredSaveDelay = 5.0;
@@ -104,14 +106,14 @@ public:
                   GlissomGameData&, GlissomPublicData&, PlayerInventory&, Reference&, MiscManager&,
                   AnalyticsManager&, ILocalisationProvider&, TimeManager&, StaticInterfaceLayer&, EventBus&,
                   VerrinLocalSettingsData&, eng::Optional<ICollectionManager>, eng::Optional<TouchManager>,
-                  eng::Optional<CameraManager>>;
+                  eng::Optional<CameraManager>, eng::Optional<BuffManager>>;
     void Init(Gatewise::IMasterCancellation& masterCancellation, Gatewise::IPersistenceManager& persistence,
               GlissomAccountProvider& accountProvider, GlissomGameData& gameData,
               GlissomPublicData& publicData, PlayerInventory& playerInventory, Reference& reference,
               MiscManager& miscManager, AnalyticsManager& analytics, ILocalisationProvider& localisation,
               TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
               VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
-              TouchManager* touchManager, CameraManager* cameraManager);
+              TouchManager* touchManager, CameraManager* cameraManager, BuffManager* buffManager = nullptr);
 
     // Gives the manager its services from the container (its Init); throws when one is missing.
     void InjectFrom(eng::Container& container);
@@ -180,6 +182,7 @@ private:
     EventBus* _eventBus = nullptr;
     VerrinLocalSettingsData* _localSettings = nullptr;
     CameraManager* _cameraManager = nullptr;
+    BuffManager* _buffManager = nullptr;
 
     bool _started = false;
     bool _deferredSaveStarted = false;

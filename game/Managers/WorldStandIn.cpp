@@ -14,34 +14,6 @@ int WorldStandIn::GetExpansionCost(int) const {
 
 void WorldStandIn::UpdateStorageResources(int, int, int) {}
 
-float WorldStandIn::GetMultiplierEggLayPrice() const {
-    return 1.0f;
-}
-
-float WorldStandIn::GetMultiplierFuseCost() const {
-    return 1.0f;
-}
-
-float WorldStandIn::GetMultiplierSCHarvest() const {
-    return 1.0f;
-}
-
-float WorldStandIn::GetMultiplierTimeEgg() const {
-    return 1.0f;
-}
-
-float WorldStandIn::GetMultiplierPollenTime() const {
-    return 1.0f;
-}
-
-float WorldStandIn::GetMultiplierSummonFlowerCost() const {
-    return 1.0f;
-}
-
-void WorldStandIn::ApplyBuff(const std::string& buffID, int lastMinutes) {
-    Dropped("buff " + buffID + " for " + std::to_string(lastMinutes) + " minutes");
-}
-
 void WorldStandIn::AddCreatures(const std::string& creatureID, int quantity, std::int64_t) {
     Dropped(std::to_string(quantity) + " creature(s) " + creatureID);
 }

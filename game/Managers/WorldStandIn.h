@@ -1,15 +1,14 @@
 #pragma once
-// What the player inventory asks of the world (expansions, storage totals, buffs and creatures) for as
-// long as the garden itself is not built: a garden with nothing in it. No expansion is for sale, no buff
-// is active, and a buff or creature granted cannot be placed; each such grant is logged as dropped, so a
-// reward that needs the garden is visible rather than silently lost.
+// What the player inventory asks of the world (expansions, storage totals and creatures) for as long as
+// the garden itself is not built: a garden with nothing in it. No expansion is for sale, and a creature
+// granted cannot be placed; each such grant is logged as dropped, so a reward that needs the garden is
+// visible rather than silently lost.
 //
-// One per game scene, bound by the headless game's scene installer for all four interfaces. Main
+// One per game scene, bound by the headless game's scene installer for all three interfaces. Main
 // thread only.
 #include <cstdint>
 #include <string>
 
-#include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IExpansionManager.h"
 #include "platform/Managers/IStorageManager.h"
@@ -18,7 +17,6 @@ namespace Glissom::Managers {
 
 class WorldStandIn : public VerrinGamePlatform::Managers::IExpansionManager,
                      public VerrinGamePlatform::Managers::IStorageManager,
-                     public VerrinGamePlatform::Managers::IBuffManager,
                      public VerrinGamePlatform::Managers::ICreatureManager {
 public:
     // The cost the expansion manager answers past the end of its list.
@@ -28,14 +26,6 @@ public:
     int GetExpansionCost(int index) const override;
 
     void UpdateStorageResources(int twigAmount, int leafAmount, int sapAmount) override;
-
-    float GetMultiplierEggLayPrice() const override;
-    float GetMultiplierFuseCost() const override;
-    float GetMultiplierSCHarvest() const override;
-    float GetMultiplierTimeEgg() const override;
-    float GetMultiplierPollenTime() const override;
-    float GetMultiplierSummonFlowerCost() const override;
-    void ApplyBuff(const std::string& buffID, int lastMinutes) override;
 
     void AddCreatures(const std::string& creatureID, int quantity, std::int64_t daysToAdd) override;
     void AddCreature(const std::string& creatureID, std::int64_t daysToAdd) override;

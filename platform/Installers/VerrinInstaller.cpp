@@ -17,6 +17,8 @@
 #include "engine/Injection/InjectionException.h"
 #include "engine/Logging/Log.h"
 #include "platform-server/IPlatformServer.h"
+#include "platform-server/PlatformSettingsManager.h"
+#include "build-settings/BuildConfiguration.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/BuffItem.h"
@@ -50,6 +52,8 @@
 #include "platform/Data/ZodiacPhaseItem.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "platform/Installers/TemplateFactory.h"
+#include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IAbilityManager.h"
@@ -96,6 +100,13 @@ Quorrel::Groundwell::Data::IDatabaseTable<T>* Table(Container& c) {
     return c.tryResolve<Quorrel::Groundwell::Data::IDatabaseTable<T>>();
 }
 
+// Looked up at first use: the buff and ability managers take the database themselves.
+template <class T>
+eng::LazyRef<T> Later(Container& c) {
+    Container* owner = &c;
+    return eng::LazyRef<T>([owner] { return owner->tryResolve<T>(); });
+}
+
 // The database takes every table and service it finds; a missing one stays null.
 void BindReference(Self&, Container& container) {
     container.bind<Data::Reference>().fromFactory([](Container& c) {
@@ -112,9 +123,9 @@ void BindReference(Self&, Container& container) {
             Table<NectarFlowerItem>(c), Table<SummoningPoolItem>(c), Table<MissionExtraData>(c),
             Table<LunarPhaseItem>(c), Table<ZodiacPhaseItem>(c), Table<SocialPointRewardItem>(c),
             c.tryResolve<Configuration::VGPGameConfiguration>(), c.tryResolve<Managers::MiscManager>(),
-            c.tryResolve<Managers::IBuffManager>(), c.tryResolve<Managers::IEventManager>(),
+            Later<Managers::IBuffManager>(c), c.tryResolve<Managers::IEventManager>(),
             c.tryResolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>(),
-            c.tryResolve<Managers::IAbilityManager>(), c.tryResolve<Managers::ICollectionManager>(),
+            Later<Managers::IAbilityManager>(c), c.tryResolve<Managers::ICollectionManager>(),
             c.tryResolve<Quorrel::Groundwell::Managers::TimeManager>(),
             c.tryResolve<Managers::IMiniEventManager>(), c.tryResolve<Managers::IDecorationManager>());
         return reference;
@@ -211,9 +222,9 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          }},
         {17, "PlayerInventory", [](Self&, Container& c) { c.bind<Managers::PlayerInventory>(); }},
         {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},
-        {19, "AbilityManager", nullptr},
+        {19, "AbilityManager", [](Self&, Container& c) { c.bind<Managers::AbilityManager>(); }},
         {20, "EffectManager", nullptr},
-        {21, "BuffManager", nullptr},
+        {21, "BuffManager", [](Self&, Container& c) { c.bind<Managers::BuffManager>(); }},
         {22, "DialogManager", nullptr},
         {23, "StorageManager", nullptr},
         {24, "AssetLoader", [](Self&, Container& c) { c.bind<Sprites::AssetLoader>(); }},

@@ -25,6 +25,9 @@
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Injection/GameSceneContext.h"
+#include "Groundwell/Core/TimeManager.h"
+#include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "game/Injection/HeadlessGame.h"
@@ -262,4 +265,22 @@ TEST_F(GameManagerTest, TheGameScenesCollectionQuestionsGoToTheWiredCollectionMa
     EXPECT_EQ(collection.GetHighestLevelOwnedSpeciesByID("001"), -1);
     EXPECT_NO_THROW(Scene().resolve<SummonManager>());
     EXPECT_NO_THROW(Scene().resolve<SummoningPool::Factory>());
+}
+
+// The platform's buff and ability managers answer in the game scene; the buffs start with the save's
+// bucket, so a granted buff item is stored and scales its quantity rather than being dropped.
+TEST_F(GameManagerTest, AGrantedBuffIsStoredAndScalesItsQuantityInTheGameScene) {
+    using namespace VerrinGamePlatform::Managers;
+    auto& buffs = Scene().resolve<BuffManager>();
+    EXPECT_EQ(&Scene().resolve<IBuffManager>(), static_cast<IBuffManager*>(&buffs));
+    EXPECT_EQ(&Scene().resolve<IAbilityManager>(),
+              static_cast<IAbilityManager*>(&Scene().resolve<AbilityManager>()));
+    EXPECT_FLOAT_EQ(buffs.GetMultiplierTimeEgg(), 1.0f);
+    Inventory().GiveItems("B_FAST_EGGS", 30, "test");
+    const auto& ends = Save().buffBucket.buffs;
+    ASSERT_EQ(ends.count("B_FAST_EGGS"), 1u);
+    EXPECT_GT(ends.at("B_FAST_EGGS"), Scene().resolve<Quorrel::Groundwell::Managers::TimeManager>().GetCurrentTimestamp());
+    EXPECT_TRUE(buffs.IsActive("B_FAST_EGGS"));
+    EXPECT_FLOAT_EQ(buffs.GetMultiplierTimeEgg(), 0.5f);
+    EXPECT_FALSE(log.contains("dropped the grant of buff"));
 }

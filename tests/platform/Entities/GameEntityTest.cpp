@@ -14,7 +14,7 @@
 #include "engine/Scene/RoutineRunner.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Tutorials/GuidanceTargetInScene.h"
-#include "tests/platform/Entities/GameEntityFixture.h"
+#include "tests/support/GameEntityFixture.h"
 
 namespace {
 

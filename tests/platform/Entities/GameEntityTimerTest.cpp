@@ -10,7 +10,7 @@
 #include "engine/Scene/RoutineRunner.h"
 #include "platform/Data/HurryTierItem.h"
 #include "platform/Managers/MessagePost.h"
-#include "tests/platform/Entities/GameEntityFixture.h"
+#include "tests/support/GameEntityFixture.h"
 
 namespace {
 

@@ -163,7 +163,8 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
-                                  "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AssetLoader",
+                                  "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
+                                  "BuffManager", "AssetLoader",
                                   "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
                                   "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
                                   "MapManager", "OrientationHandler", "StaticInterfaceLayer", "MapItem", "GameLayer",

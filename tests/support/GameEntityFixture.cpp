@@ -1,4 +1,4 @@
-#include "tests/platform/Entities/GameEntityFixture.h"
+#include "tests/support/GameEntityFixture.h"
 
 #include "engine/Runtime/Engine.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // An entity base on its own scene object, injected with the player inventory fixture's real inventory,
 // clock and analytics, the real registry, map and shared runner, and recording doubles of the widgets,
-// rooms and rule holders it calls. The clock starts at a fixed stamp and follows the frames.
+// rooms and rule holders it calls. The clock starts at a fixed stamp and follows the frames. A platform
+// fixture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
