@@ -275,14 +275,19 @@ TEST_F(PlayerInventoryRewardsTest, EachCategoryIsGrantedToItsStore) {
             EXPECT_EQ(save.ToJson(), before);
         }
     }
-    // Every category has its row, and the one without an item string is one the grammar never gives.
+    // Every category, and every one the grammar gives, has its row; the row without an item string is of
+    // a category the grammar never gives.
     for (int value = 0; value <= static_cast<int>(SheetItemCategories::Unknown); ++value)
         EXPECT_EQ(rowed.count(static_cast<SheetItemCategories>(value)), 1u)
             << "no row for category " << value;
     const auto& grammar = reference.Grammar();
-    for (const auto& [category, word] : grammar.Words())
-        EXPECT_NE(category, SheetItemCategories::SetEgg) << word;
-    for (const auto& pattern : grammar.Patterns()) EXPECT_NE(pattern.category, SheetItemCategories::SetEgg);
+    std::vector<SheetItemCategories> given;
+    for (const auto& word : grammar.Words()) given.push_back(word.first);
+    for (const auto& pattern : grammar.Patterns()) given.push_back(pattern.category);
+    for (const SheetItemCategories category : given) {
+        EXPECT_EQ(rowed.count(category), 1u) << "no row for category " << static_cast<int>(category);
+        EXPECT_NE(category, SheetItemCategories::SetEgg);
+    }
 }
 
 // With saving on, as in the game.
