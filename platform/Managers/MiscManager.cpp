@@ -1,15 +1,18 @@
 #include "platform/Managers/MiscManager.h"
 
+#include <cstddef>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/Value.h"
 #include "engine/Text/NumberParsing.h"
 #include "engine/Text/Strings.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/ServerConstants.h"
-#include "platform/Managers/MiscOverlay.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -25,6 +28,22 @@ constexpr eng::NumberStyles kMiscFloatStyles =
 
 std::optional<float> readFloat(std::string_view text) {
     return eng::tryParseFloat(text, kMiscFloatStyles);
+}
+
+// The overlay file as first read: each item kept whole, so that an item with a damaged member can be
+// dropped as one rather than replace its key's table value with a half-read item.
+struct OverlayDocument {
+    bool DataValid = false;
+    std::vector<eng::json::Value> _items;
+
+    template <class = void>
+    static void describe(eng::json::Members<OverlayDocument>& m) {
+        m.member("DataValid", &OverlayDocument::DataValid).member("_items", &OverlayDocument::_items);
+    }
+};
+
+void recordDeserialisationError(const std::string& message) {
+    Stagehold::ServerConstants::deserialisationErrors()[message] = true;
 }
 
 }  // namespace
@@ -105,18 +124,32 @@ std::vector<Data::MiscItem> MiscManager::LoadOverlay() const {
 }
 
 std::vector<Data::MiscItem> MiscManager::ReadOverlay(std::string_view text) {
-    MiscOverlay overlay;
+    OverlayDocument overlay;
     eng::json::ReadOptions options;
     options.onError = [](const eng::json::ReadError& error) {
-        Stagehold::ServerConstants::deserialisationErrors()[error.message] = true;
+        recordDeserialisationError(error.message);
         return true;
     };
     eng::json::ReadResult result = eng::json::fromJsonOverwrite(text, overlay, options);
     if (!result.ok()) {
-        Stagehold::ServerConstants::deserialisationErrors()[result.message()] = true;
+        recordDeserialisationError(result.message());
         CLog::LogError("[MiscManager] The misc overlay does not read: " + result.message());
     }
-    return std::move(overlay._items);
+    std::vector<Data::MiscItem> items;
+    items.reserve(overlay._items.size());
+    for (std::size_t index = 0; index < overlay._items.size(); ++index) {
+        Data::MiscItem item;
+        const eng::json::ReadResult read = eng::json::fromValue(overlay._items[index], item);
+        if (!read.ok()) {
+            // The table's value of the key stays; the other items still apply.
+            recordDeserialisationError(read.message());
+            CLog::LogError("[MiscManager] Skipped damaged item " + std::to_string(index) +
+                           " of the misc overlay: " + read.message());
+            continue;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 void MiscManager::ApplyValues(const std::vector<std::shared_ptr<Data::MiscItem>>& records,

@@ -71,8 +71,10 @@ public:
 
     bool InitializedOnline() const { return _initializedOnline; }
 
-    // The overlay's items, read from outside input: a damaged item is skipped and its reading error
-    // recorded in the server client's deserialisation errors; text that does not read gives none.
+    // The overlay's items, read from outside input: an item with any member that does not read (a value
+    // that is an object or a list, say) is skipped whole, logged and its reading error recorded in the
+    // server client's deserialisation errors, so its key keeps the table's value; text that does not
+    // read gives none.
     static std::vector<Data::MiscItem> ReadOverlay(std::string_view text);
     // Takes the records (later ones replacing earlier ones of the same key), lays the items over them and
     // parses every key into the typed maps. Each key, and each item of a list, is parsed on its own: one

@@ -1,6 +1,7 @@
 #pragma once
 // The downloaded misc overlay "Misc.json": items whose values replace the misc table's values of the
-// same key. Read in the general JSON form.
+// same key, in the general JSON form. MiscManager::ReadOverlay reads each item on its own, so that a
+// damaged one is dropped whole.
 #include <vector>
 
 #include "engine/Json/Binder.h"

@@ -602,6 +602,11 @@ std::int32_t groupNumber(const std::vector<std::string>& groups, std::size_t ind
     return saturate32(negative ? -value : value);
 }
 
+// The text before the first "_" (all of it when there is none): the item a counted string names.
+std::string beforeFirstUnderscore(const std::string& itemName) {
+    return itemName.substr(0, itemName.find('_'));
+}
+
 std::vector<std::string> splitAt(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -647,6 +652,51 @@ void PlayerInventory::GiveItems(const std::string& itemName, std::int32_t itemQu
         case SheetItemCategories::BeeFly:
             _creatureManager->AddCreatures(itemName, itemQuantity, -1);
             return;
+        case SheetItemCategories::Fly_Num:
+            ModifyFlyInWorldOrInCage(SpawnsListType::InCage, beforeFirstUnderscore(itemName),
+                                     groupNumber(groups, 1));
+            return;
+        case SheetItemCategories::Fly:
+            ModifyFlyInWorldOrInCage(SpawnsListType::InCage, itemName, itemQuantity);
+            return;
+        case SheetItemCategories::Decoration:
+        case SheetItemCategories::DecorationNewFormat:
+            // One piece whatever the quantity: a decoration item is a single piece.
+            AddToDecorInventory(itemName);
+            return;
+        case SheetItemCategories::AttractBasicFlower:
+        case SheetItemCategories::AttractEggFlower:
+        case SheetItemCategories::AttractSetEggFlower: {
+            // Both spellings of a flower id ("size_2|020", "size_2_020") share one count.
+            std::string flowerID = itemName;
+            std::replace(flowerID.begin(), flowerID.end(), '|', '_');
+            ModifyFlowerInventory(flowerID, itemQuantity);
+            return;
+        }
+        case SheetItemCategories::SeedPack_Num:
+            MiniEventModifySeedPack(beforeFirstUnderscore(itemName), groupNumber(groups, 0));
+            return;
+        case SheetItemCategories::SeedPack:
+            MiniEventModifySeedPack(itemName, itemQuantity);
+            return;
+        case SheetItemCategories::Fertiliser_Num:
+            MiniEventModifyFertiliser(groupNumber(groups, 0));
+            return;
+        case SheetItemCategories::Fertiliser:
+            MiniEventModifyFertiliser(itemQuantity);
+            return;
+        case SheetItemCategories::WispNets:
+            MiniEventModifyWispNets(itemQuantity);
+            return;
+        case SheetItemCategories::WispNets_Num:
+            MiniEventModifyWispNets(groupNumber(groups, 0));
+            return;
+        case SheetItemCategories::WispHurryItem:
+            MiniEventModifyWispHurryItems(itemQuantity);
+            return;
+        case SheetItemCategories::WispHurryItem_Num:
+            MiniEventModifyWispHurryItems(groupNumber(groups, 0));
+            return;
         case SheetItemCategories::PiggyBank: {
             const std::int32_t amount = _userBucketData->beetleBankSavings;
             _userBucketData->beetleBankSavings = 0;
@@ -674,7 +724,21 @@ void PlayerInventory::GiveItems(const std::string& itemName, std::int32_t itemQu
         case SheetItemCategories::Adult:
             TriggerOnGetAdultMultiple(itemName, itemQuantity);
             return;
-        default:
+        // Granted by the managers that own them, or by nothing: listed, so a new category is a
+        // compiler warning here rather than a silent drop.
+        case SheetItemCategories::AC_Num:
+        case SheetItemCategories::Ability:
+        case SheetItemCategories::WeekendBonus:
+        case SheetItemCategories::GlowBug_Num:
+        case SheetItemCategories::Seed:
+        case SheetItemCategories::Egg_Rarity:
+        case SheetItemCategories::SetEgg:
+        case SheetItemCategories::Score:
+        case SheetItemCategories::FrogRays:
+        case SheetItemCategories::Question:
+        case SheetItemCategories::WispBurst:
+        case SheetItemCategories::WispBurst_Num:
+        case SheetItemCategories::Unknown:
             break;
     }
     eng::logInfo("ShopPurchaseManager UnTackled shop item, id:" + itemName +
@@ -705,6 +769,15 @@ void PlayerInventory::TriggerOnGetAdultMultiple(const std::string& adultName, st
     const std::int32_t level = groupNumber({parts[2]}, 0);
     for (std::int32_t i = 0; i < quantity; ++i) {
         if (!OnGetAdultEntity.empty()) OnGetAdultEntity.invoke(parts[1], level);
+    }
+}
+
+void PlayerInventory::ModifyFlyInWorldOrInCage(SpawnsListType spawnsListType, const std::string& flyID,
+                                               std::int32_t amount) {
+    // Frog food is known by its custom item's name; its count is kept under that item's key.
+    for (const std::string& key : Constants::VerrinConstants::FrogFoodIdentifiers()) {
+        const Data::CustomItemValue* value = _miscManager->GetCustomItemValue(key);
+        if (value && value->name == flyID) ModifyFlowersInWorldOrInCage(spawnsListType, value->key, amount);
     }
 }
 

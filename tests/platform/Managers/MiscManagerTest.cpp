@@ -148,6 +148,33 @@ TEST_F(MiscManagerTest, AMalformedOverlayListSpoilsOnlyItsOwnItems) {
     EXPECT_FALSE(Stagehold::ServerConstants::deserialisationErrors().empty());
 }
 
+TEST_F(MiscManagerTest, ADamagedOverlayItemIsSkippedAndItsKeyKeepsTheTableValue) {
+    // Such an item used to replace its key's table value with nothing: the table's 7 read 0.
+    const char* damaged[] = {
+        R"({"id": 1, "key": "maxStore", "value": {"amount": "9"}})",
+        R"({"id": 1, "key": "maxStore", "value": ["9"]})",
+        R"({"id": 1, "key": "maxStore", "value": 9})",
+        R"({"id": "one", "key": "maxStore", "value": "9"})",
+    };
+    add("maxStore", "7");
+    add("shopVersion", "3");
+    for (const char* item : damaged) {
+        SCOPED_TRACE(item);
+        log.clear();
+        Stagehold::ServerConstants::deserialisationErrors().clear();
+        overlay(std::string(R"({"DataValid": true, "_items": [)") + item +
+                R"(, {"id": 2, "key": "shopVersion", "value": "4"}]})");
+        MiscManager fresh;
+        fresh.Init(table, dictionaries, server, downloads);
+        fresh.ManualStartOffline();
+        EXPECT_EQ(fresh.GetMiscValue<int>("maxStore"), 7);
+        EXPECT_EQ(fresh.GetMiscValue<int>("shopVersion"), 4);
+        EXPECT_TRUE(log.contains("[MiscManager] Skipped damaged item 0 of the misc overlay: "));
+        EXPECT_FALSE(log.contains("Null value for Misc key:maxStore"));
+        EXPECT_EQ(Stagehold::ServerConstants::deserialisationErrors().size(), 1u);
+    }
+}
+
 TEST_F(MiscManagerTest, AnOverlayThatDoesNotReadLeavesTheTableValues) {
     add("maxStore", "10");
     overlay(R"({"DataValid": true, "_items": [{"id": 1, "key": "maxStore", "value": "11"})");
