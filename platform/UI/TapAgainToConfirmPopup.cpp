@@ -30,8 +30,9 @@ eng::Task<> TapAgainToConfirmPopup::PlayMoveUpAnimation(eng::CancelToken token) 
 }
 
 eng::Task<> TapAgainToConfirmPopup::Play(eng::CancelToken token) {
-    if (_tapAgainSequence.valid()) _tapAgainSequence.kill();
+    // Counted first: the wait of a sequence killed here must not close the popup.
     const int run = ++_run;
+    if (_tapAgainSequence.valid()) _tapAgainSequence.kill();
     eng::SceneObject& object = sceneObject();
     object.setActive(true);
     const eng::Ref<eng::SceneObject> self(object);
@@ -45,6 +46,8 @@ eng::Task<> TapAgainToConfirmPopup::Play(eng::CancelToken token) {
     sequence.insert(_movingUpDelay,
                     eng::Tween::localMoveY(self, y0 + _yStartingOffset + _yEnd, _duration).setEase(_moveEase));
     if (_canvasGroup) sequence.insert(_fadeDelay, eng::Tween::fade(_canvasGroup, 0.0f, _duration));
+    // The confirmation window lasts to the end of the fade, with or without a group to fade.
+    sequence.insertCallback(_fadeDelay + _duration, [] {});
     _tapAgainSequence = sequence;
     try {
         co_await eng::withCancel(sequence.completion(), token);
