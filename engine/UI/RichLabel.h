@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Text/FlagEnum.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/TextLayout.h"
 
@@ -30,12 +31,8 @@ enum class FontStyles : int {
     Subscript = 256,
     Highlight = 512,
 };
-constexpr FontStyles operator|(FontStyles a, FontStyles b) {
-    return static_cast<FontStyles>(static_cast<int>(a) | static_cast<int>(b));
-}
-constexpr bool hasStyle(FontStyles styles, FontStyles flag) {
-    return (static_cast<int>(styles) & static_cast<int>(flag)) != 0;
-}
+template <>
+struct IsFlagEnum<FontStyles> : std::true_type {};
 
 class RichLabel : public Graphic {
 public:
