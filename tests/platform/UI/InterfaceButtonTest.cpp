@@ -19,6 +19,7 @@
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/UI/IconTextSpacer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/StubPlatformServer.h"
 
@@ -446,6 +447,28 @@ TEST_F(InterfaceButtonTest, TapAgainSpendsOnTheSecondTapWhileThePopupShowsAndSta
         button.Button()->invoke();
         EXPECT_EQ(spends, before + 1) << c.why;
     }
+}
+
+TEST_F(InterfaceButtonTest, ANewPriceLaysTheCostIconAndTextOutAgain) {
+    InterfaceButton& button = MakeButton();
+    eng::SceneObject& cost = button.costLabel.get()->sceneObject();
+    cost.addComponent<eng::UiRect>().setSizeDelta({0, 30});
+    eng::FontMetrics digits;
+    digits.pointSize = 36;
+    digits.advance = 20;
+    button.costLabel.get()->setFont(std::make_shared<eng::FontAsset>("Digits", digits));
+    eng::SceneObject& container = button.sceneObject().createChild("CostContainer");
+    container.addComponent<eng::UiRect>().setSizeDelta({300, 40});
+    auto& spacer = container.addComponent<VerrinGamePlatform::UI::IconTextSpacer>();
+    spacer._text = *button.costLabel.get();
+    button._costIconSpacer = spacer;
+    button.SetCostLabel(120);
+    EXPECT_FLOAT_EQ(cost.getComponent<eng::UiRect>()->sizeDelta().x, 300) << "no icon: the whole width";
+    eng::SceneObject& iconObject = container.createChild("Icon");
+    iconObject.addComponent<eng::UiRect>().setSizeDelta({40, 40});
+    spacer._icon = iconObject.addComponent<eng::Image>();
+    button.SetCostLabel(1500);
+    EXPECT_FLOAT_EQ(cost.getComponent<eng::UiRect>()->sizeDelta().x, 4 * 20) << "beside the icon, as wide as its digits";
 }
 
 }  // namespace
