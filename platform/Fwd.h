@@ -186,17 +186,25 @@ enum class SoftGuidanceKeys : std::int32_t;
 namespace VerrinGamePlatform::UI {
 class BasicDialogView;
 class BasicView;
+class BottomButtonsLayerTemplate;
 class EntityStatusLayerTemplate;
 class IDialogManager;
+class IconTextSpacer;
 class InterfaceButton;
+struct InterfaceButtonConfig;
 class MenuSceneController;
 class PurchaseThankYouView;
+class ShelfSceneLauncher;
 class SlideDownPanelTemplate;
+class SoftGuidanceArrowTemplate;
 class StaticInterfaceContainer;
 class StaticInterfaceLayer;
+class TapAgainToConfirmPopup;
 class ToolTip;
+class TopLeftButtonsLayerTemplate;
 class UIAnimator;
 class UIViewVGP;
+enum class ShelfPage : std::int32_t;
 enum class SlideDownType : std::int32_t;
 }  // namespace VerrinGamePlatform::UI
 

@@ -49,14 +49,14 @@ void TouchManager::wakeUp() {
     _initialised = true;
     _isMobile = !eng::input().isDesktop();
     _mainCamera = eng::Ref<eng::Camera>(eng::Camera::main());
-    collectGraphicRaycasters();
+    FindGraphicRaycasters();
 }
 
 void TouchManager::onDestroy() {
     DestroyTouches();
 }
 
-void TouchManager::collectGraphicRaycasters() {
+void TouchManager::FindGraphicRaycasters() {
     graphicRaycasters.clear();
     for (eng::GraphicRaycaster* caster : eng::GraphicRaycaster::findAll()) {
         const eng::Scene* scene = caster->sceneObject().scene();
@@ -187,7 +187,7 @@ void TouchManager::DestroyTouches() {
 void TouchManager::CheckToRefreshGraphicsRayCasters() {
     if (!_gameWasReloaded) return;
     _gameWasReloaded = false;
-    collectGraphicRaycasters();
+    FindGraphicRaycasters();
 }
 
 void TouchManager::ForceReleaseDragging() {

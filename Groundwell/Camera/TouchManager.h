@@ -78,6 +78,9 @@ public:
     bool TouchesEnabled() const { return _touchesEnabled; }
     void DestroyTouches();
     void CheckToRefreshGraphicsRayCasters();
+    // Rebuilds the list of interface ray casters from the interface loaded now (the splash scene's
+    // excepted); asked for after interface scenes are shown, loaded or unloaded.
+    void FindGraphicRaycasters();
     void ForceReleaseDragging();
     bool HasMainCamera();
     bool TouchAvailable(int index);
@@ -134,7 +137,6 @@ private:
     using DoubleTable = std::unordered_map<int, Entry<DoubleTouchAction>>;
 
     void wakeUp();
-    void collectGraphicRaycasters();
     void put(Table& table, eng::SceneObject& obj, TouchAction action, int priority);
     void put(DoubleTable& table, eng::SceneObject& obj, DoubleTouchAction action, int priority);
     // The entry's handler, when there is one whose object is still there and not being destroyed.

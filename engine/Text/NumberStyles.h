@@ -1,5 +1,7 @@
 #pragma once
 // Which elements a number text may carry when parsed. The values are the runtime's.
+#include "engine/Text/FlagEnum.h"
+
 namespace eng {
 
 enum class NumberStyles : unsigned {
@@ -22,14 +24,7 @@ enum class NumberStyles : unsigned {
     Any = 511,
 };
 
-constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) {
-    return static_cast<NumberStyles>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
-}
-constexpr NumberStyles operator&(NumberStyles a, NumberStyles b) {
-    return static_cast<NumberStyles>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
-}
-constexpr bool hasStyle(NumberStyles styles, NumberStyles flag) {
-    return (styles & flag) == flag;
-}
+template <>
+struct IsFlagEnum<NumberStyles> : std::true_type {};
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/CameraManager.h"
+#include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Objects/Ref.h"
+#include "engine/UI/RichLabel.h"
 #include "platform/UI/StaticInterfaceContainer.h"
 
 namespace VerrinGamePlatform::Entities {
@@ -20,6 +21,8 @@ class EntityStatusLayerTemplate : public StaticInterfaceContainer {
 public:
     std::vector<eng::Ref<InterfaceButton>> interfaceButtons;
     eng::Ref<eng::SceneObject> buttonContainer;
+    // The labels whose own colours the interface root's discount style restores.
+    eng::Ref<eng::RichLabel> currencyLabel, missionTimeLabel;
     // Run when the panel's object is disabled.
     std::function<void()> OnBecomeDisabled;
 

@@ -13,6 +13,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Time/TimeSpan.h"
 #include "engine/Tween/Tween.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "extensions/Extensions/StringExtensions.h"
 #include "extensions/Extensions/TimeSpanExtension.h"
 #include "platform-server/IPlatformServer.h"
@@ -20,6 +21,7 @@
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/IconTextSpacer.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -39,6 +41,26 @@ void SetObjectActive(const eng::Ref<eng::SceneObject>& object, bool active) {
     if (eng::SceneObject* shown = object.get()) shown->setActive(active);
 }
 
+void SetSprite(const eng::Ref<eng::Image>& image, const std::shared_ptr<eng::Sprite>& sprite) {
+    if (eng::Image* shown = image.get()) shown->sprite = sprite;
+}
+
+void SetLabelSizes(eng::RichLabel& label, float min, float max, eng::FontStyles style) {
+    label.fontSizeMin = min;
+    label.fontSizeMax = max;
+    label.fontStyle = style;
+}
+
+// One label role of the style: its font and the font's material, then its sizes and style.
+void StyleLabel(const eng::Ref<eng::RichLabel>& label, const std::shared_ptr<eng::FontAsset>& font,
+                const std::string& material, float min, float max, eng::FontStyles style) {
+    eng::RichLabel* shown = label.get();
+    if (shown == nullptr) return;
+    shown->font = font;
+    shown->sharedMaterial = material;
+    SetLabelSizes(*shown, min, max, style);
+}
+
 // "#RRGGBBAA" without the mark.
 std::string HexRgba(eng::Color colour) {
     auto byte = [](float channel) {
@@ -55,7 +77,9 @@ std::string HexRgba(eng::Color colour) {
 
 void InterfaceButton::Init(TimeManager* timeManager, FoundationUserData* foundationUserData,
                            ILocalisationProvider* localisationProvider, IPlatformServer* platformServer,
-                           VerrinLocalSettingsData* verrinLocalSettingsData) {
+                           VerrinLocalSettingsData* verrinLocalSettingsData,
+                           TapAgainToConfirmPopup::Factory* tapAgainToConfirmPopupFactory) {
+    _tapAgainToConfirmPopupFactory = tapAgainToConfirmPopupFactory;
     _timeManager = timeManager;
     _foundationUserData = foundationUserData;
     _localisationProvider = localisationProvider;
@@ -76,14 +100,46 @@ void InterfaceButton::TakeRestingPlace() {
     _restingPlaceTaken = true;
 }
 
+void InterfaceButton::TakeConfig() {
+    if (_configTaken || ignoreConfig || !Config) return;
+    _configTaken = true;
+    UpdateButtonFromConfig();
+}
+
+void InterfaceButton::UpdateButtonFromConfig() {
+    const InterfaceButtonConfig* style = Config.get();
+    if (style == nullptr) return;
+    SetSprite(background, style->backgroundSprite);
+    SetSprite(costIcon, style->costIconSprite);
+    SetSprite(attentionBacking, style->attentionSprite);
+    SetSprite(shadow, style->shadowSprite);
+    SetSprite(_cancelBG, style->cancelBGSprite);
+    SetSprite(_cancelFill, style->cancelCircleSprite);
+    StyleLabel(internalLabel, style->internalFontAsset, style->internalFontMat, style->internalFontMin,
+               style->internalFontMax, style->internalFontStyle);
+    StyleLabel(externalLabel, style->externalFontAsset, style->externalFontMat, style->externalFontMin,
+               style->externalFontMax, style->externalFontStyle);
+    StyleLabel(costLabel, style->costFontAsset, style->costFontMat, style->costFontMin, style->costFontMax,
+               style->costFontStyle);
+    StyleLabel(attnLabel, style->attnFontAsset, style->attnFontMat, style->attnFontMin, style->attnFontMax,
+               style->attnFontStyle);
+    if (eng::RichLabel* cancel = cancelLabel.get()) {
+        if (style->cancelFontAsset) cancel->font = style->cancelFontAsset;
+        if (!style->cancelFontMat.empty()) cancel->sharedMaterial = style->cancelFontMat;
+        SetLabelSizes(*cancel, style->cancelFontMin, style->cancelFontMax, style->cancelFontStyle);
+    }
+}
+
 void InterfaceButton::onCreate() {
     if (_OnAwake) _OnAwake();
+    TakeConfig();
     TakeRestingPlace();
     if (isVideoHurryButton) UpdateInteractable(false);
 }
 
 void InterfaceButton::onStart() {
     // A scene built by code sets the parts after creating the component: they are read here then.
+    TakeConfig();
     TakeRestingPlace();
     setTicks(eng::TickUpdate);
     if (_OnStart) _OnStart();
@@ -91,6 +147,10 @@ void InterfaceButton::onStart() {
         _platformServer->Subscribe(this);
         _subscribed = true;
     }
+}
+
+void InterfaceButton::onEnable() {
+    if (IconTextSpacer* spacer = _costIconSpacer.get()) spacer->UpdateSpacing();
 }
 
 void InterfaceButton::onUpdate() {
@@ -113,6 +173,7 @@ void InterfaceButton::onDisable() {
     _cancelAnimation = {};
     _firstPress = false;
     SetObjectActive(_cancelContainer, false);
+    StopTapAnimation();
 }
 
 void InterfaceButton::onDestroy() {
@@ -195,6 +256,7 @@ void InterfaceButton::SetCostLabel(int buffedPrice, int originalPrice) {
             if (c == '\n') c = ' ';
     }
     SetLabel(costLabel, text);
+    if (IconTextSpacer* spacer = _costIconSpacer.get()) spacer->UpdateSpacing();
 }
 
 void InterfaceButton::UpdateTimeLeft(eng::RichLabel* label, int startTime, int waitTime,
@@ -393,6 +455,7 @@ void InterfaceButton::TapAgainTap() {
     const bool guarded = _verrinLocalSettingsData == nullptr || _verrinLocalSettingsData->HCSpendProtection.Value();
     const bool affordable = hc >= _priceValue;
     if (affordable && guarded && _tapCount == 0) {
+        ShowTapAgainPopup();
         if (eng::Image* back = background.get())
             eng::Tween::punchRotation(back->sceneObject(), {0.0f, 0.0f, 10.0f}, 1.7f, 5, 0.8f);
         _tapCount = 1;
@@ -400,10 +463,30 @@ void InterfaceButton::TapAgainTap() {
         _tapCount = 0;
     } else {
         _tapCount = 0;
+        StopTapAnimation();
         if (eng::Image* back = background.get()) eng::Tween::kill(back->sceneObject(), true);
         if (_protectedSpend) _protectedSpend();
         if (affordable) FireHCSpendParticles();
     }
+}
+
+void InterfaceButton::ShowTapAgainPopup() {
+    if (!_cachedTapAgainToConfirmPopup && _tapAgainToConfirmPopupFactory != nullptr) {
+        TapAgainToConfirmPopup& made = _tapAgainToConfirmPopupFactory->Create();
+        const eng::Ref<InterfaceButton> self(this);
+        _popupClosed = made.OnTapAgainToConfirmClosedEvent.connect([self] {
+            if (InterfaceButton* me = self.get()) me->HandleOnTapAgainToConfirmPopupClosed();
+        });
+        // Under the button at its own local place.
+        made.sceneObject().setParent(&sceneObject());
+        _cachedTapAgainToConfirmPopup = made;
+    }
+    if (TapAgainToConfirmPopup* popup = _cachedTapAgainToConfirmPopup.get())
+        Quorrel::Awaiting::Forget(popup->PlayMoveUpAnimation(destroyToken()));
+}
+
+void InterfaceButton::StopTapAnimation() {
+    if (TapAgainToConfirmPopup* popup = _cachedTapAgainToConfirmPopup.get()) popup->StopTapAgainDialogBoxSequence();
 }
 
 // Video-hurry mode.

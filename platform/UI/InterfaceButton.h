@@ -9,6 +9,7 @@
 // is a routine of the button, so it stops with the button's object. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Signals/Connection.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Color.h"
 #include "engine/UI/EventSystem/PointerDownHandler.h"
@@ -28,6 +30,8 @@
 #include "platform-server/IOfflineSubscribable.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/IRewardVideoManager.h"
+#include "platform/UI/InterfaceButtonConfig.h"
+#include "platform/UI/TapAgainToConfirmPopup.h"
 
 namespace Quorrel::Groundwell::Managers {
 class TimeManager;
@@ -50,6 +54,8 @@ class AssetLoader;
 
 namespace VerrinGamePlatform::UI {
 
+class IconTextSpacer;
+
 class InterfaceButton : public eng::Component,
                         public eng::PointerDownHandler,
                         public eng::PointerUpHandler,
@@ -66,16 +72,23 @@ public:
 
     using Inject = eng::Deps<eng::Optional<TimeManager>, eng::Optional<FoundationUserData>,
                              eng::Optional<ILocalisationProvider>, eng::Optional<IPlatformServer>,
-                             eng::Optional<VerrinLocalSettingsData>>;
+                             eng::Optional<VerrinLocalSettingsData>, eng::Optional<TapAgainToConfirmPopup::Factory>>;
     void Init(TimeManager* timeManager, FoundationUserData* foundationUserData,
               ILocalisationProvider* localisationProvider, IPlatformServer* platformServer,
-              VerrinLocalSettingsData* verrinLocalSettingsData);
+              VerrinLocalSettingsData* verrinLocalSettingsData,
+              TapAgainToConfirmPopup::Factory* tapAgainToConfirmPopupFactory = nullptr);
+
+    // The style the button takes when it is made, unless it keeps the look it was given.
+    std::shared_ptr<const InterfaceButtonConfig> Config;
+    bool ignoreConfig = false;
 
     // Parts of the button, each optional.
     eng::Ref<eng::Image> icon, background, shadow, costIcon, attentionBacking;
     eng::Ref<eng::RichLabel> internalLabel, externalLabel, costLabel, attnLabel, cancelLabel;
     eng::Ref<eng::SceneObject> costContainer, attentionContainer, _cancelContainer;
     eng::Ref<eng::Image> _cancelBG, _cancelFill;
+    // Lays the cost icon and the cost text out side by side.
+    eng::Ref<IconTextSpacer> _costIconSpacer;
     // The effect made under its parent when hard currency is spent.
     Installers::ObjectTemplate _hcSpendParticleTemplate;
     eng::Ref<eng::SceneObject> _hcSpendParticleParent;
@@ -97,6 +110,8 @@ public:
 
     // The engine button on the same object, found once.
     eng::Button* Button();
+    // Sprites and label styles from Config; nothing without one.
+    void UpdateButtonFromConfig();
     bool Interactable();
     void SetInteractable(bool interactable, bool visualOnly = false);
     void UpdateInteractable(bool visualOnly);
@@ -140,8 +155,12 @@ public:
     // A countdown is running (the first tap is pending).
     bool IsFirstPress() const { return _firstPress; }
     void FireHCSpendParticles();
+    // Stops the tap-again popup's sequence and resets it, when there is a popup.
+    void StopTapAnimation();
     void ResetTapCount() { _tapCount = 0; }
+    void HandleOnTapAgainToConfirmPopupClosed() { _tapCount = 0; }
     int TapCount() const { return _tapCount; }
+    TapAgainToConfirmPopup* TapAgainPopup() const { return _cachedTapAgainToConfirmPopup.get(); }
 
     // Video-hurry mode (nothing unless isVideoHurryButton).
     void SetUpVideoHurryButton(Action OnVideoSuccessAction, IRewardVideoManager* rewardVideoManagerReference,
@@ -165,6 +184,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
     void onStart() override;
     void onUpdate() override;
     void onDisable() override;
@@ -185,12 +205,19 @@ private:
     void RunProtectionEnd();
     // The background's resting position and hit padding, read once the background is known.
     void TakeRestingPlace();
+    // The style, once, as soon as the parts are known.
+    void TakeConfig();
+    void ShowTapAgainPopup();
 
     TimeManager* _timeManager = nullptr;
     FoundationUserData* _foundationUserData = nullptr;
     ILocalisationProvider* _localisationProvider = nullptr;
     IPlatformServer* _platformServer = nullptr;
     VerrinLocalSettingsData* _verrinLocalSettingsData = nullptr;
+    TapAgainToConfirmPopup::Factory* _tapAgainToConfirmPopupFactory = nullptr;
+    eng::Ref<TapAgainToConfirmPopup> _cachedTapAgainToConfirmPopup;
+    eng::Connection _popupClosed;
+    bool _configTaken = false;
     IRewardVideoManager* _rewardVideoManager = nullptr;
     Sprites::AssetLoader* _assetLoader = nullptr;
     bool _subscribed = false;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
 #include "Groundwell/UI/UIViewBase.h"
 #include "engine/Logging/Log.h"
@@ -25,9 +26,15 @@ using Managers::MessagePost;
 
 MenuSceneController::~MenuSceneController() { _lifetime.cancel(); }
 
-void MenuSceneController::Init(ISceneLoader& sceneLoader, PlayerInventory* playerInventory) {
+void MenuSceneController::Init(ISceneLoader& sceneLoader, PlayerInventory* playerInventory,
+                               TouchManager* touchManager) {
     _sceneLoader = &sceneLoader;
     _playerInventory = playerInventory;
+    _touchManager = touchManager;
+}
+
+void MenuSceneController::RefreshRaycasters() {
+    if (TouchManager* touches = _touchManager.get()) touches->FindGraphicRaycasters();
 }
 
 MenuSceneController::Entry* MenuSceneController::Find(const std::string& key) {
@@ -64,6 +71,7 @@ eng::Task<> MenuSceneController::Load(std::string sceneName, OnSceneLoaded onSce
             eng::SceneObject& object = view->sceneObject();
             object.setActive(true);
             if (onSceneLoaded) onSceneLoaded(object);
+            RefreshRaycasters();
         }
         LoadingScene = false;
         MenuLoadingLockActive = false;
@@ -97,6 +105,7 @@ eng::Task<> MenuSceneController::Load(std::string sceneName, OnSceneLoaded onSce
     if (shown != nullptr && shown->rootContainer) {
         if (onSceneLoaded) onSceneLoaded(shown->sceneObject());
         LoadingScene = false;
+        RefreshRaycasters();
     } else {
         LoadingScene = false;
         MenuLoadingLockActive = false;
@@ -138,6 +147,7 @@ eng::Task<> MenuSceneController::Unload(std::string sceneName, bool destroy) {
                 _menuScenes.erase(it);
                 break;
             }
+        RefreshRaycasters();
     }
     MenuUnLoadingLockActive = false;
     MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnMenuDisabled, sceneName);

@@ -26,6 +26,9 @@
 namespace eng {
 class SceneObject;
 }
+namespace Quorrel::Groundwell {
+class TouchManager;
+}
 namespace Quorrel::Groundwell::Interfaces {
 class ISceneLoader;
 }
@@ -43,16 +46,17 @@ public:
     using ISceneLoader = Quorrel::Groundwell::Interfaces::ISceneLoader;
     using UIViewBase = Quorrel::Groundwell::UI::UIViewBase;
     using PlayerInventory = Managers::PlayerInventory;
+    using TouchManager = Quorrel::Groundwell::TouchManager;
     using OnSceneLoaded = std::function<void(eng::SceneObject&)>;
 
-    using Inject = eng::Deps<ISceneLoader&, eng::Optional<PlayerInventory>>;
+    using Inject = eng::Deps<ISceneLoader&, eng::Optional<PlayerInventory>, eng::Optional<TouchManager>>;
 
     MenuSceneController() = default;
     MenuSceneController(const MenuSceneController&) = delete;
     MenuSceneController& operator=(const MenuSceneController&) = delete;
     ~MenuSceneController();
 
-    void Init(ISceneLoader& sceneLoader, PlayerInventory* playerInventory);
+    void Init(ISceneLoader& sceneLoader, PlayerInventory* playerInventory, TouchManager* touchManager = nullptr);
 
     bool LoadingScene = false;
     bool MenuLoadingLockActive = false;
@@ -86,6 +90,8 @@ private:
     eng::Task<> Unload(std::string sceneName, bool destroy);
     eng::Task<> UnloadEach(std::vector<std::string> keys, bool destroy);
     eng::Task<> Cleanup();
+    // The touch manager's interface ray casters follow each change of the loaded interface.
+    void RefreshRaycasters();
     template <class T>
     eng::Task<T> Bound(eng::Task<T> task) {
         task.endWith(_lifetime.token());
@@ -94,6 +100,7 @@ private:
 
     ISceneLoader* _sceneLoader = nullptr;
     PlayerInventory* _playerInventory = nullptr;
+    eng::Ref<TouchManager> _touchManager;
     // The cache in the order the keys were first loaded.
     std::vector<Entry> _menuScenes;
     eng::CancelSource _lifetime;

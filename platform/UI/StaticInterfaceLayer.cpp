@@ -28,11 +28,14 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/SlideDownPanelTemplate.h"
+#include "platform/UI/SoftGuidanceArrowTemplate.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/UIViewVGP.h"
 
 namespace VerrinGamePlatform::UI {
@@ -159,6 +162,12 @@ eng::Task<> StaticInterfaceLayer::StartUp() {
         _connections.push_back(_orientationHandler->OnOrientationChange.connect([self](Managers::Orientation o) {
             if (StaticInterfaceLayer* root = self.get()) root->OrientationChange(o);
         }));
+    if (_useItalicDiscountStyle) {
+        if (const EntityStatusLayerTemplate* mission = PanelTemplateOf(_entityStatusMission.get()))
+            if (const eng::RichLabel* label = mission->missionTimeLabel.get()) _initialMissionTimeTextColor = label->color;
+        if (const EntityStatusLayerTemplate* moth = PanelTemplateOf(_entityStatusMoth.get()))
+            if (const eng::RichLabel* label = moth->currencyLabel.get()) _initialCurrencyColor = label->color;
+    }
     SetupFSM();
     _started = true;
 }
@@ -258,16 +267,11 @@ eng::Task<> StaticInterfaceLayer::AnimateOut() {
     }
     UIViewVGP* view = ViewOf(layer);
     if (view == nullptr) {
-        if (layer == _bottomButtonsLayer.get()) {
-            layer->setActive(false);
-            AfterStatusPanelOut(layer);
-            co_return;
-        }
         const eng::Ref<StaticInterfaceLayer> self(this);
         const eng::Ref<eng::SceneObject> panel(layer);
-        startRoutine(StatusPanelSlide(panel, false, [self, panel] {
+        EntityStatusLayerAnimation(*layer, [self, panel] {
             if (StaticInterfaceLayer* root = self.get()) root->AfterStatusPanelOut(panel.get());
-        }));
+        }, false);
         co_return;
     }
     if (UIAnimator* animator = view->Animator.get()) {
@@ -302,15 +306,10 @@ eng::Task<> StaticInterfaceLayer::AnimateIn() {
     OnAnyUIOpening(layer != _bottomButtonsLayer.get());
     UIViewVGP* view = ViewOf(layer);
     if (view == nullptr) {
-        if (layer == _bottomButtonsLayer.get()) {
-            layer->setActive(true);
-            FinishAnimatingIn();
-            co_return;
-        }
         const eng::Ref<StaticInterfaceLayer> self(this);
-        startRoutine(StatusPanelSlide(layer, true, [self] {
+        EntityStatusLayerAnimation(*layer, [self] {
             if (StaticInterfaceLayer* root = self.get()) root->FinishAnimatingIn();
-        }));
+        }, true);
         co_return;
     }
     _currLayerIsMenu = true;
@@ -339,37 +338,52 @@ void StaticInterfaceLayer::FinishAnimatingIn() {
     if (const Action deferred = _onFinishedAnimatingIn) deferred();
 }
 
-eng::Routine StaticInterfaceLayer::StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, Action onComplete) {
-    // Panels rise from below the screen and sink back, over the panels' slide time.
-    eng::SceneObject* shown = panel.get();
-    if (shown == nullptr) {
+void StaticInterfaceLayer::EntityStatusLayerAnimation(eng::SceneObject& layer, Action onComplete, bool slideIn) {
+    if (&layer == _bottomButtonsLayer.get()) {
+        if (BottomButtonsLayerTemplate* bar = layer.getComponent<BottomButtonsLayerTemplate>())
+            bar->CalculateShopButtonsAttentionBadge();
+        layer.setActive(slideIn);
         if (onComplete) onComplete();
-        co_return;
+        return;
     }
-    const eng::UiRect* rect = shown->getComponent<eng::UiRect>();
-    const float away = -(rect != nullptr ? rect->size().y : 0.0f) - static_cast<float>(eng::display().height());
-    auto placeAt = [&panel](float y) {
-        if (eng::SceneObject* object = panel.get()) {
-            eng::Vector3 at = object->transform().localPosition();
-            at.y = y;
-            object->transform().setLocalPosition(at);
-        }
-    };
-    if (slideIn) {
-        shown->setActive(true);
-        placeAt(away);
+    if (_animateInInstantly) {
+        if (slideIn) _animateInInstantly = false;
+        if (_menuSceneController != nullptr) _menuSceneController->MenuLoadingLockActive = false;
+        layer.setActive(slideIn);
+        if (onComplete) onComplete();
+        return;
     }
-    const float T = _entityStatusTransitionTime;
-    for (float e = 0.0f; e < T;) {
+    if (slideIn) layer.setActive(true);
+    const eng::UiRect* rect = layer.getComponent<eng::UiRect>();
+    const float height = rect != nullptr ? rect->size().y : 0.0f;
+    const float restingY = layer.transform().localPosition().y;
+    const float start = slideIn ? restingY - height : restingY;
+    layer.transform().setLocalPosition({0.0f, start, 0.0f});
+    PlayGenericMenuSlideAudio(slideIn);
+    startRoutine(StatusPanelSlide(layer, slideIn, start, height, restingY, std::move(onComplete)));
+}
+
+eng::Routine StaticInterfaceLayer::StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, float start,
+                                                    float height, float restingY, Action onComplete) {
+    const float duration = _entityStatusTransitionTime;
+    for (float elapsed = 0.0f; elapsed < duration;) {
+        elapsed += Delta();
+        // Not clamped: the last step may overshoot a little before the panel is put to rest.
+        const float t = elapsed / duration;
+        const float u = t - 1.0f;
+        const float y = slideIn ? start + (1.0f - u * u * u * u) * height : start - t * t * t * t * height;
+        if (eng::SceneObject* object = panel.get()) object->transform().setLocalPosition({0.0f, y, 0.0f});
         co_yield nullptr;
-        e += Delta();
-        const float p = std::min(e / T, 1.0f);
-        const float q = 1.0f - p;
-        placeAt(slideIn ? away * (q * q * q) : away * (p * p * p));
     }
-    if (!slideIn)
-        if (eng::SceneObject* object = panel.get()) object->setActive(false);
     if (onComplete) onComplete();
+    if (eng::SceneObject* object = panel.get()) {
+        if (!slideIn) object->setActive(false);
+        object->transform().setLocalPosition({0.0f, restingY, 0.0f});
+    }
+}
+
+void StaticInterfaceLayer::PlayGenericMenuSlideAudio(bool slideIn) {
+    if (_audioController != nullptr) _audioController->PlayAudioEvent(slideIn ? "GUI/Panel_SlideIn" : "GUI/Panel_SlideOut");
 }
 
 void StaticInterfaceLayer::SetQueuedLayer(eng::SceneObject* layer, std::optional<eng::Vector3> panPoint,
@@ -486,7 +500,7 @@ void StaticInterfaceLayer::SceneMenuAnimation(UIViewVGP& layer, Action onComplet
         if (_menuSceneController != nullptr) _menuSceneController->MenuLoadingLockActive = false;
         return;
     }
-    if (_audioController != nullptr) _audioController->PlayAudioEvent(slideIn ? "GUI/Panel_SlideIn" : "GUI/Panel_SlideOut");
+    PlayGenericMenuSlideAudio(slideIn);
     const eng::UiRect* own = layer.sceneObject().getComponent<eng::UiRect>();
     const float width = own != nullptr ? std::trunc(own->size().x) : 0.0f;
     const float w = width + (container != nullptr ? container->anchoredPosition().x * 0.5f : 0.0f);
@@ -525,6 +539,9 @@ void StaticInterfaceLayer::CleanUp() {
     CleanBlockerListeners();
     _currentLayer = nullptr;
     _queuedLayer = nullptr;
+    if (_shelfShowing && _shelfLauncher) _shelfLauncher->Close();
+    _shelfLauncher.reset();
+    _shelfShowing = false;
     _blockingStatusByTutorial.clear();
     _currentSliders.clear();
     _queuedSliders.clear();
@@ -821,6 +838,10 @@ eng::Task<> StaticInterfaceLayer::BlockerPressedAsync() {
 void StaticInterfaceLayer::CleanBlockerListeners() { OnBlockerPressed().clear(); }
 
 void StaticInterfaceLayer::HandleBackButtonPressed() {
+    if (_shelfShowing) {
+        CloseShelf();
+        return;
+    }
     eng::SceneObject* layer = _currentLayer.get();
     if (layer == nullptr) return;
     if (const UIViewVGP* view = ViewOf(layer); view != nullptr && view->ignoreBackButton()) return;
@@ -887,6 +908,16 @@ void StaticInterfaceLayer::OrientationChange(Managers::Orientation orientation) 
     }
 }
 
+SoftGuidanceArrowTemplate* StaticInterfaceLayer::ActivateSoftGuidanceArrow(bool activate) {
+    eng::SceneObject* layer = _softGuidanceArrowLayer.get();
+    if (layer == nullptr) return nullptr;
+    SoftGuidanceArrowTemplate* arrow = layer->getComponentInChildren<SoftGuidanceArrowTemplate>(true);
+    if (arrow != nullptr)
+        if (eng::Image* image = arrow->ArrowImage.get()) image->color.a = 0.0f;
+    layer->setActive(activate);
+    return arrow;
+}
+
 void StaticInterfaceLayer::MoveLoadingBushes() {
     if (SceneManagement::LoadingTransitionController* curtain = _loadingBushes.get()) curtain->MoveChildren();
 }
@@ -936,6 +967,56 @@ void StaticInterfaceLayer::SetUpSpendProtection(Action onComplete, InterfaceButt
             StaticInterfaceLayer* root = self.get();
             return root != nullptr && root->_playerInventory != nullptr ? root->_playerInventory->GetHC() : 0;
         });
+}
+
+void StaticInterfaceLayer::SetupMiniEventButton(InterfaceButton& interfaceButton, bool hasNews, Action buttonAction,
+                                                Action onStart, Action onDestroy) {
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    if (eng::Button* button = interfaceButton.Button()) {
+        button->onClick.clear();
+        button->onClick.add(eng::Delegate<>([self, buttonAction = std::move(buttonAction)] {
+            if (buttonAction) buttonAction();
+            if (StaticInterfaceLayer* root = self.get()) root->PlayGenericButtonAudio();
+        }));
+    }
+    if (eng::SceneObject* badge = interfaceButton.attentionContainer.get()) badge->setActive(hasNews);
+    interfaceButton.SetOnStart(std::move(onStart));
+    interfaceButton.SetOnDestroy(std::move(onDestroy));
+}
+
+void StaticInterfaceLayer::MenuBookSpeciesSectionActions(CreateEggAction createEgg, ParticleEffectAction particleEffect) {
+    _menuBookCreateEggAction = std::move(createEgg);
+    _menuBookParticleEffectAction = std::move(particleEffect);
+}
+
+// The web shelf.
+
+void StaticInterfaceLayer::CloseShelf() {
+    SetShelfChromeHidden(false);
+    if (_shelfLauncher) _shelfLauncher->Close();
+}
+
+void StaticInterfaceLayer::SetShelfChromeHidden(bool hidden) {
+    if (hidden == _shelfShowing) return;
+    _shelfShowing = hidden;
+    for (const eng::Ref<eng::SceneObject>* layer : {&_bottomButtonsLayer, &_topRightButtonsLayer, &_topRightButtonsLayerLandscape})
+        if (eng::SceneObject* object = layer->get()) object->setActive(!hidden);
+    if (eng::SceneObject* topLeft = _topLeftButtonsLayer.get()) {
+        if (!_topLeftButtons) _topLeftButtons = topLeft->getComponentInChildren<TopLeftButtonsLayerTemplate>(true);
+        if (TopLeftButtonsLayerTemplate* icons = _topLeftButtons.get()) icons->DisableHideableIcons(hidden);
+    }
+    FadeBlocker(hidden);
+}
+
+ShelfSceneLauncher* StaticInterfaceLayer::GetShelfLauncher(const std::string& userID) {
+    _shelfUserId = userID;
+    if (!_shelfLauncher && shelfLauncherFactory) {
+        const eng::Ref<StaticInterfaceLayer> self(this);
+        _shelfLauncher = shelfLauncherFactory([self] {
+            if (StaticInterfaceLayer* root = self.get()) root->CloseShelf();
+        });
+    }
+    return _shelfLauncher.get();
 }
 
 bool StaticInterfaceLayer::HcHurryButtonEnabled() const {

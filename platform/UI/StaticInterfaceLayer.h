@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,15 +25,18 @@
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Scene/Transform.h"
 #include "engine/Signals/Connection.h"
 #include "engine/Signals/Multicast.h"
 #include "engine/Tasks/Task.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Color.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/Orientation.h"
+#include "platform/UI/ShelfSceneLauncher.h"
 #include "platform/UI/SlideDownType.h"
 #include "platform/UI/ToolTip.h"
 
@@ -70,6 +74,8 @@ namespace VerrinGamePlatform::UI {
 class IDialogManager;
 class InterfaceButton;
 class MenuSceneController;
+class SoftGuidanceArrowTemplate;
+class TopLeftButtonsLayerTemplate;
 class UIViewVGP;
 
 class StaticInterfaceLayer : public eng::Component {
@@ -149,6 +155,7 @@ public:
     eng::Ref<eng::SceneObject> _entityTransitPanel;
     eng::Ref<eng::RichLabel> _entityTransitPanelLabel;
     eng::Ref<eng::Image> _blocker;
+    eng::Ref<eng::SceneObject> _softGuidanceArrowLayer;
     ToolTip::Factory _toolTipFactory;
 
     // Set by the game's start-up once every manager has started; cleared by its clean-up.
@@ -171,6 +178,15 @@ public:
     bool _awaitStatusPanelOut = false;
     std::vector<std::string> _blockingStatusByTutorial;
     std::string _defaultTransitPanelText;
+    // The status panels' discount style: discounted values italic in a colour; the panels' own colours
+    // are read at start-up so that the style can restore them.
+    bool _useItalicDiscountStyle = false;
+    eng::Color _timeDiscountTextColor{1.0f, 0.0f, 0.0f, 1.0f};
+    eng::Color _costDiscountTextColor{1.0f, 0.0f, 0.0f, 1.0f};
+    eng::Color _initialCurrencyColor{1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Color _initialMissionTimeTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // Makes the web shelf's launcher, given the close request the shelf runs; none: there is no shelf.
+    std::function<std::unique_ptr<ShelfSceneLauncher>(std::function<void()> requestClose)> shelfLauncherFactory;
 
     // Raised on each accepted blocker press; per engine, so every game scene starts without listeners.
     static eng::Multicast<>& OnBlockerPressed();
@@ -256,6 +272,8 @@ public:
     void CreateToolTip(eng::SceneObject& button, const std::string& text, eng::Vector2 posOffset,
                        bool invertTextColour);
     ToolTip* CurrentToolTip() const { return _toolTip.get(); }
+    // Finds the arrow under its layer, makes it transparent and shows or hides the layer; none without one.
+    SoftGuidanceArrowTemplate* ActivateSoftGuidanceArrow(bool activate);
     void CheckShouldShowTransitPanel(bool placed, eng::Component* entityInTransit,
                                      const std::optional<std::string>& title);
     void CheckShouldShowAbilitytPanel(bool placed, eng::Component* entityInTransit,
@@ -275,6 +293,30 @@ public:
     // hard currency; nothing without an action.
     void SetUpSpendProtection(Action onComplete, InterfaceButton& button);
     bool HcHurryButtonEnabled() const;
+    // Replaces the button's click listeners by the action and then the generic sound, shows its attention
+    // badge exactly when hasNews, and sets its start and destroy hooks.
+    void SetupMiniEventButton(InterfaceButton& interfaceButton, bool hasNews, Action buttonAction,
+                              Action onStart = {}, Action onDestroy = {});
+
+    // Slides a layer without a menu view in or out: the bottom bar at once, with its shop badge
+    // recomputed; any other layer at once when asked to come in instantly, else up from one height below
+    // its resting place over the panels' slide time (quartic out; quartic in when it goes).
+    void EntityStatusLayerAnimation(eng::SceneObject& layer, Action onComplete, bool slideIn);
+    void PlayGenericMenuSlideAudio(bool slideIn);
+
+    // The book's species-section actions, handed in by the game at start-up and given to the book.
+    using CreateEggAction = std::function<void(const std::string& speciesID)>;
+    using ParticleEffectAction = std::function<void(eng::Transform& parent, eng::Vector3 position)>;
+    void MenuBookSpeciesSectionActions(CreateEggAction createEgg, ParticleEffectAction particleEffect);
+    const CreateEggAction& MenuBookCreateEggAction() const { return _menuBookCreateEggAction; }
+    const ParticleEffectAction& MenuBookParticleEffectAction() const { return _menuBookParticleEffectAction; }
+
+    // The web shelf: shown over the hidden heads-up display, closed first by the back key.
+    bool ShelfShowing() const { return _shelfShowing; }
+    void CloseShelf();
+    void SetShelfChromeHidden(bool hidden);
+    // Keeps the user id and makes the launcher once; none without a factory.
+    ShelfSceneLauncher* GetShelfLauncher(const std::string& userID);
 
     // Warms the asset loader's cache with the small butterfly sprites of the book's sets around the
     // species' set; returns at once.
@@ -304,7 +346,8 @@ private:
     eng::Task<> CloseMenu();
     void FinishAnimatingIn();
     void AfterStatusPanelOut(eng::SceneObject* layer);
-    eng::Routine StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, Action onComplete);
+    eng::Routine StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, float start, float height,
+                                  float restingY, Action onComplete);
     eng::Routine MenuSlide(eng::Ref<eng::UiRect> container, float start, float end, bool slideIn, Action onComplete);
     eng::Routine BlockerFade(bool fadeIn);
     // False when the notice step holds the rest of the frame (the head waits for one on screen).
@@ -352,6 +395,12 @@ private:
     float _cachedBlockerAlpha = 0.5f;
     bool _currLayerIsMenu = false;
     std::vector<eng::Connection> _connections;
+    CreateEggAction _menuBookCreateEggAction;
+    ParticleEffectAction _menuBookParticleEffectAction;
+    std::unique_ptr<ShelfSceneLauncher> _shelfLauncher;
+    eng::Ref<TopLeftButtonsLayerTemplate> _topLeftButtons;
+    std::string _shelfUserId;
+    bool _shelfShowing = false;
 };
 
 }  // namespace VerrinGamePlatform::UI

@@ -13,6 +13,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RichLabel.h"
+#include "engine/UI/UiRect.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -81,6 +82,49 @@ TEST_F(LabelTest, BothLabelsMeasureThemselvesAndARichLabelTakesItsFontsMaterial)
     rich.setFont(nullptr);
     EXPECT_EQ(rich.sharedMaterial, "");
     EXPECT_FLOAT_EQ(rich.preferredHeight(), 0.0f);
+}
+
+TEST_F(LabelTest, AnAutoSizedLabelTakesTheLargestSizeWithinItsRangeThatFitsItsRectangle) {
+    // A font of 36 points whose units are 18 wide and 44 high: at size s a unit is s/2 wide, 11s/9 high.
+    struct Case {
+        const char* text;
+        float width, height;
+        float expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"abcd", 400, 400, 72, "fits at the maximum"},
+        {"abcd", 100, 400, 50, "the width binds: 4 units of 25"},
+        {"ab\ncd", 400, 88, 36, "the height binds: 2 lines of 44"},
+        {"abcdefghij", 50, 400, 18, "never below the minimum"},
+    };
+    for (const Case& c : cases) {
+        eng::SceneObject& object = engine.createObject("fitted");
+        object.addComponent<eng::UiRect>().setSizeDelta({c.width, c.height});
+        auto& label = object.addComponent<eng::RichLabel>();
+        label.setFont(std::make_shared<eng::FontAsset>("Body", metrics(36, 18, 44)));
+        label.text = c.text;
+        label.fontSize = 30;
+        EXPECT_FLOAT_EQ(label.fittedFontSize(), 30) << "auto-sizing off: " << c.why;
+        label.enableAutoSizing = true;
+        label.fontSizeMin = 18;
+        label.fontSizeMax = 72;
+        EXPECT_FLOAT_EQ(label.fittedFontSize(), c.expected) << c.why;
+    }
+    eng::SceneObject& bare = engine.createObject("bare");
+    auto& unplaced = bare.addComponent<eng::RichLabel>();
+    unplaced.enableAutoSizing = true;
+    unplaced.fontSizeMin = 60;  // a range given backwards still reads as a range
+    unplaced.fontSizeMax = 20;
+    EXPECT_FLOAT_EQ(unplaced.fittedFontSize(), 60) << "no rectangle: the maximum";
+}
+
+TEST(FontStylesTest, StylesCombineAndAreAskedOneByOne) {
+    const eng::FontStyles styles = eng::FontStyles::Bold | eng::FontStyles::Italic;
+    EXPECT_TRUE(eng::hasStyle(styles, eng::FontStyles::Italic));
+    EXPECT_TRUE(eng::hasStyle(styles, eng::FontStyles::Bold));
+    EXPECT_FALSE(eng::hasStyle(styles, eng::FontStyles::Underline));
+    EXPECT_FALSE(eng::hasStyle(eng::FontStyles::Normal, eng::FontStyles::Bold));
 }
 
 }  // namespace

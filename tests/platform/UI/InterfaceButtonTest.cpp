@@ -10,12 +10,16 @@
 
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
+#include "engine/Content/FontAsset.h"
 #include "engine/Input/Input.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/Texture.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/EventSystem/PointerEventData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/UI/IconTextSpacer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/StubPlatformServer.h"
 
@@ -312,6 +316,159 @@ TEST_F(InterfaceButtonTest, AVideoButtonIsEnabledOnlyOnlineAndAFailedVideoLeaves
     server.subscribers.front()->GoOffline();
     EXPECT_FALSE(button.Interactable());
     MessagePost<>::Instance().Unlisten(MessageIDs::HurryButtonHidden, onHidden);
+}
+
+TEST_F(InterfaceButtonTest, TheStyleGivesEveryPartItsSpriteAndEveryLabelItsFontSizesAndStyle) {
+    const auto sprite = [](const char* name) {
+        eng::SpriteDefinition definition;
+        definition.name = name;
+        definition.rect = {0, 0, 8, 8};
+        return std::make_shared<eng::Sprite>(definition, std::make_shared<eng::Texture>("Atlas", 8, 8));
+    };
+    auto style = std::make_shared<VerrinGamePlatform::UI::InterfaceButtonConfig>();
+    style->backgroundSprite = sprite("Back");
+    style->shadowSprite = sprite("Shade");
+    style->cancelCircleSprite = sprite("Circle");
+    const auto font = [](const char* name) { return std::make_shared<eng::FontAsset>(name, eng::FontMetrics{}); };
+    style->internalFontAsset = font("Inside");
+    style->internalFontMat = "Inside Outline";
+    style->internalFontMin = 20;
+    style->internalFontMax = 40;
+    style->internalFontStyle = eng::FontStyles::Bold;
+    style->costFontAsset = font("Digits");
+    style->costFontMat = "Digits Material";
+    style->costFontMin = 10;
+    style->costFontMax = 30;
+    style->costFontStyle = eng::FontStyles::Italic;
+    style->cancelFontMin = 12;
+    style->cancelFontMax = 24;
+    style->cancelFontStyle = eng::FontStyles::UpperCase;
+
+    struct Made {
+        InterfaceButton* button;
+        eng::RichLabel *internal, *cancel;
+    };
+    const auto make = [this, &style](bool ignore) {
+        eng::SceneObject& object = engine.createObject("StyledButton");
+        buttons.push_back(&object);
+        object.addComponent<eng::Button>();
+        auto& back = object.createChild("Background").addComponent<eng::Image>();
+        auto& shade = object.createChild("Shadow").addComponent<eng::Image>();
+        auto& fill = object.createChild("Fill").addComponent<eng::Image>();
+        auto& internal = object.createChild("Text").addComponent<eng::RichLabel>();
+        auto& cost = object.createChild("Cost").addComponent<eng::RichLabel>();
+        auto& cancel = object.createChild("Cancel").addComponent<eng::RichLabel>();
+        cancel.setFont(std::make_shared<eng::FontAsset>("Timer", eng::FontMetrics{}));
+        auto& made = object.addComponent<InterfaceButton>();
+        made.background = back;
+        made.shadow = shade;
+        made._cancelFill = fill;
+        made.internalLabel = internal;
+        made.costLabel = cost;
+        made.cancelLabel = cancel;
+        made.Config = style;
+        made.ignoreConfig = ignore;
+        engine.tick(1.0 / 60.0);
+        return Made{&made, &internal, &cancel};
+    };
+
+    const Made styled = make(false);
+    EXPECT_EQ(styled.button->background.get()->sprite, style->backgroundSprite);
+    EXPECT_EQ(styled.button->shadow.get()->sprite, style->shadowSprite);
+    EXPECT_EQ(styled.button->_cancelFill.get()->sprite, style->cancelCircleSprite);
+    struct Role {
+        const eng::RichLabel* label;
+        const char* font;
+        const char* material;
+        float min, max;
+        eng::FontStyles fontStyle;
+    };
+    const Role roles[] = {
+        {styled.internal, "Inside", "Inside Outline", 20, 40, eng::FontStyles::Bold},
+        {styled.button->costLabel.get(), "Digits", "Digits Material", 10, 30, eng::FontStyles::Italic},
+        // No font or material for the cancel label in the style: it keeps its own.
+        {styled.cancel, "Timer", "Timer Material", 12, 24, eng::FontStyles::UpperCase},
+    };
+    for (const Role& role : roles) {
+        SCOPED_TRACE(role.font);
+        ASSERT_NE(role.label->font, nullptr);
+        EXPECT_EQ(role.label->font->name(), role.font);
+        EXPECT_EQ(role.label->sharedMaterial, role.material);
+        EXPECT_FLOAT_EQ(role.label->fontSizeMin, role.min);
+        EXPECT_FLOAT_EQ(role.label->fontSizeMax, role.max);
+        EXPECT_EQ(role.label->fontStyle, role.fontStyle);
+    }
+
+    const Made own = make(true);
+    EXPECT_EQ(own.button->background.get()->sprite, nullptr) << "a button that keeps its look";
+    EXPECT_EQ(own.internal->font, nullptr);
+}
+
+TEST_F(InterfaceButtonTest, TapAgainSpendsOnTheSecondTapWhileThePopupShowsAndStartsOverWhenItCloses) {
+    const VerrinGamePlatform::UI::TapAgainToConfirmPopup::Factory popups(
+        {"Popup", [](eng::SceneObject& copy) { copy.addComponent<VerrinGamePlatform::UI::TapAgainToConfirmPopup>(); }});
+    InterfaceButton& button = MakeButton();
+    button.Init(&time, &userData, nullptr, &server, &settings,
+                const_cast<VerrinGamePlatform::UI::TapAgainToConfirmPopup::Factory*>(&popups));
+    button.SetCostLabel(100);
+    button.HandleSpendProtectionTapAgain([this] { ++spends; }, {}, [this] { return hc; });
+
+    button.Button()->invoke();
+    ASSERT_NE(button.TapAgainPopup(), nullptr);
+    EXPECT_EQ(&button.TapAgainPopup()->sceneObject().parent()->transform(), &button.sceneObject().transform());
+    EXPECT_TRUE(button.TapAgainPopup()->sceneObject().activeSelf());
+    EXPECT_EQ(button.TapCount(), 1);
+    EXPECT_EQ(spends, 0);
+    engine.tickSeconds(1.0);
+    button.Button()->invoke();
+    EXPECT_EQ(spends, 1);
+    EXPECT_EQ(button.TapCount(), 0);
+    EXPECT_FALSE(button.TapAgainPopup()->sceneObject().activeSelf()) << "stopped and reset";
+
+    // Left alone, the popup closes by itself and the next tap is a first tap again.
+    button.Button()->invoke();
+    EXPECT_EQ(button.TapCount(), 1);
+    engine.tickSeconds(2.7);
+    EXPECT_EQ(button.TapCount(), 0);
+    button.Button()->invoke();
+    EXPECT_EQ(spends, 1);
+
+    struct Case {
+        std::int64_t hc;
+        bool protection;
+        const char* why;
+    };
+    const Case spendsAtOnce[] = {{50, true, "too little currency"}, {1000, false, "protection switched off"}};
+    for (const Case& c : spendsAtOnce) {
+        button.ResetTapCount();
+        hc = c.hc;
+        settings.HCSpendProtection.SetValue(c.protection);
+        const int before = spends;
+        button.Button()->invoke();
+        EXPECT_EQ(spends, before + 1) << c.why;
+    }
+}
+
+TEST_F(InterfaceButtonTest, ANewPriceLaysTheCostIconAndTextOutAgain) {
+    InterfaceButton& button = MakeButton();
+    eng::SceneObject& cost = button.costLabel.get()->sceneObject();
+    cost.addComponent<eng::UiRect>().setSizeDelta({0, 30});
+    eng::FontMetrics digits;
+    digits.pointSize = 36;
+    digits.advance = 20;
+    button.costLabel.get()->setFont(std::make_shared<eng::FontAsset>("Digits", digits));
+    eng::SceneObject& container = button.sceneObject().createChild("CostContainer");
+    container.addComponent<eng::UiRect>().setSizeDelta({300, 40});
+    auto& spacer = container.addComponent<VerrinGamePlatform::UI::IconTextSpacer>();
+    spacer._text = *button.costLabel.get();
+    button._costIconSpacer = spacer;
+    button.SetCostLabel(120);
+    EXPECT_FLOAT_EQ(cost.getComponent<eng::UiRect>()->sizeDelta().x, 300) << "no icon: the whole width";
+    eng::SceneObject& iconObject = container.createChild("Icon");
+    iconObject.addComponent<eng::UiRect>().setSizeDelta({40, 40});
+    spacer._icon = iconObject.addComponent<eng::Image>();
+    button.SetCostLabel(1500);
+    EXPECT_FLOAT_EQ(cost.getComponent<eng::UiRect>()->sizeDelta().x, 4 * 20) << "beside the icon, as wide as its digits";
 }
 
 }  // namespace

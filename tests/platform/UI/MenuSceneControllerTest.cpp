@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/UI/SceneLoader.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem/GraphicRaycaster.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/UI/UIViewVGP.h"
@@ -55,6 +58,13 @@ protected:
         scenes.registerScene("MenuShop", [](eng::Scene& scene) { BuildMenu(scene, true); });
         scenes.registerScene("MenuBook", [](eng::Scene& scene) { BuildMenu(scene, true); });
         scenes.registerScene("MenuNews", [](eng::Scene& scene) { BuildMenu(scene, false); });
+        // A menu that takes touches: its root is a canvas with a ray caster.
+        scenes.registerScene("MenuSettings", [](eng::Scene& scene) {
+            BuildMenu(scene, true);
+            eng::SceneObject& root = *scene.rootObjects().front();
+            root.addComponent<eng::Canvas>();
+            root.addComponent<eng::GraphicRaycaster>();
+        });
         auto& object = engine.createObject("SceneLoader");
         scenes.keepAcrossLoads(object);
         loader = &object.addComponent<SceneLoader>();
@@ -153,6 +163,24 @@ TEST_F(MenuSceneControllerTest, CleanupHidesEveryMenuOnceAndEmptiesTheCache) {
     EXPECT_FALSE(controller.IsMenuShowing("SHOP"));
     EXPECT_FALSE(controller.IsMenuShowing("BOOK"));
     EXPECT_EQ(controller.CachedCount(), 0u);
+}
+
+TEST_F(MenuSceneControllerTest, TheTouchManagerFindsTheInterfaceRaycastersAgainAfterEachChange) {
+    auto& touches = engine.createObject("TouchManager").addComponent<Quorrel::Groundwell::TouchManager>();
+    controller.Init(*loader, nullptr, &touches);
+    ASSERT_EQ(touches.GraphicRaycasterCount(), 0u);
+
+    ASSERT_NE(Open("SETTINGS"), nullptr);
+    EXPECT_EQ(touches.GraphicRaycasterCount(), 1u) << "loaded";
+    controller.MenuLoadingLockActive = false;
+    eng::Task<> hide = controller.UnloadMenuScene("SETTINGS", false);
+    ASSERT_NE(Open("SETTINGS"), nullptr);
+    EXPECT_EQ(touches.GraphicRaycasterCount(), 1u) << "shown again from the cache";
+
+    eng::Task<> gone = controller.UnloadMenuScene("SETTINGS", true);
+    for (int i = 0; i < 10 && !gone.isCompleted(); ++i) engine.tick(1.0 / 60.0);
+    ASSERT_TRUE(gone.isCompletedSuccessfully());
+    EXPECT_EQ(touches.GraphicRaycasterCount(), 0u) << "unloaded";
 }
 
 }  // namespace

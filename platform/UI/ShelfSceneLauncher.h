@@ -1,0 +1,23 @@
+#pragma once
+// The seam to the web shelf: an embedded web page shown over the hidden heads-up display, as a scene of
+// its own rather than a layer. The interface root asks its launcher to open, preload and close it; the
+// launcher and its host adapter come with the social screens, and tests give a double.
+#include <cstdint>
+
+namespace VerrinGamePlatform::UI {
+
+// The web view's pages.
+enum class ShelfPage : std::int32_t { None = 0, Home = 1, News = 2, Subscribe = 3, About = 4 };
+
+class ShelfSceneLauncher {
+public:
+    virtual ~ShelfSceneLauncher() = default;
+    // Opens the shelf scene on the page and shows it.
+    virtual void Open(ShelfPage page) = 0;
+    // Loads the shelf scene on the page without showing it.
+    virtual void Preload(ShelfPage page) = 0;
+    // Closes the shelf without waiting.
+    virtual void Close() = 0;
+};
+
+}  // namespace VerrinGamePlatform::UI
