@@ -202,6 +202,13 @@ const VerrinConstants::StringTable& VerrinConstants::menus() {
         {"MINIEVENT_END_SUMMARY", "MenuMiniEventEndSummary"},
         {"MANAGE_PRIVACY", "ManagePrivacyDialog"},
         {"DATA_WIPE_RECOVERY", "LoginDataWipeHandlingView"},
+        // Menus of later screens whose scene names are this game's own.
+        {"MENU_BUFF", "MenuBuff"},
+        {"EDIT_BONDEDNAME", "MenuEditBondedName"},
+        {"EDIT_REMARKABLENAME", "MenuEditRemarkableName"},
+        {"VISITING_ENTITY", "MenuVisitingEntity"},
+        {"VIDEO_CHEST", "MenuVideoChest"},
+        {"MINIEVENT_BONUS_CHEST", "MenuMiniEventBonusChest"},
     };
     return table;
 }

@@ -85,6 +85,10 @@
 #include "platform/Sprites/SkeletonScaleLookup.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
+#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
+#include "Groundwell/Core/EventBus.h"
+#include "platform/Configuration/VGPGameConfiguration.h"
+#include "platform/UI/DialogManager.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -226,7 +230,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {19, "AbilityManager", [](Self&, Container& c) { c.bind<Managers::AbilityManager>(); }},
         {20, "EffectManager", nullptr},
         {21, "BuffManager", [](Self&, Container& c) { c.bind<Managers::BuffManager>(); }},
-        {22, "DialogManager", nullptr},
+        {22, "DialogManager",
+         [](Self&, Container& c) { c.bindInterfacesAndSelf<UI::DialogManager, UI::IDialogManager>(); }},
         {23, "StorageManager", nullptr},
         {24, "AssetLoader", [](Self&, Container& c) { c.bind<Sprites::AssetLoader>(); }},
         {25, "ExpansionManager", nullptr},

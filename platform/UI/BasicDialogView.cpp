@@ -87,10 +87,19 @@ BasicDialogView& BasicDialogView::BuildScene(eng::Scene& scene) {
     root.addComponent<eng::GraphicRaycaster>();
     auto& view = root.addComponent<BasicDialogView>();
     view.rootContainer = root;
+    // The press outside the dialog: a full-screen blocker behind the rest.
+    eng::SceneObject& shade = Child(root, "Blocker", {0.5f, 0.5f}, {4000, 4000});
+    view.blocker = shade.addComponent<eng::Image>();
+    shade.addComponent<eng::Button>();
     view.icon = Child(root, "Icon", {0.5f, 0.65f}, {200, 200}).addComponent<eng::Image>();
     view.description = Child(root, "Description", {0.5f, 0.5f}, {800, 200}).addComponent<eng::Label>();
     view.okayButton = DialogButton(root, "OkayButton", {0.35f, 0.3f});
     view.cancelButton = DialogButton(root, "CancelButton", {0.65f, 0.3f});
+    view.slider = Child(root, "Slider", {0.5f, 0.4f}, {600, 60}).addComponent<eng::Slider>();
+    const eng::Ref<BasicDialogView> held(&view);
+    view.slider.get()->onValueChanged += [held](float) {
+        if (BasicDialogView* shown = held.get()) shown->SliderValueChanged();
+    };
     return view;
 }
 

@@ -748,6 +748,12 @@ void StaticInterfaceLayer::AddToDialogStack(eng::SceneObject& menu) {
     _dialogStack.emplace_back(menu);
 }
 
+bool StaticInterfaceLayer::IsInDialogStack(const eng::SceneObject& dialog) const {
+    for (const eng::Ref<eng::SceneObject>& open : _dialogStack)
+        if (open.get() == &dialog) return true;
+    return false;
+}
+
 eng::Task<> StaticInterfaceLayer::CloseTopmostDialog() {
     if (_menuSceneController != nullptr && _menuSceneController->MenuUnLoadingLockActive) co_return;
     _dialogThrowingLocked = false;

@@ -34,6 +34,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
+#include "platform/Enumerations/ShopViewItemTypes.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/Orientation.h"
 #include "platform/UI/ShelfSceneLauncher.h"
@@ -253,6 +254,7 @@ public:
     // Dialogs and the error panel.
     void OpenDialog(const std::string& sceneName, std::function<void(eng::SceneObject&)> setupDialog);
     void AddToDialogStack(eng::SceneObject& menu);
+    bool IsInDialogStack(const eng::SceneObject& dialog) const;
     void LockDialogThrowing() { _dialogThrowingLocked = true; }
     void ReleaseDialogThrowing() { _dialogThrowingLocked = false; }
     bool DialogThrowingLocked() const { return _dialogThrowingLocked; }
@@ -311,6 +313,17 @@ public:
     const CreateEggAction& MenuBookCreateEggAction() const { return _menuBookCreateEggAction; }
     const ParticleEffectAction& MenuBookParticleEffectAction() const { return _menuBookParticleEffectAction; }
 
+    // Menu opening (StaticInterfaceLayerMenus.cpp). A request made while a layer change or a menu load
+    // is under way is dropped without notice.
+    // The shop, or only its scroll when it is showing already; Unknown scrolls nowhere.
+    void OpenShopMenu(Enumerations::ShopViewItemTypes itemType);
+    // The book after the delay in seconds of scaled time, checked only at the call.
+    void OpenBook(float delay);
+    void OpenBookSetsPage(const std::string& setOrSpeciesID, float delay);
+    // The sets page of the species, then onComplete after its own delay; onComplete at once when a
+    // layer change runs or a menu shows, and never while a menu scene loads.
+    void OpenBookToSetsPage(const std::string& speciesID, float delayBook, Action onComplete, float delayOnComplete);
+
     // The web shelf: shown over the hidden heads-up display, closed first by the back key.
     bool ShelfShowing() const { return _shelfShowing; }
     void CloseShelf();
@@ -360,6 +373,12 @@ private:
     void ShowTransitPanel(bool placed, const std::optional<std::string>& title);
     eng::Task<> PreloadBookSets(std::string speciesIdentifier);
     eng::Task<> ErrorPanelIn(eng::Ref<eng::SceneObject> panel);
+    // True when a menu request must be dropped now.
+    bool MenuRequestRefused() const;
+    // Loads the menu of the key and queues it as the next layer once set up.
+    void LoadAndQueueMenu(const std::string& key, std::function<void(eng::SceneObject&)> setup);
+    eng::Routine BookAfter(float delay, std::function<void(eng::SceneObject&)> openPage);
+    eng::Routine BookToSetsPage(std::string speciesID, float delayBook, Action onComplete, float delayOnComplete);
 
     LoginCore* _loginCore = nullptr;
     CameraManager* _cameraManager = nullptr;

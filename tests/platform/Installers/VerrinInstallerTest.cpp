@@ -35,6 +35,7 @@
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/DialogManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ScriptedStartUp.h"
@@ -164,7 +165,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
                                   "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
-                                  "BuffManager", "AssetLoader",
+                                  "BuffManager", "DialogManager", "AssetLoader",
                                   "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
                                   "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
                                   "MapManager", "OrientationHandler", "StaticInterfaceLayer", "MapItem", "GameLayer",
@@ -291,6 +292,22 @@ TEST_F(VerrinInstallerTest, TheGameScenesRoomsAreOneManagerUnderTheirClassAndThe
     // The rooms take the registry, which looks the rooms up at first use: no cycle either way.
     auto& registry = container.resolve<VerrinGamePlatform::Managers::EntityManager>();
     EXPECT_EQ(registry.GetRoomIDsContainingEntityOfType("egg").size(), 0u);
+}
+
+TEST_F(VerrinInstallerTest, TheDialogManagerIsOneUnderItsClassAndItsInterfaceAndReachesTheRootLazily) {
+    eng::SceneObject& layer = engine.createObject("StaticInterfaceLayer");
+    layer.addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    VerrinInstaller scene;
+    scene.staticInterfaceLayer = layer;
+    VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    // The root is given the manager as it is made, and the manager looks the root up at first use.
+    container.resolve<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto& dialogs = container.resolve<VerrinGamePlatform::UI::DialogManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::UI::IDialogManager>(), &dialogs);
+    EXPECT_FALSE(log.contains("goes without VerrinGamePlatform::UI::IDialogManager"));
 }
 
 TEST_F(VerrinInstallerTest, TheMapRootIsGivenItsFactoriesAndTheCameraAndItsItemsComeFromTheTemplates) {

@@ -1,0 +1,671 @@
+#include "platform/UI/DialogManager.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "Gatewise/Core/ErrorLogging/LocalisationHelper.h"
+#include "Gatewise/ServerCommandSystem/Commands/EraseAccountData.h"
+#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
+#include "Gatewise/ServerCommandSystem/ServerCommand.h"
+#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "audio/IAudioController.h"
+#include "engine/Logging/Log.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Tasks/Awaiters.h"
+#include "engine/Text/Format.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/Slider.h"
+#include "engine/UI/TextInput.h"
+#include "engine/UI/UiRect.h"
+#include "extensions/Awaiting/TaskExtensions.h"
+#include "platform/Configuration/VGPGameConfiguration.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/RewardVideoBucket.h"
+#include "platform/Enumerations/ShopViewItemTypes.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "platform/UI/AdTokenDialogView.h"
+#include "platform/UI/BasicDialogView.h"
+#include "platform/UI/EraseDataDialogView.h"
+#include "platform/UI/InterfaceButton.h"
+#include "platform/UI/ShopDialog.h"
+#include "platform/UI/UIViewVGP.h"
+
+namespace VerrinGamePlatform::UI {
+
+using Enumerations::ShopViewItemTypes;
+using Managers::MessageIDs;
+using Managers::MessagePost;
+
+namespace {
+
+template <class T>
+void SetShown(const eng::Ref<T>& part, bool shown) {
+    if (T* held = part.get()) held->sceneObject().setActive(shown);
+}
+
+void SetShown(const eng::Ref<eng::SceneObject>& part, bool shown) {
+    if (eng::SceneObject* held = part.get()) held->setActive(shown);
+}
+
+// The engine button on the same object as an interface button.
+eng::Button* EngineButton(const eng::Ref<InterfaceButton>& button) {
+    InterfaceButton* held = button.get();
+    return held != nullptr ? held->sceneObject().getComponent<eng::Button>() : nullptr;
+}
+
+// The engine button of a view's blocker image, when it has one.
+eng::Button* BlockerButton(eng::SceneObject& menu) {
+    const UIViewVGP* view = menu.getComponent<UIViewVGP>();
+    if (view == nullptr) return nullptr;
+    eng::Image* blocker = view->blocker.get();
+    return blocker != nullptr ? blocker->sceneObject().getComponent<eng::Button>() : nullptr;
+}
+
+std::string ReplaceAll(std::string text, const std::string& mark, const std::string& with) {
+    if (mark.empty()) return text;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size()))
+        text.replace(at, mark.size(), with);
+    return text;
+}
+
+ShopViewItemTypes ShopItemFor(const std::string& currencyType) {
+    if (currencyType == "HC_PLURAL") return ShopViewItemTypes::HardCoin;
+    if (currencyType == "SC_PLURAL") return ShopViewItemTypes::HC2SC;
+    return ShopViewItemTypes::Unknown;
+}
+
+constexpr const char* kBasicDialog = "BASIC_DIALOG";
+
+}  // namespace
+
+DialogManager::DialogManager() : _self(std::make_shared<DialogManager*>(this)) {}
+
+DialogManager::~DialogManager() {
+    StopClosingOnHiddenHurry();
+    _lifetime.cancel();
+}
+
+void DialogManager::Init(VGPGameConfiguration* gameConfiguration, eng::LazyRef<StaticInterfaceLayer> staticInterfaceLayer,
+                         ILocalisationProvider* localisationProvider, eng::LazyRef<PlayerInventory> playerInventory,
+                         Reference* reference, EventBus* eventBus, IAudioController* audioController,
+                         IServerCommandFactory* serverCommandFactory) {
+    _gameConfiguration = gameConfiguration;
+    _staticInterfaceLayer = std::move(staticInterfaceLayer);
+    _localisationProvider = localisationProvider;
+    _playerInventory = std::move(playerInventory);
+    _reference = reference;
+    _eventBus = eventBus;
+    _audioController = audioController;
+    _serverCommandFactory = serverCommandFactory;
+}
+
+// Plumbing.
+
+DialogManager::Action DialogManager::Guarded(std::function<void(DialogManager&)> body) {
+    std::weak_ptr<DialogManager*> weak = _self;
+    return [weak, body = std::move(body)] {
+        if (const std::shared_ptr<DialogManager*> self = weak.lock()) body(**self);
+    };
+}
+
+void DialogManager::Open(const std::string& viewId, Setup setup) {
+    StaticInterfaceLayer* root = _staticInterfaceLayer.get();
+    if (root == nullptr) {
+        eng::logWarning("[DialogManager] No interface root; " + viewId + " not opened");
+        return;
+    }
+    std::weak_ptr<DialogManager*> weak = _self;
+    root->OpenDialog(viewId, [weak, setup = std::move(setup)](eng::SceneObject& menu) {
+        if (weak.lock() && setup) setup(menu);
+    });
+}
+
+std::string DialogManager::Text(const std::string& key) const {
+    if (_localisationProvider == nullptr) {
+        eng::logWarning("[DialogManager] No localisation; the key " + key + " shows as it is");
+        return key;
+    }
+    return _localisationProvider->GetString(key);
+}
+
+void DialogManager::Wire(eng::Button& button, std::function<void(DialogManager&)> body) {
+    RemoveButtonListeners(button);
+    button.onClick += Guarded(std::move(body));
+}
+
+void DialogManager::Forget(eng::Task<> task) {
+    task.endWith(_lifetime.token());
+    Quorrel::Awaiting::Forget(std::move(task));
+}
+
+void DialogManager::RemoveButtonListeners(eng::Button& button) { button.onClick.clear(); }
+
+void DialogManager::PlayButtonAudio() {
+    if (_audioController != nullptr) _audioController->PlayAudioEvent("GUI/Button_Activate");
+}
+
+// The button path.
+
+void DialogManager::ButtonCallBack(eng::Button& button) {
+    RemoveButtonListeners(button);
+    PlayButtonAudio();
+    CallBack();
+}
+
+void DialogManager::ButtonCallBack(Action callback, eng::Button& button, bool playClose) {
+    RemoveButtonListeners(button);
+    PlayButtonAudio();
+    CallBack(std::move(callback), playClose);
+}
+
+void DialogManager::ButtonCallBack(Action callback1, Action callback2, eng::Button& button) {
+    RemoveButtonListeners(button);
+    PlayButtonAudio();
+    CallBack(std::move(callback1), std::move(callback2));
+}
+
+void DialogManager::CallBack() { Forget(CallBackAsync({}, {}, true)); }
+
+void DialogManager::CallBack(Action callback, bool playClose) { Forget(CallBackAsync({}, std::move(callback), playClose)); }
+
+void DialogManager::CallBack(Action callback1, Action callback2) {
+    Forget(CallBackAsync(std::move(callback1), std::move(callback2), true));
+}
+
+eng::Task<> DialogManager::CallBackAsync(Action callback1, Action callback2, bool playClose) {
+    if (callback1) callback1();
+    if (playClose) co_await CloseTopmost();
+    if (callback2) callback2();
+}
+
+eng::Task<> DialogManager::CloseTopmost() {
+    StaticInterfaceLayer* root = _staticInterfaceLayer.get();
+    if (root == nullptr) co_return;
+    co_await root->startTask(root->CloseTopmostDialog());
+}
+
+// Shared set-up steps.
+
+void DialogManager::SetupDialog(eng::SceneObject& menu) {
+    if (eng::Button* blocker = BlockerButton(menu))
+        Wire(*blocker, [](DialogManager& self) {
+            if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
+        });
+}
+
+void DialogManager::SetupBasicDialog(eng::SceneObject& menu) {
+    SetupDialog(menu);
+    BasicDialogView* view = menu.getComponent<BasicDialogView>();
+    if (view == nullptr) return;
+    if (eng::Button* cancel = view->cancelButton.get())
+        Wire(*cancel, [](DialogManager& self) {
+            if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
+            self.PlayButtonAudio();
+        });
+}
+
+void DialogManager::SetupCancelClosesDialog(eng::SceneObject& menu) {
+    SetupDialog(menu);
+    const auto* view = menu.getComponent<EraseDataDialogView>();
+    if (eng::Button* cancel = view != nullptr ? EngineButton(view->cancelButton) : nullptr)
+        Wire(*cancel, [](DialogManager& self) {
+            if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
+        });
+}
+
+void DialogManager::LayOutBasic(BasicDialogView& view) const {
+    view.HideAllOptionalElements();
+    SetShown(view.icon, true);
+    SetShown(view.description, true);
+}
+
+// The basic dialog and its family.
+
+void DialogManager::WireOrHide(eng::Button* button, Action action, bool playClose) {
+    if (button == nullptr) return;
+    if (!action) {
+        button->sceneObject().setActive(false);
+        return;
+    }
+    const eng::Ref<eng::Button> held(button);
+    Wire(*button, [action = std::move(action), held, playClose](DialogManager& self) {
+        if (eng::Button* pressed = held.get()) self.ButtonCallBack(action, *pressed, playClose);
+    });
+}
+
+void DialogManager::OpenBasicDialog(const std::string& text, Action confirmAction, Action cancelAction,
+                                    Action closeAction) {
+    Open(kBasicDialog, [this, text, confirmAction, cancelAction, closeAction](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, text);
+        if (view == nullptr) return;
+        WireOrHide(view->okayButton.get(), confirmAction, true);
+        WireOrHide(view->cancelButton.get(), cancelAction, true);
+        if (closeAction)
+            if (eng::Button* blocker = BlockerButton(menu))
+                Wire(*blocker, [closeAction](DialogManager& self) { self.CallBack(closeAction, true); });
+    });
+}
+
+BasicDialogView* DialogManager::BasicSetup(eng::SceneObject& menu, const std::string& text) {
+    SetupBasicDialog(menu);
+    BasicDialogView* view = menu.getComponent<BasicDialogView>();
+    if (view == nullptr) return nullptr;
+    if (eng::Label* description = view->description.get()) description->text = text;
+    LayOutBasic(*view);
+    return view;
+}
+
+void DialogManager::OpenBuyCurrencyDialog(const std::string& currencyType, bool openShopMenu) {
+    const std::string text = ReplaceAll(Text("SHOP_CANTAFFORD_TEXT"), "{0}", Text(currencyType));
+    const ShopViewItemTypes item = ShopItemFor(currencyType);
+    Open(kBasicDialog, [this, text, item, openShopMenu](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, text);
+        if (view == nullptr) return;
+        WireOrHide(view->okayButton.get(), Guarded([item, openShopMenu](DialogManager& self) {
+                       if (!openShopMenu) return;
+                       if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->OpenShopMenu(item);
+                   }),
+                   true);
+        SetShown(view->cancelButton, true);
+    });
+}
+
+void DialogManager::OpenNoticeDialog(const std::string& notice) {
+    Open(kBasicDialog, [this, notice](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, notice);
+        if (view == nullptr) return;
+        SetShown(view->okayButton, false);
+        SetShown(view->cancelButton, false);
+    });
+}
+
+void DialogManager::OpenNoticeDialogButton(const std::string& notice) {
+    Open(kBasicDialog, [this, notice](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, notice);
+        if (view == nullptr) return;
+        if (eng::Button* okay = view->okayButton.get()) {
+            const eng::Ref<eng::Button> held(okay);
+            Wire(*okay, [held](DialogManager& self) {
+                if (eng::Button* pressed = held.get()) self.ButtonCallBack(*pressed);
+            });
+        }
+        SetShown(view->cancelButton, false);
+    });
+}
+
+void DialogManager::OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) {
+    Open(kBasicDialog, [this, notice, onCloseAction](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, notice);
+        if (view == nullptr) return;
+        WireOrHide(view->okayButton.get(), onCloseAction, true);
+        SetShown(view->cancelButton, false);
+        if (eng::Button* blocker = BlockerButton(menu))
+            Wire(*blocker, [onCloseAction](DialogManager& self) {
+                if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
+                if (onCloseAction) onCloseAction();
+            });
+    });
+}
+
+void DialogManager::OpenRestartDialog(Action callback, const std::string& text) {
+    const std::string shown = text.empty() ? Text("SERVER_ERROR_TEXT_25") : text;
+    Open(kBasicDialog, [this, shown, callback](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, shown);
+        if (view == nullptr) return;
+        // Okay alone leaves this dialog: it restarts the game.
+        WireOrHide(view->okayButton.get(), callback ? callback : Action([] {}), true);
+        SetShown(view->cancelButton, false);
+        if (eng::Button* blocker = BlockerButton(menu)) RemoveButtonListeners(*blocker);
+    });
+}
+
+// The ad-token dialog.
+
+void DialogManager::OpenAdTokenDialog(Action watchAction, Action spendAction, Action closeAction, int tokenCost) {
+    Open("AD_TOKEN_DIALOG", [this, watchAction, spendAction, closeAction, tokenCost](eng::SceneObject& menu) {
+        SetupAdTokenDialog(menu, watchAction, spendAction, closeAction, tokenCost);
+    });
+}
+
+void DialogManager::SetupAdTokenDialog(eng::SceneObject& menu, Action watchAction, Action spendAction,
+                                       Action closeAction, int tokenCost) {
+    SetupBasicDialog(menu);
+    auto* view = menu.getComponent<AdTokenDialogView>();
+    if (view == nullptr) return;
+    if (eng::Button* watch = EngineButton(view->watchButton)) WireOrHide(watch, watchAction ? watchAction : Action([] {}), true);
+    if (InterfaceButton* spend = view->spendButton.get()) {
+        if (spendAction) {
+            WireOrHide(EngineButton(view->spendButton), spendAction, true);
+            if (eng::RichLabel* cost = spend->costLabel.get()) cost->text = std::to_string(tokenCost);
+            SetShown(spend->attentionContainer, true);
+            const Data::RewardVideoBucket* bucket =
+                _playerInventory ? _playerInventory->RewardVideoData() : nullptr;
+            const std::optional<std::int32_t> tokens = bucket != nullptr ? bucket->AdTokenQuantity : std::nullopt;
+            if (eng::RichLabel* count = spend->attnLabel.get()) count->text = tokens ? std::to_string(*tokens) : "";
+            spend->SetInteractable(tokens.has_value() && *tokens >= tokenCost, true);
+        } else {
+            spend->sceneObject().setActive(false);
+        }
+    }
+    if (!closeAction) return;
+    auto closeThenAct = [closeAction](DialogManager& self) { self.CallBack(closeAction, true); };
+    if (eng::Button* blocker = BlockerButton(menu)) Wire(*blocker, closeThenAct);
+    if (eng::Button* cancel = EngineButton(view->cancelButton)) Wire(*cancel, closeThenAct);
+    // A hidden video-hurry button closes the topmost dialog, but only while this dialog is still
+    // stacked: once it has gone the subscription goes too, so later hurries close nothing.
+    StopClosingOnHiddenHurry();
+    const eng::Ref<eng::SceneObject> dialog(&menu);
+    _closeOnHiddenHurry = eng::Delegate<>(Guarded([dialog](DialogManager& self) {
+        StaticInterfaceLayer* root = self._staticInterfaceLayer.get();
+        eng::SceneObject* open = dialog.get();
+        if (root != nullptr && open != nullptr && open->activeSelf() && root->IsInDialogStack(*open))
+            self.CallBack();
+        else
+            self.StopClosingOnHiddenHurry();
+    }));
+    MessagePost<>::Instance().Listen(MessageIDs::HurryButtonHidden, _closeOnHiddenHurry);
+}
+
+void DialogManager::StopClosingOnHiddenHurry() {
+    if (!_closeOnHiddenHurry) return;
+    MessagePost<>::Instance().Unlisten(MessageIDs::HurryButtonHidden, _closeOnHiddenHurry);
+    _closeOnHiddenHurry = nullptr;
+}
+
+// The erase-data dialog.
+
+void DialogManager::OpenEraseDataDialog() {
+    Open("ERASE_DATA", [this](eng::SceneObject& menu) { SetupEraseData(menu); });
+}
+
+void DialogManager::SetupEraseData(eng::SceneObject& menu) {
+    SetupCancelClosesDialog(menu);
+    auto* view = menu.getComponent<EraseDataDialogView>();
+    if (view == nullptr) return;
+    eng::Button* okay = EngineButton(view->okayButton);
+    if (okay != nullptr) RemoveButtonListeners(*okay);
+    auto setText = [](const eng::Ref<eng::RichLabel>& label, const std::string& text) {
+        if (eng::RichLabel* held = label.get()) held->text = text;
+    };
+    if (InterfaceButton* cancel = view->cancelButton.get()) cancel->SetInternalLabel(Text("BACK_TO_SAFETY"));
+    setText(view->desc, Text("ERASE_DATA_WARNING"));
+    setText(view->title, Text("ERASE_DATA"));
+    if (InterfaceButton* button = view->okayButton.get()) button->SetExternalLabel(Text("ERASE_DATA"));
+    if (eng::SceneObject* root = view->rootContainer.get())
+        if (auto* rect = root->getComponent<eng::UiRect>()) rect->refreshLayout();
+    if (okay == nullptr) return;
+    // 0 warning, 2 counting down, 3 armed.
+    auto mode = std::make_shared<int>(0);
+    const eng::Ref<EraseDataDialogView> held(view);
+    okay->onClick += Guarded([mode, held, setText](DialogManager& self) {
+        self.PlayButtonAudio();
+        EraseDataDialogView* shown = held.get();
+        if (*mode == 0 && shown != nullptr) {
+            if (InterfaceButton* cancel = shown->cancelButton.get()) cancel->SetInternalLabel(self.Text("CANCEL"));
+            std::string desc = self.Text("ERASE_DATA_ALL_GAMES") + "\n";
+            for (const char* game : {"APP_NAME", "CORVANE", "WAVENDEL", "WHISKARO", "NESTORY", "KINDLEWOOD", "NOCTERRA"})
+                desc += "\n   • " + self.Text(game);
+            desc += "\n\n" + self.Text("ERASE_DATA_FINAL_CONFIRMATION");
+            setText(shown->desc, desc);
+            *mode = 2;
+            shown->StartCounter(5, [mode] { *mode = 3; });
+        } else if (*mode == 3) {
+            self.CallBack(self.Guarded([](DialogManager& manager) { manager.EraseAccountData(); }), true);
+        }
+    });
+}
+
+void DialogManager::EraseAccountData() {
+    if (_serverCommandFactory == nullptr) {
+        eng::logWarning("[DialogManager] No server command factory; the data is not erased");
+        return;
+    }
+    auto onSuccess = Guarded([](DialogManager& self) {
+        eng::logInfo("data reset successful");
+        self.OpenErrorDialogWithText(ErrorType::Fatal, self.Guarded([](DialogManager& manager) {
+            if (manager._eventBus != nullptr)
+                manager._eventBus->FireEvent(Quorrel::Groundwell::Core::Events::GlobalEventType::RestartWithLogout);
+        }),
+                                     std::nullopt, self.Text("ERASE_DATA_SUCCESS"));
+    });
+    std::weak_ptr<DialogManager*> weak = _self;
+    auto onFail = [weak](ServerCommand& command) {
+        const std::shared_ptr<DialogManager*> self = weak.lock();
+        if (!self) return;
+        eng::logInfo("data reset unsuccessful");
+        const std::vector<std::int32_t>* errors = command.ServerErrors();
+        const std::string code = errors != nullptr && !errors->empty() ? std::to_string(errors->front()) : "";
+        (*self)->OpenNoticeDialog((*self)->Text("SERVER_ERROR_NAME_" + code));
+    };
+    if (auto command = _serverCommandFactory->EraseAccountData([onSuccess](ServerCommand&) { onSuccess(); }, onFail))
+        command->Execute();
+}
+
+// The exchange of hard for soft currency.
+
+std::int64_t DialogManager::HCForSliderValue(float value, std::int64_t maxHC) {
+    return static_cast<std::int64_t>(std::ceil(static_cast<double>(value) * static_cast<double>(maxHC)));
+}
+
+void DialogManager::OpenHC2SCDialog(std::function<void(int, int)> exchangeCallback, int exchangeRatio,
+                                    std::int64_t maxHC) {
+    Open("SHOP_DIALOG", [this, exchangeCallback, exchangeRatio, maxHC](eng::SceneObject& menu) {
+        SetupHC2SC(menu, exchangeCallback, exchangeRatio, maxHC);
+    });
+}
+
+void DialogManager::SetupHC2SC(eng::SceneObject& menu, std::function<void(int, int)> exchangeCallback,
+                               int exchangeRatio, std::int64_t maxHC) {
+    auto* view = menu.getComponent<ShopDialog>();
+    if (view == nullptr) return;
+    if (eng::SceneObject* root = view->rootContainer.get())
+        if (auto* rect = root->getComponent<eng::UiRect>()) rect->setAnchoredPosition({0, 0});
+    SetShown(view->HC2SC, false);
+    SetShown(view->Glowbug, false);
+    if (eng::Image* shade = view->blocker.get())
+        if (auto* blocker = shade->sceneObject().getComponent<eng::Button>())
+            Wire(*blocker, [](DialogManager& self) {
+                if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
+            });
+
+    struct Amounts {
+        std::int64_t hc = 0, sc = 0;
+    };
+    auto amounts = std::make_shared<Amounts>();
+    auto show = [](const eng::Ref<eng::RichLabel>& label, std::int64_t value) {
+        if (eng::RichLabel* held = label.get()) held->text = eng::format("{0:#,##0}", value);
+    };
+    show(view->SCLabel, 0);
+    show(view->HCLabel, 0);
+    if (eng::Button* buy = view->BuyButton.get()) buy->interactable = false;
+    SetShown(view->HC2SC, true);
+    const eng::Ref<ShopDialog> held(view);
+    if (eng::Slider* slider = view->ExchangeSlide.get()) {
+        slider->setValueWithoutNotify(0.0f);
+        slider->onValueChanged.clear();
+        slider->onValueChanged += [amounts, held, show, exchangeRatio, maxHC](float value) {
+            ShopDialog* shown = held.get();
+            if (shown == nullptr) return;
+            amounts->hc = HCForSliderValue(value, maxHC);
+            amounts->sc = amounts->hc * exchangeRatio;
+            show(shown->HCLabel, amounts->hc);
+            show(shown->SCLabel, amounts->sc);
+            if (eng::Button* buy = shown->BuyButton.get()) buy->interactable = amounts->hc != 0;
+        };
+    }
+    eng::Button* buy = view->BuyButton.get();
+    if (buy == nullptr) return;
+    RemoveButtonListeners(*buy);
+    buy->onClick += Guarded([amounts, exchangeCallback](DialogManager& self) {
+        self.PlayButtonAudio();
+        const bool one = amounts->hc < 2;
+        const std::string text = self._localisationProvider != nullptr
+                                     ? self._localisationProvider->GetString(
+                                           "SHOP_CANAFFORD_TEXT",
+                                           {eng::format("{0:#,##0}", amounts->sc), self.Text(one ? "SC_1_STRING" : "SC_PLURAL"),
+                                            eng::format("{0:#,##0}", amounts->hc), self.Text(one ? "HC_1_STRING" : "HC_PLURAL")})
+                                     : std::string("SHOP_CANAFFORD_TEXT");
+        const std::int64_t hc = amounts->hc, sc = amounts->sc;
+        Action exchange = [exchangeCallback, hc, sc] {
+            if (exchangeCallback) exchangeCallback(static_cast<int>(hc), static_cast<int>(sc));
+        };
+        self.OpenBasicDialog(text, self.Guarded([exchange](DialogManager& manager) { manager.CallBack(exchange, true); }),
+                             nullptr, self.Guarded([](DialogManager& manager) { manager.CallBack(); }));
+    });
+}
+
+// The flower sale.
+
+int DialogManager::QuantityForSliderValue(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+void DialogManager::OpenSellFlowerDialog(const std::string& flowerID, Action onFlowerSold) {
+    Open(kBasicDialog, [this, flowerID, onFlowerSold](eng::SceneObject& menu) { SetupSellFlower(menu, flowerID, onFlowerSold); });
+}
+
+void DialogManager::SetupSellFlower(eng::SceneObject& menu, const std::string& flowerID, Action onFlowerSold) {
+    SetupBasicDialog(menu);
+    BasicDialogView* view = menu.getComponent<BasicDialogView>();
+    if (view == nullptr) return;
+    LayOutBasic(*view);
+    SetShown(view->slider, true);
+    int owned = 0;
+    if (_playerInventory) {
+        const auto flowers = _playerInventory->GetFlowerInventory();
+        if (auto found = flowers.find(flowerID); found != flowers.end()) owned = found->second;
+    }
+    const bool recycle = _gameConfiguration != nullptr && _gameConfiguration->Gameplay() &&
+                         _gameConfiguration->Gameplay()->SellSummonItemsForFragments();
+    const int value = _reference == nullptr ? 0
+                      : recycle             ? _reference->GetRecycleValueForFlowerID(flowerID)
+                                            : _reference->GetSellValueForFlowerID(flowerID);
+    const std::string currency = recycle                 ? Text("RECYCLE_CURRENCY_PLURAL")
+                                 : _reference != nullptr ? _reference->GetLocalisedNameForItem(std::optional<std::string>("SC"))
+                                                         : std::string("SC");
+    const eng::Ref<BasicDialogView> held(view);
+    auto describe = [held, owned, recycle, value, currency](DialogManager& self, int n) {
+        BasicDialogView* shown = held.get();
+        eng::Label* label = shown != nullptr ? shown->description.get() : nullptr;
+        if (label == nullptr) return;
+        if (owned == 1)
+            label->text = eng::format(self.Text(recycle ? "RECYCLE_FLOWER" : "SELL_FLOWER"), n * value, currency);
+        else
+            label->text = eng::format(self.Text(recycle ? "RECYCLE_FLOWERS" : "SELL_FLOWERS"),
+                                      std::to_string(n) + " " + self.Text(n == 1 ? "SELL_FLOWER_NON" : "SELL_FLOWER_PLURAL"),
+                                      n * value, currency);
+    };
+    describe(*this, 1);
+    if (eng::Slider* slider = view->slider.get()) {
+        if (owned > 1) {
+            slider->setMinValue(1.0f);
+            slider->setMaxValue(static_cast<float>(owned));
+            slider->setValueWithoutNotify(1.0f);
+        } else {
+            slider->sceneObject().setActive(false);
+        }
+    }
+    auto quantity = std::make_shared<int>(1);
+    view->AddOnSliderValueChanged([weak = std::weak_ptr<DialogManager*>(_self), quantity, describe](float v) {
+        const std::shared_ptr<DialogManager*> self = weak.lock();
+        const int n = QuantityForSliderValue(v);
+        if (!self || n == *quantity) return;
+        *quantity = n;
+        describe(**self, n);
+    });
+    eng::Button* okay = view->okayButton.get();
+    if (okay == nullptr) return;
+    const eng::Ref<eng::Button> heldOkay(okay);
+    Wire(*okay, [flowerID, quantity, recycle, value, onFlowerSold, heldOkay](DialogManager& self) {
+        eng::Button* pressed = heldOkay.get();
+        if (pressed == nullptr) return;
+        Action sell = self.Guarded([flowerID, quantity, recycle, value](DialogManager& manager) {
+            PlayerInventory* inventory = manager._playerInventory.get();
+            if (inventory == nullptr) return;
+            inventory->ModifyFlowerInventory(flowerID, -*quantity);
+            if (recycle)
+                inventory->SetSummonItemFragments(inventory->SummonItemFragments() + *quantity * value);
+            else
+                inventory->ModifySC(static_cast<std::int64_t>(*quantity) * value, {}, false);
+        });
+        self.ButtonCallBack(sell, onFlowerSold, *pressed);
+    });
+}
+
+// The error panel.
+
+void DialogManager::OpenErrorDialogWithText(ErrorType errorType, Action onCloseCallBack,
+                                            const std::optional<std::string>& title, const std::string& body) {
+    StaticInterfaceLayer* root = _staticInterfaceLayer.get();
+    if (root == nullptr) return;
+    const std::string text = title ? "<style=\"Title\"><align=\"left\">" + *title + "</align></style>\n<style=\"Normal\">" + body
+                                   : "<style=\"Normal\">" + body;
+    Action close = Guarded([onCloseCallBack](DialogManager& self) {
+        StaticInterfaceLayer* layer = self._staticInterfaceLayer.get();
+        if (layer == nullptr) return;
+        layer->CleanBlockerListeners();
+        layer->CloseTopmostErrorPanel();
+        if (onCloseCallBack) onCloseCallBack();
+    });
+    std::weak_ptr<DialogManager*> weak = _self;
+    Quorrel::Awaiting::Forget(root->startTask(root->OpenErrorPanel(errorType, [weak, text, close](eng::SceneObject& panel) {
+        const std::shared_ptr<DialogManager*> self = weak.lock();
+        if (!self) return;
+        DialogManager& manager = **self;
+        manager.SetupBasicDialog(panel);
+        BasicDialogView* view = panel.getComponent<BasicDialogView>();
+        if (view != nullptr) {
+            if (eng::Label* description = view->description.get()) {
+                description->text = text;
+                description->color = eng::Color{1, 1, 1, 1};
+            }
+            view->HideAllOptionalElements();
+            SetShown(view->icon, true);
+            SetShown(view->description, true);
+            SetShown(view->okayButton, true);
+            SetShown(view->background, true);
+            SetShown(view->cancelButton, false);
+            if (eng::Button* okay = view->okayButton.get())
+                manager.Wire(*okay, [close](DialogManager& owner) {
+                    owner.PlayButtonAudio();
+                    close();
+                });
+        }
+        if (StaticInterfaceLayer* layer = manager._staticInterfaceLayer.get()) {
+            layer->CleanBlockerListeners();
+            StaticInterfaceLayer::OnBlockerPressed() += close;
+        }
+    })));
+}
+
+void DialogManager::DisplayServerError(ServerCommand& command) {
+    const std::string key = Gatewise::LocalisationHelper::GetLocalisedServerErrorKey(command);
+    const std::string body = Text(key);
+    if (_localisationProvider != nullptr && !_localisationProvider->DoesKeyExist(key))
+        eng::logWarning("[DialogManager] The server error text " + key + " is missing");
+    // The panel's close keeps the command alive for its retry.
+    std::shared_ptr<ServerCommand> held = command.weak_from_this().lock();
+    OpenErrorDialogWithText(ErrorType::Server, Guarded([held](DialogManager& self) {
+                                if (held) self.Forget(self.RetryNextFrame(held));
+                            }),
+                            std::nullopt, body);
+}
+
+eng::Task<> DialogManager::RetryNextFrame(std::shared_ptr<ServerCommand> command) {
+    co_await eng::nextFrame();
+    command->Execute();
+}
+
+void DialogManager::OpenErrorDialog(Action onCloseCallBack) {
+    const std::string title = Text("ERROR_TITLE_24") + "\n";
+    const std::string text = Text("ERROR_TEXT_1") + "\n\n" + Text("RESTARTGAME") + "\n\n";
+    const std::string body = ReplaceAll(ReplaceAll(text, "{0}", title), "{1}", text);
+    OpenErrorDialogWithText(ErrorType::Fatal, std::move(onCloseCallBack), title, body);
+}
+
+}  // namespace VerrinGamePlatform::UI

@@ -1,0 +1,179 @@
+#pragma once
+// Opens every standard dialog of the game. Each Open… operation hands a view id and a set-up routine to
+// the interface root (StaticInterfaceLayer::OpenDialog); the root loads the dialog's scene, stacks it
+// and runs the set-up, which fills the view's texts, shows only what the dialog needs and wires its
+// buttons. A dialog button never runs its action while its dialog is on screen: it removes its own
+// listeners (so it fires once), plays the button sound, awaits the close of the topmost dialog and then
+// runs the action. Errors use the root's error panel instead, outside the dialog stack.
+//
+// A plain object bound once per game scene. What a dialog needs lives in its set-up's and buttons'
+// handlers, which go with the dialog's scene; every handler reaches the manager through a guard that
+// reads as gone once the manager is, and its tasks end with the manager. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Injection/Deps.h"
+#include "engine/Injection/Lazy.h"
+#include "engine/Injection/Optional.h"
+#include "engine/Signals/Delegate.h"
+#include "engine/Tasks/CancelToken.h"
+#include "engine/Tasks/Task.h"
+#include "platform/UI/IDialogManager.h"
+#include "platform/UI/StaticInterfaceLayer.h"
+
+namespace eng {
+class Button;
+class SceneObject;
+}  // namespace eng
+namespace Quorrel::Groundwell::Core::Events {
+class EventBus;
+}
+namespace Stagehold::ServerCommands {
+class IServerCommandFactory;
+class ServerCommand;
+}  // namespace Stagehold::ServerCommands
+namespace VerrinGamePlatform::Configuration {
+class VGPGameConfiguration;
+}
+
+namespace VerrinGamePlatform::UI {
+
+class BasicDialogView;
+
+class DialogManager : public IDialogManager {
+public:
+    using ErrorType = StaticInterfaceLayer::ErrorType;
+    using ILocalisationProvider = StaticInterfaceLayer::ILocalisationProvider;
+    using IAudioController = StaticInterfaceLayer::IAudioController;
+    using PlayerInventory = StaticInterfaceLayer::PlayerInventory;
+    using Reference = StaticInterfaceLayer::Reference;
+    using EventBus = Quorrel::Groundwell::Core::Events::EventBus;
+    using IServerCommandFactory = Stagehold::ServerCommands::IServerCommandFactory;
+    using ServerCommand = Stagehold::ServerCommands::ServerCommand;
+    using VGPGameConfiguration = Configuration::VGPGameConfiguration;
+    using Setup = std::function<void(eng::SceneObject&)>;
+
+    // The root is reached lazily (it is given this manager as it is made), and so is the inventory,
+    // which only the sale and ad-token dialogs use.
+    using Inject = eng::Deps<eng::Optional<VGPGameConfiguration>, eng::Lazy<StaticInterfaceLayer>,
+                             eng::Optional<ILocalisationProvider>, eng::Lazy<PlayerInventory>,
+                             eng::Optional<Reference>, eng::Optional<EventBus>, eng::Optional<IAudioController>,
+                             eng::Optional<IServerCommandFactory>>;
+
+    DialogManager();
+    DialogManager(const DialogManager&) = delete;
+    DialogManager& operator=(const DialogManager&) = delete;
+    ~DialogManager() override;
+
+    void Init(VGPGameConfiguration* gameConfiguration, eng::LazyRef<StaticInterfaceLayer> staticInterfaceLayer,
+              ILocalisationProvider* localisationProvider, eng::LazyRef<PlayerInventory> playerInventory, Reference* reference,
+              EventBus* eventBus, IAudioController* audioController, IServerCommandFactory* serverCommandFactory);
+
+    // The general confirm dialog: okay and cancel show exactly when their actions are given; with a close
+    // action a press outside closes the dialog and then runs it.
+    void OpenBasicDialog(const std::string& text, Action confirmAction, Action cancelAction,
+                         Action closeAction) override;
+
+    // "SHOP_CANTAFFORD_TEXT" for a currency; okay closes it and then, when asked, opens the shop at the
+    // currency's offers (hard currency, the exchange, or no scrolling for any other key).
+    void OpenBuyHCDialog() override { OpenBuyCurrencyDialog("HC_PLURAL", true); }
+    void OpenBuyHCDialog(bool openShopMenu) { OpenBuyCurrencyDialog("HC_PLURAL", openShopMenu); }
+    void OpenBuySCDialog() { OpenBuyCurrencyDialog("SC_PLURAL", true); }
+    void OpenBuySCDialog(bool openShopMenu) { OpenBuyCurrencyDialog("SC_PLURAL", openShopMenu); }
+    void OpenBuyCurrencyDialog(const std::string& currencyType, bool openShopMenu);
+
+    // Notices: closed by the blocker only; by okay too; okay closes then runs the action, while a press
+    // outside runs it at once.
+    void OpenNoticeDialog(const std::string& notice);
+    void OpenNoticeDialogButton(const std::string& notice);
+    void OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction);
+    // A text (or "SERVER_ERROR_TEXT_25" for an empty one) whose okay alone closes it.
+    void OpenRestartDialog(Action callback, const std::string& text);
+
+    // Watch, spend (when given, enabled only with enough tokens) and close; with a close action a hidden
+    // video-hurry button closes the topmost dialog for as long as this dialog stays stacked.
+    void OpenAdTokenDialog(Action watchAction, Action spendAction, Action closeAction, int tokenCost);
+    void SetupAdTokenDialog(eng::SceneObject& menu, Action watchAction, Action spendAction, Action closeAction,
+                            int tokenCost);
+
+    // The three-step erase of the player's data: a warning, the list of games with a 5 s count, then the
+    // press that closes the dialog and erases.
+    void OpenEraseDataDialog();
+    void SetupEraseData(eng::SceneObject& menu);
+
+    // Hard currency for soft: a slider of up to maxHC, a confirmation, then the exchange after both close.
+    void OpenHC2SCDialog(std::function<void(int, int)> exchangeCallback, int exchangeRatio, std::int64_t maxHC);
+    void SetupHC2SC(eng::SceneObject& menu, std::function<void(int, int)> exchangeCallback, int exchangeRatio,
+                    std::int64_t maxHC);
+    // The hard currency a slider value buys: rounded up to a whole number.
+    static std::int64_t HCForSliderValue(float value, std::int64_t maxHC);
+
+    // Sells (or recycles) some of one flower with a quantity slider; the sale runs while the dialog is up,
+    // onFlowerSold after it has gone.
+    void OpenSellFlowerDialog(const std::string& flowerID, Action onFlowerSold);
+    void SetupSellFlower(eng::SceneObject& menu, const std::string& flowerID, Action onFlowerSold);
+    // The quantity a slider value picks: the nearest whole number, halves to the even one.
+    static int QuantityForSliderValue(float value);
+
+    // The error panel, with a title when one is given.
+    void OpenErrorDialogWithText(ErrorType errorType, Action onCloseCallBack, const std::optional<std::string>& title,
+                                 const std::string& body);
+    // Why the command failed; closing the panel runs the command again one frame later.
+    void DisplayServerError(ServerCommand& command);
+    // The fatal panel with the restart text.
+    void OpenErrorDialog(Action onCloseCallBack);
+
+    // Shared set-up steps.
+    void SetupDialog(eng::SceneObject& menu);
+    void SetupBasicDialog(eng::SceneObject& menu);
+    void SetupCancelClosesDialog(eng::SceneObject& menu);
+
+    // The button path: form 1 closes only; form 2 closes (when playClose) and then runs the action; form 3
+    // runs the first action, closes, then runs the second. Each removes the button's listeners first.
+    void ButtonCallBack(eng::Button& button);
+    void ButtonCallBack(Action callback, eng::Button& button, bool playClose);
+    void ButtonCallBack(Action callback1, Action callback2, eng::Button& button);
+    void CallBack();
+    void CallBack(Action callback, bool playClose);
+    void CallBack(Action callback1, Action callback2);
+    static void RemoveButtonListeners(eng::Button& button);
+    void PlayButtonAudio();
+
+private:
+    // A handler that runs only while this manager lives.
+    Action Guarded(std::function<void(DialogManager&)> body);
+    void Open(const std::string& viewId, Setup setup);
+    std::string Text(const std::string& key) const;
+    // Replaces the button's listeners by one guarded handler.
+    void Wire(eng::Button& button, std::function<void(DialogManager&)> body);
+    // Hides the optional elements, shows the icon and the text, and sets the text's bottom padding.
+    void LayOutBasic(BasicDialogView& view) const;
+    // The basic dialog's opening steps with its text; none when the scene has no basic dialog view.
+    BasicDialogView* BasicSetup(eng::SceneObject& menu, const std::string& text);
+    // Gives the button the action through the button path, or hides it without one.
+    void WireOrHide(eng::Button* button, Action action, bool playClose);
+    void EraseAccountData();
+    eng::Task<> CallBackAsync(Action callback1, Action callback2, bool playClose);
+    eng::Task<> CloseTopmost();
+    eng::Task<> RetryNextFrame(std::shared_ptr<ServerCommand> command);
+    void Forget(eng::Task<> task);
+    void StopClosingOnHiddenHurry();
+
+    VGPGameConfiguration* _gameConfiguration = nullptr;
+    eng::LazyRef<StaticInterfaceLayer> _staticInterfaceLayer;
+    ILocalisationProvider* _localisationProvider = nullptr;
+    eng::LazyRef<PlayerInventory> _playerInventory;
+    Reference* _reference = nullptr;
+    EventBus* _eventBus = nullptr;
+    IAudioController* _audioController = nullptr;
+    IServerCommandFactory* _serverCommandFactory = nullptr;
+
+    std::shared_ptr<DialogManager*> _self;
+    eng::CancelSource _lifetime;
+    eng::Delegate<> _closeOnHiddenHurry;
+};
+
+}  // namespace VerrinGamePlatform::UI

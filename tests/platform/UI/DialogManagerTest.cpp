@@ -1,0 +1,369 @@
+#include "platform/UI/DialogManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Gatewise/ServerCommandSystem/ServerCommand.h"
+#include "build-settings/BuildConfiguration.h"
+#include "engine/Scene/Scene.h"
+#include "platform-server/ReturnedData.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/UI/AdTokenDialogView.h"
+#include "platform/UI/BasicDialogView.h"
+#include "platform/UI/EraseDataDialogView.h"
+#include "platform/UI/MenuShopView.h"
+#include "platform/UI/ShopDialog.h"
+#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/StubPlatformServer.h"
+
+namespace {
+
+using VerrinGamePlatform::Enumerations::ShopViewItemTypes;
+using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
+using VerrinGamePlatform::UI::AdTokenDialogView;
+using VerrinGamePlatform::UI::BasicDialogView;
+using VerrinGamePlatform::UI::DialogManager;
+using VerrinGamePlatform::UI::EraseDataDialogView;
+using VerrinGamePlatform::UI::InterfaceButton;
+using VerrinGamePlatform::UI::MenuShopView;
+using VerrinGamePlatform::UI::ShopDialog;
+
+// A command that records its attempts and sends nothing.
+class CountingCommand : public Stagehold::ServerCommands::ServerCommand {
+public:
+    CountingCommand(Stagehold::IPlatformServer& server, const Quorrel::Forgewright::BuildConfiguration& build)
+        : ServerCommand(nullptr, nullptr, server, build) {}
+    int sent = 0;
+
+protected:
+    void DoExecute() override { ++sent; }
+};
+
+InterfaceButton& Button(eng::SceneObject& parent, const char* name) {
+    eng::SceneObject& object = parent.createChild(name);
+    object.addComponent<eng::Button>();
+    auto& button = object.addComponent<InterfaceButton>();
+    button.internalLabel = object.createChild("Label").addComponent<eng::RichLabel>();
+    button.externalLabel = object.createChild("Outer").addComponent<eng::RichLabel>();
+    return button;
+}
+
+eng::Button& Engine(const eng::Ref<InterfaceButton>& button) {
+    return *button.get()->sceneObject().getComponent<eng::Button>();
+}
+
+// The blocker of a code-built view: an image with its button.
+void AddBlocker(VerrinGamePlatform::UI::UIViewVGP& view) {
+    eng::SceneObject& shade = view.sceneObject().createChild("Blocker");
+    view.blocker = shade.addComponent<eng::Image>();
+    shade.addComponent<eng::Button>();
+}
+
+template <class View>
+View& ViewRoot(eng::Scene& scene) {
+    eng::SceneObject& object = scene.createObject(scene.name());
+    object.addComponent<eng::UiRect>();
+    auto& view = object.addComponent<View>();
+    view.rootContainer = object;
+    AddBlocker(view);
+    return view;
+}
+
+class DialogManagerTest : public test::StaticInterfaceLayerFixture {
+protected:
+    DialogManagerTest() {
+        eng::SceneDirector& scenes = engine.sceneDirector();
+        scenes.registerScene("BasicDialog", [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
+        scenes.registerScene("MenuShop", [](eng::Scene& scene) { ViewRoot<MenuShopView>(scene); });
+        scenes.registerScene("EraseDataDialog", [](eng::Scene& scene) {
+            auto& view = ViewRoot<EraseDataDialogView>(scene);
+            view.title = view.sceneObject().createChild("Title").addComponent<eng::RichLabel>();
+            view.desc = view.sceneObject().createChild("Desc").addComponent<eng::RichLabel>();
+            view.okayButton = Button(view.sceneObject(), "Okay");
+            view.cancelButton = Button(view.sceneObject(), "Cancel");
+        });
+        scenes.registerScene("ShopDialog", [](eng::Scene& scene) {
+            auto& view = ViewRoot<ShopDialog>(scene);
+            eng::SceneObject& panel = view.sceneObject().createChild("HC2SC");
+            view.HC2SC = panel;
+            view.Glowbug = view.sceneObject().createChild("Glowbug");
+            view.ExchangeSlide = panel.createChild("Slide").addComponent<eng::Slider>();
+            view.HCLabel = panel.createChild("HC").addComponent<eng::RichLabel>();
+            view.SCLabel = panel.createChild("SC").addComponent<eng::RichLabel>();
+            view.BuyButton = panel.createChild("Buy").addComponent<eng::Button>();
+        });
+        // The error panel is a basic dialog of the root's own scene.
+        eng::SceneObject* old = errorPanel;
+        errorPanel = &BasicDialogView::BuildScene(*root->sceneObject().scene()).sceneObject();
+        errorPanel->setActive(false);
+        root->_errorDialogView = *errorPanel;
+        old->destroy();
+        texts.texts = {{"SHOP_CANTAFFORD_TEXT", "You need more {0}"}, {"HC_PLURAL", "gems"}, {"SC_PLURAL", "coins"},
+                       {"SERVER_ERROR_TEXT_25", "Please restart"}};
+        manager.Init(nullptr, root, &texts, nullptr, nullptr, nullptr, &audio, nullptr);
+    }
+
+    // The basic dialog on top, once its set-up has run.
+    BasicDialogView* Basic() {
+        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
+        FramesUntil([&] { return menus.IsMenuShowing("BASIC_DIALOG", &view) && root->DialogCount() > 0; });
+        return dynamic_cast<BasicDialogView*>(view);
+    }
+    template <class View>
+    View* Shown(const std::string& key) {
+        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
+        FramesUntil([&] { return menus.IsMenuShowing(key, &view); });
+        return dynamic_cast<View*>(view);
+    }
+    static bool Visible(eng::Component* part) { return part != nullptr && part->sceneObject().activeSelf(); }
+    static eng::Button& BlockerOf(const VerrinGamePlatform::UI::UIViewVGP& view) {
+        return *view.blocker.get()->sceneObject().getComponent<eng::Button>();
+    }
+    bool AllClosed() {
+        return FramesUntil([this] { return root->DialogCount() == 0 && !menus.IsMenuShowing("BASIC_DIALOG"); });
+    }
+
+    DialogManager manager;
+};
+
+TEST_F(DialogManagerTest, ABasicDialogShowsTheButtonsOfItsActionsOnly) {
+    struct Case {
+        bool confirm, cancel;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        manager.OpenBasicDialog("Hello", c.confirm ? DialogManager::Action([] {}) : nullptr,
+                                c.cancel ? DialogManager::Action([] {}) : nullptr, nullptr);
+        BasicDialogView* view = Basic();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->description.get()->text, "Hello");
+        EXPECT_TRUE(Visible(view->description.get()));
+        EXPECT_EQ(Visible(view->okayButton.get()), c.confirm) << c.confirm << c.cancel;
+        EXPECT_EQ(Visible(view->cancelButton.get()), c.cancel) << c.confirm << c.cancel;
+        // Without a close action a press outside closes it through the root.
+        BlockerOf(*view).invoke();
+        EXPECT_TRUE(AllClosed());
+    }
+}
+
+TEST_F(DialogManagerTest, OkayRunsItsActionOnceAfterTheDialogHasGone) {
+    int runs = 0;
+    std::size_t openWhenRun = 99;
+    manager.OpenBasicDialog("Sure?", [&] { ++runs, openWhenRun = root->DialogCount(); }, nullptr, nullptr);
+    BasicDialogView* view = Basic();
+    ASSERT_NE(view, nullptr);
+    eng::Button& okay = *view->okayButton.get();
+    okay.invoke();
+    okay.invoke();
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(AllClosed());
+    Frame(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(openWhenRun, 0u);
+    EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "GUI/Button_Activate"), 1);
+}
+
+TEST_F(DialogManagerTest, APressOutsideClosesThenRunsTheCloseActionWithoutSound) {
+    int closes = 0;
+    manager.OpenBasicDialog("Bye", nullptr, nullptr, [&] { ++closes; });
+    BasicDialogView* view = Basic();
+    ASSERT_NE(view, nullptr);
+    BlockerOf(*view).invoke();
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(AllClosed());
+    Frame(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(audio.played.empty());
+}
+
+TEST_F(DialogManagerTest, TheBuyCurrencyDialogOpensTheShopAtTheCurrencysOffers) {
+    struct Case {
+        std::string currency;
+        std::string text;
+        std::optional<ShopViewItemTypes> scroll;
+    };
+    const std::vector<Case> cases = {
+        {"HC_PLURAL", "You need more gems", ShopViewItemTypes::HardCoin},
+        {"SC_PLURAL", "You need more coins", ShopViewItemTypes::HC2SC},
+        {"TICKETS", "You need more ?TICKETS", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        manager.OpenBuyCurrencyDialog(c.currency, true);
+        BasicDialogView* view = Basic();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->description.get()->text, c.text);
+        EXPECT_TRUE(Visible(view->cancelButton.get()));
+        view->okayButton.get()->invoke();
+        MenuShopView* shop = Shown<MenuShopView>("SHOP");
+        ASSERT_NE(shop, nullptr) << c.currency;
+        EXPECT_EQ(shop->ScrollTarget(), c.scroll) << c.currency;
+        EXPECT_TRUE(FramesUntil([this] { return Settled(); }));
+        root->OpenBottomButtons();
+        EXPECT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+        FramesUntil([this] { return !menus.IsMenuShowing("SHOP"); }, 60);
+    }
+}
+
+TEST_F(DialogManagerTest, TheRestartDialogFallsBackToItsTextAndIgnoresAPressOutside) {
+    int restarts = 0;
+    manager.OpenRestartDialog([&] { ++restarts; }, "");
+    BasicDialogView* view = Basic();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->description.get()->text, "Please restart");
+    EXPECT_FALSE(Visible(view->cancelButton.get()));
+    BlockerOf(*view).invoke();
+    Frame(30);
+    EXPECT_EQ(root->DialogCount(), 1u);
+    view->okayButton.get()->invoke();
+    EXPECT_TRUE(AllClosed());
+    Frame(2);
+    EXPECT_EQ(restarts, 1);
+}
+
+class ServerErrorTest : public DialogManagerTest {
+protected:
+    std::shared_ptr<CountingCommand> Failed(std::vector<std::int32_t> errors) {
+        auto command = std::make_shared<CountingCommand>(server, build);
+        auto answer = std::make_shared<Stagehold::ReturnedData>();
+        answer->StatusCode = 200;
+        answer->IsSuccessStatusCode = true;
+        answer->errors = std::move(errors);
+        command->HandleServerResponse(answer);
+        return command;
+    }
+    BasicDialogView& Panel() { return *errorPanel->getComponent<BasicDialogView>(); }
+
+    test::StubPlatformServer server;
+    Quorrel::Forgewright::BuildConfiguration build;
+};
+
+TEST_F(ServerErrorTest, ThePanelShowsTheTextOfTheErrorsKey) {
+    struct Case {
+        std::vector<std::int32_t> errors;
+        std::string key;
+    };
+    const std::vector<Case> cases = {
+        {{}, "DEFAULT_CONNECTION_ERROR_DESC"},
+        {{7, 42}, "OFFLINE_LOGIN_NOT_ALLOWED_DESC"},
+        {{13, 5}, "SERVER_ERROR_TEXT_13"},
+    };
+    for (const Case& c : cases) {
+        texts.texts[c.key] = "text of " + c.key;
+        manager.DisplayServerError(*Failed(c.errors));
+        ASSERT_TRUE(FramesUntil([this] { return errorPanel->activeSelf(); }));
+        EXPECT_EQ(Panel().description.get()->text, "<style=\"Normal\">text of " + c.key);
+        EXPECT_FALSE(Visible(Panel().cancelButton.get()));
+        Panel().okayButton.get()->invoke();
+        EXPECT_FALSE(errorPanel->activeSelf());
+        Frame(2);
+    }
+}
+
+TEST_F(ServerErrorTest, AnUnknownCodeShowsItsKeyLoggedAndKeepsTheCommandForItsRetry) {
+    test::LogCapture log;
+    std::shared_ptr<CountingCommand> command = Failed({9999});
+    const int before = command->sent;
+    manager.DisplayServerError(*command);
+    std::weak_ptr<CountingCommand> watched = command;
+    command.reset();  // the panel alone keeps it
+    ASSERT_TRUE(FramesUntil([this] { return errorPanel->activeSelf(); }));
+    EXPECT_EQ(Panel().description.get()->text, "<style=\"Normal\">?SERVER_ERROR_TEXT_9999");
+    EXPECT_TRUE(log.contains("SERVER_ERROR_TEXT_9999"));
+    ASSERT_FALSE(watched.expired());
+
+    Panel().okayButton.get()->invoke();
+    EXPECT_EQ(watched.lock()->sent, before);  // not in the frame of the close
+    Frame();
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(watched.lock()->sent, before + 1);
+}
+
+TEST_F(DialogManagerTest, TheEraseDialogNeedsTwoPressesAroundItsCount) {
+    test::LogCapture log;
+    manager.OpenEraseDataDialog();
+    auto* view = Shown<EraseDataDialogView>("ERASE_DATA");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->desc.get()->text, "?ERASE_DATA_WARNING");
+    eng::Button& okay = Engine(view->okayButton);
+    okay.invoke();
+    EXPECT_NE(view->desc.get()->text.find("?NOCTERRA"), std::string::npos);
+    engine.tickSeconds(2.0, 1.0 / 60.0);
+    okay.invoke();  // while counting: only the sound
+    Frame(10);
+    EXPECT_EQ(root->DialogCount(), 1u);
+    engine.tickSeconds(3.5, 1.0 / 60.0);
+    okay.invoke();
+    EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
+    Frame(2);
+    EXPECT_TRUE(log.contains("the data is not erased"));
+    EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "GUI/Button_Activate"), 3);
+}
+
+TEST_F(DialogManagerTest, TheExchangeRoundsHardCurrencyUp) {
+    EXPECT_EQ(DialogManager::HCForSliderValue(0.001f, 500), 1);
+    EXPECT_EQ(DialogManager::HCForSliderValue(0.0f, 500), 0);
+    EXPECT_EQ(DialogManager::HCForSliderValue(1.0f, 500), 500);
+
+    int gotHC = -1, gotSC = -1;
+    manager.OpenHC2SCDialog([&](int hc, int sc) { gotHC = hc, gotSC = sc; }, 20, 500);
+    auto* view = Shown<ShopDialog>("SHOP_DIALOG");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->BuyButton.get()->interactable);
+    view->ExchangeSlide.get()->setValue(0.001f);
+    EXPECT_EQ(view->HCLabel.get()->text, "1");
+    EXPECT_EQ(view->SCLabel.get()->text, "20");
+    EXPECT_TRUE(view->BuyButton.get()->interactable);
+    view->ExchangeSlide.get()->setValue(0.0f);
+    EXPECT_FALSE(view->BuyButton.get()->interactable);
+}
+
+TEST(DialogManagerQuantityTest, TheFlowerSliderRoundsHalvesToEven) {
+    struct Case {
+        float value;
+        int quantity;
+    };
+    for (const Case c : {Case{2.5f, 2}, Case{3.5f, 4}, Case{1.4f, 1}, Case{4.6f, 5}})
+        EXPECT_EQ(DialogManager::QuantityForSliderValue(c.value), c.quantity) << c.value;
+}
+
+// Ad tokens are off in this game, and their dialog has no scene; the dialog is set up here on a view
+// stacked as the root stacks one.
+TEST_F(DialogManagerTest, AHiddenHurryClosesNothingOnceTheAdTokenDialogHasClosed) {
+    eng::SceneObject& object = engine.createObject("AdTokenDialog");
+    auto& view = object.addComponent<AdTokenDialogView>();
+    AddBlocker(view);
+    view.watchButton = Button(object, "Watch");
+    view.spendButton = Button(object, "Spend");
+    int closes = 0;
+    root->AddToDialogStack(object);
+    manager.SetupAdTokenDialog(object, [] {}, nullptr, [&] { ++closes; }, 1);
+    EXPECT_FALSE(view.spendButton.get()->sceneObject().activeSelf());
+
+    BlockerOf(view).invoke();
+    EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
+    Frame(2);
+    EXPECT_EQ(closes, 1);
+
+    manager.OpenBasicDialog("Later", nullptr, nullptr, nullptr);
+    ASSERT_NE(Basic(), nullptr);
+    MessagePost<>::Instance().Broadcast(MessageIDs::HurryButtonHidden);
+    Frame(30);
+    EXPECT_EQ(root->DialogCount(), 1u);
+}
+
+TEST_F(DialogManagerTest, AHiddenHurryClosesTheTopmostDialogWhileTheAdTokenDialogIsUp) {
+    eng::SceneObject& object = engine.createObject("AdTokenDialog");
+    auto& view = object.addComponent<AdTokenDialogView>();
+    AddBlocker(view);
+    root->AddToDialogStack(object);
+    manager.SetupAdTokenDialog(object, [] {}, nullptr, [] {}, 1);
+    MessagePost<>::Instance().Broadcast(MessageIDs::HurryButtonHidden);
+    EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
+}
+
+}  // namespace
