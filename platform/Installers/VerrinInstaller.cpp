@@ -190,6 +190,7 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
                    TryService<Sprites::AssetLoader>(c), TryService<Managers::PlayerInventory>(c),
                    TryService<Data::Reference>(c), TryService<Quorrel::Audio::IAudioController>(c),
                    TryService<Managers::OrientationHandler>(c), TryService<UI::IDialogManager>(c));
+        root->SetPlatformServer(TryService<Stagehold::IPlatformServer>(c));
         return eng::Made<UI::StaticInterfaceLayer>(root, {});
     });
 }

@@ -8,6 +8,21 @@ namespace VerrinGamePlatform::UI {
 
 // The web view's pages.
 enum class ShelfPage : std::int32_t { None = 0, Home = 1, News = 2, Subscribe = 3, About = 4 };
+// The platform's names of the shelf pages, as callers ask for them.
+enum class ShelfPages : std::int32_t { home = 1, subscribe = 2, news = 3, about = 4 };
+
+inline ShelfPage ToShelfPage(ShelfPages page) {
+    switch (page) {
+        case ShelfPages::subscribe:
+            return ShelfPage::Subscribe;
+        case ShelfPages::news:
+            return ShelfPage::News;
+        case ShelfPages::about:
+            return ShelfPage::About;
+        default:
+            return ShelfPage::Home;
+    }
+}
 
 class ShelfSceneLauncher {
 public:

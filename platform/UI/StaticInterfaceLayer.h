@@ -34,6 +34,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
+#include "platform/Data/MiniEventType.h"
 #include "platform/Enumerations/ShopViewItemTypes.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/Orientation.h"
@@ -43,6 +44,9 @@
 
 namespace Gatewise {
 class LoginCore;
+}
+namespace Stagehold {
+class IPlatformServer;
 }
 namespace Quorrel::Groundwell {
 class CameraManager;
@@ -323,6 +327,13 @@ public:
     // The sets page of the species, then onComplete after its own delay; onComplete at once when a
     // layer change runs or a menu shows, and never while a menu scene loads.
     void OpenBookToSetsPage(const std::string& speciesID, float delayBook, Action onComplete, float delayOnComplete);
+    // The mini-event menu on its default, garden or reward page: at once, except that the default and
+    // reward pages of a capture event slide in.
+    void OpenMiniEventView();
+    void OpenMiniEventGardenView();
+    void OpenMiniEventRewardView();
+    // The type of the running mini event, until the mini-event rules answer it; none: no event.
+    std::function<Data::MiniEventType()> activeMiniEventType;
 
     // The web shelf: shown over the hidden heads-up display, closed first by the back key.
     bool ShelfShowing() const { return _shelfShowing; }
@@ -330,6 +341,15 @@ public:
     void SetShelfChromeHidden(bool hidden);
     // Keeps the user id and makes the launcher once; none without a factory.
     ShelfSceneLauncher* GetShelfLauncher(const std::string& userID);
+    // Opens the shelf on the page: only on a network with the platform server online, and with no layer
+    // change or menu load under way.
+    void OpenWebView(ShelfPages page, const std::string& userID);
+    // Preloads the shelf's page at most once per game scene, and never after the session's preload was
+    // turned off.
+    void PreloadWebView(ShelfPages page);
+    void DisableWebviewPreloadThisSession() { _webViewPreloadRequested = true; }
+    // The client the shelf asks whether it may open; none: it never opens.
+    void SetPlatformServer(Stagehold::IPlatformServer* platformServer) { _platformServer = platformServer; }
 
     // Warms the asset loader's cache with the small butterfly sprites of the book's sets around the
     // species' set; returns at once.
@@ -378,6 +398,8 @@ private:
     // Loads the menu of the key and queues it as the next layer once set up.
     void LoadAndQueueMenu(const std::string& key, std::function<void(eng::SceneObject&)> setup);
     eng::Routine BookAfter(float delay, std::function<void(eng::SceneObject&)> openPage);
+    enum class MiniEventPage { Default, Garden, Reward };
+    void OpenMiniEvent(MiniEventPage page, bool instant);
     eng::Routine BookToSetsPage(std::string speciesID, float delayBook, Action onComplete, float delayOnComplete);
 
     LoginCore* _loginCore = nullptr;
@@ -420,6 +442,8 @@ private:
     eng::Ref<TopLeftButtonsLayerTemplate> _topLeftButtons;
     std::string _shelfUserId;
     bool _shelfShowing = false;
+    bool _webViewPreloadRequested = false;
+    Stagehold::IPlatformServer* _platformServer = nullptr;
 };
 
 }  // namespace VerrinGamePlatform::UI

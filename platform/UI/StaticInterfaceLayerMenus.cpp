@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "engine/Scene/SceneObject.h"
+#include "platform-server/IPlatformServer.h"
 #include "platform/UI/MenuBookTemplateView.h"
 #include "platform/UI/MenuSceneController.h"
+#include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuShopView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
@@ -103,6 +105,65 @@ eng::Routine StaticInterfaceLayer::BookToSetsPage(std::string speciesID, float d
     eng::WaitForSeconds after{delayOnComplete};
     co_yield std::move(after);
     onComplete();
+}
+
+void StaticInterfaceLayer::OpenMiniEventView() {
+    const bool capture = activeMiniEventType && activeMiniEventType() == Data::MiniEventType::Capture;
+    OpenMiniEvent(MiniEventPage::Default, !capture);
+}
+
+void StaticInterfaceLayer::OpenMiniEventGardenView() { OpenMiniEvent(MiniEventPage::Garden, true); }
+
+void StaticInterfaceLayer::OpenMiniEventRewardView() {
+    const bool capture = activeMiniEventType && activeMiniEventType() == Data::MiniEventType::Capture;
+    OpenMiniEvent(MiniEventPage::Reward, !capture);
+}
+
+void StaticInterfaceLayer::OpenMiniEvent(MiniEventPage page, bool instant) {
+    if (MenuRequestRefused()) return;
+    _animateInInstantly = instant;
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    _menuSceneController->LoadMenuScene("MINIEVENT", [self, page](eng::SceneObject& menu) {
+        StaticInterfaceLayer* root = self.get();
+        if (root == nullptr) return;
+        root->SetQueuedLayer(&menu);
+        MenuMiniEventView* view = menu.getComponentInChildren<MenuMiniEventView>(true);
+        if (view == nullptr) return;
+        if (page == MiniEventPage::Garden)
+            view->ShowGardenView();
+        else if (page == MiniEventPage::Reward)
+            view->ShowRewardView();
+        else
+            view->ShowDefaultView();
+        const bool garden = page == MiniEventPage::Garden;
+        if (view->Animator) {
+            view->OnMenuOpen(garden);
+            return;
+        }
+        // Started as the menu begins to slide in, once; the spent action stays empty rather than
+        // free itself while it runs.
+        root->_onMenuReadyToAnimate = [held = eng::Ref<MenuMiniEventView>(view), garden]() mutable {
+            if (MenuMiniEventView* shown = held.get()) shown->OnMenuOpen(garden);
+            held = nullptr;
+        };
+    });
+}
+
+void StaticInterfaceLayer::OpenWebView(ShelfPages page, const std::string& userID) {
+    if (_platformServer == nullptr || !_platformServer->IsDeviceConnectedToANetwork() || !_platformServer->IsOnline())
+        return;
+    if (MenuRequestRefused()) return;
+    SetShelfChromeHidden(true);
+    if (ShelfSceneLauncher* launcher = GetShelfLauncher(userID)) launcher->Open(ToShelfPage(page));
+}
+
+void StaticInterfaceLayer::PreloadWebView(ShelfPages page) {
+    if (_webViewPreloadRequested) return;
+    _webViewPreloadRequested = true;
+    std::string userID;
+    if (auto found = friendsCustomActions.find("getUserID"); found != friendsCustomActions.end() && found->second)
+        userID = found->second("");
+    if (ShelfSceneLauncher* launcher = GetShelfLauncher(userID)) launcher->Preload(ToShelfPage(page));
 }
 
 }  // namespace VerrinGamePlatform::UI

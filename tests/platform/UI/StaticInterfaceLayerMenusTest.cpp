@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/UI/MenuBookTemplateView.h"
+#include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuShopView.h"
+#include "platform/UI/WebViewShelfLauncher.h"
+#include "tests/support/StubPlatformServer.h"
 #include "tests/platform/UI/StaticInterfaceLayerFixture.h"
 
 namespace {
@@ -100,6 +107,93 @@ TEST_F(StaticInterfaceLayerMenusTest, TheSetsPageCallsBackAtOnceWithAMenuShowing
     EXPECT_EQ(Showing<MenuBookTemplateView>("BOOK")->openPage, "sets:s1");
     engine.tickSeconds(1.5, 1.0 / 60.0);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersComeAtOnce) {
+    using VerrinGamePlatform::Data::MiniEventType;
+    using VerrinGamePlatform::UI::MenuMiniEventView;
+    engine.sceneDirector().registerScene("MenuMiniEvent", BuildViewMenu<MenuMiniEventView>);
+    struct Case {
+        MiniEventType type;
+        bool garden, slides;
+        const char* page;
+    };
+    const std::vector<Case> cases = {
+        {MiniEventType::Capture, false, true, "default"},
+        {MiniEventType::Garden, false, false, "default"},
+        {MiniEventType::Capture, true, false, "garden"},
+    };
+    int opened = 0;
+    for (const Case& c : cases) {
+        root->activeMiniEventType = [type = c.type] { return type; };
+        audio.played.clear();
+        if (c.garden)
+            root->OpenMiniEventGardenView();
+        else
+            root->OpenMiniEventView();
+        ASSERT_TRUE(SettledOn("MINIEVENT"));
+        const bool slid = std::count(audio.played.begin(), audio.played.end(), "GUI/Panel_SlideIn") > 0;
+        EXPECT_EQ(slid, c.slides) << static_cast<int>(c.type) << c.garden;
+        MenuMiniEventView* view = Showing<MenuMiniEventView>("MINIEVENT");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->page, c.page);
+        EXPECT_EQ(view->openedOnGardenPage, c.garden);
+        EXPECT_EQ(view->opened, ++opened) << "the menu is started once per opening";
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    }
+}
+
+class ConnectedServer : public test::StubPlatformServer {
+public:
+    bool network = true, online = true;
+    bool IsDeviceConnectedToANetwork() const override { return network; }
+    bool IsOnline() const override { return online; }
+};
+
+class WebShelfTest : public StaticInterfaceLayerMenusTest {
+protected:
+    WebShelfTest() {
+        root->shelfLauncherFactory = [this](std::function<void()>) {
+            return std::make_unique<VerrinGamePlatform::UI::WebViewShelfLauncher>(web, "https://shelf.test/");
+        };
+        root->SetPlatformServer(&server);
+    }
+    eng::WebView web;
+    ConnectedServer server;
+};
+
+TEST_F(WebShelfTest, TheWebViewPreloadsOncePerGameScene) {
+    root->friendsCustomActions["getUserID"] = [](const std::string&) { return std::string("u7"); };
+    root->PreloadWebView(VerrinGamePlatform::UI::ShelfPages::news);
+    root->PreloadWebView(VerrinGamePlatform::UI::ShelfPages::about);
+    ASSERT_EQ(web.requests().size(), 1u);
+    EXPECT_EQ(web.requests()[0].address, "https://shelf.test/news");
+    EXPECT_FALSE(web.visible());
+}
+
+TEST_F(WebShelfTest, TheWebViewNeverPreloadsAfterThePreloadWasTurnedOff) {
+    root->DisableWebviewPreloadThisSession();
+    root->PreloadWebView(VerrinGamePlatform::UI::ShelfPages::home);
+    EXPECT_TRUE(web.requests().empty());
+}
+
+TEST_F(WebShelfTest, TheWebViewOpensOnlyOnANetworkWithTheServerOnline) {
+    struct Case {
+        bool network, online, opens;
+    };
+    for (const Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+        server.network = c.network;
+        server.online = c.online;
+        root->OpenWebView(VerrinGamePlatform::UI::ShelfPages::subscribe, "u7");
+        EXPECT_EQ(web.visible(), c.opens) << c.network << c.online;
+        EXPECT_EQ(root->ShelfShowing(), c.opens) << c.network << c.online;
+    }
+    EXPECT_EQ(web.address(), "https://shelf.test/subscribe");
+    EXPECT_FALSE(bar->activeSelf()) << "the heads-up display hides under the shelf";
+    root->CloseShelf();
+    EXPECT_FALSE(web.visible());
+    EXPECT_TRUE(bar->activeSelf());
 }
 
 }  // namespace
