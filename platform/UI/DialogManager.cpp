@@ -34,6 +34,7 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/EraseDataDialogView.h"
 #include "platform/UI/InterfaceButton.h"
+#include "platform/UI/PurchaseThankYouView.h"
 #include "platform/UI/ShopDialog.h"
 #include "platform/UI/UIViewVGP.h"
 
@@ -314,15 +315,76 @@ void DialogManager::OpenNoticeDialogWithCallback(const std::string& notice, Acti
     });
 }
 
-void DialogManager::OpenRestartDialog(Action callback, const std::string& text) {
-    const std::string shown = text.empty() ? Text("SERVER_ERROR_TEXT_25") : text;
-    Open(kBasicDialog, [this, shown, callback](eng::SceneObject& menu) {
-        BasicDialogView* view = BasicSetup(menu, shown);
+void DialogManager::OpenTextDialog(const std::string& text, Action callback, TextDialog options) {
+    Open(kBasicDialog, [this, text, callback, options](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, text);
         if (view == nullptr) return;
-        // Okay alone leaves this dialog: it restarts the game.
         WireOrHide(view->okayButton.get(), callback ? callback : Action([] {}), true);
-        SetShown(view->cancelButton, false);
-        if (eng::Button* blocker = BlockerButton(menu)) RemoveButtonListeners(*blocker);
+        if (options.okayOnly) {
+            SetShown(view->cancelButton, false);
+            if (eng::Button* blocker = BlockerButton(menu)) RemoveButtonListeners(*blocker);
+        }
+        if (options.refreshLayout) view->ForceCanvasUpdate();
+    });
+}
+
+void DialogManager::OpenRestartDialog(Action callback, const std::string& text) {
+    OpenTextDialog(text.empty() ? Text("SERVER_ERROR_TEXT_25") : text, std::move(callback), {.okayOnly = true});
+}
+
+void DialogManager::OpenResetSaveDataDialog(int hcAmount, Action callback) {
+    // Not localised: the apology was only ever written in English.
+    const std::string text =
+        "Corvane is an ever-changing protoype, and sometimes new features require us to "
+        "reset existing save data. \n\nSorry about this! Here is " +
+        std::to_string(hcAmount) +
+        " VarEduzudi so you can get quickly "
+        "back to your old level. \n\nThanks so much for playing!!";
+    OpenTextDialog(text, std::move(callback), {.okayOnly = true});
+}
+
+void DialogManager::OpenBetaWarningDialog() { OpenNoticeDialogButton(Text("BETA_WARNING")); }
+
+void DialogManager::OpenStorageMultipleSelectDialog(const std::string& buttonName, const std::string& storeRelease,
+                                                    Action callback) {
+    const std::string text =
+        ReplaceAll(ReplaceAll(Text("STORAGE_MULTISELECT"), "{0}", Text(buttonName)), "{1}", Text(storeRelease));
+    OpenTextDialog(text, std::move(callback), {});
+}
+
+void DialogManager::OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback) {
+    const std::string text = ReplaceAll(ReplaceAll(Text("STORAGE_MULTISELECT_CONFIRMATION"), "{0}", Text(storeRelease)),
+                                        "{1}", std::to_string(numItemsSelected));
+    OpenTextDialog(text, std::move(callback), {});
+}
+
+void DialogManager::OpenStorageBuyAbilityRechargeDialog(int rechargeCost, Action callback) {
+    OpenTextDialog(eng::format(Text("ABILITY_MAKE_READY"), rechargeCost, Text("HC_STRING")), std::move(callback), {});
+}
+
+void DialogManager::OpenLogoutDialog(Action callback) {
+    OpenTextDialog(Text("ERROR_TEXT_27"), std::move(callback), {.refreshLayout = true});
+}
+
+void DialogManager::OpenStorageBuyExpansionDialog(int expansionCost, Action callback) {
+    const std::string text =
+        ReplaceAll(ReplaceAll(Text("STORAGE_BUYMORE"), "{0}", std::to_string(expansionCost)), "{1}", Text("HC_PLURAL"));
+    OpenTextDialog(text, std::move(callback), {});
+}
+
+void DialogManager::OpenBeetleBankDialog(Action callback) {
+    OpenTextDialog(Text("BEETLE_BANK_DESC"), std::move(callback), {.refreshLayout = true});
+}
+
+void DialogManager::OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction) {
+    Open("PURCHASE_THANKYOU", [this, description, onCloseAction](eng::SceneObject& menu) {
+        SetupBasicDialog(menu);
+        PurchaseThankYouView* view = menu.getComponentInChildren<PurchaseThankYouView>(true);
+        if (view == nullptr) return;
+        view->Setup(description);
+        if (onCloseAction)
+            if (eng::Button* blocker = BlockerButton(menu))
+                Wire(*blocker, [onCloseAction](DialogManager& self) { self.CallBack(onCloseAction, true); });
     });
 }
 

@@ -92,6 +92,18 @@ public:
     void OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction);
     // A text (or "SERVER_ERROR_TEXT_25" for an empty one) whose okay alone closes it.
     void OpenRestartDialog(Action callback, const std::string& text);
+    // The apology after a save reset, with the hard currency given back; okay alone closes it.
+    void OpenResetSaveDataDialog(int hcAmount, Action callback);
+    // Texts whose okay closes the dialog and then runs the callback.
+    void OpenBetaWarningDialog();
+    void OpenStorageMultipleSelectDialog(const std::string& buttonName, const std::string& storeRelease, Action callback);
+    void OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback);
+    void OpenStorageBuyAbilityRechargeDialog(int rechargeCost, Action callback);
+    void OpenLogoutDialog(Action callback);
+    void OpenStorageBuyExpansionDialog(int expansionCost, Action callback);
+    void OpenBeetleBankDialog(Action callback);
+    // The thank-you after a purchase; with a close action a press outside closes it and then runs it.
+    void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr);
 
     // Watch, spend (when given, enabled only with enough tokens) and close; with a close action a hidden
     // video-hurry button closes the topmost dialog for as long as this dialog stays stacked.
@@ -156,6 +168,13 @@ private:
     // Gives the button the action through the button path, or hides it without one.
     void WireOrHide(eng::Button* button, Action action, bool playClose);
     void EraseAccountData();
+    // A basic dialog with the text whose okay closes it and then runs the callback; optionally with the
+    // cancel button hidden and presses outside ignored, and the layout refreshed.
+    struct TextDialog {
+        bool okayOnly = false;
+        bool refreshLayout = false;
+    };
+    void OpenTextDialog(const std::string& text, Action callback, TextDialog options);
     eng::Task<> CallBackAsync(Action callback1, Action callback2, bool playClose);
     eng::Task<> CloseTopmost();
     eng::Task<> RetryNextFrame(std::shared_ptr<ServerCommand> command);

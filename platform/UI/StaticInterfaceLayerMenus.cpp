@@ -76,7 +76,7 @@ eng::Routine StaticInterfaceLayer::BookAfter(float delay, std::function<void(eng
         if (root == nullptr) return;
         if (auto* book = menu.getComponentInChildren<MenuBookTemplateView>(true))
             book->SetUpSpeciesSectionActions(root->_menuBookCreateEggAction, root->_menuBookParticleEffectAction);
-        // The front page is refreshed before the menu is queued; a page is opened after.
+        // The front page is refreshed, or the page opened, once the menu is queued.
         root->SetQueuedLayer(&menu);
         if (openPage) openPage(menu);
     });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,6 +225,63 @@ TEST_F(DialogManagerTest, TheRestartDialogFallsBackToItsTextAndIgnoresAPressOuts
     EXPECT_TRUE(AllClosed());
     Frame(2);
     EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(DialogManagerTest, TextDialogsShowTheirFilledTextAndRunTheirCallbackAfterTheClose) {
+    texts.texts.insert({{"STORAGE_BUYMORE", "{0} more for {1}"},
+                        {"ABILITY_MAKE_READY", "Ready for {0} {1}"},
+                        {"HC_STRING", "gem"},
+                        {"STORAGE_MULTISELECT_CONFIRMATION", "{0} {1} items"},
+                        {"RELEASE", "Release"}});
+    struct Case {
+        std::function<void(DialogManager&, DialogManager::Action)> open;
+        std::string text;
+        bool cancelShown;
+    };
+    const std::vector<Case> cases = {
+        {[](DialogManager& m, DialogManager::Action a) { m.OpenStorageBuyExpansionDialog(40, a); }, "40 more for gems",
+         true},
+        {[](DialogManager& m, DialogManager::Action a) { m.OpenStorageBuyAbilityRechargeDialog(3, a); },
+         "Ready for 3 gem", true},
+        {[](DialogManager& m, DialogManager::Action a) { m.OpenStorageConfirmationDialog("RELEASE", 4, a); },
+         "Release 4 items", true},
+        {[](DialogManager& m, DialogManager::Action a) { m.OpenResetSaveDataDialog(250, a); },
+         "Corvane is an ever-changing protoype, and sometimes new features require us to reset existing save data. "
+         "\n\nSorry about this! Here is 250 VarEduzudi so you can get quickly back to your old level. \n\nThanks "
+         "so much for playing!!",
+         false},
+    };
+    for (const Case& c : cases) {
+        int runs = 0;
+        c.open(manager, [&] { ++runs; });
+        BasicDialogView* view = Basic();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->description.get()->text, c.text);
+        EXPECT_EQ(Visible(view->cancelButton.get()), c.cancelShown) << c.text;
+        view->okayButton.get()->invoke();
+        EXPECT_EQ(runs, 0);
+        EXPECT_TRUE(AllClosed());
+        Frame(2);
+        EXPECT_EQ(runs, 1) << c.text;
+    }
+}
+
+TEST_F(DialogManagerTest, AViewIdWithoutASceneIsRefusedAndTheNextDialogOpens) {
+    test::LogCapture log;
+    int closes = 0;
+    manager.OpenAdTokenDialog([] {}, [] {}, [&] { ++closes; }, 1);
+    Frame(5);
+    manager.OpenPurchaseThankYouDialog("Thanks", [&] { ++closes; });
+    Frame(5);
+    EXPECT_EQ(root->DialogCount(), 0u);
+    EXPECT_TRUE(log.contains("AD_TOKEN_DIALOG"));
+    EXPECT_TRUE(log.contains("PURCHASE_THANKYOU"));
+    manager.OpenNoticeDialog("Still here");
+    BasicDialogView* view = Basic();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Visible(view->okayButton.get()));
+    EXPECT_FALSE(Visible(view->cancelButton.get()));
+    EXPECT_EQ(closes, 0);
 }
 
 class ServerErrorTest : public DialogManagerTest {

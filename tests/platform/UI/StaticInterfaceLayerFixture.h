@@ -34,11 +34,13 @@ protected:
     using Panel = VerrinGamePlatform::UI::EntityStatusLayerTemplate;
     using View = VerrinGamePlatform::UI::UIViewVGP;
 
-    // A menu or dialog scene: its view on the root with a content container of the screen's size.
+    // A menu or dialog scene: its view (of the given kind) on the root with a content container of the
+    // screen's size.
+    template <class MenuView = View>
     static void BuildMenu(eng::Scene& scene) {
         eng::SceneObject& object = scene.createObject(scene.name());
         object.addComponent<eng::UiRect>().setSizeDelta({1080, 1920});
-        auto& view = object.addComponent<View>();
+        auto& view = object.addComponent<MenuView>();
         eng::SceneObject& content = object.createChild("Content");
         content.addComponent<eng::UiRect>();
         view.rootContainer = content;

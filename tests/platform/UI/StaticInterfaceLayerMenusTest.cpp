@@ -19,21 +19,11 @@ using VerrinGamePlatform::Enumerations::ShopViewItemTypes;
 using VerrinGamePlatform::UI::MenuBookTemplateView;
 using VerrinGamePlatform::UI::MenuShopView;
 
-template <class View>
-void BuildViewMenu(eng::Scene& scene) {
-    eng::SceneObject& object = scene.createObject(scene.name());
-    object.addComponent<eng::UiRect>().setSizeDelta({1080, 1920});
-    auto& view = object.addComponent<View>();
-    eng::SceneObject& content = object.createChild("Content");
-    content.addComponent<eng::UiRect>();
-    view.rootContainer = content;
-}
-
 class StaticInterfaceLayerMenusTest : public test::StaticInterfaceLayerFixture {
 protected:
     StaticInterfaceLayerMenusTest() {
-        engine.sceneDirector().registerScene("MenuShop", BuildViewMenu<MenuShopView>);
-        engine.sceneDirector().registerScene("MenuBook", BuildViewMenu<MenuBookTemplateView>);
+        engine.sceneDirector().registerScene("MenuShop", BuildMenu<MenuShopView>);
+        engine.sceneDirector().registerScene("MenuBook", BuildMenu<MenuBookTemplateView>);
     }
 
     template <class View>
@@ -112,7 +102,7 @@ TEST_F(StaticInterfaceLayerMenusTest, TheSetsPageCallsBackAtOnceWithAMenuShowing
 TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersComeAtOnce) {
     using VerrinGamePlatform::Data::MiniEventType;
     using VerrinGamePlatform::UI::MenuMiniEventView;
-    engine.sceneDirector().registerScene("MenuMiniEvent", BuildViewMenu<MenuMiniEventView>);
+    engine.sceneDirector().registerScene("MenuMiniEvent", BuildMenu<MenuMiniEventView>);
     struct Case {
         MiniEventType type;
         bool garden, slides;
