@@ -17,6 +17,7 @@
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Text/Format.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/Slider.h"
@@ -374,6 +375,44 @@ void DialogManager::OpenStorageBuyExpansionDialog(int expansionCost, Action call
 
 void DialogManager::OpenBeetleBankDialog(Action callback) {
     OpenTextDialog(Text("BEETLE_BANK_DESC"), std::move(callback), {.refreshLayout = true});
+}
+
+void DialogManager::OpenTimedDialog(const std::string& text, Action confirmAction, Action cancelAction,
+                                    float lockDuration) {
+    Open(kBasicDialog, [this, text, confirmAction, cancelAction, lockDuration](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, text);
+        if (view == nullptr) return;
+        WireOrHide(view->okayButton.get(), confirmAction, true);
+        WireOrHide(view->cancelButton.get(), cancelAction, true);
+        if (auto* canvas = menu.getComponent<eng::Canvas>()) canvas->sortingOrder = 100;
+        if (StaticInterfaceLayer* root = _staticInterfaceLayer.get()) root->ignoreBlockerPresses = true;
+        SetShown(view->okayButton, false);
+        SetShown(view->cancelButton, false);
+        SetShown(view->loadingBar, true);
+        Forget(UnlockAfter(lockDuration, eng::Ref<BasicDialogView>(view)));
+    });
+}
+
+eng::Task<> DialogManager::UnlockAfter(float seconds, eng::Ref<BasicDialogView> view) {
+    co_await eng::delay(seconds);
+    if (StaticInterfaceLayer* root = _staticInterfaceLayer.get()) root->ignoreBlockerPresses = false;
+    BasicDialogView* shown = view.get();
+    if (shown == nullptr) co_return;
+    SetShown(shown->okayButton, true);
+    SetShown(shown->cancelButton, true);
+    SetShown(shown->loadingBar, false);
+}
+
+void DialogManager::OpenMeetNewGoalDialog(const std::string& goalName, Action callback) {
+    const std::string text =
+        eng::format("<style=\"Title\">{0}</style>\n<style=\"Normal\"><align=\"center\">{1}</align></style>",
+                    Text("GOAL_COMPLETE"), goalName);
+    Open(kBasicDialog, [this, text, callback](eng::SceneObject& menu) {
+        BasicDialogView* view = BasicSetup(menu, text);
+        if (view == nullptr) return;
+        SetShown(view->icon, false);
+        WireOrHide(view->okayButton.get(), callback ? callback : Action([] {}), true);
+    });
 }
 
 void DialogManager::OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction) {

@@ -102,6 +102,11 @@ public:
     void OpenLogoutDialog(Action callback);
     void OpenStorageBuyExpansionDialog(int expansionCost, Action callback);
     void OpenBeetleBankDialog(Action callback);
+    // A confirm dialog locked for the given seconds of frame time: no buttons and no presses outside until
+    // then, the loading bar showing instead.
+    void OpenTimedDialog(const std::string& text, Action confirmAction, Action cancelAction, float lockDuration);
+    // The goal's name under the title of a completed goal, without the icon.
+    void OpenMeetNewGoalDialog(const std::string& goalName, Action callback);
     // The thank-you after a purchase; with a close action a press outside closes it and then runs it.
     void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr);
 
@@ -177,6 +182,7 @@ private:
     void OpenTextDialog(const std::string& text, Action callback, TextDialog options);
     eng::Task<> CallBackAsync(Action callback1, Action callback2, bool playClose);
     eng::Task<> CloseTopmost();
+    eng::Task<> UnlockAfter(float seconds, eng::Ref<BasicDialogView> view);
     eng::Task<> RetryNextFrame(std::shared_ptr<ServerCommand> command);
     void Forget(eng::Task<> task);
     void StopClosingOnHiddenHurry();

@@ -284,6 +284,27 @@ TEST_F(DialogManagerTest, AViewIdWithoutASceneIsRefusedAndTheNextDialogOpens) {
     EXPECT_EQ(closes, 0);
 }
 
+TEST_F(DialogManagerTest, ATimedDialogTakesNoPressUntilItsLockHasRunOut) {
+    int confirms = 0;
+    manager.OpenTimedDialog("Your garden moved", [&] { ++confirms; }, nullptr, 12.0f);
+    BasicDialogView* view = Basic();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Visible(view->okayButton.get()));
+    EXPECT_TRUE(root->ignoreBlockerPresses);
+    BlockerOf(*view).invoke();
+    engine.tickSeconds(11.5, 1.0 / 60.0);
+    EXPECT_EQ(root->DialogCount(), 1u);
+    EXPECT_FALSE(Visible(view->okayButton.get()));
+
+    engine.tickSeconds(1.0, 1.0 / 60.0);
+    EXPECT_FALSE(root->ignoreBlockerPresses);
+    EXPECT_TRUE(Visible(view->okayButton.get()));
+    view->okayButton.get()->invoke();
+    EXPECT_TRUE(AllClosed());
+    Frame(2);
+    EXPECT_EQ(confirms, 1);
+}
+
 class ServerErrorTest : public DialogManagerTest {
 protected:
     std::shared_ptr<CountingCommand> Failed(std::vector<std::int32_t> errors) {
