@@ -332,6 +332,19 @@ public:
     void OpenMiniEventView();
     void OpenMiniEventGardenView();
     void OpenMiniEventRewardView();
+    // Menus of later screens, opened up to their key until their views come: each loads its menu and
+    // queues it (the shelf's also during a layer change; the account menu only when it does not go
+    // straight on to the maker's login).
+    void OpenEntityStorageMenu() { OpenPlainMenu("STORAGE"); }
+    void OpenEditDisplayNameMenu() { OpenPlainMenu("EDIT_DISPLAYNAME"); }
+    void OpenSocialMenu() { OpenPlainMenu("SOCIAL"); }
+    void OpenCalendarMenu() { OpenPlainMenu("CALENDAR"); }
+    void OpenVideoMenu() { OpenPlainMenu("VIDEO"); }
+    void OpenNewsMenu() { OpenPlainMenu("NEWS"); }
+    void OpenHCEntityInfoMenu() { OpenPlainMenu("HC_ENTITY"); }
+    void OpenShelfMenu();
+    void OpenConnectAccountMenu(const std::optional<std::string>& unconfirmedEmail, bool loadStraightToQuorrelView,
+                                Action onClosedAction);
     // The type of the running mini event, until the mini-event rules answer it; none: no event.
     std::function<Data::MiniEventType()> activeMiniEventType;
 
@@ -393,6 +406,7 @@ private:
     void ShowTransitPanel(bool placed, const std::optional<std::string>& title);
     eng::Task<> PreloadBookSets(std::string speciesIdentifier);
     eng::Task<> ErrorPanelIn(eng::Ref<eng::SceneObject> panel);
+    void OpenPlainMenu(const std::string& key);
     // True when a menu request must be dropped now.
     bool MenuRequestRefused() const;
     // Loads the menu of the key and queues it as the next layer once set up.

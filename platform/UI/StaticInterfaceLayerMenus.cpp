@@ -50,6 +50,30 @@ void StaticInterfaceLayer::OpenShopMenu(Enumerations::ShopViewItemTypes itemType
     });
 }
 
+void StaticInterfaceLayer::OpenPlainMenu(const std::string& key) {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu(key, {});
+}
+
+void StaticInterfaceLayer::OpenShelfMenu() {
+    // The shelf's menu comes also while a layer changes.
+    if (_menuSceneController == nullptr || _menuSceneController->LoadingScene) return;
+    LoadAndQueueMenu("SHELF", {});
+}
+
+void StaticInterfaceLayer::OpenConnectAccountMenu(const std::optional<std::string>& unconfirmedEmail,
+                                                  bool loadStraightToQuorrelView, Action onClosedAction) {
+    (void)unconfirmedEmail;
+    (void)onClosedAction;  // the connection view takes both once it comes
+    if (MenuRequestRefused()) return;
+    _animateInInstantly = false;
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    _menuSceneController->LoadMenuScene("CONNECT", [self, loadStraightToQuorrelView](eng::SceneObject& menu) {
+        StaticInterfaceLayer* root = self.get();
+        if (root != nullptr && !loadStraightToQuorrelView) root->SetQueuedLayer(&menu);
+    });
+}
+
 void StaticInterfaceLayer::OpenBook(float delay) {
     if (MenuRequestRefused()) return;
     startRoutine(BookAfter(delay, [](eng::SceneObject& menu) {

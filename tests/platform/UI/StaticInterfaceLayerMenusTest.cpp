@@ -134,6 +134,44 @@ TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersC
     }
 }
 
+TEST_F(StaticInterfaceLayerMenusTest, EachLaterMenuOpensOnItsKeyOnceItsSceneIsThere) {
+    using Root = VerrinGamePlatform::UI::StaticInterfaceLayer;
+    struct Case {
+        std::function<void(Root&)> open;
+        const char* key;
+        const char* scene;
+    };
+    const std::vector<Case> cases = {
+        {[](Root& r) { r.OpenEntityStorageMenu(); }, "STORAGE", "MenuStorage"},
+        {[](Root& r) { r.OpenEditDisplayNameMenu(); }, "EDIT_DISPLAYNAME", "MenuEditDisplayName"},
+        {[](Root& r) { r.OpenSocialMenu(); }, "SOCIAL", "MenuSocial"},
+        {[](Root& r) { r.OpenCalendarMenu(); }, "CALENDAR", "MenuCalendar"},
+        {[](Root& r) { r.OpenVideoMenu(); }, "VIDEO", "MenuVideo"},
+        {[](Root& r) { r.OpenNewsMenu(); }, "NEWS", "MenuNews"},
+        {[](Root& r) { r.OpenHCEntityInfoMenu(); }, "HC_ENTITY", "MenuHCEntity"},
+        {[](Root& r) { r.OpenShelfMenu(); }, "SHELF", "MenuShelf"},
+    };
+    for (const Case& c : cases) {
+        // Refused while its scene has not come, and the next menu still opens.
+        c.open(*root);
+        Frame(10);
+        EXPECT_FALSE(menus.IsMenuShowing(c.key)) << c.key;
+        engine.sceneDirector().registerScene(c.scene, [](eng::Scene& scene) { BuildMenu(scene); });
+        c.open(*root);
+        ASSERT_TRUE(SettledOn(c.key)) << c.key;
+    }
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheAccountMenuGoingStraightToTheLoginLoadsWithoutBecomingTheLayer) {
+    engine.sceneDirector().registerScene("MenuConnect", [](eng::Scene& scene) { BuildMenu(scene); });
+    root->OpenConnectAccountMenu(std::string("a@b.test"), true, [] {});
+    ASSERT_TRUE(FramesUntil([this] { return menus.IsMenuShowing("CONNECT"); }));
+    Frame(60);
+    EXPECT_TRUE(root->NoMenuShowing());
+    root->OpenConnectAccountMenu(std::nullopt, false, nullptr);
+    EXPECT_TRUE(SettledOn("CONNECT"));
+}
+
 class ConnectedServer : public test::StubPlatformServer {
 public:
     bool network = true, online = true;
