@@ -5,6 +5,7 @@
 #include "tests/platform/Managers/RulesFixture.h"
 
 namespace {
+namespace collection_flowers_test {
 
 using Ids = std::vector<std::string>;
 
@@ -95,4 +96,5 @@ TEST_F(CollectionManagerFlowersTest, AFrogSetRollLandsOnTheOnlyValidSet) {
     }
 }
 
+}  // namespace collection_flowers_test
 }  // namespace
