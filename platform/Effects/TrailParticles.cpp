@@ -7,6 +7,8 @@ namespace VerrinGamePlatform::Effects {
 
 void TrailParticles::onCreate() {
     setTicks(eng::TickLateUpdate);
+    eng::SceneObject* parent = sceneObject().parent();
+    _root = eng::Ref<eng::SceneObject>(parent != nullptr ? *parent : sceneObject());
 }
 
 void TrailParticles::SetPositionAndRotation(eng::Vector3 position, eng::Quaternion rotation) {
@@ -19,7 +21,7 @@ void TrailParticles::SetPositionAndRotation(eng::Vector3 position, eng::Quaterni
 }
 
 void TrailParticles::SetParent(eng::SceneObject& parent) {
-    Root().setParent(&parent);
+    if (eng::SceneObject* root = _root.get()) root->setParent(&parent);
 }
 
 void TrailParticles::DestroyAfterLifeTime() {
@@ -29,18 +31,13 @@ void TrailParticles::DestroyAfterLifeTime() {
         static_cast<float>(eng::engine().time().sinceSceneLoad) + system->main.startLifetime.multiplier();
 }
 
-eng::SceneObject& TrailParticles::Root() const {
-    eng::SceneObject* parent = sceneObject().parent();
-    return parent != nullptr ? *parent : sceneObject();
-}
-
 void TrailParticles::onLateUpdate() {
     if (static_cast<float>(eng::engine().time().sinceSceneLoad) <= recycleTime) return;
     for (const eng::Ref<eng::ParticleSystem>* emitter : {&ps1, &ps2})
         if (eng::ParticleSystem* system = emitter->get()) system->sceneObject().destroy();
     if (eng::ParticleSystem* system = ps.get()) {
         system->sceneObject().destroy();
-        Root().destroy();
+        if (eng::SceneObject* root = _root.get()) root->destroy();
     }
     recycleTime = std::numeric_limits<float>::max();
 }

@@ -33,8 +33,9 @@ protected:
     void onLateUpdate() override;
 
 private:
-    // The root: the parent of the trail's own object, or that object when it has none.
-    eng::SceneObject& Root() const;
+    // The root, as the trail was made: the parent of the trail's own object, or that object when it had
+    // none (so a trail given a parent never takes that parent for its root).
+    eng::Ref<eng::SceneObject> _root;
 };
 
 }  // namespace VerrinGamePlatform::Effects

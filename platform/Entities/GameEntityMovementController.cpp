@@ -221,32 +221,6 @@ void GameEntityMovementController::MigrateEntity(const std::string& guid, GameEn
                    how == Start::Queue);
 }
 
-void GameEntityMovementController::QueueMigration(const std::string& guid, GameEntity& entity, float speed,
-                                                  bool interruptible, const Points& routePoints, Action onFinish,
-                                                  MigrationType type) {
-    StartMigration(guid, ComputeMigration(entity, speed, interruptible, routePoints, std::move(onFinish), type),
-                   true);
-}
-
-void GameEntityMovementController::QueueMigration(const std::string& guid, GameEntity& entity, float speed,
-                                                  bool interruptible, eng::Vector3 target, Action onFinish,
-                                                  MigrationType type) {
-    StartMigration(guid, ComputeMigration(entity, speed, interruptible, target, std::move(onFinish), type), true);
-}
-
-void GameEntityMovementController::PlayMigration(const std::string& guid, GameEntity& entity, float speed,
-                                                 bool interruptible, const Points& routePoints, Action onFinish,
-                                                 MigrationType type) {
-    StartMigration(guid, ComputeMigration(entity, speed, interruptible, routePoints, std::move(onFinish), type),
-                   false);
-}
-
-void GameEntityMovementController::PlayMigration(const std::string& guid, GameEntity& entity, float speed,
-                                                 bool interruptible, eng::Vector3 target, Action onFinish,
-                                                 MigrationType type) {
-    StartMigration(guid, ComputeMigration(entity, speed, interruptible, target, std::move(onFinish), type), false);
-}
-
 void GameEntityMovementController::StartMigration(const std::string& guid, MovementCommand command, bool queue) {
     if (queue) {
         // The computed command replaces the current one even when it turns out invalid.

@@ -119,14 +119,6 @@ public:
                        const Points& routePoints, Action onFinish, MigrationType type) override;
     void MigrateEntity(const std::string& guid, GameEntity& entity, float speed, bool interruptible,
                        eng::Vector3 target, Action onFinish, MigrationType type) override;
-    void QueueMigration(const std::string& guid, GameEntity& entity, float speed, bool interruptible,
-                        const Points& routePoints, Action onFinish, MigrationType type);
-    void QueueMigration(const std::string& guid, GameEntity& entity, float speed, bool interruptible,
-                        eng::Vector3 target, Action onFinish, MigrationType type);
-    void PlayMigration(const std::string& guid, GameEntity& entity, float speed, bool interruptible,
-                       const Points& routePoints, Action onFinish, MigrationType type);
-    void PlayMigration(const std::string& guid, GameEntity& entity, float speed, bool interruptible,
-                       eng::Vector3 target, Action onFinish, MigrationType type);
     MovementCommand ComputeMigration(GameEntity& entity, float speed, bool interruptible, const Points& routePoints,
                                      Action onFinish, MigrationType type);
     MovementCommand ComputeMigration(GameEntity& entity, float speed, bool interruptible, eng::Vector3 target,
@@ -165,6 +157,8 @@ private:
     // The command becomes the current one and its routine starts; an invalid one is not started and
     // reported false.
     bool Play(const std::string& guid, MovementCommand command);
+    // Queued behind the current movement (which it removes) or played; one that cannot be built
+    // finishes at once.
     void StartMigration(const std::string& guid, MovementCommand command, bool queue);
     // The curve through the corners, one sample per unit of their length, from start to end; the corners
     // themselves when that is under one unit.

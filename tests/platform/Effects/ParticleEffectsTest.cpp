@@ -64,6 +64,25 @@ TEST_F(ParticleEffectsTest, ATrailMovesEachOfItsEmittersAndJoinsAParentWithItsRo
     eng::SceneObject& holder = engine.createObject("holder");
     trail.SetParent(holder);
     EXPECT_EQ(root.parent(), &holder);
+    const eng::Ref<eng::SceneObject> rootRef(root), holderRef(holder);
+    trail.DestroyAfterLifeTime();
+    engine.tickFrames(12, dt);
+    EXPECT_TRUE(rootRef.isMissing());
+    EXPECT_FALSE(holderRef.isMissing()) << "the parent it was given stays";
+}
+
+TEST_F(ParticleEffectsTest, ATrailOnItsOwnRootGivenAParentTakesOnlyItselfAway) {
+    eng::SceneObject& holder = engine.createObject("holder");
+    eng::SceneObject& trailObject = engine.createObject("Trail");
+    auto& trail = trailObject.addComponent<DragTrailTemplate>();
+    trail.ps = trailObject.addComponent<eng::ParticleSystem>();
+    trail.ps->main.startLifetime = 0.5f;
+    const eng::Ref<eng::SceneObject> trailRef(trailObject), holderRef(holder);
+    trail.SetParent(holder);
+    trail.DestroyAfterLifeTime();
+    engine.tickFrames(8, dt);
+    EXPECT_TRUE(trailRef.isMissing());
+    EXPECT_FALSE(holderRef.isMissing()) << "the parent it was given stays";
 }
 
 class Burst : public GenericParticle {
