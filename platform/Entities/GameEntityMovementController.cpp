@@ -6,6 +6,7 @@
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Camera/TouchManager.h"
+#include "engine/Physics2D/BoxShape2.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "extensions/Extensions/CatmullRomSpline.h"
@@ -18,6 +19,7 @@
 #include "platform/Managers/IPollenManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/Utilities/MathUtils.h"
 
 namespace VerrinGamePlatform::Entities {
@@ -173,6 +175,18 @@ void GameEntityMovementController::AddMousePositionToDragRoute(MovementCommand& 
     }
     command.SetDragTrailPos(touch);
     const eng::Vector2 point = flat(touch);
+    if (!ignoreWallsAndCollisions) {
+        if (!InsideWalls(point)) return;
+        const WallTest walls = TestWalls(*entity, point);
+        if (walls.outOfBounds) {
+            // Near a wall: the point pushed back in stands for the finger, when the push fits the box.
+            if (walls.size.magnitude() >= walls.correction.magnitude()) {
+                _lastRecordedMousePos = point + walls.correction * _correctionMod;
+                command._routeNodes->push_back(_lastRecordedMousePos);
+            }
+            return;
+        }
+    }
     if (!forceAdd && (point - _lastRecordedMousePos).magnitude() <= _movementMinDistance) return;
     command._routeNodes->push_back(point);
     _lastRecordedMousePos = point;
@@ -322,6 +336,13 @@ eng::Routine GameEntityMovementController::PlayMovementCommand(std::string guid,
         if (command._type == MovementType::migrating) {
             PlayMigrationMovement(command, start, position, direction, speed);
         } else {
+            if (!ignoreWallsAndCollisions) {
+                const eng::Vector3 local = transform.localPosition();
+                const WallTest walls = TestWalls(*entity, flat(local));
+                if (walls.outOfBounds && walls.size.magnitude() >= walls.correction.magnitude())
+                    transform.setLocalPosition({local.x + walls.correction.x * _correctionMod,
+                                                local.y + walls.correction.y * _correctionMod, local.z});
+            }
             _pollenManager->CheckPickupWithEntity(*entity);
             _entitySpawnManager->CheckPickupWithEntity(*entity);
             PlayDragMovement(command, start, position, direction, speed);
@@ -368,7 +389,40 @@ void GameEntityMovementController::PlayDragMovement(MovementCommand& command, en
         position = target;
         command.ReachNextNode();
     }
+    if (!ignoreWallsAndCollisions && !command._finished) {
+        const WallTest walls = TestWalls(*command._entity.get(), position);
+        if (walls.outOfBounds) {
+            if (walls.correction.magnitude() <= Constants::VerrinConstants::maxCorrection) {
+                // A graze: pushed off the wall, then on along the way.
+                position = position + walls.correction * _correctionMod + direction.normalized() * step;
+            } else {
+                // Into the wall: back out, and on to the next node.
+                const eng::Vector3 local = command._entity->sceneObject().transform().localPosition();
+                position = flat(local) + walls.correction;
+                direction = {};
+                command.ReachNextNode();
+            }
+        }
+    }
     speed = command._finished ? -1.0f : command._reachedEnd() ? 0.0f : command._speed;
+}
+
+GameEntityMovementController::WallTest GameEntityMovementController::TestWalls(const GameEntity& entity,
+                                                                              eng::Vector2 point) const {
+    std::optional<Utilities::MathUtils::Box> box;
+    if (const auto* shape = entity.sceneObject().getComponent<eng::BoxShape2>())
+        box = Utilities::MathUtils::Box{shape->size, shape->offset};
+    WallTest test;
+    test.outOfBounds = Utilities::MathUtils::BoundariesOutOfBounds(
+        box, point, _roomManager->GetOuterWalls(), _roomManager->GetInnerWalls(), _roomManager->GetExpansionWalls(),
+        test.size, test.correction);
+    return test;
+}
+
+bool GameEntityMovementController::InsideWalls(eng::Vector2 point) const {
+    return Utilities::MathUtils::PointInPolygon(point, _roomManager->GetOuterWalls()) &&
+           Utilities::MathUtils::PointOutsidePolygons(point, _roomManager->GetInnerWalls()) &&
+           Utilities::MathUtils::PointOutsidePolygons(point, _roomManager->GetExpansionWalls());
 }
 
 void GameEntityMovementController::PlayMigrationMovement(MovementCommand& command, eng::Vector2 world,

@@ -9,8 +9,8 @@
 //
 // One plain object per game scene. Its routines run on the shared runner and look at this object only
 // while it lives (it stops them when it goes); entities are held by handle, and a movement whose entity
-// has gone ends without its callback. Walls are not tested: the garden ignores walls and collisions.
-// Main thread only.
+// has gone ends without its callback. Walls are tested only while ignoreWallsAndCollisions is cleared;
+// the garden ignores walls and collisions. Main thread only.
 //
 // Route building lives in GameEntityMovementRoutes.cpp.
 #include <cstdint>
@@ -24,6 +24,7 @@
 #include "engine/Maths/Vector2.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/IGameEntityMovementController.h"
 
 namespace Gatewise {
@@ -84,6 +85,9 @@ public:
     static constexpr float UNIT_IN_YARD = 9.14f;
     // Draws debug curves only.
     bool DEBUG = false;
+    // The game's setting (true): no wall step runs. Cleared, drags keep inside the outer wall and out of
+    // obstacles and locked expansions.
+    bool ignoreWallsAndCollisions = Constants::VerrinConstants::IgnoreWallsAndCollisions;
 
     using Inject = eng::Deps<Gatewise::CoroutineManager&, Managers::RoomManager&, Managers::IEffectManager&,
                              Quorrel::Groundwell::TouchManager&, Managers::IPollenManager&,
@@ -170,6 +174,16 @@ private:
     void PlayDragMovement(MovementCommand& command, eng::Vector2 world, eng::Vector2& position,
                           eng::Vector2& direction, float& speed) const;
     void CountButterflyTravel(const GameEntity& entity, float distance);
+    // The entity's box at the point against the garden's walls: whether it is out of bounds, the size the
+    // test reports and the correction that brings it back.
+    struct WallTest {
+        bool outOfBounds = false;
+        eng::Vector2 size;
+        eng::Vector2 correction;
+    };
+    WallTest TestWalls(const GameEntity& entity, eng::Vector2 point) const;
+    // The point may be in the garden: inside the outer wall, outside every obstacle and locked expansion.
+    bool InsideWalls(eng::Vector2 point) const;
 
     eng::Ref<Gatewise::CoroutineManager> _coroutineManager;
     Managers::RoomManager* _roomManager = nullptr;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
@@ -78,6 +79,10 @@ protected:
         rooms.Init(nullptr, nullptr, nullptr, nullptr);
         for (const auto& [id, x] : {std::pair{"g1", 0.0f}, {"g2", 8.0f}, {"g3", 16.0f}})
             rooms.AddRoomMarker(id, {x, 0.0f, 0.0f});
+        // An outer wall around them, 5 units off (only tested where a test asks for walls).
+        for (const auto& [id, x, y] : {std::tuple{"w1", -5.0f, -5.0f}, {"w2", 21.0f, -5.0f}, {"w3", 21.0f, 5.0f},
+                                       {"w4", -5.0f, 5.0f}})
+            rooms.AddOuterWallMarker(id, {x, y, 0.0f});
         rooms.GenerateInitiateInfo();
         for (const char* id : {"g1", "g2", "g3"}) rooms.OnRoomOpenedHandle(id);
         effects.Init(trails);
@@ -359,6 +364,28 @@ TEST_F(MovementTest, ADragReplacingAMigrationStartsOnTheNextFrameWithoutTheMigra
     ASSERT_TRUE(RunUntil(dragged));
     EXPECT_FALSE(migrated);
     EXPECT_NEAR(At(entity).y, 2.0f, touchError);
+}
+
+TEST_F(MovementTest, WithWallsADragKeepsItsNodesInsideTheGarden) {
+    controller.ignoreWallsAndCollisions = false;
+    MovingEntity& entity = Entity(0, 0);
+    Finger(0, 0);
+    Frames(1);
+    bool finished = false;
+    controller.DragEntity(entity, 20, true, [&] { finished = true; });
+    Finger(30, 0);  // beyond the outer wall
+    Frames(1);
+    EXPECT_EQ(controller.EntityRouteNodes(Guid(entity)), 1) << "no node outside the garden";
+    Finger(10, 0);
+    Frames(1);
+    EXPECT_EQ(controller.EntityRouteNodes(Guid(entity)), 2);
+    // Inside, but the entity's box would cross the wall; with no locked expansion the test reports no
+    // box size, so no pushed-back node fits either.
+    Finger(20.8f, 0);
+    Frames(1);
+    EXPECT_EQ(controller.EntityRouteNodes(Guid(entity)), 2);
+    ASSERT_TRUE(RunUntil(finished));
+    EXPECT_NEAR(At(entity).x, 10.0f, touchError) << "ends on the last node inside";
 }
 
 // ---- Route arithmetic ----
