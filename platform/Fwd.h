@@ -102,14 +102,24 @@ class ZodiacPhaseItem;
 }  // namespace VerrinGamePlatform::Data
 
 namespace VerrinGamePlatform::Effects {
+class ChopContainer;
+class CustomParticleEmission;
+class DragTrailTemplate;
+class EffectManager;
+class GenericParticle;
 class IReticleTemplate;
+class ReticleTemplate;
+class TrailParticles;
 }  // namespace VerrinGamePlatform::Effects
 
 namespace VerrinGamePlatform::Entities {
 class GameEntity;
 class IGameEntityAnimator;
+class GameEntityMovementController;
 class IGameEntityMovementController;
 enum class AnimatorType : std::int32_t;
+enum class MigrationType : std::int32_t;
+enum class MovementType : std::int32_t;
 }  // namespace VerrinGamePlatform::Entities
 
 namespace Stagehold {
@@ -137,6 +147,7 @@ enum class ZodiacPhaseID : std::int32_t;
 }  // namespace VerrinGamePlatform::Enumerations
 
 namespace VerrinGamePlatform::HUD {
+class IOffScreenIndicatorPanel;
 class IRewardIconTemplate;
 class ISpeechBubble;
 class ISpriteProgressBar;
@@ -151,6 +162,7 @@ class BuffManager;
 class FrogFood;
 class GameLayer;
 class IEffectManager;
+class IEntitySpawnManager;
 class IPollenManager;
 class IRemarkableManager;
 class ISummonManager;

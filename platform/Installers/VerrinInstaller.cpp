@@ -51,7 +51,12 @@
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Data/ZodiacPhaseItem.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "platform/Effects/DragTrailTemplate.h"
+#include "platform/Effects/EffectManager.h"
+#include "platform/Effects/ReticleTemplate.h"
+#include "platform/HUD/IOffScreenIndicatorPanel.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
@@ -224,7 +229,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {17, "PlayerInventory", [](Self&, Container& c) { c.bind<Managers::PlayerInventory>(); }},
         {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},
         {19, "AbilityManager", [](Self&, Container& c) { c.bind<Managers::AbilityManager>(); }},
-        {20, "EffectManager", nullptr},
+        {20, "EffectManager",
+         [](Self&, Container& c) { c.bindInterfacesAndSelf<Effects::EffectManager, Managers::IEffectManager>(); }},
         {21, "BuffManager", [](Self&, Container& c) { c.bind<Managers::BuffManager>(); }},
         {22, "DialogManager", nullptr},
         {23, "StorageManager", nullptr},
@@ -293,12 +299,19 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          }},
         {73, "SpeechBubble", nullptr},
         {74, "ToastTemplate", nullptr},
-        {75, "ReticleTemplate", nullptr},
+        {75, "ReticleTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<Effects::IReticleTemplate::Factory, Effects::ReticleTemplate>(c, s.reticleObject,
+                                                                                              "reticleObject");
+         }},
         {76, "ReticleUITemplate", nullptr},
         {77, "RewardIconTemplate", nullptr},
         {78, "RewardIconUITemplate", nullptr},
         {79, "CreatureContainerTemplate", nullptr},
-        {80, "DragTrailTemplate", nullptr},
+        {80, "DragTrailTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<Effects::DragTrailTemplate::Factory>(c, s.dragTrailObject, "dragTrailObject");
+         }},
         {81, "UIParticles",
          [](Self& s, Container& c) {
              BindTemplateFactory<Particles::UIParticles::Factory>(c, s.UIParticlesObject,
@@ -329,6 +342,26 @@ ObjectTemplate VerrinInstaller::DefaultMapItemObject() {
 
 ObjectTemplate VerrinInstaller::DefaultGameLayerObject() {
     return {"GameLayer", [](eng::SceneObject& object) { object.addComponent<Managers::GameLayer>(); }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultReticleObject() {
+    return {"ReticleTemplate", [](eng::SceneObject& object) {
+                auto& reticle = object.addComponent<Effects::ReticleTemplate>();
+                reticle.innerCircle = object.createChild("innerCircle").addComponent<eng::SpriteRenderer>();
+                reticle.outerCircle = object.createChild("outerCircle").addComponent<eng::SpriteRenderer>();
+                reticle.targetCircle = object.createChild("targetCircle").addComponent<eng::SpriteRenderer>();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultDragTrailObject() {
+    // The trail sits under a root of its own, which it takes away with it when it is done.
+    return {"DragTrailTemplate", [](eng::SceneObject& object) {
+                eng::SceneObject& trailObject = object.createChild("Trail");
+                auto& emitter = trailObject.addComponent<eng::ParticleSystem>();
+                emitter.main.startLifetime = 1.0f;
+                trailObject.addComponent<Effects::DragTrailTemplate>().ps = emitter;
+                emitter.play();
+            }};
 }
 
 void VerrinInstaller::InstallBindings(eng::Container& container) {

@@ -39,6 +39,10 @@ public:
     // one with a GameLayer.
     ObjectTemplate mapItemObject = DefaultMapItemObject();
     ObjectTemplate gameLayerObject = DefaultGameLayerObject();
+    // The entities' target reticle (three rings) and the finger trail of a drag; the platform's defaults
+    // unless the scene sets its own.
+    ObjectTemplate reticleObject = DefaultReticleObject();
+    ObjectTemplate dragTrailObject = DefaultDragTrailObject();
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
@@ -50,6 +54,8 @@ public:
 
     static ObjectTemplate DefaultMapItemObject();
     static ObjectTemplate DefaultGameLayerObject();
+    static ObjectTemplate DefaultReticleObject();
+    static ObjectTemplate DefaultDragTrailObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

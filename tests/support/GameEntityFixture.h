@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,12 +228,36 @@ public:
 };
 
 struct NoAnimator : VerrinGamePlatform::Entities::IGameEntityAnimator {};
-struct NoMovement : VerrinGamePlatform::Entities::IGameEntityMovementController {};
+struct NoMovement : VerrinGamePlatform::Entities::IGameEntityMovementController {
+    using GameEntity = VerrinGamePlatform::Entities::GameEntity;
+    using MigrationType = VerrinGamePlatform::Entities::MigrationType;
+    void DragEntity(const std::string&, GameEntity&, float, bool, Action) override {}
+    void DragEntityEnded(GameEntity*) override {}
+    void MigrateEntity(const std::string&, GameEntity&, float, bool, eng::Vector3, const std::optional<Points>&,
+                       Action, bool) override {}
+    void MigrateEntity(const std::string&, GameEntity&, float, bool, const Points&, Action, MigrationType) override {}
+    void MigrateEntity(const std::string&, GameEntity&, float, bool, eng::Vector3, Action, MigrationType) override {}
+    void ForceCancelMovement(const std::string&, GameEntity&) override {}
+    bool EntityInOrAwaitingMovement(const std::string&) const override { return false; }
+    bool EntityAlreadyInMovement(const std::string&) const override { return false; }
+    bool EntityMovementInterruptible(const std::string&) const override { return false; }
+    bool MovementInterrupted(const std::string&) const override { return true; }
+    int EntityRouteNodes(const std::string&) const override { return 0; }
+};
 struct NoPollen : VerrinGamePlatform::Managers::IPollenManager {
     void CheckPickupWithEntity(VerrinGamePlatform::Entities::GameEntity&) override {}
 };
 struct NoSummons : VerrinGamePlatform::Managers::ISummonManager {};
-struct NoEffects : VerrinGamePlatform::Managers::IEffectManager {};
+struct NoEffects : VerrinGamePlatform::Managers::IEffectManager {
+    using GameEntity = VerrinGamePlatform::Entities::GameEntity;
+    VerrinGamePlatform::Effects::DragTrailTemplate& CreateDragTrail(eng::SceneObject&) override {
+        throw std::logic_error("no trails here");
+    }
+    void AddAbilityEffect(GameEntity&, const std::string&, const std::string&, eng::Vector3) override {}
+    void AddVisualCooldownGlow(GameEntity&, const std::string&, const std::string&, eng::Vector3) override {}
+    void RemoveAbilityEffect(GameEntity&, const std::string&) override {}
+    void RemoveVisualCooldownGlow(GameEntity&, const std::string&) override {}
+};
 struct NoRemarkables : VerrinGamePlatform::Managers::IRemarkableManager {};
 struct NoMiniEvent : VerrinGamePlatform::Managers::IMiniEventManager {
     bool IsCurrentMiniEventSet(const std::string&) const override { return false; }

@@ -16,6 +16,9 @@
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Effects/DragTrailTemplate.h"
+#include "platform/Effects/EffectManager.h"
+#include "platform/Effects/ReticleTemplate.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/RoomManager.h"
@@ -164,11 +167,11 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
                                   "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
-                                  "BuffManager", "AssetLoader",
-                                  "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
-                                  "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
-                                  "MapManager", "OrientationHandler", "StaticInterfaceLayer", "MapItem", "GameLayer",
-                                  "UIParticles", "SummoningPool"}));
+                                  "EffectManager", "BuffManager", "AssetLoader", "RandomManager",
+                                  "OfflineModeController", "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
+                                  "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
+                                  "StaticInterfaceLayer", "MapItem", "GameLayer", "ReticleTemplate",
+                                  "DragTrailTemplate", "UIParticles", "SummoningPool"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
@@ -314,6 +317,28 @@ TEST_F(VerrinInstallerTest, TheMapRootIsGivenItsFactoriesAndTheCameraAndItsItems
     EXPECT_TRUE(item.attachedToObject);
     auto& layer = container.resolve<VerrinGamePlatform::Managers::GameLayer::Factory>().Create();
     EXPECT_NE(&layer.sceneObject(), &item.sceneObject());
+}
+
+// The effects are one manager under its class and its interface; reticles and drag trails come from the
+// platform's templates, whole.
+TEST_F(VerrinInstallerTest, TheEffectsManagerAndItsTemplatesAreBound) {
+    VerrinInstaller scene;
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& effects = container.resolve<VerrinGamePlatform::Effects::EffectManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::IEffectManager>(), &effects);
+    eng::SceneObject& dragged = engine.createObject("dragged");
+    dragged.transform().setPosition({3, 4, 5});
+    auto& trail = effects.CreateDragTrail(dragged);
+    ASSERT_NE(trail.ps.get(), nullptr);
+    EXPECT_EQ(trail.ps->sceneObject().transform().position(), (eng::Vector3{3, 4, 5}));
+    auto& reticle = container.resolve<VerrinGamePlatform::Effects::IReticleTemplate::Factory>().Create();
+    auto* made = dynamic_cast<VerrinGamePlatform::Effects::ReticleTemplate*>(&reticle);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->innerCircle.get(), nullptr);
+    EXPECT_NE(made->outerCircle.get(), nullptr);
+    EXPECT_NE(made->targetCircle.get(), nullptr);
 }
 
 TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {
