@@ -136,13 +136,6 @@ enum class Trait : std::int32_t;
 enum class ZodiacPhaseID : std::int32_t;
 }  // namespace VerrinGamePlatform::Enumerations
 
-namespace VerrinGamePlatform::HUD {
-class IRewardIconTemplate;
-class ISpeechBubble;
-class ISpriteProgressBar;
-class IToastTemplate;
-}  // namespace VerrinGamePlatform::HUD
-
 namespace VerrinGamePlatform::Managers {
 class FrogFood;
 class GameLayer;
@@ -180,20 +173,45 @@ class GuidanceTargetInScene;
 enum class SoftGuidanceKeys : std::int32_t;
 }  // namespace VerrinGamePlatform::Tutorials
 namespace VerrinGamePlatform::UI {
+class AttentionBadge;
 class BasicDialogView;
 class BasicView;
+class ButtonDownStateHandler;
+class CenteringGridLayoutGroup;
+class DropdownSlideEffect;
 class EntityStatusLayerTemplate;
+class GraphicFader;
+class IconTextSpacer;
 class IDialogManager;
 class InterfaceButton;
+class InterfaceButtonConfig;
+class ISpineAnimationState;
+class LevelDisplay;
 class MenuSceneController;
+class MenuShopItem;
+class OnEnableRotator;
+class OnOffGraphicTinter;
+class OnOffSpriteSwitcher;
+class OverheadMark;
 class PurchaseThankYouView;
+class ReticleUITemplate;
+class RewardIconTemplate;
+class ScaleUIOscillatorComponent;
 class SlideDownPanelTemplate;
+class SpeechBubble;
+class SpineUIAnimation;
+class SpriteProgressBar;
 class StaticInterfaceContainer;
 class StaticInterfaceLayer;
+class TextReplacingLocalisedText;
+class ToastTemplate;
 class ToolTip;
 class UIAnimator;
 class UIViewVGP;
+class WorldWidgets;
+enum class OverheadMarkTypes;
 enum class SlideDownType : std::int32_t;
+enum class ToastDisplayType;
 }  // namespace VerrinGamePlatform::UI
 
 namespace VerrinGamePlatform::Utilities {

@@ -48,9 +48,8 @@ TEST_F(WorldTextTest, IconAndTextAreCentredTogether) {
     const eng::IconTextPlacement placed = eng::IconTextSpacing::place({100, 30}, true, 10, 4, rendered);
     EXPECT_EQ(placed.textSize, (eng::Vector2{86, 30}));
     EXPECT_FLOAT_EQ(placed.textX, 7);
-    // The text's rectangle runs from −36 to 50; its 20 shown units start at −36 + 33 = −3, so the icon
-    // (whose x is its offset from the rectangle's centre) sits spacing before them.
-    EXPECT_FLOAT_EQ(placed.iconX, -14 + 33);
+    // Back by icon and gap from the text, then on by half the rectangle's room the text leaves.
+    EXPECT_FLOAT_EQ(placed.iconX, -10 - 4 + (86 - 20) / 2.0f);
     const eng::IconTextPlacement alone = eng::IconTextSpacing::place({100, 30}, false, 10, 4, rendered);
     EXPECT_EQ(alone.textSize, (eng::Vector2{100, 30}));
     EXPECT_FLOAT_EQ(alone.textX, 0);
