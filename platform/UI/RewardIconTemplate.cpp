@@ -213,6 +213,11 @@ void RewardIconTemplate::FadeInOutPart(const Part& part, float fadeIn, float wai
                easement);
 }
 
+void RewardIconTemplate::FadeInOutAfter(const Part& part, float delay, float fade, float wait, Callback onComplete,
+                                        Easement easement) {
+    After(delay, [=, this] { FadeInOutPart(part, fade, wait, fade, onComplete, easement); });
+}
+
 void RewardIconTemplate::MovePart(const Part& part, eng::Vector3 from, eng::Vector3 to, float duration,
                                   Callback onComplete, Easement easement) {
     eng::SceneObject* object = part.object();
@@ -256,8 +261,7 @@ void RewardIconTemplate::AnimateAllToPoint(eng::Vector3 startPosIcon, eng::Vecto
         IconRun(startPosIcon, endPosIcon, move, wait, fade, onCompleteIconMove, onCompleteIconFade, easementMove,
                 easementFade);
     });
-    After(delayRays,
-          [=, this] { FadeInOutPart(Of(rays), fadeRays, waitRays, fadeRays, onCompleteRays, easementFade); });
+    FadeInOutAfter(Of(rays), delayRays, fadeRays, waitRays, onCompleteRays, easementFade);
 }
 
 void RewardIconTemplate::AnimateFadeAllToPoint(eng::Vector3 startPosIcon, eng::Vector3 endPosIcon,
@@ -281,8 +285,7 @@ void RewardIconTemplate::AnimateFadeAllToPoint(eng::Vector3 startPosIcon, eng::V
     After(delayFade, [=, this] {
         FadeInOutPart(Of(icon), fadeInDuration, waitDuration, fadeOutDuration, onCompleteIconFade, easementFade);
     });
-    After(delayRays,
-          [=, this] { FadeInOutPart(Of(rays), fadeRays, waitRays, fadeRays, onCompleteRays, easementFade); });
+    FadeInOutAfter(Of(rays), delayRays, fadeRays, waitRays, onCompleteRays, easementFade);
 }
 
 void RewardIconTemplate::AnimateScaleToPoint(eng::Vector3 startPos, eng::Vector3 endPos, eng::Vector3 startScale,
@@ -294,9 +297,7 @@ void RewardIconTemplate::AnimateScaleToPoint(eng::Vector3 startPos, eng::Vector3
                                              Easement easementMove, Easement easementFade,
                                              Easement easementScale) {
     Show(Of(icon));
-    After(delayLabel, [=, this] {
-        FadeInOutPart(Of(label), fadeLabel, waitLabel, fadeLabel, onCompleteLabel, easementFade);
-    });
+    FadeInOutAfter(Of(label), delayLabel, fadeLabel, waitLabel, onCompleteLabel, easementFade);
     After(delayIcon, [=, this] {
         IconRun(startPos, endPos, moveIcon, waitIcon, fadeIcon, onCompleteIconMove, onCompleteIconFade, easementMove,
                 easementFade);
@@ -304,8 +305,7 @@ void RewardIconTemplate::AnimateScaleToPoint(eng::Vector3 startPos, eng::Vector3
             startRoutine(CoroutineUtils::ScaleTransform(eng::Ref<eng::SceneObject>(drawn->sceneObject()), scaleIcon,
                                                         startScale, endScale, {}, easementScale));
     });
-    After(delayRays,
-          [=, this] { FadeInOutPart(Of(rays), fadeRays, waitRays, fadeRays, onCompleteRays, easementFade); });
+    FadeInOutAfter(Of(rays), delayRays, fadeRays, waitRays, onCompleteRays, easementFade);
 }
 
 void RewardIconTemplate::AnimateToPoint(eng::Vector3 startPos, eng::Vector3 endPos, float moveIcon, float delayIcon,
@@ -315,15 +315,12 @@ void RewardIconTemplate::AnimateToPoint(eng::Vector3 startPos, eng::Vector3 endP
                                         Callback onCompleteIconMove, Callback onCompleteIconFade,
                                         Easement easementMove, Easement easementFade) {
     Show(Of(icon));
-    After(delayLabel, [=, this] {
-        FadeInOutPart(Of(label), fadeLabel, waitLabel, fadeLabel, onCompleteLabel, easementFade);
-    });
+    FadeInOutAfter(Of(label), delayLabel, fadeLabel, waitLabel, onCompleteLabel, easementFade);
     After(delayIcon, [=, this] {
         IconRun(startPos, endPos, moveIcon, waitIcon, fadeIcon, onCompleteIconMove, onCompleteIconFade, easementMove,
                 easementFade);
     });
-    After(delayRays,
-          [=, this] { FadeInOutPart(Of(rays), fadeRays, waitRays, fadeRays, onCompleteRays, easementFade); });
+    FadeInOutAfter(Of(rays), delayRays, fadeRays, waitRays, onCompleteRays, easementFade);
 }
 
 void RewardIconTemplate::ScaleToPoint(eng::Vector3 startScale, eng::Vector3 endScale, float scaleIcon,
@@ -343,24 +340,17 @@ void RewardIconTemplate::ScaleToPoint(eng::Vector3 startScale, eng::Vector3 endS
         IconRun(startPos, endPos, moveIcon, waitIcon, fadeIcon, onCompleteIconMove, onCompleteIconFade, easementMove,
                 easementFade);
     });
-    After(delayLabel, [=, this] {
-        FadeInOutPart(Of(label), fadeLabel, waitLabel, fadeLabel, onCompleteLabel, easementFade);
-    });
-    After(delayRays,
-          [=, this] { FadeInOutPart(Of(rays), fadeRays, waitRays, fadeRays, onCompleteRays, easementFade); });
+    FadeInOutAfter(Of(label), delayLabel, fadeLabel, waitLabel, onCompleteLabel, easementFade);
+    FadeInOutAfter(Of(rays), delayRays, fadeRays, waitRays, onCompleteRays, easementFade);
 }
 
 void RewardIconTemplate::FadeAtPoint(float delayIcon, float fadeIcon, float waitIcon, float delayLabel,
                                      float fadeLabel, float waitLabel, float delayRays, float fadeRays,
                                      float waitRays, Callback onCompleteLabel, Callback onCompleteRays,
                                      Callback onCompleteIcon, Easement easementFade) {
-    After(delayLabel, [=, this] {
-        FadeInOutPart(Of(label), fadeLabel, waitLabel, fadeLabel, onCompleteLabel, easementFade);
-    });
-    After(delayIcon,
-          [=, this] { FadeInOutPart(Of(icon), fadeIcon, waitIcon, fadeIcon, onCompleteIcon, easementFade); });
-    After(delayRays,
-          [=, this] { FadeInOutPart(Of(rays), fadeRays, waitRays, fadeRays, onCompleteRays, easementFade); });
+    FadeInOutAfter(Of(label), delayLabel, fadeLabel, waitLabel, onCompleteLabel, easementFade);
+    FadeInOutAfter(Of(icon), delayIcon, fadeIcon, waitIcon, onCompleteIcon, easementFade);
+    FadeInOutAfter(Of(rays), delayRays, fadeRays, waitRays, onCompleteRays, easementFade);
 }
 
 void RewardIconTemplate::FadeOutAtPoint(float fade, Callback onCompleteIconFade, Callback onCompleteLabel,
@@ -394,8 +384,7 @@ void RewardIconTemplate::FadeOutAtPoint(float delayIcon, float fadeIcon, float d
 
 void RewardIconTemplate::FadeInOut(eng::SpriteRenderer& part, float fadeDuration, float waitDuration,
                                    Callback onComplete, Easement easement) {
-    FadeInOutPart(Of(eng::Ref<eng::SpriteRenderer>(part)), fadeDuration, waitDuration, fadeDuration,
-                  std::move(onComplete), std::move(easement));
+    FadeInOut(part, fadeDuration, waitDuration, fadeDuration, std::move(onComplete), std::move(easement));
 }
 
 void RewardIconTemplate::FadeInOut(eng::SpriteRenderer& part, float fadeInDuration, float waitDuration,
@@ -406,8 +395,7 @@ void RewardIconTemplate::FadeInOut(eng::SpriteRenderer& part, float fadeInDurati
 
 void RewardIconTemplate::FadeInOut(eng::WorldText& part, float fadeDuration, float waitDuration, Callback onComplete,
                                    Easement easement) {
-    FadeInOutPart(Of(eng::Ref<eng::WorldText>(part)), fadeDuration, waitDuration, fadeDuration,
-                  std::move(onComplete), std::move(easement));
+    FadeInOut(part, fadeDuration, waitDuration, fadeDuration, std::move(onComplete), std::move(easement));
 }
 
 void RewardIconTemplate::FadeInOut(eng::WorldText& part, float fadeInDuration, float waitDuration,

@@ -152,6 +152,8 @@ private:
     void FadeOutPart(const Part& part, float duration, Callback onComplete, Easement easement);
     void FadeInOutPart(const Part& part, float fadeIn, float wait, float fadeOut, Callback onComplete,
                        Easement easement);
+    void FadeInOutAfter(const Part& part, float delay, float fade, float wait, Callback onComplete,
+                        Easement easement);
     void MovePart(const Part& part, eng::Vector3 from, eng::Vector3 to, float duration, Callback onComplete,
                   Easement easement);
     void IconRun(eng::Vector3 from, eng::Vector3 to, float move, float wait, float fade, Callback onMoved,

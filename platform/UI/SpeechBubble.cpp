@@ -22,6 +22,13 @@ bool Same(eng::Vector3 a, eng::Vector3 b) {
     return (a - b).sqrMagnitude() < 1e-10f;
 }
 
+// Mirrors a label's edge offsets on one axis: each edge takes the other's negated.
+void Mirror(float& min, float& max) {
+    const float oldMin = min;
+    min = -max;
+    max = -oldMin;
+}
+
 template <class T>
 eng::Ref<T> PartOf(const eng::Ref<eng::SceneObject>& object) {
     eng::SceneObject* found = object.get();
@@ -60,20 +67,12 @@ void SpeechBubble::AddSpeechBubbleToGameObject(eng::SceneObject& parent, eng::Ve
 
 void SpeechBubble::FlipX() {
     if (eng::SpriteRenderer* sprite = spriteRenderer.get()) sprite->flipX = true;
-    if (eng::WorldText* label = speechLabel.get()) {
-        const float min = label->offsetMin.x;
-        label->offsetMin.x = -label->offsetMax.x;
-        label->offsetMax.x = -min;
-    }
+    if (eng::WorldText* label = speechLabel.get()) Mirror(label->offsetMin.x, label->offsetMax.x);
 }
 
 void SpeechBubble::FlipY() {
     if (eng::SpriteRenderer* sprite = spriteRenderer.get()) sprite->flipY = true;
-    if (eng::WorldText* label = speechLabel.get()) {
-        const float min = label->offsetMin.y;
-        label->offsetMin.y = -label->offsetMax.y;
-        label->offsetMax.y = -min;
-    }
+    if (eng::WorldText* label = speechLabel.get()) Mirror(label->offsetMin.y, label->offsetMax.y);
 }
 
 void SpeechBubble::SetSpeechBubblePivotAnchor(SpeechBubblePivotPoint pivotPoint) {
