@@ -7,13 +7,17 @@
 
 #include "engine/Animation/Skeleton.h"
 #include "engine/Content/FontAsset.h"
+#include "engine/Maths/Quaternion.h"
 #include "engine/UI/UiRect.h"
 #include "platform/UI/AttentionBadge.h"
 #include "platform/UI/ButtonDownStateHandler.h"
 #include "platform/UI/CenteringGridLayoutGroup.h"
+#include "platform/UI/DropdownSlideEffect.h"
 #include "platform/UI/GraphicFader.h"
 #include "platform/UI/ISpineAnimationState.h"
 #include "platform/UI/IconTextSpacer.h"
+#include "platform/UI/OnEnableRotator.h"
+#include "platform/UI/OnOffGraphicTinter.h"
 #include "platform/UI/ScaleUIOscillatorComponent.h"
 #include "platform/UI/SpineUIAnimation.h"
 #include "platform/UI/SpriteProgressBar.h"
@@ -25,9 +29,12 @@ namespace {
 using VerrinGamePlatform::UI::AttentionBadge;
 using VerrinGamePlatform::UI::ButtonDownStateHandler;
 using VerrinGamePlatform::UI::CenteringGridLayoutGroup;
+using VerrinGamePlatform::UI::DropdownSlideEffect;
 using VerrinGamePlatform::UI::GraphicFader;
 using VerrinGamePlatform::UI::IconTextSpacer;
 using VerrinGamePlatform::UI::ISpineAnimationState;
+using VerrinGamePlatform::UI::OnEnableRotator;
+using VerrinGamePlatform::UI::OnOffGraphicTinter;
 using VerrinGamePlatform::UI::ScaleUIOscillatorComponent;
 using VerrinGamePlatform::UI::SpineUIAnimation;
 using VerrinGamePlatform::UI::SpriteProgressBar;
@@ -205,6 +212,48 @@ TEST_F(InterfaceComponentsTest, AReplacingLocalisedTextReplacesEveryOccurrence) 
     text.newText = "7";
     text.SetLabelText("{n} of {n}!");
     EXPECT_EQ(label.text, "7 of 7!");
+}
+
+TEST_F(InterfaceComponentsTest, TheSortListSlidesDownByItsHeightAndHidesWhenBackUp) {
+    auto& slide = object.addComponent<DropdownSlideEffect>();
+    auto& list = part<eng::UiRect>("list");
+    list.setAnchoredPosition({5, 10});
+    list.setSizeDelta({100, 40});
+    slide.sortByList = list;
+    engine.tick(0.125);
+    list.sceneObject().setActive(false);
+    slide.HandleToggle(true);
+    EXPECT_TRUE(list.sceneObject().activeSelf());
+    engine.tickSeconds(0.625, 0.125);
+    EXPECT_EQ(list.anchoredPosition(), (eng::Vector2{5, -30}));
+    slide.HandleToggle(false);
+    engine.tickSeconds(0.25, 0.125);
+    EXPECT_TRUE(list.sceneObject().activeSelf()) << "until the slide ends";
+    engine.tickSeconds(0.375, 0.125);
+    EXPECT_EQ(list.anchoredPosition(), (eng::Vector2{5, 10}));
+    EXPECT_FALSE(list.sceneObject().activeSelf());
+}
+
+TEST_F(InterfaceComponentsTest, TheRotatorTurnsFromItsStartToItsEndEachTimeItIsEnabled) {
+    object.setActive(false);
+    auto& rotator = object.addComponent<OnEnableRotator>();
+    rotator.startRotation = 30;
+    rotator.endRotation = 90;
+    rotator.duration = 0.5f;
+    for (int pass = 0; pass < 2; ++pass) {
+        object.setActive(true);
+        EXPECT_NEAR(eng::Quaternion::angle(object.transform().localRotation(), eng::Quaternion::euler(0, 0, 30)), 0, 1e-2);
+        engine.tickSeconds(0.75, 0.125);
+        EXPECT_NEAR(eng::Quaternion::angle(object.transform().localRotation(), eng::Quaternion::euler(0, 0, 90)), 0, 1e-2);
+        object.setActive(false);
+    }
+    auto& tinter = part<OnOffGraphicTinter>("tinter");
+    tinter.graphic = object.addComponent<eng::Image>();
+    tinter.onColour = {0, 1, 0, 1};
+    tinter.Set(true);
+    EXPECT_EQ(tinter.graphic->color, (eng::Color{0, 1, 0, 1}));
+    tinter.Set(false);
+    EXPECT_EQ(tinter.graphic->color, eng::Color{});
 }
 
 // Records what the interface element asks of the skeletal player.
