@@ -8,11 +8,11 @@
 
 #include "engine/Runtime/Engine.h"
 #include "platform/Entities/GameEntity.h"
-#include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/UI/InterfaceButton.h"
 #include "tests/support/AssetLoaderFixture.h"
+#include "tests/support/NeutralAbilityManager.h"
 
 namespace {
 
@@ -22,16 +22,8 @@ using VerrinGamePlatform::Managers::MessageIDs;
 using VerrinGamePlatform::Managers::MessagePost;
 
 // Abilities by species: "S_ABILITY" has "GROW" with a 90 s cooldown, every other species "-".
-class SpeciesAbilities : public VerrinGamePlatform::Managers::IAbilityManager {
+class SpeciesAbilities : public test::NeutralAbilityManager {
 public:
-    std::optional<std::string> GetAbilityDescription(const std::string&) const override { return std::nullopt; }
-    int GetLevelForAbility(const std::string&) const override { return 0; }
-    bool CanBeAbilityTarget(const GameEntity&, const GameEntity&) override { return false; }
-    bool CanBeAbilityTarget(const GameEntity&, const GameEntity&, std::optional<std::string>&) override {
-        return false;
-    }
-    void EndAbility(GameEntity&, const std::string&) override {}
-    void RefreshAbility(GameEntity&, const std::string&) override {}
     std::optional<std::string> GetAbilityID(const GameEntity& entity) const override {
         return entity.data.speciesIdentifier == "S_ABILITY" ? "GROW" : "-";
     }
