@@ -122,6 +122,10 @@ class Group;
 class Label;
 class RichLabel;
 class UiRect;
+class WorldText;
+class GridLayout;
+class IconTextSpacing;
+struct IconTextPlacement;
 
 // Animation
 class Animator;

@@ -148,10 +148,6 @@ enum class ZodiacPhaseID : std::int32_t;
 
 namespace VerrinGamePlatform::HUD {
 class IOffScreenIndicatorPanel;
-class IRewardIconTemplate;
-class ISpeechBubble;
-class ISpriteProgressBar;
-class IToastTemplate;
 }  // namespace VerrinGamePlatform::HUD
 
 namespace VerrinGamePlatform::Managers {
@@ -196,28 +192,51 @@ class GuidanceTargetInScene;
 enum class SoftGuidanceKeys : std::int32_t;
 }  // namespace VerrinGamePlatform::Tutorials
 namespace VerrinGamePlatform::UI {
+class AttentionBadge;
 class BasicDialogView;
 class BasicView;
 class BottomButtonsLayerTemplate;
+class ButtonDownStateHandler;
+class CenteringGridLayoutGroup;
+class DropdownSlideEffect;
 class EntityStatusLayerTemplate;
-class IDialogManager;
+class GraphicFader;
 class IconTextSpacer;
+class IDialogManager;
 class InterfaceButton;
 struct InterfaceButtonConfig;
+class ISpineAnimationState;
+class LevelDisplay;
 class MenuSceneController;
+class MenuShopItem;
+class OnEnableRotator;
+class OnOffGraphicTinter;
+class OnOffSpriteSwitcher;
+class OverheadMark;
 class PurchaseThankYouView;
+class ReticleUITemplate;
+class RewardIconTemplate;
+class ScaleUIOscillatorComponent;
 class ShelfSceneLauncher;
 class SlideDownPanelTemplate;
 class SoftGuidanceArrowTemplate;
+class SpeechBubble;
+class SpineUIAnimation;
+class SpriteProgressBar;
 class StaticInterfaceContainer;
 class StaticInterfaceLayer;
 class TapAgainToConfirmPopup;
+class TextReplacingLocalisedText;
+class ToastTemplate;
 class ToolTip;
 class TopLeftButtonsLayerTemplate;
 class UIAnimator;
 class UIViewVGP;
+class WorldWidgets;
 enum class ShelfPage : std::int32_t;
+enum class OverheadMarkTypes;
 enum class SlideDownType : std::int32_t;
+enum class ToastDisplayType;
 }  // namespace VerrinGamePlatform::UI
 
 namespace VerrinGamePlatform::Utilities {

@@ -84,6 +84,10 @@
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
 #include "platform/Particles/UIParticles.h"
+#include "platform/UI/ReticleUITemplate.h"
+#include "platform/UI/RewardIconTemplate.h"
+#include "platform/UI/SpeechBubble.h"
+#include "platform/UI/ToastTemplate.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
 #include "platform/Sprites/AssetLoader.h"
@@ -297,15 +301,29 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self& s, Container& c) {
              BindTemplateFactory<Managers::GameLayer::Factory>(c, s.gameLayerObject, "gameLayerObject");
          }},
-        {73, "SpeechBubble", nullptr},
-        {74, "ToastTemplate", nullptr},
+        {73, "SpeechBubble",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::SpeechBubble::Factory>(c, s.speechBubbleObject, "speechBubbleObject");
+         }},
+        {74, "ToastTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::ToastTemplate::Factory>(c, s.toastTemplateObject, "toastTemplateObject");
+         }},
         {75, "ReticleTemplate",
          [](Self& s, Container& c) {
              BindTemplateFactory<Effects::IReticleTemplate::Factory, Effects::ReticleTemplate>(c, s.reticleObject,
                                                                                               "reticleObject");
          }},
-        {76, "ReticleUITemplate", nullptr},
-        {77, "RewardIconTemplate", nullptr},
+        {76, "ReticleUITemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::ReticleUITemplate::Factory>(c, s.reticleUITemplateObject,
+                                                                 "reticleUITemplateObject");
+         }},
+        {77, "RewardIconTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::RewardIconTemplate::Factory>(c, s.rewardIconTemplateObject,
+                                                                  "rewardIconTemplateObject");
+         }},
         {78, "RewardIconUITemplate", nullptr},
         {79, "CreatureContainerTemplate", nullptr},
         {80, "DragTrailTemplate",

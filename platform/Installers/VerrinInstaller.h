@@ -16,6 +16,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "platform/Installers/InstallStep.h"
 #include "platform/Installers/ObjectTemplate.h"
+#include "platform/Installers/WidgetTemplates.h"
 
 namespace VerrinGamePlatform::Sprites {
 class AddressableSpriteAtlasLookup;
@@ -35,6 +36,11 @@ public:
     // The map's root object, which carries the MapManager (and its collider).
     eng::Ref<eng::SceneObject> mapManager;
     ObjectTemplate UIParticlesObject;
+    // The entities' and menus' feedback widgets; by default the shipped templates.
+    ObjectTemplate speechBubbleObject = WidgetTemplates::SpeechBubble();
+    ObjectTemplate toastTemplateObject = WidgetTemplates::Toast();
+    ObjectTemplate reticleUITemplateObject = WidgetTemplates::ReticleUI();
+    ObjectTemplate rewardIconTemplateObject = WidgetTemplates::RewardIcon();
     // The map's item and layer objects; by default an object with a sprite renderer and a MapItem, and
     // one with a GameLayer.
     ObjectTemplate mapItemObject = DefaultMapItemObject();

@@ -39,6 +39,10 @@
 #include "platform/Sprites/StaticSpriteLookup.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/ReticleUITemplate.h"
+#include "platform/UI/RewardIconTemplate.h"
+#include "platform/UI/SpeechBubble.h"
+#include "platform/UI/ToastTemplate.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ScriptedStartUp.h"
 #include "tests/support/StubPlatformServer.h"
@@ -170,8 +174,9 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "EffectManager", "BuffManager", "AssetLoader", "RandomManager",
                                   "OfflineModeController", "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
                                   "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
-                                  "StaticInterfaceLayer", "MapItem", "GameLayer", "ReticleTemplate",
-                                  "DragTrailTemplate", "UIParticles", "SummoningPool"}));
+                                  "StaticInterfaceLayer", "MapItem", "GameLayer", "SpeechBubble", "ToastTemplate",
+                                  "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate", "DragTrailTemplate",
+                                  "UIParticles", "SummoningPool"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
@@ -339,6 +344,27 @@ TEST_F(VerrinInstallerTest, TheEffectsManagerAndItsTemplatesAreBound) {
     EXPECT_NE(made->innerCircle.get(), nullptr);
     EXPECT_NE(made->outerCircle.get(), nullptr);
     EXPECT_NE(made->targetCircle.get(), nullptr);
+}
+
+TEST_F(VerrinInstallerTest, TheFeedbackWidgetsComeWholeFromTheShippedTemplates) {
+    VerrinInstaller scene;
+    VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& toast = container.resolve<VerrinGamePlatform::UI::ToastTemplate::Factory>().Create();
+    EXPECT_NE(toast.label.get(), nullptr);
+    EXPECT_NE(toast.progressbar.get(), nullptr) << "every toast carries a bar";
+    auto& bubble = container.resolve<VerrinGamePlatform::UI::SpeechBubble::Factory>().Create();
+    EXPECT_NE(bubble.containerH.get(), nullptr);
+    EXPECT_NE(bubble.speechLabelV.get(), nullptr);
+    auto& icon = container.resolve<VerrinGamePlatform::UI::RewardIconTemplate::Factory>().Create();
+    EXPECT_NE(icon.rays.get(), nullptr);
+    EXPECT_EQ(icon.sceneObject().parent()->name(), "RewardIcon") << "the widget sits below its root";
+    int pressed = 0;
+    auto& reticle = container.resolve<VerrinGamePlatform::UI::ReticleUITemplate::Factory>().Create([&] { ++pressed; });
+    reticle.OnReticlePressed();
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {
