@@ -29,7 +29,7 @@ public:
     // The ability the entity's species carries; nothing, "" or "-" for none. None unless the rules say.
     virtual std::optional<std::string> GetAbilityID(const Entities::GameEntity&) const { return std::nullopt; }
     // The species' ability cooldown in seconds; 0 unless the rules say.
-    virtual double GetAbilityCoolDownForSpeciesID(const std::string&) const { return 0.0; }
+    virtual int GetAbilityCoolDownForSpeciesID(const std::string&) const { return 0; }
 };
 
 }  // namespace VerrinGamePlatform::Managers

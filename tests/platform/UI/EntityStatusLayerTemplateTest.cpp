@@ -27,7 +27,7 @@ public:
     std::optional<std::string> GetAbilityID(const GameEntity& entity) const override {
         return entity.data.speciesIdentifier == "S_ABILITY" ? "GROW" : "-";
     }
-    double GetAbilityCoolDownForSpeciesID(const std::string&) const override { return 90; }
+    int GetAbilityCoolDownForSpeciesID(const std::string&) const override { return 90; }
 };
 
 // A butterfly panel with every element the level display touches, and the pips' atlas.

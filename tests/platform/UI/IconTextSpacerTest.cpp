@@ -54,7 +54,7 @@ TEST_F(IconTextSpacerTest, TheTextFitsBesideTheIconAndThePairIsCentred) {
         spacer.UpdateSpacing();
         const auto* textRect = textObject.getComponent<eng::UiRect>();
         EXPECT_FLOAT_EQ(textRect->sizeDelta().x, c.textWidth);
-        EXPECT_FLOAT_EQ(textRect->sizeDelta().y, 30) << "the height stays";
+        EXPECT_FLOAT_EQ(textRect->sizeDelta().y, 50) << "the container's height";
         EXPECT_FLOAT_EQ(textRect->anchoredPosition().x, c.textX);
         if (c.iconShown) {
             EXPECT_FLOAT_EQ(iconObject.getComponent<eng::UiRect>()->anchoredPosition().x, c.iconX);
