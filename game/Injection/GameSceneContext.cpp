@@ -7,6 +7,7 @@
 #include "engine/Logging/Log.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/WorldStandIn.h"
+#include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Data/Reference.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/CollectionManager.h"
@@ -45,6 +46,8 @@ void GameSceneContext::InstallBindings(eng::Container& container) {
     container.bindInterfacesAndSelf<Managers::WorldStandIn, IExpansionManager, IStorageManager, IBuffManager,
                                     ICreatureManager>();
     container.alias<ICollectionManager, CollectionManager>();
+    container.bindInterfacesAndSelf<VerrinGamePlatform::Animation::GameEntityAnimator,
+                                    VerrinGamePlatform::Entities::IGameEntityAnimator>();
     // Once everything is bound: hands the collection manager the collaborators that also hold it.
     container.bind<CollectionManager::Wiring>().eager();
 }

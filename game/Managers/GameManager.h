@@ -74,6 +74,10 @@ class MiscManager;
 class PlayerInventory;
 }  // namespace VerrinGamePlatform::Managers
 
+namespace VerrinGamePlatform::Animation {
+class GameEntityAnimator;
+}
+
 namespace Glissom::Managers {
 
 class GameManager : public eng::Component, public VerrinGamePlatform::SceneManagement::IGameManager {
@@ -92,6 +96,7 @@ public:
     using TouchManager = Quorrel::Groundwell::TouchManager;
     using EventBus = Quorrel::Groundwell::Core::Events::EventBus;
     using CameraManager = Quorrel::Groundwell::CameraManager;
+    using GameEntityAnimator = VerrinGamePlatform::Animation::GameEntityAnimator;
     using VerrinLocalSettingsData = VerrinGamePlatform::Data::VerrinLocalSettingsData;
 
     // The deferred save's wait after the sequence, in game seconds.
@@ -104,14 +109,15 @@ public:
                   GlissomGameData&, GlissomPublicData&, PlayerInventory&, Reference&, MiscManager&,
                   AnalyticsManager&, ILocalisationProvider&, TimeManager&, StaticInterfaceLayer&, EventBus&,
                   VerrinLocalSettingsData&, eng::Optional<ICollectionManager>, eng::Optional<TouchManager>,
-                  eng::Optional<CameraManager>>;
+                  eng::Optional<CameraManager>, eng::Optional<GameEntityAnimator>>;
     void Init(Gatewise::IMasterCancellation& masterCancellation, Gatewise::IPersistenceManager& persistence,
               GlissomAccountProvider& accountProvider, GlissomGameData& gameData,
               GlissomPublicData& publicData, PlayerInventory& playerInventory, Reference& reference,
               MiscManager& miscManager, AnalyticsManager& analytics, ILocalisationProvider& localisation,
               TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
               VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
-              TouchManager* touchManager, CameraManager* cameraManager);
+              TouchManager* touchManager, CameraManager* cameraManager,
+              GameEntityAnimator* gameEntityAnimator = nullptr);
 
     // Gives the manager its services from the container (its Init); throws when one is missing.
     void InjectFrom(eng::Container& container);
@@ -180,6 +186,7 @@ private:
     EventBus* _eventBus = nullptr;
     VerrinLocalSettingsData* _localSettings = nullptr;
     CameraManager* _cameraManager = nullptr;
+    GameEntityAnimator* _gameEntityAnimator = nullptr;
 
     bool _started = false;
     bool _deferredSaveStarted = false;

@@ -18,7 +18,7 @@
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Effects/IReticleTemplate.h"
 #include "platform/Entities/GameEntity.h"
-#include "platform/Entities/IGameEntityAnimator.h"
+#include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Entities/IGameEntityMovementController.h"
 #include "platform/HUD/IRewardIconTemplate.h"
 #include "platform/HUD/ISpeechBubble.h"
@@ -225,7 +225,6 @@ public:
     }
 };
 
-struct NoAnimator : VerrinGamePlatform::Entities::IGameEntityAnimator {};
 struct NoMovement : VerrinGamePlatform::Entities::IGameEntityMovementController {};
 struct NoPollen : VerrinGamePlatform::Managers::IPollenManager {
     void CheckPickupWithEntity(VerrinGamePlatform::Entities::GameEntity&) override {}
@@ -303,7 +302,7 @@ protected:
     test::RecordingDialogManager dialogs;
     RecordingAbilities abilities;
     ThemingCreatures theming;
-    NoAnimator animator;
+    VerrinGamePlatform::Animation::GameEntityAnimator animator;
     NoMovement movement;
     NoPollen pollen;
     NoSummons summons;

@@ -5,6 +5,8 @@
 #include "tests/platform/Managers/RulesFixture.h"
 
 namespace {
+// The file's own names, kept apart from those of the test files compiled in one unit with it.
+namespace collection_flowers_test {
 
 using Ids = std::vector<std::string>;
 
@@ -95,4 +97,5 @@ TEST_F(CollectionManagerFlowersTest, AFrogSetRollLandsOnTheOnlyValidSet) {
     }
 }
 
+}  // namespace collection_flowers_test
 }  // namespace
