@@ -18,6 +18,7 @@
 #include "platform/Managers/IStoredEntities.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Sprites/AssetLoader.h"
 
 namespace Glissom::Injection {
 
