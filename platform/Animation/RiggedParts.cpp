@@ -11,7 +11,7 @@
 #include "engine/Text/Format.h"
 #include "engine/Text/Strings.h"
 #include "extensions/Extensions/SpriteAtlasExtensions.h"
-#include "platform/Animation/RiggerDataItem.h"
+#include "platform/Data/RiggerDataItem.h"
 #include "platform/Constants/VerrinConstants.h"
 
 namespace VerrinGamePlatform::Animation {

@@ -15,9 +15,13 @@ class Sprite;
 class SpriteAtlas;
 }  // namespace eng
 
+namespace VerrinGamePlatform::Data {
+class RiggerDataItem;
+}
+
 namespace VerrinGamePlatform::Animation {
 
-class RiggerDataItem;
+using Data::RiggerDataItem;
 
 // The sprite object's local position becomes ((w / 2 - x) * k, (y - h / 2) * k, 0), with k the legacy
 // scale factor; its parent (the container) keeps its x and y and takes z = -z.

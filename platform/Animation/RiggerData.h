@@ -18,10 +18,14 @@
 #include <vector>
 
 #include "platform/Animation/DataProvider.h"
-#include "platform/Animation/MatrixDataItem.h"
-#include "platform/Animation/RiggerDataItem.h"
+#include "platform/Data/MatrixDataItem.h"
+#include "platform/Data/RiggerDataItem.h"
 
 namespace VerrinGamePlatform::Animation {
+
+// The records of both documents.
+using Data::MatrixDataItem;
+using Data::RiggerDataItem;
 
 using RiggerDataEntry = DataProvider<RiggerDataItem>;
 using RiggerDataDocument = DataProvider<RiggerDataEntry>;

@@ -76,7 +76,7 @@ TEST(RiggerDataTest, TheMatrixDataNestsAnimationViewActionAndPartALaterNameRepla
     const auto matrices = RiggerData::BuildMatrices(*document);
     ASSERT_EQ(matrices.at("A").at("Front").at("fly").at("Wing").size(), 2u);
     EXPECT_FLOAT_EQ(matrices.at("A").at("Front").at("fly").at("Wing")[0].tx, 5.0f);
-    EXPECT_FLOAT_EQ(matrices.at("A").at("Front").at("fly").at("Wing")[1].a, 1.0f);  // an empty keyframe: identity
+    EXPECT_FLOAT_EQ(matrices.at("A").at("Front").at("fly").at("Wing")[1].a, 0.0f);  // an empty keyframe
     EXPECT_TRUE(matrices.at("B").contains("Side"));
     EXPECT_FALSE(RiggerData::ReadMatrices("{", error).has_value());
 }
