@@ -89,6 +89,12 @@ void ConfigureEntry(eng::TrackEntry& entry, bool smooth, std::optional<float> pr
     if (progress) entry.animationStart = entry.animationLast = *progress * duration;
 }
 
+// A command's end callback as a play's; none stays none.
+std::function<void()> ToAction(const eng::Delegate<>& callback) {
+    if (!callback) return {};
+    return [callback] { callback(); };
+}
+
 eng::Skeleton* SkeletonOf(const Entities::GameEntity& entity) {
     return entity.SkeletalComponent.get();
 }
@@ -318,12 +324,7 @@ void GameEntityAnimator::PlayOnEngine(GameEntity& entity, const std::string& tar
     } else {
         toPlay = 1.0f - animationProgress.value_or(0.0f);
     }
-    float clipLength = 0.0f;
-    for (const auto& clip : animator->clips())
-        if (clip.name == actionName) {
-            clipLength = clip.length;
-            break;
-        }
+    const float clipLength = GetAnimationLength(entity, actionName);
     const float watchTime = std::fmin(1.0f, std::fmax(0.0f, toPlay)) * clipLength / std::fabs(animationSpeed);
 
     const int stateHash = AnimatorHashCache::GetHash(actionName);
@@ -428,10 +429,8 @@ eng::TrackEntry& GameEntityAnimator::AddTrackEntry(eng::AnimationState& state, c
 void GameEntityAnimator::RunAnimationCommand(const AnimationCommand& command) {
     GameEntity* entity = command._gameEntity.get();
     if (entity == nullptr) return;
-    Action onEnd;
-    if (command._onAnimationEnd) onEnd = [callback = command._onAnimationEnd] { callback(); };
     PlayAnimation(*entity, command._actionName, command._loop, command._smooth, command._animationSpeed,
-                  command._mixDuration, command._trackIndex, std::move(onEnd), command._animationName,
+                  command._mixDuration, command._trackIndex, ToAction(command._onAnimationEnd), command._animationName,
                   command._animationProgress);
 }
 
@@ -456,11 +455,10 @@ void GameEntityAnimator::RunSkeletalCommandSequence(eng::AnimationState& state,
     while (!(commands[last] == commands.back())) ++last;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const AnimationCommand& command = commands[i];
-        Action onEnd;
-        if (command._onAnimationEnd) onEnd = [callback = command._onAnimationEnd] { callback(); };
         const bool trailingEmpty = i == commands.size() - 1 && i == last && !LoopsForever(command._loop);
         QueueTrackEntry(state, command._actionName, command._loop, command._smooth, trailingEmpty,
-                        command._trackIndex, std::move(onEnd), command._animationSpeed, command._mixDuration,
+                        command._trackIndex, ToAction(command._onAnimationEnd), command._animationSpeed,
+                        command._mixDuration,
                         command._animationProgress, i == 0, commands.size() > 1);
     }
 }
