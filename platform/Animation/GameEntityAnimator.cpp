@@ -339,8 +339,11 @@ void GameEntityAnimator::PlayOnEngine(GameEntity& entity, const std::string& tar
     } else {
         animator->play(stateHash, 0);
     }
-    entity.animationRoutine =
+    // The watcher's first step runs now and may end it, and its callback may play again, which starts
+    // the watcher that counts then.
+    const eng::RoutineHandle watcher =
         entity.startRoutine(EndWatcher(entity, animator, watchTime, loop, std::move(onAnimationEnded)));
+    if (!entity.animationRoutine.valid()) entity.animationRoutine = watcher;
 }
 
 void GameEntityAnimator::PlayOnSkeletal(GameEntity& entity, const std::string& actionName, int loop, bool smooth,

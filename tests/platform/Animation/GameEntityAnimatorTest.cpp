@@ -374,6 +374,19 @@ TEST_F(GameEntityAnimatorTest, AnEngineSequencePlaysEachCommandWhenTheOneBeforeE
     EXPECT_EQ(entity.currAnimName, "flap");
 }
 
+TEST_F(GameEntityAnimatorTest, AWatcherStartedFromAnEndCallbackIsTheOneANewPlayReplaces) {
+    GameEntity& entity = engineEntity();
+    int idleEnded = 0;
+    eng::Delegate<> onIdleEnd = [&idleEnded] { ++idleEnded; };
+    // The unknown clip ends inside the call, which starts idle's watcher from its callback.
+    animator.RunAnimationCommandSequence({AnimationCommand(&entity, std::nullopt, "swim", 1, false, 1.0f),
+                                          AnimationCommand(&entity, std::nullopt, "idle", 1, false, 1.0f, onIdleEnd)});
+    EXPECT_EQ(entity.currAnimName, "idle");
+    animator.PlayAnimation(entity, "flap", 0, false, 1.0f, 0.0f, 0);
+    engine.tickFrames(8, kFrame);
+    EXPECT_EQ(idleEnded, 0);
+}
+
 TEST_F(GameEntityAnimatorTest, MissionBirdIsAppliedAsMissionbird) {
     GameEntity& entity = skeletalEntity();
     animator.SwitchSkin(entity, "MissionBird");
