@@ -178,7 +178,8 @@ void AnimationState::updateTrack(int trackIndex, float delta) {
         } else if (entry->loop) {
             const long long count = passes(end, length) - passes(before, length);
             entry->trackTime = end;
-            for (long long i = 0; i < count && tracks_[trackIndex].current == entry; ++i) entry->Complete(*entry);
+            for (long long i = 0; i < count && tracks_[trackIndex].current == entry; ++i)
+                entry->Complete(*entry);
             entry->completedOnce_ = entry->completedOnce_ || count > 0;
         } else {
             entry->trackTime = end;
@@ -191,8 +192,8 @@ void AnimationState::updateTrack(int trackIndex, float delta) {
         if (!next || tracks_[trackIndex].queue.empty() || tracks_[trackIndex].queue.front() != next) return;
         if (entry->trackTime < at) return;
 
-        remaining = entry->timeScale > 0.0f ? (before + remaining * entry->timeScale - at) / entry->timeScale
-                                            : 0.0f;
+        remaining =
+            entry->timeScale > 0.0f ? (before + remaining * entry->timeScale - at) / entry->timeScale : 0.0f;
         if (remaining < 0.0f) remaining = 0.0f;
         tracks_[trackIndex].queue.pop_front();
         takeOver(trackIndex, std::move(next));

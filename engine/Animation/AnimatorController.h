@@ -28,7 +28,9 @@ struct AnimatorStateInfo {
     float length = 0.0f;
     // The state's speed times its multiplier.
     float speed = 1.0f;
-    bool isName(std::string_view stateName) const { return Animator::stringToHash(stateName) == shortNameHash; }
+    bool isName(std::string_view stateName) const {
+        return Animator::stringToHash(stateName) == shortNameHash;
+    }
 };
 
 // Placed on controller states; the animator calls it as it enters, updates (once a frame) and exits the

@@ -57,7 +57,8 @@ void Skeleton::setSkin(const Skin& skin) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const std::string& place = slots_[i].data->attachmentName;
         if (slots_[i].attachment.empty() || place.empty()) continue;
-        if (const std::string* found = skin_->attachment(static_cast<int>(i), place)) slots_[i].attachment = *found;
+        if (const std::string* found = skin_->attachment(static_cast<int>(i), place))
+            slots_[i].attachment = *found;
     }
 }
 

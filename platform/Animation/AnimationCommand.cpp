@@ -25,14 +25,14 @@ AnimationCommand::AnimationCommand(Entities::GameEntity* gameEntity, std::option
                                    std::string actionName, int loop, bool smooth, float animationSpeed,
                                    float mixDuration, eng::Delegate<> onAnimationEnd,
                                    std::optional<float> animationProgress)
-    : AnimationCommand(gameEntity, std::move(animationName), std::move(actionName), loop, smooth, animationSpeed,
-                       mixDuration, 0, std::move(onAnimationEnd), animationProgress) {}
+    : AnimationCommand(gameEntity, std::move(animationName), std::move(actionName), loop, smooth,
+                       animationSpeed, mixDuration, 0, std::move(onAnimationEnd), animationProgress) {}
 
 AnimationCommand::AnimationCommand(Entities::GameEntity* gameEntity, std::optional<std::string> animationName,
                                    std::string actionName, int loop, bool smooth, float animationSpeed,
                                    eng::Delegate<> onAnimationEnd, std::optional<float> animationProgress)
-    : AnimationCommand(gameEntity, std::move(animationName), std::move(actionName), loop, smooth, animationSpeed,
-                       0.0f, 0, std::move(onAnimationEnd), animationProgress) {}
+    : AnimationCommand(gameEntity, std::move(animationName), std::move(actionName), loop, smooth,
+                       animationSpeed, 0.0f, 0, std::move(onAnimationEnd), animationProgress) {}
 
 bool AnimationCommand::operator==(const AnimationCommand& other) const {
     return _gameEntity == other._gameEntity && _animationName == other._animationName &&

@@ -38,11 +38,13 @@ public:
     // Track 0.
     AnimationCommand(Entities::GameEntity* gameEntity, std::optional<std::string> animationName,
                      std::string actionName, int loop, bool smooth, float animationSpeed, float mixDuration,
-                     eng::Delegate<> onAnimationEnd = {}, std::optional<float> animationProgress = std::nullopt);
+                     eng::Delegate<> onAnimationEnd = {},
+                     std::optional<float> animationProgress = std::nullopt);
     // Mix 0, track 0.
     AnimationCommand(Entities::GameEntity* gameEntity, std::optional<std::string> animationName,
                      std::string actionName, int loop, bool smooth, float animationSpeed,
-                     eng::Delegate<> onAnimationEnd = {}, std::optional<float> animationProgress = std::nullopt);
+                     eng::Delegate<> onAnimationEnd = {},
+                     std::optional<float> animationProgress = std::nullopt);
 
     bool operator==(const AnimationCommand& other) const;
 };

@@ -44,7 +44,8 @@ void AnimationRigger::ProcessAnimationData() {
                 CLog::Log(eng::format("view [{0}]", view));
                 for (const auto& [action, parts] : actions) {
                     CLog::Log(eng::format("   action [{0}]", action));
-                    for (const auto& [part, keyframes] : parts) CLog::Log(eng::format("       part [{0}]", part));
+                    for (const auto& [part, keyframes] : parts)
+                        CLog::Log(eng::format("       part [{0}]", part));
                 }
             }
     CLog::Log("animation data loaded");
@@ -63,7 +64,8 @@ void AnimationRigger::ApplyAnimationDataToRiggedAnimation(RiggedAnimation& rigge
         for (const auto& [view, items] : views->second) riggedAnimation.AddViewRigToAnimation(view, items);
     if (const auto views = animationMatrices.find(animationName); views != animationMatrices.end())
         for (const auto& [view, actions] : views->second)
-            for (const auto& [action, parts] : actions) riggedAnimation.AddViewActionsToAnimation(view, action, parts);
+            for (const auto& [action, parts] : actions)
+                riggedAnimation.AddViewActionsToAnimation(view, action, parts);
     riggedAnimation.RigAnimation();
     CLog::Log(eng::format("animation {0} rigged successfully!", animationName));
 }
@@ -74,7 +76,8 @@ void AnimationRigger::LoadAllAnimationNames() {
 }
 
 void AnimationRigger::GenerateAnimations() {
-    for (const std::string& animation : std::vector<std::string>(animations)) GenerateRiggedAnimation(animation);
+    for (const std::string& animation : std::vector<std::string>(animations))
+        GenerateRiggedAnimation(animation);
 }
 
 RiggedAnimation* AnimationRigger::GenerateRiggedAnimation(const std::string& animationName) {

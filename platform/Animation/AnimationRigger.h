@@ -38,7 +38,8 @@ public:
     void ProcessRiggerData();
     void ProcessAnimationData();
     void RestoreData(RiggedAnimation& riggedAnimation, const std::string& animationName);
-    void ApplyAnimationDataToRiggedAnimation(RiggedAnimation& riggedAnimation, const std::string& animationName);
+    void ApplyAnimationDataToRiggedAnimation(RiggedAnimation& riggedAnimation,
+                                             const std::string& animationName);
     void LoadAllAnimationNames();
     void GenerateAnimations();
     // Null when the views have no such animation.

@@ -23,6 +23,7 @@
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Text/Format.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "extensions/Extensions/GraphicExtensions.h"
 #include "extensions/Extensions/SpriteAtlasExtensions.h"
 #include "platform/Animation/AnimatorHashCache.h"
@@ -31,13 +32,12 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/Utilities/CoroutineUtils.h"
-#include "extensions/Awaiting/TaskExtensions.h"
 
 namespace VerrinGamePlatform::Animation {
 
+using Constants::VerrinConstants;
 using Entities::AnimatorType;
 using Quorrel::Groundwell::Log::CLog;
-using Constants::VerrinConstants;
 
 // What outlives a call: the views the loads fill and read, reached by the tasks through a weak handle.
 struct GameEntityAnimator::Shared {
@@ -55,8 +55,8 @@ bool LoopsForever(int loop) {
 
 // Counts frame time up to the watch time; each time it is reached one play is over, and after `loop`
 // plays (never for loop 0) the animator stops and the end callback runs. Runs on the entity.
-eng::Routine EndWatcher(eng::Ref<Entities::GameEntity> entity, eng::Ref<eng::Animator> animator, float watchTime,
-                        int loop, std::function<void()> onAnimationEnded) {
+eng::Routine EndWatcher(eng::Ref<Entities::GameEntity> entity, eng::Ref<eng::Animator> animator,
+                        float watchTime, int loop, std::function<void()> onAnimationEnded) {
     float elapsed = 0.0f;
     int loops = 0;
     while (true) {
@@ -149,8 +149,8 @@ void GameEntityAnimator::LoadRiggerData(std::string_view text) {
 eng::Task<> GameEntityAnimator::LoadViews(std::weak_ptr<Shared> shared, eng::CancelToken token) {
     const std::string& address = VerrinConstants::addresses().at("riggerData");
     const std::shared_ptr<eng::TextAsset> asset =
-        co_await Quorrel::Groundwell::Utilities::AddressableUtility::GetAssetAsync<eng::TextAsset>(address, false,
-                                                                                                 token);
+        co_await Quorrel::Groundwell::Utilities::AddressableUtility::GetAssetAsync<eng::TextAsset>(
+            address, false, token);
     const std::shared_ptr<Shared> state = shared.lock();
     if (!asset || !state) co_return;
     ReadRiggerText(state->animationViews, asset->text());
@@ -182,7 +182,8 @@ void GameEntityAnimator::InitEngineAnimator(GameEntity& entity, const std::strin
         InitActionNames(entity);
         InitAnimationParts(entity, *node, targetAnimationName);
     } else {
-        CLog::Log("Couldn't find an animation node inside gameEntity that matched the name:" + targetAnimationName);
+        CLog::Log("Couldn't find an animation node inside gameEntity that matched the name:" +
+                  targetAnimationName);
     }
 }
 
@@ -210,11 +211,13 @@ void GameEntityAnimator::InitActionNames(GameEntity& entity) {
             break;
         case AnimatorType::SKELETAL:
             if (const eng::Skeleton* skeleton = SkeletonOf(entity); skeleton && skeleton->data())
-                for (const auto& animation : skeleton->data()->animations) entity.actionNames.push_back(animation.name);
+                for (const auto& animation : skeleton->data()->animations)
+                    entity.actionNames.push_back(animation.name);
             break;
         case AnimatorType::NONE:
-            CLog::Log("Animation node exists in entity, but doesn't contain an animator component OR a skeleton "
-                      "component");
+            CLog::Log(
+                "Animation node exists in entity, but doesn't contain an animator component OR a skeleton "
+                "component");
             break;
     }
 }
@@ -252,13 +255,15 @@ const GameEntityAnimator::PartSprites& GameEntityAnimator::GetLegacyAnimationSpr
     auto& cache = _shared->legacyPartSprites;
     if (const auto found = cache.find(animationName); found != cache.end()) return found->second;
     PartSprites names;
-    if (const auto views = _shared->animationViews.find(animationName); views != _shared->animationViews.end())
+    if (const auto views = _shared->animationViews.find(animationName);
+        views != _shared->animationViews.end())
         for (const auto& [view, parts] : views->second)
             for (const RiggerDataItem& item : *parts) names.emplace(item.Name, item.SpriteName);
     return cache[animationName] = std::move(names);
 }
 
-void GameEntityAnimator::SetPartVisibility(GameEntity& entity, const std::string& animationName, bool visible) {
+void GameEntityAnimator::SetPartVisibility(GameEntity& entity, const std::string& animationName,
+                                           bool visible) {
     if (entity.animationPartsLoaded) return;
     for (auto& [name, part] : entity.animationParts[animationName]) {
         eng::Component* component = part.get();
@@ -274,21 +279,23 @@ void GameEntityAnimator::SetPartVisibility(GameEntity& entity, const std::string
 
 // ---- Playback ----
 
-void GameEntityAnimator::PlayAnimation(GameEntity& entity, const std::string& actionName, int loop, bool smooth,
-                                       float animationSpeed, float mixDuration, int trackIndex,
-                                       Action onAnimationEnded, const std::optional<std::string>& animationName,
+void GameEntityAnimator::PlayAnimation(GameEntity& entity, const std::string& actionName, int loop,
+                                       bool smooth, float animationSpeed, float mixDuration, int trackIndex,
+                                       Action onAnimationEnded,
+                                       const std::optional<std::string>& animationName,
                                        std::optional<float> animationProgress) {
     if (animationSpeed == 0.0f) return;
     const std::string target = GetTargetAnimationName(entity, animationName);
-    if (debugAnimationStates) CLog::Log(eng::format("animation:[{0}] PlayAnimation:[{1}]", target, actionName));
+    if (debugAnimationStates)
+        CLog::Log(eng::format("animation:[{0}] PlayAnimation:[{1}]", target, actionName));
     switch (entity.AnimatorType) {
         case AnimatorType::SKELETAL:
             PlayOnSkeletal(entity, actionName, loop, smooth, animationSpeed, mixDuration, trackIndex,
                            std::move(onAnimationEnded), animationProgress);
             break;
         case AnimatorType::ENGINE:
-            PlayOnEngine(entity, target, actionName, loop, smooth, animationSpeed, std::move(onAnimationEnded),
-                         animationName, animationProgress);
+            PlayOnEngine(entity, target, actionName, loop, smooth, animationSpeed,
+                         std::move(onAnimationEnded), animationName, animationProgress);
             break;
         case AnimatorType::NONE:
             if (onAnimationEnded) onAnimationEnded();
@@ -297,8 +304,9 @@ void GameEntityAnimator::PlayAnimation(GameEntity& entity, const std::string& ac
 }
 
 void GameEntityAnimator::PlayOnEngine(GameEntity& entity, const std::string& targetAnimationName,
-                                      const std::string& actionName, int loop, bool smooth, float animationSpeed,
-                                      Action onAnimationEnded, const std::optional<std::string>& animationName,
+                                      const std::string& actionName, int loop, bool smooth,
+                                      float animationSpeed, Action onAnimationEnded,
+                                      const std::optional<std::string>& animationName,
                                       std::optional<float> animationProgress) {
     eng::Animator* animator = entity.Animator.get();
     if (animator == nullptr || !entity.animationNode) {
@@ -306,7 +314,8 @@ void GameEntityAnimator::PlayOnEngine(GameEntity& entity, const std::string& tar
         return;
     }
     if (IsLegacyAnimation(targetAnimationName)) {
-        const std::size_t cut = actionName.find(static_cast<char>(VerrinConstants::legacyAnimationViewDelimiter));
+        const std::size_t cut =
+            actionName.find(static_cast<char>(VerrinConstants::legacyAnimationViewDelimiter));
         Quorrel::Awaiting::Forget(SwitchView(entity, actionName.substr(0, cut), animationName));
     }
     if (entity.animationRoutine.valid()) entity.stopRoutine(entity.animationRoutine);
@@ -314,7 +323,8 @@ void GameEntityAnimator::PlayOnEngine(GameEntity& entity, const std::string& tar
     entity.currAnimName = actionName;
     animator->setEnabled(true);
     int speedHash = 0;
-    if (entity.TryGetParameterHash(std::string(VerrinConstants::animationSpeedMultiplierName), *animator, speedHash))
+    if (entity.TryGetParameterHash(std::string(VerrinConstants::animationSpeedMultiplierName), *animator,
+                                   speedHash))
         animator->setFloat(speedHash, animationSpeed);
 
     float toPlay = 1.0f;
@@ -346,8 +356,8 @@ void GameEntityAnimator::PlayOnEngine(GameEntity& entity, const std::string& tar
     if (!entity.animationRoutine.valid()) entity.animationRoutine = watcher;
 }
 
-void GameEntityAnimator::PlayOnSkeletal(GameEntity& entity, const std::string& actionName, int loop, bool smooth,
-                                        float animationSpeed, float mixDuration, int trackIndex,
+void GameEntityAnimator::PlayOnSkeletal(GameEntity& entity, const std::string& actionName, int loop,
+                                        bool smooth, float animationSpeed, float mixDuration, int trackIndex,
                                         Action onAnimationEnded, std::optional<float> animationProgress) {
     entity.currAnimName = actionName;
     eng::Skeleton* skeleton = SkeletonOf(entity);
@@ -360,29 +370,29 @@ void GameEntityAnimator::PlayOnSkeletal(GameEntity& entity, const std::string& a
 }
 
 void GameEntityAnimator::QueueTrackEntry(eng::AnimationState& state, const std::string& actionName, int loop,
-                                         bool smooth, bool addEmptyAnimation, int trackIndex, Action onAnimationEnd,
-                                         float animationSpeed, float mixDuration,
+                                         bool smooth, bool addEmptyAnimation, int trackIndex,
+                                         Action onAnimationEnd, float animationSpeed, float mixDuration,
                                          std::optional<float> animationProgress, bool clearAndSet,
                                          bool isCommandSequence) {
     const bool singleFire = !isCommandSequence;
     try {
         if (loop < 1) {
             if (clearAndSet) {
-                SetTrackEntry(state, actionName, loop, smooth, trackIndex, animationProgress, std::move(onAnimationEnd),
-                              animationSpeed, mixDuration, {}, singleFire);
+                SetTrackEntry(state, actionName, loop, smooth, trackIndex, animationProgress,
+                              std::move(onAnimationEnd), animationSpeed, mixDuration, {}, singleFire);
             } else {
-                AddTrackEntry(state, actionName, loop, smooth, trackIndex, animationProgress, std::move(onAnimationEnd),
-                              animationSpeed, mixDuration, {});
+                AddTrackEntry(state, actionName, loop, smooth, trackIndex, animationProgress,
+                              std::move(onAnimationEnd), animationSpeed, mixDuration, {});
             }
         } else {
             for (int play = 0; play < loop; ++play) {
                 Action callback = play == loop - 1 ? onAnimationEnd : Action{};
                 if (play == 0 && clearAndSet) {
-                    SetTrackEntry(state, actionName, loop, smooth, trackIndex, animationProgress, std::move(callback),
-                                  animationSpeed, mixDuration, {}, singleFire);
+                    SetTrackEntry(state, actionName, loop, smooth, trackIndex, animationProgress,
+                                  std::move(callback), animationSpeed, mixDuration, {}, singleFire);
                 } else {
-                    AddTrackEntry(state, actionName, loop, smooth, trackIndex, animationProgress, std::move(callback),
-                                  animationSpeed, mixDuration, {});
+                    AddTrackEntry(state, actionName, loop, smooth, trackIndex, animationProgress,
+                                  std::move(callback), animationSpeed, mixDuration, {});
                 }
             }
         }
@@ -396,8 +406,9 @@ void GameEntityAnimator::QueueTrackEntry(eng::AnimationState& state, const std::
 
 eng::TrackEntry& GameEntityAnimator::SetTrackEntry(eng::AnimationState& state, const std::string& actionName,
                                                    int loop, bool smooth, int trackIndex,
-                                                   std::optional<float> animationProgress, Action onAnimationEnd,
-                                                   float animationSpeed, float mixDuration, Action onAnimationStart,
+                                                   std::optional<float> animationProgress,
+                                                   Action onAnimationEnd, float animationSpeed,
+                                                   float mixDuration, Action onAnimationStart,
                                                    bool isSingleFireAnimation) {
     eng::TrackEntry* current = state.getCurrent(trackIndex);
     if (current != nullptr && current->loop) current->allowImmediateQueue();
@@ -421,8 +432,9 @@ eng::TrackEntry& GameEntityAnimator::SetTrackEntry(eng::AnimationState& state, c
 
 eng::TrackEntry& GameEntityAnimator::AddTrackEntry(eng::AnimationState& state, const std::string& actionName,
                                                    int loop, bool smooth, int trackIndex,
-                                                   std::optional<float> animationProgress, Action onAnimationEnd,
-                                                   float animationSpeed, float mixDuration, Action onAnimationStart) {
+                                                   std::optional<float> animationProgress,
+                                                   Action onAnimationEnd, float animationSpeed,
+                                                   float mixDuration, Action onAnimationStart) {
     eng::TrackEntry& entry = state.addAnimation(trackIndex, actionName, LoopsForever(loop), 0.0f);
     ConfigureEntry(entry, smooth, animationProgress, std::move(onAnimationEnd), animationSpeed, mixDuration,
                    std::move(onAnimationStart));
@@ -433,15 +445,16 @@ void GameEntityAnimator::RunAnimationCommand(const AnimationCommand& command) {
     GameEntity* entity = command._gameEntity.get();
     if (entity == nullptr) return;
     PlayAnimation(*entity, command._actionName, command._loop, command._smooth, command._animationSpeed,
-                  command._mixDuration, command._trackIndex, ToAction(command._onAnimationEnd), command._animationName,
-                  command._animationProgress);
+                  command._mixDuration, command._trackIndex, ToAction(command._onAnimationEnd),
+                  command._animationName, command._animationProgress);
 }
 
 void GameEntityAnimator::RunAnimationCommandSequence(std::vector<AnimationCommand> commands) {
     if (commands.empty()) return;
     GameEntity* entity = commands.front()._gameEntity.get();
     if (entity != nullptr && entity->AnimatorType == AnimatorType::SKELETAL) {
-        if (eng::Skeleton* skeleton = SkeletonOf(*entity)) RunSkeletalCommandSequence(skeleton->state(), commands);
+        if (eng::Skeleton* skeleton = SkeletonOf(*entity))
+            RunSkeletalCommandSequence(skeleton->state(), commands);
         return;
     }
     if (entity != nullptr && entity->AnimatorType == AnimatorType::NONE && debugAnimationStates)
@@ -461,8 +474,7 @@ void GameEntityAnimator::RunSkeletalCommandSequence(eng::AnimationState& state,
         const bool trailingEmpty = i == commands.size() - 1 && i == last && !LoopsForever(command._loop);
         QueueTrackEntry(state, command._actionName, command._loop, command._smooth, trailingEmpty,
                         command._trackIndex, ToAction(command._onAnimationEnd), command._animationSpeed,
-                        command._mixDuration,
-                        command._animationProgress, i == 0, commands.size() > 1);
+                        command._mixDuration, command._animationProgress, i == 0, commands.size() > 1);
     }
 }
 
@@ -479,8 +491,9 @@ void GameEntityAnimator::RunEngineCommandSequence(std::vector<AnimationCommand> 
         if (alive.expired()) return;
         RunAnimationCommandSequence(std::move(rest));
     };
-    PlayAnimation(*entity, first._actionName, first._loop, first._smooth, first._animationSpeed, first._mixDuration,
-                  first._trackIndex, std::move(onEnd), first._animationName, first._animationProgress);
+    PlayAnimation(*entity, first._actionName, first._loop, first._smooth, first._animationSpeed,
+                  first._mixDuration, first._trackIndex, std::move(onEnd), first._animationName,
+                  first._animationProgress);
 }
 
 void GameEntityAnimator::StopTrackAnimationsSkeletal(GameEntity& entity, int trackIndex) {
@@ -515,9 +528,11 @@ void GameEntityAnimator::SetSkeletalSkin(GameEntity& entity, const std::string& 
     skeleton->applyState();
 }
 
-eng::Task<> GameEntityAnimator::SetEngineSkin(GameEntity& entity, const std::optional<std::string>& animationName) {
+eng::Task<> GameEntityAnimator::SetEngineSkin(GameEntity& entity,
+                                              const std::optional<std::string>& animationName) {
     const std::string target = GetTargetAnimationName(entity, animationName);
-    if (entity.AnimatorType != AnimatorType::ENGINE || IsLegacyAnimation(target)) return eng::Task<>::fromResult();
+    if (entity.AnimatorType != AnimatorType::ENGINE || IsLegacyAnimation(target))
+        return eng::Task<>::fromResult();
     return entity.startTask(SetEngineSkinAsync(entity, target, _assetLoader));
 }
 
@@ -529,7 +544,8 @@ eng::Task<> GameEntityAnimator::SetEngineSkinAsync(eng::Ref<GameEntity> entityRe
     std::vector<std::pair<eng::Ref<eng::SpriteRenderer>, std::string>> recorded;
     for (auto& [name, part] : GetAnimationParts(*entity, target))
         if (auto* renderer = dynamic_cast<eng::SpriteRenderer*>(part.get()))
-            recorded.emplace_back(renderer, renderer->sprite ? MothSpriteName(target, renderer->sprite->name()) : "");
+            recorded.emplace_back(renderer,
+                                  renderer->sprite ? MothSpriteName(target, renderer->sprite->name()) : "");
     const std::shared_ptr<eng::SpriteAtlas> atlas =
         co_await loader->GetAnimatedEntityAtlas(target, entity->selectedSkin, entity->destroyToken());
     entity = entityRef.get();
@@ -567,14 +583,15 @@ eng::Task<> GameEntityAnimator::SwitchViewAsync(eng::Ref<GameEntity> entityRef, 
     const PartList items = view->second;
     for (const RiggerDataItem& item : *items) {
         const auto part = parts.find(item.Name);
-        auto* renderer = part != parts.end() ? dynamic_cast<eng::SpriteRenderer*>(part->second.get()) : nullptr;
+        auto* renderer =
+            part != parts.end() ? dynamic_cast<eng::SpriteRenderer*>(part->second.get()) : nullptr;
         if (renderer == nullptr) continue;
         PlacePart(item, renderer->sceneObject());
         renderer->sprite = FindPartSprite(atlas, item.SpriteName, true);
         if (!renderer->sprite)
-            eng::logError("[GameEntityAnimator] The rigger data entry '" + target + "/" + viewName + "' names the sprite '" +
-                          item.SpriteName + "', which the atlas of skin '" + entity->selectedSkin +
-                          "' lacks: the part '" + item.Name + "' shows nothing");
+            eng::logError("[GameEntityAnimator] The rigger data entry '" + target + "/" + viewName +
+                          "' names the sprite '" + item.SpriteName + "', which the atlas of skin '" +
+                          entity->selectedSkin + "' lacks: the part '" + item.Name + "' shows nothing");
     }
     SetPartVisibility(*entity, target, true);
 }
@@ -582,13 +599,14 @@ eng::Task<> GameEntityAnimator::SwitchViewAsync(eng::Ref<GameEntity> entityRef, 
 bool GameEntityAnimator::IsSkinSkeletal(const GameEntity& entity, const std::string& skinName) {
     if (entity.AnimatorType != AnimatorType::SKELETAL) return false;
     const eng::Skeleton* skeleton = SkeletonOf(entity);
-    return skeleton != nullptr && skeleton->data() != nullptr && skeleton->data()->findSkin(skinName) != nullptr;
+    return skeleton != nullptr && skeleton->data() != nullptr &&
+           skeleton->data()->findSkin(skinName) != nullptr;
 }
 
 eng::Task<bool> GameEntityAnimator::IsSkinEngine(GameEntity& entity, const std::string& skinName,
                                                  const std::optional<std::string>& animationName) {
-    return entity.startTask(IsSkinEngineAsync(entity, GetTargetAnimationName(entity, animationName), skinName,
-                                              _assetLoader));
+    return entity.startTask(
+        IsSkinEngineAsync(entity, GetTargetAnimationName(entity, animationName), skinName, _assetLoader));
 }
 
 eng::Task<bool> GameEntityAnimator::IsSkinEngineAsync(eng::Ref<GameEntity> entityRef, std::string target,
@@ -603,11 +621,13 @@ eng::Task<bool> GameEntityAnimator::IsSkinEngineAsync(eng::Ref<GameEntity> entit
 eng::Task<bool> GameEntityAnimator::IsEntitySkin(GameEntity& entity, const std::string& skinName,
                                                  const std::optional<std::string>& animationName) {
     const std::string skin = SkinNameFor(skinName);
-    if (entity.AnimatorType == AnimatorType::SKELETAL) return eng::Task<bool>::fromResult(IsSkinSkeletal(entity, skin));
+    if (entity.AnimatorType == AnimatorType::SKELETAL)
+        return eng::Task<bool>::fromResult(IsSkinSkeletal(entity, skin));
     return IsSkinEngine(entity, skin, animationName);
 }
 
-void GameEntityAnimator::CombineSkin(GameEntity& entity, const std::string& skinName1, const std::string& skinName2,
+void GameEntityAnimator::CombineSkin(GameEntity& entity, const std::string& skinName1,
+                                     const std::string& skinName2,
                                      const std::optional<std::string>& newSkinName) {
     if (entity.AnimatorType != AnimatorType::SKELETAL) return;
     eng::Skeleton* skeleton = SkeletonOf(entity);
@@ -615,8 +635,8 @@ void GameEntityAnimator::CombineSkin(GameEntity& entity, const std::string& skin
     const eng::Skin* first = data != nullptr ? data->findSkin(skinName1) : nullptr;
     const eng::Skin* second = data != nullptr ? data->findSkin(skinName2) : nullptr;
     if (first == nullptr || second == nullptr) {
-        eng::logWarning("[GameEntityAnimator] Cannot combine the skins '" + skinName1 + "' and '" + skinName2 +
-                        "': the skeleton lacks one");
+        eng::logWarning("[GameEntityAnimator] Cannot combine the skins '" + skinName1 + "' and '" +
+                        skinName2 + "': the skeleton lacks one");
         return;
     }
     eng::Skin combined(newSkinName.value_or(skinName1 + skinName2));
@@ -640,7 +660,8 @@ void GameEntityAnimator::SetAnimationSpeed(GameEntity& entity, float speed) {
         eng::Animator* animator = entity.Animator.get();
         int hash = 0;
         if (animator != nullptr &&
-            entity.TryGetParameterHash(std::string(VerrinConstants::animationSpeedMultiplierName), *animator, hash))
+            entity.TryGetParameterHash(std::string(VerrinConstants::animationSpeedMultiplierName), *animator,
+                                       hash))
             animator->setFloat(hash, speed);
     }
 }
@@ -649,7 +670,8 @@ std::string GameEntityAnimator::GetAnimationCurrentName(const GameEntity& entity
     if (!entity.animationNode) return {};
     if (entity.AnimatorType == AnimatorType::SKELETAL) {
         const eng::Skeleton* skeleton = SkeletonOf(entity);
-        const eng::TrackEntry* entry = skeleton != nullptr ? skeleton->state().getCurrent(trackIndex) : nullptr;
+        const eng::TrackEntry* entry =
+            skeleton != nullptr ? skeleton->state().getCurrent(trackIndex) : nullptr;
         return entry != nullptr ? entry->name() : std::string();
     }
     if (entity.AnimatorType == AnimatorType::ENGINE)
@@ -667,12 +689,13 @@ float GameEntityAnimator::GetAnimationCurrentProgress(const GameEntity& entity) 
         return entry->trackTime / entry->animationDuration();
     }
     if (entity.AnimatorType == AnimatorType::ENGINE)
-        if (const eng::Animator* animator = entity.Animator.get()) return animator->currentStateInfo(0).normalizedTime;
+        if (const eng::Animator* animator = entity.Animator.get())
+            return animator->currentStateInfo(0).normalizedTime;
     return kNaN;
 }
 
-std::optional<float> GameEntityAnimator::TryGetInterruptProgress(const GameEntity& entity,
-                                                                 const std::string& expectedCurrentAction) const {
+std::optional<float> GameEntityAnimator::TryGetInterruptProgress(
+    const GameEntity& entity, const std::string& expectedCurrentAction) const {
     if (entity.currAnimName != expectedCurrentAction) return std::nullopt;
     const float progress = GetAnimationCurrentProgress(entity);
     if (std::isnan(progress)) return std::nullopt;
@@ -698,8 +721,9 @@ float GameEntityAnimator::GetAnimationCurrenSpeed(const GameEntity& entity) cons
 float GameEntityAnimator::GetAnimationLength(const GameEntity& entity, const std::string& actionName) const {
     if (entity.AnimatorType == AnimatorType::SKELETAL) {
         const eng::Skeleton* skeleton = SkeletonOf(entity);
-        const eng::SkeletonAnimation* animation =
-            skeleton != nullptr && skeleton->data() != nullptr ? skeleton->data()->findAnimation(actionName) : nullptr;
+        const eng::SkeletonAnimation* animation = skeleton != nullptr && skeleton->data() != nullptr
+                                                      ? skeleton->data()->findAnimation(actionName)
+                                                      : nullptr;
         return animation != nullptr ? animation->duration : 0.0f;
     }
     if (entity.AnimatorType == AnimatorType::ENGINE)
@@ -757,8 +781,9 @@ void GameEntityAnimator::SetSkeletalColor(GameEntity& entity, eng::Color color) 
     if (IsSkeletal(entity)) SkeletonOf(entity)->color = color;
 }
 
-std::optional<eng::Routine> GameEntityAnimator::FadeSkeletalAlpha(GameEntity& entity, float duration, float endAlpha,
-                                                                  Action onComplete, Easement easing) {
+std::optional<eng::Routine> GameEntityAnimator::FadeSkeletalAlpha(GameEntity& entity, float duration,
+                                                                  float endAlpha, Action onComplete,
+                                                                  Easement easing) {
     if (!IsSkeletal(entity)) return std::nullopt;
     return Utilities::CoroutineUtils::FadeSpineSkeleton(entity.SkeletalComponent, duration, endAlpha,
                                                         std::move(onComplete), std::move(easing));

@@ -88,8 +88,8 @@ public:
                             const std::string& targetAnimationName);
     static std::string GetTargetAnimationName(const GameEntity& entity,
                                               const std::optional<std::string>& animationName);
-    static std::map<std::string, eng::Ref<eng::Component>>& GetAnimationParts(GameEntity& entity,
-                                                                              const std::string& animationName);
+    static std::map<std::string, eng::Ref<eng::Component>>& GetAnimationParts(
+        GameEntity& entity, const std::string& animationName);
     bool IsLegacyAnimation(const std::string& animationName) const;
     const PartSprites& GetLegacyAnimationSpriteNames(const std::string& animationName);
     // Hides the parts until the first skin or view shows them; does nothing once they were shown.
@@ -101,17 +101,19 @@ public:
                        float animationSpeed, float mixDuration, int trackIndex, Action onAnimationEnded = {},
                        const std::optional<std::string>& animationName = std::nullopt,
                        std::optional<float> animationProgress = std::nullopt) override;
-    void PlayOnEngine(GameEntity& entity, const std::string& targetAnimationName, const std::string& actionName,
-                      int loop, bool smooth, float animationSpeed, Action onAnimationEnded,
-                      const std::optional<std::string>& animationName, std::optional<float> animationProgress);
+    void PlayOnEngine(GameEntity& entity, const std::string& targetAnimationName,
+                      const std::string& actionName, int loop, bool smooth, float animationSpeed,
+                      Action onAnimationEnded, const std::optional<std::string>& animationName,
+                      std::optional<float> animationProgress);
     static void PlayOnSkeletal(GameEntity& entity, const std::string& actionName, int loop, bool smooth,
-                               float animationSpeed, float mixDuration, int trackIndex, Action onAnimationEnded,
-                               std::optional<float> animationProgress);
+                               float animationSpeed, float mixDuration, int trackIndex,
+                               Action onAnimationEnded, std::optional<float> animationProgress);
     // Queues the action loop times (once for loop < 1) on the track; see the design notes in the source.
-    static void QueueTrackEntry(eng::AnimationState& state, const std::string& actionName, int loop, bool smooth,
-                                bool addEmptyAnimation, int trackIndex, Action onAnimationEnd,
-                                float animationSpeed, float mixDuration, std::optional<float> animationProgress,
-                                bool clearAndSet, bool isCommandSequence);
+    static void QueueTrackEntry(eng::AnimationState& state, const std::string& actionName, int loop,
+                                bool smooth, bool addEmptyAnimation, int trackIndex, Action onAnimationEnd,
+                                float animationSpeed, float mixDuration,
+                                std::optional<float> animationProgress, bool clearAndSet,
+                                bool isCommandSequence);
     static eng::TrackEntry& SetTrackEntry(eng::AnimationState& state, const std::string& actionName, int loop,
                                           bool smooth, int trackIndex, std::optional<float> animationProgress,
                                           Action onAnimationEnd, float animationSpeed, float mixDuration,
@@ -123,7 +125,8 @@ public:
     void RunAnimationCommand(const AnimationCommand& command) override;
     void RunAnimationCommandSequence(std::vector<AnimationCommand> commands) override;
     void RunEngineCommandSequence(std::vector<AnimationCommand> commands);
-    static void RunSkeletalCommandSequence(eng::AnimationState& state, const std::vector<AnimationCommand>& commands);
+    static void RunSkeletalCommandSequence(eng::AnimationState& state,
+                                           const std::vector<AnimationCommand>& commands);
     void StopTrackAnimationsSkeletal(GameEntity& entity, int trackIndex) override;
 
     // ---- Skins and views ----
@@ -172,7 +175,9 @@ public:
                                                    Action onComplete, Easement easing);
     void SetEngineAlpha(GameEntity&, float) {}
     void SetEngineColor(GameEntity&, eng::Color) {}
-    std::optional<eng::Routine> FadeEngineAlpha(GameEntity&, float, float, Action, Easement) { return std::nullopt; }
+    std::optional<eng::Routine> FadeEngineAlpha(GameEntity&, float, float, Action, Easement) {
+        return std::nullopt;
+    }
     std::optional<eng::Routine> ColorEngineAlpha(GameEntity&, float, eng::Color, Action, Easement) {
         return std::nullopt;
     }
@@ -186,8 +191,8 @@ private:
                                           Sprites::AssetLoader* loader);
     static eng::Task<> SwitchViewAsync(eng::Ref<GameEntity> entity, std::string target, std::string viewName,
                                        std::weak_ptr<Shared> shared, Sprites::AssetLoader* loader);
-    static eng::Task<bool> IsSkinEngineAsync(eng::Ref<GameEntity> entity, std::string target, std::string skin,
-                                             Sprites::AssetLoader* loader);
+    static eng::Task<bool> IsSkinEngineAsync(eng::Ref<GameEntity> entity, std::string target,
+                                             std::string skin, Sprites::AssetLoader* loader);
 
     std::shared_ptr<Shared> _shared;
     Sprites::AssetLoader* _assetLoader = nullptr;

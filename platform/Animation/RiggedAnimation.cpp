@@ -44,7 +44,8 @@ RiggedAnimation::TempKeyframe PoseOf(const MatrixDataItem& matrix, float contain
 
 }  // namespace
 
-RiggedAnimation::TempKeyframe RiggedAnimation::DecomposeMatrix4(const MatrixDataItem& matrix, float containerZ) {
+RiggedAnimation::TempKeyframe RiggedAnimation::DecomposeMatrix4(const MatrixDataItem& matrix,
+                                                                float containerZ) {
     float sx = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
     float sy = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
     if (matrix.a * matrix.d - matrix.b * matrix.c < 0.0f) {
@@ -59,7 +60,8 @@ RiggedAnimation::TempKeyframe RiggedAnimation::DecomposeMatrix4(const MatrixData
     return PoseOf(matrix, containerZ, sx, sy, rotation);
 }
 
-RiggedAnimation::TempKeyframe RiggedAnimation::DecomposeMatrix1(const MatrixDataItem& matrix, float containerZ) {
+RiggedAnimation::TempKeyframe RiggedAnimation::DecomposeMatrix1(const MatrixDataItem& matrix,
+                                                                float containerZ) {
     const float sx = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
     const float sy = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
     const float r1 = 360.0f - std::atan2(-matrix.b, matrix.a) * kRadToDeg;
@@ -104,12 +106,14 @@ void RiggedAnimation::RigAnimation() {
     const eng::SceneObject& root = sceneObject();
     for (std::size_t i = 0; i < root.childCount(); ++i) {
         const eng::SceneObject& container = *root.child(i);
-        for (std::size_t j = 0; j < container.childCount(); ++j) parts.try_emplace(container.child(j)->name(), container.child(j));
+        for (std::size_t j = 0; j < container.childCount(); ++j)
+            parts.try_emplace(container.child(j)->name(), container.child(j));
     }
     for (const std::string& name : names) {
         if (parts.contains(name)) continue;
         eng::SceneObject& sprite = sceneObject().createChild(name).createChild(name);
-        sprite.addComponent<eng::SpriteRenderer>().sortingLayerName = std::string(VerrinConstants::sortingLayer);
+        sprite.addComponent<eng::SpriteRenderer>().sortingLayerName =
+            std::string(VerrinConstants::sortingLayer);
         parts.emplace(name, &sprite);
     }
 }
@@ -204,8 +208,8 @@ void RiggedAnimation::ApplyAction(const std::optional<std::string>& actionName) 
         if (container == nullptr || keyframes.empty()) continue;
         numKeyframes = static_cast<int>(keyframes.size());
         if (selectedKeyframe >= numKeyframes) selectedKeyframe = 0;
-        const TempKeyframe pose =
-            DecomposeMatrix4(keyframes[static_cast<std::size_t>(selectedKeyframe)], container->transform().localPosition().z);
+        const TempKeyframe pose = DecomposeMatrix4(keyframes[static_cast<std::size_t>(selectedKeyframe)],
+                                                   container->transform().localPosition().z);
         if (auto* renderer = sprite->getComponent<eng::SpriteRenderer>()) renderer->setEnabled(pose.enabled);
         container->transform().setLocalPosition(pose.pos);
         container->transform().setLocalRotation(eng::Quaternion::euler(0.0f, 0.0f, pose.rotation.z));
@@ -216,8 +220,9 @@ void RiggedAnimation::ApplyAction(const std::optional<std::string>& actionName) 
 std::optional<std::map<std::string, std::vector<RiggedAnimation::TempKeyframe>>>
 RiggedAnimation::GetAllKeyframesForSelectedParts() {
     if (!selectedView || !selectedAction) {
-        CLog::Log(eng::format("You need to select a view and an action before exporting the parts for it: {0}, {1}",
-                              selectedView.value_or(""), selectedAction.value_or("")));
+        CLog::Log(
+            eng::format("You need to select a view and an action before exporting the parts for it: {0}, {1}",
+                        selectedView.value_or(""), selectedAction.value_or("")));
         return std::nullopt;
     }
     std::map<std::string, std::vector<TempKeyframe>> poses;
@@ -228,8 +233,9 @@ RiggedAnimation::GetAllKeyframesForSelectedParts() {
     for (const auto& [partName, keyframes] : action->second) {
         const auto part = parts.find(partName);
         const eng::SceneObject* sprite = part != parts.end() ? part->second.get() : nullptr;
-        const float z = sprite != nullptr && sprite->parent() != nullptr ? sprite->parent()->transform().localPosition().z
-                                                                         : 0.0f;
+        const float z = sprite != nullptr && sprite->parent() != nullptr
+                            ? sprite->parent()->transform().localPosition().z
+                            : 0.0f;
         auto& list = poses[partName];
         for (const MatrixDataItem& keyframe : keyframes) list.push_back(DecomposeMatrix4(keyframe, z));
     }

@@ -11,8 +11,8 @@
 #include "engine/Text/Format.h"
 #include "engine/Text/Strings.h"
 #include "extensions/Extensions/SpriteAtlasExtensions.h"
-#include "platform/Data/RiggerDataItem.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/RiggerDataItem.h"
 
 namespace VerrinGamePlatform::Animation {
 
@@ -20,7 +20,8 @@ using Constants::VerrinConstants;
 
 void PlacePart(const RiggerDataItem& item, eng::SceneObject& spriteObject) {
     const float k = VerrinConstants::legacyAnimationScaleFactor;
-    spriteObject.transform().setLocalPosition({(item.w * 0.5f - item.x) * k, (item.y - item.h * 0.5f) * k, 0.0f});
+    spriteObject.transform().setLocalPosition(
+        {(item.w * 0.5f - item.x) * k, (item.y - item.h * 0.5f) * k, 0.0f});
     if (eng::SceneObject* container = spriteObject.parent()) {
         const eng::Vector3 position = container->transform().localPosition();
         container->transform().setLocalPosition({position.x, position.y, -item.z});
@@ -36,9 +37,12 @@ std::shared_ptr<eng::Sprite> FindPartSprite(const std::shared_ptr<eng::SpriteAtl
                                             std::string_view spriteName, bool ignoreCase) {
     if (!atlas) return nullptr;
     const std::string key = SpriteKey(spriteName);
-    if (auto exact = Quorrel::Extensions::SpriteAtlasExtensions::GetSpriteCached(atlas, key); exact || !ignoreCase) return exact;
+    if (auto exact = Quorrel::Extensions::SpriteAtlasExtensions::GetSpriteCached(atlas, key);
+        exact || !ignoreCase)
+        return exact;
     for (const std::string& name : atlas->spriteNames())
-        if (eng::equalsOrdinalIgnoreCase(name, key)) return Quorrel::Extensions::SpriteAtlasExtensions::GetSpriteCached(atlas, name);
+        if (eng::equalsOrdinalIgnoreCase(name, key))
+            return Quorrel::Extensions::SpriteAtlasExtensions::GetSpriteCached(atlas, name);
     return nullptr;
 }
 

@@ -29,7 +29,8 @@ std::vector<std::string> RiggerData::SplitName(std::string_view name) {
     return pieces;
 }
 
-std::optional<RiggerDataDocument> RiggerData::Read(std::string_view text, std::vector<std::string>& outErrors) {
+std::optional<RiggerDataDocument> RiggerData::Read(std::string_view text,
+                                                   std::vector<std::string>& outErrors) {
     eng::json::ReadResult parsed;
     std::optional<eng::json::Value> tree = eng::json::Value::parse(text, &parsed);
     if (!tree || !tree->isObject()) {

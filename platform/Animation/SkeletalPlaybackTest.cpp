@@ -17,7 +17,8 @@ void SkeletalPlaybackTest::Start() {
 
 void SkeletalPlaybackTest::PlayAnimation(const std::string& actionName, float mixDuration, int trackIndex) {
     if (_gameEntityAnimator == nullptr) return;
-    _gameEntityAnimator->PlayAnimation(*this, actionName, 0, false, 1.0f, mixDuration, trackIndex, {}, animationName);
+    _gameEntityAnimator->PlayAnimation(*this, actionName, 0, false, 1.0f, mixDuration, trackIndex, {},
+                                       animationName);
 }
 
 }  // namespace VerrinGamePlatform::Animation

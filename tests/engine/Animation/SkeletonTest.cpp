@@ -73,8 +73,8 @@ TEST_F(SkeletonTest, ALoopingEntryStartsAtItsFirstUpdateAndCompletesAtEachPass) 
 struct TakeOverRow {
     const char* name;
     std::function<void(eng::AnimationState&)> setup;  // sets the first entry and queues "fly"
-    int framesBefore;     // frames during which the first entry still plays
-    float flyTrackTime;   // fly's track time in the frame it took over
+    int framesBefore;                                 // frames during which the first entry still plays
+    float flyTrackTime;                               // fly's track time in the frame it took over
 };
 
 class SkeletonTakeOverTest : public SkeletonTest, public ::testing::WithParamInterface<TakeOverRow> {};

@@ -104,8 +104,8 @@ TEST_P(EngineEndTest, TheEndCallbackRunsOnceAfterTheWatchTime) {
     const EngineEndRow& row = GetParam();
     GameEntity& entity = engineEntity();
     int calls = 0;
-    animator.PlayAnimation(entity, row.action, row.loop, false, row.speed, 0.0f, 0, count(calls), std::nullopt,
-                           row.progress);
+    animator.PlayAnimation(entity, row.action, row.loop, false, row.speed, 0.0f, 0, count(calls),
+                           std::nullopt, row.progress);
     for (int frame = 0; frame <= 12; ++frame) {
         if (frame > 0) engine.tickFrames(1, kFrame);
         const bool ended = row.endFrame >= 0 && frame >= row.endFrame;
@@ -177,8 +177,9 @@ TEST_F(GameEntityAnimatorTest, EngineSetUpPicksTheNodeListsTheClipsAndHidesTheSp
     EXPECT_FLOAT_EQ(part(entity, "Wing", "butterfly").color.a, 0.0f);
     EXPECT_FALSE(entity.animationPartsLoaded);
     EXPECT_TRUE(entity.skinNames.empty());
-    EXPECT_TRUE(log.contains("Skin directory [Assets/Glissom/Sprites/AnimationAssets/butterfly] doesn't exist "
-                             "for animation [butterfly]"));
+    EXPECT_TRUE(
+        log.contains("Skin directory [Assets/Glissom/Sprites/AnimationAssets/butterfly] doesn't exist "
+                     "for animation [butterfly]"));
 }
 
 TEST_F(GameEntityAnimatorTest, SkinNamesAreTheAnimationsSkinFolders) {
@@ -191,7 +192,8 @@ TEST_F(GameEntityAnimatorTest, SkinNamesAreTheAnimationsSkinFolders) {
 
 TEST_F(GameEntityAnimatorTest, AnEngineSkinSwapsEachPartsSpriteFromTheSkinsAtlasAndShowsTheParts) {
     GameEntity& entity = engineEntity();
-    addAtlas("Assets/Glissom/Sprites/AnimationAssets/butterfly/002/002.spriteatlas", {"Body", "Wing", "Tail"});
+    addAtlas("Assets/Glissom/Sprites/AnimationAssets/butterfly/002/002.spriteatlas",
+             {"Body", "Wing", "Tail"});
     animator.SwitchSkin(entity, "002");
     EXPECT_EQ(entity.selectedSkin, "002");
     engine.tickFrames(2, kFrame);
@@ -334,7 +336,8 @@ struct SequenceRow {
     std::vector<std::string> queue;
 };
 
-class SkeletalSequenceTest : public GameEntityAnimatorTest, public ::testing::WithParamInterface<SequenceRow> {};
+class SkeletalSequenceTest : public GameEntityAnimatorTest,
+                             public ::testing::WithParamInterface<SequenceRow> {};
 
 TEST_P(SkeletalSequenceTest, EveryCommandIsQueuedAtOnce) {
     GameEntity& entity = skeletalEntity();
@@ -345,27 +348,27 @@ TEST_P(SkeletalSequenceTest, EveryCommandIsQueuedAtOnce) {
     EXPECT_EQ(queueOf(entity), GetParam().queue);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, SkeletalSequenceTest,
-    ::testing::Values(SequenceRow{"EndsWithATrailingEmpty",
-                                  {"fly", "idle"},
-                                  {"<empty>", "fly", "<empty>", "idle", "<empty>"}},
-                      SequenceRow{"EndingInACopyOfTheFirstGetsNone",
-                                  {"fly", "idle", "fly"},
-                                  {"<empty>", "fly", "<empty>", "idle", "fly"}},
-                      SequenceRow{"EndingInACopyOfTheOneBeforeGetsNone",
-                                  {"fly", "idle", "idle"},
-                                  {"<empty>", "fly", "<empty>", "idle", "idle"}}),
-    [](const ::testing::TestParamInfo<SequenceRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sequences, SkeletalSequenceTest,
+                         ::testing::Values(SequenceRow{"EndsWithATrailingEmpty",
+                                                       {"fly", "idle"},
+                                                       {"<empty>", "fly", "<empty>", "idle", "<empty>"}},
+                                           SequenceRow{"EndingInACopyOfTheFirstGetsNone",
+                                                       {"fly", "idle", "fly"},
+                                                       {"<empty>", "fly", "<empty>", "idle", "fly"}},
+                                           SequenceRow{"EndingInACopyOfTheOneBeforeGetsNone",
+                                                       {"fly", "idle", "idle"},
+                                                       {"<empty>", "fly", "<empty>", "idle", "idle"}}),
+                         [](const ::testing::TestParamInfo<SequenceRow>& info) { return info.param.name; });
 
 TEST_F(GameEntityAnimatorTest, AnEngineSequencePlaysEachCommandWhenTheOneBeforeEnds) {
     GameEntity& entity = engineEntity();
     std::vector<std::string> ended;
     eng::Delegate<> first = [&ended] { ended.push_back("flap"); };
     eng::Delegate<> second = [&ended] { ended.push_back("idle"); };
-    animator.RunAnimationCommandSequence({AnimationCommand(&entity, std::nullopt, "flap", 1, false, 1.0f, first),
-                                          AnimationCommand(&entity, std::nullopt, "idle", 1, false, 1.0f, second),
-                                          AnimationCommand(&entity, std::nullopt, "flap", 0, false, 1.0f)});
+    animator.RunAnimationCommandSequence(
+        {AnimationCommand(&entity, std::nullopt, "flap", 1, false, 1.0f, first),
+         AnimationCommand(&entity, std::nullopt, "idle", 1, false, 1.0f, second),
+         AnimationCommand(&entity, std::nullopt, "flap", 0, false, 1.0f)});
     engine.tickFrames(2, kFrame);
     EXPECT_EQ(ended, (std::vector<std::string>{"flap"}));
     EXPECT_EQ(entity.currAnimName, "idle");
@@ -379,8 +382,9 @@ TEST_F(GameEntityAnimatorTest, AWatcherStartedFromAnEndCallbackIsTheOneANewPlayR
     int idleEnded = 0;
     eng::Delegate<> onIdleEnd = [&idleEnded] { ++idleEnded; };
     // The unknown clip ends inside the call, which starts idle's watcher from its callback.
-    animator.RunAnimationCommandSequence({AnimationCommand(&entity, std::nullopt, "swim", 1, false, 1.0f),
-                                          AnimationCommand(&entity, std::nullopt, "idle", 1, false, 1.0f, onIdleEnd)});
+    animator.RunAnimationCommandSequence(
+        {AnimationCommand(&entity, std::nullopt, "swim", 1, false, 1.0f),
+         AnimationCommand(&entity, std::nullopt, "idle", 1, false, 1.0f, onIdleEnd)});
     EXPECT_EQ(entity.currAnimName, "idle");
     animator.PlayAnimation(entity, "flap", 0, false, 1.0f, 0.0f, 0);
     engine.tickFrames(8, kFrame);

@@ -21,19 +21,28 @@ TEST(RiggerDataTest, EachEntryIsReadOnItsOwnAndWhatDoesNotReadIsNamed) {
         const char* error;                 // a fragment of the one error, or none
     };
     const Case cases[] = {
-        {"a whole document", R"({"Name": "r", "Items": [{"Name": "A/Front", "Items": [
+        {"a whole document",
+         R"({"Name": "r", "Items": [{"Name": "A/Front", "Items": [
             {"Name": "Body", "SpriteName": "Body.png", "x": 1, "y": 2, "z": 3, "w": 4, "h": 5}]}]})",
-         true, {"A/Front:1"}, nullptr},
+         true,
+         {"A/Front:1"},
+         nullptr},
         {"no entries", R"({"Name": "r"})", true, {}, nullptr},
         {"not JSON", R"({"Items": [)", false, {}, "the rigger data does not read"},
         {"not an object", R"([1, 2])", false, {}, "it is not an object"},
         {"entries that are not a list", R"({"Items": 4})", false, {}, "Items is not a list"},
-        {"an entry of the wrong shape", R"({"Items": [{"Name": "A/Front", "Items": 3}, {"Name": "B/Side"}]})",
-         true, {"B/Side:0"}, "entry 'A/Front' does not read"},
+        {"an entry of the wrong shape",
+         R"({"Items": [{"Name": "A/Front", "Items": 3}, {"Name": "B/Side"}]})",
+         true,
+         {"B/Side:0"},
+         "entry 'A/Front' does not read"},
         {"an unnamed entry", R"({"Items": [7]})", true, {}, "entry #0 does not read"},
-        {"a part without a sprite", R"({"Items": [{"Name": "A/Front", "Items": [{"Name": "Wing"},
+        {"a part without a sprite",
+         R"({"Items": [{"Name": "A/Front", "Items": [{"Name": "Wing"},
             {"Name": "Body", "SpriteName": "Body.png"}]}]})",
-         true, {"A/Front:1"}, "entry 'A/Front' has a part without a sprite ('Wing')"},
+         true,
+         {"A/Front:1"},
+         "entry 'A/Front' has a part without a sprite ('Wing')"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,7 +57,8 @@ TEST(RiggerDataTest, EachEntryIsReadOnItsOwnAndWhatDoesNotReadIsNamed) {
         }
         if (!document) continue;
         std::vector<std::string> entries;
-        for (const auto& entry : document->Items) entries.push_back(entry.Name + ":" + std::to_string(entry.Items.size()));
+        for (const auto& entry : document->Items)
+            entries.push_back(entry.Name + ":" + std::to_string(entry.Items.size()));
         EXPECT_EQ(entries, c.entries);
         // What reads is written back as the same document.
         std::vector<std::string> again;
