@@ -108,12 +108,20 @@ public:
     static void PlayOnSkeletal(GameEntity& entity, const std::string& actionName, int loop, bool smooth,
                                float animationSpeed, float mixDuration, int trackIndex,
                                Action onAnimationEnded, std::optional<float> animationProgress);
-    // Queues the action loop times (once for loop < 1) on the track; see the design notes in the source.
+    // The action on the track loop times (once, looping for 0 and -1, for loop < 1): the first set when
+    // clearAndSet, the rest added; only the last carries the end callback, which runs when another entry
+    // interrupts it; then, when asked, an empty entry of mix 0. An action the skeleton lacks is logged
+    // and plays nothing.
     static void QueueTrackEntry(eng::AnimationState& state, const std::string& actionName, int loop,
                                 bool smooth, bool addEmptyAnimation, int trackIndex, Action onAnimationEnd,
                                 float animationSpeed, float mixDuration,
                                 std::optional<float> animationProgress, bool clearAndSet,
                                 bool isCommandSequence);
+    // Sets the action on the track (after an empty lead-in of the mix when the track is idle and the
+    // action plays a number of times), marking a looping current entry for the immediate queue; a single
+    // play (a fresh track, or a single fire above track 0) is followed by an empty entry lasting the mix.
+    // Time scale |speed|, reversed for a negative speed; a smooth mix is duration * 0.25 / |speed|; a
+    // progress p starts the animation at p * duration.
     static eng::TrackEntry& SetTrackEntry(eng::AnimationState& state, const std::string& actionName, int loop,
                                           bool smooth, int trackIndex, std::optional<float> animationProgress,
                                           Action onAnimationEnd, float animationSpeed, float mixDuration,
