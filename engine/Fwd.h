@@ -130,7 +130,21 @@ struct IconTextPlacement;
 // Animation
 class Animator;
 struct AnimatorControllerParameter;
+class AnimatorController;
+struct AnimatorState;
+struct AnimatorStateInfo;
+struct AnimationClip;
+class StateMachineBehaviour;
+class ClipPlayer;
+struct ClipPlayerState;
 class Skeleton;
+class SkeletonData;
+struct SkeletonAnimation;
+struct SlotData;
+struct Slot;
+class Skin;
+class AnimationState;
+class TrackEntry;
 
 // Tween
 class Tween;

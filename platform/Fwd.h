@@ -101,6 +101,20 @@ class WispCaptureGoalRewards;
 class ZodiacPhaseItem;
 }  // namespace VerrinGamePlatform::Data
 
+namespace VerrinGamePlatform::Animation {
+class AnimationCommand;
+class AnimationRigger;
+class AnimatorHashCache;
+class AnimatorStateEventRelay;
+class GameEntityAnimator;
+class RiggedAnimation;
+class RiggerData;
+class SkeletalPlaybackTest;
+class SkeletalVisibilityCuller;
+template <class T>
+class DataProvider;
+}  // namespace VerrinGamePlatform::Animation
+
 namespace VerrinGamePlatform::Effects {
 class ChopContainer;
 class CustomParticleEmission;

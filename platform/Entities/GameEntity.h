@@ -303,7 +303,8 @@ public:
     Entities::AnimatorType AnimatorType = Entities::AnimatorType::NONE;
     eng::Ref<eng::Animator> Animator;
     eng::Ref<eng::Skeleton> SkeletalComponent;
-    std::map<std::string, std::map<std::string, eng::Ref<eng::SpriteRenderer>>> animationParts;
+    // Animation name -> part name -> its renderer (a sprite renderer, or a skeletal part's mesh view).
+    std::map<std::string, std::map<std::string, eng::Ref<eng::Component>>> animationParts;
     bool animationPartsLoaded = false;
     std::vector<std::string> skinNames;
     std::vector<std::string> actionNames;

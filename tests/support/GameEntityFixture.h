@@ -22,7 +22,7 @@
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Effects/IReticleTemplate.h"
 #include "platform/Entities/GameEntity.h"
-#include "platform/Entities/IGameEntityAnimator.h"
+#include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Entities/IGameEntityMovementController.h"
 #include "platform/Installers/WidgetTemplates.h"
 #include "platform/Managers/EntityManager.h"
@@ -171,7 +171,6 @@ public:
     }
 };
 
-struct NoAnimator : VerrinGamePlatform::Entities::IGameEntityAnimator {};
 struct NoMovement : VerrinGamePlatform::Entities::IGameEntityMovementController {
     using GameEntity = VerrinGamePlatform::Entities::GameEntity;
     using MigrationType = VerrinGamePlatform::Entities::MigrationType;
@@ -282,7 +281,7 @@ protected:
     test::RecordingDialogManager dialogs;
     RecordingAbilities abilities;
     ThemingCreatures theming;
-    NoAnimator animator;
+    VerrinGamePlatform::Animation::GameEntityAnimator animator;
     NoMovement movement;
     NoPollen pollen;
     NoSummons summons;
