@@ -1,8 +1,9 @@
 // 300 entities migrating along curves through a garden of 60 open rooms (a 10 x 6 grid, 6 units apart),
 // each starting a new curved migration to a random room the moment it arrives, so the frames include
 // route building as play does. One iteration is one frame of the engine (1/60 s), every movement stepped
-// by its routine on the shared runner. Goal: the migration half of a frame of 300 moving entities (their
-// skeletal tracks are the other half) under 0.25 ms on one core, so the whole stays under 0.5 ms.
+// by its routine on the shared runner. Goals on one core: the migration half of a frame of 300 moving
+// entities under 0.25 ms, and the whole frame, with each entity's skeleton advancing two tracks (a looping
+// flap, short actions queued one after another as in play), under 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +15,10 @@
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "bench/Goal.h"
+#include "engine/Animation/AnimationState.h"
+#include "engine/Animation/Skeleton.h"
+#include "engine/Animation/SkeletonData.h"
+#include "engine/Animation/TrackEntry.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Effects/DragTrailTemplate.h"
@@ -58,9 +63,10 @@ struct MigratingGarden {
     std::uniform_int_distribution<int> column{0, kColumns - 1};
     std::uniform_int_distribution<int> row{0, kRows - 1};
     std::vector<GameEntity*> entities;
+    std::vector<eng::Skeleton*> skeletons;
     long arrivals = 0;
 
-    MigratingGarden() {
+    explicit MigratingGarden(bool withSkeletons) {
         auto& runner = engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
         auto& touches = engine.createObject("TouchManager").addComponent<Quorrel::Groundwell::TouchManager>();
         rooms.Init(nullptr, nullptr, nullptr, nullptr);
@@ -79,7 +85,33 @@ struct MigratingGarden {
             entity.data.entityType = "butterfly";
             entity.sceneObject().transform().setPosition(RandomRoomCentre());
             entities.push_back(&entity);
+            if (withSkeletons) AddSkeleton(entity, i);
             Migrate(entity);
+        }
+    }
+
+    void AddSkeleton(GameEntity& entity, int i) {
+        static const auto data = [] {
+            auto made = std::make_shared<eng::SkeletonData>();
+            made->animations = {{"flap", 0.8f}, {"blink", 0.3f}, {"turn", 0.45f}};
+            made->slots = {{"body", "body", {}}, {"wing", "wing", {}}};
+            return made;
+        }();
+        auto& skeleton = entity.sceneObject().createChild("AnimationNode").addComponent<eng::Skeleton>();
+        skeleton.setData(data);
+        skeleton.state().setAnimation(0, "flap", true).trackTime = 0.01f * static_cast<float>(i);
+        skeleton.state().setAnimation(1, "blink", false);
+        skeleton.state().addAnimation(1, "turn", false, 0.0f);
+        skeletons.push_back(&skeleton);
+    }
+
+    // Track 1 plays its actions again once its queue has run out.
+    void RequeueActions() {
+        for (eng::Skeleton* skeleton : skeletons) {
+            eng::AnimationState& tracks = skeleton->state();
+            const eng::TrackEntry* current = tracks.getCurrent(1);
+            if (current != nullptr && tracks.queued(1).empty() && current->trackTime >= current->duration())
+                tracks.addAnimation(1, current->name() == "blink" ? "turn" : "blink", false, 0.0f);
         }
     }
 
@@ -95,18 +127,33 @@ struct MigratingGarden {
     }
 };
 
-void MigrateThreeHundredEntitiesAlongCurves(benchmark::State& state) {
-    MigratingGarden garden;
-    for (auto _ : state) garden.engine.tick(1.0 / 60.0);
+void Report(benchmark::State& state, const MigratingGarden& garden) {
     int moving = 0;
     for (GameEntity* entity : garden.entities)
         moving += garden.controller.EntityAlreadyInMovement(*entity->data.GUID) ? 1 : 0;
     if (moving < kEntities * 9 / 10) state.SkipWithError("most entities should be moving");
     state.counters["arrivals"] = static_cast<double>(garden.arrivals);
     state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+void MigrateThreeHundredEntitiesAlongCurves(benchmark::State& state) {
+    MigratingGarden garden(false);
+    for (auto _ : state) garden.engine.tick(1.0 / 60.0);
+    Report(state, garden);
     bench::nanosecondsAtMost(state, 250e3);
 }
 BENCHMARK(MigrateThreeHundredEntitiesAlongCurves)->Unit(benchmark::kMicrosecond);
+
+void MigrateThreeHundredEntitiesWhileTheirSkeletalTracksAdvance(benchmark::State& state) {
+    MigratingGarden garden(true);
+    for (auto _ : state) {
+        garden.engine.tick(1.0 / 60.0);
+        garden.RequeueActions();
+    }
+    Report(state, garden);
+    bench::nanosecondsAtMost(state, 500e3);
+}
+BENCHMARK(MigrateThreeHundredEntitiesWhileTheirSkeletalTracksAdvance)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -219,7 +219,6 @@ class IconTextSpacer;
 class IDialogManager;
 class InterfaceButton;
 struct InterfaceButtonConfig;
-class ISpineAnimationState;
 class LevelDisplay;
 class MenuSceneController;
 class MenuShopItem;

@@ -1,7 +1,9 @@
 #include "platform/UI/SpineUIAnimation.h"
 
+#include <stdexcept>
+
+#include "engine/Logging/Log.h"
 #include "engine/Scene/SceneObject.h"
-#include "platform/UI/ISpineAnimationState.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -14,11 +16,13 @@ void SpineUIAnimation::PlayAnimation(bool loop, const std::optional<std::string>
     eng::Skeleton* skeleton = skeletonGraphic.get();
     if (skeleton == nullptr) return;
     if (disableOnStart) skeleton->sceneObject().setActive(true);
-    for (const auto& component : skeleton->sceneObject().components())
-        if (auto* state = dynamic_cast<ISpineAnimationState*>(component.get())) {
-            state->SetAnimation(trackIndex, name.value_or(animationName), loop);
-            return;
-        }
+    const std::string& animation = name.value_or(animationName);
+    try {
+        skeleton->state().setAnimation(trackIndex, animation, loop);
+    } catch (const std::invalid_argument&) {
+        // The element's skeleton is content: a name it lacks is logged and plays nothing.
+        eng::logError("[SpineUIAnimation] The skeleton of " + sceneObject().name() + " has no animation " + animation);
+    }
 }
 
 }  // namespace VerrinGamePlatform::UI

@@ -1,7 +1,6 @@
 #pragma once
 // Plays a named skeletal animation on an interface element, optionally keeping the skeleton hidden
-// until the first play. The animation goes to the ISpineAnimationState on the skeleton's object (none
-// there: nothing plays). Main thread only.
+// until the first play. A name the skeleton lacks is logged and plays nothing. Main thread only.
 #include <optional>
 #include <string>
 

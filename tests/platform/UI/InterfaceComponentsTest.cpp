@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Animation/Skeleton.h"
+#include "engine/Animation/SkeletonData.h"
 #include "engine/Content/FontAsset.h"
 #include "engine/Maths/Quaternion.h"
 #include "engine/UI/UiRect.h"
@@ -14,7 +15,6 @@
 #include "platform/UI/CenteringGridLayoutGroup.h"
 #include "platform/UI/DropdownSlideEffect.h"
 #include "platform/UI/GraphicFader.h"
-#include "platform/UI/ISpineAnimationState.h"
 #include "platform/UI/IconTextSpacer.h"
 #include "platform/UI/OnEnableRotator.h"
 #include "platform/UI/OnOffGraphicTinter.h"
@@ -32,7 +32,6 @@ using VerrinGamePlatform::UI::CenteringGridLayoutGroup;
 using VerrinGamePlatform::UI::DropdownSlideEffect;
 using VerrinGamePlatform::UI::GraphicFader;
 using VerrinGamePlatform::UI::IconTextSpacer;
-using VerrinGamePlatform::UI::ISpineAnimationState;
 using VerrinGamePlatform::UI::OnEnableRotator;
 using VerrinGamePlatform::UI::OnOffGraphicTinter;
 using VerrinGamePlatform::UI::ScaleUIOscillatorComponent;
@@ -256,18 +255,11 @@ TEST_F(InterfaceComponentsTest, TheRotatorTurnsFromItsStartToItsEndEachTimeItIsE
     EXPECT_EQ(tinter.graphic->color, eng::Color{});
 }
 
-// Records what the interface element asks of the skeletal player.
-class RecordingAnimationState : public eng::Component, public ISpineAnimationState {
-public:
-    std::vector<std::string> set;
-    void SetAnimation(int trackIndex, const std::string& name, bool loop) override {
-        set.push_back(std::to_string(trackIndex) + ":" + name + (loop ? ":loop" : ":once"));
-    }
-};
-
 TEST_F(InterfaceComponentsTest, ASkeletonHiddenAtStartShowsWithItsFirstAnimation) {
     auto& skeleton = part<eng::Skeleton>("skeleton");
-    auto& state = skeleton.sceneObject().addComponent<RecordingAnimationState>();
+    auto data = std::make_shared<eng::SkeletonData>();
+    data->animations = {{"idle", 1.0f}, {"wave", 0.5f}};
+    skeleton.setData(data);
     auto& animation = object.addComponent<SpineUIAnimation>();
     animation.skeletonGraphic = skeleton;
     animation.disableOnStart = true;
@@ -277,7 +269,15 @@ TEST_F(InterfaceComponentsTest, ASkeletonHiddenAtStartShowsWithItsFirstAnimation
     animation.PlayLoopAnimation();
     animation.PlaySingleAnimation("wave", 1);
     EXPECT_TRUE(skeleton.sceneObject().activeSelf());
-    EXPECT_EQ(state.set, (std::vector<std::string>{"0:idle:loop", "1:wave:once"}));
+    const eng::TrackEntry* idle = skeleton.state().getCurrent(0);
+    const eng::TrackEntry* wave = skeleton.state().getCurrent(1);
+    ASSERT_TRUE(idle != nullptr && wave != nullptr);
+    EXPECT_EQ(idle->name(), "idle");
+    EXPECT_TRUE(idle->loop);
+    EXPECT_EQ(wave->name(), "wave");
+    EXPECT_FALSE(wave->loop);
+    animation.PlaySingleAnimation("missing", 0);
+    EXPECT_EQ(skeleton.state().getCurrent(0), idle) << "a name the skeleton lacks plays nothing";
 }
 
 }  // namespace
