@@ -122,11 +122,29 @@ class Group;
 class Label;
 class RichLabel;
 class UiRect;
+class WorldText;
+class GridLayout;
+class IconTextSpacing;
+struct IconTextPlacement;
 
 // Animation
 class Animator;
 struct AnimatorControllerParameter;
+class AnimatorController;
+struct AnimatorState;
+struct AnimatorStateInfo;
+struct AnimationClip;
+class StateMachineBehaviour;
+class ClipPlayer;
+struct ClipPlayerState;
 class Skeleton;
+class SkeletonData;
+struct SkeletonAnimation;
+struct SlotData;
+struct Slot;
+class Skin;
+class AnimationState;
+class TrackEntry;
 
 // Tween
 class Tween;

@@ -101,15 +101,39 @@ class WispCaptureGoalRewards;
 class ZodiacPhaseItem;
 }  // namespace VerrinGamePlatform::Data
 
+namespace VerrinGamePlatform::Animation {
+class AnimationCommand;
+class AnimationRigger;
+class AnimatorHashCache;
+class AnimatorStateEventRelay;
+class GameEntityAnimator;
+class RiggedAnimation;
+class RiggerData;
+class SkeletalPlaybackTest;
+class SkeletalVisibilityCuller;
+template <class T>
+class DataProvider;
+}  // namespace VerrinGamePlatform::Animation
+
 namespace VerrinGamePlatform::Effects {
+class ChopContainer;
+class CustomParticleEmission;
+class DragTrailTemplate;
+class EffectManager;
+class GenericParticle;
 class IReticleTemplate;
+class ReticleTemplate;
+class TrailParticles;
 }  // namespace VerrinGamePlatform::Effects
 
 namespace VerrinGamePlatform::Entities {
 class GameEntity;
 class IGameEntityAnimator;
+class GameEntityMovementController;
 class IGameEntityMovementController;
 enum class AnimatorType : std::int32_t;
+enum class MigrationType : std::int32_t;
+enum class MovementType : std::int32_t;
 }  // namespace VerrinGamePlatform::Entities
 
 namespace Stagehold {
@@ -137,10 +161,7 @@ enum class ZodiacPhaseID : std::int32_t;
 }  // namespace VerrinGamePlatform::Enumerations
 
 namespace VerrinGamePlatform::HUD {
-class IRewardIconTemplate;
-class ISpeechBubble;
-class ISpriteProgressBar;
-class IToastTemplate;
+class IOffScreenIndicatorPanel;
 }  // namespace VerrinGamePlatform::HUD
 
 namespace VerrinGamePlatform::Managers {
@@ -151,6 +172,7 @@ class BuffManager;
 class FrogFood;
 class GameLayer;
 class IEffectManager;
+class IEntitySpawnManager;
 class IPollenManager;
 class IRemarkableManager;
 class ISummonManager;
@@ -184,28 +206,50 @@ class GuidanceTargetInScene;
 enum class SoftGuidanceKeys : std::int32_t;
 }  // namespace VerrinGamePlatform::Tutorials
 namespace VerrinGamePlatform::UI {
+class AttentionBadge;
 class BasicDialogView;
 class BasicView;
 class BottomButtonsLayerTemplate;
+class ButtonDownStateHandler;
+class CenteringGridLayoutGroup;
+class DropdownSlideEffect;
 class EntityStatusLayerTemplate;
-class IDialogManager;
+class GraphicFader;
 class IconTextSpacer;
+class IDialogManager;
 class InterfaceButton;
 struct InterfaceButtonConfig;
+class LevelDisplay;
 class MenuSceneController;
+class MenuShopItem;
+class OnEnableRotator;
+class OnOffGraphicTinter;
+class OnOffSpriteSwitcher;
+class OverheadMark;
 class PurchaseThankYouView;
+class ReticleUITemplate;
+class RewardIconTemplate;
+class ScaleUIOscillatorComponent;
 class ShelfSceneLauncher;
 class SlideDownPanelTemplate;
 class SoftGuidanceArrowTemplate;
+class SpeechBubble;
+class SpineUIAnimation;
+class SpriteProgressBar;
 class StaticInterfaceContainer;
 class StaticInterfaceLayer;
 class TapAgainToConfirmPopup;
+class TextReplacingLocalisedText;
+class ToastTemplate;
 class ToolTip;
 class TopLeftButtonsLayerTemplate;
 class UIAnimator;
 class UIViewVGP;
+class WorldWidgets;
 enum class ShelfPage : std::int32_t;
+enum class OverheadMarkTypes;
 enum class SlideDownType : std::int32_t;
+enum class ToastDisplayType;
 }  // namespace VerrinGamePlatform::UI
 
 namespace VerrinGamePlatform::Utilities {

@@ -248,7 +248,12 @@ eng::Vector3 TouchManager::GetTouchWorldPosition(const eng::SceneObject& button,
     if (!outSuccess) return {0.0f, 0.0f, depth};
     const eng::Camera& camera = *_mainCamera;
     const eng::Ray ray = camera.screenPointToRay(position);
-    const eng::Vector3 point = ray.getPoint(std::fabs(camera.position().z - depth));
+    // Where the ray meets the object's plane, so the point stays under the finger away from the screen's
+    // centre too (a length along the slanted ray falls short of the plane there).
+    const float along = ray.direction.z;
+    const float distance =
+        eng::approxEqual(along, 0.0f) ? std::fabs(camera.position().z - depth) : (depth - ray.origin.z) / along;
+    const eng::Vector3 point = ray.getPoint(distance);
     return {point.x, point.y, depth};
 }
 

@@ -25,6 +25,18 @@ struct ParticleCurve {
     ParticleCurve() = default;
     // A constant (converts from a plain number, as the modules' settings read).
     ParticleCurve(float value) : constant(value) {}  // NOLINT(google-explicit-constructor)
+    // The value the curve scales by: the constant, the larger of two constants, else the curves'
+    // multiplier.
+    float multiplier() const {
+        switch (mode) {
+            case ParticleCurveMode::Constant:
+                return constant;
+            case ParticleCurveMode::TwoConstants:
+                return constantMax;
+            default:
+                return curveMultiplier;
+        }
+    }
     static ParticleCurve twoConstants(float min, float max) {
         ParticleCurve c;
         c.mode = ParticleCurveMode::TwoConstants;

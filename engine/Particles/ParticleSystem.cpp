@@ -36,7 +36,7 @@ void ParticleSystem::stop(bool withChildren, ParticleStopBehavior behavior) {
         system.emitting_ = false;
         ++system.stopCount_;
         if (behavior == ParticleStopBehavior::StopEmittingAndClear) system.particleCount_ = 0;
-        system.playing_ = system.particleCount_ > 0;
+        system.updatePlaying();
     });
 }
 
@@ -47,7 +47,38 @@ void ParticleSystem::clear(bool withChildren) {
 void ParticleSystem::setParticleCount(int count) {
     particleCount_ = count < 0 ? 0 : count;
     // The last particle of a stopped emitter ends its play.
-    if (!emitting_ && particleCount_ == 0) playing_ = false;
+    if (!emitting_) updatePlaying();
+}
+
+void ParticleSystem::updatePlaying() {
+    const bool wasPlaying = playing_;
+    playing_ = particleCount_ > 0;
+    if (!wasPlaying || playing_) return;
+    switch (main.stopAction) {
+        case ParticleStopAction::None:
+            break;
+        case ParticleStopAction::Disable:
+            sceneObject().setActive(false);
+            break;
+        case ParticleStopAction::Destroy:
+            sceneObject().destroy();
+            break;
+        case ParticleStopAction::Callback:
+            onSystemStopped();
+            break;
+    }
+}
+
+void ParticleSystem::TriggerModule::setCollider(int index, Component* collider) {
+    if (index < 0) return;
+    const auto at = static_cast<std::size_t>(index);
+    if (colliders_.size() <= at) colliders_.resize(at + 1);
+    colliders_[at] = collider != nullptr ? Ref<Component>(collider) : Ref<Component>{};
+}
+
+Component* ParticleSystem::TriggerModule::getCollider(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= colliders_.size()) return nullptr;
+    return colliders_[static_cast<std::size_t>(index)].get();
 }
 
 void ParticleSystem::emit(int count) {

@@ -6,12 +6,19 @@
 // not emitting, until its count reaches 0.
 //
 // Child emitters are the ParticleSystem components on the object's descendants; play, stop and clear
-// reach them when asked to (withChildren, the default). Main thread only.
+// reach them when asked to (withChildren, the default).
+//
+// The end of a play (the emitter stops playing: stopped with no live particles, or its last particle
+// gone after a stop) runs the main module's stop action once: nothing, deactivate the object, destroy
+// it, or raise onSystemStopped. The trigger module keeps its colliders by index. Main thread only.
 #include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Particles/ParticleCurve.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -29,6 +36,7 @@ enum class ParticleShapeType {
     Rectangle
 };
 enum class ParticleArcMode { Random, Loop, PingPong, BurstSpread };
+enum class ParticleStopAction { None, Disable, Destroy, Callback };
 
 class ParticleSystem : public Component {
 public:
@@ -40,6 +48,7 @@ public:
         ParticleCurve startSize{1.0f};
         ParticleGradient startColor;
         ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+        ParticleStopAction stopAction = ParticleStopAction::None;
     };
     struct EmissionModule {
         bool enabled = true;
@@ -87,6 +96,20 @@ public:
         int numTilesX = 1;
         int numTilesY = 1;
     };
+    // The shapes whose volumes the particles are tested against, by index.
+    class TriggerModule {
+    public:
+        bool enabled = false;
+        // Puts the shape at the index, growing the list with empty places up to it; a negative index
+        // changes nothing.
+        void setCollider(int index, Component* collider);
+        // The shape at the index; none past the list, at an empty place or once the shape is gone.
+        Component* getCollider(int index) const;
+        int colliderCount() const { return static_cast<int>(colliders_.size()); }
+
+    private:
+        std::vector<Ref<Component>> colliders_;
+    };
 
     MainModule main;
     EmissionModule emission;
@@ -96,6 +119,7 @@ public:
     VelocityOverLifetimeModule velocityOverLifetime;
     RotationOverLifetimeModule rotationOverLifetime;
     TextureSheetAnimationModule textureSheetAnimation;
+    TriggerModule trigger;
     // The renderer's material.
     std::string materialName;
 
@@ -116,9 +140,14 @@ public:
     // Adds count live particles at once.
     void emit(int count);
 
+    // Raised at the end of a play when the main module's stop action is Callback.
+    Multicast<> onSystemStopped;
+
 private:
     template <class F>
     void eachEmitter(bool withChildren, F&& action);
+    // Playing follows the live particles once emitting has stopped; the end of a play runs the stop action.
+    void updatePlaying();
 
     bool playing_ = false;
     bool emitting_ = false;

@@ -12,6 +12,8 @@ class MeshView : public Component {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // Whether a camera sees it; true until a visibility pass says otherwise.
+    bool isVisible = true;
 };
 
 }  // namespace eng

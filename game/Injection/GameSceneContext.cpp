@@ -7,6 +7,7 @@
 #include "engine/Logging/Log.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/WorldStandIn.h"
+#include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Data/Reference.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/AbilityManager.h"
@@ -19,6 +20,7 @@
 #include "platform/Managers/IStoredEntities.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Sprites/AssetLoader.h"
 
 namespace Glissom::Injection {
 
@@ -48,6 +50,8 @@ void GameSceneContext::InstallBindings(eng::Container& container) {
     container.alias<ICollectionManager, CollectionManager>();
     container.alias<IBuffManager, BuffManager>();
     container.alias<IAbilityManager, AbilityManager>();
+    container.bindInterfacesAndSelf<VerrinGamePlatform::Animation::GameEntityAnimator,
+                                    VerrinGamePlatform::Entities::IGameEntityAnimator>();
     // Once everything is bound: hands the collection manager the collaborators that also hold it.
     container.bind<CollectionManager::Wiring>().eager();
 }

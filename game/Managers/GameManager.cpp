@@ -25,6 +25,7 @@
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "platform-server/ServerConstants.h"
+#include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/ButterflyStorageBucket.h"
 #include "platform/Data/EntityDataItem.h"
@@ -51,7 +52,8 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
                        AnalyticsManager& analytics, ILocalisationProvider& localisation,
                        TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
                        VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
-                       TouchManager* touchManager, CameraManager* cameraManager, BuffManager* buffManager) {
+                       TouchManager* touchManager, CameraManager* cameraManager, BuffManager* buffManager,
+                       GameEntityAnimator* gameEntityAnimator) {
     _masterCancellation = &masterCancellation;
     _persistence = &persistence;
     _accountProvider = &accountProvider;
@@ -70,6 +72,7 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
     _localSettings = &localSettings;
     _cameraManager = cameraManager;
     _buffManager = buffManager;
+    _gameEntityAnimator = gameEntityAnimator;
 }
 
 void GameManager::InjectFrom(eng::Container& container) {
@@ -134,6 +137,12 @@ eng::Task<> GameManager::StartUp() {
     _localSettings->LoadState();
     _localSettings->SetLoadComplete();
     StartCamera();
+    if (_gameEntityAnimator != nullptr) {
+        // The rigger data is read before any entity of the map sets up its animation.
+        co_await _gameEntityAnimator->ManualStart(startToken);
+        Step("Entity animator ready: " + std::to_string(_gameEntityAnimator->animationViews().size()) +
+             " rigged animations");
+    }
     // The tutorials would start here; the expansions wait for this mark.
     VerrinConstants::gameLoadSequence() = 1;
 
@@ -324,6 +333,7 @@ void GameManager::CleanupManagers() {
     Quorrel::Awaiting::Forget(
         _persistence->SaveDeliberatelyAsync(Gatewise::IPersistenceManager::DeliberateSave::TearDown));
     // Drops the hooks and the buckets.
+    if (_gameEntityAnimator != nullptr) _gameEntityAnimator->CleanupManager();
     _playerInventory->CleanupManager();
     if (_cameraManager != nullptr) _cameraManager->CleanupManager();
     if (_touchManager != nullptr) _touchManager->DestroyTouches();

@@ -75,6 +75,10 @@ class MiscManager;
 class PlayerInventory;
 }  // namespace VerrinGamePlatform::Managers
 
+namespace VerrinGamePlatform::Animation {
+class GameEntityAnimator;
+}
+
 namespace Glissom::Managers {
 
 class GameManager : public eng::Component, public VerrinGamePlatform::SceneManagement::IGameManager {
@@ -93,6 +97,7 @@ public:
     using TouchManager = Quorrel::Groundwell::TouchManager;
     using EventBus = Quorrel::Groundwell::Core::Events::EventBus;
     using CameraManager = Quorrel::Groundwell::CameraManager;
+    using GameEntityAnimator = VerrinGamePlatform::Animation::GameEntityAnimator;
     using VerrinLocalSettingsData = VerrinGamePlatform::Data::VerrinLocalSettingsData;
     using BuffManager = VerrinGamePlatform::Managers::BuffManager;
 
@@ -106,14 +111,15 @@ public:
                   GlissomGameData&, GlissomPublicData&, PlayerInventory&, Reference&, MiscManager&,
                   AnalyticsManager&, ILocalisationProvider&, TimeManager&, StaticInterfaceLayer&, EventBus&,
                   VerrinLocalSettingsData&, eng::Optional<ICollectionManager>, eng::Optional<TouchManager>,
-                  eng::Optional<CameraManager>, eng::Optional<BuffManager>>;
+                  eng::Optional<CameraManager>, eng::Optional<BuffManager>, eng::Optional<GameEntityAnimator>>;
     void Init(Gatewise::IMasterCancellation& masterCancellation, Gatewise::IPersistenceManager& persistence,
               GlissomAccountProvider& accountProvider, GlissomGameData& gameData,
               GlissomPublicData& publicData, PlayerInventory& playerInventory, Reference& reference,
               MiscManager& miscManager, AnalyticsManager& analytics, ILocalisationProvider& localisation,
               TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
               VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
-              TouchManager* touchManager, CameraManager* cameraManager, BuffManager* buffManager = nullptr);
+              TouchManager* touchManager, CameraManager* cameraManager, BuffManager* buffManager = nullptr,
+              GameEntityAnimator* gameEntityAnimator = nullptr);
 
     // Gives the manager its services from the container (its Init); throws when one is missing.
     void InjectFrom(eng::Container& container);
@@ -183,6 +189,7 @@ private:
     VerrinLocalSettingsData* _localSettings = nullptr;
     CameraManager* _cameraManager = nullptr;
     BuffManager* _buffManager = nullptr;
+    GameEntityAnimator* _gameEntityAnimator = nullptr;
 
     bool _started = false;
     bool _deferredSaveStarted = false;

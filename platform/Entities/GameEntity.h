@@ -31,9 +31,9 @@
 #include "platform/Entities/EntityFSMState.h"
 #include "platform/Entities/EntityFSMTransition.h"
 #include "platform/Effects/IReticleTemplate.h"
-#include "platform/HUD/IRewardIconTemplate.h"
-#include "platform/HUD/ISpeechBubble.h"
-#include "platform/HUD/IToastTemplate.h"
+#include "platform/UI/RewardIconTemplate.h"
+#include "platform/UI/SpeechBubble.h"
+#include "platform/UI/ToastTemplate.h"
 #include "platform/Tutorials/SoftGuidanceKeys.h"
 
 namespace Gatewise {
@@ -110,10 +110,10 @@ public:
 
     using Inject =
         eng::Deps<Managers::MapManager&, Managers::EntityManager&, TimeManager&, Managers::IRoomManager&,
-                  Gatewise::CoroutineManager&, ILocalisationProvider&, HUD::IToastTemplate::Factory&,
-                  HUD::ISpeechBubble::Factory&, TouchManager&, UI::StaticInterfaceLayer&,
+                  Gatewise::CoroutineManager&, ILocalisationProvider&, UI::ToastTemplate::Factory&,
+                  UI::SpeechBubble::Factory&, TouchManager&, UI::StaticInterfaceLayer&,
                   IGameEntityAnimator&, IGameEntityMovementController&, Effects::IReticleTemplate::Factory&,
-                  HUD::IRewardIconTemplate::Factory&, Managers::PlayerInventory&,
+                  UI::RewardIconTemplate::Factory&, Managers::PlayerInventory&,
                   Managers::IExpansionManager&, Managers::MiscManager&, UI::IDialogManager&,
                   Managers::IPollenManager&, Managers::ISummonManager&, Data::Reference&,
                   Managers::IMiniEventManager&, Managers::IEventManager&, Managers::IDecorationManager&,
@@ -125,11 +125,11 @@ public:
     void Init(Managers::MapManager& mapManager, Managers::EntityManager& entityManager,
               TimeManager& timeManager, Managers::IRoomManager& roomManager,
               Gatewise::CoroutineManager& coroutineManager, ILocalisationProvider& localisationProvider,
-              HUD::IToastTemplate::Factory& toastFactory, HUD::ISpeechBubble::Factory& speechBubbleFactory,
+              UI::ToastTemplate::Factory& toastFactory, UI::SpeechBubble::Factory& speechBubbleFactory,
               TouchManager& touchManager, UI::StaticInterfaceLayer& staticInterfaceLayer,
               IGameEntityAnimator& gameEntityAnimator, IGameEntityMovementController& movementController,
               Effects::IReticleTemplate::Factory& reticleFactory,
-              HUD::IRewardIconTemplate::Factory& rewardIconFactory,
+              UI::RewardIconTemplate::Factory& rewardIconFactory,
               Managers::PlayerInventory& playerInventory, Managers::IExpansionManager& expansionManager,
               Managers::MiscManager& miscManager, UI::IDialogManager& dialogManager,
               Managers::IPollenManager& pollenManager, Managers::ISummonManager& summonManager,
@@ -192,7 +192,7 @@ public:
     // Run once, then cleared, when the timer completes: a hurry's charge waits here.
     Action OnMatureComplete;
     // The timer toast above the entity, made by the derived entity.
-    eng::Ref<HUD::IToastTemplate> Timer;
+    eng::Ref<UI::ToastTemplate> Timer;
     eng::RoutineHandle timerRoutine;
     eng::RoutineHandle effectTimerRoutine;
 
@@ -303,7 +303,8 @@ public:
     Entities::AnimatorType AnimatorType = Entities::AnimatorType::NONE;
     eng::Ref<eng::Animator> Animator;
     eng::Ref<eng::Skeleton> SkeletalComponent;
-    std::map<std::string, std::map<std::string, eng::Ref<eng::SpriteRenderer>>> animationParts;
+    // Animation name -> part name -> its renderer (a sprite renderer, or a skeletal part's mesh view).
+    std::map<std::string, std::map<std::string, eng::Ref<eng::Component>>> animationParts;
     bool animationPartsLoaded = false;
     std::vector<std::string> skinNames;
     std::vector<std::string> actionNames;
@@ -347,14 +348,14 @@ protected:
     TimeManager* _timeManager = nullptr;
     eng::Ref<Gatewise::CoroutineManager> _coroutineManager;
     ILocalisationProvider* _localisationProvider = nullptr;
-    HUD::IToastTemplate::Factory* _toastFactory = nullptr;
-    HUD::ISpeechBubble::Factory* _speechBubbleFactory = nullptr;
+    UI::ToastTemplate::Factory* _toastFactory = nullptr;
+    UI::SpeechBubble::Factory* _speechBubbleFactory = nullptr;
     TouchManager* _touchManager = nullptr;
     UI::StaticInterfaceLayer* _staticInterfaceLayer = nullptr;
     IGameEntityAnimator* _gameEntityAnimator = nullptr;
     IGameEntityMovementController* _movementController = nullptr;
     Effects::IReticleTemplate::Factory* _reticleFactory = nullptr;
-    HUD::IRewardIconTemplate::Factory* _rewardIconFactory = nullptr;
+    UI::RewardIconTemplate::Factory* _rewardIconFactory = nullptr;
     Managers::PlayerInventory* _playerInventory = nullptr;
     Managers::IExpansionManager* _expansionManager = nullptr;
     Managers::MiscManager* _miscManager = nullptr;
@@ -410,7 +411,17 @@ private:
         float iconSize = 0;
         // The fade form: the icon's fade follows the move.
         bool fadeForm = false;
-        HUD::IRewardIconTemplate::Motion motion;
+        // Where icon and label go, and when (seconds); the fade form's timings.
+        struct Motion {
+            eng::Vector3 iconEnd;
+            eng::Vector3 labelEnd;
+            float moveDuration = 0;
+            float fadeInDuration = 0;
+            float fadeOutDuration = 0;
+            float waitDuration = 0;
+            Easement moveEasing;
+            Easement fadeEasing;
+        } motion;
         SparkleAction sparkle;
     };
     eng::Task<> FloatIconAsync(FloatingIcon floating);

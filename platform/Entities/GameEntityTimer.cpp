@@ -19,7 +19,7 @@
 #include "extensions/Extensions/TimeSpanExtension.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
-#include "platform/HUD/ISpriteProgressBar.h"
+#include "platform/UI/SpriteProgressBar.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/Managers/MessageIDs.h"
@@ -83,14 +83,14 @@ void GameEntity::StopTimer() {
 }
 
 void GameEntity::UpdateTimeLeft() {
-    HUD::IToastTemplate* toast = Timer.get();
+    UI::ToastTemplate* toast = Timer.get();
     if (toast == nullptr) return;
     timeLeft = RemainingSeconds();
     if (timeLeft <= 0) {
         timeLeft = 0;
         maturing = false;
     }
-    HUD::ISpriteProgressBar* bar = toast->enableProgressBar() ? &toast->progressbar() : nullptr;
+    UI::SpriteProgressBar* bar = toast->enableProgressBar ? toast->progressbar.get() : nullptr;
     std::string text;
     if (timeLeft != 0) {
         text = Quorrel::Extensions::TimeSpanExtension::ToPrettyString(eng::TimeSpan::FromSeconds(timeLeft));
@@ -98,7 +98,7 @@ void GameEntity::UpdateTimeLeft() {
     } else if (bar) {
         bar->SetEnabled(false);
     }
-    toast->SetLabelText(text);
+    if (eng::WorldText* label = toast->label.get()) label->text = text;
     if (timeLeft > 0) return;
 
     maturing = false;
@@ -110,8 +110,8 @@ void GameEntity::UpdateTimeLeft() {
     // A derived entity that began its next wait in OnTimerComplete keeps that timer and its bar.
     if (timerRoutine != finished) return;
     timerRoutine = {};
-    if (auto* still = Timer.get(); still && still->enableProgressBar())
-        still->progressbar().SetProgress(1.0f);
+    if (auto* still = Timer.get(); still && still->enableProgressBar)
+        if (UI::SpriteProgressBar* full = still->progressbar.get()) full->SetProgress(1.0f);
 }
 
 void GameEntity::UpdateTimeStamp() {
@@ -220,16 +220,16 @@ void GameEntity::RefreshAbilities() {
 namespace {
 
 // Destroys the object once the icon's fade has ended.
-HUD::IRewardIconTemplate::Callback DestroyOnFade(eng::SceneObject* object) {
+UI::RewardIconTemplate::Callback DestroyOnFade(eng::SceneObject* object) {
     return [made = eng::Ref<eng::SceneObject>(object)] {
         if (eng::SceneObject* still = made.get()) still->destroy();
     };
 }
 
 // The icon's parent object, which the icon's fade takes away with it.
-eng::SceneObject* IconParent(const HUD::IRewardIconTemplate& rewardIcon) {
-    eng::SceneObject* icon = rewardIcon.icon();
-    return icon != nullptr ? icon->parent() : nullptr;
+eng::SceneObject* IconParent(const UI::RewardIconTemplate& rewardIcon) {
+    const eng::SpriteRenderer* icon = rewardIcon.icon.get();
+    return icon != nullptr ? icon->sceneObject().parent() : nullptr;
 }
 
 }  // namespace
@@ -284,8 +284,8 @@ void GameEntity::AnnounceAbilityUsed(const std::string& abilityName, SparkleActi
 }
 
 eng::Task<> GameEntity::FloatIconAsync(FloatingIcon floating) {
-    HUD::IRewardIconTemplate& made = _rewardIconFactory->Create();
-    const eng::Ref<HUD::IRewardIconTemplate> rewardIcon(made);
+    UI::RewardIconTemplate& made = _rewardIconFactory->Create();
+    const eng::Ref<UI::RewardIconTemplate> rewardIcon(made);
     auto& transform = made.sceneObject().transform();
     const eng::Vector3 scale = transform.localScale();
     transform.setLocalScale(
@@ -293,20 +293,25 @@ eng::Task<> GameEntity::FloatIconAsync(FloatingIcon floating) {
     made.AddRewardIconToGameObject(sceneObject(), floating.offset);
     made.SetUpLabel(floating.label, floating.labelStart);
     co_await made.SetUpIcon(floating.itemID, floating.iconStart, floating.iconSize);
-    HUD::IRewardIconTemplate* icon = rewardIcon.get();
+    UI::RewardIconTemplate* icon = rewardIcon.get();
     if (icon == nullptr) co_return;
-    floating.motion.onIconFadeComplete = DestroyOnFade(IconParent(*icon));
+    const auto& m = floating.motion;
+    UI::RewardIconTemplate::Callback destroy = DestroyOnFade(IconParent(*icon));
     if (floating.fadeForm) {
-        icon->AnimateFadeAllToPoint(floating.motion);
+        icon->AnimateFadeAllToPoint(floating.iconStart, m.iconEnd, floating.labelStart, m.labelEnd, m.moveDuration,
+                                    0.0f, m.fadeInDuration, m.fadeOutDuration, m.waitDuration, 0.0f, 0.0f, 0.0f,
+                                    0.0f, {}, {}, {}, {}, std::move(destroy), m.moveEasing, m.fadeEasing);
     } else {
-        icon->AnimateAllToPoint(floating.motion);
+        icon->AnimateAllToPoint(floating.iconStart, m.iconEnd, floating.labelStart, m.labelEnd, m.moveDuration, 0.0f,
+                                m.fadeOutDuration, m.waitDuration, 0.0f, 0.0f, 0.0f, {}, {}, {}, {},
+                                std::move(destroy), m.moveEasing, m.fadeEasing);
     }
     if (!floating.sparkle) co_return;
     startRoutine(CoroutineUtils::DelayAction(
         floating.motion.moveDuration * 0.5f, [rewardIcon, sparkle = std::move(floating.sparkle)] {
-            const HUD::IRewardIconTemplate* still = rewardIcon.get();
-            eng::SceneObject* image = still != nullptr ? still->icon() : nullptr;
-            if (image != nullptr) sparkle(image->transform().position());
+            const UI::RewardIconTemplate* still = rewardIcon.get();
+            const eng::SpriteRenderer* image = still != nullptr ? still->icon.get() : nullptr;
+            if (image != nullptr) sparkle(image->sceneObject().transform().position());
         }));
 }
 

@@ -52,7 +52,12 @@
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Data/ZodiacPhaseItem.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "platform/Effects/DragTrailTemplate.h"
+#include "platform/Effects/EffectManager.h"
+#include "platform/Effects/ReticleTemplate.h"
+#include "platform/HUD/IOffScreenIndicatorPanel.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
@@ -80,6 +85,10 @@
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
 #include "platform/Particles/UIParticles.h"
+#include "platform/UI/ReticleUITemplate.h"
+#include "platform/UI/RewardIconTemplate.h"
+#include "platform/UI/SpeechBubble.h"
+#include "platform/UI/ToastTemplate.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
 #include "platform/Sprites/AssetLoader.h"
@@ -227,7 +236,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {17, "PlayerInventory", [](Self&, Container& c) { c.bind<Managers::PlayerInventory>(); }},
         {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},
         {19, "AbilityManager", [](Self&, Container& c) { c.bind<Managers::AbilityManager>(); }},
-        {20, "EffectManager", nullptr},
+        {20, "EffectManager",
+         [](Self&, Container& c) { c.bindInterfacesAndSelf<Effects::EffectManager, Managers::IEffectManager>(); }},
         {21, "BuffManager", [](Self&, Container& c) { c.bind<Managers::BuffManager>(); }},
         {22, "DialogManager",
          [](Self&, Container& c) { c.bindInterfacesAndSelf<UI::DialogManager, UI::IDialogManager>(); }},
@@ -295,14 +305,35 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self& s, Container& c) {
              BindTemplateFactory<Managers::GameLayer::Factory>(c, s.gameLayerObject, "gameLayerObject");
          }},
-        {73, "SpeechBubble", nullptr},
-        {74, "ToastTemplate", nullptr},
-        {75, "ReticleTemplate", nullptr},
-        {76, "ReticleUITemplate", nullptr},
-        {77, "RewardIconTemplate", nullptr},
+        {73, "SpeechBubble",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::SpeechBubble::Factory>(c, s.speechBubbleObject, "speechBubbleObject");
+         }},
+        {74, "ToastTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::ToastTemplate::Factory>(c, s.toastTemplateObject, "toastTemplateObject");
+         }},
+        {75, "ReticleTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<Effects::IReticleTemplate::Factory, Effects::ReticleTemplate>(c, s.reticleObject,
+                                                                                              "reticleObject");
+         }},
+        {76, "ReticleUITemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::ReticleUITemplate::Factory>(c, s.reticleUITemplateObject,
+                                                                 "reticleUITemplateObject");
+         }},
+        {77, "RewardIconTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::RewardIconTemplate::Factory>(c, s.rewardIconTemplateObject,
+                                                                  "rewardIconTemplateObject");
+         }},
         {78, "RewardIconUITemplate", nullptr},
         {79, "CreatureContainerTemplate", nullptr},
-        {80, "DragTrailTemplate", nullptr},
+        {80, "DragTrailTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<Effects::DragTrailTemplate::Factory>(c, s.dragTrailObject, "dragTrailObject");
+         }},
         {81, "UIParticles",
          [](Self& s, Container& c) {
              BindTemplateFactory<Particles::UIParticles::Factory>(c, s.UIParticlesObject,
@@ -333,6 +364,26 @@ ObjectTemplate VerrinInstaller::DefaultMapItemObject() {
 
 ObjectTemplate VerrinInstaller::DefaultGameLayerObject() {
     return {"GameLayer", [](eng::SceneObject& object) { object.addComponent<Managers::GameLayer>(); }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultReticleObject() {
+    return {"ReticleTemplate", [](eng::SceneObject& object) {
+                auto& reticle = object.addComponent<Effects::ReticleTemplate>();
+                reticle.innerCircle = object.createChild("innerCircle").addComponent<eng::SpriteRenderer>();
+                reticle.outerCircle = object.createChild("outerCircle").addComponent<eng::SpriteRenderer>();
+                reticle.targetCircle = object.createChild("targetCircle").addComponent<eng::SpriteRenderer>();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultDragTrailObject() {
+    // The trail sits under a root of its own, which it takes away with it when it is done.
+    return {"DragTrailTemplate", [](eng::SceneObject& object) {
+                eng::SceneObject& trailObject = object.createChild("Trail");
+                auto& emitter = trailObject.addComponent<eng::ParticleSystem>();
+                emitter.main.startLifetime = 1.0f;
+                trailObject.addComponent<Effects::DragTrailTemplate>().ps = emitter;
+                emitter.play();
+            }};
 }
 
 void VerrinInstaller::InstallBindings(eng::Container& container) {

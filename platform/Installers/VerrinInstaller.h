@@ -16,6 +16,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "platform/Installers/InstallStep.h"
 #include "platform/Installers/ObjectTemplate.h"
+#include "platform/Installers/WidgetTemplates.h"
 
 namespace VerrinGamePlatform::Sprites {
 class AddressableSpriteAtlasLookup;
@@ -35,10 +36,19 @@ public:
     // The map's root object, which carries the MapManager (and its collider).
     eng::Ref<eng::SceneObject> mapManager;
     ObjectTemplate UIParticlesObject;
+    // The entities' and menus' feedback widgets; by default the shipped templates.
+    ObjectTemplate speechBubbleObject = WidgetTemplates::SpeechBubble();
+    ObjectTemplate toastTemplateObject = WidgetTemplates::Toast();
+    ObjectTemplate reticleUITemplateObject = WidgetTemplates::ReticleUI();
+    ObjectTemplate rewardIconTemplateObject = WidgetTemplates::RewardIcon();
     // The map's item and layer objects; by default an object with a sprite renderer and a MapItem, and
     // one with a GameLayer.
     ObjectTemplate mapItemObject = DefaultMapItemObject();
     ObjectTemplate gameLayerObject = DefaultGameLayerObject();
+    // The entities' target reticle (three rings) and the finger trail of a drag; the platform's defaults
+    // unless the scene sets its own.
+    ObjectTemplate reticleObject = DefaultReticleObject();
+    ObjectTemplate dragTrailObject = DefaultDragTrailObject();
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
@@ -50,6 +60,8 @@ public:
 
     static ObjectTemplate DefaultMapItemObject();
     static ObjectTemplate DefaultGameLayerObject();
+    static ObjectTemplate DefaultReticleObject();
+    static ObjectTemplate DefaultDragTrailObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

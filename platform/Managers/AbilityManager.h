@@ -84,7 +84,7 @@ public:
     // The record of the entity's own ability; null when it has none.
     AbilityPtr GetAbility(const GameEntity& hostEnt) const;
     // The species' ability for an entity with a species, else its own.
-    std::optional<std::string> GetAbilityID(const GameEntity& hostEnt) const;
+    std::optional<std::string> GetAbilityID(const GameEntity& hostEnt) const override;
     // (arg1, arg2, arg3); zeros without a record.
     std::tuple<int, int, int> GetAbilityArgs(const std::string& abilityID) const;
     // Those of the host's own ability record; the id is not used.
@@ -97,7 +97,7 @@ public:
     int GetAbilityCoolDown(const GameEntity& hostEnt) const;
     // The cooldown of the species' ability record (the alternate form's shorter cooldown needs a set
     // reward this game never grants).
-    int GetAbilityCoolDownForSpeciesID(const std::string& speciesID) const;
+    int GetAbilityCoolDownForSpeciesID(const std::string& speciesID) const override;
     // Last use + cooldown - now; negative once the cooldown has passed, 0 without an own ability.
     std::int64_t GetAbilityTimeLeft(const GameEntity& hostEnt) const;
     std::string GetAbilityCoolDownString(const std::string& abilityID) const;

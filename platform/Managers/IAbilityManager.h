@@ -26,6 +26,10 @@ public:
     // Ends the timed effect of the ability on the entity, or applies a running one again.
     virtual void EndAbility(Entities::GameEntity& entity, const std::string& abilityID) = 0;
     virtual void RefreshAbility(Entities::GameEntity& entity, const std::string& abilityID) = 0;
+    // The ability the entity's species carries; nothing, "" or "-" for none. None unless the rules say.
+    virtual std::optional<std::string> GetAbilityID(const Entities::GameEntity&) const { return std::nullopt; }
+    // The species' ability cooldown in seconds; 0 unless the rules say.
+    virtual int GetAbilityCoolDownForSpeciesID(const std::string&) const { return 0; }
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -1,39 +1,43 @@
 #include "platform/UI/IconTextSpacer.h"
 
-#include <algorithm>
-
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/IconTextSpacing.h"
 
 namespace VerrinGamePlatform::UI {
 
 namespace {
-eng::UiRect* RectOf(eng::Component* part) {
-    return part != nullptr ? part->sceneObject().getComponent<eng::UiRect>() : nullptr;
+eng::UiRect* RectOf(const eng::Component* component) {
+    return component != nullptr ? component->sceneObject().getComponent<eng::UiRect>() : nullptr;
 }
 }  // namespace
 
+void IconTextSpacer::onStart() {
+    if (auto* localised = localisedText.get())
+        _textUpdated = localised->OnTextUpdated.connect([this] { UpdateSpacing(); });
+}
+
 void IconTextSpacer::UpdateSpacing() {
-    eng::UiRect* container = _container.get();
-    if (container == nullptr) container = sceneObject().getComponent<eng::UiRect>();
-    eng::RichLabel* label = _text.get();
+    const eng::UiRect* container = rectTransform.get();
+    eng::RichLabel* label = text.get();
     eng::UiRect* textRect = RectOf(label);
     if (container == nullptr || textRect == nullptr) return;
-    const float width = container->size().x;
-    const float textHeight = textRect->sizeDelta().y;
-    eng::Image* icon = _icon.get();
+    eng::Image* icon = iconImage.get();
     eng::UiRect* iconRect = RectOf(icon);
-    if (iconRect == nullptr || !icon->sceneObject().activeSelf()) {
-        textRect->setSizeDelta({width, textHeight});
-        textRect->setAnchoredPosition({0.0f, textRect->anchoredPosition().y});
-        return;
-    }
-    const float iconWidth = iconRect->size().x;
-    const float room = std::max(0.0f, width - iconWidth - _spacing);
-    const float textWidth = std::min(label->preferredWidth(), room);
-    const float left = -(iconWidth + _spacing + textWidth) * 0.5f;
-    iconRect->setAnchoredPosition({left + iconWidth * 0.5f, iconRect->anchoredPosition().y});
-    textRect->setSizeDelta({textWidth, textHeight});
-    textRect->setAnchoredPosition({left + iconWidth + _spacing + textWidth * 0.5f, textRect->anchoredPosition().y});
+    const bool iconShown = iconRect != nullptr && icon->sceneObject().activeSelf();
+    const float iconWidth = iconShown ? iconRect->size().x : 0.0f;
+    const eng::IconTextPlacement placed = eng::IconTextSpacing::place(
+        container->size(), iconShown, iconWidth, spacing, eng::IconTextSpacing::renderedWidth(*label));
+    textRect->setSizeDelta(placed.textSize);
+    textRect->setAnchoredPosition({placed.textX, textRect->anchoredPosition().y});
+    if (iconShown) iconRect->setAnchoredPosition({placed.iconX, iconRect->anchoredPosition().y});
+}
+
+void IconTextSpacer::UpdateSpacingIfNotNull(const eng::Ref<IconTextSpacer>& spacer) {
+    if (IconTextSpacer* still = spacer.get()) still->UpdateSpacing();
+}
+
+void IconTextSpacer::UpdateSpacingIfNotNull(const std::vector<eng::Ref<IconTextSpacer>>& spacers) {
+    for (const eng::Ref<IconTextSpacer>& spacer : spacers) UpdateSpacingIfNotNull(spacer);
 }
 
 }  // namespace VerrinGamePlatform::UI

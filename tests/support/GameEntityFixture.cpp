@@ -1,6 +1,7 @@
 #include "tests/support/GameEntityFixture.h"
 
 #include "engine/Runtime/Engine.h"
+#include "engine/Sprites/Sprite.h"
 
 namespace test {
 
@@ -12,6 +13,15 @@ GameEntityFixture::GameEntityFixture() {
     touches = &engine.createObject("touches").addComponent<Quorrel::Groundwell::TouchManager>();
     interfaceLayer =
         &engine.createObject("interface").addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    for (const char* name : {"HC", "Ability"}) {
+        std::string error;
+        staticSprites.Add(name, eng::Sprite::fromText(
+                                    name, R"({"texture": {"width": 4, "height": 2, "fill": [1, 2, 3, 255]},
+                                             "rect": [0, 0, 4, 2], "pixelsPerUnit": 2})",
+                                    error));
+    }
+    loader.Init(reference, addressableSprites, addressableAtlases, staticAtlases, staticSprites, nullptr, nullptr);
+    rewardIcons.setUp = [this](VerrinGamePlatform::UI::RewardIconTemplate& icon) { icon.Init(loader); };
 }
 
 GameEntityFixture::~GameEntityFixture() = default;
@@ -28,9 +38,11 @@ TestEntity& GameEntityFixture::makeEntity(const std::string& name) {
     return entity;
 }
 
-RecordingToast& GameEntityFixture::giveToast(TestEntity& entity, bool hasBar) {
-    auto& toast = static_cast<RecordingToast&>(toasts.Create());
-    toast.hasBar = hasBar;
+VerrinGamePlatform::UI::ToastTemplate& GameEntityFixture::giveToast(TestEntity& entity, bool hasBar) {
+    auto& toast = toasts.Create();
+    toast.AddToastToGameObject(entity.sceneObject(), VerrinGamePlatform::UI::ToastDisplayType::AboveEntity,
+                               {0, 1, 0}, hasBar, false);
+    toast.progressbar->sceneObject().setActive(false);
     entity.Timer = toast;
     return toast;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // An entity base on its own scene object, injected with the player inventory fixture's real inventory,
-// clock and analytics, the real registry, map and shared runner, and recording doubles of the widgets,
-// rooms and rule holders it calls. The clock starts at a fixed stamp and follows the frames. A platform
-// fixture.
+// clock and analytics, the real registry, map and shared runner, the real toast, speech bubble and reward
+// icon made from the shipped templates (the icon's sprites from a small loader), and recording doubles of
+// the reticle, rooms and rule holders it calls. The clock starts at a fixed stamp and follows the frames. A
+// platform fixture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,12 +22,9 @@
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Effects/IReticleTemplate.h"
 #include "platform/Entities/GameEntity.h"
-#include "platform/Entities/IGameEntityAnimator.h"
+#include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Entities/IGameEntityMovementController.h"
-#include "platform/HUD/IRewardIconTemplate.h"
-#include "platform/HUD/ISpeechBubble.h"
-#include "platform/HUD/ISpriteProgressBar.h"
-#include "platform/HUD/IToastTemplate.h"
+#include "platform/Installers/WidgetTemplates.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/ICreatureManager.h"
@@ -38,46 +38,19 @@
 #include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/ISummonManager.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Sprites/AddressableSpriteAtlasLookup.h"
+#include "platform/Sprites/AddressableSpriteLookup.h"
+#include "platform/Sprites/AssetLoader.h"
+#include "platform/Sprites/StaticSpriteAtlasLookup.h"
+#include "platform/Sprites/StaticSpriteLookup.h"
+#include "platform/UI/RewardIconTemplate.h"
+#include "platform/UI/SpeechBubble.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/ToastTemplate.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace test {
-
-// Records what the entity writes: each progress and each switch, in order ("p0.5", "off").
-class RecordingProgressBar : public VerrinGamePlatform::HUD::ISpriteProgressBar {
-public:
-    std::vector<std::string> history;
-    float progress = 0;
-    bool enabled = true;
-    void SetProgress(float value) override {
-        progress = value;
-        history.push_back("p" + std::to_string(value));
-    }
-    void SetEnabled(bool value) override {
-        enabled = value;
-        history.push_back(value ? "on" : "off");
-    }
-};
-
-class RecordingToast : public VerrinGamePlatform::HUD::IToastTemplate {
-public:
-    struct Visibility {
-        bool visible, instant, includeBar, includeLabel;
-        bool operator==(const Visibility&) const = default;
-    };
-    bool hasBar = true;
-    std::string label = "unset";
-    std::vector<Visibility> shown;
-    RecordingProgressBar bar;
-
-    void SetVisible(bool visible, bool instant, bool includeBar, bool includeLabel) override {
-        shown.push_back({visible, instant, includeBar, includeLabel});
-    }
-    void SetLabelText(const std::string& text) override { label = text; }
-    bool enableProgressBar() const override { return hasBar; }
-    VerrinGamePlatform::HUD::ISpriteProgressBar& progressbar() override { return bar; }
-};
 
 class RecordingReticle : public VerrinGamePlatform::Effects::IReticleTemplate {
 public:
@@ -104,52 +77,6 @@ public:
     }
 };
 
-// A reward icon whose sprite load waits until the test releases it (loadIcon), on a child "icon".
-class RecordingRewardIcon : public VerrinGamePlatform::HUD::IRewardIconTemplate {
-public:
-    eng::SceneObject* attachedTo = nullptr;
-    eng::Vector3 attachOffset{9, 9, 9};
-    std::string labelText;
-    eng::Vector3 labelStart{9, 9, 9};
-    std::string itemID;
-    eng::Vector3 iconStart{9, 9, 9};
-    float iconSize = 0;
-    std::string animated;  // "all" or "fade"
-    Motion motion;
-    eng::TaskSource<> loaded;
-
-    void onCreate() override { _icon = &sceneObject().createChild("icon"); }
-    void AddRewardIconToGameObject(eng::SceneObject& parent, eng::Vector3 offset) override {
-        attachedTo = &parent;
-        attachOffset = offset;
-        sceneObject().setParent(&parent);
-        sceneObject().transform().setLocalPosition(offset);
-    }
-    void SetUpLabel(const std::string& text, eng::Vector3 position) override {
-        labelText = text;
-        labelStart = position;
-    }
-    eng::Task<> SetUpIcon(const std::string& item, eng::Vector3 start, float size) override {
-        itemID = item;
-        iconStart = start;
-        iconSize = size;
-        _icon->transform().setLocalPosition(start);
-        return loaded.task();
-    }
-    void AnimateAllToPoint(const Motion& m) override {
-        animated = "all";
-        motion = m;
-    }
-    void AnimateFadeAllToPoint(const Motion& m) override {
-        animated = "fade";
-        motion = m;
-    }
-    eng::SceneObject* icon() const override { return _icon; }
-
-private:
-    eng::SceneObject* _icon = nullptr;
-};
-
 // Makes each product on a new root object and keeps handles to them, newest last.
 template <class Interface, class Product>
 class RecordingFactory : public Interface::Factory {
@@ -162,7 +89,25 @@ public:
     }
 };
 
-class EmptySpeechBubble : public VerrinGamePlatform::HUD::ISpeechBubble {};
+// Makes each product from an object template, as the scene's installer does, the copy a new root
+// object; keeps handles to the products, newest last, and gives each to `setUp` first.
+template <class Product>
+class TemplateFactory : public Product::Factory {
+public:
+    VerrinGamePlatform::Installers::ObjectTemplate objectTemplate;
+    std::function<void(Product&)> setUp;
+    std::vector<eng::Ref<Product>> made;
+
+    explicit TemplateFactory(VerrinGamePlatform::Installers::ObjectTemplate from) : objectTemplate(std::move(from)) {}
+    Product& Create() override {
+        eng::SceneObject& copy = eng::engine().createObject(objectTemplate.name);
+        objectTemplate.build(copy);
+        Product& product = *copy.getComponentInChildren<Product>(true);
+        if (setUp) setUp(product);
+        made.emplace_back(product);
+        return product;
+    }
+};
 
 // Rooms by x: below 10 room 1, from 10 on room 2; the nearest room is "g" and that id.
 class StripRooms : public VerrinGamePlatform::Managers::IRoomManager {
@@ -226,13 +171,36 @@ public:
     }
 };
 
-struct NoAnimator : VerrinGamePlatform::Entities::IGameEntityAnimator {};
-struct NoMovement : VerrinGamePlatform::Entities::IGameEntityMovementController {};
+struct NoMovement : VerrinGamePlatform::Entities::IGameEntityMovementController {
+    using GameEntity = VerrinGamePlatform::Entities::GameEntity;
+    using MigrationType = VerrinGamePlatform::Entities::MigrationType;
+    void DragEntity(const std::string&, GameEntity&, float, bool, Action) override {}
+    void DragEntityEnded(GameEntity*) override {}
+    void MigrateEntity(const std::string&, GameEntity&, float, bool, eng::Vector3, const std::optional<Points>&,
+                       Action, bool) override {}
+    void MigrateEntity(const std::string&, GameEntity&, float, bool, const Points&, Action, MigrationType) override {}
+    void MigrateEntity(const std::string&, GameEntity&, float, bool, eng::Vector3, Action, MigrationType) override {}
+    void ForceCancelMovement(const std::string&, GameEntity&) override {}
+    bool EntityInOrAwaitingMovement(const std::string&) const override { return false; }
+    bool EntityAlreadyInMovement(const std::string&) const override { return false; }
+    bool EntityMovementInterruptible(const std::string&) const override { return false; }
+    bool MovementInterrupted(const std::string&) const override { return true; }
+    int EntityRouteNodes(const std::string&) const override { return 0; }
+};
 struct NoPollen : VerrinGamePlatform::Managers::IPollenManager {
     void CheckPickupWithEntity(VerrinGamePlatform::Entities::GameEntity&) override {}
 };
 struct NoSummons : VerrinGamePlatform::Managers::ISummonManager {};
-struct NoEffects : VerrinGamePlatform::Managers::IEffectManager {};
+struct NoEffects : VerrinGamePlatform::Managers::IEffectManager {
+    using GameEntity = VerrinGamePlatform::Entities::GameEntity;
+    VerrinGamePlatform::Effects::DragTrailTemplate& CreateDragTrail(eng::SceneObject&) override {
+        throw std::logic_error("no trails here");
+    }
+    void AddAbilityEffect(GameEntity&, const std::string&, const std::string&, eng::Vector3) override {}
+    void AddVisualCooldownGlow(GameEntity&, const std::string&, const std::string&, eng::Vector3) override {}
+    void RemoveAbilityEffect(GameEntity&, const std::string&) override {}
+    void RemoveVisualCooldownGlow(GameEntity&, const std::string&) override {}
+};
 struct NoRemarkables : VerrinGamePlatform::Managers::IRemarkableManager {};
 struct NoMiniEvent : VerrinGamePlatform::Managers::IMiniEventManager {
     bool IsCurrentMiniEventSet(const std::string&) const override { return false; }
@@ -288,23 +256,32 @@ protected:
 
     // A new entity on its own root object, injected; its record is a butterfly of species "S1".
     TestEntity& makeEntity(const std::string& name = "entity");
-    // A toast for the entity, with or without a bar.
-    RecordingToast& giveToast(TestEntity& entity, bool hasBar = true);
+    // A toast for the entity, with or without a bar. Its bar's own object is off, so every progress
+    // shows at once in the anchor's x scale.
+    VerrinGamePlatform::UI::ToastTemplate& giveToast(TestEntity& entity, bool hasBar = true);
     std::int64_t now() const { return time.GetCurrentTimestamp(); }
     // The "HCSink" events logged so far, each as its parameters' texts.
     std::vector<std::vector<std::string>> sinks() const;
 
-    RecordingFactory<VerrinGamePlatform::HUD::IToastTemplate, RecordingToast> toasts;
-    RecordingFactory<VerrinGamePlatform::HUD::ISpeechBubble, EmptySpeechBubble> bubbles;
+    // The item sprites the reward icons load: "HC" and "Ability", each 2 × 1.
+    VerrinGamePlatform::Sprites::AddressableSpriteLookup addressableSprites;
+    VerrinGamePlatform::Sprites::AddressableSpriteAtlasLookup addressableAtlases;
+    VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup staticAtlases;
+    VerrinGamePlatform::Sprites::StaticSpriteLookup staticSprites;
+    VerrinGamePlatform::Sprites::AssetLoader loader;
+    TemplateFactory<VerrinGamePlatform::UI::ToastTemplate> toasts{VerrinGamePlatform::Installers::WidgetTemplates::Toast()};
+    TemplateFactory<VerrinGamePlatform::UI::SpeechBubble> bubbles{
+        VerrinGamePlatform::Installers::WidgetTemplates::SpeechBubble()};
     RecordingFactory<VerrinGamePlatform::Effects::IReticleTemplate, RecordingReticle> reticles;
-    RecordingFactory<VerrinGamePlatform::HUD::IRewardIconTemplate, RecordingRewardIcon> rewardIcons;
+    TemplateFactory<VerrinGamePlatform::UI::RewardIconTemplate> rewardIcons{
+        VerrinGamePlatform::Installers::WidgetTemplates::RewardIcon()};
     VerrinGamePlatform::Managers::EntityManager registry;
     StripRooms rooms;
     FakeLocalisationProvider localisation;
     test::RecordingDialogManager dialogs;
     RecordingAbilities abilities;
     ThemingCreatures theming;
-    NoAnimator animator;
+    VerrinGamePlatform::Animation::GameEntityAnimator animator;
     NoMovement movement;
     NoPollen pollen;
     NoSummons summons;

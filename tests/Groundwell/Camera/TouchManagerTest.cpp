@@ -245,6 +245,27 @@ TEST(TouchManagerTest, HandlersGetThePointRelativeToTheCameraAndACancelGetsThePr
     EXPECT_EQ(w.log.points[1], pressed);
 }
 
+// The world point under the finger at an object's depth, also far from the screen's centre; none without
+// a touch.
+TEST(TouchManagerTest, TheTouchsWorldPointLiesUnderTheFingerOnTheObjectsPlane) {
+    TouchWorld w;
+    w.start();
+    eng::SceneObject& object = w.box("dragged", 0, 0, 1);
+    object.transform().setPosition({0, 0, 3});
+    bool touching = true;
+    w.touches->GetTouchWorldPosition(object, touching);
+    EXPECT_FALSE(touching) << "no touch yet";
+    const eng::Vector3 under{40, -30, 3};
+    const eng::Vector3 screen = w.camera.worldToScreenPoint(under);
+    w.script().push(TouchWorld::fingers({{0, {screen.x, screen.y}, TouchPhase::Began}}));
+    w.engine.tick(0.02);
+    const eng::Vector3 point = w.touches->GetTouchWorldPosition(object, touching);
+    EXPECT_TRUE(touching);
+    EXPECT_NEAR(point.x, under.x, 0.01f);
+    EXPECT_NEAR(point.y, under.y, 0.01f);
+    EXPECT_EQ(point.z, 3.0f);
+}
+
 TEST(TouchManagerTest, TouchesOverTheInterfaceReachNoWorldObjectForTheWholeFrame) {
     TouchWorld w;
     w.interfaceOverLeftHalf(w.engine.activeScene());

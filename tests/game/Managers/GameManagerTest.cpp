@@ -99,6 +99,7 @@ TEST_F(GameManagerTest, StartsInOrderAndOpensTheCurtainOnceTheSaveLoopRuns) {
     EXPECT_TRUE(manager->HasStarted());
     const std::vector<std::string> order = {
         "Game database ready",        "Player inventory wired to the save: HC 0, SC 0",
+        "Entity animator ready: 2 rigged animations",
         "Save loop started",          "Loading curtain opening",
         "Game scene loaded: score 0", "Loading curtain open: the garden shows"};
     std::vector<std::size_t> at;

@@ -27,6 +27,7 @@
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NeutralAbilityManager.h"
 #include "tests/support/ReferenceTables.h"
 
 namespace {
@@ -39,20 +40,13 @@ using VerrinGamePlatform::Utilities::DateUtils;
 using FakeCollection = test::FakeCollectionManager;
 using VerrinGamePlatform::Entities::GameEntity;
 
-class FakeAbilities : public VerrinGamePlatform::Managers::IAbilityManager {
+class FakeAbilities : public test::NeutralAbilityManager {
 public:
     std::map<std::string, std::string> descriptions;
     std::optional<std::string> GetAbilityDescription(const std::string& abilityID) const override {
         const auto found = descriptions.find(abilityID);
         return found == descriptions.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
-    int GetLevelForAbility(const std::string&) const override { return 0; }
-    bool CanBeAbilityTarget(const GameEntity&, const GameEntity&) override { return false; }
-    bool CanBeAbilityTarget(const GameEntity&, const GameEntity&, std::optional<std::string>&) override {
-        return false;
-    }
-    void EndAbility(GameEntity&, const std::string&) override {}
-    void RefreshAbility(GameEntity&, const std::string&) override {}
 };
 
 std::shared_ptr<SpeciesItem> species(std::string id, std::string region, bool canAccess,

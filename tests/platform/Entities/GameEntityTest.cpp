@@ -320,27 +320,28 @@ TEST_F(GameEntityTest, TheSpendLabelSitsApartByTheCostsDigitsAndTheIconGoesWithI
         entity.AnnounceHCSpent(c.cost);
         auto* icon = rewardIcons.made.back().get();
         ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->attachedTo, &entity.sceneObject());
-        EXPECT_EQ(icon->attachOffset, (eng::Vector3{1, 2, 0}));
+        const eng::SceneObject* root = icon->sceneObject().parent();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->parent(), &entity.sceneObject());
+        EXPECT_EQ(root->transform().localPosition(), (eng::Vector3{1, 2, 0}));
         EXPECT_FLOAT_EQ(icon->sceneObject().transform().localScale().x, 0.7f);
-        EXPECT_EQ(icon->labelText, "-" + std::to_string(c.cost));
-        EXPECT_FLOAT_EQ(icon->labelStart.x, -c.c) << c.cost;
-        EXPECT_FLOAT_EQ(icon->iconStart.x, c.c) << c.cost;
-        EXPECT_EQ(icon->labelStart.y, -0.875f);
-        EXPECT_EQ(icon->itemID, "HC");
-        EXPECT_FLOAT_EQ(icon->iconSize, 0.75f);
-        EXPECT_EQ(icon->animated, "") << "the animation waits for the icon's sprite";
-        icon->loaded.trySetResult();
+        EXPECT_EQ(icon->label->text, "-" + std::to_string(c.cost));
         engine.tick(0.1);
-        EXPECT_EQ(icon->animated, "fade");
-        EXPECT_EQ(icon->motion.labelEnd, (eng::Vector3{-c.c, -2.625f, -1}));
-        EXPECT_EQ(icon->motion.iconEnd, (eng::Vector3{c.c, -2.625f, -1}));
-        EXPECT_EQ(icon->motion.moveDuration, 1.5f);
-        EXPECT_EQ(icon->motion.waitDuration, 1.1f);
-        ASSERT_TRUE(icon->motion.onIconFadeComplete);
-        const eng::Ref<test::RecordingRewardIcon> ref(*icon);
-        icon->motion.onIconFadeComplete();
-        engine.tick(0.1);
+        // The 2-wide "HC" sprite at size 0.75, placed at its start; both move straight down.
+        ASSERT_NE(icon->icon->sprite, nullptr);
+        EXPECT_EQ(icon->icon->sprite->name(), "HC");
+        EXPECT_FLOAT_EQ(icon->icon->sceneObject().transform().localScale().x, 0.375f);
+        engine.tickSeconds(0.5, 0.1);
+        const eng::Vector3 label = icon->label->sceneObject().transform().localPosition();
+        const eng::Vector3 image = icon->icon->sceneObject().transform().localPosition();
+        EXPECT_FLOAT_EQ(label.x, -c.c) << c.cost;
+        EXPECT_FLOAT_EQ(image.x, c.c) << c.cost;
+        EXPECT_LT(label.y, -0.875f);
+        EXPECT_GT(label.y, -2.625f);
+        EXPECT_EQ(image.z, -1.0f);
+        EXPECT_FLOAT_EQ(icon->label->color.a, 1.0f) << "faded in after 0.1 s";
+        const eng::Ref<VerrinGamePlatform::UI::RewardIconTemplate> ref(*icon);
+        engine.tickSeconds(1.0, 0.1);
         EXPECT_TRUE(ref.isMissing()) << "the fade's end takes the icon away";
     }
     entity.AnnounceHCSpent(0);
@@ -352,28 +353,34 @@ TEST_F(GameEntityTest, TheAbilityAnnouncementMirrorsForAnEntityFacingAwayAndSpar
     entity.sceneObject().transform().setLocalScale({-1, 1, 1});
     entity.sceneObject().transform().setPosition({5, 6, 0});
     std::vector<eng::Vector3> sparkles;
-    entity.AnnounceAbilityUsed("Grow", [&](eng::Vector3 at) { sparkles.push_back(at); });
+    std::vector<eng::Vector3> iconThen;
+    entity.AnnounceAbilityUsed("Grow", [&](eng::Vector3 at) {
+        sparkles.push_back(at);
+        iconThen.push_back(rewardIcons.made.back()->icon->sceneObject().transform().position());
+    });
     auto* icon = rewardIcons.made.back().get();
     EXPECT_EQ(icon->sceneObject().transform().localScale().x, -1.0f);
-    EXPECT_EQ(icon->labelText, "Grow");
-    EXPECT_EQ(icon->itemID, "Ability");
-    EXPECT_EQ(icon->iconSize, 1.0f);
-    icon->loaded.trySetResult();
+    EXPECT_EQ(icon->label->text, "Grow");
     engine.tick(0.25);
-    EXPECT_EQ(icon->animated, "all");
-    EXPECT_EQ(icon->motion.iconEnd, (eng::Vector3{0, 4.6f, -1}));
-    EXPECT_EQ(icon->motion.moveDuration, 2.0f);
+    ASSERT_NE(icon->icon->sprite, nullptr);
+    EXPECT_EQ(icon->icon->sprite->name(), "Ability");
+    EXPECT_FLOAT_EQ(icon->icon->sceneObject().transform().localScale().x, 0.5f) << "size 1 over 2 wide";
+    EXPECT_TRUE(icon->label->sceneObject().activeSelf()) << "both parts shown at once";
+    EXPECT_EQ(icon->label->color.a, 1.0f);
     engine.tickSeconds(0.5, 0.25);
     EXPECT_TRUE(sparkles.empty());
     engine.tickSeconds(0.5, 0.25);
     ASSERT_EQ(sparkles.size(), 1u);
-    EXPECT_EQ(sparkles[0], icon->icon()->transform().position());
+    EXPECT_EQ(sparkles[0], iconThen[0]) << "where the icon was at the time";
+    EXPECT_GT(sparkles[0].y, 6.0f) << "on its way up";
     engine.tickSeconds(2.0, 0.25);
     EXPECT_EQ(sparkles.size(), 1u);
 
-    entity.AnnounceAbilityUsed("Shine", {}, "ITEM_7", 2.5f);
-    EXPECT_EQ(rewardIcons.made.back()->itemID, "ITEM_7");
-    EXPECT_EQ(rewardIcons.made.back()->iconSize, 2.5f);
+    entity.AnnounceAbilityUsed("Shine", {}, "HC", 2.5f);
+    engine.tick(0.25);
+    auto* shine = rewardIcons.made.back().get();
+    EXPECT_EQ(shine->icon->sprite->name(), "HC");
+    EXPECT_FLOAT_EQ(shine->icon->sceneObject().transform().localScale().x, 1.25f);
 }
 
 TEST_F(GameEntityTest, ScaleSequenceDoublesAndReturns) {

@@ -16,7 +16,7 @@ namespace {
 
 using VerrinGamePlatform::Managers::MessageIDs;
 using VerrinGamePlatform::Managers::MessagePost;
-using Visibility = test::RecordingToast::Visibility;
+using VerrinGamePlatform::UI::ToastTemplate;
 
 constexpr double kFrame = 0.25;  // exact in binary, so a second of frames sums to exactly 1
 
@@ -45,8 +45,14 @@ protected:
 
     void tickSecond() { engine.tickSeconds(1.0, kFrame); }
 
+    // What the toast shows: its label's text, whether the label is on, the bar's fill and whether it shows.
+    std::string label() const { return toast->label->text; }
+    bool labelOn() const { return toast->label->enabled(); }
+    float progress() const { return toast->progressbar->anchor->transform().localScale().x; }
+    bool barShown() const { return toast->progressbar->Enabled(); }
+
     std::vector<std::string> trace;
-    test::RecordingToast* toast = nullptr;
+    ToastTemplate* toast = nullptr;
 };
 
 TEST_F(GameEntityTimerTest, AStampAlreadyPastCompletesInsideStartTimerAndEndsHidden) {
@@ -54,10 +60,10 @@ TEST_F(GameEntityTimerTest, AStampAlreadyPastCompletesInsideStartTimerAndEndsHid
     entity.StartTimer();
     EXPECT_EQ(entity.completions, 1) << "completed before StartTimer returned";
     EXPECT_EQ(entity.timeLeft, 0);
-    EXPECT_EQ(toast->label, "");
-    ASSERT_FALSE(toast->shown.empty());
-    EXPECT_EQ(toast->shown.back(), (Visibility{false, true, true, true}));
-    EXPECT_EQ(toast->bar.history, (std::vector<std::string>{"off", "p1.000000"}));
+    EXPECT_EQ(label(), "");
+    EXPECT_FALSE(labelOn()) << "hidden at once";
+    EXPECT_FALSE(barShown());
+    EXPECT_EQ(progress(), 1.0f) << "the bar was switched off and set full";
     engine.tickSeconds(3.0, kFrame);
     EXPECT_EQ(entity.completions, 1) << "the refresh stopped with the completion";
 }
@@ -67,16 +73,15 @@ TEST_F(GameEntityTimerTest, OneSecondLeftReadsOneSecondAndTheNextSecondCompletes
     entity.StartTimer();
     EXPECT_EQ(entity.completions, 0);
     EXPECT_EQ(entity.timeLeft, 1);
-    EXPECT_EQ(toast->label, "00:01");
-    EXPECT_FLOAT_EQ(toast->bar.progress, 1.0f - 1.0f / 60.0f);
+    EXPECT_EQ(label(), "00:01");
+    EXPECT_FLOAT_EQ(progress(), 1.0f - 1.0f / 60.0f);
     engine.tickSeconds(0.75, kFrame);
     EXPECT_EQ(entity.completions, 0) << "refreshed once a second, not every frame";
     engine.tick(kFrame);
     EXPECT_EQ(entity.completions, 1);
-    EXPECT_EQ(toast->label, "");
-    EXPECT_EQ(toast->bar.history.size(), 3u);
-    EXPECT_EQ(toast->bar.history[1], "off") << "disabled, then set full";
-    EXPECT_EQ(toast->bar.history[2], "p1.000000");
+    EXPECT_EQ(label(), "");
+    EXPECT_FALSE(barShown()) << "disabled, then set full";
+    EXPECT_EQ(progress(), 1.0f);
 }
 
 TEST_F(GameEntityTimerTest, LabelsAndTimeLeftCountDownInWholeSecondsPast2038) {
@@ -100,8 +105,8 @@ TEST_F(GameEntityTimerTest, LabelsAndTimeLeftCountDownInWholeSecondsPast2038) {
         entity.data.lastTimeStamp += c.left - entity.waitTime;
         entity.StartTimer();
         EXPECT_EQ(entity.timeLeft, c.left) << c.clock;
-        EXPECT_EQ(toast->label, c.label) << c.clock;
-        EXPECT_FLOAT_EQ(toast->bar.progress, 1.0f - static_cast<float>(c.left) / 100'000.0f) << c.clock;
+        EXPECT_EQ(label(), c.label) << c.clock;
+        EXPECT_FLOAT_EQ(progress(), 1.0f - static_cast<float>(c.left) / 100'000.0f) << c.clock;
         tickSecond();
         entity.UpdateTimeLeft();
         EXPECT_EQ(entity.timeLeft, c.left - 1) << c.clock;
@@ -201,7 +206,7 @@ TEST_F(GameEntityTimerTest, CancelMatureBeforeCompletionTakesNothingAndRestoresT
     entity.StartTimer();
     engine.tickSeconds(151.0, 0.5);
     EXPECT_EQ(entity.completions, 1);
-    EXPECT_EQ(later.label, "");
+    EXPECT_EQ(later.label->text, "");
     EXPECT_EQ(hc(), 50);
     EXPECT_TRUE(ledger.calls.empty());
 }
@@ -253,8 +258,8 @@ TEST_F(GameEntityTimerTest, ATimerBegunAgainInsideItsCompletionKeepsRunning) {
     entity.StartTimer();
     tickSecond();
     ASSERT_EQ(entity.completions, 1);
-    EXPECT_EQ(toast->label, "00:03") << "the new wait shows, not a full bar and an empty label";
-    EXPECT_NE(toast->bar.history.back(), "p1.000000");
+    EXPECT_EQ(label(), "00:03") << "the new wait shows, not a full bar and an empty label";
+    EXPECT_NE(progress(), 1.0f);
     engine.tickSeconds(5.0, kFrame);
     EXPECT_EQ(entity.completions, 2) << "the second wait completes too";
 }

@@ -16,6 +16,9 @@
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Effects/DragTrailTemplate.h"
+#include "platform/Effects/EffectManager.h"
+#include "platform/Effects/ReticleTemplate.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/RoomManager.h"
@@ -37,6 +40,10 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/ReticleUITemplate.h"
+#include "platform/UI/RewardIconTemplate.h"
+#include "platform/UI/SpeechBubble.h"
+#include "platform/UI/ToastTemplate.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ScriptedStartUp.h"
 #include "tests/support/StubPlatformServer.h"
@@ -165,10 +172,11 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
                                   "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
-                                  "BuffManager", "DialogManager", "AssetLoader",
-                                  "RandomManager", "OfflineModeController", "AddressableSpriteAtlasLookup",
-                                  "StaticSpriteAtlasLookup", "AddressableSpriteLookup", "StaticSpriteLookup",
-                                  "MapManager", "OrientationHandler", "StaticInterfaceLayer", "MapItem", "GameLayer",
+                                  "EffectManager", "BuffManager", "DialogManager", "AssetLoader", "RandomManager",
+                                  "OfflineModeController", "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
+                                  "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
+                                  "StaticInterfaceLayer", "MapItem", "GameLayer", "SpeechBubble", "ToastTemplate",
+                                  "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate", "DragTrailTemplate",
                                   "UIParticles", "SummoningPool"}));
 }
 
@@ -331,6 +339,49 @@ TEST_F(VerrinInstallerTest, TheMapRootIsGivenItsFactoriesAndTheCameraAndItsItems
     EXPECT_TRUE(item.attachedToObject);
     auto& layer = container.resolve<VerrinGamePlatform::Managers::GameLayer::Factory>().Create();
     EXPECT_NE(&layer.sceneObject(), &item.sceneObject());
+}
+
+// The effects are one manager under its class and its interface; reticles and drag trails come from the
+// platform's templates, whole.
+TEST_F(VerrinInstallerTest, TheEffectsManagerAndItsTemplatesAreBound) {
+    VerrinInstaller scene;
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& effects = container.resolve<VerrinGamePlatform::Effects::EffectManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::IEffectManager>(), &effects);
+    eng::SceneObject& dragged = engine.createObject("dragged");
+    dragged.transform().setPosition({3, 4, 5});
+    auto& trail = effects.CreateDragTrail(dragged);
+    ASSERT_NE(trail.ps.get(), nullptr);
+    EXPECT_EQ(trail.ps->sceneObject().transform().position(), (eng::Vector3{3, 4, 5}));
+    auto& reticle = container.resolve<VerrinGamePlatform::Effects::IReticleTemplate::Factory>().Create();
+    auto* made = dynamic_cast<VerrinGamePlatform::Effects::ReticleTemplate*>(&reticle);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->innerCircle.get(), nullptr);
+    EXPECT_NE(made->outerCircle.get(), nullptr);
+    EXPECT_NE(made->targetCircle.get(), nullptr);
+}
+
+TEST_F(VerrinInstallerTest, TheFeedbackWidgetsComeWholeFromTheShippedTemplates) {
+    VerrinInstaller scene;
+    VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& toast = container.resolve<VerrinGamePlatform::UI::ToastTemplate::Factory>().Create();
+    EXPECT_NE(toast.label.get(), nullptr);
+    EXPECT_NE(toast.progressbar.get(), nullptr) << "every toast carries a bar";
+    auto& bubble = container.resolve<VerrinGamePlatform::UI::SpeechBubble::Factory>().Create();
+    EXPECT_NE(bubble.containerH.get(), nullptr);
+    EXPECT_NE(bubble.speechLabelV.get(), nullptr);
+    auto& icon = container.resolve<VerrinGamePlatform::UI::RewardIconTemplate::Factory>().Create();
+    EXPECT_NE(icon.rays.get(), nullptr);
+    EXPECT_EQ(icon.sceneObject().parent()->name(), "RewardIcon") << "the widget sits below its root";
+    int pressed = 0;
+    auto& reticle = container.resolve<VerrinGamePlatform::UI::ReticleUITemplate::Factory>().Create([&] { ++pressed; });
+    reticle.OnReticlePressed();
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {

@@ -118,7 +118,7 @@ TEST_F(AbilityManagerTest, TheFirstApplicationKeepsItsFlagAndOnlyANewFlagIsAnnou
     EXPECT_EQ(first.at("A_OTHER"), (Timing{600, kNow}));
     engine.tick(0.0);
     ASSERT_EQ(rewardIcons.made.size(), 1u);
-    EXPECT_EQ(rewardIcons.made[0]->labelText, "?A_OTHER_NAME");
+    EXPECT_EQ(rewardIcons.made[0]->label->text, "?A_OTHER_NAME");
 
     registry_.ApplyAbility(*target, "A_SELF", false);
     EXPECT_EQ(target->data.effectFlag->at("A_SELF"), (Timing{0, 0}));

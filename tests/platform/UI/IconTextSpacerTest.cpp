@@ -1,4 +1,5 @@
-// The cost spacer: icon and text side by side and centred, or the text alone across the container.
+// The cost spacer: the text takes what the icon leaves and the icon sits just before its first character,
+// or the text alone across the container.
 #include "platform/UI/IconTextSpacer.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ TEST_F(IconTextSpacerTest, TheTextFitsBesideTheIconAndThePairIsCentred) {
         const char* why;
     };
     const Case cases[] = {
-        {"123", true, 60, -35, 25, "the pair, 110 wide, is centred"},
-        {"1234567890", true, 150, -80, 25, "the text takes at most what the icon leaves"},
+        {"123", true, 150, -5, 25, "the icon sits 10 before the centred 60 of text"},
+        {"1234567890", true, 150, -75, 25, "a text wider than its room still has the icon 10 before it"},
         {"123", false, 200, 0, 0, "without the icon the text takes the width"},
     };
     for (const Case& c : cases) {
@@ -46,13 +47,14 @@ TEST_F(IconTextSpacerTest, TheTextFitsBesideTheIconAndThePairIsCentred) {
         label.setFont(std::make_shared<eng::FontAsset>("Digits", metrics));
         label.text = c.text;
         auto& spacer = container.addComponent<IconTextSpacer>();
-        spacer._icon = icon;
-        spacer._text = label;
-        spacer._spacing = 10;
+        spacer.rectTransform = *container.getComponent<eng::UiRect>();
+        spacer.iconImage = icon;
+        spacer.text = label;
+        spacer.spacing = 10;
         spacer.UpdateSpacing();
         const auto* textRect = textObject.getComponent<eng::UiRect>();
         EXPECT_FLOAT_EQ(textRect->sizeDelta().x, c.textWidth);
-        EXPECT_FLOAT_EQ(textRect->sizeDelta().y, 30) << "the height stays";
+        EXPECT_FLOAT_EQ(textRect->sizeDelta().y, 50) << "the container's height";
         EXPECT_FLOAT_EQ(textRect->anchoredPosition().x, c.textX);
         if (c.iconShown) {
             EXPECT_FLOAT_EQ(iconObject.getComponent<eng::UiRect>()->anchoredPosition().x, c.iconX);

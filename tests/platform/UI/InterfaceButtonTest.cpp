@@ -460,15 +460,16 @@ TEST_F(InterfaceButtonTest, ANewPriceLaysTheCostIconAndTextOutAgain) {
     eng::SceneObject& container = button.sceneObject().createChild("CostContainer");
     container.addComponent<eng::UiRect>().setSizeDelta({300, 40});
     auto& spacer = container.addComponent<VerrinGamePlatform::UI::IconTextSpacer>();
-    spacer._text = *button.costLabel.get();
+    spacer.rectTransform = *container.getComponent<eng::UiRect>();
+    spacer.text = *button.costLabel.get();
     button._costIconSpacer = spacer;
     button.SetCostLabel(120);
     EXPECT_FLOAT_EQ(cost.getComponent<eng::UiRect>()->sizeDelta().x, 300) << "no icon: the whole width";
     eng::SceneObject& iconObject = container.createChild("Icon");
     iconObject.addComponent<eng::UiRect>().setSizeDelta({40, 40});
-    spacer._icon = iconObject.addComponent<eng::Image>();
+    spacer.iconImage = iconObject.addComponent<eng::Image>();
     button.SetCostLabel(1500);
-    EXPECT_FLOAT_EQ(cost.getComponent<eng::UiRect>()->sizeDelta().x, 4 * 20) << "beside the icon, as wide as its digits";
+    EXPECT_FLOAT_EQ(cost.getComponent<eng::UiRect>()->sizeDelta().x, 300 - 40) << "beside the icon: what it leaves";
 }
 
 }  // namespace

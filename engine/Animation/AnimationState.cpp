@@ -1,0 +1,213 @@
+#include "engine/Animation/AnimationState.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Animation/SkeletonData.h"
+
+namespace eng {
+
+float TrackEntry::animationDuration() const {
+    return animation_ != nullptr ? animation_->duration : 0.0f;
+}
+
+float TrackEntry::animationTime() const {
+    const float length = duration();
+    if (length <= 0.0f) return animationStart;
+    if (loop) return animationStart + std::fmod(trackTime, length);
+    return animationStart + std::fmin(trackTime, length);
+}
+
+AnimationState::Track& AnimationState::track(int trackIndex) {
+    if (trackIndex < 0) throw std::invalid_argument("A track index is never negative");
+    if (static_cast<std::size_t>(trackIndex) >= tracks_.size()) tracks_.resize(trackIndex + 1);
+    return tracks_[trackIndex];
+}
+
+TrackEntry* AnimationState::getCurrent(int trackIndex) const {
+    if (trackIndex < 0 || static_cast<std::size_t>(trackIndex) >= tracks_.size()) return nullptr;
+    return tracks_[trackIndex].current.get();
+}
+
+std::vector<const TrackEntry*> AnimationState::queued(int trackIndex) const {
+    std::vector<const TrackEntry*> entries;
+    if (trackIndex < 0 || static_cast<std::size_t>(trackIndex) >= tracks_.size()) return entries;
+    for (const auto& entry : tracks_[trackIndex].queue) entries.push_back(entry.get());
+    return entries;
+}
+
+const SkeletonAnimation& AnimationState::findAnimation(std::string_view name) const {
+    const SkeletonAnimation* animation = data_ != nullptr ? data_->findAnimation(name) : nullptr;
+    if (animation == nullptr)
+        throw std::invalid_argument("The skeleton has no animation '" + std::string(name) + "'");
+    return *animation;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::makeEntry(int trackIndex, const SkeletonAnimation* animation,
+                                                      bool loop) {
+    auto entry = std::make_shared<TrackEntry>();
+    entry->animation_ = animation;
+    entry->name_ = animation != nullptr ? animation->name : TrackEntry::EmptyAnimationName;
+    entry->trackIndex_ = trackIndex;
+    entry->loop = loop;
+    entry->animationEnd = animation != nullptr ? animation->duration : 0.0f;
+    return entry;
+}
+
+void AnimationState::takeOver(int trackIndex, std::shared_ptr<TrackEntry> entry) {
+    std::shared_ptr<TrackEntry> old = std::move(track(trackIndex).current);
+    track(trackIndex).current = std::move(entry);
+    if (old) {
+        old->Interrupt(*old);
+        old->End(*old);
+    }
+}
+
+TrackEntry& AnimationState::setAnimation(int trackIndex, std::string_view animationName, bool loop) {
+    auto entry = makeEntry(trackIndex, &findAnimation(animationName), loop);
+    TrackEntry& made = *entry;
+    track(trackIndex).queue.clear();
+    takeOver(trackIndex, std::move(entry));
+    return made;
+}
+
+TrackEntry& AnimationState::setEmptyAnimation(int trackIndex, float mixDuration) {
+    auto entry = makeEntry(trackIndex, nullptr, false);
+    entry->mixDuration = mixDuration;
+    entry->animationEnd = mixDuration;
+    TrackEntry& made = *entry;
+    track(trackIndex).queue.clear();
+    takeOver(trackIndex, std::move(entry));
+    return made;
+}
+
+TrackEntry& AnimationState::queue(int trackIndex, std::shared_ptr<TrackEntry> entry) {
+    TrackEntry& made = *entry;
+    Track& target = track(trackIndex);
+    if (!target.current) {
+        target.current = std::move(entry);
+    } else {
+        target.queue.push_back(std::move(entry));
+    }
+    return made;
+}
+
+TrackEntry& AnimationState::addAnimation(int trackIndex, std::string_view animationName, bool loop,
+                                         float delay) {
+    auto entry = makeEntry(trackIndex, &findAnimation(animationName), loop);
+    entry->delay = delay;
+    return queue(trackIndex, std::move(entry));
+}
+
+TrackEntry& AnimationState::addEmptyAnimation(int trackIndex, float mixDuration, float delay) {
+    auto entry = makeEntry(trackIndex, nullptr, false);
+    entry->mixDuration = mixDuration;
+    entry->animationEnd = mixDuration;
+    entry->delay = delay;
+    return queue(trackIndex, std::move(entry));
+}
+
+void AnimationState::clearTrack(int trackIndex) {
+    if (trackIndex < 0 || static_cast<std::size_t>(trackIndex) >= tracks_.size()) return;
+    tracks_[trackIndex].queue.clear();
+    takeOver(trackIndex, nullptr);
+}
+
+void AnimationState::clearTracks() {
+    for (int index = 0; index < trackCount(); ++index) clearTrack(index);
+}
+
+void AnimationState::update(float delta) {
+    // By index: a handler may add tracks.
+    for (int index = 0; index < trackCount(); ++index) updateTrack(index, delta);
+}
+
+namespace {
+
+// Whole passes of `length` in `time`, kept in int's range.
+long long passes(float time, float length) {
+    const double count = std::floor(static_cast<double>(time) / static_cast<double>(length));
+    if (!(count > 0.0)) return 0;
+    return count > 1e9 ? 1000000000LL : static_cast<long long>(count);
+}
+
+}  // namespace
+
+void AnimationState::updateTrack(int trackIndex, float delta) {
+    float remaining = delta;  // unscaled time still to play on this track this update
+    // Each turn either ends the update or moves the track on to a queued entry; a queue of entries that
+    // last nothing is bounded by the guard.
+    for (int guard = 0; guard < 256; ++guard) {
+        std::shared_ptr<TrackEntry> entry = tracks_[trackIndex].current;
+        if (!entry) return;
+        if (!entry->started_) {
+            entry->started_ = true;
+            entry->Start(*entry);
+            if (tracks_[trackIndex].current != entry) continue;
+        }
+        const float before = entry->trackTime;
+        float end = before + remaining * entry->timeScale;
+        const float length = entry->duration();
+
+        // Where in this entry's time the next entry takes over, when one is queued.
+        std::shared_ptr<TrackEntry> next =
+            tracks_[trackIndex].queue.empty() ? nullptr : tracks_[trackIndex].queue.front();
+        float at = 0.0f;
+        if (next) {
+            if (next->delay > 0.0f) {
+                at = next->delay;
+            } else if (entry->allowImmediate_ || length <= 0.0f) {
+                at = before;
+            } else if (entry->loop) {
+                at = static_cast<float>(passes(before, length) + 1) * length;
+            } else {
+                at = std::fmax(length, before);
+            }
+            if (at < before) at = before;
+            if (end > at) end = at;
+        }
+
+        // Completes between before and end.
+        if (length <= 0.0f) {
+            if (!entry->completedOnce_) {
+                entry->completedOnce_ = true;
+                entry->trackTime = end;
+                entry->Complete(*entry);
+            }
+        } else if (entry->loop) {
+            const long long count = passes(end, length) - passes(before, length);
+            entry->trackTime = end;
+            for (long long i = 0; i < count && tracks_[trackIndex].current == entry; ++i)
+                entry->Complete(*entry);
+            entry->completedOnce_ = entry->completedOnce_ || count > 0;
+        } else {
+            entry->trackTime = end;
+            if (!entry->completedOnce_ && end >= length) {
+                entry->completedOnce_ = true;
+                entry->Complete(*entry);
+            }
+        }
+        if (tracks_[trackIndex].current != entry) continue;
+        if (!next || tracks_[trackIndex].queue.empty() || tracks_[trackIndex].queue.front() != next) return;
+        if (entry->trackTime < at) return;
+
+        remaining =
+            entry->timeScale > 0.0f ? (before + remaining * entry->timeScale - at) / entry->timeScale : 0.0f;
+        if (remaining < 0.0f) remaining = 0.0f;
+        tracks_[trackIndex].queue.pop_front();
+        takeOver(trackIndex, std::move(next));
+    }
+}
+
+bool AnimationState::apply() {
+    bool applied = false;
+    for (const Track& t : tracks_) {
+        if (!t.current) continue;
+        t.current->animationLast = t.current->animationTime();
+        applied = true;
+    }
+    return applied;
+}
+
+}  // namespace eng

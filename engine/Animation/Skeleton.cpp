@@ -1,0 +1,72 @@
+#include "engine/Animation/Skeleton.h"
+
+#include "engine/Runtime/Engine.h"
+
+namespace eng {
+
+void Skeleton::onCreate() {
+    setTicks(TickUpdate);
+}
+
+void Skeleton::onUpdate() {
+    state_.update(engine().time().delta);
+    applyState();
+}
+
+void Skeleton::applyState() {
+    state_.apply();
+    ++appliedCount_;
+}
+
+void Skeleton::setData(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    skin_.reset();
+    state_ = AnimationState(data_.get());
+    slots_.clear();
+    if (data_)
+        for (const SlotData& slot : data_->slots) slots_.push_back({&slot, {}, slot.color});
+    setSlotsToSetupPose();
+}
+
+const Slot* Skeleton::findSlot(std::string_view name) const {
+    for (const Slot& slot : slots_)
+        if (slot.data->name == name) return &slot;
+    return nullptr;
+}
+
+std::string Skeleton::resolve(int slotIndex, const std::string& placeName) const {
+    if (placeName.empty()) return {};
+    if (skin_)
+        if (const std::string* found = skin_->attachment(slotIndex, placeName)) return *found;
+    if (data_)
+        if (const Skin* fallback = data_->defaultSkin())
+            if (const std::string* found = fallback->attachment(slotIndex, placeName)) return *found;
+    return {};
+}
+
+bool Skeleton::setSkin(std::string_view skinName) {
+    const Skin* found = data_ ? data_->findSkin(skinName) : nullptr;
+    if (found == nullptr) return false;
+    setSkin(*found);
+    return true;
+}
+
+void Skeleton::setSkin(const Skin& skin) {
+    skin_ = std::make_shared<const Skin>(skin);
+    // A slot showing an attachment takes the new skin's one of the same place, when it has one.
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const std::string& place = slots_[i].data->attachmentName;
+        if (slots_[i].attachment.empty() || place.empty()) continue;
+        if (const std::string* found = skin_->attachment(static_cast<int>(i), place))
+            slots_[i].attachment = *found;
+    }
+}
+
+void Skeleton::setSlotsToSetupPose() {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i].attachment = resolve(static_cast<int>(i), slots_[i].data->attachmentName);
+        slots_[i].color = slots_[i].data->color;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,248 @@
+#include "engine/Animation/Skeleton.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Animation/AnimationState.h"
+#include "engine/Animation/SkeletonData.h"
+#include "engine/Animation/TrackEntry.h"
+#include "engine/Scene/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+namespace skeleton_test {
+
+// Frames of 0.25 s keep the sums exact.
+constexpr double kFrame = 0.25;
+
+std::shared_ptr<eng::SkeletonData> makeData() {
+    auto data = std::make_shared<eng::SkeletonData>();
+    data->animations = {{"idle", 1.0f}, {"fly", 0.5f}, {"land", 0.75f}};
+    data->slots = {{"body", "body", {}}, {"wing", "wing", {}}, {"hat", "", {}}};
+    eng::Skin fallback("default");
+    fallback.setAttachment(0, "body", "body_plain");
+    fallback.setAttachment(1, "wing", "wing_plain");
+    eng::Skin blue("blue");
+    blue.setAttachment(1, "wing", "wing_blue");
+    eng::Skin spotted("spotted");
+    spotted.setAttachment(0, "body", "body_spotted");
+    spotted.setAttachment(1, "wing", "wing_spotted");
+    data->skins = {fallback, blue, spotted};
+    return data;
+}
+
+class SkeletonTest : public test::EngineTest {
+protected:
+    SkeletonTest() { skeleton.setData(makeData()); }
+
+    eng::AnimationState& state() { return skeleton.state(); }
+    // Records the entry's four events as "<name>:<event>".
+    void watch(eng::TrackEntry& entry, const std::string& label) {
+        entry.Start.add([this, label](eng::TrackEntry&) { events.push_back(label + ":start"); });
+        entry.Interrupt.add([this, label](eng::TrackEntry&) { events.push_back(label + ":interrupt"); });
+        entry.Complete.add([this, label](eng::TrackEntry&) { events.push_back(label + ":complete"); });
+        entry.End.add([this, label](eng::TrackEntry&) { events.push_back(label + ":end"); });
+    }
+    std::string current(int track = 0) const {
+        const eng::TrackEntry* entry = skeleton.state().getCurrent(track);
+        return entry != nullptr ? entry->name() : "";
+    }
+
+    eng::SceneObject& object = engine.createObject("skeleton");
+    eng::Skeleton& skeleton = object.addComponent<eng::Skeleton>();
+    std::vector<std::string> events;
+};
+
+TEST_F(SkeletonTest, ALoopingEntryStartsAtItsFirstUpdateAndCompletesAtEachPass) {
+    watch(state().setAnimation(0, "idle", true), "idle");
+    EXPECT_TRUE(events.empty());
+    engine.tickFrames(1, kFrame);
+    EXPECT_EQ(events, (std::vector<std::string>{"idle:start"}));
+    engine.tickFrames(9, kFrame);  // 2.5 s
+    EXPECT_EQ(events, (std::vector<std::string>{"idle:start", "idle:complete", "idle:complete"}));
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->trackTime, 2.5f);
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->animationTime(), 0.5f);
+}
+
+// When the queued "fly" takes the track over from the first entry, and how far it has played then.
+struct TakeOverRow {
+    const char* name;
+    std::function<void(eng::AnimationState&)> setup;  // sets the first entry and queues "fly"
+    int framesBefore;                                 // frames during which the first entry still plays
+    float flyTrackTime;                               // fly's track time in the frame it took over
+};
+
+class SkeletonTakeOverTest : public SkeletonTest, public ::testing::WithParamInterface<TakeOverRow> {};
+
+TEST_P(SkeletonTakeOverTest, TheQueuedEntryTakesOverWhenItsRuleSays) {
+    const TakeOverRow& row = GetParam();
+    row.setup(state());
+    for (int frame = 0; frame < row.framesBefore; ++frame) {
+        engine.tickFrames(1, kFrame);
+        ASSERT_NE(current(), "fly") << "frame " << frame;
+    }
+    engine.tickFrames(1, kFrame);
+    ASSERT_EQ(current(), "fly");
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->trackTime, row.flyTrackTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SkeletonTakeOverTest,
+    ::testing::Values(
+        // At the end of the pass: land lasts 0.75 s, the take-over in the third frame, nothing left over.
+        TakeOverRow{"AfterAnEntryThatDoesNotLoop",
+                    [](eng::AnimationState& s) {
+                        s.setAnimation(0, "land", false);
+                        s.addAnimation(0, "fly", false, 0.0f);
+                    },
+                    2, 0.0f},
+        // A looping idle of 1 s ends its pass in the fourth frame.
+        TakeOverRow{"AtTheEndOfALoopingPass",
+                    [](eng::AnimationState& s) {
+                        s.setAnimation(0, "idle", true);
+                        s.addAnimation(0, "fly", false, 0.0f);
+                    },
+                    3, 0.0f},
+        // A delay of 0.6 s: in the third frame, 0.15 s past.
+        TakeOverRow{"AtItsDelay",
+                    [](eng::AnimationState& s) {
+                        s.setAnimation(0, "idle", true);
+                        s.addAnimation(0, "fly", false, 0.6f);
+                    },
+                    2, 0.15f},
+        // The mark lets it follow at the next update, whatever the time.
+        TakeOverRow{"AtOnceAfterTheImmediateMark",
+                    [](eng::AnimationState& s) {
+                        s.setAnimation(0, "idle", true).allowImmediateQueue();
+                        s.addAnimation(0, "fly", false, 0.0f);
+                    },
+                    0, 0.25f},
+        // An empty entry lasts for its mix.
+        TakeOverRow{"AfterAnEmptyEntryItsMix",
+                    [](eng::AnimationState& s) {
+                        s.setEmptyAnimation(0, 0.5f);
+                        s.addAnimation(0, "fly", false, 0.0f);
+                    },
+                    1, 0.0f},
+        // An empty entry of mix 0 gives way in the first update, which fly then plays.
+        TakeOverRow{"AfterAnEmptyEntryOfNoMix",
+                    [](eng::AnimationState& s) {
+                        s.setEmptyAnimation(0, 0.0f);
+                        s.addAnimation(0, "fly", false, 0.0f);
+                    },
+                    0, 0.25f}),
+    [](const ::testing::TestParamInfo<TakeOverRow>& info) { return info.param.name; });
+
+TEST_F(SkeletonTest, ATakeOverInterruptsAndEndsTheOldEntryThenStartsTheNew) {
+    watch(state().setAnimation(0, "fly", false), "fly");
+    watch(state().addAnimation(0, "land", false, 0.0f), "land");
+    engine.tickFrames(2, kFrame);
+    EXPECT_EQ(events, (std::vector<std::string>{"fly:start", "fly:complete", "fly:interrupt", "fly:end",
+                                                "land:start"}));
+}
+
+TEST_F(SkeletonTest, SettingAnEntryEndsTheCurrentAtOnceAndDropsTheQueue) {
+    watch(state().setAnimation(0, "idle", true), "idle");
+    watch(state().addAnimation(0, "fly", false, 0.0f), "fly");
+    engine.tickFrames(1, kFrame);
+    watch(state().setAnimation(0, "land", false), "land");
+    EXPECT_EQ(events, (std::vector<std::string>{"idle:start", "idle:interrupt", "idle:end"}));
+    EXPECT_TRUE(state().queued(0).empty());
+    EXPECT_EQ(current(), "land");
+    EXPECT_THROW(state().setAnimation(0, "swim", false), std::invalid_argument);
+    EXPECT_EQ(current(), "land");
+}
+
+TEST_F(SkeletonTest, AnEndHandlerMaySetTheTrackItIsEndedFrom) {
+    eng::TrackEntry& fly = state().setAnimation(0, "fly", false);
+    state().addEmptyAnimation(0, 0.0f, 0.0f);
+    fly.Interrupt.add([this](eng::TrackEntry&) { watch(state().setAnimation(0, "idle", true), "idle"); });
+    engine.tickFrames(2, kFrame);
+    // The empty entry that took over was replaced by idle from inside the update, which goes on with idle.
+    EXPECT_EQ(current(), "idle");
+    EXPECT_EQ(events, (std::vector<std::string>{"idle:start"}));
+    engine.tickFrames(1, kFrame);
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->trackTime, 0.25f);
+}
+
+TEST_F(SkeletonTest, TimeScaleSpeedsTheTrackAndReverseLeavesItsTimeGrowing) {
+    eng::TrackEntry& fly = state().setAnimation(0, "fly", false);
+    watch(fly, "fly");
+    fly.timeScale = 2.0f;
+    fly.reverse = true;
+    engine.tickFrames(1, kFrame);
+    EXPECT_EQ(events, (std::vector<std::string>{"fly:start", "fly:complete"}));
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->trackTime, 0.5f);
+}
+
+TEST_F(SkeletonTest, ApplyingMarksTheAnimationTimeFromItsStart) {
+    eng::TrackEntry& idle = state().setAnimation(0, "idle", true);
+    idle.animationStart = idle.animationLast = 0.25f;
+    engine.tickFrames(1, kFrame);
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->animationLast, 0.5f);
+    EXPECT_EQ(skeleton.appliedCount(), 1);
+}
+
+TEST_F(SkeletonTest, ADisabledSkeletonDoesNotAdvance) {
+    state().setAnimation(0, "idle", true);
+    skeleton.setEnabled(false);
+    engine.tickFrames(4, kFrame);
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->trackTime, 0.0f);
+    skeleton.setEnabled(true);
+    engine.tickFrames(1, kFrame);
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->trackTime, 0.25f);
+}
+
+TEST_F(SkeletonTest, TracksPlayApartAndAClearedTrackEndsItsEntry) {
+    state().setAnimation(0, "idle", true);
+    watch(state().setAnimation(2, "fly", true), "fly");
+    engine.tickFrames(1, kFrame);
+    EXPECT_EQ(state().trackCount(), 3);
+    EXPECT_EQ(state().getCurrent(1), nullptr);
+    state().clearTrack(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"fly:start", "fly:interrupt", "fly:end"}));
+    EXPECT_EQ(state().getCurrent(2), nullptr);
+    EXPECT_EQ(current(0), "idle");
+}
+
+std::vector<std::string> attachments(const eng::Skeleton& skeleton) {
+    std::vector<std::string> names;
+    for (const eng::Slot& slot : skeleton.slots()) names.push_back(slot.attachment);
+    return names;
+}
+
+TEST_F(SkeletonTest, SkinsShowTheirAttachmentsOverTheDefaultSkinAfterTheSetupPose) {
+    EXPECT_EQ(attachments(skeleton), (std::vector<std::string>{"body_plain", "wing_plain", ""}));
+    EXPECT_FALSE(skeleton.setSkin("striped"));
+    EXPECT_EQ(skeleton.skin(), nullptr);
+    ASSERT_TRUE(skeleton.setSkin("blue"));
+    // A slot takes the new skin's attachment of its place at once, the rest at the setup pose.
+    EXPECT_EQ(attachments(skeleton), (std::vector<std::string>{"body_plain", "wing_blue", ""}));
+    skeleton.setSlotsToSetupPose();
+    EXPECT_EQ(attachments(skeleton), (std::vector<std::string>{"body_plain", "wing_blue", ""}));
+}
+
+TEST_F(SkeletonTest, AMergedSkinTakesTheSecondSkinWhereBothFillAPlace) {
+    eng::Skin merged("spottedblue");
+    merged.addSkin(*skeleton.data()->findSkin("spotted"));
+    merged.addSkin(*skeleton.data()->findSkin("blue"));
+    skeleton.setSkin(merged);
+    skeleton.setSlotsToSetupPose();
+    EXPECT_EQ(skeleton.skin()->name(), "spottedblue");
+    EXPECT_EQ(attachments(skeleton), (std::vector<std::string>{"body_spotted", "wing_blue", ""}));
+}
+
+TEST_F(SkeletonTest, TheTintCarriesColourAndAlpha) {
+    skeleton.color = {0.5f, 0.25f, 1.0f, 0.0f};
+    EXPECT_EQ(skeleton.color, (eng::Color{0.5f, 0.25f, 1.0f, 0.0f}));
+    skeleton.color.a = 0.75f;
+    EXPECT_FLOAT_EQ(skeleton.color.a, 0.75f);
+}
+
+}  // namespace skeleton_test
+}  // namespace
