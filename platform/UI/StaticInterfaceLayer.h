@@ -36,6 +36,7 @@
 #include "engine/UI/UiRect.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Enumerations/ShopViewItemTypes.h"
+#include "platform/Enumerations/SummonFlowerType.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/Orientation.h"
 #include "platform/UI/ShelfSceneLauncher.h"
@@ -79,6 +80,7 @@ namespace VerrinGamePlatform::UI {
 
 class IDialogManager;
 class InterfaceButton;
+class MenuFlowerPlacementView;
 class MenuSceneController;
 class SoftGuidanceArrowTemplate;
 class TopLeftButtonsLayerTemplate;
@@ -360,6 +362,14 @@ public:
     void OpenSettingsSplashscreen(ActionsByName customActions, StringSource getUserID, StringSource getBuildInfo);
     void OpenPollenFlowerMenu(std::function<void(int, int, int)> onShiftButton, std::function<void(int)> onUpgradeButton,
                               int flowerLevel, int shiftCostMultiplier);
+    // The flower-placement menu, not while the tutorial blocks the flower spot's panel: placing is offered
+    // unless an egg is in the incubator; the tab action, or the named tab, comes before the first refresh.
+    void OpenFlowerPlacementMenu(std::function<void(MenuFlowerPlacementView&)> tabAction, bool eggInIncubator);
+    void OpenFlowerPlacementMenu(bool eggInIncubator, const std::string& tabToOpen);
+    void OpenFlowerPlacementMenu(bool eggInIncubator, Enumerations::SummonFlowerType tabToOpen);
+    // A slot's decoration menu; opened from the heads-up display it takes no change or close action.
+    void OpenDecorationMenu(const std::string& decorSlotGUID, Action onChangeDecorAction, Action onCloseMenuAction,
+                            bool openedFromHUD);
     void OpenMiniEventBonusChestView(int hcCost, std::vector<int> chances, std::vector<int> amounts,
                                      std::vector<std::string> items);
     // The type of the running mini event, until the mini-event rules answer it; none: no event.

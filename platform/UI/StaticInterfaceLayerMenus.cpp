@@ -14,7 +14,9 @@
 #include "platform/UI/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
+#include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
+#include "platform/UI/MenuFlowerPlacementView.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollenView.h"
@@ -160,6 +162,44 @@ void StaticInterfaceLayer::OpenPollenFlowerMenu(std::function<void(int, int, int
                                                        onUpgradeButton = std::move(onUpgradeButton), flowerLevel,
                                                        shiftCostMultiplier](auto& view) {
                          view.SetUp(onShiftButton, onUpgradeButton, flowerLevel, shiftCostMultiplier);
+                     }));
+}
+
+void StaticInterfaceLayer::OpenFlowerPlacementMenu(std::function<void(MenuFlowerPlacementView&)> tabAction,
+                                                   bool eggInIncubator) {
+    if (IsBlockedByTutorial("TYPE_FLOWERSPOT") || MenuRequestRefused()) return;
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    LoadAndQueueMenu("FLOWER_PLACEMENT", OnView<MenuFlowerPlacementView>([self, tabAction = std::move(tabAction),
+                                                                          eggInIncubator](auto& view) {
+                         view.PlaceButtonActive = !eggInIncubator;
+                         if (tabAction) tabAction(view);
+                         view.RefreshUI();
+                         if (StaticInterfaceLayer* root = self.get())
+                             view.particleEffectAction = root->_menuBookParticleEffectAction;
+                     }));
+}
+
+void StaticInterfaceLayer::OpenFlowerPlacementMenu(bool eggInIncubator, const std::string& tabToOpen) {
+    OpenFlowerPlacementMenu([tabToOpen](MenuFlowerPlacementView& view) { view.OpenMenuToTab(tabToOpen); },
+                            eggInIncubator);
+}
+
+void StaticInterfaceLayer::OpenFlowerPlacementMenu(bool eggInIncubator, Enumerations::SummonFlowerType tabToOpen) {
+    OpenFlowerPlacementMenu([tabToOpen](MenuFlowerPlacementView& view) { view.OpenMenuToTab(tabToOpen); },
+                            eggInIncubator);
+}
+
+void StaticInterfaceLayer::OpenDecorationMenu(const std::string& decorSlotGUID, Action onChangeDecorAction,
+                                              Action onCloseMenuAction, bool openedFromHUD) {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("DECORATION", OnView<MenuDecorationView>([decorSlotGUID, onChangeDecorAction = std::move(onChangeDecorAction),
+                                                               onCloseMenuAction = std::move(onCloseMenuAction),
+                                                               openedFromHUD](auto& view) {
+                         if (!openedFromHUD) {
+                             view.OnChangeDecorAction = onChangeDecorAction;
+                             view.OnCloseMenuAction = onCloseMenuAction;
+                         }
+                         view.ShowMenu(decorSlotGUID, openedFromHUD);
                      }));
 }
 

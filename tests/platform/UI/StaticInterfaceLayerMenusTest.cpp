@@ -12,7 +12,9 @@
 #include "platform/UI/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
+#include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
+#include "platform/UI/MenuFlowerPlacementView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
@@ -286,16 +288,87 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
     EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "rem:R2", "coins", "privacy", "shift6", "up4"}));
 }
 
-TEST_F(StaticInterfaceLayerMenusTest, ThePollenMenuStaysShutWhileTheTutorialBlocksItsFlower) {
-    using VerrinGamePlatform::UI::MenuPollenView;
+TEST_F(StaticInterfaceLayerMenusTest, TheFlowerMenusStayShutWhileTheTutorialBlocksTheirFlower) {
+    using namespace VerrinGamePlatform::UI;
     engine.sceneDirector().registerScene("MenuPollen", BuildMenu<MenuPollenView>);
-    root->_blockingStatusByTutorial.push_back("TYPE_POLLENFLOWER");
-    root->OpenPollenFlowerMenu(nullptr, nullptr, 1, 1);
-    Frame(60);
-    EXPECT_FALSE(menus.IsMenuShowing("POLLEN"));
-    root->_blockingStatusByTutorial.clear();
-    root->OpenPollenFlowerMenu(nullptr, nullptr, 1, 1);
-    EXPECT_TRUE(SettledOn("POLLEN"));
+    engine.sceneDirector().registerScene("MenuFlowerPlacement", BuildMenu<MenuFlowerPlacementView>);
+    struct Case {
+        const char* blocked;
+        const char* key;
+        std::function<void(StaticInterfaceLayer&)> open;
+    };
+    const std::vector<Case> cases = {
+        {"TYPE_POLLENFLOWER", "POLLEN", [](StaticInterfaceLayer& r) { r.OpenPollenFlowerMenu(nullptr, nullptr, 1, 1); }},
+        {"TYPE_FLOWERSPOT", "FLOWER_PLACEMENT",
+         [](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("size")); }},
+    };
+    for (const Case& c : cases) {
+        root->_blockingStatusByTutorial = {c.blocked};
+        c.open(*root);
+        Frame(60);
+        EXPECT_FALSE(menus.IsMenuShowing(c.key)) << c.key;
+        root->_blockingStatusByTutorial.clear();
+        c.open(*root);
+        EXPECT_TRUE(SettledOn(c.key)) << c.key;
+    }
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheFlowerPlacementMenuOpensOnItsTabAndOffersPlacingWithoutAnEgg) {
+    using namespace VerrinGamePlatform::UI;
+    using VerrinGamePlatform::Enumerations::SummonFlowerType;
+    engine.sceneDirector().registerScene("MenuFlowerPlacement", BuildMenu<MenuFlowerPlacementView>);
+    root->MenuBookSpeciesSectionActions(nullptr, [](eng::Transform&, eng::Vector3) {});
+    struct Case {
+        std::function<void(StaticInterfaceLayer&)> open;
+        const char* tab;
+        bool placeActive;
+    };
+    const std::vector<Case> cases = {
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("rarity")); }, "rarity", true},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(true, SummonFlowerType::Size); }, "size", false},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("petals")); }, "size", true},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(nullptr, true); }, "size", false},
+    };
+    int refreshes = 0;
+    for (const Case& c : cases) {
+        c.open(*root);
+        ASSERT_TRUE(SettledOn("FLOWER_PLACEMENT")) << c.tab;
+        MenuFlowerPlacementView* view = Showing<MenuFlowerPlacementView>("FLOWER_PLACEMENT");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->openTab, c.tab) << "an unknown tab name keeps the tab shown";
+        EXPECT_EQ(view->PlaceButtonActive, c.placeActive) << c.tab;
+        EXPECT_EQ(view->refreshes, ++refreshes) << "one refresh per opening";
+        EXPECT_TRUE(view->particleEffectAction) << "the book's particle effect is handed on";
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    }
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheDecorationMenuTakesItsActionsOnlyWhenOpenedFromASlot) {
+    using VerrinGamePlatform::UI::MenuDecorationView;
+    engine.sceneDirector().registerScene("MenuDecoration", BuildMenu<MenuDecorationView>);
+    int changes = 0;
+    root->OpenDecorationMenu("slot-1", [&] { ++changes; }, [] {}, false);
+    ASSERT_TRUE(SettledOn("DECORATION"));
+    MenuDecorationView* view = Showing<MenuDecorationView>("DECORATION");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->decorSlotGUID, "slot-1");
+    EXPECT_FALSE(view->openedFromHUD);
+    ASSERT_TRUE(view->OnChangeDecorAction);
+    EXPECT_TRUE(view->OnCloseMenuAction);
+    view->OnChangeDecorAction();
+    EXPECT_EQ(changes, 1);
+
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    view->OnChangeDecorAction = nullptr;
+    view->OnCloseMenuAction = nullptr;
+    root->OpenDecorationMenu("", [&] { ++changes; }, [] {}, true);
+    ASSERT_TRUE(SettledOn("DECORATION"));
+    EXPECT_TRUE(view->openedFromHUD);
+    EXPECT_EQ(view->shown, 2);
+    EXPECT_FALSE(view->OnChangeDecorAction);
+    EXPECT_FALSE(view->OnCloseMenuAction);
 }
 
 TEST_F(StaticInterfaceLayerMenusTest, TheBuffMenuComesAlsoDuringALayerSwap) {
