@@ -36,6 +36,7 @@
 #include "engine/UI/UiRect.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Enumerations/ShopViewItemTypes.h"
+#include "platform/Enumerations/SummonFlowerType.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/Orientation.h"
 #include "platform/UI/ShelfSceneLauncher.h"
@@ -58,6 +59,7 @@ namespace Quorrel::Audio {
 class IAudioController;
 }
 namespace VerrinGamePlatform::Data {
+class BuffItem;
 class Reference;
 }
 namespace VerrinGamePlatform::Entities {
@@ -78,6 +80,7 @@ namespace VerrinGamePlatform::UI {
 
 class IDialogManager;
 class InterfaceButton;
+class MenuFlowerPlacementView;
 class MenuSceneController;
 class SoftGuidanceArrowTemplate;
 class TopLeftButtonsLayerTemplate;
@@ -345,6 +348,30 @@ public:
     void OpenShelfMenu();
     void OpenConnectAccountMenu(const std::optional<std::string>& unconfirmedEmail, bool loadStraightToQuorrelView,
                                 Action onClosedAction);
+    // Menus opened with arguments: each hands them to its view once the menu's scene is there (the
+    // buff menu's also during a layer change; the pollen menu not while the tutorial blocks its flower).
+    using StringSource = std::function<std::string()>;
+    using NameAction = std::function<void(const std::string&)>;
+    using ActionsByName = std::map<std::string, Action>;
+    void OpenSpecialVisitorOfferMenu(const std::string& visitorSpeciesID, Action onBuyClick);
+    void OpenEditBondedNameMenu(NameAction onDoneButton, const std::string& bondedName);
+    void OpenEditRemarkableNameMenu(NameAction onDoneButton, const std::string& bondedName);
+    void OpenBuffMenu(const Data::BuffItem& buffItem);
+    void OpenDebugMenu(ActionsByName customActions);
+    void OpenSettingsMenu(StringSource getUserID, StringSource getBuildInfo);
+    void OpenSettingsSplashscreen(ActionsByName customActions, StringSource getUserID, StringSource getBuildInfo);
+    void OpenPollenFlowerMenu(std::function<void(int, int, int)> onShiftButton, std::function<void(int)> onUpgradeButton,
+                              int flowerLevel, int shiftCostMultiplier);
+    // The flower-placement menu, not while the tutorial blocks the flower spot's panel: placing is offered
+    // unless an egg is in the incubator; the tab action, or the named tab, comes before the first refresh.
+    void OpenFlowerPlacementMenu(std::function<void(MenuFlowerPlacementView&)> tabAction, bool eggInIncubator);
+    void OpenFlowerPlacementMenu(bool eggInIncubator, const std::string& tabToOpen);
+    void OpenFlowerPlacementMenu(bool eggInIncubator, Enumerations::SummonFlowerType tabToOpen);
+    // A slot's decoration menu; opened from the heads-up display it takes no change or close action.
+    void OpenDecorationMenu(const std::string& decorSlotGUID, Action onChangeDecorAction, Action onCloseMenuAction,
+                            bool openedFromHUD);
+    void OpenMiniEventBonusChestView(int hcCost, std::vector<int> chances, std::vector<int> amounts,
+                                     std::vector<std::string> items);
     // The type of the running mini event, until the mini-event rules answer it; none: no event.
     std::function<Data::MiniEventType()> activeMiniEventType;
 
@@ -357,6 +384,8 @@ public:
     // Opens the shelf on the page: only on a network with the platform server online, and with no layer
     // change or menu load under way.
     void OpenWebView(ShelfPages page, const std::string& userID);
+    // Back to the bottom bar, then the shelf half a second later when nothing else came meanwhile.
+    void CloseMenusAndOpenWebView(ShelfPages page, const std::string& userID);
     // Preloads the shelf's page at most once per game scene, and never after the session's preload was
     // turned off.
     void PreloadWebView(ShelfPages page);
@@ -409,12 +438,15 @@ private:
     void OpenPlainMenu(const std::string& key);
     // True when a menu request must be dropped now.
     bool MenuRequestRefused() const;
+    // True while no menu can load: no controller, or a load under way.
+    bool MenuLoadUnderWay() const;
     // Loads the menu of the key and queues it as the next layer once set up.
     void LoadAndQueueMenu(const std::string& key, std::function<void(eng::SceneObject&)> setup);
     eng::Routine BookAfter(float delay, std::function<void(eng::SceneObject&)> openPage);
     enum class MiniEventPage { Default, Garden, Reward };
     void OpenMiniEvent(MiniEventPage page, bool instant);
     eng::Routine BookToSetsPage(std::string speciesID, float delayBook, Action onComplete, float delayOnComplete);
+    eng::Routine WebViewAfterMenusClosed(ShelfPages page, std::string userID);
 
     LoginCore* _loginCore = nullptr;
     CameraManager* _cameraManager = nullptr;
@@ -457,6 +489,7 @@ private:
     std::string _shelfUserId;
     bool _shelfShowing = false;
     bool _webViewPreloadRequested = false;
+    std::optional<eng::RoutineHandle> _shelfOpenRoutine;
     Stagehold::IPlatformServer* _platformServer = nullptr;
 };
 

@@ -6,9 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/Data/BuffItem.h"
+#include "platform/UI/EditBondedNameView.h"
+#include "platform/UI/EditRemarkableNameView.h"
 #include "platform/UI/MenuBookTemplateView.h"
+#include "platform/UI/MenuBuffView.h"
+#include "platform/UI/MenuDebugTemplateView.h"
+#include "platform/UI/MenuDecorationView.h"
+#include "platform/UI/MenuEventBonusChestView.h"
+#include "platform/UI/MenuFlowerPlacementView.h"
 #include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MenuPollenView.h"
+#include "platform/UI/MenuSettingsSplashView.h"
+#include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/MenuShopView.h"
+#include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/WebViewShelfLauncher.h"
 #include "tests/support/StubPlatformServer.h"
 #include "tests/platform/UI/StaticInterfaceLayerFixture.h"
@@ -162,6 +174,215 @@ TEST_F(StaticInterfaceLayerMenusTest, EachLaterMenuOpensOnItsKeyOnceItsSceneIsTh
     }
 }
 
+TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnceItsSceneIsThere) {
+    using namespace VerrinGamePlatform::UI;
+    using Root = StaticInterfaceLayer;
+    texts.texts["BUILD"] = "Build {0}";
+    std::vector<std::string> ran;
+    VerrinGamePlatform::Data::BuffItem buff;
+    buff.id = "B_NECTAR";
+    struct Case {
+        const char* key;
+        const char* scene;
+        std::function<void(eng::Scene&)> build;
+        std::function<void(Root&)> open;
+        // Checks the view's set-up and presses what it was handed.
+        std::function<void(Root&)> check;
+    };
+    auto view = [this]<class View>(const char* key, View*) { return Showing<View>(key); };
+    const std::vector<Case> cases = {
+        {"VISITING_ENTITY", "MenuVisitingEntity", BuildMenu<MenuVisitingEntityView>,
+         [&](Root& r) { r.OpenSpecialVisitorOfferMenu("s9", [&] { ran.push_back("buy"); }); },
+         [&](Root&) {
+             auto* v = view("VISITING_ENTITY", static_cast<MenuVisitingEntityView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->visitorSpeciesID, "s9");
+             v->onBuyClick();
+         }},
+        {"EDIT_BONDEDNAME", "MenuEditBondedName", BuildMenu<EditBondedNameView>,
+         [&](Root& r) { r.OpenEditBondedNameMenu([&](const std::string& n) { ran.push_back("bonded:" + n); }, "Old"); },
+         [&](Root&) {
+             auto* v = view("EDIT_BONDEDNAME", static_cast<EditBondedNameView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->bondedName, "Old");
+             v->onDoneButton("New");
+         }},
+        {"EDIT_REMARKABLENAME", "MenuEditRemarkableName", BuildMenu<EditRemarkableNameView>,
+         [&](Root& r) { r.OpenEditRemarkableNameMenu([&](const std::string& n) { ran.push_back("rem:" + n); }, "R"); },
+         [&](Root&) {
+             auto* v = view("EDIT_REMARKABLENAME", static_cast<EditRemarkableNameView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->bondedName, "R");
+             v->onDoneButton("R2");
+         }},
+        {"MENU_BUFF", "MenuBuff", BuildMenu<MenuBuffView>, [&](Root& r) { r.OpenBuffMenu(buff); },
+         [&](Root&) {
+             auto* v = view("MENU_BUFF", static_cast<MenuBuffView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->buffID, "B_NECTAR");
+         }},
+        {"DEBUG_MENU", "MenuDebug", BuildMenu<MenuDebugTemplateView>,
+         [&](Root& r) { r.OpenDebugMenu({{"Coins", [&] { ran.push_back("coins"); }}}); },
+         [&](Root&) {
+             auto* v = view("DEBUG_MENU", static_cast<MenuDebugTemplateView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             ASSERT_EQ(v->customActions.count("Coins"), 1u);
+             v->customActions["Coins"]();
+         }},
+        {"SETTINGS", "MenuSettings", BuildMenu<MenuSettingsView>,
+         [&](Root& r) { r.OpenSettingsMenu([] { return std::string("u7"); }, [] { return std::string("1.2"); }); },
+         [&](Root&) {
+             auto* v = view("SETTINGS", static_cast<MenuSettingsView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->userIdLabel, "ID:u7");
+             EXPECT_EQ(v->buildLabel, "Build 1.2");
+         }},
+        {"SETTINGS_SPLASH", "MenuSettingsSplashScreen", BuildMenu<MenuSettingsSplashView>,
+         [&](Root& r) {
+             r.OpenSettingsSplashscreen({{"Privacy", [&] { ran.push_back("privacy"); }}},
+                                        [] { return std::string("u7"); }, nullptr);
+         },
+         [&](Root&) {
+             auto* v = view("SETTINGS_SPLASH", static_cast<MenuSettingsSplashView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             ASSERT_TRUE(v->getUserID);
+             EXPECT_EQ(v->getUserID(), "u7");
+             EXPECT_FALSE(v->getBuildInfo);
+             v->customActions.at("Privacy")();
+         }},
+        {"POLLEN", "MenuPollen", BuildMenu<MenuPollenView>,
+         [&](Root& r) {
+             r.OpenPollenFlowerMenu([&](int a, int b, int c) { ran.push_back("shift" + std::to_string(a + b + c)); },
+                                    [&](int level) { ran.push_back("up" + std::to_string(level)); }, 3, 2);
+         },
+         [&](Root&) {
+             auto* v = view("POLLEN", static_cast<MenuPollenView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->flowerLevel, 3);
+             EXPECT_EQ(v->shiftCostMultiplier, 2);
+             v->onShiftButton(1, 2, 3);
+             v->onUpgradeButton(4);
+         }},
+        {"MINIEVENT_BONUS_CHEST", "MenuMiniEventBonusChest", BuildMenu<MenuEventBonusChestView>,
+         [&](Root& r) { r.OpenMiniEventBonusChestView(50, {70, 30}, {1, 5}, {"HC", "SC"}); },
+         [&](Root&) {
+             auto* v = view("MINIEVENT_BONUS_CHEST", static_cast<MenuEventBonusChestView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->opened, 1);
+             EXPECT_EQ(v->hcCost, 50);
+             EXPECT_EQ(v->chances, (std::vector<int>{70, 30}));
+             EXPECT_EQ(v->amounts, (std::vector<int>{1, 5}));
+             EXPECT_EQ(v->items, (std::vector<std::string>{"HC", "SC"}));
+         }},
+    };
+    for (const Case& c : cases) {
+        // Refused while its scene has not come, and the next menu still opens.
+        c.open(*root);
+        Frame(10);
+        EXPECT_FALSE(menus.IsMenuShowing(c.key)) << c.key;
+        engine.sceneDirector().registerScene(c.scene, c.build);
+        c.open(*root);
+        ASSERT_TRUE(SettledOn(c.key)) << c.key;
+        c.check(*root);
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "rem:R2", "coins", "privacy", "shift6", "up4"}));
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheFlowerMenusStayShutWhileTheTutorialBlocksTheirFlower) {
+    using namespace VerrinGamePlatform::UI;
+    engine.sceneDirector().registerScene("MenuPollen", BuildMenu<MenuPollenView>);
+    engine.sceneDirector().registerScene("MenuFlowerPlacement", BuildMenu<MenuFlowerPlacementView>);
+    struct Case {
+        const char* blocked;
+        const char* key;
+        std::function<void(StaticInterfaceLayer&)> open;
+    };
+    const std::vector<Case> cases = {
+        {"TYPE_POLLENFLOWER", "POLLEN", [](StaticInterfaceLayer& r) { r.OpenPollenFlowerMenu(nullptr, nullptr, 1, 1); }},
+        {"TYPE_FLOWERSPOT", "FLOWER_PLACEMENT",
+         [](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("size")); }},
+    };
+    for (const Case& c : cases) {
+        root->_blockingStatusByTutorial = {c.blocked};
+        c.open(*root);
+        Frame(60);
+        EXPECT_FALSE(menus.IsMenuShowing(c.key)) << c.key;
+        root->_blockingStatusByTutorial.clear();
+        c.open(*root);
+        EXPECT_TRUE(SettledOn(c.key)) << c.key;
+    }
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheFlowerPlacementMenuOpensOnItsTabAndOffersPlacingWithoutAnEgg) {
+    using namespace VerrinGamePlatform::UI;
+    using VerrinGamePlatform::Enumerations::SummonFlowerType;
+    engine.sceneDirector().registerScene("MenuFlowerPlacement", BuildMenu<MenuFlowerPlacementView>);
+    root->MenuBookSpeciesSectionActions(nullptr, [](eng::Transform&, eng::Vector3) {});
+    struct Case {
+        std::function<void(StaticInterfaceLayer&)> open;
+        const char* tab;
+        bool placeActive;
+    };
+    const std::vector<Case> cases = {
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("rarity")); }, "rarity", true},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(true, SummonFlowerType::Size); }, "size", false},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("petals")); }, "size", true},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(nullptr, true); }, "size", false},
+    };
+    int refreshes = 0;
+    for (const Case& c : cases) {
+        c.open(*root);
+        ASSERT_TRUE(SettledOn("FLOWER_PLACEMENT")) << c.tab;
+        MenuFlowerPlacementView* view = Showing<MenuFlowerPlacementView>("FLOWER_PLACEMENT");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->openTab, c.tab) << "an unknown tab name keeps the tab shown";
+        EXPECT_EQ(view->PlaceButtonActive, c.placeActive) << c.tab;
+        EXPECT_EQ(view->refreshes, ++refreshes) << "one refresh per opening";
+        EXPECT_TRUE(view->particleEffectAction) << "the book's particle effect is handed on";
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    }
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheDecorationMenuTakesItsActionsOnlyWhenOpenedFromASlot) {
+    using VerrinGamePlatform::UI::MenuDecorationView;
+    engine.sceneDirector().registerScene("MenuDecoration", BuildMenu<MenuDecorationView>);
+    int changes = 0;
+    root->OpenDecorationMenu("slot-1", [&] { ++changes; }, [] {}, false);
+    ASSERT_TRUE(SettledOn("DECORATION"));
+    MenuDecorationView* view = Showing<MenuDecorationView>("DECORATION");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->decorSlotGUID, "slot-1");
+    EXPECT_FALSE(view->openedFromHUD);
+    ASSERT_TRUE(view->OnChangeDecorAction);
+    EXPECT_TRUE(view->OnCloseMenuAction);
+    view->OnChangeDecorAction();
+    EXPECT_EQ(changes, 1);
+
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    view->OnChangeDecorAction = nullptr;
+    view->OnCloseMenuAction = nullptr;
+    root->OpenDecorationMenu("", [&] { ++changes; }, [] {}, true);
+    ASSERT_TRUE(SettledOn("DECORATION"));
+    EXPECT_TRUE(view->openedFromHUD);
+    EXPECT_EQ(view->shown, 2);
+    EXPECT_FALSE(view->OnChangeDecorAction);
+    EXPECT_FALSE(view->OnCloseMenuAction);
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheBuffMenuComesAlsoDuringALayerSwap) {
+    using VerrinGamePlatform::UI::MenuBuffView;
+    engine.sceneDirector().registerScene("MenuBuff", BuildMenu<MenuBuffView>);
+    root->OpenShopMenu(ShopViewItemTypes::Unknown);
+    ASSERT_TRUE(FramesUntil([this] { return root->ChangingLayer(); }));
+    VerrinGamePlatform::Data::BuffItem buff;
+    buff.id = "WB_DOUBLE";
+    root->OpenBuffMenu(buff);
+    ASSERT_TRUE(SettledOn("MENU_BUFF"));
+    EXPECT_EQ(Showing<MenuBuffView>("MENU_BUFF")->buffID, "WB_DOUBLE");
+}
+
 TEST_F(StaticInterfaceLayerMenusTest, TheAccountMenuGoingStraightToTheLoginLoadsWithoutBecomingTheLayer) {
     engine.sceneDirector().registerScene("MenuConnect", [](eng::Scene& scene) { BuildMenu(scene); });
     root->OpenConnectAccountMenu(std::string("a@b.test"), true, [] {});
@@ -222,6 +443,35 @@ TEST_F(WebShelfTest, TheWebViewOpensOnlyOnANetworkWithTheServerOnline) {
     root->CloseShelf();
     EXPECT_FALSE(web.visible());
     EXPECT_TRUE(bar->activeSelf());
+}
+
+TEST_F(WebShelfTest, ClosingTheMenusOpensTheShelfHalfASecondLaterUnlessAMenuCameMeanwhile) {
+    using VerrinGamePlatform::UI::ShelfPages;
+    root->OpenShopMenu(ShopViewItemTypes::Unknown);
+    ASSERT_TRUE(SettledOn("SHOP"));
+    root->CloseMenusAndOpenWebView(ShelfPages::news, "u7");
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    ASSERT_TRUE(FramesUntil([this] { return web.visible(); }));
+    EXPECT_EQ(web.address(), "https://shelf.test/news");
+    EXPECT_TRUE(root->ShelfShowing());
+    root->CloseShelf();
+
+    // A second request replaces the first: the shelf opens once, on the later page.
+    const std::size_t before = web.requests().size();
+    root->CloseMenusAndOpenWebView(ShelfPages::about, "u7");
+    root->CloseMenusAndOpenWebView(ShelfPages::subscribe, "u7");
+    engine.tickSeconds(1.0, 1.0 / 60.0);
+    EXPECT_EQ(web.requests().size(), before + 1);
+    EXPECT_EQ(web.address(), "https://shelf.test/subscribe");
+    root->CloseShelf();
+
+    // A menu opened from the bottom bar before the half second is up keeps the shelf shut.
+    root->CloseMenusAndOpenWebView(ShelfPages::news, "u7");
+    root->OpenShopMenu(ShopViewItemTypes::Unknown);
+    ASSERT_TRUE(SettledOn("SHOP"));
+    engine.tickSeconds(1.0, 1.0 / 60.0);
+    EXPECT_FALSE(web.visible());
+    EXPECT_FALSE(root->ShelfShowing());
 }
 
 }  // namespace
