@@ -77,6 +77,7 @@ class AssetLoader;
 namespace VerrinGamePlatform::UI {
 
 class IDialogManager;
+class EntityStatusLayerTemplate;
 class InterfaceButton;
 class MenuSceneController;
 class SoftGuidanceArrowTemplate;
@@ -309,6 +310,34 @@ public:
     // its resting place over the panels' slide time (quartic out; quartic in when it goes).
     void EntityStatusLayerAnimation(eng::SceneObject& layer, Action onComplete, bool slideIn);
     void PlayGenericMenuSlideAudio(bool slideIn);
+
+    // Status panels (StaticInterfaceLayerStatus.cpp).
+    void SetPanelOwner(GameEntity* newOwner);
+    // When the layer is on screen for another owner (or without a template), queues it again for this
+    // owner and marks that it must slide out before it is refilled.
+    void CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner);
+    // The first two steps of an awaitable opener: the delay above, then frames until the slide-out ended.
+    eng::Task<> AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner);
+    // Shows button i exactly when action i is there (its listeners replaced by the action and the generic
+    // sound), queues the layer for the owner and returns its template.
+    EntityStatusLayerTemplate* AttachButtonsToStatusPanelAndQueue(
+        eng::SceneObject& layer, GameEntity& owner, Action button0, Action button1, Action button2,
+        Action button3, std::optional<eng::Vector3> panPosition = std::nullopt, Action button4 = {},
+        Action button5 = {});
+    void SetUpProgressbar(EntityStatusLayerTemplate& panel, std::int32_t currNectar, std::int32_t targetNectar,
+                          bool showPollen);
+    void CloseEntityStatusIfActive(eng::SceneObject* entityStatus);
+    // Also while a menu scene loads, and for a layer still queued.
+    void ForceCloseEntityStatusIfActive(eng::SceneObject* entityStatus);
+    void ClosePollenFlowerStatus();
+    void CloseEggStatus();
+    void CloseCaterpillarPupaStatus();
+    void CloseMothStatus();
+    void CloseBumbleBeeStatus();
+    void CloseCarpenterBeeStatus();
+    void CloseChaseFairyStatus();
+    void ForceCloseHCStatus();
+    void ForceCloseMiniEventStatus();
 
     // The book's species-section actions, handed in by the game at start-up and given to the book.
     using CreateEggAction = std::function<void(const std::string& speciesID)>;
