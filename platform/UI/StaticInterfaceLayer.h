@@ -64,6 +64,8 @@ namespace VerrinGamePlatform::Entities {
 class GameEntity;
 }
 namespace VerrinGamePlatform::Managers {
+class IRewardVideoManager;
+enum class AdPlacement : std::int32_t;
 class OrientationHandler;
 class PlayerInventory;
 }  // namespace VerrinGamePlatform::Managers
@@ -220,6 +222,7 @@ public:
     bool Animating() const { return _animating; }
     GameEntity* CurrentListeningGameEntity() const;
     bool CheckPanelOwner(const GameEntity& entity) const;
+    // The argument is a "TYPE_" key; the tutorial's list holds stored type names.
     bool IsBlockedByTutorial(const std::string& entityName) const;
     void SetOnFinishedAnimatingIn(Action action) { _onFinishedAnimatingIn = std::move(action); }
     void SetOnMenuReadyToAnimate(Action action) { _onMenuReadyToAnimate = std::move(action); }
@@ -339,6 +342,24 @@ public:
     void ForceCloseHCStatus();
     void ForceCloseMiniEventStatus();
 
+    // The life-cycle panels (StaticInterfaceLayerLifeCycle.cpp). Slot 0 is the HC hurry, shown only once
+    // the player has made two random summons; slot 1 the video hurry, shown only when
+    // EntityCanUseVideoHurryCheck says a charge and a video are there.
+    std::function<bool()> EntityCanUseVideoHurryCheck;
+    Managers::IRewardVideoManager* rewardVideoManager = nullptr;
+    void OpenEggStatus(GameEntity& owner, const std::string& title, int hurryCost, Action button0, Action button1);
+    void OpenEggStatus(GameEntity& owner, const std::string& title, const std::string& description, int hurryCost,
+                       Action button0, Action button1);
+    // Slot 2 moves the caterpillar (never shown for a pupa); slot 3 an extra action.
+    eng::Task<> OpenCaterpillarStatus(GameEntity& owner, bool canMove, const std::string& title, int stage,
+                                      int maxStage, int hurryCost, Action button0, Action button1, Action button2,
+                                      bool isPupa, Action button3 = {});
+    void OpenPupaStatus(GameEntity& owner);
+    // Slot 0 attracts a species, slot 1 opens the flowers; nothing while the tutorial blocks the panel.
+    void OpenIncubatorStatus(GameEntity& owner, bool underMaxPop, Action button0, Action button1,
+                             std::optional<eng::Vector3> panPosition = std::nullopt,
+                             bool summonItemTutorialComplete = false, bool summonItemsPlaced = false);
+
     // The book's species-section actions, handed in by the game at start-up and given to the book.
     using CreateEggAction = std::function<void(const std::string& speciesID)>;
     using ParticleEffectAction = std::function<void(eng::Transform& parent, eng::Vector3 position)>;
@@ -421,6 +442,8 @@ private:
     eng::Task<> CloseMenu();
     void FinishAnimatingIn();
     void AfterStatusPanelOut(eng::SceneObject* layer);
+    void SetUpEntityVideoHurry(EntityStatusLayerTemplate& panel, Action onSuccess, Managers::AdPlacement placement);
+    bool EntityVideoHurryAvailable() const;
     eng::Routine StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, float start, float height,
                                   float restingY, Action onComplete);
     eng::Routine MenuSlide(eng::Ref<eng::UiRect> container, float start, float end, bool slideIn, Action onComplete);
