@@ -7,7 +7,6 @@
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RichLabel.h"
-#include "engine/UI/Slider.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/IRewardVideoManager.h"
@@ -109,12 +108,7 @@ eng::Task<> StaticInterfaceLayer::OpenCaterpillarStatus(GameEntity& owner, bool 
     InterfaceButton* hurry = Slot(*panel, 0);
     if (hurry != nullptr) hurry->SetCostLabel(hurryCost);
     SetText(panel->title, title);
-    SetText(panel->progressLabel, std::to_string(stage) + "/" + std::to_string(maxStage));
-    if (eng::Slider* slider = panel->progressbar.get()) {
-        slider->setMinValue(0.0f);
-        slider->setMaxValue(static_cast<float>(maxStage));
-        slider->setValue(static_cast<float>(stage));
-    }
+    SetUpProgressbar(*panel, stage, maxStage, false);
     ShowSlot(*panel, 2, !isPupa);
     if (hasMove)
         if (InterfaceButton* move = Slot(*panel, 2)) move->SetInteractable(canMove);

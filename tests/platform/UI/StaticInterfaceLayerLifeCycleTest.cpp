@@ -35,18 +35,10 @@ protected:
         eng::SceneObject& object = root->sceneObject().createChild(name);
         object.addComponent<eng::UiRect>().setSizeDelta({1080, 400});
         made = &object.addComponent<Panel>();
-        eng::SceneObject& row = object.createChild("Buttons");
-        made->buttonContainer = row;
-        for (int i = 0; i < 6; ++i) {
-            eng::SceneObject& button = row.createChild("Button" + std::to_string(i));
-            button.addComponent<eng::Button>();
-            made->interfaceButtons.push_back(button.addComponent<InterfaceButton>());
-        }
+        test::AddPanelRows(object, *made);
         made->title = object.createChild("Title").addComponent<eng::RichLabel>();
         made->descContainer = object.createChild("DescRow");
         made->description = made->descContainer.get()->createChild("Desc").addComponent<eng::RichLabel>();
-        made->progressLabel = object.createChild("Progress").addComponent<eng::RichLabel>();
-        made->progressbar = object.createChild("Bar").addComponent<eng::Slider>();
         object.setActive(false);
         return object;
     }

@@ -19,17 +19,7 @@ using VerrinGamePlatform::UI::InterfaceButton;
 
 class StaticInterfaceLayerStatusTest : public test::StaticInterfaceLayerFixture {
 protected:
-    StaticInterfaceLayerStatusTest() {
-        eng::SceneObject& row = panelObject->createChild("Buttons");
-        panel->buttonContainer = row;
-        for (int i = 0; i < 6; ++i) {
-            eng::SceneObject& object = row.createChild("Button" + std::to_string(i));
-            object.addComponent<eng::Button>();
-            panel->interfaceButtons.push_back(object.addComponent<InterfaceButton>());
-        }
-        panel->progressLabel = panelObject->createChild("Progress").addComponent<eng::RichLabel>();
-        panel->progressbar = panelObject->createChild("Bar").addComponent<eng::Slider>();
-    }
+    StaticInterfaceLayerStatusTest() { test::AddPanelRows(*panelObject, *panel); }
 
     // Opens the butterfly panel as an awaitable opener does; the fill records whose contents it shows.
     eng::Task<> OpenMoth(GameEntity& owner) {
