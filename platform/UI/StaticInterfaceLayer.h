@@ -320,6 +320,7 @@ public:
     // owner and marks that it must slide out before it is refilled.
     void CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner);
     // The first two steps of an awaitable opener: the delay above, then frames until the slide-out ended.
+    // The awaitable openers are run on the root (startTask), so that they end with it.
     eng::Task<> AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner);
     // Shows button i exactly when action i is there (its listeners replaced by the action and the generic
     // sound), queues the layer for the owner and returns its template.

@@ -68,7 +68,7 @@ void StaticInterfaceLayer::OpenEggStatus(GameEntity& owner, const std::string& t
     if (!video) button1 = nullptr;
     const bool hasHurry = static_cast<bool>(button0);
     EntityStatusLayerTemplate* panel =
-        AttachButtonsToStatusPanelAndQueue(*layer, owner, button0, video ? button1 : nullptr, {}, {});
+        AttachButtonsToStatusPanelAndQueue(*layer, owner, button0, button1, {}, {});
     if (panel == nullptr) return;
     if (video) SetUpEntityVideoHurry(*panel, std::move(button1), AdPlacement::HURRY_EGG);
     ShowSlot(*panel, 0, hc && hasHurry);
