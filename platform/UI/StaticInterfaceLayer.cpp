@@ -446,11 +446,6 @@ bool StaticInterfaceLayer::CheckPanelOwner(const GameEntity& entity) const {
     return current != nullptr && current->data.GUID == entity.data.GUID;
 }
 
-bool StaticInterfaceLayer::IsBlockedByTutorial(const std::string& entityName) const {
-    return std::find(_blockingStatusByTutorial.begin(), _blockingStatusByTutorial.end(), entityName) !=
-           _blockingStatusByTutorial.end();
-}
-
 std::optional<std::string> StaticInterfaceLayer::GetMenuKeyFromName(const std::string& menuName) {
     for (const auto& [key, scene] : VerrinConstants::menus())
         if (scene == menuName) return key;

@@ -66,6 +66,8 @@ namespace VerrinGamePlatform::Entities {
 class GameEntity;
 }
 namespace VerrinGamePlatform::Managers {
+class IRewardVideoManager;
+enum class AdPlacement : std::int32_t;
 class OrientationHandler;
 class PlayerInventory;
 }  // namespace VerrinGamePlatform::Managers
@@ -79,6 +81,7 @@ class AssetLoader;
 namespace VerrinGamePlatform::UI {
 
 class IDialogManager;
+class EntityStatusLayerTemplate;
 class InterfaceButton;
 class MenuFlowerPlacementView;
 class MenuSceneController;
@@ -222,6 +225,7 @@ public:
     bool Animating() const { return _animating; }
     GameEntity* CurrentListeningGameEntity() const;
     bool CheckPanelOwner(const GameEntity& entity) const;
+    // The argument is a "TYPE_" key; the tutorial's list holds stored type names.
     bool IsBlockedByTutorial(const std::string& entityName) const;
     void SetOnFinishedAnimatingIn(Action action) { _onFinishedAnimatingIn = std::move(action); }
     void SetOnMenuReadyToAnimate(Action action) { _onMenuReadyToAnimate = std::move(action); }
@@ -312,6 +316,53 @@ public:
     // its resting place over the panels' slide time (quartic out; quartic in when it goes).
     void EntityStatusLayerAnimation(eng::SceneObject& layer, Action onComplete, bool slideIn);
     void PlayGenericMenuSlideAudio(bool slideIn);
+
+    // Status panels (StaticInterfaceLayerStatus.cpp).
+    void SetPanelOwner(GameEntity* newOwner);
+    // When the layer is on screen for another owner (or without a template), queues it again for this
+    // owner and marks that it must slide out before it is refilled.
+    void CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner);
+    // The first two steps of an awaitable opener: the delay above, then frames until the slide-out ended.
+    // The awaitable openers are run on the root (startTask), so that they end with it.
+    eng::Task<> AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner);
+    // Shows button i exactly when action i is there (its listeners replaced by the action and the generic
+    // sound), queues the layer for the owner and returns its template.
+    EntityStatusLayerTemplate* AttachButtonsToStatusPanelAndQueue(
+        eng::SceneObject& layer, GameEntity& owner, Action button0, Action button1, Action button2,
+        Action button3, std::optional<eng::Vector3> panPosition = std::nullopt, Action button4 = {},
+        Action button5 = {});
+    void SetUpProgressbar(EntityStatusLayerTemplate& panel, std::int32_t currNectar, std::int32_t targetNectar,
+                          bool showPollen);
+    void CloseEntityStatusIfActive(eng::SceneObject* entityStatus);
+    // Also while a menu scene loads, and for a layer still queued.
+    void ForceCloseEntityStatusIfActive(eng::SceneObject* entityStatus);
+    void ClosePollenFlowerStatus();
+    void CloseEggStatus();
+    void CloseCaterpillarPupaStatus();
+    void CloseMothStatus();
+    void CloseBumbleBeeStatus();
+    void CloseCarpenterBeeStatus();
+    void CloseChaseFairyStatus();
+    void ForceCloseHCStatus();
+    void ForceCloseMiniEventStatus();
+
+    // The life-cycle panels (StaticInterfaceLayerLifeCycle.cpp). Slot 0 is the HC hurry, shown only once
+    // the player has made two random summons; slot 1 the video hurry, shown only when
+    // EntityCanUseVideoHurryCheck says a charge and a video are there.
+    std::function<bool()> EntityCanUseVideoHurryCheck;
+    Managers::IRewardVideoManager* rewardVideoManager = nullptr;
+    void OpenEggStatus(GameEntity& owner, const std::string& title, int hurryCost, Action button0, Action button1);
+    void OpenEggStatus(GameEntity& owner, const std::string& title, const std::string& description, int hurryCost,
+                       Action button0, Action button1);
+    // Slot 2 moves the caterpillar (never shown for a pupa); slot 3 an extra action.
+    eng::Task<> OpenCaterpillarStatus(GameEntity& owner, bool canMove, const std::string& title, int stage,
+                                      int maxStage, int hurryCost, Action button0, Action button1, Action button2,
+                                      bool isPupa, Action button3 = {});
+    void OpenPupaStatus(GameEntity& owner);
+    // Slot 0 attracts a species, slot 1 opens the flowers; nothing while the tutorial blocks the panel.
+    void OpenIncubatorStatus(GameEntity& owner, bool underMaxPop, Action button0, Action button1,
+                             std::optional<eng::Vector3> panPosition = std::nullopt,
+                             bool summonItemTutorialComplete = false, bool summonItemsPlaced = false);
 
     // The book's species-section actions, handed in by the game at start-up and given to the book.
     using CreateEggAction = std::function<void(const std::string& speciesID)>;
@@ -421,6 +472,8 @@ private:
     eng::Task<> CloseMenu();
     void FinishAnimatingIn();
     void AfterStatusPanelOut(eng::SceneObject* layer);
+    void SetUpEntityVideoHurry(EntityStatusLayerTemplate& panel, Action onSuccess, Managers::AdPlacement placement);
+    bool EntityVideoHurryAvailable() const;
     eng::Routine StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, float start, float height,
                                   float restingY, Action onComplete);
     eng::Routine MenuSlide(eng::Ref<eng::UiRect> container, float start, float end, bool slideIn, Action onComplete);

@@ -16,7 +16,11 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Display.h"
 #include "platform/Entities/GameEntity.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/RichLabel.h"
+#include "engine/UI/Slider.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
+#include "platform/UI/InterfaceButton.h"
 #include "tests/support/RecordingDialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/SlideDownPanelTemplate.h"
@@ -27,6 +31,19 @@
 #include "tests/support/RecordingAudioController.h"
 
 namespace test {
+
+// Gives a panel its six buttons under a row and the progress bar with its label.
+inline void AddPanelRows(eng::SceneObject& object, VerrinGamePlatform::UI::EntityStatusLayerTemplate& on) {
+    eng::SceneObject& row = object.createChild("Buttons");
+    on.buttonContainer = row;
+    for (int i = 0; i < 6; ++i) {
+        eng::SceneObject& button = row.createChild("Button" + std::to_string(i));
+        button.addComponent<eng::Button>();
+        on.interfaceButtons.push_back(button.addComponent<VerrinGamePlatform::UI::InterfaceButton>());
+    }
+    on.progressLabel = object.createChild("Progress").addComponent<eng::RichLabel>();
+    on.progressbar = object.createChild("Bar").addComponent<eng::Slider>();
+}
 
 class StaticInterfaceLayerFixture : public EngineTest {
 protected:
