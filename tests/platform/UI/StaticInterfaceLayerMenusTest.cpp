@@ -293,13 +293,14 @@ TEST_F(StaticInterfaceLayerMenusTest, TheFlowerMenusStayShutWhileTheTutorialBloc
     engine.sceneDirector().registerScene("MenuPollen", BuildMenu<MenuPollenView>);
     engine.sceneDirector().registerScene("MenuFlowerPlacement", BuildMenu<MenuFlowerPlacementView>);
     struct Case {
+        // The tutorial holds the stored type name of the "TYPE_" key the opener asks about.
         const char* blocked;
         const char* key;
         std::function<void(StaticInterfaceLayer&)> open;
     };
     const std::vector<Case> cases = {
-        {"TYPE_POLLENFLOWER", "POLLEN", [](StaticInterfaceLayer& r) { r.OpenPollenFlowerMenu(nullptr, nullptr, 1, 1); }},
-        {"TYPE_FLOWERSPOT", "FLOWER_PLACEMENT",
+        {"hdFlower", "POLLEN", [](StaticInterfaceLayer& r) { r.OpenPollenFlowerMenu(nullptr, nullptr, 1, 1); }},
+        {"flowerSpot", "FLOWER_PLACEMENT",
          [](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("size")); }},
     };
     for (const Case& c : cases) {
