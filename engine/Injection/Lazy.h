@@ -38,4 +38,12 @@ private:
     mutable bool resolved_ = false;
 };
 
+// A reference to what `container` binds for T, looked up at its first use: what an `eng::Lazy<T>` entry
+// hands Init, also for holders a binding builds by hand.
+template <class T, class C>
+LazyRef<T> lazyFrom(C& container) {
+    C* owner = &container;
+    return LazyRef<T>([owner] { return owner->template tryResolve<T>(); });
+}
+
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/InjectionException.h"
+#include "engine/Injection/Lazy.h"
 #include "engine/Logging/Log.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/PlatformSettingsManager.h"
@@ -112,18 +113,12 @@ Quorrel::Groundwell::Data::IDatabaseTable<T>* Table(Container& c) {
     return c.tryResolve<Quorrel::Groundwell::Data::IDatabaseTable<T>>();
 }
 
-// Looked up at first use: the buff and ability managers take the database themselves.
-template <class T>
-eng::LazyRef<T> Later(Container& c) {
-    Container* owner = &c;
-    return eng::LazyRef<T>([owner] { return owner->tryResolve<T>(); });
-}
-
 // The database takes every table and service it finds; a missing one stays null.
 void BindReference(Self&, Container& container) {
     container.bind<Data::Reference>().fromFactory([](Container& c) {
         using namespace Data;
         auto reference = std::make_unique<Reference>();
+        // The buff and ability managers take the database themselves, so it reaches them at first use.
         reference->Init(
             Table<SpeciesItem>(c), Table<SummoningDataItem>(c), Table<SetDetailsItem>(c),
             Table<FlowerPercentItem>(c), Table<DecorationItem>(c), Table<MissionItem>(c),
@@ -135,9 +130,9 @@ void BindReference(Self&, Container& container) {
             Table<NectarFlowerItem>(c), Table<SummoningPoolItem>(c), Table<MissionExtraData>(c),
             Table<LunarPhaseItem>(c), Table<ZodiacPhaseItem>(c), Table<SocialPointRewardItem>(c),
             c.tryResolve<Configuration::VGPGameConfiguration>(), c.tryResolve<Managers::MiscManager>(),
-            Later<Managers::IBuffManager>(c), c.tryResolve<Managers::IEventManager>(),
+            eng::lazyFrom<Managers::IBuffManager>(c), c.tryResolve<Managers::IEventManager>(),
             c.tryResolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>(),
-            Later<Managers::IAbilityManager>(c), c.tryResolve<Managers::ICollectionManager>(),
+            eng::lazyFrom<Managers::IAbilityManager>(c), c.tryResolve<Managers::ICollectionManager>(),
             c.tryResolve<Quorrel::Groundwell::Managers::TimeManager>(),
             c.tryResolve<Managers::IMiniEventManager>(), c.tryResolve<Managers::IDecorationManager>());
         return reference;

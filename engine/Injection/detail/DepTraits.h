@@ -40,8 +40,7 @@ struct DepTraits<Lazy<T>> {
     using Stored = LazyRef<Type>;
     template <class C>
     static Stored get(C& container) {
-        C* owner = &container;
-        return Stored([owner] { return owner->template tryResolve<Type>(); });
+        return lazyFrom<Type>(container);
     }
     static Stored pass(Stored stored) { return stored; }
 };
