@@ -159,20 +159,19 @@ void BuffManager::RefreshWeekendBonusBuffs() {
     for (const auto& [buffID, end] : bucket->buffs)
         if (_reference->GetCategoryForItem(buffID, groups) == Enumerations::SheetItemCategories::WeekendBonus)
             bonuses.push_back(buffID);
-    for (const std::string& wbID : bonuses) {
-        const auto items = _platformSettingsManager->GetEventCalendarItemsForID(Constants::VerrinConstants::GAME_TYPE, wbID);
-        if (!items || items->empty()) {
-            bucket->buffs.erase(wbID);
-            continue;
-        }
-        for (const Stagehold::CalendarItem& item : *items) ApplyWeekendBonusItem(item);
-    }
+    for (const std::string& wbID : bonuses)
+        if (!ApplyWeekendBonusCalendar(wbID)) bucket->buffs.erase(wbID);
 }
 
 void BuffManager::OnWeekendBonusStartedHandle(std::string wbID) {
+    ApplyWeekendBonusCalendar(wbID);
+}
+
+bool BuffManager::ApplyWeekendBonusCalendar(const std::string& wbID) {
     const auto items = _platformSettingsManager->GetEventCalendarItemsForID(Constants::VerrinConstants::GAME_TYPE, wbID);
-    if (!items) return;
+    if (!items || items->empty()) return false;
     for (const Stagehold::CalendarItem& item : *items) ApplyWeekendBonusItem(item);
+    return true;
 }
 
 void BuffManager::ApplyWeekendBonusItem(const Stagehold::CalendarItem& item) {

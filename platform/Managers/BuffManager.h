@@ -127,6 +127,8 @@ private:
     std::int64_t Now() const;
     // Applies the calendar item when this build may show it and it runs now (strictly after its start).
     void ApplyWeekendBonusItem(const Stagehold::CalendarItem& item);
+    // Applies each of the calendar's items of the bonus; false when the calendar has none.
+    bool ApplyWeekendBonusCalendar(const std::string& wbID);
     void Listen(bool listen);
 
     TimeManager* _timeManager = nullptr;
