@@ -169,6 +169,7 @@ struct AbilityActions;
 struct AbilityCheck;
 class AbilityManager;
 class BuffManager;
+class EntitySpawnManager;
 class FrogFood;
 class GameLayer;
 class IEffectManager;
@@ -183,6 +184,7 @@ template <class... T>
 class MessagePost;
 class MiscManager;
 class MiscOverlay;
+class SpawnEntityItem;
 class StorageDataContainer;
 enum class AdPlacement : std::int32_t;
 enum class MessageIDs : std::int32_t;

@@ -14,6 +14,7 @@
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/ISetUnlockedPanel.h"
@@ -50,6 +51,7 @@ void GameSceneContext::InstallBindings(eng::Container& container) {
     container.alias<ICollectionManager, CollectionManager>();
     container.alias<IBuffManager, BuffManager>();
     container.alias<IAbilityManager, AbilityManager>();
+    container.alias<IEntitySpawnManager, EntitySpawnManager>();
     container.bindInterfacesAndSelf<VerrinGamePlatform::Animation::GameEntityAnimator,
                                     VerrinGamePlatform::Entities::IGameEntityAnimator>();
     // Once everything is bound: hands the collection manager the collaborators that also hold it.

@@ -64,6 +64,7 @@
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
@@ -240,7 +241,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {24, "AssetLoader", [](Self&, Container& c) { c.bind<Sprites::AssetLoader>(); }},
         {25, "ExpansionManager", nullptr},
         {26, "PollenManager", nullptr},
-        {27, "EntitySpawnManager", nullptr},
+        {27, "EntitySpawnManager", [](Self&, Container& c) { c.bind<Managers::EntitySpawnManager>(); }},
         {28, "SoftGuidanceManager", nullptr},
         {29, "ZendeskGameConfig", nullptr},
         {30, "ZendeskManager", nullptr},

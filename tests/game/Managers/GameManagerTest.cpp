@@ -33,6 +33,7 @@
 #include "game/Injection/HeadlessGame.h"
 #include "platform/Data/ButterflyStorageBucket.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/RandomManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
@@ -117,6 +118,9 @@ TEST_F(GameManagerTest, StartsInOrderAndOpensTheCurtainOnceTheSaveLoopRuns) {
 
     // The scene's singles that the platform binds come from the scene's container.
     EXPECT_NO_THROW(Scene().resolve<VerrinGamePlatform::Managers::RandomManager>());
+    // The spawn pools serve the movement under its interface: one object.
+    EXPECT_EQ(&Scene().resolve<VerrinGamePlatform::Managers::IEntitySpawnManager>(),
+              &Scene().resolve<VerrinGamePlatform::Managers::EntitySpawnManager>());
     EXPECT_NE(Scene().resolve<VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup>().GetSprite(
                   "LevelIndicator", "indicator_Full"),
               nullptr)
