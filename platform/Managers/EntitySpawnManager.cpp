@@ -41,6 +41,11 @@ float Chance(int numerator, int denominator) {
     return std::numeric_limits<float>::quiet_NaN();
 }
 
+// A slot of a non-empty list, drawn uniformly.
+Data::SlotDataItem RandomSlotOf(const RoomManager::SlotList& slots) {
+    return slots[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(slots.size())))];
+}
+
 }  // namespace
 
 EntitySpawnManager::~EntitySpawnManager() {
@@ -161,7 +166,7 @@ void EntitySpawnManager::CheckToRepopulateEntitySpawnPool(bool force) {
     Trace("CheckToRepopulateEntitySpawnPool: refilled");
 }
 
-bool EntitySpawnManager::CheckEntityIsLegal(const std::pair<const std::string, std::int32_t>& entry,
+bool EntitySpawnManager::CheckEntityIsLegal(const std::pair<std::string, std::int32_t>& entry,
                                             bool legalListEmpty) const {
     auto found = CachedEntitySpawnData.find(entry.first);
     if (found == CachedEntitySpawnData.end()) return false;
@@ -290,12 +295,7 @@ void EntitySpawnManager::CheckToRepopulateFlowerSpawnPool() {
 
 bool EntitySpawnManager::CheckFlowerSpawn(const SlotDataItem& slotItem, bool forceSpawn, bool allowSpawnsIfPoolIsEmpty) {
     if (FlowersBlockedByTutorial()) return false;
-    if (forceSpawn) {
-        const std::optional<SpawnEntityItem> item = GetGameFlowerSpawnItem();
-        if (!item) return false;
-        PlaceFlower(*item, slotItem);
-        return true;
-    }
+    if (forceSpawn) return PlaceGameFlower(slotItem);
     CheckToRepopulateFlowerSpawnPool();
     const auto& pool = _playerInventory->GetFlowerSpawnPool();
     const int harvests = _playerInventory->GetFlowerSpawnPoolData(HarvestsKey);
@@ -320,10 +320,13 @@ bool EntitySpawnManager::CheckFlowerSpawn(const SlotDataItem& slotItem, bool for
     const float chance = Chance(_playerInventory->GetFlowerSpawnPoolData("EmptyPoolNominator"), harvests);
     const float result = eng::Rng::shared().value();
     Log::LogFormat("!!! Checking if result {0} <= emtpyPoolSpawnChance {1}", result, chance);
-    if (!(result <= chance)) return false;
+    return result <= chance && PlaceGameFlower(slotItem);
+}
+
+bool EntitySpawnManager::PlaceGameFlower(const SlotDataItem& slot) {
     const std::optional<SpawnEntityItem> item = GetGameFlowerSpawnItem();
     if (!item) return false;
-    PlaceFlower(*item, slotItem);
+    PlaceFlower(*item, slot);
     return true;
 }
 
@@ -365,9 +368,7 @@ void EntitySpawnManager::SpawnFlowerInRandomSlot() {
     const auto& empty = _roomManager->GetAllSlotsOfType(item->SlotType(), true);
     const auto& candidates = !empty.empty() ? empty : _roomManager->GetAllSlotsOfType(item->SlotType(), false);
     if (candidates.empty()) return;
-    const SlotDataItem slot =
-        candidates[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(candidates.size())))];
-    PlaceFlower(*item, slot);
+    PlaceFlower(*item, RandomSlotOf(candidates));
 }
 
 std::optional<SpawnEntityItem> EntitySpawnManager::GetGameFlowerSpawnItem() const {
@@ -411,9 +412,7 @@ void EntitySpawnManager::DebugFillAllSlotsOfType(const SpawnEntityItem& spawnEnt
 void EntitySpawnManager::DebugFillSlotOfType(const SpawnEntityItem& spawnEntity) {
     const auto& empty = _roomManager->GetAllSlotsOfType(spawnEntity.SlotType(), true);
     if (empty.empty()) return;
-    const SlotDataItem slot =
-        empty[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(empty.size())))];
-    SpawnEntityInWorld(spawnEntity, slot);
+    SpawnEntityInWorld(spawnEntity, RandomSlotOf(empty));
 }
 
 void EntitySpawnManager::DebugFillAllSlotsFlowers() {

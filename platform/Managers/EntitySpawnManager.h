@@ -87,7 +87,7 @@ public:
     void CheckToRepopulateEntitySpawnPool(bool force);
     // Whether the entry has an item, a count above 0 (unless legalListEmpty), a free slot of its kind (unless
     // it takes none) and is unlocked.
-    bool CheckEntityIsLegal(const std::pair<const std::string, std::int32_t>& entry, bool legalListEmpty) const;
+    bool CheckEntityIsLegal(const std::pair<std::string, std::int32_t>& entry, bool legalListEmpty) const;
     // Draws one legal entry by its count, takes one off its count and (unless told not to) spawns it; the
     // entry's id, or none when nothing is legal.
     std::optional<std::string> GenerateRandomEntity(bool dontAcutallySpawnIt);
@@ -147,6 +147,8 @@ private:
     std::optional<SpawnEntityItem> GetFlowerItem(const std::string& flowerID) const;
     // Counts the flower in the world and spawns it into the slot.
     void PlaceFlower(const SpawnEntityItem& item, const SlotDataItem& slot);
+    // The same with the game's flower item; false without one.
+    bool PlaceGameFlower(const SlotDataItem& slot);
     std::int64_t Now() const;
     void Trace(const std::string& line) const;
 
