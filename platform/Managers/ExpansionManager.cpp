@@ -59,8 +59,9 @@ ExpansionManager::~ExpansionManager() {
     StopListening();
 }
 
-void ExpansionManager::Init(eng::LazyRef<RoomManager> roomManager, eng::LazyRef<PlayerInventory> playerInventory,
-                            MiscManager& miscManager, eng::LazyRef<BuffManager> buffManager) {
+void ExpansionManager::Init(eng::LazyRef<RoomManager> roomManager,
+                            eng::LazyRef<PlayerInventory> playerInventory, MiscManager& miscManager,
+                            eng::LazyRef<BuffManager> buffManager) {
     _roomManager = std::move(roomManager);
     _playerInventory = std::move(playerInventory);
     _miscManager = &miscManager;
@@ -98,8 +99,8 @@ void ExpansionManager::SortExpansionObjects(bool useFillerBounds, float fillerDi
             point.y += bounds.height / 2.0f;
         }
         // The rooms' query compares squared distances with the value as given.
-        for (const std::string& roomID :
-             rooms->GetRoomsWithinDistanceOfPoint(point, VerrinConstants::roomRadius() * fillerDistMultiplier))
+        for (const std::string& roomID : rooms->GetRoomsWithinDistanceOfPoint(
+                 point, VerrinConstants::roomRadius() * fillerDistMultiplier))
             _expansionFillers[roomID].push_back(ref);
     }
 
@@ -107,7 +108,8 @@ void ExpansionManager::SortExpansionObjects(bool useFillerBounds, float fillerDi
         const std::vector<std::string> parts = Split(marker.SymbolID, '_');
         const std::optional<std::int32_t> order = parts.size() > 2 ? ReadInt(parts[2]) : std::nullopt;
         if (!order) {
-            Log::LogError("[ExpansionManager] The order marker " + marker.GUID + " has no order: " + marker.SymbolID);
+            Log::LogError("[ExpansionManager] The order marker " + marker.GUID +
+                          " has no order: " + marker.SymbolID);
             continue;
         }
         ExpansionDataItem item;
@@ -137,7 +139,8 @@ void ExpansionManager::SortExpansionObjects(bool useFillerBounds, float fillerDi
     _unsortedExpansionFillers.clear();
     _unsortedExpansionOrderMarkers.clear();
 
-    if (_expansionCosts.empty()) _expansionCosts = _miscManager->GetMiscValue<std::vector<int>>("expansionChopCosts");
+    if (_expansionCosts.empty())
+        _expansionCosts = _miscManager->GetMiscValue<std::vector<int>>("expansionChopCosts");
 
     const std::vector<std::string> first = GetRoomIDsForExpansionOrderSet(1, 1);
     if (!first.empty() && GetIsExpansionClosed(first.front()) && !GetIsExpansionActive(first.front())) {
@@ -146,25 +149,24 @@ void ExpansionManager::SortExpansionObjects(bool useFillerBounds, float fillerDi
     }
 
     if (!_listening) {
-        MessagePost<std::string, int>::Instance().Listen(MessageIDs::OnCurrencyChanged,
-                                                         eng::bind(this, &ExpansionManager::OnCurrencyChanged));
+        MessagePost<std::string, int>::Instance().Listen(
+            MessageIDs::OnCurrencyChanged, eng::bind(this, &ExpansionManager::OnCurrencyChanged));
         _listening = true;
     }
 }
 
 void ExpansionManager::InitialiseExpansions() {
     if (VerrinConstants::gameLoadSequence() < 1) return;
-    PlayerInventory* inventory = _playerInventory.get();
-    if (inventory == nullptr || inventory->ExpansionBucketData() == nullptr) return;
+    PlayerInventory* inventory = Inventory();
+    if (inventory == nullptr) return;
     for (const auto& [roomID, chops] : inventory->GetExpansionChops()) {
-        if (chops != VerrinConstants::MAX_CHOPS) continue;
         if (Find(roomID) == nullptr) {
             // Kept in the save as it is: a later map may have the room again.
-            Log::LogWarning("[ExpansionManager] The save holds the chops of the room " + roomID +
-                            ", which the map has no expansion for: nothing opens");
+            Log::LogWarning("[ExpansionManager] The save holds " + std::to_string(chops) +
+                            " chop(s) of the room " + roomID + ", which the map has no expansion for");
             continue;
         }
-        SetExpansionOpen(roomID, false);
+        if (chops == VerrinConstants::MAX_CHOPS) SetExpansionOpen(roomID, false);
     }
 }
 
@@ -180,8 +182,8 @@ void ExpansionManager::RemoveRefreshActionsForExpansion(const std::string& roomI
 }
 
 void ExpansionManager::IncrementNumChops(const std::string& roomID, int chops) {
-    PlayerInventory* inventory = _playerInventory.get();
-    if (inventory == nullptr || inventory->ExpansionBucketData() == nullptr) {
+    PlayerInventory* inventory = Inventory();
+    if (inventory == nullptr) {
         Log::LogError("[ExpansionManager] No save to record the chops of " + roomID + " in");
         return;
     }
@@ -207,9 +209,15 @@ std::vector<std::string> ExpansionManager::GetRoomIDsForExpansionOrderSet(int se
     return rooms;
 }
 
-const ExpansionManager::ExpansionDataItem* ExpansionManager::GetOrderForExpansion(const std::string& roomID) const {
+const ExpansionManager::ExpansionDataItem* ExpansionManager::GetOrderForExpansion(
+    const std::string& roomID) const {
     auto found = _expansionOrderMarkers.find(roomID);
     return found == _expansionOrderMarkers.end() ? nullptr : &found->second;
+}
+
+PlayerInventory* ExpansionManager::Inventory() const {
+    PlayerInventory* inventory = _playerInventory.get();
+    return inventory != nullptr && inventory->ExpansionBucketData() != nullptr ? inventory : nullptr;
 }
 
 ExpansionManager::ExpansionDataItem* ExpansionManager::Find(const std::string& roomID) {
@@ -223,7 +231,8 @@ bool ExpansionManager::GetIsExpansionClosed(const std::string& roomID) const {
 }
 
 bool ExpansionManager::GetIsExpansionActive(const std::string& roomID) const {
-    return std::find(_activeOrderMarkers.begin(), _activeOrderMarkers.end(), roomID) != _activeOrderMarkers.end();
+    return std::find(_activeOrderMarkers.begin(), _activeOrderMarkers.end(), roomID) !=
+           _activeOrderMarkers.end();
 }
 
 std::optional<std::vector<ExpansionManager::ExpansionDataItem>> ExpansionManager::GetSpecialExpansions(
@@ -237,7 +246,8 @@ std::optional<std::vector<ExpansionManager::ExpansionDataItem>> ExpansionManager
     return items;
 }
 
-ExpansionManager::ExpansionDataItem ExpansionManager::GetSpecialExpansion(const std::string& specialKey) const {
+ExpansionManager::ExpansionDataItem ExpansionManager::GetSpecialExpansion(
+    const std::string& specialKey) const {
     const auto items = GetSpecialExpansions(specialKey);
     return items ? items->back() : ExpansionDataItem{};
 }
@@ -256,17 +266,17 @@ std::vector<std::string> ExpansionManager::GetClosedRoomIDs() const {
     return rooms;
 }
 
-const std::vector<eng::Ref<MapItem>>* ExpansionManager::GetExpansionFillersForRoomID(const std::string& roomID) const {
+const std::vector<eng::Ref<MapItem>>* ExpansionManager::GetExpansionFillersForRoomID(
+    const std::string& roomID) const {
     auto found = _expansionFillers.find(roomID);
     return found == _expansionFillers.end() ? nullptr : &found->second;
 }
 
 int ExpansionManager::GetCurrentSCChopCost(int offset, bool includeBuff) const {
-    const PlayerInventory* inventory = _playerInventory.get();
-    const std::int64_t chops = inventory != nullptr && inventory->ExpansionBucketData() != nullptr
-                                   ? inventory->GetTotalChops()
-                                   : 0;
-    const std::int64_t index = std::max<std::int64_t>(0, static_cast<std::int64_t>(offset) + chops) - _secondaryChops;
+    const PlayerInventory* inventory = Inventory();
+    const std::int64_t chops = inventory != nullptr ? inventory->GetTotalChops() : 0;
+    const std::int64_t index =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(offset) + chops) - _secondaryChops;
     if (index < 0 || index >= static_cast<std::int64_t>(_expansionCosts.size())) {
         Log::LogWarning("Something is wrong with the expansion costs list.");
         return NoExpansionCost;
@@ -356,18 +366,20 @@ void ExpansionManager::Activate(const std::string& roomID) {
 void ExpansionManager::RefreshActiveExpansions() {
     // A copy: a refresh may open or close what is active.
     const std::vector<std::string> active = _activeOrderMarkers;
-    for (const std::string& roomID : active) {
-        auto found = _expansionRefreshActions.find(roomID);
-        if (found == _expansionRefreshActions.end()) continue;
-        const Action action = found->second;
-        action();
-    }
+    for (const std::string& roomID : active) RunRefreshAction(roomID);
+}
+
+void ExpansionManager::RunRefreshAction(const std::string& roomID) {
+    auto found = _expansionRefreshActions.find(roomID);
+    if (found == _expansionRefreshActions.end()) return;
+    // A copy: the action may remove itself.
+    const Action action = found->second;
+    action();
 }
 
 void ExpansionManager::SetSecondaryExpansionOpen(const std::string& roomID) {
-    PlayerInventory* inventory = _playerInventory.get();
-    if (inventory != nullptr && inventory->ExpansionBucketData() != nullptr &&
-        inventory->GetNumChopsForRoomID(roomID) == 0)
+    PlayerInventory* inventory = Inventory();
+    if (inventory != nullptr && inventory->GetNumChopsForRoomID(roomID) == 0)
         inventory->IncrementExpansionChops(roomID, VerrinConstants::MAX_CHOPS);
     _secondaryChops += VerrinConstants::MAX_CHOPS;
     if (ExpansionDataItem* item = Find(roomID)) item->_isOpen = true;
@@ -382,10 +394,7 @@ void ExpansionManager::RoomOpenedHandler(const std::string& roomID) {
     const ExpansionDataItem* item = GetOrderForExpansion(roomID);
     if (item != nullptr && !item->_isSpecial) {
         const bool primary = item->_primary;
-        if (auto found = _expansionRefreshActions.find(roomID); found != _expansionRefreshActions.end()) {
-            const Action action = found->second;
-            action();
-        }
+        RunRefreshAction(roomID);
         if (primary) _openPrimaryRooms.push_back(roomID);
     }
     _openRooms.push_back(roomID);

@@ -25,17 +25,11 @@
 #include "engine/Signals/Delegate.h"
 #include "engine/Signals/Multicast.h"
 #include "platform/Data/MapDataItem.h"
+#include "platform/Fwd.h"
 #include "platform/Managers/IExpansionManager.h"
-
-namespace VerrinGamePlatform::Entities {
-class GameEntity;
-}
 
 namespace VerrinGamePlatform::Managers {
 
-class BuffManager;
-class MapItem;
-class MiscManager;
 class PlayerInventory;
 class RoomManager;
 
@@ -60,7 +54,8 @@ public:
 
     // The rooms and the player inventory both hold this manager, so both are reached at first use; the
     // buffs too, which only the buffed price reads.
-    using Inject = eng::Deps<eng::Lazy<RoomManager>, eng::Lazy<PlayerInventory>, MiscManager&, eng::Lazy<BuffManager>>;
+    using Inject =
+        eng::Deps<eng::Lazy<RoomManager>, eng::Lazy<PlayerInventory>, MiscManager&, eng::Lazy<BuffManager>>;
 
     ExpansionManager() = default;
     ~ExpansionManager() override;
@@ -107,7 +102,9 @@ public:
     // The room's fillers, or null.
     const std::vector<eng::Ref<MapItem>>* GetExpansionFillersForRoomID(const std::string& roomID) const;
 
-    int GetCurrentChopCost(int offset, bool includeBuff) const override { return GetCurrentSCChopCost(offset, includeBuff); }
+    int GetCurrentChopCost(int offset, bool includeBuff) const override {
+        return GetCurrentSCChopCost(offset, includeBuff);
+    }
     // The cost list's entry at the chops made plus offset, less the secondary expansions' chops; buffed
     // and rounded half to even when includeBuff; NoExpansionCost, with a warning, past the list's end.
     int GetCurrentSCChopCost(int offset, bool includeBuff) const;
@@ -129,6 +126,9 @@ public:
 
 private:
     ExpansionDataItem* Find(const std::string& roomID);
+    // The player inventory once it holds the save's expansion bucket, else null.
+    PlayerInventory* Inventory() const;
+    void RunRefreshAction(const std::string& roomID);
     void Activate(const std::string& roomID);
     void RefreshActiveExpansions();
     void SetSecondaryExpansionOpen(const std::string& roomID);

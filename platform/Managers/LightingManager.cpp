@@ -52,7 +52,8 @@ LightingManager::~LightingManager() {
 }
 
 void LightingManager::Init(eng::LazyRef<MapManager> mapManager, eng::LazyRef<RoomManager> roomManager,
-                           eng::LazyRef<EntityManager> entityManager, eng::LazyRef<ExpansionManager> expansionManager,
+                           eng::LazyRef<EntityManager> entityManager,
+                           eng::LazyRef<ExpansionManager> expansionManager,
                            eng::LazyRef<ForestManager> forestManager,
                            eng::LazyRef<OverlayMask::Factory> overlayMaskFactory) {
     _mapManager = std::move(mapManager);
@@ -147,13 +148,13 @@ void LightingManager::ManualStart() {
 }
 
 bool LightingManager::CheckRoomShouldLightOnInit(int room) const {
-    if (_roomsAlwaysLitActive && std::find(_roomsAlwaysLit.begin(), _roomsAlwaysLit.end(), room) != _roomsAlwaysLit.end())
-        return true;
+    if (IsActiveAlwaysLit(room)) return true;
     if (room == _incubatorRoomID) return true;
     const RoomManager* rooms = _roomManager.get();
     if (const RoomManager::Room* found = rooms != nullptr ? rooms->GetRoom(room) : nullptr)
         if (const auto* flowers = found->GetSlotsOfType(Data::SlotType::pollenFlower))
-            if (std::any_of(flowers->begin(), flowers->end(), [](const auto& slot) { return slot.Occupied(); }))
+            if (std::any_of(flowers->begin(), flowers->end(),
+                            [](const auto& slot) { return slot.Occupied(); }))
                 return true;
     const EntityManager* entities = _entityManager.get();
     if (entities == nullptr || rooms == nullptr) return false;
@@ -191,8 +192,8 @@ void LightingManager::CreateLightFromData(const LightData& data) {
     object.transform().setLocalScale(data.Scale);
     overlay->SetIsLight(true);
     overlay->LightUp();
-    map->PlaceObjectInWorld(object, {data.Position.x, data.Position.y, 0.0f}, 0.0f, overlay->GetGameMapLayer(), 0.0f,
-                            0.0f);
+    map->PlaceObjectInWorld(object, {data.Position.x, data.Position.y, 0.0f}, 0.0f,
+                            overlay->GetGameMapLayer(), 0.0f, 0.0f);
 }
 
 // ---- Score-locked features ----
@@ -212,7 +213,8 @@ void LightingManager::RefreshScoreUnlockSpaceLights() {
                         break;
                     }
             if (!known) {
-                Log::LogWarning("[LightingManager] The map has no layer " + cover->second + " covering " + type);
+                Log::LogWarning("[LightingManager] The map has no layer " + cover->second + " covering " +
+                                type);
                 return;
             }
             lit = !layer->sceneObject().activeInHierarchy();
@@ -244,9 +246,15 @@ OverlayMask* LightingManager::GetRoomOverlay(int room) const {
     return found == _roomLightMap.end() ? nullptr : found->second.get();
 }
 
-const std::vector<eng::Ref<OverlayMask>>* LightingManager::GetEntityLights(const std::string& entityType) const {
+const std::vector<eng::Ref<OverlayMask>>* LightingManager::GetEntityLights(
+    const std::string& entityType) const {
     auto found = _entityLightMap.find(entityType);
     return found == _entityLightMap.end() ? nullptr : &found->second;
+}
+
+bool LightingManager::IsActiveAlwaysLit(int room) const {
+    return _roomsAlwaysLitActive &&
+           std::find(_roomsAlwaysLit.begin(), _roomsAlwaysLit.end(), room) != _roomsAlwaysLit.end();
 }
 
 bool LightingManager::CanSwitchMushrooms(int room) const {
@@ -274,8 +282,7 @@ void LightingManager::LightAllRooms() {
 
 void LightingManager::DarkAllRooms(bool inclIncubator) {
     for (const auto& [room, ref] : _roomLightMap) {
-        if (_roomsAlwaysLitActive && std::find(_roomsAlwaysLit.begin(), _roomsAlwaysLit.end(), room) != _roomsAlwaysLit.end())
-            continue;
+        if (IsActiveAlwaysLit(room)) continue;
         if (room == _incubatorRoomID && !inclIncubator) continue;
         if (OverlayMask* overlay = ref.get()) overlay->Darken();
     }
@@ -294,12 +301,11 @@ void LightingManager::IncubatorDeactivate() {
     OverlayMask* overlay = GetRoomOverlay(room);
     if (overlay == nullptr) return;
     if (CanSwitchMushrooms(room)) OnRoomMushroomsDisabled(RoomText(room));
-    if (const ForestManager* forest = _forestManager.get(); forest != nullptr && forest->PopulationBelowMax()) return;
+    if (const ForestManager* forest = _forestManager.get(); forest != nullptr && forest->PopulationBelowMax())
+        return;
     if (const RoomManager* rooms = _roomManager.get())
         if (const auto slot = rooms->GetIncubatorEggSlot(); slot && slot->Occupied()) return;
-    const bool alwaysLit = _roomsAlwaysLitActive &&
-                           std::find(_roomsAlwaysLit.begin(), _roomsAlwaysLit.end(), room) != _roomsAlwaysLit.end();
-    if (room > 0 && !alwaysLit && overlay->GetIsLight()) overlay->Darken();
+    if (room > 0 && !IsActiveAlwaysLit(room) && overlay->GetIsLight()) overlay->Darken();
 }
 
 // ---- Messages ----
@@ -365,10 +371,12 @@ void LightingManager::Listen(bool on) {
         else
             bus.Unlisten(id, handler);
     };
-    for (MessageIDs id : EntityLightUpMessages) apply(text, id, eng::bind(this, &LightingManager::OnEntityLightUp));
+    for (MessageIDs id : EntityLightUpMessages)
+        apply(text, id, eng::bind(this, &LightingManager::OnEntityLightUp));
     apply(text, MessageIDs::OnExpansionOpened, eng::bind(this, &LightingManager::OnExpansionOpened));
     apply(number, MessageIDs::OnEntityEntersRoom, eng::bind(this, &LightingManager::OnEntityEntersRoom));
-    for (MessageIDs id : IncubatorSummonMessages) apply(text, id, eng::bind(this, &LightingManager::OnIncubatorSummon));
+    for (MessageIDs id : IncubatorSummonMessages)
+        apply(text, id, eng::bind(this, &LightingManager::OnIncubatorSummon));
     apply(text, MessageIDs::OnIncubatorReadyToSummon, eng::bind(this, &LightingManager::OnIncubatorReady));
     for (MessageIDs id : IncubatorDeactivateMessages)
         apply(text, id, eng::bind(this, &LightingManager::OnIncubatorDeactivate));

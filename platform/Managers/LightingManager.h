@@ -18,19 +18,13 @@
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Signals/Multicast.h"
+#include "platform/Fwd.h"
 #include "platform/Managers/OverlayMask.h"
-
-namespace VerrinGamePlatform::Entities {
-class GameEntity;
-}
 
 namespace VerrinGamePlatform::Managers {
 
 class EntityManager;
-class ExpansionManager;
 class ForestManager;
-class MapItem;
-class MapManager;
 class RoomManager;
 
 class LightingManager {
@@ -48,8 +42,9 @@ public:
 
     // Every collaborator is reached at first use: the lighting is bound in every game scene but only a
     // started one reads them.
-    using Inject = eng::Deps<eng::Lazy<MapManager>, eng::Lazy<RoomManager>, eng::Lazy<EntityManager>,
-                             eng::Lazy<ExpansionManager>, eng::Lazy<ForestManager>, eng::Lazy<OverlayMask::Factory>>;
+    using Inject =
+        eng::Deps<eng::Lazy<MapManager>, eng::Lazy<RoomManager>, eng::Lazy<EntityManager>,
+                  eng::Lazy<ExpansionManager>, eng::Lazy<ForestManager>, eng::Lazy<OverlayMask::Factory>>;
 
     LightingManager() = default;
     ~LightingManager();
@@ -58,7 +53,8 @@ public:
 
     void Init(eng::LazyRef<MapManager> mapManager, eng::LazyRef<RoomManager> roomManager,
               eng::LazyRef<EntityManager> entityManager, eng::LazyRef<ExpansionManager> expansionManager,
-              eng::LazyRef<ForestManager> forestManager, eng::LazyRef<OverlayMask::Factory> overlayMaskFactory);
+              eng::LazyRef<ForestManager> forestManager,
+              eng::LazyRef<OverlayMask::Factory> overlayMaskFactory);
 
     // ---- Configuration, before the start ----
     void SetEntityLights(std::map<std::string, std::vector<LightData>> entityLightData);
@@ -106,6 +102,7 @@ private:
     void CreateEntityLights(Entities::GameEntity& entity);
     void CreateLightFromData(const LightData& data);
     void ActivateRoomsAlwaysLit();
+    bool IsActiveAlwaysLit(int room) const;
     bool CanSwitchMushrooms(int room) const;
     bool CanLightUp(int room) const;
     void LightUp(int room);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Rendering/SpriteRenderer.h"
@@ -95,7 +96,8 @@ protected:
 
     void SetSC(std::int64_t amount) {
         save.playerBucket.Inventory.hd = amount;
-        MessagePost<std::string, int>::Instance().Broadcast(MessageIDs::OnCurrencyChanged, std::string("SC"), 0);
+        MessagePost<std::string, int>::Instance().Broadcast(MessageIDs::OnCurrencyChanged, std::string("SC"),
+                                                            0);
     }
 
     Stagehold::PlatformSettingsManager settings;
@@ -115,7 +117,8 @@ TEST_F(ExpansionManagerTest, AChopCostsTheEntryOfTheChopsMadeAndPastTheListTheWa
     EXPECT_EQ(expansions.GetCurrentChopCost(0, false), 100);
     Chop(Room(0), 5);
     EXPECT_FALSE(expansions.GetIsExpansionClosed(Room(0)));
-    EXPECT_EQ(expansions.GetCurrentSCChopCost(0, false), 350) << "after one opened expansion, the sixth entry";
+    EXPECT_EQ(expansions.GetCurrentSCChopCost(0, false), 350)
+        << "after one opened expansion, the sixth entry";
     EXPECT_EQ(expansions.GetCurrentSCChopCost(1, false), 400);
     EXPECT_FALSE(log.contains("Something is wrong with the expansion costs list."));
     EXPECT_EQ(expansions.GetCurrentSCChopCost(2, false), ExpansionManager::NoExpansionCost);
@@ -192,7 +195,8 @@ TEST_F(ExpansionManagerTest, OpeningRunsTheTriggersHidesTheFillersAndTellsTheGar
     expansions.AddExpansionTrigger(Room(0), [&] { ran.push_back("first"); });
     expansions.AddExpansionTrigger(Room(0), [&] { ran.push_back("second"); });
     std::vector<std::string> cleared;
-    auto connection = expansions.OnExpansionCleared.connect([&](const std::string& id) { cleared.push_back(id); });
+    auto connection =
+        expansions.OnExpansionCleared.connect([&](const std::string& id) { cleared.push_back(id); });
     Sort();
     const auto* fillers = expansions.GetExpansionFillersForRoomID(Room(0));
     ASSERT_NE(fillers, nullptr);
@@ -224,6 +228,7 @@ TEST_F(ExpansionManagerTest, TheSavesFullRoomsOpenOnlyOnceTheStartHasReachedTheE
     inventory->IncrementExpansionChops(Room(0), 5);
     inventory->IncrementExpansionChops(Room(1), 3);
     inventory->IncrementExpansionChops("g999", 5);
+    inventory->IncrementExpansionChops("g998", 2);
 
     VerrinConstants::gameLoadSequence() = 0;
     expansions.InitialiseExpansions();
@@ -235,8 +240,10 @@ TEST_F(ExpansionManagerTest, TheSavesFullRoomsOpenOnlyOnceTheStartHasReachedTheE
     EXPECT_EQ(openedRooms, (std::vector<std::string>{Room(0)}));
     EXPECT_EQ(expansions.GetActiveRoomIDs(), (std::vector<std::string>{Room(1)}));
     EXPECT_EQ(goals, 0) << "a saved opening is no new goal";
-    EXPECT_TRUE(log.contains("g999"));
-    EXPECT_EQ(inventory->GetNumChopsForRoomID("g999"), 5) << "a room the map lacks stays in the save";
+    for (const auto& [room, chops] : std::vector<std::pair<std::string, int>>{{"g999", 5}, {"g998", 2}}) {
+        EXPECT_TRUE(log.contains("chop(s) of the room " + room)) << room;
+        EXPECT_EQ(inventory->GetNumChopsForRoomID(room), chops) << "a room the map lacks stays in the save";
+    }
 }
 
 TEST_F(ExpansionManagerTest, TheAffordabilityIsToldOnEachChangeAndWhileAChopStaysAffordable) {
@@ -249,7 +256,12 @@ TEST_F(ExpansionManagerTest, TheAffordabilityIsToldOnEachChangeAndWhileAChopStay
         std::vector<bool> toldSoFar;
     };
     const Step steps[] = {
-        {0, {}}, {99, {}}, {100, {true}}, {500, {true, true}}, {10, {true, true, false}}, {5, {true, true, false}},
+        {0, {}},
+        {99, {}},
+        {100, {true}},
+        {500, {true, true}},
+        {10, {true, true, false}},
+        {5, {true, true, false}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.sc);
@@ -275,8 +287,8 @@ TEST_F(ExpansionManagerTest, TheShippedMapOpensNothingForANewSaveAndItsCostsPric
     for (const eng::json::Value& item : *items->asArray()) {
         const eng::json::Value* key = item.find("key");
         const eng::json::Value* value = item.find("value");
-        if (key != nullptr && value != nullptr && key->asString() != nullptr && value->asString() != nullptr &&
-            *key->asString() == "expansionChopCosts")
+        if (key != nullptr && value != nullptr && key->asString() != nullptr &&
+            value->asString() != nullptr && *key->asString() == "expansionChopCosts")
             costs = *value->asString();
     }
     ASSERT_FALSE(costs.empty());
@@ -299,7 +311,8 @@ TEST_F(ExpansionManagerTest, TheShippedMapOpensNothingForANewSaveAndItsCostsPric
     const std::string first = expansions.GetActiveRoomIDs().at(0);
     Chop(first, 5);
     ASSERT_EQ(rooms.GetOpenRoomIntIds().size(), 1u);
-    EXPECT_EQ(RoomManager::ConvertRoomIDtoString(rooms.GetOpenRoomIntIds()[0]), rooms.GetNearestRoomToPoint(incubator))
+    EXPECT_EQ(RoomManager::ConvertRoomIDtoString(rooms.GetOpenRoomIntIds()[0]),
+              rooms.GetNearestRoomToPoint(incubator))
         << "the first expansion is the incubator's room";
 
     // Every further chop of every choppable expansion has its own price, and nothing is left over.
@@ -307,7 +320,8 @@ TEST_F(ExpansionManagerTest, TheShippedMapOpensNothingForANewSaveAndItsCostsPric
     while (!expansions.GetActiveRoomIDs().empty()) {
         const std::string room = expansions.GetActiveRoomIDs().front();
         for (int i = 0; i < VerrinConstants::MAX_CHOPS; ++i, ++chops) {
-            EXPECT_LT(expansions.GetCurrentSCChopCost(0, false), ExpansionManager::NoExpansionCost) << room << i;
+            EXPECT_LT(expansions.GetCurrentSCChopCost(0, false), ExpansionManager::NoExpansionCost)
+                << room << i;
             expansions.IncrementNumChops(room, 1);
         }
     }

@@ -32,7 +32,9 @@ using Managers::OverlayMask;
 
 class OverlayFactory : public OverlayMask::Factory {
 public:
-    OverlayMask& Create() override { return eng::engine().createObject("Overlay").addComponent<OverlayMask>(); }
+    OverlayMask& Create() override {
+        return eng::engine().createObject("Overlay").addComponent<OverlayMask>();
+    }
 };
 
 // The switches this game leaves off, settable.
@@ -70,7 +72,8 @@ protected:
         disabled = MushroomsInto(lighting.OnRoomMushroomsDisabled, disabledRooms);
     }
 
-    static eng::Connection MushroomsInto(eng::Multicast<const std::string&>& event, std::vector<std::string>& into) {
+    static eng::Connection MushroomsInto(eng::Multicast<const std::string&>& event,
+                                         std::vector<std::string>& into) {
         return event.connect([&into](const std::string& room) { into.push_back(room); });
     }
 
@@ -208,9 +211,8 @@ TEST_F(LightingManagerTest, AnUnknownCoverLayerStopsTheRefreshWhereItStands) {
         bool roomsAlwaysLit;
     };
     // Types refresh in name order: the frog's before the mission bird's, whose cover is hidden.
-    const Case cases[] = {{"NoSuchLayer", false, false, false},
-                          {"Cover", false, true, true},
-                          {"BirdCover", true, true, true}};
+    const Case cases[] = {
+        {"NoSuchLayer", false, false, false}, {"Cover", false, true, true}, {"BirdCover", true, true, true}};
     Layer("BirdCover").setActive(false);
     Placed("aaFrog", 0.5f, 0.5f);
     Placed("missionBird", 10.5f, 0.5f);
@@ -218,8 +220,8 @@ TEST_F(LightingManagerTest, AnUnknownCoverLayerStopsTheRefreshWhereItStands) {
         SCOPED_TRACE(c.frogCover);
         SwitchedLighting local;
         local.Init(&map.manager, rooms.get(), &entities, nullptr, nullptr, &overlays);
-        local.SetEntityLights({{"aaFrog", {LightingManager::LightData{}}},
-                               {"missionBird", {LightingManager::LightData{}}}});
+        local.SetEntityLights(
+            {{"aaFrog", {LightingManager::LightData{}}}, {"missionBird", {LightingManager::LightData{}}}});
         local.SetEntityScoreUnlockLayers({{"aaFrog", c.frogCover}, {"missionBird", "BirdCover"}});
         local.SetRoomsAlwaysLit({2});
         local.ManualStart();
@@ -230,7 +232,8 @@ TEST_F(LightingManagerTest, AnUnknownCoverLayerStopsTheRefreshWhereItStands) {
         EXPECT_EQ(local.RoomsAlwaysLitActive(), c.roomsAlwaysLit);
         local.LightAllRooms();
         local.DarkAllRooms(false);
-        EXPECT_EQ(local.GetRoomOverlay(2)->GetIsLight(), c.roomsAlwaysLit) << "an active always-lit room stays lit";
+        EXPECT_EQ(local.GetRoomOverlay(2)->GetIsLight(), c.roomsAlwaysLit)
+            << "an active always-lit room stays lit";
         EXPECT_FALSE(local.GetRoomOverlay(1)->GetIsLight());
         local.CleanupManager();
     }
