@@ -25,8 +25,6 @@ namespace {
 using Constants::VerrinConstants;
 using Log = Quorrel::Groundwell::Log::CLog;
 
-constexpr const char* OrderMarkerSymbol = "ExpOrderSet";
-
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
