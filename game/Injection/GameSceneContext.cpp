@@ -15,6 +15,7 @@
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
+#include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/ISetUnlockedPanel.h"
@@ -47,7 +48,8 @@ void GameSceneContext::Build(eng::Container& project,
 }
 
 void GameSceneContext::InstallBindings(eng::Container& container) {
-    container.bindInterfacesAndSelf<Managers::WorldStandIn, IExpansionManager, IStorageManager, ICreatureManager>();
+    container.bindInterfacesAndSelf<Managers::WorldStandIn, IStorageManager, ICreatureManager>();
+    container.alias<IExpansionManager, ExpansionManager>();
     container.alias<ICollectionManager, CollectionManager>();
     container.alias<IBuffManager, BuffManager>();
     container.alias<IAbilityManager, AbilityManager>();

@@ -4,14 +4,6 @@
 
 namespace Glissom::Managers {
 
-int WorldStandIn::GetCurrentChopCost(int, bool) const {
-    return NoExpansionCost;
-}
-
-int WorldStandIn::GetExpansionCost(int) const {
-    return NoExpansionCost;
-}
-
 void WorldStandIn::UpdateStorageResources(int, int, int) {}
 
 void WorldStandIn::AddCreatures(const std::string& creatureID, int quantity, std::int64_t) {

@@ -65,6 +65,8 @@
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
+#include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
@@ -75,6 +77,7 @@
 #include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IStorageManager.h"
+#include "platform/Managers/LightingManager.h"
 #include "platform/Managers/GameLayer.h"
 #include "platform/Managers/MapItem.h"
 #include "platform/Managers/MapManager.h"
@@ -239,7 +242,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self&, Container& c) { c.bindInterfacesAndSelf<UI::DialogManager, UI::IDialogManager>(); }},
         {23, "StorageManager", nullptr},
         {24, "AssetLoader", [](Self&, Container& c) { c.bind<Sprites::AssetLoader>(); }},
-        {25, "ExpansionManager", nullptr},
+        {25, "ExpansionManager", [](Self&, Container& c) { c.bind<Managers::ExpansionManager>(); }},
         {26, "PollenManager", nullptr},
         {27, "EntitySpawnManager", [](Self&, Container& c) { c.bind<Managers::EntitySpawnManager>(); }},
         {28, "SoftGuidanceManager", nullptr},
@@ -269,7 +272,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {52, "RandomManager", [](Self&, Container& c) { c.bind<Managers::RandomManager>(); }},
         {53, "LeaderboardManager", nullptr},
         {54, "OfflineModeController", [](Self&, Container& c) { c.bind<Managers::OfflineModeController>(); }},
-        {55, "LightingManager", nullptr},
+        // Bound and never started: this game's garden is not lit.
+        {55, "LightingManager", [](Self&, Container& c) { c.bind<Managers::LightingManager>(); }},
         {56, "StatsManager", nullptr},
         {57, "VisitingEntityManager", nullptr},
         {58, "AddressableSpriteAtlasLookup",

@@ -29,6 +29,8 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/LightingManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "game/Injection/HeadlessGame.h"
 #include "platform/Data/ButterflyStorageBucket.h"
@@ -270,6 +272,17 @@ TEST_F(GameManagerTest, TheGameScenesCollectionQuestionsGoToTheWiredCollectionMa
     EXPECT_EQ(collection.GetHighestLevelOwnedSpeciesByID("001"), -1);
     EXPECT_NO_THROW(Scene().resolve<SummonManager>());
     EXPECT_NO_THROW(Scene().resolve<SummoningPool::Factory>());
+}
+
+// The inventory's prices ask the game scene's expansion manager, bound under its interface; with no map
+// sorted yet it has no room open and nothing to chop. The lighting is there, never started.
+TEST_F(GameManagerTest, TheGameScenesExpansionQuestionsGoToTheExpansionManager) {
+    using namespace VerrinGamePlatform::Managers;
+    auto& expansions = Scene().resolve<ExpansionManager>();
+    EXPECT_EQ(&Scene().resolve<IExpansionManager>(), static_cast<IExpansionManager*>(&expansions));
+    EXPECT_TRUE(expansions.GetOpenRoomIDs().empty());
+    EXPECT_TRUE(expansions.GetActiveRoomIDs().empty());
+    EXPECT_EQ(Scene().resolve<LightingManager>().GetRoomOverlay(1), nullptr);
 }
 
 // The platform's buff and ability managers answer in the game scene; the buffs start with the save's

@@ -21,6 +21,8 @@
 #include "platform/Effects/ReticleTemplate.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/LightingManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OfflineModeController.h"
@@ -172,9 +174,9 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
                                   "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
-                                  "EffectManager", "BuffManager", "DialogManager", "AssetLoader", "EntitySpawnManager",
-                                  "RandomManager",
-                                  "OfflineModeController", "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
+                                  "EffectManager", "BuffManager", "DialogManager", "AssetLoader", "ExpansionManager",
+                                  "EntitySpawnManager", "RandomManager", "OfflineModeController", "LightingManager",
+                                  "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
                                   "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
                                   "StaticInterfaceLayer", "MapItem", "GameLayer", "SpeechBubble", "ToastTemplate",
                                   "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate", "DragTrailTemplate",
@@ -301,6 +303,21 @@ TEST_F(VerrinInstallerTest, TheGameScenesRoomsAreOneManagerUnderTheirClassAndThe
     // The rooms take the registry, which looks the rooms up at first use: no cycle either way.
     auto& registry = container.resolve<VerrinGamePlatform::Managers::EntityManager>();
     EXPECT_EQ(registry.GetRoomIDsContainingEntityOfType("egg").size(), 0u);
+}
+
+TEST_F(VerrinInstallerTest, TheGameScenesExpansionsAndLightingAreSinglesAndTheLightingIsNeverStarted) {
+    VerrinInstaller scene;
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& expansions = container.resolve<VerrinGamePlatform::Managers::ExpansionManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::ExpansionManager>(), &expansions);
+    EXPECT_TRUE(expansions.GetOpenRoomIDs().empty());
+    EXPECT_TRUE(expansions.GetActiveRoomIDs().empty()) << "nothing is choppable before the map is sorted";
+    auto& lighting = container.resolve<VerrinGamePlatform::Managers::LightingManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::LightingManager>(), &lighting);
+    EXPECT_EQ(lighting.GetRoomOverlay(1), nullptr) << "bound and never started: no overlay is made";
+    EXPECT_FALSE(lighting.RoomsAlwaysLitActive());
 }
 
 TEST_F(VerrinInstallerTest, TheDialogManagerIsOneUnderItsClassAndItsInterfaceAndReachesTheRootLazily) {
