@@ -20,6 +20,7 @@
 #include "platform/Managers/IStoredEntities.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
 
 namespace Glissom::Injection {
@@ -46,7 +47,9 @@ void GameSceneContext::Build(eng::Container& project,
 }
 
 void GameSceneContext::InstallBindings(eng::Container& container) {
-    container.bindInterfacesAndSelf<Managers::WorldStandIn, IExpansionManager, IStorageManager, ICreatureManager>();
+    container.bindInterfacesAndSelf<Managers::WorldStandIn, IExpansionManager, ICreatureManager>();
+    container.alias<IStorageManager, StorageManager>();
+    container.alias<IStoredEntities, StorageManager>();
     container.alias<ICollectionManager, CollectionManager>();
     container.alias<IBuffManager, BuffManager>();
     container.alias<IAbilityManager, AbilityManager>();

@@ -12,8 +12,6 @@ int WorldStandIn::GetExpansionCost(int) const {
     return NoExpansionCost;
 }
 
-void WorldStandIn::UpdateStorageResources(int, int, int) {}
-
 void WorldStandIn::AddCreatures(const std::string& creatureID, int quantity, std::int64_t) {
     Dropped(std::to_string(quantity) + " creature(s) " + creatureID);
 }

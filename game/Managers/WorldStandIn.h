@@ -1,22 +1,20 @@
 #pragma once
-// What the player inventory asks of the world (expansions, storage totals and creatures) for as long as
+// What the player inventory asks of the world (expansions and creatures) for as long as
 // the garden itself is not built: a garden with nothing in it. No expansion is for sale, and a creature
 // granted cannot be placed; each such grant is logged as dropped, so a reward that needs the garden is
 // visible rather than silently lost.
 //
-// One per game scene, bound by the headless game's scene installer for all three interfaces. Main
+// One per game scene, bound by the headless game's scene installer for both interfaces. Main
 // thread only.
 #include <cstdint>
 #include <string>
 
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IExpansionManager.h"
-#include "platform/Managers/IStorageManager.h"
 
 namespace Glissom::Managers {
 
 class WorldStandIn : public VerrinGamePlatform::Managers::IExpansionManager,
-                     public VerrinGamePlatform::Managers::IStorageManager,
                      public VerrinGamePlatform::Managers::ICreatureManager {
 public:
     // The cost the expansion manager answers past the end of its list.
@@ -24,8 +22,6 @@ public:
 
     int GetCurrentChopCost(int offset, bool includeBuff) const override;
     int GetExpansionCost(int index) const override;
-
-    void UpdateStorageResources(int twigAmount, int leafAmount, int sapAmount) override;
 
     void AddCreatures(const std::string& creatureID, int quantity, std::int64_t daysToAdd) override;
     void AddCreature(const std::string& creatureID, std::int64_t daysToAdd) override;

@@ -54,8 +54,8 @@ bool GoesToEggSlot(const std::string& type) {
 }
 
 bool GoesToMothSlot(const std::string& type) {
-    return IsType(type, "TYPE_BUTTERFLY") || IsType(type, "TYPE_BUMBLEBEE") || IsType(type, "TYPE_CARPENTERBEE") ||
-           IsType(type, "TYPE_BEEFLY");
+    return IsType(type, "TYPE_BUTTERFLY") || IsType(type, "TYPE_BUMBLEBEE") ||
+           IsType(type, "TYPE_CARPENTERBEE") || IsType(type, "TYPE_BEEFLY");
 }
 
 std::int32_t ClampedSum(std::int32_t held, std::int64_t change, bool clampAtZero) {
@@ -78,8 +78,9 @@ StorageManager::StorageManager() = default;
 StorageManager::~StorageManager() = default;
 
 void StorageManager::Init(eng::LazyRef<PlayerInventory> playerInventory, EntityManager& entityManager,
-                          MiscManager& miscManager, ICollectionManager& collectionManager, RoomManager& roomManager,
-                          ForestManager* forestManager, eng::LazyRef<UI::StaticInterfaceLayer> staticInterfaceLayer,
+                          MiscManager& miscManager, ICollectionManager& collectionManager,
+                          RoomManager& roomManager, ForestManager* forestManager,
+                          eng::LazyRef<UI::StaticInterfaceLayer> staticInterfaceLayer,
                           ILocalisationProvider& localisationManager, TimeManager& timeManager,
                           Gatewise::CoroutineManager* coroutineManager, AnalyticsManager& analyticsManager) {
     _playerInventory = std::move(playerInventory);
@@ -143,10 +144,12 @@ void StorageManager::RebuildGUIDList() {
 void StorageManager::MakeStoredIdsUnique() {
     RebuildGUIDList();
     std::unordered_map<std::string, std::size_t> lastAt;
-    for (std::size_t i = 0; i < _cachedStoredEntityGUIDList.size(); ++i) lastAt[_cachedStoredEntityGUIDList[i]] = i;
+    for (std::size_t i = 0; i < _cachedStoredEntityGUIDList.size(); ++i)
+        lastAt[_cachedStoredEntityGUIDList[i]] = i;
     auto& records = _cachedStorageEntites.StoredEntities;
     for (std::size_t i = 0; i < records.size(); ++i)
-        if (lastAt[_cachedStoredEntityGUIDList[i]] != i) _entityManager->SetNewGuidForEntityDataItem(records[i]);
+        if (lastAt[_cachedStoredEntityGUIDList[i]] != i)
+            _entityManager->SetNewGuidForEntityDataItem(records[i]);
     RebuildGUIDList();
 }
 
@@ -220,13 +223,15 @@ StorageManager::ReturnSlot StorageManager::ChooseReturnSlot(const EntityDataItem
     const auto pos = record.GetPos();
     const eng::Vector2 point{pos[0], pos[1]};
     if (GoesToEggSlot(type)) return {SlotType::egg, true, _roomManager->GetNearestEmptyEggSlot(point)};
-    if (IsType(type, "TYPE_PUPA")) return {SlotType::pupa, true, _roomManager->GetNearestEmptyPupaSlot(point)};
+    if (IsType(type, "TYPE_PUPA"))
+        return {SlotType::pupa, true, _roomManager->GetNearestEmptyPupaSlot(point)};
     SlotType kind = SlotType::moth;
     if (!GoesToMothSlot(type)) {
         eng::logError("ERROR Entity trying to return from storage to 'SlotType.unknown' << INVESTIGATE!");
         kind = SlotType::unknown;
     }
-    return {kind, false, _roomManager->GetNearestSlotOfTypeToPoint(kind, {pos[0], pos[1], pos[2]}, false, true, true)};
+    return {kind, false,
+            _roomManager->GetNearestSlotOfTypeToPoint(kind, {pos[0], pos[1], pos[2]}, false, true, true)};
 }
 
 bool StorageManager::ReturnEntity(const EntityDataItem& entityData) {
@@ -240,8 +245,8 @@ bool StorageManager::ReturnEntity(const EntityDataItem& entityData) {
     EntityDataItem record = *stored;
     const std::string type = TypeOf(record);
     const ReturnSlot target = ChooseReturnSlot(record);
-    const bool restartTimer =
-        !IsSpecialEntity(record.entityType) && !IsType(type, "TYPE_EGG") && (!target.seat || record.currLevel >= 1);
+    const bool restartTimer = !IsSpecialEntity(record.entityType) && !IsType(type, "TYPE_EGG") &&
+                              (!target.seat || record.currLevel >= 1);
     if (restartTimer) record.lastTimeStamp = _timeManager->GetCurrentTimestamp();
     record.SetPos(target.slot._position.x, target.slot._position.y, record.GetPos()[2]);
 
@@ -255,7 +260,8 @@ bool StorageManager::ReturnEntity(const EntityDataItem& entityData) {
     if (target.seat) _roomManager->PlaceEntityInSlot(*entity, target.type, target.slot._slotID, true);
     // The registry may have renamed the entity, when its id was taken meanwhile.
     MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnEntityEnterForest, IdOf(entity->data));
-    if (IsType(type, "TYPE_BUTTERFLY")) MessagePost<>::Instance().Broadcast(MessageIDs::Goal_ReleaseButterfly);
+    if (IsType(type, "TYPE_BUTTERFLY"))
+        MessagePost<>::Instance().Broadcast(MessageIDs::Goal_ReleaseButterfly);
     return true;
 }
 
@@ -278,8 +284,8 @@ bool StorageManager::SellEntity(const EntityDataItem& entityData, bool inStorage
         if (soft)
             _playerInventory->ModifySC(amount,
                                        "EntitySold :: speciesID: " + species + ", " +
-                                           eng::format("type: {0}, currLevel: {1} : fuseLevel: {2}", TypeOf(record),
-                                                       record.currLevel, record.fuseLevel),
+                                           eng::format("type: {0}, currLevel: {1} : fuseLevel: {2}",
+                                                       TypeOf(record), record.currLevel, record.fuseLevel),
                                        false);
         else
             _playerInventory->ModifyHC(amount, "EntitySold :: speciesID: " + species, 1);
@@ -327,7 +333,8 @@ bool StorageManager::IsSpecialEntity(const std::optional<std::string>& entityTyp
         eng::logError("Special entity check was passed null");
         return false;
     }
-    return std::find(_specialEntityTypes.begin(), _specialEntityTypes.end(), *entityType) != _specialEntityTypes.end();
+    return std::find(_specialEntityTypes.begin(), _specialEntityTypes.end(), *entityType) !=
+           _specialEntityTypes.end();
 }
 
 StorageManager::CheckResult StorageManager::Refuse(UI::InterfaceButton* button, const std::string& reasonKey,
@@ -353,7 +360,8 @@ StorageManager::CheckResult StorageManager::Refuse(UI::InterfaceButton* button, 
 
 StorageManager::CheckResult StorageManager::CanEntityBeStoredAllChecks(UI::InterfaceButton* buttonSelected,
                                                                        const EntityDataItem& entityData,
-                                                                       int currentItemsSelected, bool doPopups) {
+                                                                       int currentItemsSelected,
+                                                                       bool doPopups) {
     const bool blocked = IsEntityStorageBlocked(entityData);
     const bool storable = IsEntityTypeStorable(entityData);
     const bool inIncubator = IsEntityInIncubator(entityData);
@@ -378,11 +386,12 @@ StorageManager::CheckResult StorageManager::CanEntityBeStoredAllChecks(UI::Inter
 
 StorageManager::CheckResult StorageManager::CanEntityBeReturnedAllChecks(UI::InterfaceButton* buttonSelected,
                                                                          const EntityDataItem& entityData,
-                                                                         int currentItemsSelected, bool doPopups) {
+                                                                         int currentItemsSelected,
+                                                                         bool doPopups) {
     bool ok = true;
     std::string reason;
-    if (_forestManager != nullptr &&
-        _forestManager->GetCurrentPopulation() + currentItemsSelected > _forestManager->GetCurrentMaxPopulation()) {
+    if (_forestManager != nullptr && _forestManager->GetCurrentPopulation() + currentItemsSelected >
+                                         _forestManager->GetCurrentMaxPopulation()) {
         ok = false;
         reason = "STORAGE_TOOLTIP_MAXPOP";
     }
@@ -404,11 +413,11 @@ StorageManager::CheckResult StorageManager::CanEntityBeReturnedAllChecks(UI::Int
 // ---- Capacity ----
 
 int StorageManager::GetNumStoredEntities() const {
-    return static_cast<int>(std::count_if(_cachedStorageEntites.StoredEntities.begin(),
-                                          _cachedStorageEntites.StoredEntities.end(),
-                                          [this](const EntityDataItem& record) {
-                                              return !record.entityType || !IsSpecialEntity(record.entityType);
-                                          }));
+    return static_cast<int>(
+        std::count_if(_cachedStorageEntites.StoredEntities.begin(),
+                      _cachedStorageEntites.StoredEntities.end(), [this](const EntityDataItem& record) {
+                          return !record.entityType || !IsSpecialEntity(record.entityType);
+                      }));
 }
 
 int StorageManager::MiscInt(const char* key) const {
@@ -430,17 +439,20 @@ int StorageManager::GetNextResourcesCost() const {
                       ": each slot asks the most resources");
         return MaxResourcesCost;
     }
-    const double extra = static_cast<double>(_cachedStorageSlots.Gifted) + _cachedStorageSlots.Purchased + 1.0;
+    const double extra =
+        static_cast<double>(_cachedStorageSlots.Gifted) + _cachedStorageSlots.Purchased + 1.0;
     const double steps = std::ceil(static_cast<double>(static_cast<float>(extra / stepSize)));
     const double cost = MiscInt("expandStorageRrscStart") + MiscInt("expandStorageRrscIncr") * (steps - 1.0);
-    return static_cast<int>(std::clamp(cost, static_cast<double>(INT32_MIN), static_cast<double>(MaxResourcesCost)));
+    return static_cast<int>(
+        std::clamp(cost, static_cast<double>(INT32_MIN), static_cast<double>(MaxResourcesCost)));
 }
 
 int StorageManager::CalcHCPriceToPurchaseSlot() const {
     const int cost = GetNextResourcesCost();
-    const std::pair<const char*, std::int32_t> resources[] = {{"EXPAND_RESOURCE_TWIG", _cachedStorageResources.Twig},
-                                                              {"EXPAND_RESOURCE_LEAF", _cachedStorageResources.Leaf},
-                                                              {"EXPAND_RESOURCE_SAP", _cachedStorageResources.Sap}};
+    const std::pair<const char*, std::int32_t> resources[] = {
+        {"EXPAND_RESOURCE_TWIG", _cachedStorageResources.Twig},
+        {"EXPAND_RESOURCE_LEAF", _cachedStorageResources.Leaf},
+        {"EXPAND_RESOURCE_SAP", _cachedStorageResources.Sap}};
     std::int64_t price = 0;
     for (const auto& [key, held] : resources) {
         const std::int64_t missing = std::max<std::int64_t>(0, static_cast<std::int64_t>(cost) - held);
@@ -515,9 +527,9 @@ StorageManager::EntityList StorageManager::GetEntitiesOfEntityType(const std::st
 }
 
 int StorageManager::GetStoredCreatureCountOfType(const std::string& creatureType) const {
-    return static_cast<int>(std::count_if(_cachedStorageEntites.StoredEntities.begin(),
-                                          _cachedStorageEntites.StoredEntities.end(),
-                                          [&](const EntityDataItem& record) { return record.entityType == creatureType; }));
+    return static_cast<int>(std::count_if(
+        _cachedStorageEntites.StoredEntities.begin(), _cachedStorageEntites.StoredEntities.end(),
+        [&](const EntityDataItem& record) { return record.entityType == creatureType; }));
 }
 
 int StorageManager::GetHighestLevelStoredEntityWithSpeciesID(const std::string& speciesID) const {

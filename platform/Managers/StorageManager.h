@@ -101,18 +101,18 @@ public:
     // inventory, so both are looked up at first use. The population cap and the shared runner are
     // optional: without the cap no return is refused for population, without the runner a batch
     // returns at once.
-    using Inject = eng::Deps<eng::Lazy<PlayerInventory>, EntityManager&, MiscManager&, ICollectionManager&,
-                             RoomManager&, eng::Optional<ForestManager>, eng::Lazy<UI::StaticInterfaceLayer>,
-                             ILocalisationProvider&, TimeManager&, eng::Optional<Gatewise::CoroutineManager>,
-                             AnalyticsManager&>;
+    using Inject =
+        eng::Deps<eng::Lazy<PlayerInventory>, EntityManager&, MiscManager&, ICollectionManager&, RoomManager&,
+                  eng::Optional<ForestManager>, eng::Lazy<UI::StaticInterfaceLayer>, ILocalisationProvider&,
+                  TimeManager&, eng::Optional<Gatewise::CoroutineManager>, AnalyticsManager&>;
     StorageManager();
     ~StorageManager() override;
     StorageManager(const StorageManager&) = delete;
     StorageManager& operator=(const StorageManager&) = delete;
 
-    void Init(eng::LazyRef<PlayerInventory> playerInventory, EntityManager& entityManager, MiscManager& miscManager,
-              ICollectionManager& collectionManager, RoomManager& roomManager, ForestManager* forestManager,
-              eng::LazyRef<UI::StaticInterfaceLayer> staticInterfaceLayer,
+    void Init(eng::LazyRef<PlayerInventory> playerInventory, EntityManager& entityManager,
+              MiscManager& miscManager, ICollectionManager& collectionManager, RoomManager& roomManager,
+              ForestManager* forestManager, eng::LazyRef<UI::StaticInterfaceLayer> staticInterfaceLayer,
               ILocalisationProvider& localisationManager, TimeManager& timeManager,
               Gatewise::CoroutineManager* coroutineManager, AnalyticsManager& analyticsManager);
 
@@ -144,10 +144,12 @@ public:
 
     // Whether the menu's button for the record may act; when not, the button's tool tip is set (shown
     // only with doPopups) and thrown, and the localised reason comes back.
-    CheckResult CanEntityBeStoredAllChecks(UI::InterfaceButton* buttonSelected, const EntityDataItem& entityData,
-                                           int currentItemsSelected, bool doPopups);
-    CheckResult CanEntityBeReturnedAllChecks(UI::InterfaceButton* buttonSelected, const EntityDataItem& entityData,
-                                             int currentItemsSelected, bool doPopups);
+    CheckResult CanEntityBeStoredAllChecks(UI::InterfaceButton* buttonSelected,
+                                           const EntityDataItem& entityData, int currentItemsSelected,
+                                           bool doPopups);
+    CheckResult CanEntityBeReturnedAllChecks(UI::InterfaceButton* buttonSelected,
+                                             const EntityDataItem& entityData, int currentItemsSelected,
+                                             bool doPopups);
     bool IsEntityStorageBlocked(const EntityDataItem& entityData) const;
     bool IsEntityTypeStorable(const EntityDataItem& entityData) const;
     bool IsEntityInIncubator(const EntityDataItem& entityData) const;
