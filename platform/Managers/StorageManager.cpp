@@ -101,7 +101,6 @@ void StorageManager::Init(eng::LazyRef<PlayerInventory> playerInventory, EntityM
 void StorageManager::ManualStart() {
     LoadStorageData(_playerInventory->GetStorageInventory());
     _curentNumNestEntitiesSelected = 0;
-    MakeStoredIdsUnique();
 }
 
 void StorageManager::LoadStorageData(const StorageDataContainer& data) {
@@ -112,7 +111,10 @@ void StorageManager::LoadStorageData(const StorageDataContainer& data) {
         if (!VerrinConstants::IsEntityTypeStorable(TypeOf(record)))
             eng::logWarning("[StorageManager] The stored record '" + IdOf(record) + "' has the type '" +
                             TypeOf(record) + "', which storage does not hold; it stays stored");
-    RebuildGUIDList();
+    // Stored ids come from the shared counter too, so an id made here never repeats one of them.
+    for (const EntityDataItem& record : _cachedStorageEntites.StoredEntities)
+        if (record.GUID) _entityManager->UpdateHighestGUID(*record.GUID);
+    MakeStoredIdsUnique();
 }
 
 void StorageManager::SaveStorageData() {

@@ -119,8 +119,8 @@ public:
     // Loads the cache from the save, clears the nest selection count and makes the stored ids unique.
     // Once the save's buckets are assigned.
     void ManualStart();
-    // The cache from a copy of the storage bucket: a record of a type storage does not hold stays
-    // stored, logged.
+    // The cache from a copy of the storage bucket, its ids made unique: a record of a type storage does
+    // not hold stays stored, logged.
     void LoadStorageData(const StorageDataContainer& data);
 
     // ---- Storing, returning, selling ----

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -367,6 +368,16 @@ TEST_F(StorageManagerTest, TheStartLoadsTheBucketKeepsUnknownTypesAndMakesRepeat
     EXPECT_EQ(store.Resources().Leaf, 6);
     EXPECT_EQ(store.GetTotalStorageSlots(), 12);
     EXPECT_EQ(store.GetNumStoredEntities(), 3);
+}
+
+// The garden's counter stands at g900; the new ids given to repeated ones pass every stored id.
+TEST_F(StorageManagerTest, AnIdMadeUniqueAtTheStartRepeatsNoOtherStoredId) {
+    inventory->StorageBucketData()->storageItems = {Record("butterfly", "001"), Record("egg", "001"),
+                                                    Record("caterpillar", "001", 0, "g901")};
+    store.ManualStart();
+    std::set<std::string> ids;
+    for (const auto& record : store.GetAllStoredEntities()) ids.insert(record.GUID.value_or(""));
+    EXPECT_EQ(ids, (std::set<std::string>{"g902", "", "g901"}));
 }
 
 // ---- Returning ----
