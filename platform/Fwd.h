@@ -184,6 +184,7 @@ class MessagePost;
 class MiscManager;
 class MiscOverlay;
 class StorageDataContainer;
+class StorageManager;
 enum class AdPlacement : std::int32_t;
 enum class MessageIDs : std::int32_t;
 enum class SpawnsListType : std::int32_t;

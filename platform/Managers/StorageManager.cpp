@@ -107,13 +107,13 @@ void StorageManager::LoadStorageData(const StorageDataContainer& data) {
     _cachedStorageResources = {data.ExpRsrcA, data.ExpRsrcB, data.ExpRsrcC};
     _cachedStorageSlots = {data.GiftedSlots, data.PurchasedSlots};
     _cachedStorageEntites.StoredEntities = data.StorageItems.value_or(EntityList{});
-    for (const EntityDataItem& record : _cachedStorageEntites.StoredEntities)
+    for (const EntityDataItem& record : _cachedStorageEntites.StoredEntities) {
         if (!VerrinConstants::IsEntityTypeStorable(TypeOf(record)))
             eng::logWarning("[StorageManager] The stored record '" + IdOf(record) + "' has the type '" +
                             TypeOf(record) + "', which storage does not hold; it stays stored");
-    // Stored ids come from the shared counter too, so an id made here never repeats one of them.
-    for (const EntityDataItem& record : _cachedStorageEntites.StoredEntities)
+        // Stored ids come from the shared counter too, so an id made below never repeats one of them.
         if (record.GUID) _entityManager->UpdateHighestGUID(*record.GUID);
+    }
     MakeStoredIdsUnique();
 }
 
@@ -155,12 +155,10 @@ void StorageManager::MakeStoredIdsUnique() {
     RebuildGUIDList();
 }
 
-std::size_t StorageManager::RemoveStoredRecords(const std::string& guid) {
-    auto& records = _cachedStorageEntites.StoredEntities;
-    const std::size_t removed =
-        std::erase_if(records, [&](const EntityDataItem& record) { return IdOf(record) == guid; });
+void StorageManager::RemoveStoredRecords(const std::string& guid) {
+    std::erase_if(_cachedStorageEntites.StoredEntities,
+                  [&](const EntityDataItem& record) { return IdOf(record) == guid; });
     std::erase(_cachedStoredEntityGUIDList, guid);
-    return removed;
 }
 
 Entities::GameEntity* StorageManager::LiveEntity(const EntityDataItem& entityData) const {

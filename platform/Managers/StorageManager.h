@@ -22,47 +22,24 @@
 #include <utility>
 #include <vector>
 
+#include "Gatewise/Fwd.h"
+#include "Groundwell/Fwd.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Lazy.h"
 #include "engine/Injection/Optional.h"
 #include "engine/Objects/Ref.h"
 #include "platform/Data/EntityDataItem.h"
+#include "platform/Fwd.h"
 #include "platform/Managers/IStorageManager.h"
 #include "platform/Managers/IStoredEntities.h"
-
-namespace Gatewise {
-class CoroutineManager;
-}
-
-namespace Quorrel::Groundwell::Localisation {
-class ILocalisationProvider;
-}
-
-namespace Quorrel::Groundwell::Managers {
-class TimeManager;
-namespace Analytics {
-class AnalyticsManager;
-}
-}  // namespace Quorrel::Groundwell::Managers
-
-namespace VerrinGamePlatform::Entities {
-class GameEntity;
-}
-
-namespace VerrinGamePlatform::UI {
-class InterfaceButton;
-class StaticInterfaceLayer;
-}  // namespace VerrinGamePlatform::UI
 
 namespace VerrinGamePlatform::Managers {
 
 class EntityManager;
 class ForestManager;
 class ICollectionManager;
-class MiscManager;
 class PlayerInventory;
 class RoomManager;
-class StorageDataContainer;
 
 class StorageManager : public IStorageManager, public IStoredEntities {
 public:
@@ -212,8 +189,8 @@ private:
     ReturnSlot ChooseReturnSlot(const EntityDataItem& record) const;
     void MakeStoredIdsUnique();
     void RebuildGUIDList();
-    // Takes every stored record with the id, and the id, out of storage; how many records went.
-    std::size_t RemoveStoredRecords(const std::string& guid);
+    // Takes every stored record with the id, and the id, out of storage.
+    void RemoveStoredRecords(const std::string& guid);
     Entities::GameEntity* LiveEntity(const EntityDataItem& entityData) const;
     CheckResult Refuse(UI::InterfaceButton* button, const std::string& reasonKey, bool doPopups);
     int MiscInt(const char* key) const;
