@@ -149,9 +149,13 @@ void StorageManager::MakeStoredIdsUnique() {
     for (std::size_t i = 0; i < _cachedStoredEntityGUIDList.size(); ++i)
         lastAt[_cachedStoredEntityGUIDList[i]] = i;
     auto& records = _cachedStorageEntites.StoredEntities;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (lastAt[_cachedStoredEntityGUIDList[i]] != i)
-            _entityManager->SetNewGuidForEntityDataItem(records[i]);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (lastAt.at(_cachedStoredEntityGUIDList[i]) == i) continue;
+        // The counter reads only 32-bit ids, so a stored id past that range may still be next.
+        do _entityManager->SetNewGuidForEntityDataItem(records[i]);
+        while (lastAt.contains(IdOf(records[i])));
+        lastAt[IdOf(records[i])] = i;
+    }
     RebuildGUIDList();
 }
 

@@ -378,6 +378,16 @@ TEST_F(StorageManagerTest, AnIdMadeUniqueAtTheStartRepeatsNoOtherStoredId) {
     std::set<std::string> ids;
     for (const auto& record : store.GetAllStoredEntities()) ids.insert(record.GUID.value_or(""));
     EXPECT_EQ(ids, (std::set<std::string>{"g902", "", "g901"}));
+
+    // Past the 32-bit ids the counter reads, the next id it issues may be stored already.
+    inventory->StorageBucketData()->storageItems = {Record("egg", "001", 0, "g2147483647"),
+                                                    Record("egg", "001", 0, "g2147483648"),
+                                                    Record("butterfly", "001"), Record("butterfly", "001")};
+    store.ManualStart();
+    ids.clear();
+    for (const auto& record : store.GetAllStoredEntities()) ids.insert(record.GUID.value_or(""));
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_TRUE(ids.contains("g2147483649"));
 }
 
 // ---- Returning ----
