@@ -188,6 +188,7 @@ class MiscManager;
 class MiscOverlay;
 class SpawnEntityItem;
 class StorageDataContainer;
+class StorageManager;
 enum class AdPlacement : std::int32_t;
 enum class MessageIDs : std::int32_t;
 enum class SpawnsListType : std::int32_t;

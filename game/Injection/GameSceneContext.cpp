@@ -22,6 +22,7 @@
 #include "platform/Managers/IStoredEntities.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
 
 namespace Glissom::Injection {
@@ -48,8 +49,10 @@ void GameSceneContext::Build(eng::Container& project,
 }
 
 void GameSceneContext::InstallBindings(eng::Container& container) {
-    container.bindInterfacesAndSelf<Managers::WorldStandIn, IStorageManager, ICreatureManager>();
+    container.bindInterfacesAndSelf<Managers::WorldStandIn, ICreatureManager>();
     container.alias<IExpansionManager, ExpansionManager>();
+    container.alias<IStorageManager, StorageManager>();
+    container.alias<IStoredEntities, StorageManager>();
     container.alias<ICollectionManager, CollectionManager>();
     container.alias<IBuffManager, BuffManager>();
     container.alias<IAbilityManager, AbilityManager>();

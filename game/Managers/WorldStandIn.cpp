@@ -4,8 +4,6 @@
 
 namespace Glissom::Managers {
 
-void WorldStandIn::UpdateStorageResources(int, int, int) {}
-
 void WorldStandIn::AddCreatures(const std::string& creatureID, int quantity, std::int64_t) {
     Dropped(std::to_string(quantity) + " creature(s) " + creatureID);
 }

@@ -1,23 +1,18 @@
 #pragma once
-// What the player inventory asks of the world (storage totals and creatures) for as long as the garden
-// itself is not built: a garden with nothing in it. A creature granted cannot be placed; each such grant
-// is logged as dropped, so a reward that needs the garden is visible rather than silently lost.
+// What the player inventory asks of the world's creatures for as long as the garden itself is not
+// built: a garden with nothing in it. A creature granted cannot be placed; each such grant is logged as
+// dropped, so a reward that needs the garden is visible rather than silently lost.
 //
-// One per game scene, bound by the headless game's scene installer for both interfaces. Main thread
-// only.
+// One per game scene, bound by the headless game's scene installer. Main thread only.
 #include <cstdint>
 #include <string>
 
 #include "platform/Managers/ICreatureManager.h"
-#include "platform/Managers/IStorageManager.h"
 
 namespace Glissom::Managers {
 
-class WorldStandIn : public VerrinGamePlatform::Managers::IStorageManager,
-                     public VerrinGamePlatform::Managers::ICreatureManager {
+class WorldStandIn : public VerrinGamePlatform::Managers::ICreatureManager {
 public:
-    void UpdateStorageResources(int twigAmount, int leafAmount, int sapAmount) override;
-
     void AddCreatures(const std::string& creatureID, int quantity, std::int64_t daysToAdd) override;
     void AddCreature(const std::string& creatureID, std::int64_t daysToAdd) override;
     // No creature-theming event runs in the stand-in's garden.

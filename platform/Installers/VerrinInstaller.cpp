@@ -87,6 +87,7 @@
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
+#include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
 #include "platform/Particles/UIParticles.h"
@@ -240,7 +241,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {21, "BuffManager", [](Self&, Container& c) { c.bind<Managers::BuffManager>(); }},
         {22, "DialogManager",
          [](Self&, Container& c) { c.bindInterfacesAndSelf<UI::DialogManager, UI::IDialogManager>(); }},
-        {23, "StorageManager", nullptr},
+        {23, "StorageManager", [](Self&, Container& c) { c.bind<Managers::StorageManager>(); }},
         {24, "AssetLoader", [](Self&, Container& c) { c.bind<Sprites::AssetLoader>(); }},
         {25, "ExpansionManager", [](Self&, Container& c) { c.bind<Managers::ExpansionManager>(); }},
         {26, "PollenManager", nullptr},

@@ -37,6 +37,7 @@
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
+#include "platform/Managers/StorageManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -301,4 +302,22 @@ TEST_F(GameManagerTest, AGrantedBuffIsStoredAndScalesItsQuantityInTheGameScene) 
     EXPECT_TRUE(buffs.IsActive("B_FAST_EGGS"));
     EXPECT_FLOAT_EQ(buffs.GetMultiplierTimeEgg(), 0.5f);
     EXPECT_FALSE(log.contains("dropped the grant of buff"));
+}
+
+// Storage answers the game scene's storage totals and stored-creature questions: a granted expansion
+// resource reaches its cache, and the collection rules ask it what is stored.
+TEST_F(GameManagerTest, TheGameScenesStorageIsTheStorageManager) {
+    using namespace VerrinGamePlatform::Managers;
+    auto& storage = Scene().resolve<StorageManager>();
+    EXPECT_EQ(&Scene().resolve<IStorageManager>(), static_cast<IStorageManager*>(&storage));
+    EXPECT_EQ(&Scene().resolve<IStoredEntities>(), static_cast<IStoredEntities*>(&storage));
+    const int twig = storage.Resources().Twig;
+    Inventory().GiveItems("EXPDRESC_A", 3, "test");
+    EXPECT_EQ(storage.Resources().Twig, twig + 3);
+    VerrinGamePlatform::Data::EntityDataItem record;
+    record.entityType = "butterfly";
+    record.speciesIdentifier = "001";
+    record.GUID = "g77";
+    storage.StoreEntity(record, false, true);
+    EXPECT_TRUE(Scene().resolve<ICollectionManager>().DoesSpeciesExistInForestOrStorage("001"));
 }
