@@ -93,4 +93,23 @@ TEST_F(StaticInterfaceLayerHurryTest, AfterAProtectedHurryThePupaDisablesItsButt
     }
 }
 
+TEST_F(StaticInterfaceLayerHurryTest, TheHurryShowsOnlyFromTheSecondRandomSummon) {
+    struct Case {
+        int summons;
+        bool shown;
+    };
+    // The fixture has made two summons already.
+    inventory->ModifyNumRandomSummons(-2);
+    int made = 0;
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+        inventory->ModifyNumRandomSummons(c.summons - made);
+        made = c.summons;
+        GameEntity& owner = engine.createObject("Caterpillar").addComponent<GameEntity>();
+        owner.data.GUID = "caterpillar" + std::to_string(c.summons);
+        eng::Task<> open = root->OpenCaterpillarStatus(owner, true, "Monarch", 1, 4, 10, [] {}, {}, [] {}, false);
+        ASSERT_TRUE(FramesUntil([&] { return open.isCompleted() && root->CurrentLayer() == layer && !root->Animating(); }));
+        EXPECT_EQ(Slot(0).sceneObject().activeSelf(), c.shown) << c.summons;
+    }
+}
+
 }  // namespace
