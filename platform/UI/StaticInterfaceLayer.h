@@ -323,11 +323,13 @@ public:
     // Status panels (StaticInterfaceLayerStatus.cpp).
     void SetPanelOwner(GameEntity* newOwner);
     // When the layer is on screen for another owner (or without a template), queues it again for this
-    // owner and marks that it must slide out before it is refilled.
-    void CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner);
-    // The first two steps of an awaitable opener: the delay above, then frames until the slide-out ended.
-    // The awaitable openers are run on the root (startTask), so that they end with it.
-    eng::Task<> AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner);
+    // owner and marks that it must slide out before it is refilled. False when that request was refused
+    // (a cancel countdown or a menu load under way): the panel stays as it is and the opener drops.
+    bool CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner);
+    // The first two steps of an awaitable opener: the delay above, then frames until the slide-out ended;
+    // false when the opener must drop. The awaitable openers are run on the root (startTask), so that
+    // they end with it.
+    eng::Task<bool> AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner);
     // Shows button i exactly when action i is there (its listeners replaced by the action and the generic
     // sound), queues the layer for the owner and returns its template.
     EntityStatusLayerTemplate* AttachButtonsToStatusPanelAndQueue(

@@ -86,8 +86,7 @@ eng::Task<> StaticInterfaceLayer::OpenMothStatus(GameEntity& entity, bool canLay
     const eng::Ref<eng::SceneObject> layer(_entityStatusMoth.get());
     const eng::Ref<GameEntity> owner(&entity);
     if (!layer) co_return;
-    co_await AwaitStatusPanelOut(*layer.get(), entity);
-    if (!layer || !owner) co_return;
+    if (!co_await AwaitStatusPanelOut(*layer.get(), entity) || !layer || !owner) co_return;
     const bool hasLayEgg = static_cast<bool>(button2);
     Action layEgg = button2;
     EntityStatusLayerTemplate* panel =
@@ -253,8 +252,7 @@ eng::Task<> StaticInterfaceLayer::OpenVisitingEntityStatus(GameEntity& entity, A
     const eng::Ref<eng::SceneObject> layer(_entityStatusMoth.get());
     const eng::Ref<GameEntity> owner(&entity);
     if (!layer) co_return;
-    co_await AwaitStatusPanelOut(*layer.get(), entity);
-    if (!layer || !owner) co_return;
+    if (!co_await AwaitStatusPanelOut(*layer.get(), entity) || !layer || !owner) co_return;
     EntityStatusLayerTemplate* panel = AttachButtonsToStatusPanelAndQueue(*layer.get(), *owner.get(), {}, {}, {},
                                                                           std::move(detailButtonAction));
     if (panel == nullptr) co_return;

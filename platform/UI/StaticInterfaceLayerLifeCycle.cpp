@@ -99,8 +99,7 @@ eng::Task<> StaticInterfaceLayer::OpenCaterpillarStatus(GameEntity& owner, bool 
     const eng::Ref<eng::SceneObject> layer(_entityStatusCaterpillarPupa.get());
     const eng::Ref<GameEntity> heldOwner(&owner);
     if (!layer) co_return;
-    co_await AwaitStatusPanelOut(*layer.get(), owner);
-    if (!layer || !heldOwner) co_return;
+    if (!co_await AwaitStatusPanelOut(*layer.get(), owner) || !layer || !heldOwner) co_return;
     const bool video = EntityVideoHurryAvailable();
     if (!video) button1 = nullptr;
     if (!HcHurryButtonEnabled()) button0 = nullptr;

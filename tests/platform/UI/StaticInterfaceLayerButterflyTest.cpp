@@ -345,4 +345,27 @@ TEST_F(StaticInterfaceLayerButterflyTest, AProtectedEggPurchaseRunsOnceAndDisabl
     EXPECT_EQ(laid, 1);
 }
 
+TEST_F(StaticInterfaceLayerButterflyTest, ATapOnAnotherButterflyDuringTheEggCountdownSwitchesNothingThenOrLater) {
+    int laid = 0;
+    GameEntity& first = Butterfly("a", 0);
+    OpenAndSettle(first, true, [&laid] { ++laid; });
+    Slot(2).Button()->invoke();
+    ASSERT_TRUE(catcher->activeSelf());
+    eng::Task<> other = root->OpenMothStatus(Butterfly("b", 8), true, true, [] {}, {}, {}, {}, {}, {});
+    ASSERT_TRUE(FramesUntil([&] { return laid == 1; }));
+    EXPECT_TRUE(root->CheckPanelOwner(first));
+    EXPECT_EQ(Progress(), "0/15 Pollen");
+    // The tap was dropped, not left waiting for a later slide-out.
+    EXPECT_TRUE(other.isCompleted());
+    root->BlockerPressed();
+    ASSERT_TRUE(FramesUntil([&] { return root->CurrentLayer() == bar && !root->ChangingLayer(); }));
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(root->CurrentLayer(), bar);
+    EXPECT_EQ(laid, 1);
+    // A later tap opens as ever.
+    eng::Task<> later = root->OpenMothStatus(Butterfly("c", 5), true, true, [] {}, {}, {}, {}, {}, {});
+    ASSERT_TRUE(FramesUntil([&] { return later.isCompleted() && Settled(); }));
+    EXPECT_EQ(Progress(), "5/15 Pollen");
+}
+
 }  // namespace
