@@ -368,4 +368,40 @@ TEST_F(StaticInterfaceLayerButterflyTest, ATapOnAnotherButterflyDuringTheEggCoun
     EXPECT_EQ(Progress(), "5/15 Pollen");
 }
 
+TEST_F(StaticInterfaceLayerButterflyTest, ThePortraitLayoutPicksItsDecorByRemarkableThenFullLevel) {
+    for (auto* sprite : {&panel->decor1Sprite, &panel->decor2Sprite, &panel->decorMax1Sprite, &panel->decorMax2Sprite,
+                         &panel->decorRemarkable1Sprite, &panel->decorRemarkable2Sprite})
+        *sprite = MakeSprite("Decor");
+    panel->decor1 = eng::Ref<eng::Image>(layer->createChild("Decor1").addComponent<eng::Image>());
+    panel->decor2 = eng::Ref<eng::Image>(layer->createChild("Decor2").addComponent<eng::Image>());
+    panel->levelBacking = eng::Ref<eng::Image>(layer->createChild("Portrait").addComponent<eng::Image>());
+    const std::shared_ptr<eng::Sprite> portrait = MakeSprite("Portrait");
+    struct Case {
+        int level;
+        bool remarkable, showRemarkables, showFullLevel, showPortrait;
+        std::shared_ptr<eng::Sprite> decor1, decor2;
+        std::string progress;
+    };
+    const Case cases[] = {
+        {5, true, true, true, true, panel->decorRemarkable1Sprite, panel->decorRemarkable2Sprite, "3/30"},
+        {5, true, false, true, false, panel->decorMax1Sprite, panel->decorMax2Sprite, "3/30"},
+        {5, false, true, false, false, panel->decor1Sprite, panel->decor2Sprite, "3/30"},
+        {2, false, false, true, true, panel->decor1Sprite, panel->decor2Sprite, "3/15"},
+    };
+    for (const Case& c : cases) {
+        GameEntity& moth = Butterfly("p" + std::to_string(c.level), 3);
+        moth.data.currLevel = c.level;
+        moth.data.fuseLevel = c.level;
+        moth.data.remarkable = c.remarkable;
+        panel->levelBacking.get()->sprite = nullptr;
+        root->SetUpPortraitStatusPanel(moth, *panel, true, false, c.showPortrait, portrait, c.showFullLevel,
+                                       c.showRemarkables);
+        EXPECT_EQ(panel->decor1.get()->sprite, c.decor1) << c.level << c.remarkable;
+        EXPECT_EQ(panel->decor2.get()->sprite, c.decor2) << c.level << c.remarkable;
+        EXPECT_EQ(panel->levelBacking.get()->sprite, c.showPortrait ? portrait : nullptr) << c.level;
+        // The pollen flag is honoured here, unlike in this game's own layout.
+        EXPECT_EQ(Progress(), c.progress) << c.level;
+    }
+}
+
 }  // namespace
