@@ -77,16 +77,13 @@ protected:
                        {"MAXIMUM_POP_REACHED", "Garden full"},
                        {"UNLOCKS_AT_SCORE", "Unlocks at {0}"}};
 
-        eng::display().setSize(1080, 1920);
-        eng::SceneObject& canvas = engine.createObject("StaticInterfaceLayer");
-        canvas.addComponent<eng::UiRect>();
-        canvas.addComponent<eng::Canvas>();
-        bar = &canvas.createChild("BottomButtons");
-        bar->addComponent<eng::UiRect>();
-        layer = &canvas.createChild("EntityStatusMoth");
-        layer->addComponent<eng::UiRect>().setSizeDelta({1080, 400});
-        panel = &layer->addComponent<EntityStatusLayerTemplate>();
-        test::AddPanelRows(*layer, *panel);
+        const test::PanelRoot made = test::BuildPanelRoot(engine, "EntityStatusMoth");
+        bar = made.bar;
+        layer = made.layer;
+        panel = made.panel;
+        catcher = made.catcher;
+        root = made.root;
+        root->_entityStatusMoth = *layer;
         const auto label = [this](const char* name) {
             return eng::Ref<eng::RichLabel>(layer->createChild(name).addComponent<eng::RichLabel>());
         };
@@ -101,14 +98,6 @@ protected:
         panel->panelBacking = image("Backing");
         panel->currencyDefaultSprite = MakeSprite("Coin");
         panel->currencyRemarkableSprite = MakeSprite("Mystery");
-        layer->setActive(false);
-        catcher = &canvas.createChild("SpendProtection");
-        catcher->addComponent<eng::Button>();
-        catcher->setActive(false);
-        root = &canvas.addComponent<StaticInterfaceLayer>();
-        root->_bottomButtonsLayer = *bar;
-        root->_entityStatusMoth = *layer;
-        root->_spendProtectionButton = *catcher->getComponent<eng::Button>();
         root->Init(nullptr, nullptr, nullptr, &texts, nullptr, inventory.get(), &reference, &audio, nullptr, nullptr);
         root->miscManager = &misc;
         engine.tickFrames(1, 1.0 / 60.0);

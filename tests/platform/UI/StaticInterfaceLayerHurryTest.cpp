@@ -22,24 +22,12 @@ using VerrinGamePlatform::UI::StaticInterfaceLayer;
 class StaticInterfaceLayerHurryTest : public test::PlayerInventoryFixture {
 protected:
     StaticInterfaceLayerHurryTest() {
-        eng::display().setSize(1080, 1920);
-        eng::SceneObject& canvas = engine.createObject("StaticInterfaceLayer");
-        canvas.addComponent<eng::UiRect>();
-        canvas.addComponent<eng::Canvas>();
-        eng::SceneObject& bar = canvas.createChild("BottomButtons");
-        bar.addComponent<eng::UiRect>();
-        layer = &canvas.createChild("EntityStatusCaterpillarPupa");
-        layer->addComponent<eng::UiRect>().setSizeDelta({1080, 400});
-        panel = &layer->addComponent<EntityStatusLayerTemplate>();
-        test::AddPanelRows(*layer, *panel);
-        layer->setActive(false);
-        catcher = &canvas.createChild("SpendProtection");
-        catcher->addComponent<eng::Button>();
-        catcher->setActive(false);
-        root = &canvas.addComponent<StaticInterfaceLayer>();
-        root->_bottomButtonsLayer = bar;
+        const test::PanelRoot made = test::BuildPanelRoot(engine, "EntityStatusCaterpillarPupa");
+        layer = made.layer;
+        panel = made.panel;
+        catcher = made.catcher;
+        root = made.root;
         root->_entityStatusCaterpillarPupa = *layer;
-        root->_spendProtectionButton = *catcher->getComponent<eng::Button>();
         root->Init(nullptr, nullptr, nullptr, nullptr, nullptr, inventory.get(), nullptr, &audio, nullptr, nullptr);
         engine.tickFrames(1, 1.0 / 60.0);
         root->GameSceneLoaded = true;
