@@ -2,6 +2,7 @@
 // level, its nectar bar and level pips, and the store, fuse, lay-egg and switch-form buttons. The values
 // come from the game database each time the panel is filled, so a refill after a nectar change shows the
 // creature as it is now.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -66,6 +67,34 @@ MothValues ValuesOf(const Data::Reference& reference, const Data::EntityDataItem
     values.buffedLayCost = reference.GetLayCostForID(species, true);
     values.nectarTarget = reference.GetNectarTargetForIDAndLevel(species, data.currLevel);
     return values;
+}
+
+// What both layouts fill alike; they differ in the wait, the pollen flag, the description and the backing.
+struct LayoutFlags {
+    bool bannerOn, showPollen, showDesc, showFancyBacking, showFullLevel, showRemarkables;
+};
+
+void FillMoth(StaticInterfaceLayer& root, EntityStatusLayerTemplate& panel, Entities::GameEntity& entity,
+              const MothValues& values, const LayoutFlags& flags) {
+    const Data::EntityDataItem& data = entity.data;
+    root.SetUpLabels(panel, values.currency, values.buffedCurrency, values.cooldown, values.fuseCost, values.layCost,
+                     values.buffedLayCost, data.remarkable, flags.showRemarkables);
+    root.SetUpProgressbar(panel, data.currNectar, values.nectarTarget, flags.showPollen);
+    panel.SetUpLevelsLayout(entity, flags.bannerOn, flags.showDesc, flags.showRemarkables, flags.showFancyBacking);
+    panel.SetUpLevelLockStates(entity, flags.showFullLevel, flags.showRemarkables);
+}
+
+// A disabled button's tap shows the text under it, read at the tap.
+void TipOnDisabledTap(StaticInterfaceLayer& root, InterfaceButton& button,
+                      std::function<std::string(const StaticInterfaceLayer&)> text) {
+    const eng::Ref<StaticInterfaceLayer> self(&root);
+    const eng::Ref<InterfaceButton> held(&button);
+    button.NotInteractableAction = [self, held, text = std::move(text)] {
+        StaticInterfaceLayer* shown = self.get();
+        InterfaceButton* tapped = held.get();
+        if (shown != nullptr && tapped != nullptr)
+            shown->CreateToolTip(tapped->sceneObject(), text(*shown), {0.0f, 0.0f}, false);
+    };
 }
 
 }  // namespace
@@ -145,11 +174,7 @@ void StaticInterfaceLayer::SetUpGlissomStatusPanel(GameEntity& entity, EntitySta
     const Data::EntityDataItem& data = entity.data;
     const MothValues values = ValuesOf(
         *_reference, data, _reference->GetWaitTimeForSpecies(data.speciesIdentifier.value_or(""), data.currLevel));
-    SetUpLabels(panel, values.currency, values.buffedCurrency, values.cooldown, values.fuseCost, values.layCost,
-                values.buffedLayCost, data.remarkable, showRemarkables);
-    SetUpProgressbar(panel, data.currNectar, values.nectarTarget, true);
-    panel.SetUpLevelsLayout(entity, bannerOn, false, showRemarkables, true);
-    panel.SetUpLevelLockStates(entity, showFullLevel, showRemarkables);
+    FillMoth(*this, panel, entity, values, {bannerOn, true, false, true, showFullLevel, showRemarkables});
 }
 
 void StaticInterfaceLayer::SetUpPortraitStatusPanel(GameEntity& entity, EntityStatusLayerTemplate& panel,
@@ -169,14 +194,11 @@ void StaticInterfaceLayer::SetUpPortraitStatusPanel(GameEntity& entity, EntitySt
         ShowSprite(panel.decor2, panel.decor2Sprite);
     }
     if (_reference == nullptr) return;
-    const MothValues values =
-        ValuesOf(*_reference, data,
-                 _reference->GetWaitTimeForSpecies(data.speciesIdentifier.value_or(""), data.remarkable, data.currLevel));
-    SetUpLabels(panel, values.currency, values.buffedCurrency, values.cooldown, values.fuseCost, values.layCost,
-                values.buffedLayCost, data.remarkable, showRemarkables);
-    SetUpProgressbar(panel, data.currNectar, values.nectarTarget, showPollen);
-    panel.SetUpLevelsLayout(entity, bannerOn, true, showRemarkables, false);
-    panel.SetUpLevelLockStates(entity, showFullLevel, showRemarkables);
+    // A remarkable creature at the top level waits a day.
+    const MothValues values = ValuesOf(
+        *_reference, data,
+        _reference->GetWaitTimeForSpecies(data.speciesIdentifier.value_or(""), data.remarkable, data.currLevel));
+    FillMoth(*this, panel, entity, values, {bannerOn, showPollen, true, false, showFullLevel, showRemarkables});
 }
 
 void StaticInterfaceLayer::SetUpLabels(EntityStatusLayerTemplate& panel, int currencyAmount, int buffedCurrencyAmount,
@@ -209,27 +231,14 @@ void StaticInterfaceLayer::SetUpLabels(EntityStatusLayerTemplate& panel, int cur
         time->text = _localisationProvider->TimeSpanToLocalisedShortString(eng::TimeSpan::FromSeconds(cooldownSeconds),
                                                                            true);
 
-    const eng::Ref<StaticInterfaceLayer> self(this);
     if (InterfaceButton* fuse = Slot(panel, FUSE_SLOT)) {
         fuse->SetCostLabel(fuseCost);
-        const eng::Ref<InterfaceButton> button(fuse);
-        fuse->NotInteractableAction = [self, button] {
-            StaticInterfaceLayer* root = self.get();
-            InterfaceButton* tapped = button.get();
-            if (root != nullptr && tapped != nullptr)
-                root->CreateToolTip(tapped->sceneObject(), root->Text("ABILITY_ERROR_11"), {0.0f, 0.0f}, false);
-        };
+        TipOnDisabledTap(*this, *fuse, [](const StaticInterfaceLayer& root) { return root.Text("ABILITY_ERROR_11"); });
     }
     if (InterfaceButton* lay = Slot(panel, LAY_EGG_SLOT)) {
         lay->SetCostLabel(buffedLayeggCost, layEggCost);
-        const eng::Ref<InterfaceButton> button(lay);
-        // The reason is read when the disabled button is tapped, so it follows the garden.
-        lay->NotInteractableAction = [self, button] {
-            StaticInterfaceLayer* root = self.get();
-            InterfaceButton* tapped = button.get();
-            if (root != nullptr && tapped != nullptr)
-                root->CreateToolTip(tapped->sceneObject(), root->LayEggTip(), {0.0f, 0.0f}, false);
-        };
+        // The reason follows the garden as it is at the tap.
+        TipOnDisabledTap(*this, *lay, [](const StaticInterfaceLayer& root) { return root.LayEggTip(); });
     }
 }
 
