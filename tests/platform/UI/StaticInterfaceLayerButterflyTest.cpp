@@ -11,8 +11,6 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Time/TimeSpan.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/Display.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "platform/Data/SetDetailsItem.h"

@@ -4,8 +4,6 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/Display.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
