@@ -198,6 +198,12 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
                    TryService<Data::Reference>(c), TryService<Quorrel::Audio::IAudioController>(c),
                    TryService<Managers::OrientationHandler>(c), TryService<UI::IDialogManager>(c));
         root->SetPlatformServer(TryService<Stagehold::IPlatformServer>(c));
+        // The lay-egg tip's questions, looked up at the first tap; without rooms it gives no slot reason.
+        root->miscManager = eng::lazyFrom<Managers::MiscManager>(c);
+        root->GetEmptyEggSlotsCount = [rooms = eng::lazyFrom<Managers::RoomManager>(c)] {
+            const Managers::RoomManager* found = rooms.get();
+            return found != nullptr ? found->GetEmptyEggSlotsCount() : 1;
+        };
         return eng::Made<UI::StaticInterfaceLayer>(root, {});
     });
 }

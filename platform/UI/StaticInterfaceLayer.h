@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Injection/Lazy.h"
 #include "engine/Maths/Vector2.h"
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
@@ -28,6 +29,7 @@
 #include "engine/Scene/Transform.h"
 #include "engine/Signals/Connection.h"
 #include "engine/Signals/Multicast.h"
+#include "engine/Sprites/Sprite.h"
 #include "engine/Tasks/Task.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Color.h"
@@ -68,6 +70,7 @@ class GameEntity;
 namespace VerrinGamePlatform::Managers {
 class IRewardVideoManager;
 enum class AdPlacement : std::int32_t;
+class MiscManager;
 class OrientationHandler;
 class PlayerInventory;
 }  // namespace VerrinGamePlatform::Managers
@@ -320,11 +323,13 @@ public:
     // Status panels (StaticInterfaceLayerStatus.cpp).
     void SetPanelOwner(GameEntity* newOwner);
     // When the layer is on screen for another owner (or without a template), queues it again for this
-    // owner and marks that it must slide out before it is refilled.
-    void CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner);
-    // The first two steps of an awaitable opener: the delay above, then frames until the slide-out ended.
-    // The awaitable openers are run on the root (startTask), so that they end with it.
-    eng::Task<> AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner);
+    // owner and marks that it must slide out before it is refilled. False when that request was refused
+    // (a cancel countdown or a menu load under way): the panel stays as it is and the opener drops.
+    bool CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner);
+    // The first two steps of an awaitable opener: the delay above, then frames until the slide-out ended;
+    // false when the opener must drop. The awaitable openers are run on the root (startTask), so that
+    // they end with it.
+    eng::Task<bool> AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner);
     // Shows button i exactly when action i is there (its listeners replaced by the action and the generic
     // sound), queues the layer for the owner and returns its template.
     EntityStatusLayerTemplate* AttachButtonsToStatusPanelAndQueue(
@@ -349,13 +354,24 @@ public:
     // The life-cycle panels (StaticInterfaceLayerLifeCycle.cpp). Slot 0 is the HC hurry, shown only once
     // the player has made two random summons; slot 1 the video hurry, shown only when
     // EntityCanUseVideoHurryCheck says a charge and a video are there.
+    // The reward-video manager's answers, handed in with it; an unset one answers false, so the video
+    // button it gates stays hidden. Creatures and garden objects: a hurry charge left and videos enabled.
     std::function<bool()> EntityCanUseVideoHurryCheck;
+    // Videos unlocked, the ad callbacks set and a rewarded video there (a wisp baby's capture).
+    std::function<bool()> AreVideosEnabled;
+    // More than 5400 s since the last primary mini-event video hurry, and a video there.
+    std::function<bool()> MiniEventCanUsePrimaryVideoHurryCheck;
     Managers::IRewardVideoManager* rewardVideoManager = nullptr;
+    // Makes the slot a video hurry button for the placement, with the player's saved ad tokens; a mini
+    // event's characters use it as the primary button, a wisp baby's capture without recording the watch.
+    void SetUpVideoHurry(InterfaceButton& button, Action onSuccess, Managers::AdPlacement placement,
+                         bool isMiniEventPrimaryButton = false, bool skipRecordingWatch = false);
     void OpenEggStatus(GameEntity& owner, const std::string& title, int hurryCost, Action button0, Action button1);
     void OpenEggStatus(GameEntity& owner, const std::string& title, const std::string& description, int hurryCost,
                        Action button0, Action button1);
-    // Slot 2 moves the caterpillar (never shown for a pupa); slot 3 an extra action.
-    eng::Task<> OpenCaterpillarStatus(GameEntity& owner, bool canMove, const std::string& title, int stage,
+    // Slot 2 moves the caterpillar (never shown for a pupa); slot 3 an extra action. The title is kept by
+    // the opener, since it may wait for another caterpillar's panel to slide out.
+    eng::Task<> OpenCaterpillarStatus(GameEntity& owner, bool canMove, std::string title, int stage,
                                       int maxStage, int hurryCost, Action button0, Action button1, Action button2,
                                       bool isPupa, Action button3 = {});
     void OpenPupaStatus(GameEntity& owner);
@@ -363,6 +379,41 @@ public:
     void OpenIncubatorStatus(GameEntity& owner, bool underMaxPop, Action button0, Action button1,
                              std::optional<eng::Vector3> panPosition = std::nullopt,
                              bool summonItemTutorialComplete = false, bool summonItemsPlaced = false);
+
+    // The butterfly panel (StaticInterfaceLayerButterfly.cpp), also a visiting creature's. Slot 0 stores
+    // the butterfly, slot 1 fuses it (SC), slot 2 lays an egg (HC, under spend protection, interactable
+    // only when canLayEgg), slot 5 switches its form; 3 and 4 show when given. While the panel shows,
+    // a change of the butterfly's nectar refills it in place (the buttons stay).
+    eng::Task<> OpenMothStatus(GameEntity& entity, bool canLayEgg, bool bannerOn, Action button0, Action button1,
+                               Action button2, Action button3, Action button4, Action button5);
+    eng::Task<> OpenMothStatus(GameEntity& entity, bool canLayEgg, bool bannerOn, bool showPollen,
+                               bool showPortrait, std::shared_ptr<eng::Sprite> portrait, bool showFullLevel,
+                               bool showRemarkables, Action button0, Action button1, Action button2,
+                               Action button3, Action button4, Action button5);
+    // The labels, bar and level pips in the layout of the game's type; another type keeps what they show.
+    void SetUpMothStatusPanel(GameEntity& entity, EntityStatusLayerTemplate& panel, bool bannerOn, bool showPollen,
+                              bool showPortrait, const std::shared_ptr<eng::Sprite>& portrait, bool showFullLevel,
+                              bool showRemarkables);
+    // This game's layout: the bar always names pollen; portrait and pollen flags are ignored.
+    void SetUpGlissomStatusPanel(GameEntity& entity, EntityStatusLayerTemplate& panel, bool bannerOn,
+                                 bool showFullLevel, bool showRemarkables);
+    // The layout with a portrait and decor sprites by remarkable and full level.
+    void SetUpPortraitStatusPanel(GameEntity& entity, EntityStatusLayerTemplate& panel, bool bannerOn,
+                                  bool showPollen, bool showPortrait, const std::shared_ptr<eng::Sprite>& portrait,
+                                  bool showFullLevel, bool showRemarkables);
+    // The yield and wait row, the fuse and lay-egg costs, and the tips of those two buttons when disabled.
+    void SetUpLabels(EntityStatusLayerTemplate& panel, int currencyAmount, int buffedCurrencyAmount,
+                     int cooldownSeconds, int fuseCost, int layEggCost, int buffedLayeggCost, bool remarkable,
+                     bool showRemarkables);
+    // Why no egg can be laid now, each later reason overriding the earlier: no free egg slot, the
+    // population at its cap, the score below "layUnlockScore"; empty when none holds.
+    std::string LayEggTip() const;
+    // A visiting creature on the butterfly panel: only slot 3, its details.
+    eng::Task<> OpenVisitingEntityStatus(GameEntity& entity, Action detailButtonAction);
+    // What the lay-egg tip asks of the garden, handed in by the game scene; an unset one gives no reason.
+    std::function<int()> GetEmptyEggSlotsCount;
+    std::function<bool()> PopulationBelowMax;
+    eng::LazyRef<Managers::MiscManager> miscManager;
 
     // The book's species-section actions, handed in by the game at start-up and given to the book.
     using CreateEggAction = std::function<void(const std::string& speciesID)>;
@@ -472,7 +523,6 @@ private:
     eng::Task<> CloseMenu();
     void FinishAnimatingIn();
     void AfterStatusPanelOut(eng::SceneObject* layer);
-    void SetUpEntityVideoHurry(EntityStatusLayerTemplate& panel, Action onSuccess, Managers::AdPlacement placement);
     bool EntityVideoHurryAvailable() const;
     eng::Routine StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, float start, float height,
                                   float restingY, Action onComplete);

@@ -8,10 +8,12 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RichLabel.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/RewardVideoBucket.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/IRewardVideoManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -42,11 +44,12 @@ bool StaticInterfaceLayer::IsBlockedByTutorial(const std::string& entityName) co
                                   _blockingStatusByTutorial.end();
 }
 
-// Slot 1 as a video hurry for the placement, with the success action the entity gave.
-void StaticInterfaceLayer::SetUpEntityVideoHurry(EntityStatusLayerTemplate& panel, Action onSuccess,
-                                                 Managers::AdPlacement placement) {
-    if (InterfaceButton* video = Slot(panel, 1))
-        video->SetUpVideoHurryButton(std::move(onSuccess), rewardVideoManager, _assetLoader, 0, placement, {});
+void StaticInterfaceLayer::SetUpVideoHurry(InterfaceButton& button, Action onSuccess, Managers::AdPlacement placement,
+                                           bool isMiniEventPrimaryButton, bool skipRecordingWatch) {
+    const Data::RewardVideoBucket* videos = _playerInventory != nullptr ? _playerInventory->RewardVideoData() : nullptr;
+    const int adTokens = videos != nullptr ? videos->AdTokenQuantity.value_or(0) : 0;
+    button.SetUpVideoHurryButton(std::move(onSuccess), rewardVideoManager, _assetLoader, adTokens, placement, {},
+                                 isMiniEventPrimaryButton, false, skipRecordingWatch, false);
 }
 
 bool StaticInterfaceLayer::EntityVideoHurryAvailable() const {
@@ -70,7 +73,8 @@ void StaticInterfaceLayer::OpenEggStatus(GameEntity& owner, const std::string& t
     EntityStatusLayerTemplate* panel =
         AttachButtonsToStatusPanelAndQueue(*layer, owner, button0, button1, {}, {});
     if (panel == nullptr) return;
-    if (video) SetUpEntityVideoHurry(*panel, std::move(button1), AdPlacement::HURRY_EGG);
+    if (InterfaceButton* hurryVideo = Slot(*panel, 1); video && hurryVideo != nullptr)
+        SetUpVideoHurry(*hurryVideo, std::move(button1), AdPlacement::HURRY_EGG);
     ShowSlot(*panel, 0, hc && hasHurry);
     SetText(panel->title, title);
     if (eng::SceneObject* row = panel->descContainer.get()) row->setActive(!description.empty());
@@ -89,14 +93,13 @@ void StaticInterfaceLayer::OpenEggStatus(GameEntity& owner, const std::string& t
     });
 }
 
-eng::Task<> StaticInterfaceLayer::OpenCaterpillarStatus(GameEntity& owner, bool canMove, const std::string& title,
+eng::Task<> StaticInterfaceLayer::OpenCaterpillarStatus(GameEntity& owner, bool canMove, std::string title,
                                                         int stage, int maxStage, int hurryCost, Action button0,
                                                         Action button1, Action button2, bool isPupa, Action button3) {
     const eng::Ref<eng::SceneObject> layer(_entityStatusCaterpillarPupa.get());
     const eng::Ref<GameEntity> heldOwner(&owner);
     if (!layer) co_return;
-    co_await AwaitStatusPanelOut(*layer.get(), owner);
-    if (!layer || !heldOwner) co_return;
+    if (!co_await AwaitStatusPanelOut(*layer.get(), owner) || !layer || !heldOwner) co_return;
     const bool video = EntityVideoHurryAvailable();
     if (!video) button1 = nullptr;
     if (!HcHurryButtonEnabled()) button0 = nullptr;
@@ -112,7 +115,8 @@ eng::Task<> StaticInterfaceLayer::OpenCaterpillarStatus(GameEntity& owner, bool 
     ShowSlot(*panel, 2, !isPupa);
     if (hasMove)
         if (InterfaceButton* move = Slot(*panel, 2)) move->SetInteractable(canMove);
-    if (video) SetUpEntityVideoHurry(*panel, std::move(button1), AdPlacement::HURRY_CATERPILLAR);
+    if (InterfaceButton* hurryVideo = Slot(*panel, 1); video && hurryVideo != nullptr)
+        SetUpVideoHurry(*hurryVideo, std::move(button1), AdPlacement::HURRY_CATERPILLAR);
     if (hurry != nullptr) {
         hurry->SetInteractable(true);
         SetUpSpendProtection(std::move(button0), *hurry);

@@ -29,18 +29,23 @@ EntityStatusLayerTemplate* TemplateOf(eng::SceneObject& layer) {
 
 void StaticInterfaceLayer::SetPanelOwner(GameEntity* newOwner) { _currentListeningGameEntity = newOwner; }
 
-void StaticInterfaceLayer::CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner) {
-    if (_currentLayer.get() != &layer) return;
+bool StaticInterfaceLayer::CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner) {
+    if (_currentLayer.get() != &layer) return true;
     const EntityStatusLayerTemplate* panel = TemplateOf(layer);
-    if (panel != nullptr && panel->owner() == &owner) return;
+    if (panel != nullptr && panel->owner() == &owner) return true;
     SetQueuedLayer(&layer, std::nullopt, &owner);
+    // Refused outright (a cancel countdown runs, a menu is loading): no slide-out is coming, and a fill
+    // after some later one would bring the panel back for this owner unasked.
+    if (!_animating && _queuedLayer.get() != &layer) return false;
     _awaitStatusPanelOut = true;
+    return true;
 }
 
-eng::Task<> StaticInterfaceLayer::AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner) {
-    CheckToDelayStatusPanelUpdates(layer, owner);
+eng::Task<bool> StaticInterfaceLayer::AwaitStatusPanelOut(eng::SceneObject& layer, GameEntity& owner) {
+    if (!CheckToDelayStatusPanelUpdates(layer, owner)) co_return false;
     // Never refilled while the old owner's contents are still on screen.
     while (_awaitStatusPanelOut) co_await eng::nextFrame();
+    co_return true;
 }
 
 EntityStatusLayerTemplate* StaticInterfaceLayer::AttachButtonsToStatusPanelAndQueue(

@@ -45,6 +45,39 @@ inline void AddPanelRows(eng::SceneObject& object, VerrinGamePlatform::UI::Entit
     on.progressbar = object.createChild("Bar").addComponent<eng::Slider>();
 }
 
+// An interface root on a 1080 x 1920 screen with the bottom bar, one status-panel layer (its rows from
+// AddPanelRows, hidden) and the spend-protection catcher; the caller gives the root its services and
+// names the layer's field. For fixtures that pay from a real player inventory.
+struct PanelRoot {
+    eng::SceneObject* bar = nullptr;
+    eng::SceneObject* layer = nullptr;
+    VerrinGamePlatform::UI::EntityStatusLayerTemplate* panel = nullptr;
+    eng::SceneObject* catcher = nullptr;
+    VerrinGamePlatform::UI::StaticInterfaceLayer* root = nullptr;
+};
+
+inline PanelRoot BuildPanelRoot(eng::Engine& engine, const std::string& layerName) {
+    eng::display().setSize(1080, 1920);
+    PanelRoot made;
+    eng::SceneObject& canvas = engine.createObject("StaticInterfaceLayer");
+    canvas.addComponent<eng::UiRect>();
+    canvas.addComponent<eng::Canvas>();
+    made.bar = &canvas.createChild("BottomButtons");
+    made.bar->addComponent<eng::UiRect>();
+    made.layer = &canvas.createChild(layerName);
+    made.layer->addComponent<eng::UiRect>().setSizeDelta({1080, 400});
+    made.panel = &made.layer->addComponent<VerrinGamePlatform::UI::EntityStatusLayerTemplate>();
+    AddPanelRows(*made.layer, *made.panel);
+    made.layer->setActive(false);
+    made.catcher = &canvas.createChild("SpendProtection");
+    made.catcher->addComponent<eng::Button>();
+    made.catcher->setActive(false);
+    made.root = &canvas.addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    made.root->_bottomButtonsLayer = *made.bar;
+    made.root->_spendProtectionButton = *made.catcher->getComponent<eng::Button>();
+    return made;
+}
+
 class StaticInterfaceLayerFixture : public EngineTest {
 protected:
     using Root = VerrinGamePlatform::UI::StaticInterfaceLayer;

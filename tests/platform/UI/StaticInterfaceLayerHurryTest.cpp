@@ -4,8 +4,6 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/Display.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -22,24 +20,12 @@ using VerrinGamePlatform::UI::StaticInterfaceLayer;
 class StaticInterfaceLayerHurryTest : public test::PlayerInventoryFixture {
 protected:
     StaticInterfaceLayerHurryTest() {
-        eng::display().setSize(1080, 1920);
-        eng::SceneObject& canvas = engine.createObject("StaticInterfaceLayer");
-        canvas.addComponent<eng::UiRect>();
-        canvas.addComponent<eng::Canvas>();
-        eng::SceneObject& bar = canvas.createChild("BottomButtons");
-        bar.addComponent<eng::UiRect>();
-        layer = &canvas.createChild("EntityStatusCaterpillarPupa");
-        layer->addComponent<eng::UiRect>().setSizeDelta({1080, 400});
-        panel = &layer->addComponent<EntityStatusLayerTemplate>();
-        test::AddPanelRows(*layer, *panel);
-        layer->setActive(false);
-        catcher = &canvas.createChild("SpendProtection");
-        catcher->addComponent<eng::Button>();
-        catcher->setActive(false);
-        root = &canvas.addComponent<StaticInterfaceLayer>();
-        root->_bottomButtonsLayer = bar;
+        const test::PanelRoot made = test::BuildPanelRoot(engine, "EntityStatusCaterpillarPupa");
+        layer = made.layer;
+        panel = made.panel;
+        catcher = made.catcher;
+        root = made.root;
         root->_entityStatusCaterpillarPupa = *layer;
-        root->_spendProtectionButton = *catcher->getComponent<eng::Button>();
         root->Init(nullptr, nullptr, nullptr, nullptr, nullptr, inventory.get(), nullptr, &audio, nullptr, nullptr);
         engine.tickFrames(1, 1.0 / 60.0);
         root->GameSceneLoaded = true;
@@ -90,6 +76,25 @@ TEST_F(StaticInterfaceLayerHurryTest, AfterAProtectedHurryThePupaDisablesItsButt
         }
         EXPECT_FALSE(Slot(1).sceneObject().activeSelf());
         EXPECT_EQ(hurried, 1);
+    }
+}
+
+TEST_F(StaticInterfaceLayerHurryTest, TheHurryShowsOnlyFromTheSecondRandomSummon) {
+    struct Case {
+        int summons;
+        bool shown;
+    };
+    // The fixture has made two summons already.
+    inventory->ModifyNumRandomSummons(-2);
+    int made = 0;
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+        inventory->ModifyNumRandomSummons(c.summons - made);
+        made = c.summons;
+        GameEntity& owner = engine.createObject("Caterpillar").addComponent<GameEntity>();
+        owner.data.GUID = "caterpillar" + std::to_string(c.summons);
+        eng::Task<> open = root->OpenCaterpillarStatus(owner, true, "Monarch", 1, 4, 10, [] {}, {}, [] {}, false);
+        ASSERT_TRUE(FramesUntil([&] { return open.isCompleted() && root->CurrentLayer() == layer && !root->Animating(); }));
+        EXPECT_EQ(Slot(0).sceneObject().activeSelf(), c.shown) << c.summons;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
+#include "platform/Managers/IRewardVideoManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/UI/InterfaceButton.h"
@@ -19,6 +20,7 @@ using VerrinGamePlatform::Entities::GameEntity;
 using VerrinGamePlatform::Managers::MessageIDs;
 using VerrinGamePlatform::Managers::MessagePost;
 using VerrinGamePlatform::UI::InterfaceButton;
+using Action = std::function<void()>;
 
 class StaticInterfaceLayerLifeCycleTest : public test::StaticInterfaceLayerFixture {
 protected:
@@ -71,6 +73,59 @@ TEST_F(StaticInterfaceLayerLifeCycleTest, HurriesShowOnlyThroughTheirGates) {
     }
 }
 
+// Plays every video at once and records the placement each watch was asked for.
+class RecordingVideos : public VerrinGamePlatform::Managers::IRewardVideoManager {
+public:
+    std::vector<std::string> contexts;
+    bool HasValidAdTokens() const override { return false; }
+    void CheckAdTokenWatch(Action onWatch, Action, const std::string& context) override {
+        contexts.push_back(context);
+        onWatch();
+    }
+    void TryPlayVideo(Action onSuccess, Action, VerrinGamePlatform::Managers::AdPlacement) override { onSuccess(); }
+    void ClearVideoActions() override {}
+    void HandleEntityHurryVideoWatched() override {}
+    void HandleMiniEventPrimaryHurryVideoWatched() override {}
+    void HandleMiniEventSecondaryHurryVideoWatched() override {}
+};
+
+TEST_F(StaticInterfaceLayerLifeCycleTest, EachVideoHurryPlaysForItsOwnPlacementAndThenHurries) {
+    RecordingVideos videos;
+    root->rewardVideoManager = &videos;
+    root->EntityCanUseVideoHurryCheck = [] { return true; };
+    struct Case {
+        const char* kind;
+        std::string placement;
+    };
+    for (const Case& c : {Case{"egg", "HURRY_EGG"}, Case{"caterpillar", "HURRY_CATERPILLAR"},
+                          Case{"pupa", "HURRY_CATERPILLAR"}}) {
+        const std::string kind = c.kind;
+        Panel* shown = kind == "egg" ? egg : caterpillar;
+        shown->interfaceButtons[1].get()->isVideoHurryButton = true;
+        int hurried = 0;
+        const auto hurry = [&hurried] { ++hurried; };
+        if (kind == "egg") {
+            root->OpenEggStatus(Entity(kind), "Egg", 5, {}, hurry);
+        } else {
+            eng::Task<> open = root->OpenCaterpillarStatus(Entity(kind), true, "Monarch", 1, 4, 10, {}, hurry, {},
+                                                           kind == "pupa");
+            ASSERT_TRUE(FramesUntil([&] { return open.isCompleted(); }));
+        }
+        ASSERT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == &shown->sceneObject(); }));
+        ASSERT_TRUE(Shown(*shown, 1)) << kind;
+        videos.contexts.clear();
+        // A video button takes presses only while the device is online.
+        shown->interfaceButtons[1].get()->GoOnline();
+        shown->interfaceButtons[1].get()->Button()->invoke();
+        EXPECT_EQ(videos.contexts, std::vector<std::string>{c.placement}) << kind;
+        EXPECT_EQ(hurried, 1) << kind;
+    }
+    // The video buttons tell the manager when they hide: the root goes while it is still here.
+    root->sceneObject().destroy();
+    Frame();
+    root = nullptr;
+}
+
 TEST_F(StaticInterfaceLayerLifeCycleTest, TheEggPanelHidesAnEmptyDescriptionRow) {
     root->OpenEggStatus(Entity("a"), "Monarch Egg", 3, {}, {});
     EXPECT_EQ(egg->title.get()->text, "Monarch Egg");
@@ -100,6 +155,19 @@ TEST_F(StaticInterfaceLayerLifeCycleTest, ThePupaNeverShowsTheMoveButtonAndTheSt
         EXPECT_EQ(caterpillar->progressbar.get()->value(), 2.0f);
         ASSERT_TRUE(FramesUntil([&] { return Settled(); }));
     }
+}
+
+TEST_F(StaticInterfaceLayerLifeCycleTest, ASecondCaterpillarKeepsItsTitleWhileTheFirstOnesPanelSlidesOut) {
+    eng::Task<> first = root->OpenCaterpillarStatus(Entity("a"), true, "Monarch", 1, 4, 10, {}, {}, [] {}, false);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return first.isCompleted() && Settled() && root->CurrentLayer() == &caterpillar->sceneObject(); }));
+    // The caller's text is gone by the time the panel has slid out and is filled.
+    eng::Task<> second = root->OpenCaterpillarStatus(Entity("b"), true, std::string("Swallowtail") + " pupa", 2, 4,
+                                                     10, {}, {}, {}, true);
+    ASSERT_FALSE(second.isCompleted());
+    ASSERT_TRUE(FramesUntil([&] { return second.isCompleted(); }));
+    EXPECT_EQ(caterpillar->title.get()->text, "Swallowtail pupa");
+    EXPECT_EQ(caterpillar->progressLabel.get()->text, "2/4");
 }
 
 TEST_F(StaticInterfaceLayerLifeCycleTest, TheIncubatorTellsItOpenedAndNeedsAnAttractActionForADescription) {

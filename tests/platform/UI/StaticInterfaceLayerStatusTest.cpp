@@ -23,7 +23,7 @@ protected:
 
     // Opens the butterfly panel as an awaitable opener does; the fill records whose contents it shows.
     eng::Task<> OpenMoth(GameEntity& owner) {
-        co_await root->AwaitStatusPanelOut(*panelObject, owner);
+        if (!co_await root->AwaitStatusPanelOut(*panelObject, owner)) co_return;
         filledWhileShown.push_back(panelObject->activeSelf());
         root->AttachButtonsToStatusPanelAndQueue(*panelObject, owner, [] {}, {}, {}, {});
         filled.push_back(owner.data.GUID.value_or(""));
