@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Gatewise/UI/LoginQuorrelView.h"
+#include "platform-server/MailAttachment.h"
 #include "platform/Data/BuffItem.h"
+#include "platform/Managers/MiniEventEndData.h"
+#include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/UI/EditBondedNameView.h"
 #include "platform/UI/EditRemarkableNameView.h"
 #include "platform/UI/MenuBookTemplateView.h"
@@ -15,11 +19,16 @@
 #include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
 #include "platform/UI/MenuFlowerPlacementView.h"
+#include "platform/UI/MenuHCEntityView.h"
+#include "platform/UI/MenuMiniEventEndOfferView.h"
+#include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSettingsView.h"
+#include "platform/UI/MenuShopOfferView.h"
 #include "platform/UI/MenuShopView.h"
+#include "platform/UI/MenuVideoChestTemplateView.h"
 #include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/WebViewShelfLauncher.h"
 #include "tests/support/StubPlatformServer.h"
@@ -181,6 +190,16 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
     std::vector<std::string> ran;
     VerrinGamePlatform::Data::BuffItem buff;
     buff.id = "B_NECTAR";
+    using VerrinGamePlatform::Managers::ShopViewItemDetail;
+    auto offer = std::make_shared<ShopViewItemDetail>();
+    offer->Title = "PACK_TITLE";
+    auto fullPrice = std::make_shared<ShopViewItemDetail>();
+    Stagehold::MailAttachment chest;
+    chest.itemName = "HC";
+    chest.itemQuantity = 25;
+    VerrinGamePlatform::Managers::MiniEventEndData endData;
+    endData.OfferRewardID = "DECOR_7";
+    endData.PointsThisLevel = 40;
     struct Case {
         const char* key;
         const char* scene;
@@ -274,6 +293,50 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
              EXPECT_EQ(v->amounts, (std::vector<int>{1, 5}));
              EXPECT_EQ(v->items, (std::vector<std::string>{"HC", "SC"}));
          }},
+        {"SHOP_OFFER", "MenuShopOffer", BuildMenu<MenuShopOfferView>,
+         [&](Root& r) { r.OpenShopOfferMenu(offer, "OFFER_TEXT", [&] { ran.push_back("offer"); }); },
+         [&](Root&) {
+             auto* v = view("SHOP_OFFER", static_cast<MenuShopOfferView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->shopItem, offer) << "the catalogue's own record";
+             EXPECT_EQ(v->displayTextKey, "OFFER_TEXT");
+             v->onBuyClick();
+         }},
+        {"HC_ENTITY", "MenuHCEntity", BuildMenu<MenuHCEntityView>,
+         [&](Root& r) { r.OpenHCEntityDiscountMenu(offer, fullPrice, [&] { ran.push_back("hire"); }); },
+         [&](Root&) {
+             auto* v = view("HC_ENTITY", static_cast<MenuHCEntityView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->shopItemDiscount, offer);
+             EXPECT_EQ(v->shopItemOriginal, fullPrice);
+             v->onHireClick();
+         }},
+        {"VIDEO_CHEST", "MenuVideoChest", BuildMenu<MenuVideoChestTemplateView>,
+         [&](Root& r) { r.OpenVideoChestMenu(chest, [&] { ran.push_back("claimed"); }); },
+         [&](Root&) {
+             auto* v = view("VIDEO_CHEST", static_cast<MenuVideoChestTemplateView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->reward.itemName, "HC");
+             EXPECT_EQ(v->reward.itemQuantity, 25);
+             EXPECT_EQ(v->opened, 1) << "started after its reward is set";
+             v->onRewardClaimed();
+         }},
+        {"MINIEVENT_END_OFFER", "MenuMiniEventEndOffer", BuildMenu<MenuMiniEventEndOfferView>,
+         [&](Root& r) { r.OpenMiniEventEndOfferView(endData); },
+         [&](Root&) {
+             auto* v = view("MINIEVENT_END_OFFER", static_cast<MenuMiniEventEndOfferView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->setUps, 1);
+             EXPECT_EQ(v->endData.OfferRewardID, "DECOR_7");
+         }},
+        {"MINIEVENT_END_SUMMARY", "MenuMiniEventEndSummary", BuildMenu<MenuMiniEventEndSummaryView>,
+         [&](Root& r) { r.OpenMiniEventEndSummaryView(endData); },
+         [&](Root&) {
+             auto* v = view("MINIEVENT_END_SUMMARY", static_cast<MenuMiniEventEndSummaryView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->setUps, 1);
+             EXPECT_EQ(v->endData.PointsThisLevel, 40);
+         }},
     };
     for (const Case& c : cases) {
         // Refused while its scene has not come, and the next menu still opens.
@@ -285,7 +348,8 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
         ASSERT_TRUE(SettledOn(c.key)) << c.key;
         c.check(*root);
     }
-    EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "rem:R2", "coins", "privacy", "shift6", "up4"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "rem:R2", "coins", "privacy", "shift6", "up4", "offer",
+                                             "hire", "claimed"}));
 }
 
 TEST_F(StaticInterfaceLayerMenusTest, TheFlowerMenusStayShutWhileTheTutorialBlocksTheirFlower) {
@@ -404,7 +468,7 @@ public:
 class WebShelfTest : public StaticInterfaceLayerMenusTest {
 protected:
     WebShelfTest() {
-        root->shelfLauncherFactory = [this](std::function<void()>) {
+        root->shelfLauncherFactory = [this](Root::ShelfAdapterFactory) {
             return std::make_unique<VerrinGamePlatform::UI::WebViewShelfLauncher>(web, "https://shelf.test/");
         };
         root->SetPlatformServer(&server);
