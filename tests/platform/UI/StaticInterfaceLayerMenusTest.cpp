@@ -458,6 +458,192 @@ TEST_F(StaticInterfaceLayerMenusTest, TheAccountMenuGoingStraightToTheLoginLoads
     EXPECT_TRUE(SettledOn("CONNECT"));
 }
 
+TEST_F(StaticInterfaceLayerMenusTest, EachBookPageOpensAfterItsDelayOnceTheBookIsQueued) {
+    int eggs = 0;
+    root->MenuBookSpeciesSectionActions([&](const std::string&) { ++eggs; }, nullptr);
+    struct Case {
+        std::function<void(Root&)> open;
+        const char* page;
+    };
+    const std::vector<Case> cases = {
+        {[](Root& r) { r.OpenBook(0.5f); }, ""},
+        {[](Root& r) { r.OpenBookSetsPage("set2", 0.5f); }, "sets:set2"},
+        {[](Root& r) { r.OpenBookSpeciesPage("s4", 0.5f); }, "species:s4"},
+        {[](Root& r) { r.OpenBookMissionPage("m3", 0.5f); }, "mission:m3"},
+        {[](Root& r) { r.OpenBookHowToPlayPage("howto_2", 0.5f); }, "howto:howto_2"},
+    };
+    for (const Case& c : cases) {
+        c.open(*root);
+        Frame(10);
+        EXPECT_EQ(Showing<MenuBookTemplateView>("BOOK"), nullptr) << c.page << ": the delay is still running";
+        ASSERT_TRUE(SettledOn("BOOK")) << c.page;
+        MenuBookTemplateView* book = Showing<MenuBookTemplateView>("BOOK");
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->openPage, c.page);
+        ASSERT_TRUE(book->createEggAction) << c.page;
+        book->createEggAction("s1");
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    }
+    EXPECT_EQ(eggs, static_cast<int>(cases.size())) << "each opening hands the book the species actions";
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheSetsPageDoesNothingAtAllWhileAMenuSceneLoads) {
+    menus.LoadingScene = true;
+    int calls = 0;
+    root->OpenBookToSetsPage("s1", 0.0f, [&] { ++calls; }, 0.0f);
+    menus.LoadingScene = false;
+    Frame(120);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Showing<MenuBookTemplateView>("BOOK"), nullptr);
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheCreaturePanelShowsEitherItsInformationOrItsDiscountBlock) {
+    using VerrinGamePlatform::UI::MenuHCEntityView;
+    engine.sceneDirector().registerScene("MenuHCEntity", [](eng::Scene& scene) {
+        BuildMenu<MenuHCEntityView>(scene);
+        eng::SceneObject& object = *scene.findRoot(scene.name());
+        auto* view = object.getComponent<MenuHCEntityView>();
+        view->InfoBlock = object.createChild("Info");
+        view->DiscountBlock = object.createChild("Discount");
+    });
+    root->OpenHCEntityInfoMenu();
+    ASSERT_TRUE(SettledOn("HC_ENTITY"));
+    MenuHCEntityView* view = Showing<MenuHCEntityView>("HC_ENTITY");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->header, "HCENT_INFO_HEADER");
+    EXPECT_EQ(view->title, "HCENT_INFO_TITLE");
+    EXPECT_EQ(view->description, "HCENT_INFO_DESC");
+    EXPECT_TRUE(view->InfoBlock->activeSelf());
+    EXPECT_FALSE(view->DiscountBlock->activeSelf());
+
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    auto discount = std::make_shared<VerrinGamePlatform::Managers::ShopViewItemDetail>();
+    discount->PriceHC = 30;
+    root->OpenHCEntityDiscountMenu(discount, nullptr, nullptr);
+    ASSERT_TRUE(SettledOn("HC_ENTITY"));
+    EXPECT_FALSE(view->InfoBlock->activeSelf());
+    EXPECT_TRUE(view->DiscountBlock->activeSelf());
+    ASSERT_NE(view->shopItemDiscount, nullptr);
+    EXPECT_EQ(view->shopItemDiscount->PriceHC, 30);
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheEndOfEventScreensLeaveTheSlideFlagAsItStands) {
+    using namespace VerrinGamePlatform::UI;
+    engine.sceneDirector().registerScene("MenuMiniEventEndOffer", BuildMenu<MenuMiniEventEndOfferView>);
+    engine.sceneDirector().registerScene("MenuMiniEventEndSummary", BuildMenu<MenuMiniEventEndSummaryView>);
+    engine.sceneDirector().registerScene("MenuShopOffer", BuildMenu<MenuShopOfferView>);
+    const VerrinGamePlatform::Managers::MiniEventEndData endData;
+    struct Case {
+        std::function<void(Root&)> open;
+        const char* key;
+        bool instantFlag, slides;
+    };
+    const std::vector<Case> cases = {
+        {[&](Root& r) { r.OpenMiniEventEndOfferView(endData); }, "MINIEVENT_END_OFFER", true, false},
+        {[&](Root& r) { r.OpenMiniEventEndSummaryView(endData); }, "MINIEVENT_END_SUMMARY", true, false},
+        {[&](Root& r) { r.OpenMiniEventEndSummaryView(endData); }, "MINIEVENT_END_SUMMARY", false, true},
+        {[](Root& r) { r.OpenShopOfferMenu(nullptr, "OFFER", nullptr); }, "SHOP_OFFER", true, true},
+    };
+    for (const Case& c : cases) {
+        root->_animateInInstantly = c.instantFlag;
+        audio.played.clear();
+        c.open(*root);
+        ASSERT_TRUE(SettledOn(c.key)) << c.key;
+        const bool slid = std::count(audio.played.begin(), audio.played.end(), "GUI/Panel_SlideIn") > 0;
+        EXPECT_EQ(slid, c.slides) << c.key << c.instantFlag;
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    }
+}
+
+// The maker's login screen as its own scene builds it, with the content the menu controller needs.
+void BuildLoginScreen(eng::Scene& scene) {
+    using Gatewise::UI::LoginQuorrelView;
+    LoginQuorrelView::BuildScene(scene);
+    auto* view = scene.findRoot(LoginQuorrelView::SceneName)->getComponent<LoginQuorrelView>();
+    view->rootContainer = view->_mainContentBacking->sceneObject();
+}
+
+class LoginScreenOpeningTest : public StaticInterfaceLayerMenusTest {
+protected:
+    using LoginQuorrelView = Gatewise::UI::LoginQuorrelView;
+    LoginScreenOpeningTest() {
+        engine.sceneDirector().registerScene(LoginQuorrelView::SceneName, BuildLoginScreen);
+        engine.sceneDirector().registerScene("MenuConnect", [](eng::Scene& scene) { BuildMenu(scene); });
+    }
+    LoginQuorrelView* Screen() { return Showing<LoginQuorrelView>("LOGIN_QUORREL"); }
+    bool BackOnTheBar() {
+        return FramesUntil([this] { return Settled() && root->NoMenuShowing(); });
+    }
+};
+
+TEST_F(LoginScreenOpeningTest, ClosingTheScreenRunsItsActionOnceThenGoesBackAsTheOpeningAsked) {
+    for (const bool forceOpen : {false, true}) {
+        root->OpenConnectAccountMenu(std::nullopt, false, nullptr);
+        ASSERT_TRUE(SettledOn("CONNECT"));
+        int closed = 0;
+        root->OpenLoginQuorrelView(std::nullopt, [&] { ++closed; }, nullptr, nullptr, forceOpen);
+        if (forceOpen) {
+            ASSERT_TRUE(FramesUntil([this] { return menus.IsMenuShowing("LOGIN_QUORREL"); }));
+            EXPECT_FALSE(menus.IsMenuShowing("CONNECT")) << "the account menu is hidden before the screen shows";
+        }
+        ASSERT_TRUE(SettledOn("LOGIN_QUORREL")) << forceOpen;
+        LoginQuorrelView* screen = Screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->_loginPanel->activeSelf()) << "shown on its login panel";
+        screen->HandleOnCloseButtonClicked();
+        EXPECT_EQ(closed, 1);
+        if (forceOpen)
+            EXPECT_TRUE(BackOnTheBar());
+        else
+            EXPECT_TRUE(SettledOn("CONNECT"));
+        screen->HandleOnCloseButtonClicked();
+        Frame(30);
+        EXPECT_EQ(closed, 1) << "the close handler ended itself";
+        root->OpenBottomButtons();
+        ASSERT_TRUE(BackOnTheBar());
+    }
+}
+
+TEST_F(LoginScreenOpeningTest, OnlyTheForcedScreenOpensWhileAMenuSceneLoads) {
+    menus.LoadingScene = true;
+    root->OpenLoginQuorrelView(std::nullopt, nullptr, nullptr, nullptr, false);
+    Frame(30);
+    EXPECT_FALSE(menus.IsMenuShowing("LOGIN_QUORREL"));
+    root->OpenLoginQuorrelView(std::nullopt, nullptr, nullptr, nullptr, true);
+    EXPECT_TRUE(SettledOn("LOGIN_QUORREL"));
+}
+
+TEST_F(LoginScreenOpeningTest, ATokenReachesOnlyTheLatestOpeningAndOnlyOnce) {
+    std::vector<std::string> tokens;
+    auto opener = [&tokens](std::string name) {
+        return [&tokens, name](const std::string& email, const std::string& type, const std::string& access,
+                               const std::string& refresh, std::int64_t expiry) {
+            tokens.push_back(name + ":" + email + ":" + type + ":" + access + ":" + refresh + ":" +
+                             std::to_string(expiry));
+        };
+    };
+    root->OpenLoginQuorrelView(std::nullopt, nullptr, opener("first"), nullptr, true);
+    ASSERT_TRUE(SettledOn("LOGIN_QUORREL"));
+    Screen()->HandleOnCloseButtonClicked();
+    ASSERT_TRUE(BackOnTheBar());
+
+    std::vector<std::string> apple;
+    root->OpenLoginQuorrelView(std::nullopt, nullptr, opener("second"),
+                               [&apple](const std::string& token, const std::string& id, const std::string& name,
+                                        const std::string& email) { apple.push_back(token + id + name + email); },
+                               true);
+    ASSERT_TRUE(SettledOn("LOGIN_QUORREL"));
+    LoginQuorrelView* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    screen->OnReceivedQuorrelAccessToken("a@b.test", "Bearer", "acc", "ref", 99);
+    EXPECT_EQ(tokens, std::vector<std::string>{"second:a@b.test:Bearer:acc:ref:99"});
+    screen->OnReceivedAppleLoginAuth("t", "i", "n", "e");
+    EXPECT_EQ(apple, std::vector<std::string>{"tine"});
+}
+
 class ConnectedServer : public test::StubPlatformServer {
 public:
     bool network = true, online = true;
@@ -490,6 +676,31 @@ TEST_F(WebShelfTest, TheWebViewNeverPreloadsAfterThePreloadWasTurnedOff) {
     root->DisableWebviewPreloadThisSession();
     root->PreloadWebView(VerrinGamePlatform::UI::ShelfPages::home);
     EXPECT_TRUE(web.requests().empty());
+}
+
+TEST_F(WebShelfTest, TheShelfsHostAdapterCarriesTheUserAndTheRootsServicesAndClosesTheShelf) {
+    std::unique_ptr<VerrinGamePlatform::UI::ShelfHostAdapter> adapter;
+    root->shelfLauncherFactory = [this, &adapter](Root::ShelfAdapterFactory createAdapter) {
+        adapter = createAdapter();
+        return std::make_unique<VerrinGamePlatform::UI::WebViewShelfLauncher>(web, "https://shelf.test/");
+    };
+    root->OpenWebView(VerrinGamePlatform::UI::ShelfPages::home, "u9");
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->UserId(), "u9");
+    EXPECT_EQ(adapter->GetServices().dialogManager, &dialogs);
+    EXPECT_EQ(adapter->GetServices().localisationProvider, &texts);
+    ASSERT_TRUE(web.visible());
+    adapter->RequestClose();
+    EXPECT_FALSE(web.visible());
+    EXPECT_FALSE(root->ShelfShowing());
+    EXPECT_TRUE(bar->activeSelf());
+
+    // A close request after the root has gone does nothing.
+    root->sceneObject().destroy();
+    Frame();
+    root = nullptr;
+    adapter->RequestClose();
+    EXPECT_FALSE(web.visible());
 }
 
 TEST_F(WebShelfTest, TheWebViewOpensOnlyOnANetworkWithTheServerOnline) {
