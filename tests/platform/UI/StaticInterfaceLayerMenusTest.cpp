@@ -128,11 +128,14 @@ TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersC
         MiniEventType type;
         bool garden, slides;
         const char* page;
+        bool reward = false;
     };
     const std::vector<Case> cases = {
         {MiniEventType::Capture, false, true, "default"},
         {MiniEventType::Garden, false, false, "default"},
         {MiniEventType::Capture, true, false, "garden"},
+        {MiniEventType::Capture, false, true, "reward", true},
+        {MiniEventType::Garden, false, false, "reward", true},
     };
     int opened = 0;
     for (const Case& c : cases) {
@@ -140,6 +143,8 @@ TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersC
         audio.played.clear();
         if (c.garden)
             root->OpenMiniEventGardenView();
+        else if (c.reward)
+            root->OpenMiniEventRewardView();
         else
             root->OpenMiniEventView();
         ASSERT_TRUE(SettledOn("MINIEVENT"));
