@@ -302,7 +302,9 @@ eng::Task<> StaticInterfaceLayer::ShowLoginQuorrelView(eng::Ref<eng::SceneObject
     using Gatewise::UI::LoginQuorrelView;
     eng::Ref<LoginQuorrelView> view = menu ? menu->getComponentInChildren<LoginQuorrelView>(true) : nullptr;
     if (!view) co_return;
-    if (opening->forceOpen && _menuSceneController != nullptr)
+    // Forced, the screen replaces the account menu, hidden first (when it shows: hiding a menu never
+    // opened only logs a complaint).
+    if (opening->forceOpen && _menuSceneController != nullptr && _menuSceneController->IsMenuShowing("CONNECT"))
         co_await _menuSceneController->UnloadMenuScene("CONNECT", false);
     LoginQuorrelView* screen = view.get();
     if (screen == nullptr || !menu) co_return;
