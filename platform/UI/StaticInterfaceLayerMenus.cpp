@@ -1,6 +1,6 @@
 // The interface root's menu openers: each drops its request while a layer change or a menu load is
-// under way, loads (or re-shows) the menu's scene through the menu-scene controller, sets its view up
-// and queues the menu as the next layer.
+// under way (a few named openers come also during one of the two), loads (or re-shows) the menu's scene
+// through the menu-scene controller, sets its view up and queues the menu as the next layer.
 #include <functional>
 #include <memory>
 #include <string>
