@@ -26,6 +26,9 @@ public:
     }
     void RefreshMenuBook() { openPage.clear(); }
     void OpenSetsPageByID(const std::string& setOrSpeciesID) { openPage = "sets:" + setOrSpeciesID; }
+    void OpenSpeciesPageBySpeciesID(const std::string& speciesID) { openPage = "species:" + speciesID; }
+    void OpenMissionPageByMissionID(const std::string& missionID) { openPage = "mission:" + missionID; }
+    void OpenHowToPageByPageID(const std::string& pageID) { openPage = "howto:" + pageID; }
 };
 
 }  // namespace VerrinGamePlatform::UI

@@ -1013,8 +1013,9 @@ ShelfSceneLauncher* StaticInterfaceLayer::GetShelfLauncher(const std::string& us
     _shelfUserId = userID;
     if (!_shelfLauncher && shelfLauncherFactory) {
         const eng::Ref<StaticInterfaceLayer> self(this);
-        _shelfLauncher = shelfLauncherFactory([self] {
-            if (StaticInterfaceLayer* root = self.get()) root->CloseShelf();
+        _shelfLauncher = shelfLauncherFactory([self]() -> std::unique_ptr<ShelfHostAdapter> {
+            StaticInterfaceLayer* root = self.get();
+            return root != nullptr ? root->CreateShelfAdapter() : nullptr;
         });
     }
     return _shelfLauncher.get();

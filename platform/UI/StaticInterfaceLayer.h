@@ -41,6 +41,7 @@
 #include "platform/Enumerations/SummonFlowerType.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/Orientation.h"
+#include "platform/UI/ShelfHostAdapter.h"
 #include "platform/UI/ShelfSceneLauncher.h"
 #include "platform/UI/SlideDownType.h"
 #include "platform/UI/ToolTip.h"
@@ -50,6 +51,7 @@ class LoginCore;
 }
 namespace Stagehold {
 class IPlatformServer;
+class MailAttachment;
 }
 namespace Quorrel::Groundwell {
 class CameraManager;
@@ -71,8 +73,10 @@ namespace VerrinGamePlatform::Managers {
 class IRewardVideoManager;
 enum class AdPlacement : std::int32_t;
 class MiscManager;
+struct MiniEventEndData;
 class OrientationHandler;
 class PlayerInventory;
+class ShopViewItemDetail;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::SceneManagement {
 class LoadingTransitionController;
@@ -199,8 +203,9 @@ public:
     eng::Color _costDiscountTextColor{1.0f, 0.0f, 0.0f, 1.0f};
     eng::Color _initialCurrencyColor{1.0f, 1.0f, 1.0f, 1.0f};
     eng::Color _initialMissionTimeTextColor{1.0f, 1.0f, 1.0f, 1.0f};
-    // Makes the web shelf's launcher, given the close request the shelf runs; none: there is no shelf.
-    std::function<std::unique_ptr<ShelfSceneLauncher>(std::function<void()> requestClose)> shelfLauncherFactory;
+    // Makes the web shelf's launcher, given the maker of its host adapter; none: there is no shelf.
+    using ShelfAdapterFactory = std::function<std::unique_ptr<ShelfHostAdapter>()>;
+    std::function<std::unique_ptr<ShelfSceneLauncher>(ShelfAdapterFactory createAdapter)> shelfLauncherFactory;
 
     // Raised on each accepted blocker press; per engine, so every game scene starts without listeners.
     static eng::Multicast<>& OnBlockerPressed();
@@ -429,6 +434,9 @@ public:
     // The book after the delay in seconds of scaled time, checked only at the call.
     void OpenBook(float delay);
     void OpenBookSetsPage(const std::string& setOrSpeciesID, float delay);
+    void OpenBookSpeciesPage(const std::string& speciesID, float delay);
+    void OpenBookMissionPage(const std::string& missionID, float delay);
+    void OpenBookHowToPlayPage(const std::string& pageID, float delay);
     // The sets page of the species, then onComplete after its own delay; onComplete at once when a
     // layer change runs or a menu shows, and never while a menu scene loads.
     void OpenBookToSetsPage(const std::string& speciesID, float delayBook, Action onComplete, float delayOnComplete);
@@ -446,7 +454,6 @@ public:
     void OpenCalendarMenu() { OpenPlainMenu("CALENDAR"); }
     void OpenVideoMenu() { OpenPlainMenu("VIDEO"); }
     void OpenNewsMenu() { OpenPlainMenu("NEWS"); }
-    void OpenHCEntityInfoMenu() { OpenPlainMenu("HC_ENTITY"); }
     void OpenShelfMenu();
     void OpenConnectAccountMenu(const std::optional<std::string>& unconfirmedEmail, bool loadStraightToQuorrelView,
                                 Action onClosedAction);
@@ -474,6 +481,28 @@ public:
                             bool openedFromHUD);
     void OpenMiniEventBonusChestView(int hcCost, std::vector<int> chances, std::vector<int> amounts,
                                      std::vector<std::string> items);
+    // The shop records a menu shows are shared with the catalogue.
+    using ShopItem = std::shared_ptr<Managers::ShopViewItemDetail>;
+    void OpenShopOfferMenu(ShopItem shopItem, const std::string& displayTextKey, Action onBuyClick);
+    void OpenHCEntityDiscountMenu(ShopItem shopItemDiscount, ShopItem shopItemOriginal, Action onHireClick);
+    void OpenHCEntityInfoMenu();
+    void OpenVideoChestMenu(const Stagehold::MailAttachment& reward, Action onRewardClaimed);
+    // The end-of-event screens come in as the last mini-event menu left them: they leave the slide flag
+    // as it stands.
+    void OpenMiniEventEndOfferView(const Managers::MiniEventEndData& endData);
+    void OpenMiniEventEndSummaryView(const Managers::MiniEventEndData& endData);
+    // The maker's login screen: forced, it opens also while a menu scene loads, hides the account menu
+    // first and goes back to the bottom bar when closed; otherwise closing it reopens the account menu.
+    // The close action runs first. Each opening replaces the handlers an earlier one gave the cached
+    // screen, so one token reaches only the latest opener, once.
+    using QuorrelLoggedInAction = std::function<void(const std::string& email, const std::string& tokenType,
+                                                     const std::string& accessToken, const std::string& refreshToken,
+                                                     std::int64_t expiry)>;
+    using AppleLoggedInAction = std::function<void(const std::string& token, const std::string& accountID,
+                                                   const std::string& profileName, const std::string& email)>;
+    void OpenLoginQuorrelView(const std::optional<std::string>& unconfirmedEmail, Action onCloseAction,
+                              QuorrelLoggedInAction onQuorrelLoggedIn, AppleLoggedInAction onAppleLoggedIn,
+                              bool forceOpen);
     // The type of the running mini event, until the mini-event rules answer it; none: no event.
     std::function<Data::MiniEventType()> activeMiniEventType;
 
@@ -483,6 +512,11 @@ public:
     void SetShelfChromeHidden(bool hidden);
     // Keeps the user id and makes the launcher once; none without a factory.
     ShelfSceneLauncher* GetShelfLauncher(const std::string& userID);
+    // A host adapter over the root's services and shelfHostServices' others, for the kept user id; its
+    // close request closes the shelf while the root lives.
+    std::unique_ptr<ShelfHostAdapter> CreateShelfAdapter();
+    // The adapter's services the root is not given itself; set by whoever builds the scene.
+    ShelfHostAdapter::Services shelfHostServices;
     // Opens the shelf on the page: only on a network with the platform server online, and with no layer
     // change or menu load under way.
     void OpenWebView(ShelfPages page, const std::string& userID);
@@ -543,13 +577,20 @@ private:
     bool MenuRequestRefused() const;
     // True while no menu can load: no controller, or a load under way.
     bool MenuLoadUnderWay() const;
-    // Loads the menu of the key and queues it as the next layer once set up.
-    void LoadAndQueueMenu(const std::string& key, std::function<void(eng::SceneObject&)> setup);
+    // Loads the menu of the key and queues it as the next layer once set up; the menu slides in unless
+    // keepSlideFlag leaves the flag as it stands.
+    void LoadAndQueueMenu(const std::string& key, std::function<void(eng::SceneObject&)> setup,
+                          bool keepSlideFlag = false);
+    struct LoginQuorrelOpening;
+    eng::Task<> ShowLoginQuorrelView(eng::Ref<eng::SceneObject> menu, std::shared_ptr<LoginQuorrelOpening> opening);
+    void OpenBookAfter(float delay, std::function<void(eng::SceneObject&)> openPage);
     eng::Routine BookAfter(float delay, std::function<void(eng::SceneObject&)> openPage);
     enum class MiniEventPage { Default, Garden, Reward };
     void OpenMiniEvent(MiniEventPage page, bool instant);
     eng::Routine BookToSetsPage(std::string speciesID, float delayBook, Action onComplete, float delayOnComplete);
     eng::Routine WebViewAfterMenusClosed(ShelfPages page, std::string userID);
+    // The cached login screen's handlers of the latest opening.
+    std::vector<eng::Connection> _loginQuorrelConnections;
 
     LoginCore* _loginCore = nullptr;
     CameraManager* _cameraManager = nullptr;

@@ -1,14 +1,18 @@
 // The interface root's menu openers: each drops its request while a layer change or a menu load is
-// under way, loads (or re-shows) the menu's scene through the menu-scene controller, sets its view up
-// and queues the menu as the next layer.
+// under way (a few named openers come also during one of the two), loads (or re-shows) the menu's scene
+// through the menu-scene controller, sets its view up and queues the menu as the next layer.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Gatewise/UI/LoginQuorrelView.h"
 #include "engine/Scene/SceneObject.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "platform-server/IPlatformServer.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "platform/Managers/MiniEventEndData.h"
 #include "platform/UI/EditBondedNameView.h"
 #include "platform/UI/EditRemarkableNameView.h"
 #include "platform/UI/MenuBookTemplateView.h"
@@ -17,12 +21,17 @@
 #include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
 #include "platform/UI/MenuFlowerPlacementView.h"
+#include "platform/UI/MenuHCEntityView.h"
 #include "platform/UI/MenuSceneController.h"
+#include "platform/UI/MenuMiniEventEndOfferView.h"
+#include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSettingsView.h"
+#include "platform/UI/MenuShopOfferView.h"
 #include "platform/UI/MenuShopView.h"
+#include "platform/UI/MenuVideoChestTemplateView.h"
 #include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
@@ -38,6 +47,12 @@ std::function<void(eng::SceneObject&)> OnView(SetUp setUp) {
     };
 }
 
+// The book's opening of one page by its id.
+std::function<void(eng::SceneObject&)> BookPage(void (MenuBookTemplateView::*openPage)(const std::string&),
+                                                std::string id) {
+    return OnView<MenuBookTemplateView>([openPage, id = std::move(id)](MenuBookTemplateView& book) { (book.*openPage)(id); });
+}
+
 }  // namespace
 
 bool StaticInterfaceLayer::MenuLoadUnderWay() const {
@@ -46,8 +61,9 @@ bool StaticInterfaceLayer::MenuLoadUnderWay() const {
 
 bool StaticInterfaceLayer::MenuRequestRefused() const { return _changingLayer || MenuLoadUnderWay(); }
 
-void StaticInterfaceLayer::LoadAndQueueMenu(const std::string& key, std::function<void(eng::SceneObject&)> setup) {
-    _animateInInstantly = false;
+void StaticInterfaceLayer::LoadAndQueueMenu(const std::string& key, std::function<void(eng::SceneObject&)> setup,
+                                            bool keepSlideFlag) {
+    if (!keepSlideFlag) _animateInInstantly = false;
     const eng::Ref<StaticInterfaceLayer> self(this);
     _menuSceneController->LoadMenuScene(key, [self, setup = std::move(setup)](eng::SceneObject& menu) {
         StaticInterfaceLayer* root = self.get();
@@ -213,6 +229,115 @@ void StaticInterfaceLayer::OpenMiniEventBonusChestView(int hcCost, std::vector<i
                      }));
 }
 
+void StaticInterfaceLayer::OpenShopOfferMenu(ShopItem shopItem, const std::string& displayTextKey, Action onBuyClick) {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("SHOP_OFFER", OnView<MenuShopOfferView>([shopItem = std::move(shopItem), displayTextKey,
+                                                              onBuyClick = std::move(onBuyClick)](auto& view) {
+                         view.SetUp(shopItem, displayTextKey, onBuyClick);
+                     }));
+}
+
+void StaticInterfaceLayer::OpenHCEntityDiscountMenu(ShopItem shopItemDiscount, ShopItem shopItemOriginal,
+                                                    Action onHireClick) {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("HC_ENTITY", OnView<MenuHCEntityView>([shopItemDiscount = std::move(shopItemDiscount),
+                                                            shopItemOriginal = std::move(shopItemOriginal),
+                                                            onHireClick = std::move(onHireClick)](auto& view) {
+                         view.SetUpDiscount(shopItemDiscount, shopItemOriginal, onHireClick);
+                     }));
+}
+
+void StaticInterfaceLayer::OpenHCEntityInfoMenu() {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("HC_ENTITY", OnView<MenuHCEntityView>([](auto& view) { view.SetUpInfo(); }));
+}
+
+void StaticInterfaceLayer::OpenVideoChestMenu(const Stagehold::MailAttachment& reward, Action onRewardClaimed) {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("VIDEO_CHEST", OnView<MenuVideoChestTemplateView>(
+                                        [reward, onRewardClaimed = std::move(onRewardClaimed)](auto& view) {
+                                            view.SetUpVideoChestRewards(reward, onRewardClaimed);
+                                            view.OnMenuOpen();
+                                        }));
+}
+
+void StaticInterfaceLayer::OpenMiniEventEndOfferView(const Managers::MiniEventEndData& endData) {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("MINIEVENT_END_OFFER",
+                     OnView<MenuMiniEventEndOfferView>([endData](auto& view) { view.Setup(endData); }), true);
+}
+
+void StaticInterfaceLayer::OpenMiniEventEndSummaryView(const Managers::MiniEventEndData& endData) {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("MINIEVENT_END_SUMMARY",
+                     OnView<MenuMiniEventEndSummaryView>([endData](auto& view) { view.Setup(endData); }), true);
+}
+
+struct StaticInterfaceLayer::LoginQuorrelOpening {
+    std::optional<std::string> unconfirmedEmail;
+    Action onCloseAction;
+    QuorrelLoggedInAction onQuorrelLoggedIn;
+    AppleLoggedInAction onAppleLoggedIn;
+    bool forceOpen = false;
+};
+
+void StaticInterfaceLayer::OpenLoginQuorrelView(const std::optional<std::string>& unconfirmedEmail,
+                                                Action onCloseAction, QuorrelLoggedInAction onQuorrelLoggedIn,
+                                                AppleLoggedInAction onAppleLoggedIn, bool forceOpen) {
+    // Forced, the screen comes also while another menu scene loads.
+    if (_changingLayer || _menuSceneController == nullptr) return;
+    if (!forceOpen && _menuSceneController->LoadingScene) return;
+    _animateInInstantly = false;
+    auto opening = std::make_shared<LoginQuorrelOpening>(LoginQuorrelOpening{
+        unconfirmedEmail, std::move(onCloseAction), std::move(onQuorrelLoggedIn), std::move(onAppleLoggedIn), forceOpen});
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    _menuSceneController->LoadMenuScene("LOGIN_QUORREL", [self, opening](eng::SceneObject& menu) {
+        if (StaticInterfaceLayer* root = self.get())
+            Quorrel::Awaiting::Forget(root->startTask(root->ShowLoginQuorrelView(eng::Ref<eng::SceneObject>(menu), opening)));
+    });
+}
+
+eng::Task<> StaticInterfaceLayer::ShowLoginQuorrelView(eng::Ref<eng::SceneObject> menu,
+                                                       std::shared_ptr<LoginQuorrelOpening> opening) {
+    using Gatewise::UI::LoginQuorrelView;
+    eng::Ref<LoginQuorrelView> view = menu ? menu->getComponentInChildren<LoginQuorrelView>(true) : nullptr;
+    if (!view) co_return;
+    // Forced, the screen replaces the account menu, hidden first (when it shows: hiding a menu never
+    // opened only logs a complaint).
+    if (opening->forceOpen && _menuSceneController != nullptr && _menuSceneController->IsMenuShowing("CONNECT"))
+        co_await _menuSceneController->UnloadMenuScene("CONNECT", false);
+    LoginQuorrelView* screen = view.get();
+    if (screen == nullptr || !menu) co_return;
+
+    // The cached screen keeps one opening's handlers: an earlier opening's go, so that a token reaches
+    // only this opener, once.
+    _loginQuorrelConnections.clear();
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    // The close handler is the first connection; it ends itself when it runs.
+    _loginQuorrelConnections.push_back(screen->OnClosed.connect([self, opening] {
+        StaticInterfaceLayer* root = self.get();
+        if (root == nullptr) return;
+        if (!root->_loginQuorrelConnections.empty()) root->_loginQuorrelConnections.front().disconnect();
+        if (opening->onCloseAction) opening->onCloseAction();
+        if (opening->forceOpen)
+            root->OpenBottomButtons();
+        else
+            root->OpenConnectAccountMenu(std::nullopt, false, nullptr);
+    }));
+    _loginQuorrelConnections.push_back(screen->OnReceivedQuorrelAccessToken.connect(
+        [opening](const std::string& email, const std::string& tokenType, const std::string& accessToken,
+                  const std::string& refreshToken, std::int64_t expiry) {
+            if (opening->onQuorrelLoggedIn) opening->onQuorrelLoggedIn(email, tokenType, accessToken, refreshToken, expiry);
+        }));
+    _loginQuorrelConnections.push_back(screen->OnReceivedAppleLoginAuth.connect(
+        [opening](const std::string& token, const std::string& accountID, const std::string& profileName,
+                  const std::string& email) {
+            if (opening->onAppleLoggedIn) opening->onAppleLoggedIn(token, accountID, profileName, email);
+        }));
+    screen->ShowView(opening->unconfirmedEmail);
+    SetQueuedLayer(menu.get());
+}
+
 void StaticInterfaceLayer::OpenConnectAccountMenu(const std::optional<std::string>& unconfirmedEmail,
                                                   bool loadStraightToQuorrelView, Action onClosedAction) {
     (void)unconfirmedEmail;
@@ -227,17 +352,29 @@ void StaticInterfaceLayer::OpenConnectAccountMenu(const std::optional<std::strin
 }
 
 void StaticInterfaceLayer::OpenBook(float delay) {
-    if (MenuRequestRefused()) return;
-    startRoutine(BookAfter(delay, [](eng::SceneObject& menu) {
-        if (auto* book = menu.getComponentInChildren<MenuBookTemplateView>(true)) book->RefreshMenuBook();
-    }));
+    OpenBookAfter(delay, OnView<MenuBookTemplateView>([](MenuBookTemplateView& book) { book.RefreshMenuBook(); }));
 }
 
 void StaticInterfaceLayer::OpenBookSetsPage(const std::string& setOrSpeciesID, float delay) {
+    OpenBookAfter(delay, BookPage(&MenuBookTemplateView::OpenSetsPageByID, setOrSpeciesID));
+}
+
+void StaticInterfaceLayer::OpenBookSpeciesPage(const std::string& speciesID, float delay) {
+    OpenBookAfter(delay, BookPage(&MenuBookTemplateView::OpenSpeciesPageBySpeciesID, speciesID));
+}
+
+void StaticInterfaceLayer::OpenBookMissionPage(const std::string& missionID, float delay) {
+    OpenBookAfter(delay, BookPage(&MenuBookTemplateView::OpenMissionPageByMissionID, missionID));
+}
+
+void StaticInterfaceLayer::OpenBookHowToPlayPage(const std::string& pageID, float delay) {
+    OpenBookAfter(delay, BookPage(&MenuBookTemplateView::OpenHowToPageByPageID, pageID));
+}
+
+void StaticInterfaceLayer::OpenBookAfter(float delay, std::function<void(eng::SceneObject&)> openPage) {
+    // Checked only now: the book opens after its delay even when another menu came meanwhile.
     if (MenuRequestRefused()) return;
-    startRoutine(BookAfter(delay, [setOrSpeciesID](eng::SceneObject& menu) {
-        if (auto* book = menu.getComponentInChildren<MenuBookTemplateView>(true)) book->OpenSetsPageByID(setOrSpeciesID);
-    }));
+    startRoutine(BookAfter(delay, std::move(openPage)));
 }
 
 eng::Routine StaticInterfaceLayer::BookAfter(float delay, std::function<void(eng::SceneObject&)> openPage) {
@@ -347,6 +484,18 @@ eng::Routine StaticInterfaceLayer::WebViewAfterMenusClosed(ShelfPages page, std:
     // Another menu or a layer change that came meanwhile wins over the shelf.
     if (_changingLayer || MenuLoadUnderWay() || !NoLayerShowing()) co_return;
     OpenWebView(page, userID);
+}
+
+std::unique_ptr<ShelfHostAdapter> StaticInterfaceLayer::CreateShelfAdapter() {
+    ShelfHostAdapter::Services services = shelfHostServices;
+    services.playerInventory = _playerInventory;
+    services.dialogManager = _dialogManager;
+    services.orientationHandler = _orientationHandler;
+    services.localisationProvider = _localisationProvider;
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    return std::make_unique<ShelfHostAdapter>(services, _shelfUserId, [self] {
+        if (StaticInterfaceLayer* root = self.get()) root->CloseShelf();
+    });
 }
 
 void StaticInterfaceLayer::PreloadWebView(ShelfPages page) {

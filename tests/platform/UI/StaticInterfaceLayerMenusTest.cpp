@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Gatewise/UI/LoginQuorrelView.h"
+#include "platform-server/MailAttachment.h"
 #include "platform/Data/BuffItem.h"
+#include "platform/Managers/MiniEventEndData.h"
+#include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/UI/EditBondedNameView.h"
 #include "platform/UI/EditRemarkableNameView.h"
 #include "platform/UI/MenuBookTemplateView.h"
@@ -15,11 +19,16 @@
 #include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
 #include "platform/UI/MenuFlowerPlacementView.h"
+#include "platform/UI/MenuHCEntityView.h"
+#include "platform/UI/MenuMiniEventEndOfferView.h"
+#include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSettingsView.h"
+#include "platform/UI/MenuShopOfferView.h"
 #include "platform/UI/MenuShopView.h"
+#include "platform/UI/MenuVideoChestTemplateView.h"
 #include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/WebViewShelfLauncher.h"
 #include "tests/support/StubPlatformServer.h"
@@ -119,11 +128,14 @@ TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersC
         MiniEventType type;
         bool garden, slides;
         const char* page;
+        bool reward = false;
     };
     const std::vector<Case> cases = {
         {MiniEventType::Capture, false, true, "default"},
         {MiniEventType::Garden, false, false, "default"},
         {MiniEventType::Capture, true, false, "garden"},
+        {MiniEventType::Capture, false, true, "reward", true},
+        {MiniEventType::Garden, false, false, "reward", true},
     };
     int opened = 0;
     for (const Case& c : cases) {
@@ -131,6 +143,8 @@ TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersC
         audio.played.clear();
         if (c.garden)
             root->OpenMiniEventGardenView();
+        else if (c.reward)
+            root->OpenMiniEventRewardView();
         else
             root->OpenMiniEventView();
         ASSERT_TRUE(SettledOn("MINIEVENT"));
@@ -181,6 +195,16 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
     std::vector<std::string> ran;
     VerrinGamePlatform::Data::BuffItem buff;
     buff.id = "B_NECTAR";
+    using VerrinGamePlatform::Managers::ShopViewItemDetail;
+    auto offer = std::make_shared<ShopViewItemDetail>();
+    offer->Title = "PACK_TITLE";
+    auto fullPrice = std::make_shared<ShopViewItemDetail>();
+    Stagehold::MailAttachment chest;
+    chest.itemName = "HC";
+    chest.itemQuantity = 25;
+    VerrinGamePlatform::Managers::MiniEventEndData endData;
+    endData.OfferRewardID = "DECOR_7";
+    endData.PointsThisLevel = 40;
     struct Case {
         const char* key;
         const char* scene;
@@ -274,6 +298,50 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
              EXPECT_EQ(v->amounts, (std::vector<int>{1, 5}));
              EXPECT_EQ(v->items, (std::vector<std::string>{"HC", "SC"}));
          }},
+        {"SHOP_OFFER", "MenuShopOffer", BuildMenu<MenuShopOfferView>,
+         [&](Root& r) { r.OpenShopOfferMenu(offer, "OFFER_TEXT", [&] { ran.push_back("offer"); }); },
+         [&](Root&) {
+             auto* v = view("SHOP_OFFER", static_cast<MenuShopOfferView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->shopItem, offer) << "the catalogue's own record";
+             EXPECT_EQ(v->displayTextKey, "OFFER_TEXT");
+             v->onBuyClick();
+         }},
+        {"HC_ENTITY", "MenuHCEntity", BuildMenu<MenuHCEntityView>,
+         [&](Root& r) { r.OpenHCEntityDiscountMenu(offer, fullPrice, [&] { ran.push_back("hire"); }); },
+         [&](Root&) {
+             auto* v = view("HC_ENTITY", static_cast<MenuHCEntityView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->shopItemDiscount, offer);
+             EXPECT_EQ(v->shopItemOriginal, fullPrice);
+             v->onHireClick();
+         }},
+        {"VIDEO_CHEST", "MenuVideoChest", BuildMenu<MenuVideoChestTemplateView>,
+         [&](Root& r) { r.OpenVideoChestMenu(chest, [&] { ran.push_back("claimed"); }); },
+         [&](Root&) {
+             auto* v = view("VIDEO_CHEST", static_cast<MenuVideoChestTemplateView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->reward.itemName, "HC");
+             EXPECT_EQ(v->reward.itemQuantity, 25);
+             EXPECT_EQ(v->opened, 1) << "started after its reward is set";
+             v->onRewardClaimed();
+         }},
+        {"MINIEVENT_END_OFFER", "MenuMiniEventEndOffer", BuildMenu<MenuMiniEventEndOfferView>,
+         [&](Root& r) { r.OpenMiniEventEndOfferView(endData); },
+         [&](Root&) {
+             auto* v = view("MINIEVENT_END_OFFER", static_cast<MenuMiniEventEndOfferView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->setUps, 1);
+             EXPECT_EQ(v->endData.OfferRewardID, "DECOR_7");
+         }},
+        {"MINIEVENT_END_SUMMARY", "MenuMiniEventEndSummary", BuildMenu<MenuMiniEventEndSummaryView>,
+         [&](Root& r) { r.OpenMiniEventEndSummaryView(endData); },
+         [&](Root&) {
+             auto* v = view("MINIEVENT_END_SUMMARY", static_cast<MenuMiniEventEndSummaryView*>(nullptr));
+             ASSERT_NE(v, nullptr);
+             EXPECT_EQ(v->setUps, 1);
+             EXPECT_EQ(v->endData.PointsThisLevel, 40);
+         }},
     };
     for (const Case& c : cases) {
         // Refused while its scene has not come, and the next menu still opens.
@@ -285,7 +353,8 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
         ASSERT_TRUE(SettledOn(c.key)) << c.key;
         c.check(*root);
     }
-    EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "rem:R2", "coins", "privacy", "shift6", "up4"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "rem:R2", "coins", "privacy", "shift6", "up4", "offer",
+                                             "hire", "claimed"}));
 }
 
 TEST_F(StaticInterfaceLayerMenusTest, TheFlowerMenusStayShutWhileTheTutorialBlocksTheirFlower) {
@@ -394,6 +463,192 @@ TEST_F(StaticInterfaceLayerMenusTest, TheAccountMenuGoingStraightToTheLoginLoads
     EXPECT_TRUE(SettledOn("CONNECT"));
 }
 
+TEST_F(StaticInterfaceLayerMenusTest, EachBookPageOpensAfterItsDelayOnceTheBookIsQueued) {
+    int eggs = 0;
+    root->MenuBookSpeciesSectionActions([&](const std::string&) { ++eggs; }, nullptr);
+    struct Case {
+        std::function<void(Root&)> open;
+        const char* page;
+    };
+    const std::vector<Case> cases = {
+        {[](Root& r) { r.OpenBook(0.5f); }, ""},
+        {[](Root& r) { r.OpenBookSetsPage("set2", 0.5f); }, "sets:set2"},
+        {[](Root& r) { r.OpenBookSpeciesPage("s4", 0.5f); }, "species:s4"},
+        {[](Root& r) { r.OpenBookMissionPage("m3", 0.5f); }, "mission:m3"},
+        {[](Root& r) { r.OpenBookHowToPlayPage("howto_2", 0.5f); }, "howto:howto_2"},
+    };
+    for (const Case& c : cases) {
+        c.open(*root);
+        Frame(10);
+        EXPECT_EQ(Showing<MenuBookTemplateView>("BOOK"), nullptr) << c.page << ": the delay is still running";
+        ASSERT_TRUE(SettledOn("BOOK")) << c.page;
+        MenuBookTemplateView* book = Showing<MenuBookTemplateView>("BOOK");
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->openPage, c.page);
+        ASSERT_TRUE(book->createEggAction) << c.page;
+        book->createEggAction("s1");
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    }
+    EXPECT_EQ(eggs, static_cast<int>(cases.size())) << "each opening hands the book the species actions";
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheSetsPageDoesNothingAtAllWhileAMenuSceneLoads) {
+    menus.LoadingScene = true;
+    int calls = 0;
+    root->OpenBookToSetsPage("s1", 0.0f, [&] { ++calls; }, 0.0f);
+    menus.LoadingScene = false;
+    Frame(120);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Showing<MenuBookTemplateView>("BOOK"), nullptr);
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheCreaturePanelShowsEitherItsInformationOrItsDiscountBlock) {
+    using VerrinGamePlatform::UI::MenuHCEntityView;
+    engine.sceneDirector().registerScene("MenuHCEntity", [](eng::Scene& scene) {
+        BuildMenu<MenuHCEntityView>(scene);
+        eng::SceneObject& object = *scene.findRoot(scene.name());
+        auto* view = object.getComponent<MenuHCEntityView>();
+        view->InfoBlock = object.createChild("Info");
+        view->DiscountBlock = object.createChild("Discount");
+    });
+    root->OpenHCEntityInfoMenu();
+    ASSERT_TRUE(SettledOn("HC_ENTITY"));
+    MenuHCEntityView* view = Showing<MenuHCEntityView>("HC_ENTITY");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->header, "HCENT_INFO_HEADER");
+    EXPECT_EQ(view->title, "HCENT_INFO_TITLE");
+    EXPECT_EQ(view->description, "HCENT_INFO_DESC");
+    EXPECT_TRUE(view->InfoBlock->activeSelf());
+    EXPECT_FALSE(view->DiscountBlock->activeSelf());
+
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    auto discount = std::make_shared<VerrinGamePlatform::Managers::ShopViewItemDetail>();
+    discount->PriceHC = 30;
+    root->OpenHCEntityDiscountMenu(discount, nullptr, nullptr);
+    ASSERT_TRUE(SettledOn("HC_ENTITY"));
+    EXPECT_FALSE(view->InfoBlock->activeSelf());
+    EXPECT_TRUE(view->DiscountBlock->activeSelf());
+    ASSERT_NE(view->shopItemDiscount, nullptr);
+    EXPECT_EQ(view->shopItemDiscount->PriceHC, 30);
+}
+
+TEST_F(StaticInterfaceLayerMenusTest, TheEndOfEventScreensLeaveTheSlideFlagAsItStands) {
+    using namespace VerrinGamePlatform::UI;
+    engine.sceneDirector().registerScene("MenuMiniEventEndOffer", BuildMenu<MenuMiniEventEndOfferView>);
+    engine.sceneDirector().registerScene("MenuMiniEventEndSummary", BuildMenu<MenuMiniEventEndSummaryView>);
+    engine.sceneDirector().registerScene("MenuShopOffer", BuildMenu<MenuShopOfferView>);
+    const VerrinGamePlatform::Managers::MiniEventEndData endData;
+    struct Case {
+        std::function<void(Root&)> open;
+        const char* key;
+        bool instantFlag, slides;
+    };
+    const std::vector<Case> cases = {
+        {[&](Root& r) { r.OpenMiniEventEndOfferView(endData); }, "MINIEVENT_END_OFFER", true, false},
+        {[&](Root& r) { r.OpenMiniEventEndSummaryView(endData); }, "MINIEVENT_END_SUMMARY", true, false},
+        {[&](Root& r) { r.OpenMiniEventEndSummaryView(endData); }, "MINIEVENT_END_SUMMARY", false, true},
+        {[](Root& r) { r.OpenShopOfferMenu(nullptr, "OFFER", nullptr); }, "SHOP_OFFER", true, true},
+    };
+    for (const Case& c : cases) {
+        root->_animateInInstantly = c.instantFlag;
+        audio.played.clear();
+        c.open(*root);
+        ASSERT_TRUE(SettledOn(c.key)) << c.key;
+        const bool slid = std::count(audio.played.begin(), audio.played.end(), "GUI/Panel_SlideIn") > 0;
+        EXPECT_EQ(slid, c.slides) << c.key << c.instantFlag;
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    }
+}
+
+// The maker's login screen as its own scene builds it, with the content the menu controller needs.
+void BuildLoginScreen(eng::Scene& scene) {
+    using Gatewise::UI::LoginQuorrelView;
+    LoginQuorrelView::BuildScene(scene);
+    auto* view = scene.findRoot(LoginQuorrelView::SceneName)->getComponent<LoginQuorrelView>();
+    view->rootContainer = view->_mainContentBacking->sceneObject();
+}
+
+class LoginScreenOpeningTest : public StaticInterfaceLayerMenusTest {
+protected:
+    using LoginQuorrelView = Gatewise::UI::LoginQuorrelView;
+    LoginScreenOpeningTest() {
+        engine.sceneDirector().registerScene(LoginQuorrelView::SceneName, BuildLoginScreen);
+        engine.sceneDirector().registerScene("MenuConnect", [](eng::Scene& scene) { BuildMenu(scene); });
+    }
+    LoginQuorrelView* Screen() { return Showing<LoginQuorrelView>("LOGIN_QUORREL"); }
+    bool BackOnTheBar() {
+        return FramesUntil([this] { return Settled() && root->NoMenuShowing(); });
+    }
+};
+
+TEST_F(LoginScreenOpeningTest, ClosingTheScreenRunsItsActionOnceThenGoesBackAsTheOpeningAsked) {
+    for (const bool forceOpen : {false, true}) {
+        root->OpenConnectAccountMenu(std::nullopt, false, nullptr);
+        ASSERT_TRUE(SettledOn("CONNECT"));
+        int closed = 0;
+        root->OpenLoginQuorrelView(std::nullopt, [&] { ++closed; }, nullptr, nullptr, forceOpen);
+        if (forceOpen) {
+            ASSERT_TRUE(FramesUntil([this] { return menus.IsMenuShowing("LOGIN_QUORREL"); }));
+            EXPECT_FALSE(menus.IsMenuShowing("CONNECT")) << "the account menu is hidden before the screen shows";
+        }
+        ASSERT_TRUE(SettledOn("LOGIN_QUORREL")) << forceOpen;
+        LoginQuorrelView* screen = Screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->_loginPanel->activeSelf()) << "shown on its login panel";
+        screen->HandleOnCloseButtonClicked();
+        EXPECT_EQ(closed, 1);
+        if (forceOpen)
+            EXPECT_TRUE(BackOnTheBar());
+        else
+            EXPECT_TRUE(SettledOn("CONNECT"));
+        screen->HandleOnCloseButtonClicked();
+        Frame(30);
+        EXPECT_EQ(closed, 1) << "the close handler ended itself";
+        root->OpenBottomButtons();
+        ASSERT_TRUE(BackOnTheBar());
+    }
+}
+
+TEST_F(LoginScreenOpeningTest, OnlyTheForcedScreenOpensWhileAMenuSceneLoads) {
+    menus.LoadingScene = true;
+    root->OpenLoginQuorrelView(std::nullopt, nullptr, nullptr, nullptr, false);
+    Frame(30);
+    EXPECT_FALSE(menus.IsMenuShowing("LOGIN_QUORREL"));
+    root->OpenLoginQuorrelView(std::nullopt, nullptr, nullptr, nullptr, true);
+    EXPECT_TRUE(SettledOn("LOGIN_QUORREL"));
+}
+
+TEST_F(LoginScreenOpeningTest, ATokenReachesOnlyTheLatestOpeningAndOnlyOnce) {
+    std::vector<std::string> tokens;
+    auto opener = [&tokens](std::string name) {
+        return [&tokens, name](const std::string& email, const std::string& type, const std::string& access,
+                               const std::string& refresh, std::int64_t expiry) {
+            tokens.push_back(name + ":" + email + ":" + type + ":" + access + ":" + refresh + ":" +
+                             std::to_string(expiry));
+        };
+    };
+    root->OpenLoginQuorrelView(std::nullopt, nullptr, opener("first"), nullptr, true);
+    ASSERT_TRUE(SettledOn("LOGIN_QUORREL"));
+    Screen()->HandleOnCloseButtonClicked();
+    ASSERT_TRUE(BackOnTheBar());
+
+    std::vector<std::string> apple;
+    root->OpenLoginQuorrelView(std::nullopt, nullptr, opener("second"),
+                               [&apple](const std::string& token, const std::string& id, const std::string& name,
+                                        const std::string& email) { apple.push_back(token + id + name + email); },
+                               true);
+    ASSERT_TRUE(SettledOn("LOGIN_QUORREL"));
+    LoginQuorrelView* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    screen->OnReceivedQuorrelAccessToken("a@b.test", "Bearer", "acc", "ref", 99);
+    EXPECT_EQ(tokens, std::vector<std::string>{"second:a@b.test:Bearer:acc:ref:99"});
+    screen->OnReceivedAppleLoginAuth("t", "i", "n", "e");
+    EXPECT_EQ(apple, std::vector<std::string>{"tine"});
+}
+
 class ConnectedServer : public test::StubPlatformServer {
 public:
     bool network = true, online = true;
@@ -404,7 +659,7 @@ public:
 class WebShelfTest : public StaticInterfaceLayerMenusTest {
 protected:
     WebShelfTest() {
-        root->shelfLauncherFactory = [this](std::function<void()>) {
+        root->shelfLauncherFactory = [this](Root::ShelfAdapterFactory) {
             return std::make_unique<VerrinGamePlatform::UI::WebViewShelfLauncher>(web, "https://shelf.test/");
         };
         root->SetPlatformServer(&server);
@@ -426,6 +681,31 @@ TEST_F(WebShelfTest, TheWebViewNeverPreloadsAfterThePreloadWasTurnedOff) {
     root->DisableWebviewPreloadThisSession();
     root->PreloadWebView(VerrinGamePlatform::UI::ShelfPages::home);
     EXPECT_TRUE(web.requests().empty());
+}
+
+TEST_F(WebShelfTest, TheShelfsHostAdapterCarriesTheUserAndTheRootsServicesAndClosesTheShelf) {
+    std::unique_ptr<VerrinGamePlatform::UI::ShelfHostAdapter> adapter;
+    root->shelfLauncherFactory = [this, &adapter](Root::ShelfAdapterFactory createAdapter) {
+        adapter = createAdapter();
+        return std::make_unique<VerrinGamePlatform::UI::WebViewShelfLauncher>(web, "https://shelf.test/");
+    };
+    root->OpenWebView(VerrinGamePlatform::UI::ShelfPages::home, "u9");
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->UserId(), "u9");
+    EXPECT_EQ(adapter->GetServices().dialogManager, &dialogs);
+    EXPECT_EQ(adapter->GetServices().localisationProvider, &texts);
+    ASSERT_TRUE(web.visible());
+    adapter->RequestClose();
+    EXPECT_FALSE(web.visible());
+    EXPECT_FALSE(root->ShelfShowing());
+    EXPECT_TRUE(bar->activeSelf());
+
+    // A close request after the root has gone does nothing.
+    root->sceneObject().destroy();
+    Frame();
+    root = nullptr;
+    adapter->RequestClose();
+    EXPECT_FALSE(web.visible());
 }
 
 TEST_F(WebShelfTest, TheWebViewOpensOnlyOnANetworkWithTheServerOnline) {

@@ -99,8 +99,9 @@ TEST_F(StaticInterfaceLayerServicesTest, AnInstantChangeAndTheBottomBarShowAtOnc
 TEST_F(StaticInterfaceLayerServicesTest, TheBackKeyClosesAShowingShelfFirstAndNothingElse) {
     std::vector<std::string> calls;
     std::function<void()> requestClose;
-    root->shelfLauncherFactory = [&calls, &requestClose](std::function<void()> close) {
-        requestClose = std::move(close);
+    root->shelfLauncherFactory = [&calls, &requestClose](Root::ShelfAdapterFactory createAdapter) {
+        std::shared_ptr<VerrinGamePlatform::UI::ShelfHostAdapter> adapter = createAdapter();
+        requestClose = [adapter] { adapter->RequestClose(); };
         return std::make_unique<RecordingShelf>(calls);
     };
     eng::SceneObject& topLeft = root->sceneObject().createChild("TopLeft");
