@@ -29,7 +29,10 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/Task.h"
 #include "Gatewise/Core/Host/LoginCore.h"
+#include "Gatewise/ServerCommandSystem/ServerCommand.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
+#include "build-settings/BuildConfiguration.h"
+#include "platform-server/IPlatformServer.h"
 #include "engine/Analytics/FakeAnalyticsService.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
@@ -514,6 +517,28 @@ TEST_F(GameManagerTest, TheCleanUpRunsInItsOrderAndLeavesNoListenerOnTheMessageB
     EXPECT_EQ(prompts, 0u);
     // The new scene's manager installs its own, once.
     EXPECT_EQ(listener.OnRequiresNoisyRetry.count(), 1u);
+}
+
+// A server command that asks for a restart gets the game's restart dialog, and only its press restarts
+// the game without logging out.
+TEST_F(GameManagerTest, ARestartAskedForByTheServerWaitsForTheRestartDialogsPress) {
+    struct Command : Stagehold::ServerCommands::ServerCommand {
+        using ServerCommand::ServerCommand;
+        void DoExecute() override {}
+    };
+    auto command = std::make_shared<Command>(nullptr, nullptr, game.Project().resolve<Stagehold::IPlatformServer>(),
+                                             game.Project().resolve<Quorrel::Forgewright::BuildConfiguration>());
+    steps.clear();
+    game.Project().resolve<Gatewise::LoginCore>().OnRestartWithoutLogoutRequired(*command);
+    engine.tickSeconds(1.0, 0.02);
+    EXPECT_FALSE(Saw("Game managers cleaned up")) << "nothing before the press";
+    EXPECT_FALSE(test::PressDialogOkay().empty()) << LogTail();
+    engine.runUntil([&] { return Saw("Game managers cleaned up"); }, 100000, 30.0);
+    EXPECT_TRUE(Saw("Game managers cleaned up"));
+    auto& core = game.Project().resolve<VerrinGameCore>();
+    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); }, 100000,
+                    60.0);
+    EXPECT_TRUE(Saw("Game database ready")) << "the game came back without a new login's account choice";
 }
 
 // The creatures of the save stay whole across restarts: the live entities tied to their records end
