@@ -112,14 +112,19 @@ protected:
         return at;
     }
 
+    // Waits until the scene core has loaded a game scene whose manager has started.
+    bool WaitForStart() {
+        auto& core = game.Project().resolve<VerrinGameCore>();
+        auto started = [&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); };
+        engine.runUntil(started, 100000, 60.0);
+        return started();
+    }
+
     // Restarts the game scene and waits until a new manager has started.
     bool Restart() {
-        auto& core = game.Project().resolve<VerrinGameCore>();
-        eng::Task<> reset = core.ResetAsync(false);
+        eng::Task<> reset = game.Project().resolve<VerrinGameCore>().ResetAsync(false);
         engine.runUntil([&] { return reset.isCompleted(); }, 100000, 30.0);
-        engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); },
-                        100000, 60.0);
-        return Manager() != nullptr && Manager()->HasStarted();
+        return WaitForStart();
     }
 
     static eng::Engine::Options Options(const test::TempFolder& data) {
@@ -310,8 +315,7 @@ TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTh
     engine.runUntil([&] { return reset.isCompleted(); }, 100000, 30.0);
     ASSERT_TRUE(reset.isCompleted());
     EXPECT_TRUE(Saw("Game managers cleaned up")) << LogTail();
-    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); },
-                    100000, 60.0);
+    WaitForStart();
     ASSERT_NE(Manager(), nullptr) << LogTail();
     EXPECT_TRUE(Manager()->HasStarted());
     // The new scene's inventory is wired again, to the save the process kept.
@@ -336,7 +340,6 @@ TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComes
     std::size_t storedBeforeReset = 0;
     Inventory().AddOnSetHCEvent(eng::Delegate<std::int64_t>(
         [&, this](std::int64_t) { storedBeforeReset = Save().storageBucket.storageItems.size(); }));
-    auto& core = game.Project().resolve<VerrinGameCore>();
     game.Project().resolve<Quorrel::Groundwell::Core::Events::EventBus>().FireEvent(
         Quorrel::Groundwell::Core::Events::GlobalEventType::ResetSaveData);
     EXPECT_TRUE(Saw("Save reset: the apology is up"));
@@ -348,8 +351,7 @@ TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComes
     EXPECT_EQ(setTo, std::vector<std::int64_t>{10}) << "set to the compensation, not raised by it";
     EXPECT_EQ(storedBeforeReset, 0u) << "the buckets were cleared first";
     engine.runUntil([&] { return Saw("Game managers cleaned up"); }, 100000, 30.0);
-    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); },
-                    100000, 60.0);
+    WaitForStart();
     ASSERT_NE(Manager(), nullptr) << LogTail();
     const auto restarts = std::count(steps.begin(), steps.end(), "Game managers cleaned up");
     EXPECT_EQ(restarts, 1) << "one press, one restart";
@@ -535,9 +537,7 @@ TEST_F(GameManagerTest, ARestartAskedForByTheServerWaitsForTheRestartDialogsPres
     EXPECT_FALSE(test::PressDialogOkay().empty()) << LogTail();
     engine.runUntil([&] { return Saw("Game managers cleaned up"); }, 100000, 30.0);
     EXPECT_TRUE(Saw("Game managers cleaned up"));
-    auto& core = game.Project().resolve<VerrinGameCore>();
-    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); }, 100000,
-                    60.0);
+    EXPECT_TRUE(WaitForStart()) << LogTail();
     EXPECT_TRUE(Saw("Game database ready")) << "the game came back without a new login's account choice";
 }
 
