@@ -30,6 +30,7 @@
 #include "engine/Tasks/Task.h"
 #include "Gatewise/Core/Host/LoginCore.h"
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"
+#include "Gatewise/UI/LoginDataWipeHandlingView.h"
 #include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "build-settings/BuildConfiguration.h"
 #include "platform-server/IPlatformServer.h"
@@ -392,8 +393,8 @@ INSTANTIATE_TEST_SUITE_P(SavedZooms, GameManagerZoomTest,
                          ::testing::Values(std::pair{-0.1f, "0.45"}, std::pair{-3.0f, "0.45"},
                                            std::pair{0.0f, "0"}, std::pair{-0.09f, "-0.09"}));
 
-// A save the server holds at a high sequence with no progress in it reads as wiped: the next game
-// scene stops at its check, before anything starts or is logged to analytics.
+// A save the server holds at a high sequence with no progress in it reads as wiped: each game scene
+// stops at its check, before anything starts or is logged to analytics, until the recovery menu opens.
 TEST_F(GameManagerTest, ASaveFlaggedBrokenStopsTheStartBeforeAnythingRuns) {
     const std::int64_t user = std::stoll(game.LocalUserID());
     game.Server().router().withStore([&](glissom::server::ServerStore& store) {
@@ -415,6 +416,17 @@ TEST_F(GameManagerTest, ASaveFlaggedBrokenStopsTheStartBeforeAnythingRuns) {
     ASSERT_TRUE(Saw("The save data is broken: the game scene does not start")) << LogTail();
     EXPECT_FALSE(Saw("Game database ready"));
     EXPECT_EQ(entered(), enteredBefore) << "no \"EnterGameScene\" for the stopped start";
+
+    // The persistence manager reloads the save a few times; left broken, the recovery menu comes up,
+    // and no start has gone past its check.
+    auto recovery = [this] {
+        return engine.sceneDirector().findFirstActiveComponent<Gatewise::UI::LoginDataWipeHandlingView>() != nullptr;
+    };
+    engine.runUntil(recovery, 100000, 60.0);
+    EXPECT_TRUE(recovery()) << LogTail();
+    EXPECT_GE(std::count(steps.begin(), steps.end(), "The save data is broken: the game scene does not start"), 2);
+    EXPECT_FALSE(Saw("Game database ready"));
+    EXPECT_EQ(entered(), enteredBefore);
 }
 
 // A step that throws ends the start there: the error is logged as an exception and the start-up error
