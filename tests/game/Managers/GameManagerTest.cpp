@@ -494,14 +494,14 @@ TEST_F(GameManagerTest, TheCleanUpRunsInItsOrderAndLeavesNoListenerOnTheMessageB
     EXPECT_EQ(login.OnRestartWithoutLogoutRequired.count(), 1u);
 
     int heard = 0;
-    const auto id = MessageIDs::OnEntityDestroyed;
+    constexpr auto id = MessageIDs::OnEntityDestroyed;
     MessagePost<>::Instance().Listen(id, [&] { ++heard; });
     MessagePost<std::string>::Instance().Listen(id, [&](const std::string&) { ++heard; });
     MessagePost<int>::Instance().Listen(id, [&](const int&) { ++heard; });
     MessagePost<std::string, int>::Instance().Listen(id, [&](const std::string&, const int&) { ++heard; });
     MessagePost<std::string, std::string>::Instance().Listen(
         id, [&](const std::string&, const std::string&) { ++heard; });
-    auto broadcast = [id] {
+    auto broadcast = [] {
         MessagePost<>::Instance().Broadcast(id);
         MessagePost<std::string>::Instance().Broadcast(id, "g1");
         MessagePost<int>::Instance().Broadcast(id, 1);
