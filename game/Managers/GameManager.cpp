@@ -1,10 +1,14 @@
 #include "game/Managers/GameManager.h"
 
+#include <exception>
 #include <utility>
 #include <vector>
 
+#include "Gatewise/Core/Host/LoginCore.h"
+#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Gatewise/Core/Services/IMasterCancellation.h"
 #include "Gatewise/Persistence/IPersistenceManager.h"
+#include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Camera/TouchManager.h"
@@ -16,9 +20,12 @@
 #include "engine/Crypto/Guid.h"
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/Signals/Delegate.h"
 #include "engine/Signals/Func.h"
 #include "engine/Tasks/Awaiters.h"
+#include "engine/Tasks/CancelToken.h"
+#include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Text/Format.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
@@ -30,13 +37,26 @@
 #include "platform/Data/ButterflyStorageBucket.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/Reference.h"
+#include "platform/Data/SlotType.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Entities/GameEntity.h"
 #include "platform/Enumerations/SheetItemCategories.h"
+#include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
-#include "platform/Managers/ICollectionManager.h"
+#include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/EntityManager.h"
+#include "platform/Managers/ForestManager.h"
+#include "platform/Managers/MapManager.h"
+#include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RoomManager.h"
+#include "platform/Managers/SummonManager.h"
+#include "platform/UI/DialogManager.h"
+#include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/Utilities/RandomUtils.h"
 
 namespace Glissom::Managers {
 
@@ -44,6 +64,24 @@ using Quorrel::Groundwell::Core::Events::GlobalEventType;
 using Quorrel::Groundwell::Log::CLog;
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Data::EntityDataItem;
+using VerrinGamePlatform::Data::SlotType;
+using VerrinGamePlatform::Managers::MessagePost;
+
+namespace {
+
+// A component of a scene object that the scene may lack: its binding then fails, and the step that
+// uses it is left out.
+template <class T>
+T* SceneComponent(eng::Container& container, const char* what) {
+    try {
+        return container.tryResolve<T>();
+    } catch (const std::exception& error) {
+        eng::logInfo(std::string("[GameManager] The game scene has no ") + what + ": " + error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
                        Gatewise::IPersistenceManager& persistence, GlissomAccountProvider& accountProvider,
@@ -51,32 +89,48 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
                        PlayerInventory& playerInventory, Reference& reference, MiscManager& miscManager,
                        AnalyticsManager& analytics, ILocalisationProvider& localisation,
                        TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
-                       VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
-                       TouchManager* touchManager, CameraManager* cameraManager, BuffManager* buffManager,
-                       GameEntityAnimator* gameEntityAnimator) {
-    _masterCancellation = &masterCancellation;
-    _persistence = &persistence;
-    _accountProvider = &accountProvider;
-    _gameData = &gameData;
-    _publicData = &publicData;
-    _playerInventory = &playerInventory;
-    _reference = &reference;
-    _miscManager = &miscManager;
-    _analytics = &analytics;
-    _localisation = &localisation;
-    _timeManager = &timeManager;
-    _interfaceLayer = &interfaceLayer;
-    _collectionManager = collectionManager;
-    _touchManager = touchManager;
-    _eventBus = &eventBus;
-    _localSettings = &localSettings;
-    _cameraManager = cameraManager;
-    _buffManager = buffManager;
-    _gameEntityAnimator = gameEntityAnimator;
+                       VerrinLocalSettingsData& localSettings, EntityManager& entityManager,
+                       CollectionManager* collectionManager, TouchManager* touchManager,
+                       CameraManager* cameraManager, BuffManager* buffManager, AbilityManager* abilityManager,
+                       GameEntityAnimator* gameEntityAnimator, ForestManager* forestManager,
+                       RoomManager* roomManager, SummonManager* summonManager, DialogManager* dialogManager,
+                       MenuSceneController* menuSceneController, Gatewise::CoroutineManager* coroutineManager,
+                       Gatewise::LoginCore* loginCore, ServerCommandListener* serverCommandListener) {
+    _s.masterCancellation = &masterCancellation;
+    _s.persistence = &persistence;
+    _s.accountProvider = &accountProvider;
+    _s.gameData = &gameData;
+    _s.publicData = &publicData;
+    _s.playerInventory = &playerInventory;
+    _s.reference = &reference;
+    _s.miscManager = &miscManager;
+    _s.analytics = &analytics;
+    _s.localisation = &localisation;
+    _s.timeManager = &timeManager;
+    _s.interfaceLayer = &interfaceLayer;
+    _s.eventBus = &eventBus;
+    _s.localSettings = &localSettings;
+    _s.entityManager = &entityManager;
+    _s.collectionManager = collectionManager;
+    _s.touchManager = touchManager;
+    _s.cameraManager = cameraManager;
+    _s.buffManager = buffManager;
+    _s.abilityManager = abilityManager;
+    _s.gameEntityAnimator = gameEntityAnimator;
+    _s.forestManager = forestManager;
+    _s.roomManager = roomManager;
+    _s.summonManager = summonManager;
+    _s.dialogManager = dialogManager;
+    _s.menuSceneController = menuSceneController;
+    _s.coroutineManager = coroutineManager;
+    _s.loginCore = loginCore;
+    _s.serverCommandListener = serverCommandListener;
 }
 
 void GameManager::InjectFrom(eng::Container& container) {
     container.inject(*this);
+    _s.mapManager = SceneComponent<MapManager>(container, "map");
+    _s.orientationHandler = SceneComponent<OrientationHandler>(container, "orientation handler");
 }
 
 void GameManager::onStart() {
@@ -84,88 +138,169 @@ void GameManager::onStart() {
         eng::logError("[GameManager] Not injected: the game scene's container did not give it its services");
         return;
     }
-    Quorrel::Awaiting::Forget(startTask(StartUp()));
+    Quorrel::Awaiting::Forget(startTask(RunStartUp()));
 }
 
 void GameManager::Step(const std::string& line) const {
     if (report) report(line);
 }
 
+eng::Task<> GameManager::RunStartUp() {
+    try {
+        co_await startTask(StartUp());
+    } catch (const eng::OperationCanceledException&) {
+        eng::logInfo("[GameManager] The start-up was canceled");
+    } catch (...) {
+        // Logged as an exception, which raises the start-up error dialog; the player's answer there
+        // restarts the game. The steps done stay done.
+        _stoppedByError = true;
+        eng::logError("[GameManager] A step of the start-up failed; the start-up ends here");
+        eng::logException(std::current_exception());
+        Step("The start-up failed: the error dialog opens");
+    }
+}
+
 bool GameManager::HasDataWipeOccured() {
-    // The persistence manager has already asked for a restart or raised the recovery failure.
-    return !_persistence->CheckAndHandleBrokenData();
+    // Subscribed only for the check: the persistence manager raises the failure from inside it.
+    const auto handler = eng::bind(this, &GameManager::HandleOnDataWipeRecoveryFailed);
+    _s.persistence->OnDataWipeRecoveryFailed.add(handler);
+    const bool usable = _s.persistence->CheckAndHandleBrokenData();
+    _s.persistence->OnDataWipeRecoveryFailed.remove(handler);
+    // When broken, the persistence manager has already asked for a restart or raised the failure.
+    return !usable;
+}
+
+void GameManager::HandleOnDataWipeRecoveryFailed() {
+    if (_s.menuSceneController == nullptr) {
+        eng::logError("[GameManager] The save stays broken and there is no menu to recover it in");
+        return;
+    }
+    _s.menuSceneController->LoadMenuScene(DataWipeRecoveryMenu, nullptr);
+}
+
+void GameManager::InstallServerPrompts() {
+    // Removed first, so each is present once.
+    if (_s.serverCommandListener != nullptr) {
+        const auto handler = eng::bind(this, &GameManager::HandleDisplayServerError);
+        _s.serverCommandListener->OnRequiresNoisyRetry.remove(handler);
+        _s.serverCommandListener->OnRequiresNoisyRetry.add(handler);
+    }
+    if (_s.loginCore != nullptr) {
+        const auto handler = eng::bind(this, &GameManager::HandleOnRestartWithoutLogoutRequired);
+        _s.loginCore->OnRestartWithoutLogoutRequired.remove(handler);
+        _s.loginCore->OnRestartWithoutLogoutRequired.add(handler);
+    }
 }
 
 eng::Task<> GameManager::StartUp() {
-    const eng::CancelToken startToken = _masterCancellation->Token();
+    const eng::CancelToken startToken = _s.masterCancellation->Token();
     if (HasDataWipeOccured()) {
         _stoppedForDataWipe = true;
         Step("The save data is broken: the game scene does not start");
         co_return;
     }
+    InstallServerPrompts();
     VerrinConstants::gameLoadSequence() = 0;
     CLog::Log("<<<<< GameManager START");
-    _analytics->LogEvent("EnterGameScene");
+    // No dialog may be thrown onto the layer before the post-migration one.
+    if (_s.accountProvider->DataMigratedThisSession) _s.interfaceLayer->LockDialogThrowing();
+    _s.analytics->LogEvent("EnterGameScene");
 
-    _reference->ManualStart();
+    _s.reference->ManualStart();
     Step("Game database ready");
-    _miscManager->ManualStartOffline();
-
-    // The exit prompt saves without waiting; the save is tied to the game's run, not to this object.
-    Gatewise::IPersistenceManager* persistence = _persistence;
-    _interfaceLayer->OnGameExitPromptFired = [persistence, startToken] {
-        Quorrel::Awaiting::Forget(persistence->SaveGameAsync(startToken));
-    };
-    _persistence->OnPreSave.add(eng::bind(this, &GameManager::HandlePersistenceOnPreSave));
-    InstallInventoryHooks();
-
-    co_await _localisation->LoadLanguageStrings(startToken, true);
-
-    _playerInventory->OnScoreChange.add(eng::bind(this, &GameManager::OnScoreChanged));
-    _playerInventory->AssignBuckets(*_gameData, _gameData->userData);
-    _playerInventory->SetSocialScoreRetreivalFunc(eng::bindFunc(this, &GameManager::SocialScore));
-    _playerInventory->InitialiseHCBalanceWithServer();
-    _playerInventory->InitialiseTimeCheated();
-    // The buffs read the save's bucket, so they start once it is assigned.
-    if (_buffManager != nullptr) _buffManager->ManualStart();
-    Step("Player inventory wired to the save: HC " + std::to_string(_playerInventory->GetHC()) + ", SC " +
-         std::to_string(_playerInventory->GetSC()));
-
-    _playerInventory->RefreshPlayerScore();
-    _playerInventory->RefreshCurrentDay();
-    InitialiseResetSaveDataListeners();
-    _localSettings->LoadState();
-    _localSettings->SetLoadComplete();
-    StartCamera();
-    if (_gameEntityAnimator != nullptr) {
+    if (_s.forestManager != nullptr) co_await _s.forestManager->ManualStart();
+    _s.miscManager->ManualStartOffline();
+    if (_s.gameEntityAnimator != nullptr) {
         // The rigger data is read before any entity of the map sets up its animation.
-        co_await _gameEntityAnimator->ManualStart(startToken);
-        Step("Entity animator ready: " + std::to_string(_gameEntityAnimator->animationViews().size()) +
+        co_await _s.gameEntityAnimator->ManualStart(startToken);
+        Step("Entity animator ready: " + std::to_string(_s.gameEntityAnimator->animationViews().size()) +
              " rigged animations");
     }
+    if (_s.roomManager != nullptr) {
+        co_await _s.roomManager->ManualStart(RoomManager::GameSymbolLookup(), startToken);
+        if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();
+        Step("Rooms ready");
+    }
+
+    // The exit prompt saves without waiting; the save is tied to the game's run, not to this object.
+    Gatewise::IPersistenceManager* persistence = _s.persistence;
+    _s.interfaceLayer->OnGameExitPromptFired = [persistence, startToken] {
+        Quorrel::Awaiting::Forget(persistence->SaveGameAsync(startToken));
+    };
+    _s.persistence->OnPreSave.add(eng::bind(this, &GameManager::HandlePersistenceOnPreSave));
+    InstallInventoryHooks();
+
+    co_await _s.localisation->LoadLanguageStrings(startToken, true);
+
+    _s.playerInventory->OnScoreChange.add(eng::bind(this, &GameManager::OnScoreChanged));
+    // After the rooms are up and before the map is read: the inventory changes the buckets in place.
+    _s.playerInventory->AssignBuckets(*_s.gameData, _s.gameData->userData);
+    _s.playerInventory->SetSocialScoreRetreivalFunc(eng::bindFunc(this, &GameManager::SocialScore));
+    Step("Save buckets handed to the player inventory");
+    _s.playerInventory->InitialiseHCBalanceWithServer();
+    _s.playerInventory->InitialiseTimeCheated();
+    // The buffs read the save's bucket, so they start once it is assigned.
+    if (_s.buffManager != nullptr) _s.buffManager->ManualStart();
+    if (_s.abilityManager != nullptr) _s.abilityManager->ManualStart();
+    Step("Player inventory wired to the save: HC " + std::to_string(_s.playerInventory->GetHC()) + ", SC " +
+         std::to_string(_s.playerInventory->GetSC()));
+
+    if (_s.mapManager != nullptr) {
+        co_await _s.mapManager->ManualStart(startToken);
+        if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();
+        Step("Map read");
+    }
+
+    if (_s.summonManager != nullptr) _s.summonManager->ManualStart();
+    _s.playerInventory->RefreshPlayerScore();
+    _s.playerInventory->RefreshCurrentDay();
+    InitialiseResetSaveDataListeners();
+    _s.localSettings->LoadState();
+    _s.localSettings->SetLoadComplete();
+    StartCamera();
+    RegisterStaticEntitiesWithEntityManager();
+    // The incubator and its room come from the map: a scene without one has no slot to find.
+    if (_s.roomManager != nullptr && _s.mapManager != nullptr) _s.roomManager->SetIncubatorEggSlotID();
     // The tutorials would start here; the expansions wait for this mark.
     VerrinConstants::gameLoadSequence() = 1;
+    Step("Game load sequence 1");
+    if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
-    _persistence->StartSaveLoop();
+    _s.persistence->StartSaveLoop();
     Step("Save loop started");
 
+    if (_s.touchManager != nullptr) _s.touchManager->CheckToRefreshGraphicsRayCasters();
+    VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
+        static_cast<std::int32_t>(_s.accountProvider->GetLocalUserData().userGame.id));
+    if (_s.collectionManager != nullptr) _s.collectionManager->SetupSetTracking();
+    // Waiting creatures go back on their slots.
+    const auto& types = VerrinConstants::entityTypes();
+    _s.entityManager->ResetEntityPositionsOfType(types.at("TYPE_EGG"), SlotType::egg);
+    _s.entityManager->ResetEntityPositionsOfType(types.at("TYPE_CATERPILLAR"), SlotType::egg);
+    _s.entityManager->ResetEntityPositionsOfType(types.at("TYPE_PUPA"), SlotType::pupa);
+
     Step("Loading curtain opening");
-    _interfaceLayer->MoveLoadingBushes();
-    _interfaceLayer->GameSceneLoaded = true;
-    Step("Game scene loaded: score " + std::to_string(_playerInventory->Score()));
-    _accountProvider->SetLastGameStartTime(_timeManager->GetCurrentTimestamp());
+    _s.interfaceLayer->MoveLoadingBushes();
+    _s.interfaceLayer->ToggleAllButtonContainers(true);
+    _s.interfaceLayer->GameSceneLoaded = true;
+    Step("Game scene loaded: score " + std::to_string(_s.playerInventory->Score()));
+    if (const auto email = _s.accountProvider->GetUnconfirmedQuorrelEmail(); email && !email->empty())
+        _s.interfaceLayer->OpenConnectAccountMenu(email, false, nullptr);
+    if (_s.accountProvider->DataMigratedThisSession)
+        _s.playerInventory->SetHCPayoutNeeded(_s.accountProvider->RequiredHCPayout);
+    _s.accountProvider->SetLastGameStartTime(_s.timeManager->GetCurrentTimestamp());
     _started = true;
 
     co_await eng::delay(DeferredSaveDelay, startToken);
     if (startToken.isCancellationRequested()) co_return;
     // The save is bound to this object's life, as the rest of its work is.
     _deferredSaveStarted = true;
-    Quorrel::Awaiting::Forget(_persistence->SaveGameAsync(destroyToken()));
+    Quorrel::Awaiting::Forget(_s.persistence->SaveGameAsync(destroyToken()));
     Step("Deferred save started");
 }
 
 void GameManager::InstallInventoryHooks() {
-    PlayerInventory& inventory = *_playerInventory;
+    PlayerInventory& inventory = *_s.playerInventory;
     inventory.AddOnSetHCEvent(eng::bind(this, &GameManager::OnSetHC));
     inventory.AddOnSetSCEvent(eng::bind(this, &GameManager::OnSetSC));
     inventory.AddOnGetHCEvent(eng::bind(this, &GameManager::OnGetHC));
@@ -175,83 +310,121 @@ void GameManager::InstallInventoryHooks() {
 }
 
 void GameManager::StartCamera() {
-    if (_cameraManager == nullptr) return;
-    const float saved = _localSettings->ZoomLevel.Value();
+    if (_s.cameraManager == nullptr) return;
+    const float saved = _s.localSettings->ZoomLevel.Value();
     const float zoom = saved > -0.1f ? saved : VerrinConstants::CAMERA_START_ZOOM;
-    _cameraManager->SetZoomBoundaries(VerrinConstants::minZoomLevel, VerrinConstants::maxZoomLevel);
-    _cameraManager->ManualStart(zoom, VerrinConstants::CAMERA_START_POS);
+    _s.cameraManager->SetZoomBoundaries(VerrinConstants::minZoomLevel, VerrinConstants::maxZoomLevel);
+    _s.cameraManager->ManualStart(zoom, VerrinConstants::CAMERA_START_POS);
     Step("Camera at zoom " + eng::format("{0:0.##}", zoom));
 }
 
+void GameManager::RegisterStaticEntitiesWithEntityManager() {
+    const auto& types = VerrinConstants::entityTypes();
+    for (const char* key : {"TYPE_INCUBATOR", "TYPE_MISSIONBIRD"})
+        for (const auto& [id, entity] : _s.entityManager->GetEntitiesOfType(types.at(key), false))
+            if (entity != nullptr) entity->UpdateData(true);
+}
+
 void GameManager::HandlePersistenceOnPreSave() {
-    if (_cameraManager != nullptr) _localSettings->ZoomLevel.SetValue(_cameraManager->GetZoomLevel());
-    _localSettings->SaveState(true);
-    // The garden's entities write their state into their records here once they exist.
+    if (_s.cameraManager != nullptr) _s.localSettings->ZoomLevel.SetValue(_s.cameraManager->GetZoomLevel());
+    _s.localSettings->SaveState(true);
     eng::logInfo("updating all entity data");
+    for (VerrinGamePlatform::Entities::GameEntity* entity : _s.entityManager->GetAllEntities())
+        if (entity != nullptr) entity->UpdateData(false);
+}
+
+void GameManager::HandleDisplayServerError(ServerCommand& command) {
+    if (_s.dialogManager != nullptr) _s.dialogManager->DisplayServerError(command);
+}
+
+void GameManager::HandleOnRestartWithoutLogoutRequired(ServerCommand&) {
+    if (_s.dialogManager == nullptr) return;
+    _s.interfaceLayer->OpenBottomButtons();
+    EventBus* eventBus = _s.eventBus;
+    // The event bus is the project's and outlives the dialog.
+    _s.dialogManager->OpenRestartDialog([eventBus] { eventBus->FireEvent(GlobalEventType::RestartWithoutLogout); },
+                                        "");
 }
 
 void GameManager::InitialiseResetSaveDataListeners() {
-    _eventBus->AddListener(GlobalEventType::ResetSaveData,
-                           eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
-    if (_gameData->DataWipedPreloadGlissom) {
+    _s.eventBus->AddListener(GlobalEventType::ResetSaveData,
+                             eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
+    if (_s.gameData->DataWipedPreloadGlissom) {
         HandleOnResetSaveDataRequired();
         // Both flags: the server's report is answered once.
-        _gameData->SetDataWipedPreload(false);
+        _s.gameData->SetDataWipedPreload(false);
     }
 }
 
 void GameManager::HandleOnResetSaveDataRequired() {
     eng::logWarning("[GameManager] The save data was reset: the player is given " +
                     std::to_string(ResetSaveCompensationHC) + " HC");
-    if (_gameData->DataWipedPreloadGlissom) {
-        _playerInventory->SetHC(ResetSaveCompensationHC);
-        Step("Save reset while loading: HC set to " + std::to_string(ResetSaveCompensationHC));
+    const bool atLoad = _s.gameData->DataWipedPreloadGlissom;
+    if (!atLoad) _s.interfaceLayer->OpenBottomButtons();
+    // The button's action holds a handle: pressed after this manager has gone, it does nothing.
+    const eng::Ref<GameManager> self(*this);
+    auto action = [self, atLoad] {
+        GameManager* manager = self.get();
+        if (manager == nullptr) return;
+        if (atLoad) {
+            manager->_s.playerInventory->SetHC(ResetSaveCompensationHC);
+            manager->Step("Save reset while loading: HC set to " + std::to_string(ResetSaveCompensationHC));
+            return;
+        }
+        if (manager->_resetRunning) return;
+        manager->_resetRunning = true;
+        manager->_s.playerInventory->ClearUserBuckets();
+        manager->_s.playerInventory->SetHC(ResetSaveCompensationHC);
+        manager->Step("Save reset: HC set to " + std::to_string(ResetSaveCompensationHC) + ", restarting");
+        Quorrel::Awaiting::Forget(manager->startTask(manager->ResetAndRestart()));
+    };
+    if (_s.dialogManager == nullptr) {
+        // No dialog to ask through: the compensation is given as its one button would.
+        action();
         return;
     }
-    _playerInventory->ClearUserBuckets();
-    _playerInventory->SetHC(ResetSaveCompensationHC);
-    Step("Save reset: HC set to " + std::to_string(ResetSaveCompensationHC) + ", restarting");
-    Quorrel::Awaiting::Forget(startTask(UploadResetAndRestart()));
+    _s.dialogManager->OpenResetSaveDataDialog(static_cast<int>(ResetSaveCompensationHC), std::move(action));
+    Step("Save reset: the apology is up");
 }
 
-eng::Task<> GameManager::UploadResetAndRestart() {
+eng::Task<> GameManager::ResetAndRestart() {
     // The reset is uploaded before the restart, so the restart's login, and every later one, finds it
     // rather than the old garden; an upload refused once sent has still left it in the local copy, with
     // its raised sequence, for the next login to choose.
-    const bool uploaded = co_await _persistence->SaveDeliberatelyAsync(
+    const bool uploaded = co_await _s.persistence->SaveDeliberatelyAsync(
         Gatewise::IPersistenceManager::DeliberateSave::Reset, destroyToken());
     if (!uploaded) eng::logWarning("[GameManager] The reset save was not uploaded; the local copy keeps it");
-    _eventBus->FireEvent(GlobalEventType::RestartWithoutLogout);
+    _s.eventBus->FireEvent(GlobalEventType::RestartWithoutLogout);
 }
 
 void GameManager::OnGetHC(std::int64_t& value) {
-    value = _gameData->playerBucket.Inventory.fb.value_or(0);
+    value = _s.gameData->playerBucket.Inventory.fb.value_or(0);
 }
 
 void GameManager::OnSetHC(std::int64_t value) {
-    _gameData->playerBucket.Inventory.fb = value;
+    _s.gameData->playerBucket.Inventory.fb = value;
 }
 
 void GameManager::OnGetSC(std::int64_t& value) {
-    value = _gameData->playerBucket.Inventory.hd.value_or(0);
+    value = _s.gameData->playerBucket.Inventory.hd.value_or(0);
 }
 
 void GameManager::OnSetSC(std::int64_t value) {
-    _gameData->playerBucket.Inventory.hd = value;
+    _s.gameData->playerBucket.Inventory.hd = value;
 }
 
 void GameManager::OnScoreChanged(std::int32_t) {
-    _publicData->score = _playerInventory->Score();
+    _s.publicData->score = _s.playerInventory->Score();
 }
 
 std::int32_t GameManager::SocialScore() {
-    return _publicData->socialLevel;
+    return _s.publicData->socialLevel;
 }
 
 EntityDataItem GameManager::NewRecord(const char* typeKey, const std::string& speciesID, float x, float y,
                                       float z) {
     EntityDataItem record;
-    record.lastTimeStamp = _timeManager->GetCurrentTimestamp();
+    record.lastTimeStamp = _s.timeManager->GetCurrentTimestamp();
     record.pos = std::vector<float>{x, y, z};
     record.speciesIdentifier = speciesID;
     record.state = -1;
@@ -263,27 +436,27 @@ EntityDataItem GameManager::NewRecord(const char* typeKey, const std::string& sp
     record.layerID = layer != nullptr ? *layer : layers.at("entities");
     record.GUID = eng::Guid::newGuid().toString();
     record.entityType = VerrinConstants::entityTypes().at(typeKey);
-    record.uniqueCreatureID = _playerInventory->GetNewUniqueCreatureID();
+    record.uniqueCreatureID = _s.playerInventory->GetNewUniqueCreatureID();
     return record;
 }
 
 void GameManager::StoreRecord(EntityDataItem record) {
-    VerrinGamePlatform::Data::ButterflyStorageBucket* storage = _playerInventory->StorageBucketData();
+    VerrinGamePlatform::Data::ButterflyStorageBucket* storage = _s.playerInventory->StorageBucketData();
     if (storage == nullptr) {
         eng::logError("[GameManager] No storage bucket: the grant of " +
                       record.speciesIdentifier.value_or("") + " is not kept");
         return;
     }
     storage->storageItems.push_back(std::move(record));
-    _persistence->QueueSave();
+    _s.persistence->QueueSave();
 }
 
 void GameManager::OnGetEgg(const std::string& itemID) {
     std::vector<std::string> parts;
-    const bool isEgg = _reference->GetCategoryForItem(itemID, parts) ==
+    const bool isEgg = _s.reference->GetCategoryForItem(itemID, parts) ==
                        VerrinGamePlatform::Enumerations::SheetItemCategories::Egg_ID;
     const std::string speciesID = isEgg && !parts.empty() ? parts.front() : itemID;
-    _playerInventory->IncrementSpeciesGivenCount(speciesID, 1);
+    _s.playerInventory->IncrementSpeciesGivenCount(speciesID, 1);
     // No egg slot is free without the garden: the egg goes to storage with its timer over.
     EntityDataItem egg = NewRecord("TYPE_EGG", speciesID, 0.0f, 0.0f, 0.0f);
     egg.lastTimeStamp = 0;
@@ -297,10 +470,10 @@ void GameManager::OnGetButterfly(const std::string& speciesID, std::int32_t leve
     EntityDataItem butterfly = NewRecord("TYPE_BUTTERFLY", speciesID, at.x, at.y, at.z);
     butterfly.currLevel = level;
     butterfly.fuseLevel = level >= 1 ? level - 1 : 1;
-    if (_playerInventory->GetHighestLevelOfSpeciesOwned(speciesID) < level)
-        _playerInventory->SetHighestLevelOfSpeciesOwned(speciesID, level);
-    if (_collectionManager != nullptr) _collectionManager->UpdateMenuBookAttentionBadges();
-    _playerInventory->IncrementSpeciesMaturedCount(speciesID, 1);
+    if (_s.playerInventory->GetHighestLevelOfSpeciesOwned(speciesID) < level)
+        _s.playerInventory->SetHighestLevelOfSpeciesOwned(speciesID, level);
+    if (_s.collectionManager != nullptr) _s.collectionManager->UpdateMenuBookAttentionBadges();
+    _s.playerInventory->IncrementSpeciesMaturedCount(speciesID, 1);
     // The forest has no room for anyone until the garden is built.
     eng::logInfo("no space in forest, putting butterfly into storage");
     StoreRecord(std::move(butterfly));
@@ -308,36 +481,66 @@ void GameManager::OnGetButterfly(const std::string& speciesID, std::int32_t leve
 }
 
 eng::Task<> GameManager::CleanUpManagerAsync() {
-    if (!IsInitialised() || _cleanedUp) return eng::completedTask();
+    if (!IsInitialised() || _cleanedUp) co_return;
     _cleanedUp = true;
     // Tracking is withdrawn before anything else goes.
-    _analytics->ApplyAllowAdPersonalizationSignals(false);
-    _analytics->SuspendForPrivacyEvaluation();
-    CleanupManagers();
-    _eventBus->RemoveListener(GlobalEventType::ResetSaveData,
-                              eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
-    _persistence->OnPreSave.remove(eng::bind(this, &GameManager::HandlePersistenceOnPreSave));
+    _s.analytics->ApplyAllowAdPersonalizationSignals(false);
+    _s.analytics->SuspendForPrivacyEvaluation();
+    co_await CleanupManagers();
+    _s.eventBus->RemoveListener(GlobalEventType::ResetSaveData,
+                                eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
+    _s.persistence->OnPreSave.remove(eng::bind(this, &GameManager::HandlePersistenceOnPreSave));
+    if (_s.loginCore != nullptr)
+        _s.loginCore->OnRestartWithoutLogoutRequired.remove(
+            eng::bind(this, &GameManager::HandleOnRestartWithoutLogoutRequired));
     Step("Game managers cleaned up");
-    return eng::completedTask();
 }
 
-void GameManager::CleanupManagers() {
+template <class T, class F>
+void GameManager::CleanUp(T* manager, const char* name, F&& cleanUp) {
+    if (manager == nullptr) return;
+    cleanUp(*manager);
+    Step(std::string("Cleaned up: ") + name);
+}
+
+eng::Task<> GameManager::CleanupManagers() {
     CLog::Log("<<<<< GameManager CleanupManagers");
-    _accountProvider->DataMigratedThisSession = false;
-    _interfaceLayer->GameSceneLoaded = false;
-    _interfaceLayer->OnGameExitPromptFired = nullptr;
-    _playerInventory->OnScoreChange.remove(eng::bind(this, &GameManager::OnScoreChanged));
+    _s.accountProvider->DataMigratedThisSession = false;
+    _s.interfaceLayer->GameSceneLoaded = false;
+    _s.interfaceLayer->OnGameExitPromptFired = nullptr;
+    _s.playerInventory->OnScoreChange.remove(eng::bind(this, &GameManager::OnScoreChanged));
+    // Every listener of the message buses goes, whoever left it.
+    MessagePost<>::Instance().ClearAllListens();
+    MessagePost<std::string>::Instance().ClearAllListens();
+    MessagePost<int>::Instance().ClearAllListens();
+    MessagePost<std::string, int>::Instance().ClearAllListens();
+    MessagePost<std::string, std::string>::Instance().ClearAllListens();
+    Step("Message buses cleared");
+
+    // The entities end with the scene, their records staying in the save.
+    CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
+    CleanUp(_s.gameEntityAnimator, "GameEntityAnimator", [](GameEntityAnimator& m) { m.CleanupManager(); });
+    CleanUp(_s.coroutineManager, "CoroutineManager", [](Gatewise::CoroutineManager& m) { m.OnGamesceneDestroyed(); });
     // The progress since the last upload goes the save loop's way (an upload, or offline the local copy
     // with its raised sequence), which the next login's choice by save sequence reads; the save takes
     // the data now, before the inventory's tear-down takes it back to its defaults.
     Quorrel::Awaiting::Forget(
-        _persistence->SaveDeliberatelyAsync(Gatewise::IPersistenceManager::DeliberateSave::TearDown));
+        _s.persistence->SaveDeliberatelyAsync(Gatewise::IPersistenceManager::DeliberateSave::TearDown));
     // Drops the hooks and the buckets.
-    if (_gameEntityAnimator != nullptr) _gameEntityAnimator->CleanupManager();
-    _playerInventory->CleanupManager();
-    if (_cameraManager != nullptr) _cameraManager->CleanupManager();
-    if (_touchManager != nullptr) _touchManager->DestroyTouches();
+    CleanUp(_s.playerInventory, "PlayerInventory", [](PlayerInventory& m) { m.CleanupManager(); });
+    CleanUp(_s.mapManager, "MapManager", [](MapManager& m) { m.CleanupManager(); });
+    CleanUp(_s.interfaceLayer, "StaticInterfaceLayer", [](StaticInterfaceLayer& m) { m.CleanUp(); });
+    CleanUp(_s.roomManager, "RoomManager", [](RoomManager& m) { m.CleanupManager(); });
+    CleanUp(_s.cameraManager, "CameraManager", [](CameraManager& m) { m.CleanupManager(); });
+    CleanUp(_s.orientationHandler, "OrientationHandler", [](OrientationHandler& m) { m.CleanupManager(); });
+    if (_s.menuSceneController != nullptr) {
+        co_await _s.menuSceneController->CleanupManager();
+        Step("Cleaned up: MenuSceneController");
+    }
+    if (_s.touchManager != nullptr) _s.touchManager->DestroyTouches();
     Stagehold::ServerConstants::deserialisationErrors().clear();
+    if (_s.serverCommandListener != nullptr)
+        _s.serverCommandListener->OnRequiresNoisyRetry.remove(eng::bind(this, &GameManager::HandleDisplayServerError));
 }
 
 }  // namespace Glissom::Managers

@@ -1,21 +1,32 @@
 #pragma once
 // The game scene's conductor: when its component starts it brings the game up in one fixed order,
-// and on a restart it takes the game down again (its IGameManager side). The garden's own managers (the
-// world, the creatures, the interface's menus and HUD) are not built yet, so the sequence starts what
-// exists, in its place in the order:
+// and on a restart it takes the game down again (its IGameManager side). Many of the garden's managers
+// (the map's markers, storage, creatures, expansions, tutorials, the shop, missions, the HUD's layers)
+// are not built yet, so the sequence starts what exists, each in its place in the order; a later
+// manager takes its place between the steps named here:
 //
-//   the data-wipe check; "<<<<< GameManager START"; "EnterGameScene" to analytics; the game database;
-//   the offline misc values; the player inventory's currency and grant hooks, its score mirror, the
-//   save's buckets and the social score; the HC balance report and the debug time offset; the
-//   language strings; the player's score and day; the save-reset listener; the device's local settings;
-//   the camera at its saved zoom; the save loop; the interface layer's curtain and its
-//   game-scene-loaded flag; the last game start time; and, 5 s later, one more save.
+//   the data-wipe check (the recovery menu when the save stays broken); the server-error and restart
+//   prompts; "<<<<< GameManager START"; "EnterGameScene" to analytics; the game database; the forest;
+//   the offline misc values; the entity animator; the rooms; the pre-save handler, the exit prompt
+//   and the currency and grant hooks; the language strings; the score mirror; the save's buckets and
+//   the social score; the HC balance report and the debug time offset; the buffs and abilities; the map;
+//   the summoning slots, the player's score and day; the save-reset listener; the device's local
+//   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
+//   gameLoadSequence 1; the orientation; the save loop; the ray casters; the random seed; the set
+//   tracking; the waiting creatures back on their slots; the curtain, the button bars and the
+//   game-scene-loaded flag; the connect-account menu for an unconfirmed e-mail; a migration's HC
+//   payout; the last game start time; and, 5 s later, one more save.
+//
+// A step that throws ends the sequence there: the error is logged as an exception, which raises the
+// start-up error dialog, and what is done stays done. A cancellation (a restart meanwhile) ends it
+// quietly.
 //
 // Without the garden, the egg and butterfly grants keep what the player was given as saved records
-// in storage (no egg slot is free and the forest holds no one), and count them in the collection. With
-// no dialogs yet, a save reset compensates the player at once, as the apology's one button would; its
-// upload is awaited before the restart. The clean-up saves the progress the save loop's way before the
-// inventory's tear-down, so the next login's choice by save sequence finds it.
+// in storage (no egg slot is free and the forest holds no one), and count them in the collection. A
+// save reset opens the apology, whose button compensates the player; in play it also clears the
+// buckets and uploads the reset save before the restart. The clean-up saves the progress the save
+// loop's way before the inventory's tear-down, so the next login's choice by save sequence finds it;
+// the entities it cleans leave their records in the save.
 //
 // Made as a component of the game scene and injected from the scene's container, whose objects
 // outlive it. Its start-up is a task bound to the component's life; the hooks it installs hold a
@@ -23,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Gatewise/Fwd.h"
 #include "engine/Injection/Deps.h"
@@ -61,18 +73,27 @@ class GlissomGameData;
 class GlissomPublicData;
 }  // namespace Glissom::Data::Server
 namespace VerrinGamePlatform::UI {
+class DialogManager;
+class MenuSceneController;
 class StaticInterfaceLayer;
-}
+}  // namespace VerrinGamePlatform::UI
 namespace VerrinGamePlatform::Data {
 class EntityDataItem;
 class Reference;
 class VerrinLocalSettingsData;
 }  // namespace VerrinGamePlatform::Data
 namespace VerrinGamePlatform::Managers {
+class AbilityManager;
 class BuffManager;
-class ICollectionManager;
+class CollectionManager;
+class EntityManager;
+class ForestManager;
+class MapManager;
 class MiscManager;
+class OrientationHandler;
 class PlayerInventory;
+class RoomManager;
+class SummonManager;
 }  // namespace VerrinGamePlatform::Managers
 
 namespace VerrinGamePlatform::Animation {
@@ -86,8 +107,17 @@ public:
     using PlayerInventory = VerrinGamePlatform::Managers::PlayerInventory;
     using Reference = VerrinGamePlatform::Data::Reference;
     using MiscManager = VerrinGamePlatform::Managers::MiscManager;
-    using ICollectionManager = VerrinGamePlatform::Managers::ICollectionManager;
+    using CollectionManager = VerrinGamePlatform::Managers::CollectionManager;
+    using EntityManager = VerrinGamePlatform::Managers::EntityManager;
+    using ForestManager = VerrinGamePlatform::Managers::ForestManager;
+    using MapManager = VerrinGamePlatform::Managers::MapManager;
+    using OrientationHandler = VerrinGamePlatform::Managers::OrientationHandler;
+    using RoomManager = VerrinGamePlatform::Managers::RoomManager;
+    using SummonManager = VerrinGamePlatform::Managers::SummonManager;
+    using AbilityManager = VerrinGamePlatform::Managers::AbilityManager;
     using StaticInterfaceLayer = VerrinGamePlatform::UI::StaticInterfaceLayer;
+    using DialogManager = VerrinGamePlatform::UI::DialogManager;
+    using MenuSceneController = VerrinGamePlatform::UI::MenuSceneController;
     using GlissomAccountProvider = Data::Server::GlissomAccountProvider;
     using GlissomGameData = Data::Server::GlissomGameData;
     using GlissomPublicData = Data::Server::GlissomPublicData;
@@ -100,62 +130,128 @@ public:
     using GameEntityAnimator = VerrinGamePlatform::Animation::GameEntityAnimator;
     using VerrinLocalSettingsData = VerrinGamePlatform::Data::VerrinLocalSettingsData;
     using BuffManager = VerrinGamePlatform::Managers::BuffManager;
+    using ServerCommand = Stagehold::ServerCommands::ServerCommand;
+    using ServerCommandListener = Stagehold::ServerCommands::ServerCommandListener;
 
     // The deferred save's wait after the sequence, in game seconds.
     static constexpr double DeferredSaveDelay = 5.0;
     // The hard currency a player whose save was reset is given (the balance is set to it).
     static constexpr std::int64_t ResetSaveCompensationHC = 10;
+    // The menu opened when the persistence manager's reloads left the save broken.
+    static constexpr const char* DataWipeRecoveryMenu = "DATA_WIPE_RECOVERY";
+
+    // The services of the scene's container and the project's. The managers the headless scene may go
+    // without are optional; the map and the orientation handler are components of scene objects the
+    // scene may lack, so InjectFrom looks them up apart.
+    struct Services {
+        Gatewise::IMasterCancellation* masterCancellation = nullptr;
+        Gatewise::IPersistenceManager* persistence = nullptr;
+        GlissomAccountProvider* accountProvider = nullptr;
+        GlissomGameData* gameData = nullptr;
+        GlissomPublicData* publicData = nullptr;
+        PlayerInventory* playerInventory = nullptr;
+        Reference* reference = nullptr;
+        MiscManager* miscManager = nullptr;
+        AnalyticsManager* analytics = nullptr;
+        ILocalisationProvider* localisation = nullptr;
+        TimeManager* timeManager = nullptr;
+        StaticInterfaceLayer* interfaceLayer = nullptr;
+        EventBus* eventBus = nullptr;
+        VerrinLocalSettingsData* localSettings = nullptr;
+        EntityManager* entityManager = nullptr;
+        CollectionManager* collectionManager = nullptr;
+        TouchManager* touchManager = nullptr;
+        CameraManager* cameraManager = nullptr;
+        BuffManager* buffManager = nullptr;
+        AbilityManager* abilityManager = nullptr;
+        GameEntityAnimator* gameEntityAnimator = nullptr;
+        ForestManager* forestManager = nullptr;
+        RoomManager* roomManager = nullptr;
+        SummonManager* summonManager = nullptr;
+        DialogManager* dialogManager = nullptr;
+        MenuSceneController* menuSceneController = nullptr;
+        Gatewise::CoroutineManager* coroutineManager = nullptr;
+        Gatewise::LoginCore* loginCore = nullptr;
+        ServerCommandListener* serverCommandListener = nullptr;
+        MapManager* mapManager = nullptr;
+        OrientationHandler* orientationHandler = nullptr;
+    };
 
     using Inject =
         eng::Deps<Gatewise::IMasterCancellation&, Gatewise::IPersistenceManager&, GlissomAccountProvider&,
                   GlissomGameData&, GlissomPublicData&, PlayerInventory&, Reference&, MiscManager&,
                   AnalyticsManager&, ILocalisationProvider&, TimeManager&, StaticInterfaceLayer&, EventBus&,
-                  VerrinLocalSettingsData&, eng::Optional<ICollectionManager>, eng::Optional<TouchManager>,
-                  eng::Optional<CameraManager>, eng::Optional<BuffManager>, eng::Optional<GameEntityAnimator>>;
+                  VerrinLocalSettingsData&, EntityManager&, eng::Optional<CollectionManager>,
+                  eng::Optional<TouchManager>, eng::Optional<CameraManager>, eng::Optional<BuffManager>,
+                  eng::Optional<AbilityManager>, eng::Optional<GameEntityAnimator>, eng::Optional<ForestManager>,
+                  eng::Optional<RoomManager>, eng::Optional<SummonManager>, eng::Optional<DialogManager>,
+                  eng::Optional<MenuSceneController>, eng::Optional<Gatewise::CoroutineManager>,
+                  eng::Optional<Gatewise::LoginCore>, eng::Optional<ServerCommandListener>>;
     void Init(Gatewise::IMasterCancellation& masterCancellation, Gatewise::IPersistenceManager& persistence,
               GlissomAccountProvider& accountProvider, GlissomGameData& gameData,
               GlissomPublicData& publicData, PlayerInventory& playerInventory, Reference& reference,
               MiscManager& miscManager, AnalyticsManager& analytics, ILocalisationProvider& localisation,
               TimeManager& timeManager, StaticInterfaceLayer& interfaceLayer, EventBus& eventBus,
-              VerrinLocalSettingsData& localSettings, ICollectionManager* collectionManager,
-              TouchManager* touchManager, CameraManager* cameraManager, BuffManager* buffManager = nullptr,
-              GameEntityAnimator* gameEntityAnimator = nullptr);
+              VerrinLocalSettingsData& localSettings, EntityManager& entityManager,
+              CollectionManager* collectionManager, TouchManager* touchManager, CameraManager* cameraManager,
+              BuffManager* buffManager, AbilityManager* abilityManager, GameEntityAnimator* gameEntityAnimator,
+              ForestManager* forestManager, RoomManager* roomManager, SummonManager* summonManager,
+              DialogManager* dialogManager, MenuSceneController* menuSceneController,
+              Gatewise::CoroutineManager* coroutineManager, Gatewise::LoginCore* loginCore,
+              ServerCommandListener* serverCommandListener);
 
-    // Gives the manager its services from the container (its Init); throws when one is missing.
+    // Gives the manager its services from the container (its Init, then the scene objects' map and
+    // orientation handler where the scene has them); throws when a required one is missing.
     void InjectFrom(eng::Container& container);
 
     // Told each step of the start-up and clean-up as it is done (the headless game prints them).
     std::function<void(const std::string&)> report;
 
     // Whether Init has run, the sequence has run to its end, and the deferred save was started.
-    bool IsInitialised() const { return _playerInventory != nullptr; }
+    bool IsInitialised() const { return _s.playerInventory != nullptr; }
     bool HasStarted() const { return _started; }
     bool HasStartedDeferredSave() const { return _deferredSaveStarted; }
     // Ended early by a wiped save that the persistence manager could not use.
     bool StoppedForDataWipe() const { return _stoppedForDataWipe; }
+    // Ended early by a step that threw.
+    bool StoppedByError() const { return _stoppedByError; }
 
     eng::Task<> CleanUpManagerAsync() override;
 
     // The grants the player inventory calls.
     void OnGetEgg(const std::string& itemID);
     void OnGetButterfly(const std::string& speciesID, std::int32_t level);
-    // The save was reset: a save found wiped while it loaded keeps its defaults and gets the
-    // compensation; otherwise the buckets go back to their defaults, the compensation is set, the reset
-    // save is uploaded and, once that has ended, the game restarts without logging out.
+    // The save was reset: the apology opens with the compensation. Found wiped while the save loaded,
+    // its button sets the balance; otherwise the bottom bar comes back first, and the button sets the
+    // buckets back to their defaults and the balance, uploads the reset save and, once that has ended,
+    // restarts without logging out. Each press runs it once.
     void HandleOnResetSaveDataRequired();
+    // The prompts of a server command: its error dialog, whose close retries it; the restart dialog,
+    // whose button restarts without logging out.
+    void HandleDisplayServerError(ServerCommand& command);
+    void HandleOnRestartWithoutLogoutRequired(ServerCommand& command);
 
 protected:
     void onStart() override;
 
 private:
+    eng::Task<> RunStartUp();
     eng::Task<> StartUp();
+    void InstallServerPrompts();
     void InstallInventoryHooks();
     void InitialiseResetSaveDataListeners();
-    eng::Task<> UploadResetAndRestart();
+    eng::Task<> ResetAndRestart();
     void StartCamera();
-    // Before every save: the camera's zoom goes into the local settings, written at once.
+    // The incubator's and the mission bird's records go into the save.
+    void RegisterStaticEntitiesWithEntityManager();
+    // Before every save: the camera's zoom goes into the local settings, written at once; then every
+    // live entity writes its state into its record.
     void HandlePersistenceOnPreSave();
-    void CleanupManagers();
+    void HandleOnDataWipeRecoveryFailed();
+    eng::Task<> CleanupManagers();
+    // Runs one manager's clean-up and reports it; an absent manager is skipped.
+    template <class T, class F>
+    void CleanUp(T* manager, const char* name, F&& cleanUp);
     bool HasDataWipeOccured();
     // A new saved record of the kind as the world's creator makes it, with a new creature id, not yet
     // placed anywhere.
@@ -171,30 +267,15 @@ private:
     void OnScoreChanged(std::int32_t score);
     std::int32_t SocialScore();
 
-    Gatewise::IMasterCancellation* _masterCancellation = nullptr;
-    Gatewise::IPersistenceManager* _persistence = nullptr;
-    GlissomAccountProvider* _accountProvider = nullptr;
-    GlissomGameData* _gameData = nullptr;
-    GlissomPublicData* _publicData = nullptr;
-    PlayerInventory* _playerInventory = nullptr;
-    Reference* _reference = nullptr;
-    MiscManager* _miscManager = nullptr;
-    AnalyticsManager* _analytics = nullptr;
-    ILocalisationProvider* _localisation = nullptr;
-    TimeManager* _timeManager = nullptr;
-    StaticInterfaceLayer* _interfaceLayer = nullptr;
-    ICollectionManager* _collectionManager = nullptr;
-    TouchManager* _touchManager = nullptr;
-    EventBus* _eventBus = nullptr;
-    VerrinLocalSettingsData* _localSettings = nullptr;
-    CameraManager* _cameraManager = nullptr;
-    BuffManager* _buffManager = nullptr;
-    GameEntityAnimator* _gameEntityAnimator = nullptr;
+    Services _s;
 
     bool _started = false;
     bool _deferredSaveStarted = false;
     bool _stoppedForDataWipe = false;
+    bool _stoppedByError = false;
     bool _cleanedUp = false;
+    // A reset's upload and restart is under way: a second press or event starts no other.
+    bool _resetRunning = false;
 };
 
 }  // namespace Glissom::Managers

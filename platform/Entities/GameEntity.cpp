@@ -149,10 +149,27 @@ void GameEntity::SetSpriteOffset() {
 }
 
 void GameEntity::Cleanup() {
+    _endingWithScene = false;
+    EndEntity();
+}
+
+void GameEntity::CleanupWithScene() {
+    _endingWithScene = true;
+    EndEntity();
+}
+
+void GameEntity::TieRecordToLife() {
+    _recordTiedToLife = data;
+}
+
+void GameEntity::EndEntity() {
     UnSubscribeToCreatureThemingEvents();
     StopCurrentRoomUpdate();
     if (_entityManager) _entityManager->RemoveEntityFromEntityList(*this);
     MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnEntityDestroyed, data.GUID.value_or(""));
+    // Only the entity's own end forgets the creature; a restart's teardown keeps it for the next start.
+    if (_recordTiedToLife && !_endingWithScene && _playerInventory != nullptr)
+        _playerInventory->RemoveFromCreatures(*_recordTiedToLife);
     OnCleanup();
     sceneObject().destroy();
 }

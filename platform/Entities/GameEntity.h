@@ -170,9 +170,18 @@ public:
     // Half the size of the object's own sprite; kept as it was when the object has no sprite renderer.
     void SetSpriteOffset();
     eng::Vector3 GetSpriteOffset() const { return spriteOffset; }
-    // In this order: stops listening to the theming messages and tracking the room, leaves the registry,
-    // tells the others, runs the creators' clean-up and destroys the object.
+    // The entity's own end (a hatch, an emergence, a sale, storing), in this order: stops listening to
+    // the theming messages and tracking the room, leaves the registry, tells the others, takes its tied
+    // record out of the player's creature list, runs the creators' clean-up and destroys the object.
     void Cleanup();
+    // The same when the scene is torn down (the registry's clean-up), except that the tied record stays
+    // in the creature list, so the save written after the teardown still holds the creature.
+    void CleanupWithScene();
+    // True while CleanupWithScene runs: a creator's clean-up that would change the save reads it.
+    bool IsEndingWithScene() const { return _endingWithScene; }
+    // Ties the record, as it is now, to the entity's life: its own end removes that record from the
+    // player's creature list (nothing when the list does not hold it); the scene's teardown does not.
+    void TieRecordToLife();
 
     // ---- Slot ----
 
@@ -384,6 +393,10 @@ protected:
     std::map<std::string, int> _parameterHashCache;
 
 private:
+    void EndEntity();
+    // The record the entity's own end takes out of the creature list.
+    std::optional<Data::EntityDataItem> _recordTiedToLife;
+    bool _endingWithScene = false;
     // The game clock in Unix seconds.
     std::int64_t Now() const;
     // What is left of the wait: stamp + wait - now.

@@ -330,7 +330,8 @@ void EntityManager::CleanupManager() {
     for (const auto& ref : entities) {
         GameEntity* entity = ref.get();
         if (entity == nullptr) continue;
-        if (IsRegistered(*entity)) entity->Cleanup();
+        // The scene's teardown: the entities' saved records stay for the next start.
+        if (IsRegistered(*entity)) entity->CleanupWithScene();
     }
     entityList.clear();
     roomToEntityList.clear();

@@ -126,7 +126,7 @@ public:
     void ResetEntityPositionsOfType(const std::string& entityType, Data::SlotType slotType);
     // Logs the room lookup, type by type, room by room.
     void DebugEntityManager() const;
-    // Cleans up every registered entity, then empties the registry, the room lookup, the counter, the
+    // Cleans up every registered entity as the scene ends (its saved record stays), then empties the registry, the room lookup, the counter, the
     // creation table and the save hook: a new game scene starts from nothing.
     void CleanupManager();
 

@@ -27,6 +27,7 @@
 #include "local-server/RequestRouter.h"
 #include "local-server/Store/ServerStore.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "tests/support/DialogPresses.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -169,8 +170,8 @@ TEST(SaveAcrossRestartsTest, AnInProcessRestartKeepsTheProgressSinceTheLastUploa
     EXPECT_EQ(next.HC(), 34) << next.Tail();
 }
 
-// A reset in play clears the garden, sets the compensation and is uploaded before the restart: the
-// restart and a second process's login bring the reset garden, not the old one.
+// A reset in play, once the apology is answered, clears the garden, sets the compensation and is uploaded
+// before the restart: the restart and a second process's login bring the reset garden, not the old one.
 TEST(SaveAcrossRestartsTest, AResetInPlaySurvivesTheRestartAndASecondProcesssLogin) {
     test::TempFolder data;
     {
@@ -180,6 +181,8 @@ TEST(SaveAcrossRestartsTest, AResetInPlaySurvivesTheRestartAndASecondProcesssLog
         ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
         run.game->Project().resolve<Quorrel::Groundwell::Core::Events::EventBus>().FireEvent(
             Quorrel::Groundwell::Core::Events::GlobalEventType::ResetSaveData);
+        // The apology's button runs the reset.
+        EXPECT_FALSE(test::PressDialogOkay().empty()) << run.Tail();
         ASSERT_TRUE(run.RestartedGameStarted());
         EXPECT_EQ(run.HC(), 10) << run.Tail();
         EXPECT_FALSE(run.Save().expansionBucket.numberExpansionChopped.value_or(0) > 0);

@@ -1,13 +1,19 @@
 // The game manager in the headless game's own game scene, on the shipped content and an in-memory local
-// server: its start-up steps in order, the player inventory wired to the save (currencies in the player
-// bucket, the score mirrored to the public data), the grants kept in storage without a garden, the
-// deferred save, a restart that cleans it up and brings up a new one wired to the saved progress, and
-// the save reset's compensation.
+// server: its start-up steps in order (the bucket hand-over, the load sequence, the scene-loaded flag),
+// the saved zoom, a broken save and a failing step, the player inventory wired to the save (currencies
+// in the player bucket, the score mirrored to the public data), the grants kept in storage without a
+// garden, the deferred save, the clean-up's order and the message buses it empties, a restart that
+// brings up a new manager wired to the saved progress and creatures, and the save reset's compensation.
 #include "game/Managers/GameManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +28,26 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/Task.h"
+#include "Gatewise/Core/Host/LoginCore.h"
+#include "Gatewise/ServerCommandSystem/ServerCommand.h"
+#include "Gatewise/UI/LoginDataWipeHandlingView.h"
+#include "Gatewise/ServerCommandSystem/ServerCommandListener.h"
+#include "build-settings/BuildConfiguration.h"
+#include "platform-server/IPlatformServer.h"
+#include "engine/Analytics/FakeAnalyticsService.h"
+#include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "local-server/LocalServer.h"
+#include "local-server/RequestRouter.h"
+#include "local-server/Store/ServerStore.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Entities/GameEntity.h"
+#include "platform/Managers/EntityManager.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/SceneManagement/VerrinErrorDialogController.h"
+#include "platform/SceneManagement/VerrinErrorDialogView.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Injection/GameSceneContext.h"
 #include "Groundwell/Core/TimeManager.h"
@@ -43,6 +68,7 @@
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/DialogPresses.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -54,12 +80,56 @@ using Glissom::Managers::GameManager;
 using VerrinGamePlatform::Managers::PlayerInventory;
 using VerrinGamePlatform::SceneManagement::VerrinGameCore;
 
-class GameManagerTest : public ::testing::Test {
+// The headless game, started by the test; each step the manager reports is kept with the load sequence
+// and the interface root's scene-loaded flag as they stood then, and handed to the test's own reaction.
+class GameManagerFixture : public ::testing::Test {
 protected:
-    GameManagerTest() {
-        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    struct Seen {
+        std::string line;
+        int loadSequence;
+        bool sceneLoaded;
+    };
+
+    GameManagerFixture() { eng::setHttpClient(std::make_unique<eng::CurlHttpClient>()); }
+
+    void Start() {
         EXPECT_TRUE(game.Build());
         EXPECT_TRUE(game.RunToGameScene(60.0)) << LogTail();
+    }
+
+    void Record(const std::string& line) {
+        auto* layer =
+            engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+        steps.push_back(line);
+        seen.push_back({line, VerrinGamePlatform::Constants::VerrinConstants::gameLoadSequence(),
+                        layer != nullptr && layer->GameSceneLoaded});
+        if (onStep) onStep(line);
+    }
+
+    // Where each step is in the order seen; fails for a step not seen.
+    std::vector<std::size_t> Positions(const std::vector<std::string>& order) const {
+        std::vector<std::size_t> at;
+        for (const std::string& step : order) {
+            const auto found = std::find(steps.begin(), steps.end(), step);
+            EXPECT_NE(found, steps.end()) << step;
+            at.push_back(static_cast<std::size_t>(found - steps.begin()));
+        }
+        return at;
+    }
+
+    // Waits until the scene core has loaded a game scene whose manager has started.
+    bool WaitForStart() {
+        auto& core = game.Project().resolve<VerrinGameCore>();
+        auto started = [&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); };
+        engine.runUntil(started, 100000, 60.0);
+        return started();
+    }
+
+    // Restarts the game scene and waits until a new manager has started.
+    bool Restart() {
+        eng::Task<> reset = game.Project().resolve<VerrinGameCore>().ResetAsync(false);
+        engine.runUntil([&] { return reset.isCompleted(); }, 100000, 30.0);
+        return WaitForStart();
     }
 
     static eng::Engine::Options Options(const test::TempFolder& data) {
@@ -94,25 +164,70 @@ protected:
     eng::Engine engine{Options(data)};
     test::LogCapture log;
     std::vector<std::string> steps;
-    Glissom::Injection::HeadlessGame game{{{}, [this](const std::string& line) { steps.push_back(line); }}};
+    std::vector<Seen> seen;
+    std::function<void(const std::string&)> onStep;
+    Glissom::Injection::HeadlessGame game{{{}, [this](const std::string& line) { Record(line); }}};
+};
+
+class GameManagerTest : public GameManagerFixture {
+protected:
+    GameManagerTest() { Start(); }
 };
 
 TEST_F(GameManagerTest, StartsInOrderAndOpensTheCurtainOnceTheSaveLoopRuns) {
     GameManager* manager = Manager();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->HasStarted());
-    const std::vector<std::string> order = {
-        "Game database ready",        "Player inventory wired to the save: HC 0, SC 0",
-        "Entity animator ready: 2 rigged animations",
-        "Save loop started",          "Loading curtain opening",
-        "Game scene loaded: score 0", "Loading curtain open: the garden shows"};
-    std::vector<std::size_t> at;
-    for (const std::string& step : order) {
-        const auto found = std::find(steps.begin(), steps.end(), step);
-        ASSERT_NE(found, steps.end()) << step;
-        at.push_back(static_cast<std::size_t>(found - steps.begin()));
-    }
+    const std::vector<std::string> order = {"Game database ready",
+                                            "Entity animator ready: 2 rigged animations",
+                                            "Rooms ready",
+                                            "Save buckets handed to the player inventory",
+                                            "Player inventory wired to the save: HC 0, SC 0",
+                                            "Camera at zoom 0.5",
+                                            "Game load sequence 1",
+                                            "Save loop started",
+                                            "Loading curtain opening",
+                                            "Game scene loaded: score 0",
+                                            "Loading curtain open: the garden shows"};
+    const std::vector<std::size_t> at = Positions(order);
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+
+    // The load sequence turns 1 once the tutorials' place is passed, the scene counts as loaded once
+    // the curtain opens, and neither before.
+    for (const Seen& step : seen) {
+        SCOPED_TRACE(step.line);
+        const auto index = static_cast<std::size_t>(&step - seen.data());
+        EXPECT_EQ(step.loadSequence, index >= at[6] ? 1 : 0);
+        EXPECT_EQ(step.sceneLoaded, index >= at[9]);
+    }
+
+    // The buckets are the save's own, handed over by reference; the user bucket is the game's.
+    PlayerInventory& inventory = Inventory();
+    GlissomGameData& save = Save();
+    const std::vector<std::pair<const void*, const void*>> buckets = {
+        {inventory.SummonBucketData(), &save.summonBucket},
+        {inventory.ExpansionBucketData(), &save.expansionBucket},
+        {inventory.StorageBucketData(), &save.storageBucket},
+        {inventory.DecorationBucketData(), &save.decorationBucket},
+        {inventory.CollectionBucketData(), &save.collectionBucket},
+        {inventory.GoalBucketData(), &save.goalBucket},
+        {inventory.UserBucketData(), &save.userData},
+        {inventory.TutorialBucketData(), &save.tutorialBucket},
+        {inventory.MissionBucketData(), &save.missionBucket},
+        {inventory.ShopBucketData(), &save.shopBucket},
+        {inventory.ShopOfferBucketData(), &save.shopOfferBucket},
+        {inventory.BuffBucketData(), &save.buffBucket},
+        {inventory.RewardVideoData(), &save.rewardVideoBucket},
+        {inventory.CreatureBucketData(), &save.creatureBucket},
+        {inventory.MiniEventBucket(), &save.miniEventTarsuBucket},
+        {inventory.TimeBucketData(), &save.timeBucket},
+        {inventory.LeaderboardBucket(), &save.leaderboardBucket},
+    };
+    for (std::size_t i = 0; i < buckets.size(); ++i) EXPECT_EQ(buckets[i].first, buckets[i].second) << "bucket " << i;
+    EXPECT_NE(static_cast<const void*>(inventory.UserBucketData()),
+              &static_cast<VerrinGamePlatform::Data::VerrinGameSaveData&>(save).userData)
+        << "not the platform's bucket of the same name";
+
     auto* layer =
         engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     ASSERT_NE(layer, nullptr);
@@ -208,8 +323,7 @@ TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTh
     engine.runUntil([&] { return reset.isCompleted(); }, 100000, 30.0);
     ASSERT_TRUE(reset.isCompleted());
     EXPECT_TRUE(Saw("Game managers cleaned up")) << LogTail();
-    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); },
-                    100000, 60.0);
+    WaitForStart();
     ASSERT_NE(Manager(), nullptr) << LogTail();
     EXPECT_TRUE(Manager()->HasStarted());
     // The new scene's inventory is wired again, to the save the process kept.
@@ -219,9 +333,9 @@ TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTh
     EXPECT_TRUE(Saw("Camera at zoom 0.8"));
 }
 
-// A save reset sets the balance to the compensation rather than adding it. Raised while the game runs,
-// it clears the buckets, uploads the reset save and restarts without logging out; found while the save
-// loaded, it only sets the balance, once.
+// A save reset sets the balance to the compensation rather than adding it, through the apology's button.
+// Raised while the game runs, the press clears the buckets, uploads the reset save and restarts without
+// logging out; found while the save loaded, it only sets the balance, once.
 TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComesWhileTheGameRuns) {
     Inventory().SetHC(40);
     Inventory().TriggerOnGetEggMultiple("A01", 1);
@@ -234,30 +348,262 @@ TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComes
     std::size_t storedBeforeReset = 0;
     Inventory().AddOnSetHCEvent(eng::Delegate<std::int64_t>(
         [&, this](std::int64_t) { storedBeforeReset = Save().storageBucket.storageItems.size(); }));
-    auto& core = game.Project().resolve<VerrinGameCore>();
     game.Project().resolve<Quorrel::Groundwell::Core::Events::EventBus>().FireEvent(
         Quorrel::Groundwell::Core::Events::GlobalEventType::ResetSaveData);
+    EXPECT_TRUE(Saw("Save reset: the apology is up"));
+    EXPECT_TRUE(setTo.empty()) << "nothing changes before the press";
+    const std::string apology = test::PressDialogOkay();
+    EXPECT_NE(apology.find("Here is 10 VarEduzudi"), std::string::npos) << apology;
+    engine.runUntil([&] { return Saw("Save reset: HC set to 10, restarting"); }, 600, 30.0);
     EXPECT_TRUE(Saw("Save reset: HC set to 10, restarting"));
     EXPECT_EQ(setTo, std::vector<std::int64_t>{10}) << "set to the compensation, not raised by it";
     EXPECT_EQ(storedBeforeReset, 0u) << "the buckets were cleared first";
     engine.runUntil([&] { return Saw("Game managers cleaned up"); }, 100000, 30.0);
-    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); },
-                    100000, 60.0);
+    WaitForStart();
     ASSERT_NE(Manager(), nullptr) << LogTail();
+    const auto restarts = std::count(steps.begin(), steps.end(), "Game managers cleaned up");
+    EXPECT_EQ(restarts, 1) << "one press, one restart";
 
-    // Found wiped while loading: the next scene sets the balance and clears the flag, with no restart.
+    // Found wiped while loading: the next scene's apology sets the balance and the flag is cleared,
+    // with no restart.
     Inventory().SetHC(3);
     Save().DataWipedPreloadGlissom = true;
     steps.clear();
-    eng::Task<> reset = core.ResetAsync(false);
-    engine.runUntil([&] { return reset.isCompleted(); }, 100000, 30.0);
-    engine.runUntil([&] { return core.IsLoaded() && Manager() != nullptr && Manager()->HasStarted(); },
-                    100000, 60.0);
-    ASSERT_NE(Manager(), nullptr) << LogTail();
-    EXPECT_TRUE(Saw("Save reset while loading: HC set to 10"));
-    EXPECT_FALSE(Saw("Save reset: HC set to 10, restarting"));
+    ASSERT_TRUE(Restart()) << LogTail();
+    EXPECT_TRUE(Saw("Save reset: the apology is up"));
     EXPECT_FALSE(Save().DataWipedPreloadGlissom);
+    const std::size_t stepsBeforePress = steps.size();
+    EXPECT_FALSE(test::PressDialogOkay().empty());
+    engine.runUntil([&] { return Saw("Save reset while loading: HC set to 10"); }, 600, 30.0);
+    EXPECT_TRUE(Saw("Save reset while loading: HC set to 10"));
+    engine.tickSeconds(1.0, 0.02);
+    const std::vector<std::string> afterPress(steps.begin() + static_cast<std::ptrdiff_t>(stepsBeforePress),
+                                              steps.end());
+    EXPECT_EQ(afterPress, std::vector<std::string>{"Save reset while loading: HC set to 10"}) << "no restart";
     EXPECT_EQ(Inventory().GetHC(), 10);
+}
+
+// The camera starts at the device's saved zoom, or at the start zoom for a saved -0.1 or less.
+class GameManagerZoomTest : public GameManagerFixture,
+                            public ::testing::WithParamInterface<std::pair<float, const char*>> {};
+
+TEST_P(GameManagerZoomTest, TheCameraStartsAtTheSavedZoomAboveMinusATenth) {
+    VerrinGamePlatform::Data::VerrinLocalSettingsData settings;
+    settings.SetLoadComplete();
+    settings.ZoomLevel.SetValue(GetParam().first);
+    settings.SaveState(true);
+    Start();
+    EXPECT_TRUE(Saw(std::string("Camera at zoom ") + GetParam().second)) << LogTail();
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedZooms, GameManagerZoomTest,
+                         ::testing::Values(std::pair{-0.1f, "0.45"}, std::pair{-3.0f, "0.45"},
+                                           std::pair{0.0f, "0"}, std::pair{-0.09f, "-0.09"}));
+
+// A save the server holds at a high sequence with no progress in it reads as wiped: each game scene
+// stops at its check, before anything starts or is logged to analytics, until the recovery menu opens.
+TEST_F(GameManagerTest, ASaveFlaggedBrokenStopsTheStartBeforeAnythingRuns) {
+    const std::int64_t user = std::stoll(game.LocalUserID());
+    game.Server().router().withStore([&](glissom::server::ServerStore& store) {
+        glissom::server::UserRow row = *store.user(user);
+        row.saveSeq = 50;
+        store.saveUserGame(row);
+    });
+    auto* analytics = dynamic_cast<eng::FakeAnalyticsService*>(&eng::analyticsService());
+    ASSERT_NE(analytics, nullptr);
+    auto entered = [analytics] {
+        const auto& events = analytics->events();
+        return std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "EnterGameScene"; });
+    };
+    const auto enteredBefore = entered();
+    steps.clear();
+    auto& core = game.Project().resolve<VerrinGameCore>();
+    eng::Task<> reset = core.ResetAsync(false);
+    engine.runUntil([&] { return Saw("The save data is broken: the game scene does not start"); }, 100000, 60.0);
+    ASSERT_TRUE(Saw("The save data is broken: the game scene does not start")) << LogTail();
+    EXPECT_FALSE(Saw("Game database ready"));
+    EXPECT_EQ(entered(), enteredBefore) << "no \"EnterGameScene\" for the stopped start";
+
+    // The persistence manager reloads the save a few times; left broken, the recovery menu comes up,
+    // and no start has gone past its check.
+    auto recovery = [this] {
+        return engine.sceneDirector().findFirstActiveComponent<Gatewise::UI::LoginDataWipeHandlingView>() != nullptr;
+    };
+    engine.runUntil(recovery, 100000, 60.0);
+    EXPECT_TRUE(recovery()) << LogTail();
+    EXPECT_GE(std::count(steps.begin(), steps.end(), "The save data is broken: the game scene does not start"), 2);
+    EXPECT_FALSE(Saw("Game database ready"));
+    EXPECT_EQ(entered(), enteredBefore);
+}
+
+// A step that throws ends the start there: the error is logged as an exception and the start-up error
+// dialog comes up, offering the restart; the curtain stays closed and the save on disk is not written.
+TEST(GameManagerFailingStepTest, AStepThatThrowsShowsTheErrorDialogAndLeavesTheSaveOnDisk) {
+    test::TempFolder data;
+    eng::Engine::Options options = test::engineOptions();
+    options.dataFolder = data.path() / "game";
+    options.contentFolder = GLISSOM_CONTENT_DIR;
+    eng::Engine engine{options};
+    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    test::LogCapture log;
+    // Every file of the data folder but the log, as it stands.
+    auto files = [&] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
+            if (!entry.is_regular_file() || entry.path().filename() == "glissom.log") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            contents[entry.path().string()] = text.str();
+        }
+        return contents;
+    };
+    std::map<std::string, std::string> atFailure;
+    bool thrown = false;
+    auto report = [&](const std::string& line) {
+        if (thrown || line.rfind("Camera at zoom", 0) != 0) return;
+        thrown = true;
+        atFailure = files();
+        throw std::runtime_error("the camera could not start");
+    };
+    Glissom::Injection::HeadlessGame game{{{}, report}};
+    ASSERT_TRUE(game.Build());
+    game.StartRun();
+    auto& dialog = game.Project().resolve<VerrinGamePlatform::SceneManagement::VerrinErrorDialogController>();
+    auto dialogShown = [&] {
+        return engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::SceneManagement::VerrinErrorDialogView>() !=
+               nullptr;
+    };
+    engine.runUntil(dialogShown, 100000, 60.0);
+    ASSERT_TRUE(thrown);
+    ASSERT_TRUE(dialogShown()) << "the start-up error dialog";
+    EXPECT_TRUE(dialog.IsCurrentlyHandlingError());
+    EXPECT_TRUE(log.contains("the camera could not start"));
+    auto* manager = dynamic_cast<GameManager*>(VerrinGameCore::FetchGameManager());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->StoppedByError());
+    EXPECT_FALSE(manager->HasStarted());
+    EXPECT_FALSE(engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>()->GameSceneLoaded);
+    // Long past the save loop's timers and the deferred save's wait: nothing is written.
+    engine.tickSeconds(12.0, 0.1);
+    EXPECT_EQ(files(), atFailure);
+}
+
+// The clean-up takes the managers down in their order and empties the message buses, whoever listened;
+// the server prompts, present once while the scene is up (the login screens' listeners are gone with
+// their scene), go with it.
+TEST_F(GameManagerTest, TheCleanUpRunsInItsOrderAndLeavesNoListenerOnTheMessageBuses) {
+    using VerrinGamePlatform::Managers::MessageIDs;
+    using VerrinGamePlatform::Managers::MessagePost;
+    auto& listener = game.Project().resolve<Stagehold::ServerCommands::ServerCommandListener>();
+    auto& login = game.Project().resolve<Gatewise::LoginCore>();
+    EXPECT_EQ(listener.OnRequiresNoisyRetry.count(), 1u);
+    EXPECT_EQ(login.OnRestartWithoutLogoutRequired.count(), 1u);
+
+    int heard = 0;
+    constexpr auto id = MessageIDs::OnEntityDestroyed;
+    MessagePost<>::Instance().Listen(id, [&] { ++heard; });
+    MessagePost<std::string>::Instance().Listen(id, [&](const std::string&) { ++heard; });
+    MessagePost<int>::Instance().Listen(id, [&](const int&) { ++heard; });
+    MessagePost<std::string, int>::Instance().Listen(id, [&](const std::string&, const int&) { ++heard; });
+    MessagePost<std::string, std::string>::Instance().Listen(
+        id, [&](const std::string&, const std::string&) { ++heard; });
+    auto broadcast = [] {
+        MessagePost<>::Instance().Broadcast(id);
+        MessagePost<std::string>::Instance().Broadcast(id, "g1");
+        MessagePost<int>::Instance().Broadcast(id, 1);
+        MessagePost<std::string, int>::Instance().Broadcast(id, "g1", 1);
+        MessagePost<std::string, std::string>::Instance().Broadcast(id, "g1", "g2");
+    };
+    broadcast();
+    ASSERT_EQ(heard, 5);
+
+    std::size_t prompts = 99;
+    onStep = [&](const std::string& line) {
+        if (line != "Game managers cleaned up") return;
+        heard = 0;
+        broadcast();
+        prompts = listener.OnRequiresNoisyRetry.count() + login.OnRestartWithoutLogoutRequired.count();
+    };
+    steps.clear();
+    ASSERT_TRUE(Restart()) << LogTail();
+    const std::vector<std::string> order = {
+        "Message buses cleared",          "Cleaned up: EntityManager",     "Cleaned up: GameEntityAnimator",
+        "Cleaned up: CoroutineManager",   "Cleaned up: PlayerInventory",   "Cleaned up: StaticInterfaceLayer",
+        "Cleaned up: RoomManager",        "Cleaned up: CameraManager",     "Cleaned up: MenuSceneController",
+        "Game managers cleaned up",       "Game database ready"};
+    const std::vector<std::size_t> at = Positions(order);
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    EXPECT_EQ(heard, 0) << "no handler left on any message bus";
+    EXPECT_EQ(prompts, 0u);
+    // The new scene's manager installs its own, once.
+    EXPECT_EQ(listener.OnRequiresNoisyRetry.count(), 1u);
+}
+
+// A server command that asks for a restart gets the game's restart dialog, and only its press restarts
+// the game without logging out.
+TEST_F(GameManagerTest, ARestartAskedForByTheServerWaitsForTheRestartDialogsPress) {
+    struct Command : Stagehold::ServerCommands::ServerCommand {
+        using ServerCommand::ServerCommand;
+        void DoExecute() override {}
+    };
+    auto command = std::make_shared<Command>(nullptr, nullptr, game.Project().resolve<Stagehold::IPlatformServer>(),
+                                             game.Project().resolve<Quorrel::Forgewright::BuildConfiguration>());
+    steps.clear();
+    game.Project().resolve<Gatewise::LoginCore>().OnRestartWithoutLogoutRequired(*command);
+    engine.tickSeconds(1.0, 0.02);
+    EXPECT_FALSE(Saw("Game managers cleaned up")) << "nothing before the press";
+    EXPECT_FALSE(test::PressDialogOkay().empty()) << LogTail();
+    engine.runUntil([&] { return Saw("Game managers cleaned up"); }, 100000, 30.0);
+    EXPECT_TRUE(Saw("Game managers cleaned up"));
+    EXPECT_TRUE(WaitForStart()) << LogTail();
+    EXPECT_TRUE(Saw("Game database ready")) << "the game came back without a new login's account choice";
+}
+
+// The creatures of the save stay whole across restarts: the live entities tied to their records end
+// with the scene without taking the records along, and the next start finds every one.
+TEST_F(GameManagerTest, ARestartAndASecondStartLeaveTheSavesCreaturesWhole) {
+    // An entity of the save's record, as the world's creator makes one, tied to its record.
+    struct Creature : VerrinGamePlatform::Entities::GameEntity {
+        void Wire(VerrinGamePlatform::Managers::EntityManager& entities, PlayerInventory& inventory) {
+            _entityManager = &entities;
+            _playerInventory = &inventory;
+        }
+    };
+    // Progress worth uploading, so the clean-up's save goes up and the next login keeps it.
+    Save().expansionBucket.numberExpansionChopped = 1;
+    auto populate = [this] {
+        auto& entities = Scene().resolve<VerrinGamePlatform::Managers::EntityManager>();
+        for (auto& record : Save().creatureBucket.creatures) {
+            auto& creature = engine.createObject(record.GUID.value_or("creature")).addComponent<Creature>();
+            creature.Wire(entities, Inventory());
+            creature.data = record;
+            creature.TieRecordToLife();
+            creature.RegisterEntityWithEntityManager();
+        }
+        return entities.GetAllEntities().size();
+    };
+    for (const char* guid : {"g101", "g102", "g103"}) {
+        VerrinGamePlatform::Data::EntityDataItem record;
+        record.GUID = guid;
+        record.entityType = "butterfly";
+        record.speciesIdentifier = "A01";
+        Inventory().AddToCreatures(record);
+    }
+    ASSERT_EQ(populate(), 3u);
+
+    auto guids = [this] {
+        std::vector<std::string> ids;
+        for (const auto& record : Save().creatureBucket.creatures) ids.push_back(record.GUID.value_or(""));
+        return ids;
+    };
+    const std::vector<std::string> expected = {"g101", "g102", "g103"};
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(Restart()) << LogTail();
+        EXPECT_EQ(guids(), expected);
+        EXPECT_EQ(populate(), 3u);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,42 @@ TEST_F(GameEntityTest, CleanupLeavesEverythingInOrderAndDestroysTheObject) {
     EXPECT_EQ(trace.size(), 2u) << "no longer listening to the theming messages";
     engine.tick(0.1);
     EXPECT_TRUE(ref.isMissing());
+}
+
+// A record tied to an entity's life leaves the player's creature list only at the entity's own end
+// (a hatch, a sale, storing); the registry's clean-up as the scene goes leaves every record for the save
+// written after the teardown, and lets the creators' clean-up tell the two apart.
+TEST_F(GameEntityTest, ATiedRecordLeavesTheCreatureListOnlyAtTheEntitysOwnEnd) {
+    auto& creatures = save.creatureBucket.creatures;
+    std::vector<std::string> endings;
+    auto make = [&](const std::string& guid) -> test::TestEntity& {
+        auto& entity = makeEntity(guid);
+        entity.data.GUID = guid;
+        inventory->AddToCreatures(entity.data);
+        entity.TieRecordToLife();
+        entity.RegisterEntityWithEntityManager();
+        entity.OnCleanup.add([&endings, &entity, guid] {
+            endings.push_back(guid + (entity.IsEndingWithScene() ? ":scene" : ":own"));
+        });
+        return entity;
+    };
+    make("g1");
+    make("g2");
+    ASSERT_EQ(creatures.size(), 2u);
+
+    registry.CleanupManager();
+    EXPECT_EQ(creatures.size(), 2u) << "the scene's teardown keeps every creature's record";
+    EXPECT_EQ(std::multiset<std::string>(endings.begin(), endings.end()),
+              (std::multiset<std::string>{"g1:scene", "g2:scene"}));
+
+    // The record is the one it had when tied: a later change on the entity does not hide it.
+    auto& hatched = make("g3");
+    hatched.data.speciesIdentifier = "S2";
+    ASSERT_EQ(creatures.size(), 3u);
+    hatched.Cleanup();
+    EXPECT_EQ(endings.back(), "g3:own");
+    ASSERT_EQ(creatures.size(), 2u) << "the entity's own end forgets its creature";
+    for (const auto& record : creatures) EXPECT_NE(record.GUID, "g3");
 }
 
 TEST_F(GameEntityTest, AnEntityWhoseObjectIsGoingIsNotRegistered) {
