@@ -2,7 +2,8 @@
 // The game scene's container: built when the scene is built, over the project's container, from the
 // platform's scene installer and this object's own bindings, and torn down when the scene goes, so each
 // game scene gets fresh singles (the player inventory, the game database) while the project's stay.
-// Its own bindings are what the headless game has in place of the garden: one WorldStandIn answering
+// The game's own installer (GameInstaller: the particle manager and the effects) goes in beside the
+// platform's. Its own bindings are what the headless game has in place of the garden: one WorldStandIn answering
 // for expansions, storage and creatures; and the platform's managers under their interfaces (the
 // collection, buffs and abilities). It then injects the scene's game manager.
 //
@@ -26,6 +27,8 @@ class GameManager;
 
 namespace Glissom::Injection {
 
+class GameInstaller;
+
 class GameSceneContext : public eng::Component, public eng::Installer {
 public:
     GameSceneContext();
@@ -45,6 +48,7 @@ protected:
 
 private:
     std::unique_ptr<VerrinGamePlatform::Installers::VerrinInstaller> _platform;
+    std::unique_ptr<GameInstaller> _game;
     std::unique_ptr<eng::Container> _container;
 };
 
