@@ -80,9 +80,10 @@ protected:
     void run(double seconds) {
         for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += dt) engine.tick(dt);
     }
-    // Within two frames of the nominal time: each step of a sequence may land on the frame after.
-    static void ExpectAbout(double actual, double nominal, const char* what) {
-        EXPECT_NEAR(actual, nominal, 2.5 * dt) << what;
+    // Within a few frames of the nominal time: each link of a sequence may land on the frame after the
+    // one before it ended in.
+    static void ExpectAbout(double actual, double nominal, const char* what, int frames = 2) {
+        EXPECT_NEAR(actual, nominal, (frames + 0.5) * dt) << what;
     }
 
     MapFixture map;
