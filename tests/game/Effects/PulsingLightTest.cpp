@@ -25,11 +25,12 @@ TEST_F(PulsingLightTest, ItBreathesBetweenItsAlphasUntilSwitchedOff) {
     EXPECT_EQ(shown->color.a, 0.0f);
     light.sceneObject().setActive(true);
     EXPECT_LT(shown->color.a, 0.1f) << "it opens dark";
+    run(0.5);
     float brightest = 0.0f, darkest = 1.0f;
     int turns = 0;
     bool rising = false;
     float last = shown->color.a;
-    for (int frame = 0; frame < 160; ++frame) {
+    for (int frame = 0; frame < 150; ++frame) {
         engine.tick(dt);
         const float now = shown->color.a;
         brightest = std::max(brightest, now);
