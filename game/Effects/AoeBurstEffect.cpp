@@ -20,9 +20,10 @@ void AoeBurstEffect::onStart() {
     }
     EffectSteps::Switch(sparkles, true);
     if (shown != nullptr)
-        startRoutine(CoroutineUtils::ScaleTransform(
-            eng::Ref<eng::SceneObject>(shown->sceneObject()), scaleDuration, EffectSteps::Uniform(defaultRayScale),
-            EffectSteps::Uniform(defaultRayScale * radiusSize), {}, Easing::Sinusoidal::InOut));
+        startRoutine(CoroutineUtils::ScaleTransform(eng::Ref<eng::SceneObject>(shown->sceneObject()),
+                                                    scaleDuration, EffectSteps::Uniform(defaultRayScale),
+                                                    EffectSteps::Uniform(defaultRayScale * radiusSize), {},
+                                                    Easing::Sinusoidal::InOut));
     Fades fades{alphaMax, alphaMin, durationIn, durationOut, delayIn, delayOut};
     StartFadeSequence(rays, fades, true, [this] {
         EffectSteps::Run(onCompleteOut);

@@ -20,9 +20,9 @@ void BurstEffect::onStart() {
     }
     EffectSteps::Switch(sparkles, true);
     if (shown != nullptr)
-        startRoutine(CoroutineUtils::ScaleTransform(eng::Ref<eng::SceneObject>(shown->sceneObject()), duration,
-                                                    EffectSteps::Uniform(StartScale), EffectSteps::Uniform(EndScale),
-                                                    {}, Easing::Sinusoidal::InOut));
+        startRoutine(CoroutineUtils::ScaleTransform(
+            eng::Ref<eng::SceneObject>(shown->sceneObject()), duration, EffectSteps::Uniform(StartScale),
+            EffectSteps::Uniform(EndScale), {}, Easing::Sinusoidal::InOut));
     Fades fades;
     fades.durationIn = 0.1f * duration;
     fades.durationOut = 0.2f * duration;

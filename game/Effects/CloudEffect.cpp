@@ -1,5 +1,5 @@
-#include "engine/Scene/Routine.h"
 #include "game/Effects/CloudEffect.h"
+#include "engine/Scene/Routine.h"
 
 #include "engine/Random/Rng.h"
 #include "extensions/Extensions/GraphicExtensions.h"
@@ -29,7 +29,8 @@ void CloudEffect::ApplyCloudMovement(eng::SceneObject& cloud, bool setStartPos) 
     cloud.transform().setLocalScale({static_cast<float>(size), static_cast<float>(size), 0.0f});
     const float alpha = random.value() < VisibleChance ? random.range(0.8f, 1.0f) : 0.0f;
     if (auto found = cloudRenderers.find(cloud.instanceId()); found != cloudRenderers.end())
-        if (eng::SpriteRenderer* renderer = found->second.get()) GraphicExtensions::SetAlpha(*renderer, alpha);
+        if (eng::SpriteRenderer* renderer = found->second.get())
+            GraphicExtensions::SetAlpha(*renderer, alpha);
     const float x = setStartPos ? EntryX : static_cast<float>(startX);
     const float y = static_cast<float>(height);
     cloud.transform().setLocalPosition({x, y, static_cast<float>(depth)});

@@ -24,10 +24,10 @@ void CoinParticle::onStart() {
             ValueRise::SetLabelShown(label, true);
             if (eng::WorldText* text = label.get()) text->text = std::to_string(coinValue);
             startRoutine(CoroutineUtils::DelayAction(waitDuration, [this] {
-                startRoutine(CoroutineUtils::FadeSprite(icon, fadeDuration, 0.0f, [this] { sceneObject().destroy(); },
-                                                        Easing::Sinusoidal::Out));
-                startRoutine(CoroutineUtils::FadeText(eng::Ref<eng::RichLabel>(label.get()), fadeDuration, 0.0f, {},
-                                                      Easing::Sinusoidal::Out));
+                startRoutine(CoroutineUtils::FadeSprite(
+                    icon, fadeDuration, 0.0f, [this] { sceneObject().destroy(); }, Easing::Sinusoidal::Out));
+                startRoutine(CoroutineUtils::FadeText(eng::Ref<eng::RichLabel>(label.get()), fadeDuration,
+                                                      0.0f, {}, Easing::Sinusoidal::Out));
             }));
         },
         Easing::Elastic::Out));

@@ -37,16 +37,20 @@ eng::Task<> CurrencyParticle::SetupParticle(int value, std::string iconName, flo
     return startTask(LoadAndApply(std::move(iconName), iconScale, fontColor, labelOffset, fontSize));
 }
 
-eng::Task<> CurrencyParticle::LoadAndApply(std::string iconName, float iconScale, std::optional<eng::Color> fontColor,
-                                           eng::Vector3 labelOffset, float fontSize) {
-    if (assetLoader == nullptr) throw std::logic_error("The currency particle was made without its asset loader");
-    std::shared_ptr<eng::Sprite> sprite = co_await assetLoader->GetItemSprite(std::move(iconName), destroyToken());
+eng::Task<> CurrencyParticle::LoadAndApply(std::string iconName, float iconScale,
+                                           std::optional<eng::Color> fontColor, eng::Vector3 labelOffset,
+                                           float fontSize) {
+    if (assetLoader == nullptr)
+        throw std::logic_error("The currency particle was made without its asset loader");
+    std::shared_ptr<eng::Sprite> sprite =
+        co_await assetLoader->GetItemSprite(std::move(iconName), destroyToken());
     destroyToken().throwIfCancellationRequested();
     ApplySetup(std::move(sprite), iconScale, fontColor, labelOffset, fontSize);
 }
 
 void CurrencyParticle::ApplySetup(std::shared_ptr<eng::Sprite> sprite, float iconScale,
-                                  std::optional<eng::Color> fontColor, eng::Vector3 labelOffset, float fontSize) {
+                                  std::optional<eng::Color> fontColor, eng::Vector3 labelOffset,
+                                  float fontSize) {
     SetSprite(std::move(sprite));
     eng::WorldText* text = label.get();
     if (text != nullptr && fontColor) text->color = *fontColor;
@@ -74,8 +78,8 @@ void CurrencyParticle::onStart() {
 }
 
 eng::Routine CurrencyParticle::FadeIconAndGo() {
-    return CoroutineUtils::FadeSprite(icon, fadeDuration, 0.0f, [this] { sceneObject().destroy(); },
-                                      Easing::Sinusoidal::Out);
+    return CoroutineUtils::FadeSprite(
+        icon, fadeDuration, 0.0f, [this] { sceneObject().destroy(); }, Easing::Sinusoidal::Out);
 }
 
 void CurrencyParticle::OnStart(Ending fadeInRoutine, bool generateSparkle) {

@@ -51,8 +51,8 @@ public:
 
     // Keeps the value at once; once the item's sprite has loaded: the sprite, the label's colour when
     // given, the icon's scale, the label moved by the offset (world), its font size when 0 or more.
-    eng::Task<> SetupParticle(int value, std::string iconName, float iconScale, std::optional<eng::Color> fontColor,
-                              eng::Vector3 labelOffset, float fontSize);
+    eng::Task<> SetupParticle(int value, std::string iconName, float iconScale,
+                              std::optional<eng::Color> fontColor, eng::Vector3 labelOffset, float fontSize);
 
     virtual void OnStart(Ending fadeInRoutine, bool generateSparkle);
     virtual void SetSprite(std::shared_ptr<eng::Sprite> sprite);

@@ -23,8 +23,9 @@ void CurrencyParticleUI::onStart() {
     height = InterfaceHeight;
     OnStart(
         [this] {
-            return CoroutineUtils::FadeImage(currencyImage, fadeDuration, 0.0f, [this] { sceneObject().destroy(); },
-                                             Easing::Sinusoidal::Out);
+            return CoroutineUtils::FadeImage(
+                currencyImage, fadeDuration, 0.0f, [this] { sceneObject().destroy(); },
+                Easing::Sinusoidal::Out);
         },
         false);
 }

@@ -26,8 +26,8 @@ void EffectSteps::SetParentKeepingWorld(eng::SceneObject& object, eng::SceneObje
     object.setParent(&parent);
     const eng::Vector3 parentScale = parent.transform().lossyScale();
     const auto share = [](float own, float of) { return of != 0.0f ? own / of : own; };
-    transform.setLocalScale({share(scale.x, parentScale.x), share(scale.y, parentScale.y),
-                             share(scale.z, parentScale.z)});
+    transform.setLocalScale(
+        {share(scale.x, parentScale.x), share(scale.y, parentScale.y), share(scale.z, parentScale.z)});
     transform.setRotation(rotation);
     transform.setPosition(position);
 }

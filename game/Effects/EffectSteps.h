@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "engine/Fwd.h"
-#include "engine/Particles/ParticleSystem.h"
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
+#include "engine/Particles/ParticleSystem.h"
 
 namespace Glissom::Effects {
 

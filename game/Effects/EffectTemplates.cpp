@@ -65,14 +65,22 @@ const int SparkleCount = 8;
 
 }  // namespace
 
-ObjectTemplate EffectTemplates::GenericSparkle() { return Emitted<Effects::GenericSparkle>("GenericSparkle"); }
-ObjectTemplate EffectTemplates::FlashSparkle() { return Emitted<Effects::FlashSparkle>("FlashSparkle"); }
+ObjectTemplate EffectTemplates::GenericSparkle() {
+    return Emitted<Effects::GenericSparkle>("GenericSparkle");
+}
+ObjectTemplate EffectTemplates::FlashSparkle() {
+    return Emitted<Effects::FlashSparkle>("FlashSparkle");
+}
 ObjectTemplate EffectTemplates::ExpansionParticle() {
     return Emitted<Effects::ExpansionParticle>("ExpansionParticle");
 }
 // The garden's leaves and dust drift on for the whole scene.
-ObjectTemplate EffectTemplates::LeafParticle() { return Emitted<Effects::LeafParticle>("LeafParticle", true); }
-ObjectTemplate EffectTemplates::DustParticle() { return Emitted<Effects::DustParticle>("DustParticle", true); }
+ObjectTemplate EffectTemplates::LeafParticle() {
+    return Emitted<Effects::LeafParticle>("LeafParticle", true);
+}
+ObjectTemplate EffectTemplates::DustParticle() {
+    return Emitted<Effects::DustParticle>("DustParticle", true);
+}
 
 namespace {
 
@@ -99,7 +107,8 @@ ObjectTemplate EffectTemplates::CurrencyParticleUI() {
 }
 
 ObjectTemplate EffectTemplates::GemParticle() {
-    return {"GemParticle", [](eng::SceneObject& root) { ValueParts(root.addComponent<Effects::GemParticle>(), root); }};
+    return {"GemParticle",
+            [](eng::SceneObject& root) { ValueParts(root.addComponent<Effects::GemParticle>(), root); }};
 }
 
 ObjectTemplate EffectTemplates::EventPointsParticle() {
@@ -187,7 +196,8 @@ ObjectTemplate EffectTemplates::BlackOut() {
 
 ObjectTemplate EffectTemplates::LightRay() {
     return {"LightRay", [](eng::SceneObject& root) {
-                root.addComponent<Effects::LightRay>().spriteRenderer = root.addComponent<eng::SpriteRenderer>();
+                root.addComponent<Effects::LightRay>().spriteRenderer =
+                    root.addComponent<eng::SpriteRenderer>();
             }};
 }
 
@@ -229,8 +239,8 @@ ObjectTemplate EffectTemplates::CloudEffect() {
     return {"CloudEffect", [](eng::SceneObject& root) {
                 auto& clouds = root.addComponent<Effects::CloudEffect>();
                 for (int i = 0; i < 3; ++i)
-                    clouds.clouds.push_back(Part<eng::SpriteRenderer>(root, ("cloud" + std::to_string(i)).c_str())
-                                                .sceneObject());
+                    clouds.clouds.push_back(
+                        Part<eng::SpriteRenderer>(root, ("cloud" + std::to_string(i)).c_str()).sceneObject());
             }};
 }
 

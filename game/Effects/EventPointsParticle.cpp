@@ -32,15 +32,17 @@ Entities::IMiniEventEntity* EventEntityOf(const eng::Ref<VerrinGamePlatform::Ent
 
 }  // namespace
 
-void EventPointsParticle::Init(Managers::GameParticleManager& manager, AssetLoader& loader, EntityManager& entities,
-                               IMiniEventManager* miniEvents, Managers::IMiniEventWispSubmanager* wisps) {
+void EventPointsParticle::Init(Managers::GameParticleManager& manager, AssetLoader& loader,
+                               EntityManager& entities, IMiniEventManager* miniEvents,
+                               Managers::IMiniEventWispSubmanager* wisps) {
     CurrencyParticle::Init(manager, loader);
     entityManager = &entities;
     miniEventManager = miniEvents;
     wispSubmanager = wisps;
 }
 
-eng::Task<> EventPointsParticle::SetupEventParticle(int value, float iconScale, std::optional<eng::Color> fontColor,
+eng::Task<> EventPointsParticle::SetupEventParticle(int value, float iconScale,
+                                                    std::optional<eng::Color> fontColor,
                                                     eng::Vector3 labelOffset, float fontSize, int itemIndex,
                                                     bool orderItem) {
     isOrderItem = orderItem;
@@ -51,7 +53,8 @@ eng::Task<> EventPointsParticle::SetupEventParticle(int value, float iconScale, 
 
 eng::Task<> EventPointsParticle::LoadEventSprite(float iconScale, std::optional<eng::Color> fontColor,
                                                  eng::Vector3 labelOffset, float fontSize) {
-    if (assetLoader == nullptr) throw std::logic_error("The points particle was made without its asset loader");
+    if (assetLoader == nullptr)
+        throw std::logic_error("The points particle was made without its asset loader");
     std::shared_ptr<eng::Sprite> sprite;
     if (isOrderItem) {
         std::string name = Managers::IMiniEventWispSubmanager::TierName(orderItemIndex) + "_orderItem";
@@ -95,12 +98,13 @@ void EventPointsParticle::OnStart(Ending, bool) {
         if (eng::WorldText* text = label.get()) GraphicExtensions::SetAlpha(*text, 0.0f);
         const eng::Vector3 top = ValueRise::Top(*this, height);
         startRoutine(CoroutineUtils::DelayAction(ShowDelay, [this, top] {
-            if (gameParticleManager != nullptr) gameParticleManager->CreateGenericSparkle({top.x, top.y, 0.0f});
+            if (gameParticleManager != nullptr)
+                gameParticleManager->CreateGenericSparkle({top.x, top.y, 0.0f});
         }));
         const eng::Vector3 start = sceneObject().transform().localPosition();
-        startRoutine(CoroutineUtils::MoveToPosition(eng::Ref<eng::SceneObject>(sceneObject()), moveDuration,
-                                                    {start.x, start.y}, {top.x, top.y}, [this] { StartFlight(); },
-                                                    Easing::Elastic::Out));
+        startRoutine(CoroutineUtils::MoveToPosition(
+            eng::Ref<eng::SceneObject>(sceneObject()), moveDuration, {start.x, start.y}, {top.x, top.y},
+            [this] { StartFlight(); }, Easing::Elastic::Out));
         return;
     }
     waitDuration = ShowTime;
@@ -113,8 +117,8 @@ void EventPointsParticle::OnStart(Ending, bool) {
     const eng::Ref<eng::RichLabel> faded(text);
     startRoutine(CoroutineUtils::FadeText(faded, PointsFade, 1.0f, {}, Easing::Sinusoidal::In));
     startRoutine(CoroutineUtils::DelayAction(waitDuration, [this, faded] {
-        startRoutine(CoroutineUtils::FadeText(faded, PointsFade, 0.0f, [this] { StartFlight(); },
-                                              Easing::Sinusoidal::Out));
+        startRoutine(CoroutineUtils::FadeText(
+            faded, PointsFade, 0.0f, [this] { StartFlight(); }, Easing::Sinusoidal::Out));
     }));
 }
 
@@ -135,22 +139,23 @@ eng::Routine EventPointsParticle::FlyToEventEntity() {
             }
     eng::Vector3 target{};
     if (Entities::IMiniEventEntity* found = EventEntityOf(eventEntity)) {
-        target = isOrderItem ? found->GetPositionOfOrderItemSlot(orderItemIndex) : found->PointsCanvasPosition();
+        target =
+            isOrderItem ? found->GetPositionOfOrderItemSlot(orderItemIndex) : found->PointsCanvasPosition();
         if (isOrderItem) {
             const int index = orderItemIndex;
-            startRoutine(CoroutineUtils::DelayAction(flyDuration - SlotLead, [eventEntity, index, captureCount,
-                                                                              heldCount] {
-                if (Entities::IMiniEventEntity* still = EventEntityOf(eventEntity))
-                    still->HandleEventPointObjectReachSlot(index, captureCount, heldCount, true);
-            }));
+            startRoutine(CoroutineUtils::DelayAction(
+                flyDuration - SlotLead, [eventEntity, index, captureCount, heldCount] {
+                    if (Entities::IMiniEventEntity* still = EventEntityOf(eventEntity))
+                        still->HandleEventPointObjectReachSlot(index, captureCount, heldCount, true);
+                }));
         }
     }
     eng::SceneObject* parent = sceneObject().parent();
     const eng::Vector3 end = parent != nullptr ? parent->transform().inverseTransformPoint(target) : target;
     const eng::Vector3 start = sceneObject().transform().localPosition();
     co_yield eng::WaitForSeconds{fadeDuration};
-    eng::Routine jump = CoroutineUtils::JumpToPosition(eng::Ref<eng::SceneObject>(sceneObject()), flyDuration, start,
-                                                       end, JumpHeight, 1);
+    eng::Routine jump = CoroutineUtils::JumpToPosition(eng::Ref<eng::SceneObject>(sceneObject()), flyDuration,
+                                                       start, end, JumpHeight, 1);
     co_yield std::move(jump);
     sceneObject().destroy();
 }

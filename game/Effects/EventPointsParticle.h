@@ -28,8 +28,9 @@ public:
     class Factory : public eng::Factory<EventPointsParticle> {};
     using EntityManager = VerrinGamePlatform::Managers::EntityManager;
     using IMiniEventManager = VerrinGamePlatform::Managers::IMiniEventManager;
-    using Inject = eng::Deps<Managers::GameParticleManager&, AssetLoader&, EntityManager&,
-                             eng::Optional<IMiniEventManager>, eng::Optional<Managers::IMiniEventWispSubmanager>>;
+    using Inject =
+        eng::Deps<Managers::GameParticleManager&, AssetLoader&, EntityManager&,
+                  eng::Optional<IMiniEventManager>, eng::Optional<Managers::IMiniEventWispSubmanager>>;
 
     static constexpr float JumpHeight = 5.0f;
     static constexpr float PointsFade = 0.2f;
@@ -59,8 +60,8 @@ public:
     std::string GetLabelValueText() const override;
 
 private:
-    eng::Task<> LoadEventSprite(float iconScale, std::optional<eng::Color> fontColor, eng::Vector3 labelOffset,
-                                float fontSize);
+    eng::Task<> LoadEventSprite(float iconScale, std::optional<eng::Color> fontColor,
+                                eng::Vector3 labelOffset, float fontSize);
     eng::Routine FlyToEventEntity();
     void StartFlight();
 

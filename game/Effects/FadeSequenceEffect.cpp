@@ -32,11 +32,12 @@ void FadeSequenceEffect::Reset(eng::SpriteRenderer& sprite, float alpha) {
     sprite.sceneObject().setActive(true);
 }
 
-void FadeSequenceEffect::StartFadeSequence(eng::Ref<eng::SpriteRenderer> sprite, Fades fades, bool callerActions,
-                                           Action outCompletion) {
-    After(*this, fades.delayIn, [this, sprite, fades, callerActions, outCompletion = std::move(outCompletion)] {
-        FadeIn(sprite, fades, callerActions, outCompletion);
-    });
+void FadeSequenceEffect::StartFadeSequence(eng::Ref<eng::SpriteRenderer> sprite, Fades fades,
+                                           bool callerActions, Action outCompletion) {
+    After(*this, fades.delayIn,
+          [this, sprite, fades, callerActions, outCompletion = std::move(outCompletion)] {
+              FadeIn(sprite, fades, callerActions, outCompletion);
+          });
 }
 
 void FadeSequenceEffect::FadeIn(eng::Ref<eng::SpriteRenderer> sprite, Fades fades, bool callerActions,
@@ -56,9 +57,10 @@ void FadeSequenceEffect::FadeIn(eng::Ref<eng::SpriteRenderer> sprite, Fades fade
 void FadeSequenceEffect::FadeOut(eng::Ref<eng::SpriteRenderer> sprite, Fades fades, bool callerActions,
                                  Action outCompletion) {
     if (callerActions) EffectSteps::Run(onStartOut);
-    startRoutine(CoroutineUtils::FadeSprite(sprite, fades.durationOut, fades.alphaOut,
-                                            [outCompletion = std::move(outCompletion)] { EffectSteps::Run(outCompletion); },
-                                            Easing::Sinusoidal::InOut));
+    startRoutine(CoroutineUtils::FadeSprite(
+        sprite, fades.durationOut, fades.alphaOut,
+        [outCompletion = std::move(outCompletion)] { EffectSteps::Run(outCompletion); },
+        Easing::Sinusoidal::InOut));
 }
 
 }  // namespace Glissom::Effects

@@ -1,6 +1,6 @@
 #pragma once
-// A firework of sparkles: SetupEffect plays `fireworkSparkles` and, once its main duration has passed, the effect takes
-// its object away. Nothing happens before SetupEffect. Main thread only.
+// A firework of sparkles: SetupEffect plays `fireworkSparkles` and, once its main duration has passed, the
+// effect takes its object away. Nothing happens before SetupEffect. Main thread only.
 #include "engine/Injection/Factory.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Particles/ParticleSystem.h"

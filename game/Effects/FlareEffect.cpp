@@ -56,15 +56,15 @@ void FlareEffect::Display(const Preset& preset) {
         renderer->color = preset.tint;
         GraphicExtensions::SetAlpha(*renderer, 0.0f);
         const eng::Ref<eng::SceneObject> shown(renderer->sceneObject());
-        startRoutine(CoroutineUtils::ScaleTransform(shown, preset.actionTime, EffectSteps::Uniform(preset.startScale),
-                                                    EffectSteps::Uniform(preset.endScale), {},
-                                                    Easing::Sinusoidal::Out));
+        startRoutine(CoroutineUtils::ScaleTransform(
+            shown, preset.actionTime, EffectSteps::Uniform(preset.startScale),
+            EffectSteps::Uniform(preset.endScale), {}, Easing::Sinusoidal::Out));
         const float fadeOut = preset.actionTime * (1.0f - FlashInShare);
         startRoutine(CoroutineUtils::FadeSprite(
             spriteRenderer, preset.actionTime * FlashInShare, 1.0f,
             [this, fadeOut] {
-                startRoutine(CoroutineUtils::FadeSprite(spriteRenderer, fadeOut, 0.0f, [this] { Finish(); },
-                                                        Easing::Sinusoidal::Out));
+                startRoutine(CoroutineUtils::FadeSprite(
+                    spriteRenderer, fadeOut, 0.0f, [this] { Finish(); }, Easing::Sinusoidal::Out));
             },
             Easing::Sinusoidal::Out));
     }

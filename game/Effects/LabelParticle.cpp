@@ -38,8 +38,8 @@ void LabelParticle::ManualStart() {
                            {}};
     // The label's own fade (ValueRise's) is the ending; the object goes when it is done.
     steps.ending = [this] {
-        startRoutine(VerrinGamePlatform::Utilities::CoroutineUtils::DelayAction(fadeDuration,
-                                                                                [this] { sceneObject().destroy(); }));
+        startRoutine(VerrinGamePlatform::Utilities::CoroutineUtils::DelayAction(
+            fadeDuration, [this] { sceneObject().destroy(); }));
     };
     steps.show = [this](eng::Vector3) {
         ValueRise::SetLabelShown(label, true);

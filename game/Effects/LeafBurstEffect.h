@@ -1,6 +1,6 @@
 #pragma once
-// A burst of leaves: SetupEffect plays `burstSparkles` and, once its main duration has passed, the effect takes
-// its object away. Nothing happens before SetupEffect. Main thread only.
+// A burst of leaves: SetupEffect plays `burstSparkles` and, once its main duration has passed, the effect
+// takes its object away. Nothing happens before SetupEffect. Main thread only.
 #include "engine/Injection/Factory.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Particles/ParticleSystem.h"

@@ -18,7 +18,8 @@ void LightRay::SetType(RayType type, bool flipX, bool flipY) {
             apply({&LightRay::wideRay, 2.0f, 2.0f});
             break;
         case RayType::SPOTLIGHT:
-            if (eng::SpriteRenderer* renderer = spriteRenderer.get()) renderer->color = {1.0f, 1.0f, 1.0f, 0.56f};
+            if (eng::SpriteRenderer* renderer = spriteRenderer.get())
+                renderer->color = {1.0f, 1.0f, 1.0f, 0.56f};
             apply({&LightRay::spotRay, 1.0f, 2.0f});
             break;
         case RayType::WIDE_BREAM:

@@ -12,7 +12,13 @@
 
 namespace Glissom::Effects {
 
-enum class RayType : std::int32_t { DIRECTIONAL = 0, SPOTLIGHT = 1, WIDE_BREAM = 2, NARROW_BEAM = 3, TORCH = 4 };
+enum class RayType : std::int32_t {
+    DIRECTIONAL = 0,
+    SPOTLIGHT = 1,
+    WIDE_BREAM = 2,
+    NARROW_BEAM = 3,
+    TORCH = 4
+};
 
 class LightRay : public eng::Component {
 public:

@@ -35,13 +35,15 @@ void SpeciesLight::onStart() {
     eng::SpriteRenderer* shownRays = rays.get();
     if (shownGlow != nullptr) shownGlow->sceneObject().setActive(false);
     if (shownRays != nullptr) shownRays->sceneObject().setActive(false);
-    const auto prepare = [this](eng::SpriteRenderer* renderer, eng::Vector3 startScale, eng::Vector3 endScale) {
+    const auto prepare = [this](eng::SpriteRenderer* renderer, eng::Vector3 startScale,
+                                eng::Vector3 endScale) {
         if (renderer == nullptr) return;
         renderer->sceneObject().transform().setLocalScale(startScale);
         renderer->sortingOrder = sortingOrder;
         Reset(*renderer, 0.0f);
-        startRoutine(CoroutineUtils::ScaleTransform(eng::Ref<eng::SceneObject>(renderer->sceneObject()), fadeInTime,
-                                                    startScale, endScale, {}, Easing::Sinusoidal::InOut));
+        startRoutine(CoroutineUtils::ScaleTransform(eng::Ref<eng::SceneObject>(renderer->sceneObject()),
+                                                    fadeInTime, startScale, endScale, {},
+                                                    Easing::Sinusoidal::InOut));
     };
     prepare(shownGlow, initalScale, initalScale * GlowGrowth);
     prepare(shownRays, eng::Vector3{}, initalScale);

@@ -46,9 +46,9 @@ void UIParticle::Animate(eng::UiRect& sparkle) {
     eng::Transform& transform = sparkle.sceneObject().transform();
     transform.setLocalRotation(eng::Quaternion::euler(0.0f, 0.0f, angle));
     const eng::Ref<eng::SceneObject> moved(sparkle.sceneObject());
-    startRoutine(CoroutineUtils::MoveToPosition(moved, time, {0.0f, 0.0f},
-                                                Quorrel::Extensions::MathExtensions::GetPointInDirection(distance, angle), {},
-                                                Easing::Sinusoidal::Out));
+    startRoutine(CoroutineUtils::MoveToPosition(
+        moved, time, {0.0f, 0.0f}, Quorrel::Extensions::MathExtensions::GetPointInDirection(distance, angle),
+        {}, Easing::Sinusoidal::Out));
     startRoutine(CoroutineUtils::ScaleTransform(moved, time, {scale, scale, 1.0f}, {0.0f, 0.0f, 0.0f}, {},
                                                 Easing::Sinusoidal::Out));
     eng::Image* image = ImageOf(sparkle);
@@ -62,7 +62,8 @@ void UIParticle::Animate(eng::UiRect& sparkle) {
             startRoutine(CoroutineUtils::MoveBy(
                 bobbed, quarter, {0.0f, -2.0f * bob},
                 [this, bobbed, quarter, bob] {
-                    startRoutine(CoroutineUtils::MoveBy(bobbed, quarter, {0.0f, bob}, {}, Easing::Sinusoidal::InOut));
+                    startRoutine(
+                        CoroutineUtils::MoveBy(bobbed, quarter, {0.0f, bob}, {}, Easing::Sinusoidal::InOut));
                 },
                 Easing::Sinusoidal::InOut));
         },

@@ -31,12 +31,13 @@ void ValueRise::Start(eng::Component& owner, const eng::Ref<eng::WorldText>& lab
     const float fade = steps.fadeDuration;
     // The routines are the owner's: they never run after it has gone.
     owner.startRoutine(CoroutineUtils::MoveToPosition(
-        eng::Ref<eng::SceneObject>(owner.sceneObject()), steps.moveDuration, {start.x, start.y}, {top.x, top.y},
+        eng::Ref<eng::SceneObject>(owner.sceneObject()), steps.moveDuration, {start.x, start.y},
+        {top.x, top.y},
         [self, label, wait, fade, ending = std::move(steps.ending)] {
             self->startRoutine(CoroutineUtils::DelayAction(wait, [self, label, fade, ending] {
                 if (ending) ending();
-                self->startRoutine(CoroutineUtils::FadeText(eng::Ref<eng::RichLabel>(label.get()), fade, 0.0f, {},
-                                                            Easing::Sinusoidal::Out));
+                self->startRoutine(CoroutineUtils::FadeText(eng::Ref<eng::RichLabel>(label.get()), fade, 0.0f,
+                                                            {}, Easing::Sinusoidal::Out));
             }));
         },
         Easing::Elastic::Out));

@@ -1,17 +1,17 @@
 #include "game/Injection/GameInstaller.h"
 
+#include "Gatewise/Core/Services/CoroutineManager.h"
+#include "audio/IAudioController.h"
 #include "engine/Injection/Container.h"
 #include "game/Effects/CloudEffect.h"
 #include "game/Effects/GemParticle.h"
-#include "audio/IAudioController.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
-#include "Gatewise/Core/Services/CoroutineManager.h"
+#include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Sprites/AssetLoader.h"
-#include "platform/Installers/TemplateFactory.h"
 
 namespace Glissom::Injection {
 
@@ -43,7 +43,8 @@ void GameInstaller::InstallBindings(eng::Container& container) {
     BindTemplateFactory<E::LeafBurstEffect::Factory>(container, leafBurstEffect, "leafBurstEffect");
     BindTemplateFactory<E::FireworkSparkle::Factory>(container, fireworkSparkle, "fireworkSparkle");
     BindTemplateFactory<E::CloudEffect::Factory>(container, cloudEffect, "cloudEffect");
-    BindTemplateFactory<E::EventPointsParticle::Factory>(container, eventPointsParticle, "eventPointsParticle");
+    BindTemplateFactory<E::EventPointsParticle::Factory>(container, eventPointsParticle,
+                                                         "eventPointsParticle");
 }
 
 }  // namespace Glissom::Injection

@@ -54,9 +54,10 @@ void GameParticleManager::Init(
     Effects::AoeBurstEffect::Factory& aoeBurstEffect, Effects::UIParticle::Factory& uiParticle,
     Effects::UISpiralParticle::Factory& uiSpiralParticle, Effects::BlackOut::Factory& blackOut,
     Effects::LightRay::Factory& lightRay, MapManager& map, AssetLoader& loader, CoroutineManager& coroutines,
-    IAudioController& audio, Effects::FlareEffect::Factory& flareEffect, Effects::FlashSparkle::Factory& flashSparkle,
-    Effects::LabelParticle::Factory& labelParticle, Effects::LeafBurstEffect::Factory& leafBurstEffect,
-    Effects::FireworkSparkle::Factory& fireworkSparkle, Effects::EventPointsParticle::Factory& eventPointsParticle) {
+    IAudioController& audio, Effects::FlareEffect::Factory& flareEffect,
+    Effects::FlashSparkle::Factory& flashSparkle, Effects::LabelParticle::Factory& labelParticle,
+    Effects::LeafBurstEffect::Factory& leafBurstEffect, Effects::FireworkSparkle::Factory& fireworkSparkle,
+    Effects::EventPointsParticle::Factory& eventPointsParticle) {
     genericSparkleFactory = &genericSparkle;
     currencyParticleFactory = &currencyParticle;
     currencyParticleUIFactory = &currencyParticleUI;
@@ -108,15 +109,19 @@ void GameParticleManager::StartEnvironmentalEffects() {
     CreateDustParticle(DustPosition, EffectsLayer());
 }
 
-Effects::LeafParticle& GameParticleManager::CreateLeafParticle(eng::Vector3 position, const std::string& layerID) {
+Effects::LeafParticle& GameParticleManager::CreateLeafParticle(eng::Vector3 position,
+                                                               const std::string& layerID) {
     Effects::LeafParticle& leaves = leafParticleFactory->Create();
-    if (MapManager* map = mapManager.get()) map->PlaceObjectInWorld(Placed(leaves), position, 0.0f, layerID, 0.0f, 0.0f);
+    if (MapManager* map = mapManager.get())
+        map->PlaceObjectInWorld(Placed(leaves), position, 0.0f, layerID, 0.0f, 0.0f);
     return leaves;
 }
 
-Effects::DustParticle& GameParticleManager::CreateDustParticle(eng::Vector3 position, const std::string& layerID) {
+Effects::DustParticle& GameParticleManager::CreateDustParticle(eng::Vector3 position,
+                                                               const std::string& layerID) {
     Effects::DustParticle& dust = dustParticleFactory->Create();
-    if (MapManager* map = mapManager.get()) map->PlaceObjectInWorld(Placed(dust), position, 0.0f, layerID, 0.0f, 0.0f);
+    if (MapManager* map = mapManager.get())
+        map->PlaceObjectInWorld(Placed(dust), position, 0.0f, layerID, 0.0f, 0.0f);
     return dust;
 }
 
@@ -134,10 +139,9 @@ Effects::FlashSparkle& GameParticleManager::CreateFlashSparkle(eng::Vector3 posi
 
 // ---- Value particles ----
 
-Effects::CurrencyParticle& GameParticleManager::CreateCurrencyParticle(eng::Vector3 position, int value,
-                                                                       const std::string& spriteName, float scale,
-                                                                       std::optional<eng::Color> color,
-                                                                       eng::Vector3 labelOffset, float fontSize) {
+Effects::CurrencyParticle& GameParticleManager::CreateCurrencyParticle(
+    eng::Vector3 position, int value, const std::string& spriteName, float scale,
+    std::optional<eng::Color> color, eng::Vector3 labelOffset, float fontSize) {
     Effects::CurrencyParticle& particle = currencyParticleFactory->Create();
     Quorrel::Awaiting::Forget(particle.SetupParticle(value, spriteName, scale, color, labelOffset, fontSize));
     PlaceInEffectsLayer(particle, position);
@@ -157,7 +161,8 @@ Effects::CurrencyParticle& GameParticleManager::CreateScoreParticle(eng::Vector3
 }
 
 Effects::CurrencyParticle& GameParticleManager::CreateUICurrencyParticle(eng::SceneObject& parent, int value,
-                                                                         const std::string& spriteName, float scale,
+                                                                         const std::string& spriteName,
+                                                                         float scale,
                                                                          std::optional<eng::Color> color) {
     Effects::CurrencyParticleUI& particle = currencyParticleUIFactory->Create();
     Quorrel::Awaiting::Forget(particle.SetupParticle(value, spriteName, scale, color, {}, TemplateFontSize));
@@ -165,7 +170,8 @@ Effects::CurrencyParticle& GameParticleManager::CreateUICurrencyParticle(eng::Sc
     return particle;
 }
 
-Effects::LabelParticle& GameParticleManager::CreateLabelParticle(eng::Vector3 position, const std::string& value,
+Effects::LabelParticle& GameParticleManager::CreateLabelParticle(eng::Vector3 position,
+                                                                 const std::string& value,
                                                                  std::optional<eng::Color> color) {
     Effects::LabelParticle& particle = labelParticleFactory->Create();
     particle.SetupParticle(value, color);
@@ -258,7 +264,8 @@ Effects::AoeBurstEffect& GameParticleManager::CreateAoeBurstEffect(eng::Vector3 
 }
 
 Effects::BlackOut& GameParticleManager::CreateBlackOut(eng::Vector3 position, Action onCompleteIn,
-                                                       Action onCompleteOut, Action onStartIn, Action onStartOut) {
+                                                       Action onCompleteOut, Action onStartIn,
+                                                       Action onStartOut) {
     Effects::BlackOut& darkening = blackOutFactory->Create();
     SetFadeActions(darkening, std::move(onCompleteIn), std::move(onCompleteOut), std::move(onStartIn),
                    std::move(onStartOut));
@@ -366,12 +373,12 @@ void GameParticleManager::FadeLightRay(eng::Ref<eng::SpriteRenderer> renderer) {
     if (runner == nullptr) return;
     float duration = eng::Rng::shared().range(RayFadeMin, RayFadeMax);
     if (duration >= RayFadeMax) duration = RayFadeMin;
-    runner->RunCoroutine(CoroutineUtils::ColorSprite(renderer, duration, RayGrey(),
-                                                     [self = Self(_self), renderer] {
-                                                         if (const auto manager = self.lock())
-                                                             (*manager)->FadeLightRay(renderer);
-                                                     },
-                                                     Easing::Sinusoidal::InOut));
+    runner->RunCoroutine(CoroutineUtils::ColorSprite(
+        renderer, duration, RayGrey(),
+        [self = Self(_self), renderer] {
+            if (const auto manager = self.lock()) (*manager)->FadeLightRay(renderer);
+        },
+        Easing::Sinusoidal::InOut));
 }
 
 }  // namespace Glissom::Managers

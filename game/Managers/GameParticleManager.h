@@ -66,17 +66,16 @@ public:
     using Action = std::function<void()>;
     using Easement = std::function<float(float)>;
 
-    using Inject =
-        eng::Deps<Effects::GenericSparkle::Factory&, Effects::CurrencyParticle::Factory&,
-                  Effects::CurrencyParticleUI::Factory&, Effects::LeafParticle::Factory&,
-                  Effects::DustParticle::Factory&, Effects::ExpansionParticle::Factory&,
-                  Effects::SpeciesLight::Factory&, Effects::FuseEffect::Factory&, Effects::PulsingLight::Factory&,
-                  Effects::BurstEffect::Factory&, Effects::AoeBurstEffect::Factory&, Effects::UIParticle::Factory&,
-                  Effects::UISpiralParticle::Factory&, Effects::BlackOut::Factory&, Effects::LightRay::Factory&,
-                  MapManager&, AssetLoader&, CoroutineManager&, IAudioController&, Effects::FlareEffect::Factory&,
-                  Effects::FlashSparkle::Factory&, Effects::LabelParticle::Factory&,
-                  Effects::LeafBurstEffect::Factory&, Effects::FireworkSparkle::Factory&,
-                  Effects::EventPointsParticle::Factory&>;
+    using Inject = eng::Deps<
+        Effects::GenericSparkle::Factory&, Effects::CurrencyParticle::Factory&,
+        Effects::CurrencyParticleUI::Factory&, Effects::LeafParticle::Factory&,
+        Effects::DustParticle::Factory&, Effects::ExpansionParticle::Factory&,
+        Effects::SpeciesLight::Factory&, Effects::FuseEffect::Factory&, Effects::PulsingLight::Factory&,
+        Effects::BurstEffect::Factory&, Effects::AoeBurstEffect::Factory&, Effects::UIParticle::Factory&,
+        Effects::UISpiralParticle::Factory&, Effects::BlackOut::Factory&, Effects::LightRay::Factory&,
+        MapManager&, AssetLoader&, CoroutineManager&, IAudioController&, Effects::FlareEffect::Factory&,
+        Effects::FlashSparkle::Factory&, Effects::LabelParticle::Factory&, Effects::LeafBurstEffect::Factory&,
+        Effects::FireworkSparkle::Factory&, Effects::EventPointsParticle::Factory&>;
 
     // The positions of the garden's drifting leaves and dust.
     static constexpr eng::Vector3 LeafPosition{0.0f, 33.0f, -4.0f};
@@ -93,15 +92,20 @@ public:
     void Init(Effects::GenericSparkle::Factory& genericSparkleFactory,
               Effects::CurrencyParticle::Factory& currencyParticleFactory,
               Effects::CurrencyParticleUI::Factory& currencyParticleUIFactory,
-              Effects::LeafParticle::Factory& leafParticleFactory, Effects::DustParticle::Factory& dustParticleFactory,
+              Effects::LeafParticle::Factory& leafParticleFactory,
+              Effects::DustParticle::Factory& dustParticleFactory,
               Effects::ExpansionParticle::Factory& expansionParticleFactory,
-              Effects::SpeciesLight::Factory& speciesLightFactory, Effects::FuseEffect::Factory& fuseEffectFactory,
-              Effects::PulsingLight::Factory& pulsingLightFactory, Effects::BurstEffect::Factory& burstEffectFactory,
-              Effects::AoeBurstEffect::Factory& aoeBurstEffectFactory, Effects::UIParticle::Factory& uiParticleFactory,
-              Effects::UISpiralParticle::Factory& uiSpiralParticleFactory, Effects::BlackOut::Factory& blackOutFactory,
-              Effects::LightRay::Factory& lightRayFactory, MapManager& mapManager, AssetLoader& assetLoader,
-              CoroutineManager& coroutineManager, IAudioController& audioController,
-              Effects::FlareEffect::Factory& flareEffectFactory, Effects::FlashSparkle::Factory& flashSparkleFactory,
+              Effects::SpeciesLight::Factory& speciesLightFactory,
+              Effects::FuseEffect::Factory& fuseEffectFactory,
+              Effects::PulsingLight::Factory& pulsingLightFactory,
+              Effects::BurstEffect::Factory& burstEffectFactory,
+              Effects::AoeBurstEffect::Factory& aoeBurstEffectFactory,
+              Effects::UIParticle::Factory& uiParticleFactory,
+              Effects::UISpiralParticle::Factory& uiSpiralParticleFactory,
+              Effects::BlackOut::Factory& blackOutFactory, Effects::LightRay::Factory& lightRayFactory,
+              MapManager& mapManager, AssetLoader& assetLoader, CoroutineManager& coroutineManager,
+              IAudioController& audioController, Effects::FlareEffect::Factory& flareEffectFactory,
+              Effects::FlashSparkle::Factory& flashSparkleFactory,
               Effects::LabelParticle::Factory& labelParticleFactory,
               Effects::LeafBurstEffect::Factory& leafBurstEffectFactory,
               Effects::FireworkSparkle::Factory& fireworkSparkleFactory,
@@ -118,8 +122,9 @@ public:
     Effects::FlashSparkle& CreateFlashSparkle(eng::Vector3 position);
 
     // The value particles; their sprites load after the call returns.
-    Effects::CurrencyParticle& CreateCurrencyParticle(eng::Vector3 position, int value, const std::string& spriteName,
-                                                      float scale, std::optional<eng::Color> color,
+    Effects::CurrencyParticle& CreateCurrencyParticle(eng::Vector3 position, int value,
+                                                      const std::string& spriteName, float scale,
+                                                      std::optional<eng::Color> color,
                                                       eng::Vector3 labelOffset, float fontSize);
     Effects::CurrencyParticle& CreateSCParticle(eng::Vector3 position, int value);
     Effects::CurrencyParticle& CreateHCParticle(eng::Vector3 position, int value);
@@ -132,31 +137,36 @@ public:
     Effects::LabelParticle& CreateLabelParticle(eng::Vector3 position, const std::string& value,
                                                 std::optional<eng::Color> color);
     Effects::EventPointsParticle& CreateEventPointsParticle(eng::Vector3 position, int value, float scale,
-                                                            std::optional<eng::Color> color, eng::Vector3 labelOffset,
-                                                            float fontSize, int orderItemIndex, bool isVariant);
+                                                            std::optional<eng::Color> color,
+                                                            eng::Vector3 labelOffset, float fontSize,
+                                                            int orderItemIndex, bool isVariant);
 
     // Without a parent in the effects layer; with one, its child (keeping the world position) at the
     // position as a local position.
     Effects::ExpansionParticle& CreateExpansionParticle(eng::Vector3 position, eng::SceneObject* parent);
     // The parent's child keeping its world position, then put at the world position and local scale.
-    Effects::PulsingLight& CreatePulsingLight(eng::Vector3 position, eng::Vector3 scale, eng::SceneObject& parent);
+    Effects::PulsingLight& CreatePulsingLight(eng::Vector3 position, eng::Vector3 scale,
+                                              eng::SceneObject& parent);
     // The parent's child at the local position and scale, with its pulse set up.
-    Effects::PulsingLight& CreatePulsingLight(eng::Vector3 position, eng::Vector3 scale, eng::SceneObject& parent,
-                                              float fadeDuration, float alphaIn, float alphaOut, Easement easing,
+    Effects::PulsingLight& CreatePulsingLight(eng::Vector3 position, eng::Vector3 scale,
+                                              eng::SceneObject& parent, float fadeDuration, float alphaIn,
+                                              float alphaOut, Easement easing,
                                               std::shared_ptr<eng::Sprite> sprite);
 
     // Absent actions stay unset.
-    Effects::SpeciesLight& CreateSpeciesLight(eng::Vector3 position, eng::Vector3 scale, Effects::SpeciesMode mode,
-                                              int sortingOrder, Action onCompleteIn = {}, Action onCompleteOut = {},
+    Effects::SpeciesLight& CreateSpeciesLight(eng::Vector3 position, eng::Vector3 scale,
+                                              Effects::SpeciesMode mode, int sortingOrder,
+                                              Action onCompleteIn = {}, Action onCompleteOut = {},
                                               Action onStartIn = {}, Action onStartOut = {});
     Effects::BurstEffect& CreateBurstEffect(eng::Vector3 position, Action onCompleteIn = {},
                                             Action onCompleteOut = {}, Action onStartIn = {},
                                             Action onStartOut = {});
-    Effects::AoeBurstEffect& CreateAoeBurstEffect(eng::Vector3 position, float radiusSize, Action onCompleteIn = {},
-                                                  Action onCompleteOut = {}, Action onStartIn = {},
-                                                  Action onStartOut = {});
-    Effects::BlackOut& CreateBlackOut(eng::Vector3 position, Action onCompleteIn = {}, Action onCompleteOut = {},
-                                      Action onStartIn = {}, Action onStartOut = {});
+    Effects::AoeBurstEffect& CreateAoeBurstEffect(eng::Vector3 position, float radiusSize,
+                                                  Action onCompleteIn = {}, Action onCompleteOut = {},
+                                                  Action onStartIn = {}, Action onStartOut = {});
+    Effects::BlackOut& CreateBlackOut(eng::Vector3 position, Action onCompleteIn = {},
+                                      Action onCompleteOut = {}, Action onStartIn = {},
+                                      Action onStartOut = {});
     Effects::FuseEffect& CreateFuseEffect(eng::Vector3 position, float rotation);
     // Tracking: the parent's child at the offset, following it. Not tracking: in the effects layer at the
     // parent's world position plus the offset, left there.

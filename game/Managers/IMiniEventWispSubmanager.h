@@ -8,7 +8,13 @@ namespace Glissom::Managers {
 
 class IMiniEventWispSubmanager {
 public:
-    enum class MiniEventOrderItemTypes : std::int32_t { common = 0, uncommon = 1, rare = 2, epic = 3, legendary = 4 };
+    enum class MiniEventOrderItemTypes : std::int32_t {
+        common = 0,
+        uncommon = 1,
+        rare = 2,
+        epic = 3,
+        legendary = 4
+    };
 
     virtual ~IMiniEventWispSubmanager() = default;
     virtual int GetCountOfOrderItem(int tier) const = 0;

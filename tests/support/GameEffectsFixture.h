@@ -87,8 +87,8 @@ protected:
     }
 
     MapFixture map;
-    Gatewise::CoroutineManager& runner =
-        engine.createObject(Gatewise::CoroutineManager::ObjectName).addComponent<Gatewise::CoroutineManager>();
+    Gatewise::CoroutineManager& runner = engine.createObject(Gatewise::CoroutineManager::ObjectName)
+                                             .addComponent<Gatewise::CoroutineManager>();
     RecordingAudioController audio;
     VerrinGamePlatform::Managers::EntityManager entities;
     Glissom::Injection::GameInstaller installer;

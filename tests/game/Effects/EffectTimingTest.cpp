@@ -50,8 +50,16 @@ TEST_F(EffectTimingTest, EachEffectEndsAfterItsOwnSequence) {
         {"flare UpgradeBeeFly", flare(FlareEffectTypes::UpgradeBeeFly), 2.0},
         {"flare PickupFlower", flare(FlareEffectTypes::PickupFlower), 0.825},
         {"coins", [](auto& m) -> eng::Component& { return m.CreateSCParticle({}, 1); }, 2.2},
-        {"interface burst", [](auto& m) -> eng::Component& { return *m.CreateUIParticle().sceneObject().template getComponent<UIParticle>(); }, 2.0},
-        {"interface spiral", [](auto& m) -> eng::Component& { return *m.CreateUISpiralParticle().sceneObject().template getComponent<UISpiralParticle>(); }, 2.0},
+        {"interface burst",
+         [](auto& m) -> eng::Component& {
+             return *m.CreateUIParticle().sceneObject().template getComponent<UIParticle>();
+         },
+         2.0},
+        {"interface spiral",
+         [](auto& m) -> eng::Component& {
+             return *m.CreateUISpiralParticle().sceneObject().template getComponent<UISpiralParticle>();
+         },
+         2.0},
         {"label, once started",
          [](auto& m) -> eng::Component& {
              LabelParticle& label = m.CreateLabelParticle({}, "Lucky!", std::nullopt);
@@ -72,7 +80,8 @@ TEST_F(EffectTimingTest, TheAmbientAndTheCallerEndedEffectsStay) {
         &particles().CreateLeafParticle({}, GameParticleManager::EffectsLayer()).sceneObject(),
     };
     const auto flare = [&] {
-        FlareEffect& made = particles().CreateFlareEffect(pupa, static_cast<FlareEffectTypes>(8), {}, {}, true);
+        FlareEffect& made =
+            particles().CreateFlareEffect(pupa, static_cast<FlareEffectTypes>(8), {}, {}, true);
         return &made.sceneObject();
     };
     eng::SceneObject* unknownFlare = flare();
@@ -92,7 +101,8 @@ TEST_F(EffectTimingTest, AnEffectOfASequenceEndsWithItsParticleSystemOrItsMainDu
     FireworkSparkle& firework = particles().CreateFireworkSparkle({});
     EXPECT_TRUE(firework.fireworkSparkles->isPlaying());
     const eng::Ref<eng::SceneObject> fireworkObject(firework.sceneObject());
-    ExpectAbout(lifetime(leaves.sceneObject()), 1.0, "the leaves, after the duration their system had when played");
+    ExpectAbout(lifetime(leaves.sceneObject()), 1.0,
+                "the leaves, after the duration their system had when played");
     EXPECT_TRUE(fireworkObject.isMissing()) << "the firework's second was over too";
 }
 

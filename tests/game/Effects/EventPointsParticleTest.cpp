@@ -38,7 +38,8 @@ public:
     int GetOrderItemCountOnCapture() const override { return 3; }
 };
 
-class EventEntity : public VerrinGamePlatform::Entities::GameEntity, public Glissom::Entities::IMiniEventEntity {
+class EventEntity : public VerrinGamePlatform::Entities::GameEntity,
+                    public Glissom::Entities::IMiniEventEntity {
 public:
     struct Told {
         int index, count, held;
@@ -68,13 +69,14 @@ protected:
     EventEntity& eventEntity() {
         eng::SceneObject& object = engine.createObject("MiniEvent");
         auto& entity = object.addComponent<EventEntity>();
-        entity.data.entityType = VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_MINIEVENT");
+        entity.data.entityType =
+            VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_MINIEVENT");
         entities.AddEntityToEntityList(entity);
         return entity;
     }
     EventPointsParticle& points(bool orderItem, int index = 2) {
-        return particles().CreateEventPointsParticle({1, 1, 0}, 5, 0.45f, std::nullopt, {-0.1f, 0, 0}, 8.0f, index,
-                                                     orderItem);
+        return particles().CreateEventPointsParticle({1, 1, 0}, 5, 0.45f, std::nullopt, {-0.1f, 0, 0}, 8.0f,
+                                                     index, orderItem);
     }
     // Follows the particle to its end: its last world position and how long it lived.
     struct Flight {
@@ -119,8 +121,7 @@ TEST_F(EventPointsParticleTest, InACaptureEventItRisesAndShowsItsPointsThenFlies
     EXPECT_NEAR(particle.sceneObject().transform().localPosition().y, 2.4f, 0.01f) << "risen";
     const Flight flight = follow(particle);
     EXPECT_GT(flight.seconds, 0.0);
-    ExpectAbout(engine.time().time - born, 1.2 + 0.6 + 0.2 + 0.6, "it waits, fades its label and flies",
-                4);
+    ExpectAbout(engine.time().time - born, 1.2 + 0.6 + 0.2 + 0.6, "it waits, fades its label and flies", 4);
     ExpectAt(flight.landed, {20, 10, 0}, "on the points display");
 }
 
@@ -135,7 +136,8 @@ TEST_F(EventPointsParticleTest, InAnyOtherEventItFadesInWhereItWasMade) {
     run(1.0);
     EXPECT_EQ(particle.icon->color.a, 1.0f);
     EXPECT_EQ(label->color.a, 1.0f);
-    EXPECT_EQ(particle.sceneObject().transform().localPosition(), (eng::Vector3{1, 1, 0})) << "it does not rise";
+    EXPECT_EQ(particle.sceneObject().transform().localPosition(), (eng::Vector3{1, 1, 0}))
+        << "it does not rise";
     const Flight flight = follow(particle);
     EXPECT_GT(flight.seconds, 0.0);
     ExpectAt(flight.landed, {20, 10, 0}, "on the points display");
@@ -180,8 +182,9 @@ TEST_F(EventPointsParticleTest, WithoutTheEventsEntityItFliesToTheOrigin) {
 TEST_F(EventPointsParticleTest, OnTheInterfaceLayerItsIconAndLabelDrawAboveTheWorld) {
     EventPointsParticle& particle = points(false);
     particle.SetToInterfaceLayer(11);
-    for (const auto& [layerName, order] : {std::pair{particle.icon->sortingLayerName, particle.icon->sortingOrder},
-                                           std::pair{particle.label->sortingLayerName, particle.label->sortingOrder}}) {
+    for (const auto& [layerName, order] :
+         {std::pair{particle.icon->sortingLayerName, particle.icon->sortingOrder},
+          std::pair{particle.label->sortingLayerName, particle.label->sortingOrder}}) {
         EXPECT_EQ(layerName, "InterfaceLayer");
         EXPECT_EQ(order, 11);
     }

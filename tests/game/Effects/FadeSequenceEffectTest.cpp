@@ -26,6 +26,7 @@ public:
     GameParticleManager::Action note(const char* action) {
         return [this, action] { heard.push_back({action, engine.time().time - started}); };
     }
+
 protected:
     void expectActions(const std::vector<Heard>& expected, const char* what) {
         ASSERT_EQ(heard.size(), expected.size()) << what;
@@ -55,8 +56,8 @@ TEST_F(FadeSequenceEffectTest, EachEffectRunsTheFourActionsAtTheEdgesOfItsFades)
          {{"startIn", 0.0}, {"completeIn", 0.15}, {"startOut", 0.45}, {"completeOut", 0.75}}},
         {"area burst",
          [](auto& m, auto& t) -> eng::Component& {
-             return m.CreateAoeBurstEffect({}, 2.0f, t.note("completeIn"), t.note("completeOut"), t.note("startIn"),
-                                           t.note("startOut"));
+             return m.CreateAoeBurstEffect({}, 2.0f, t.note("completeIn"), t.note("completeOut"),
+                                           t.note("startIn"), t.note("startOut"));
          },
          {{"startIn", 0.0}, {"completeIn", 0.0}, {"startOut", 0.5}, {"completeOut", 1.0}}},
         {"darkening",

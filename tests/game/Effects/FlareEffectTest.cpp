@@ -60,7 +60,8 @@ TEST_F(FlareEffectTest, EachTypeShowsItsPreset) {
             EXPECT_EQ(systems[i]->sceneObject().activeSelf(), flags[i]) << type << " system " << i;
         }
         const float early = shown->sceneObject().transform().localScale().x;
-        EXPECT_EQ(c.endScale > c.startScale, early > c.startScale) << type << ": only the pick-up flower grows";
+        EXPECT_EQ(c.endScale > c.startScale, early > c.startScale)
+            << type << ": only the pick-up flower grows";
         lifetime(flare.sceneObject());
     }
 }

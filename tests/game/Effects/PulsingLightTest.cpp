@@ -18,8 +18,8 @@ protected:
 };
 
 TEST_F(PulsingLightTest, ItBreathesBetweenItsAlphasUntilSwitchedOff) {
-    PulsingLight& light = particles().CreatePulsingLight({}, {1, 1, 1}, pupa, 0.5f, 0.8f, 0.2f, Easing::Linear,
-                                                         nullptr);
+    PulsingLight& light =
+        particles().CreatePulsingLight({}, {1, 1, 1}, pupa, 0.5f, 0.8f, 0.2f, Easing::Linear, nullptr);
     const eng::Ref<eng::SpriteRenderer> shown = light.spriteRenderer;
     light.sceneObject().setActive(false);
     EXPECT_EQ(shown->color.a, 0.0f);

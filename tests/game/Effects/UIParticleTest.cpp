@@ -51,7 +51,8 @@ TEST_F(UIParticleTest, TheSpiralsSparklesGoAtItsCentre) {
     EXPECT_FALSE(first.isMissing());
     run(1.1);
     EXPECT_TRUE(first.isMissing()) << "each sparkle goes when its spiral ends";
-    EXPECT_FALSE(eng::Ref<eng::SceneObject>(spiral.sceneObject()).isMissing()) << "the spiral stays until 2 s";
+    EXPECT_FALSE(eng::Ref<eng::SceneObject>(spiral.sceneObject()).isMissing())
+        << "the spiral stays until 2 s";
 }
 
 TEST_F(UIParticleTest, BothBurstsGoWhenSwitchedOff) {

@@ -12,10 +12,10 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
-#include "game/Injection/GameSceneContext.h"
-#include "game/Injection/HeadlessGame.h"
 #include "game/Effects/GemParticle.h"
 #include "game/Effects/GenericSparkle.h"
+#include "game/Injection/GameSceneContext.h"
+#include "game/Injection/HeadlessGame.h"
 #include "game/Managers/GameParticleManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -46,7 +46,8 @@ TEST_F(GameInstallerTest, TheGameScenesContainerHoldsTheParticleManagerAndTheEff
     eng::Container* container = context->SceneContainer();
     ASSERT_NE(container, nullptr);
     EXPECT_TRUE(container->isBound<Glissom::Managers::GameParticleManager>());
-    EXPECT_TRUE(container->isBound<Glissom::Effects::GemParticle::Factory>()) << "bound though nothing makes one";
+    EXPECT_TRUE(container->isBound<Glissom::Effects::GemParticle::Factory>())
+        << "bound though nothing makes one";
     // The effects run in the scene as it is; the manager itself needs the garden's map.
     auto& sparkle = container->resolve<Glissom::Effects::GenericSparkle::Factory>().Create();
     const eng::Ref<eng::SceneObject> held(sparkle.sceneObject());

@@ -38,17 +38,21 @@ TEST_F(GameParticleManagerTest, EachWorldEffectLandsInTheEffectsLayerAtItsPositi
         {"area burst", [](auto& m, auto p) -> eng::Component& { return m.CreateAoeBurstEffect(p, 2.0f); }},
         {"darkening", [](auto& m, auto p) -> eng::Component& { return m.CreateBlackOut(p); }},
         {"species light",
-         [](auto& m, auto p) -> eng::Component& { return m.CreateSpeciesLight(p, {1, 1, 1}, SpeciesMode::Event, 3); }},
+         [](auto& m, auto p) -> eng::Component& {
+             return m.CreateSpeciesLight(p, {1, 1, 1}, SpeciesMode::Event, 3);
+         }},
         {"fuse", [](auto& m, auto p) -> eng::Component& { return m.CreateFuseEffect(p, 90.0f); }, 90.0f},
         {"leaf burst", [](auto& m, auto p) -> eng::Component& { return m.CreateLeafBurstEffect(p); }},
         {"firework", [](auto& m, auto p) -> eng::Component& { return m.CreateFireworkSparkle(p); }},
-        {"label", [](auto& m, auto p) -> eng::Component& { return m.CreateLabelParticle(p, "Lucky!", std::nullopt); }},
+        {"label",
+         [](auto& m, auto p) -> eng::Component& { return m.CreateLabelParticle(p, "Lucky!", std::nullopt); }},
         {"coins", [](auto& m, auto p) -> eng::Component& { return m.CreateSCParticle(p, 5); }},
         {"points",
          [](auto& m, auto p) -> eng::Component& {
              return m.CreateEventPointsParticle(p, 5, 0.45f, std::nullopt, {}, 8.0f, 0, false);
          }},
-        {"expansion chips", [](auto& m, auto p) -> eng::Component& { return m.CreateExpansionParticle(p, nullptr); }},
+        {"expansion chips",
+         [](auto& m, auto p) -> eng::Component& { return m.CreateExpansionParticle(p, nullptr); }},
     };
     eng::SceneObject& effects = layer("8");
     for (const Case& c : cases) {
@@ -56,7 +60,8 @@ TEST_F(GameParticleManagerTest, EachWorldEffectLandsInTheEffectsLayerAtItsPositi
         EXPECT_EQ(made.parent(), &effects) << c.what;
         EXPECT_EQ(made.transform().localPosition(), (eng::Vector3{1.5f, -2.0f, 0.5f})) << c.what;
         EXPECT_EQ(made.transform().localRotation(), eng::Quaternion::euler(0, 0, c.degrees)) << c.what;
-        EXPECT_EQ(made.transform().localScale(), (eng::Vector3{1, 1, 1})) << c.what << ": the template's scale";
+        EXPECT_EQ(made.transform().localScale(), (eng::Vector3{1, 1, 1}))
+            << c.what << ": the template's scale";
     }
 }
 
@@ -69,8 +74,8 @@ TEST_F(GameParticleManagerTest, TheEnvironmentGetsLeavesAndDustEachTimeItStarts)
         placed.push_back(child->name() + "@" + std::to_string(static_cast<int>(at.y)) + "," +
                          std::to_string(static_cast<int>(at.z)));
     }
-    EXPECT_EQ(placed, (std::vector<std::string>{"LeafParticle@33,-4", "DustParticle@18,0", "LeafParticle@33,-4",
-                                                "DustParticle@18,0"}));
+    EXPECT_EQ(placed, (std::vector<std::string>{"LeafParticle@33,-4", "DustParticle@18,0",
+                                                "LeafParticle@33,-4", "DustParticle@18,0"}));
 }
 
 TEST_F(GameParticleManagerTest, TheCurrencyShortcutsGiveTheirIconsAndOnlyCoinsMoveTheirLabel) {
@@ -82,9 +87,23 @@ TEST_F(GameParticleManagerTest, TheCurrencyShortcutsGiveTheirIconsAndOnlyCoinsMo
     };
     const float templateSize = eng::WorldText{}.fontSize;
     const Case cases[] = {
-        {"SC", [](auto& m, int v) -> CurrencyParticle& { return m.CreateSCParticle({2, 3, 0}, v); }, {-0.1f, 0, 0}, 8.0f},
-        {"HC", [](auto& m, int v) -> CurrencyParticle& { return m.CreateHCParticle({2, 3, 0}, v); }, {}, templateSize},
-        {"Score", [](auto& m, int v) -> CurrencyParticle& { return m.CreateScoreParticle({2, 3, 0}, v); }, {},
+        {"SC",
+         [](auto& m, int v) -> CurrencyParticle& {
+             return m.CreateSCParticle({2, 3, 0}, v);
+         },
+         {-0.1f, 0, 0},
+         8.0f},
+        {"HC",
+         [](auto& m, int v) -> CurrencyParticle& {
+             return m.CreateHCParticle({2, 3, 0}, v);
+         },
+         {},
+         templateSize},
+        {"Score",
+         [](auto& m, int v) -> CurrencyParticle& {
+             return m.CreateScoreParticle({2, 3, 0}, v);
+         },
+         {},
          templateSize},
     };
     for (const Case& c : cases) {
@@ -94,7 +113,8 @@ TEST_F(GameParticleManagerTest, TheCurrencyShortcutsGiveTheirIconsAndOnlyCoinsMo
         ASSERT_GE(until([&] { return icon->sprite != nullptr; }), 0.0) << c.sprite;
         EXPECT_EQ(icon->sprite->name(), c.sprite);
         eng::WorldText& label = *particle.label;
-        const eng::Vector3 offset = label.sceneObject().transform().position() - particle.sceneObject().transform().position();
+        const eng::Vector3 offset =
+            label.sceneObject().transform().position() - particle.sceneObject().transform().position();
         EXPECT_NEAR(offset.x, c.labelOffset.x, 1e-5) << c.sprite;
         EXPECT_NEAR(offset.y, 0.0f, 1e-5) << c.sprite;
         EXPECT_EQ(label.fontSize, c.fontSize) << c.sprite;
@@ -146,8 +166,8 @@ TEST_F(GameParticleManagerTest, APulsingLightTakesItsWorldPlaceOrItsLocalPlaceAn
     EXPECT_EQ(plain.sceneObject().transform().localScale(), (eng::Vector3{2, 2, 1}));
     EXPECT_EQ(plain.fadeDuration, 0.6f) << "the default pulse";
     auto sprite = makeSprite("Glow");
-    PulsingLight& tuned = particles().CreatePulsingLight({1, 0, 0}, {1, 1, 1}, pupa, 0.3f, 0.9f, 0.1f,
-                                                         Easing::Linear, sprite);
+    PulsingLight& tuned =
+        particles().CreatePulsingLight({1, 0, 0}, {1, 1, 1}, pupa, 0.3f, 0.9f, 0.1f, Easing::Linear, sprite);
     EXPECT_EQ(tuned.sceneObject().transform().position(), (eng::Vector3{4, 3, 0}));
     EXPECT_EQ(tuned.fadeDuration, 0.3f);
     EXPECT_EQ(tuned.alphaIn, 0.9f);
@@ -184,7 +204,8 @@ TEST_F(GameParticleManagerTest, TheCollectionBookSpiralsAtOnceAndBurstsASecondLa
     particles().CollectionBookParticleAction(book, {30, -40, 0});
     const auto made = [&](const char* name) -> eng::UiRect* {
         for (const auto& child : book.children())
-            if (child->name() == name && !child->isPendingDestroy()) return child->getComponent<eng::UiRect>();
+            if (child->name() == name && !child->isPendingDestroy())
+                return child->getComponent<eng::UiRect>();
         return nullptr;
     };
     ASSERT_NE(made("UISpiralParticle"), nullptr);
@@ -199,8 +220,10 @@ TEST_F(GameParticleManagerTest, ALightRayDressesItsMapItemAndShimmersInTheDark) 
                               eng::AssetType::Material, "{}");
     staticAtlases.Add("Level", makeAtlas("Level", {GameParticleManager::LightRaySprite}));
     staticAtlases._layerAtlasNames = {"Level"};
-    auto& item = engine.createObject("ray").addComponent<eng::SpriteRenderer>().sceneObject().addComponent<
-        VerrinGamePlatform::Managers::MapItem>();
+    auto& item = engine.createObject("ray")
+                     .addComponent<eng::SpriteRenderer>()
+                     .sceneObject()
+                     .addComponent<VerrinGamePlatform::Managers::MapItem>();
     particles().CreateLightRay(item);
     eng::SpriteRenderer& renderer = *item.spriteRenderer();
     ASSERT_GE(until([&] { return renderer.sprite != nullptr; }), 0.0);
