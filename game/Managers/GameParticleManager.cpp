@@ -89,17 +89,22 @@ const std::string& GameParticleManager::EffectsLayer() {
     return VerrinConstants::gameLayers().at("effects");
 }
 
-void GameParticleManager::PlaceInEffectsLayer(eng::Component& effect, eng::Vector3 position, float rotation) {
+template <class T>
+T& GameParticleManager::InLayer(T& effect, eng::Vector3 position, const std::string& layerID,
+                                float rotation) {
     if (MapManager* map = mapManager.get())
-        map->PlaceObjectInWorld(Placed(effect), position, rotation, EffectsLayer(), 0.0f, 0.0f);
+        map->PlaceObjectInWorld(Placed(effect), position, rotation, layerID, 0.0f, 0.0f);
+    return effect;
 }
 
-void GameParticleManager::SetFadeActions(Effects::FadeSequenceEffect& effect, Action onCompleteIn,
-                                         Action onCompleteOut, Action onStartIn, Action onStartOut) {
+template <class T>
+T& GameParticleManager::WithFades(T& effect, eng::Vector3 position, Action onCompleteIn, Action onCompleteOut,
+                                  Action onStartIn, Action onStartOut) {
     if (onCompleteIn) effect.onCompleteIn = std::move(onCompleteIn);
     if (onCompleteOut) effect.onCompleteOut = std::move(onCompleteOut);
     if (onStartIn) effect.onStartIn = std::move(onStartIn);
     if (onStartOut) effect.onStartOut = std::move(onStartOut);
+    return InLayer(effect, position, EffectsLayer());
 }
 
 // ---- Ambient and sparkles ----
@@ -111,30 +116,20 @@ void GameParticleManager::StartEnvironmentalEffects() {
 
 Effects::LeafParticle& GameParticleManager::CreateLeafParticle(eng::Vector3 position,
                                                                const std::string& layerID) {
-    Effects::LeafParticle& leaves = leafParticleFactory->Create();
-    if (MapManager* map = mapManager.get())
-        map->PlaceObjectInWorld(Placed(leaves), position, 0.0f, layerID, 0.0f, 0.0f);
-    return leaves;
+    return InLayer(leafParticleFactory->Create(), position, layerID);
 }
 
 Effects::DustParticle& GameParticleManager::CreateDustParticle(eng::Vector3 position,
                                                                const std::string& layerID) {
-    Effects::DustParticle& dust = dustParticleFactory->Create();
-    if (MapManager* map = mapManager.get())
-        map->PlaceObjectInWorld(Placed(dust), position, 0.0f, layerID, 0.0f, 0.0f);
-    return dust;
+    return InLayer(dustParticleFactory->Create(), position, layerID);
 }
 
 Effects::GenericSparkle& GameParticleManager::CreateGenericSparkle(eng::Vector3 position) {
-    Effects::GenericSparkle& sparkle = genericSparkleFactory->Create();
-    PlaceInEffectsLayer(sparkle, position);
-    return sparkle;
+    return InLayer(genericSparkleFactory->Create(), position, EffectsLayer());
 }
 
 Effects::FlashSparkle& GameParticleManager::CreateFlashSparkle(eng::Vector3 position) {
-    Effects::FlashSparkle& sparkle = flashSparkleFactory->Create();
-    PlaceInEffectsLayer(sparkle, position);
-    return sparkle;
+    return InLayer(flashSparkleFactory->Create(), position, EffectsLayer());
 }
 
 // ---- Value particles ----
@@ -144,8 +139,7 @@ Effects::CurrencyParticle& GameParticleManager::CreateCurrencyParticle(
     std::optional<eng::Color> color, eng::Vector3 labelOffset, float fontSize) {
     Effects::CurrencyParticle& particle = currencyParticleFactory->Create();
     Quorrel::Awaiting::Forget(particle.SetupParticle(value, spriteName, scale, color, labelOffset, fontSize));
-    PlaceInEffectsLayer(particle, position);
-    return particle;
+    return InLayer(particle, position, EffectsLayer());
 }
 
 Effects::CurrencyParticle& GameParticleManager::CreateSCParticle(eng::Vector3 position, int value) {
@@ -175,8 +169,7 @@ Effects::LabelParticle& GameParticleManager::CreateLabelParticle(eng::Vector3 po
                                                                  std::optional<eng::Color> color) {
     Effects::LabelParticle& particle = labelParticleFactory->Create();
     particle.SetupParticle(value, color);
-    PlaceInEffectsLayer(particle, position);
-    return particle;
+    return InLayer(particle, position, EffectsLayer());
 }
 
 Effects::EventPointsParticle& GameParticleManager::CreateEventPointsParticle(
@@ -185,8 +178,7 @@ Effects::EventPointsParticle& GameParticleManager::CreateEventPointsParticle(
     Effects::EventPointsParticle& particle = eventPointsParticleFactory->Create();
     Quorrel::Awaiting::Forget(
         particle.SetupEventParticle(value, scale, color, labelOffset, fontSize, orderItemIndex, isVariant));
-    PlaceInEffectsLayer(particle, position);
-    return particle;
+    return InLayer(particle, position, EffectsLayer());
 }
 
 // ---- Parented effects ----
@@ -194,10 +186,7 @@ Effects::EventPointsParticle& GameParticleManager::CreateEventPointsParticle(
 Effects::ExpansionParticle& GameParticleManager::CreateExpansionParticle(eng::Vector3 position,
                                                                          eng::SceneObject* parent) {
     Effects::ExpansionParticle& particle = expansionParticleFactory->Create();
-    if (parent == nullptr) {
-        PlaceInEffectsLayer(particle, position);
-        return particle;
-    }
+    if (parent == nullptr) return InLayer(particle, position, EffectsLayer());
     eng::SceneObject& placed = Placed(particle);
     EffectSteps::SetParentKeepingWorld(placed, *parent);
     placed.transform().setLocalPosition(position);
@@ -237,46 +226,33 @@ Effects::SpeciesLight& GameParticleManager::CreateSpeciesLight(eng::Vector3 posi
     light.mode = mode;
     light.initalScale = scale;
     light.sortingOrder = sortingOrder;
-    SetFadeActions(light, std::move(onCompleteIn), std::move(onCompleteOut), std::move(onStartIn),
-                   std::move(onStartOut));
-    PlaceInEffectsLayer(light, position);
-    return light;
+    return WithFades(light, position, std::move(onCompleteIn), std::move(onCompleteOut), std::move(onStartIn),
+                     std::move(onStartOut));
 }
 
 Effects::BurstEffect& GameParticleManager::CreateBurstEffect(eng::Vector3 position, Action onCompleteIn,
                                                              Action onCompleteOut, Action onStartIn,
                                                              Action onStartOut) {
-    Effects::BurstEffect& burst = burstEffectFactory->Create();
-    SetFadeActions(burst, std::move(onCompleteIn), std::move(onCompleteOut), std::move(onStartIn),
-                   std::move(onStartOut));
-    PlaceInEffectsLayer(burst, position);
-    return burst;
+    return WithFades(burstEffectFactory->Create(), position, std::move(onCompleteIn),
+                     std::move(onCompleteOut), std::move(onStartIn), std::move(onStartOut));
 }
 
 Effects::AoeBurstEffect& GameParticleManager::CreateAoeBurstEffect(eng::Vector3 position, float radiusSize,
                                                                    Action onCompleteIn, Action onCompleteOut,
                                                                    Action onStartIn, Action onStartOut) {
-    Effects::AoeBurstEffect& burst = aoeBurstEffectFactory->Create(radiusSize);
-    SetFadeActions(burst, std::move(onCompleteIn), std::move(onCompleteOut), std::move(onStartIn),
-                   std::move(onStartOut));
-    PlaceInEffectsLayer(burst, position);
-    return burst;
+    return WithFades(aoeBurstEffectFactory->Create(radiusSize), position, std::move(onCompleteIn),
+                     std::move(onCompleteOut), std::move(onStartIn), std::move(onStartOut));
 }
 
 Effects::BlackOut& GameParticleManager::CreateBlackOut(eng::Vector3 position, Action onCompleteIn,
                                                        Action onCompleteOut, Action onStartIn,
                                                        Action onStartOut) {
-    Effects::BlackOut& darkening = blackOutFactory->Create();
-    SetFadeActions(darkening, std::move(onCompleteIn), std::move(onCompleteOut), std::move(onStartIn),
-                   std::move(onStartOut));
-    PlaceInEffectsLayer(darkening, position);
-    return darkening;
+    return WithFades(blackOutFactory->Create(), position, std::move(onCompleteIn), std::move(onCompleteOut),
+                     std::move(onStartIn), std::move(onStartOut));
 }
 
 Effects::FuseEffect& GameParticleManager::CreateFuseEffect(eng::Vector3 position, float rotation) {
-    Effects::FuseEffect& fuse = fuseEffectFactory->Create();
-    PlaceInEffectsLayer(fuse, position, rotation);
-    return fuse;
+    return InLayer(fuseEffectFactory->Create(), position, EffectsLayer(), rotation);
 }
 
 Effects::FlareEffect& GameParticleManager::CreateFlareEffect(eng::SceneObject& parent,
@@ -288,24 +264,21 @@ Effects::FlareEffect& GameParticleManager::CreateFlareEffect(eng::SceneObject& p
         eng::SceneObject& placed = Placed(flare);
         placed.setParent(&parent);
         placed.transform().setLocalPosition(flareOffset);
-    } else {
-        PlaceInEffectsLayer(flare, parent.transform().position() + flareOffset);
+        return flare;
     }
-    return flare;
+    return InLayer(flare, parent.transform().position() + flareOffset, EffectsLayer());
 }
 
 Effects::LeafBurstEffect& GameParticleManager::CreateLeafBurstEffect(eng::Vector3 position) {
     Effects::LeafBurstEffect& burst = leafBurstEffectFactory->Create();
     burst.SetupEffect();
-    PlaceInEffectsLayer(burst, position);
-    return burst;
+    return InLayer(burst, position, EffectsLayer());
 }
 
 Effects::FireworkSparkle& GameParticleManager::CreateFireworkSparkle(eng::Vector3 position) {
     Effects::FireworkSparkle& firework = fireworkSparkleFactory->Create();
     firework.SetupEffect();
-    PlaceInEffectsLayer(firework, position);
-    return firework;
+    return InLayer(firework, position, EffectsLayer());
 }
 
 // ---- Interface bursts ----

@@ -187,9 +187,13 @@ public:
     void CreateLightRay(MapItem& mapItem);
 
 private:
-    void PlaceInEffectsLayer(eng::Component& effect, eng::Vector3 position, float rotation = 0.0f);
-    static void SetFadeActions(Effects::FadeSequenceEffect& effect, Action onCompleteIn, Action onCompleteOut,
-                               Action onStartIn, Action onStartOut);
+    // Places the effect in the map's layer (unturned but for the rotation, keeping its template's scale).
+    template <class T>
+    T& InLayer(T& effect, eng::Vector3 position, const std::string& layerID, float rotation = 0.0f);
+    // Stores the given actions (absent ones stay unset) and places the effect in the effects layer.
+    template <class T>
+    T& WithFades(T& effect, eng::Vector3 position, Action onCompleteIn, Action onCompleteOut,
+                 Action onStartIn, Action onStartOut);
     static void PlaceUnder(eng::UiRect& rect, eng::SceneObject& parent, eng::Vector3 position);
     // What runs on the shared runner, which outlives this manager, reaches it only through this.
     using Self = std::weak_ptr<GameParticleManager*>;
