@@ -12,6 +12,7 @@ class AoeBurstEffect : public FadeSequenceEffect {
 public:
     class Factory : public eng::Factory<AoeBurstEffect> {
     public:
+        using eng::Factory<AoeBurstEffect>::Create;
         AoeBurstEffect& Create(float radius) { return eng::Factory<AoeBurstEffect>::Create().Setup(radius); }
     };
 

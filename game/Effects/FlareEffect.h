@@ -25,6 +25,7 @@ public:
 
     class Factory : public eng::Factory<FlareEffect> {
     public:
+        using eng::Factory<FlareEffect>::Create;
         FlareEffect& Create(FlareEffectTypes flareType, Action onComplete) {
             return eng::Factory<FlareEffect>::Create().Setup(flareType, std::move(onComplete));
         }
