@@ -237,5 +237,21 @@ TEST_F(GameParticleManagerTest, ALightRayDressesItsMapItemAndShimmersInTheDark) 
     }
 }
 
+TEST_F(GameParticleManagerTest, WhatRunsOnTheSharedRunnerLeavesAManagerThatHasGone) {
+    engine.content().addAsset(VerrinGamePlatform::Constants::VerrinConstants::addresses().at("lightRayMat"),
+                              eng::AssetType::Material, "{}");
+    auto& item = engine.createObject("ray")
+                     .addComponent<eng::SpriteRenderer>()
+                     .sceneObject()
+                     .addComponent<VerrinGamePlatform::Managers::MapItem>();
+    eng::SceneObject& book = engine.createObject("book");
+    particles().CreateLightRay(item);
+    ASSERT_GE(until([&] { return item.spriteRenderer()->color.a == 0.0f; }), 0.0) << "dressed";
+    particles().CollectionBookParticleAction(book, {0, 0, 0});
+    container.teardown();
+    run(12.0);
+    for (const auto& child : book.children()) EXPECT_NE(child->name(), "UIParticle") << "no burst after the manager";
+}
+
 }  // namespace particle_manager_test
 }  // namespace
