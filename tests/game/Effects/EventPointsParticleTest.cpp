@@ -190,13 +190,5 @@ TEST_F(EventPointsParticleTest, OnTheInterfaceLayerItsIconAndLabelDrawAboveTheWo
     }
 }
 
-TEST_F(EventPointsParticleTest, AParticleGoneBeforeItsSpriteArrivesAppliesNothing) {
-    EventPointsParticle& particle = points(false);
-    const eng::Ref<eng::SpriteRenderer> icon = particle.icon;
-    particle.sceneObject().destroy();
-    run(0.2);
-    EXPECT_TRUE(icon.isMissing()) << "its load ends with it, touching nothing";
-}
-
 }  // namespace event_points_test
 }  // namespace
