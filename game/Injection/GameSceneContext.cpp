@@ -5,6 +5,7 @@
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
+#include "game/Injection/GameInstaller.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/WorldStandIn.h"
 #include "platform/Animation/GameEntityAnimator.h"
@@ -38,7 +39,9 @@ void GameSceneContext::Build(eng::Container& project,
                              Managers::GameManager& manager) {
     _platform = std::make_unique<VerrinGamePlatform::Installers::VerrinInstaller>(platform);
     _container = std::make_unique<eng::Container>(project);
+    _game = std::make_unique<GameInstaller>();
     _container->addInstaller(*_platform);
+    _container->addInstaller(*_game);
     _container->addInstaller(*this);
     try {
         _container->build();

@@ -2,9 +2,10 @@
 // The game scene's container: built when the scene is built, over the project's container, from the
 // platform's scene installer and this object's own bindings, and torn down when the scene goes, so each
 // game scene gets fresh singles (the player inventory, the game database) while the project's stay.
-// Its own bindings are what the headless game has in place of the garden: one WorldStandIn answering
-// for creatures; and the platform's managers under their interfaces (the collection, buffs, abilities,
-// spawn pools, expansions and storage). It then injects the scene's game manager.
+// The game's own installer (GameInstaller: the particle manager and the effects) goes in beside the
+// platform's. Its own bindings are what the headless game has in place of the garden: one WorldStandIn
+// answering for creatures; and the platform's managers under their interfaces (the collection, buffs,
+// abilities, spawn pools, expansions and storage). It then injects the scene's game manager.
 //
 // A component of the game scene, first among its roots. A project container that goes first tears this
 // one down with it. Main thread only.
@@ -26,6 +27,8 @@ class GameManager;
 
 namespace Glissom::Injection {
 
+class GameInstaller;
+
 class GameSceneContext : public eng::Component, public eng::Installer {
 public:
     GameSceneContext();
@@ -45,6 +48,7 @@ protected:
 
 private:
     std::unique_ptr<VerrinGamePlatform::Installers::VerrinInstaller> _platform;
+    std::unique_ptr<GameInstaller> _game;
     std::unique_ptr<eng::Container> _container;
 };
 

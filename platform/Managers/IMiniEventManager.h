@@ -1,7 +1,10 @@
 #pragma once
-// What the platform reads of the mini-event rules. The mini-event manager implements it; main thread
-// only.
+// What the platform and the game's effects read of the mini-event rules. The mini-event manager
+// implements it; the running event's answers default to "no event" for an implementation that runs
+// none. Main thread only.
 #include <string>
+
+#include "platform/Data/MiniEventType.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -10,6 +13,11 @@ public:
     virtual ~IMiniEventManager() = default;
     virtual bool IsCurrentMiniEventSet(const std::string& setID) const = 0;
     virtual bool IsNextMiniEventSet(const std::string& setID) const = 0;
+    // An active event that is not deactivated is saved.
+    virtual bool AnyEventActive() const { return false; }
+    virtual Data::MiniEventType ActiveType() const { return Data::MiniEventType::Undefined; }
+    // The points icon of the running event's type.
+    virtual std::string GetEventPointsSpriteName() const { return {}; }
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -1,7 +1,8 @@
 // The headless game's main scenes as a run shows them: the start-up scene's splash view is up while the
 // login runs and gone in the game scene, and the game scene's loading curtain lays its leaf grid for the
 // screen, swings its leaves while closed and, once opened, sends each one 2500 units straight out from
-// the anchor, where it hides; the run still ends in the game scene.
+// the anchor, where it hides; the run still ends in the game scene, whose container holds the game's
+// effects.
 #include "game/Injection/HeadlessScenes.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
+#include "engine/Injection/Container.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
@@ -22,7 +25,11 @@
 #include "engine/UI/Display.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "game/Effects/GemParticle.h"
+#include "game/Effects/GenericSparkle.h"
+#include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
+#include "game/Managers/GameParticleManager.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
 #include "tests/support/EngineTest.h"
@@ -182,6 +189,28 @@ TEST_F(HeadlessScenesTest, TheSplashShowsAndGoesAndTheCurtainOpensOverTheGameSce
         turned += std::abs(end[i].turn) > 0.1f;
     }
     EXPECT_GT(turned, 200);
+}
+
+// The game's installer goes in beside the platform's: the particle manager and the effects' factories.
+TEST_F(HeadlessScenesTest, TheGameScenesContainerHoldsTheParticleManagerAndTheEffectsFactories) {
+    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    Glissom::Injection::HeadlessGame game({{}, {}});
+    ASSERT_TRUE(game.Build());
+    ASSERT_TRUE(game.RunToGameScene(60.0));
+    auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+    ASSERT_NE(context, nullptr);
+    eng::Container* container = context->SceneContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_TRUE(container->isBound<Glissom::Managers::GameParticleManager>());
+    EXPECT_TRUE(container->isBound<Glissom::Effects::GemParticle::Factory>())
+        << "bound though nothing makes one";
+    // The effects run in the scene as it is; the manager itself needs the garden's map.
+    auto& sparkle = container->resolve<Glissom::Effects::GenericSparkle::Factory>().Create();
+    const eng::Ref<eng::SceneObject> held(sparkle.sceneObject());
+    engine.tick(0.02);
+    sparkle.sceneObject().getComponent<eng::ParticleSystem>()->stop();
+    engine.tick(0.02);
+    EXPECT_TRUE(held.isMissing()) << "gone when its system stopped";
 }
 
 TEST_F(HeadlessScenesTest, TheShippedLeafAtlasGivesThreeLeavesOfTheGridsSize) {

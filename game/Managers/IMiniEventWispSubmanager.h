@@ -1,0 +1,30 @@
+#pragma once
+// What the game's effects read of the wisp event's order items: the tiers, how many of a tier the player
+// holds and how many one capture earns. The mini-event rules implement it; main thread only.
+#include <cstdint>
+#include <string>
+
+namespace Glissom::Managers {
+
+class IMiniEventWispSubmanager {
+public:
+    enum class MiniEventOrderItemTypes : std::int32_t {
+        common = 0,
+        uncommon = 1,
+        rare = 2,
+        epic = 3,
+        legendary = 4
+    };
+
+    virtual ~IMiniEventWispSubmanager() = default;
+    virtual int GetCountOfOrderItem(int tier) const = 0;
+    virtual int GetOrderItemCountOnCapture() const = 0;
+
+    // The tier's name ("common" ... "legendary"); empty outside the five.
+    static std::string TierName(int tier) {
+        static constexpr const char* names[] = {"common", "uncommon", "rare", "epic", "legendary"};
+        return tier >= 0 && tier < 5 ? names[tier] : "";
+    }
+};
+
+}  // namespace Glissom::Managers
