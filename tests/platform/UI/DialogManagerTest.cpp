@@ -19,7 +19,7 @@
 #include "platform/UI/EraseDataDialogView.h"
 #include "platform/UI/MenuShopView.h"
 #include "platform/UI/ShopDialog.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/platform/UI/DialogManagerFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StubPlatformServer.h"
 
@@ -35,6 +35,9 @@ using VerrinGamePlatform::UI::EraseDataDialogView;
 using VerrinGamePlatform::UI::InterfaceButton;
 using VerrinGamePlatform::UI::MenuShopView;
 using VerrinGamePlatform::UI::ShopDialog;
+using test::AddBlocker;
+using test::Button;
+using test::Engine;
 
 // A command that records its attempts and sends nothing.
 class CountingCommand : public Stagehold::ServerCommands::ServerCommand {
@@ -47,92 +50,7 @@ protected:
     void DoExecute() override { ++sent; }
 };
 
-InterfaceButton& Button(eng::SceneObject& parent, const char* name) {
-    eng::SceneObject& object = parent.createChild(name);
-    object.addComponent<eng::Button>();
-    auto& button = object.addComponent<InterfaceButton>();
-    button.internalLabel = object.createChild("Label").addComponent<eng::RichLabel>();
-    button.externalLabel = object.createChild("Outer").addComponent<eng::RichLabel>();
-    return button;
-}
-
-eng::Button& Engine(const eng::Ref<InterfaceButton>& button) {
-    return *button.get()->sceneObject().getComponent<eng::Button>();
-}
-
-// The blocker of a code-built view: an image with its button.
-void AddBlocker(VerrinGamePlatform::UI::UIViewVGP& view) {
-    eng::SceneObject& shade = view.sceneObject().createChild("Blocker");
-    view.blocker = shade.addComponent<eng::Image>();
-    shade.addComponent<eng::Button>();
-}
-
-template <class View>
-View& ViewRoot(eng::Scene& scene) {
-    eng::SceneObject& object = scene.createObject(scene.name());
-    object.addComponent<eng::UiRect>();
-    auto& view = object.addComponent<View>();
-    view.rootContainer = object;
-    AddBlocker(view);
-    return view;
-}
-
-class DialogManagerTest : public test::StaticInterfaceLayerFixture {
-protected:
-    DialogManagerTest() {
-        eng::SceneDirector& scenes = engine.sceneDirector();
-        scenes.registerScene("BasicDialog", [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
-        scenes.registerScene("MenuShop", [](eng::Scene& scene) { ViewRoot<MenuShopView>(scene); });
-        scenes.registerScene("EraseDataDialog", [](eng::Scene& scene) {
-            auto& view = ViewRoot<EraseDataDialogView>(scene);
-            view.title = view.sceneObject().createChild("Title").addComponent<eng::RichLabel>();
-            view.desc = view.sceneObject().createChild("Desc").addComponent<eng::RichLabel>();
-            view.okayButton = Button(view.sceneObject(), "Okay");
-            view.cancelButton = Button(view.sceneObject(), "Cancel");
-        });
-        scenes.registerScene("ShopDialog", [](eng::Scene& scene) {
-            auto& view = ViewRoot<ShopDialog>(scene);
-            eng::SceneObject& panel = view.sceneObject().createChild("HC2SC");
-            view.HC2SC = panel;
-            view.Glowbug = view.sceneObject().createChild("Glowbug");
-            view.ExchangeSlide = panel.createChild("Slide").addComponent<eng::Slider>();
-            view.HCLabel = panel.createChild("HC").addComponent<eng::RichLabel>();
-            view.SCLabel = panel.createChild("SC").addComponent<eng::RichLabel>();
-            view.BuyButton = panel.createChild("Buy").addComponent<eng::Button>();
-        });
-        // The error panel is a basic dialog of the root's own scene.
-        eng::SceneObject* old = errorPanel;
-        errorPanel = &BasicDialogView::BuildScene(*root->sceneObject().scene()).sceneObject();
-        errorPanel->setActive(false);
-        root->_errorDialogView = *errorPanel;
-        old->destroy();
-        texts.texts = {{"SHOP_CANTAFFORD_TEXT", "You need more {0}"}, {"HC_PLURAL", "gems"}, {"SC_PLURAL", "coins"},
-                       {"SERVER_ERROR_TEXT_25", "Please restart"}};
-        manager.Init(nullptr, root, &texts, nullptr, nullptr, nullptr, &audio, nullptr);
-    }
-
-    // The basic dialog on top, once its set-up has run.
-    BasicDialogView* Basic() {
-        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
-        FramesUntil([&] { return menus.IsMenuShowing("BASIC_DIALOG", &view) && root->DialogCount() > 0; });
-        return dynamic_cast<BasicDialogView*>(view);
-    }
-    template <class View>
-    View* Shown(const std::string& key) {
-        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
-        FramesUntil([&] { return menus.IsMenuShowing(key, &view); });
-        return dynamic_cast<View*>(view);
-    }
-    static bool Visible(eng::Component* part) { return part != nullptr && part->sceneObject().activeSelf(); }
-    static eng::Button& BlockerOf(const VerrinGamePlatform::UI::UIViewVGP& view) {
-        return *view.blocker.get()->sceneObject().getComponent<eng::Button>();
-    }
-    bool AllClosed() {
-        return FramesUntil([this] { return root->DialogCount() == 0 && !menus.IsMenuShowing("BASIC_DIALOG"); });
-    }
-
-    DialogManager manager;
-};
+class DialogManagerTest : public test::DialogManagerFixture {};
 
 TEST_F(DialogManagerTest, ABasicDialogShowsTheButtonsOfItsActionsOnly) {
     struct Case {
@@ -393,13 +311,14 @@ TEST_F(DialogManagerTest, TheExchangeRoundsHardCurrencyUp) {
     manager.OpenHC2SCDialog([&](int hc, int sc) { gotHC = hc, gotSC = sc; }, 20, 500);
     auto* view = Shown<ShopDialog>("SHOP_DIALOG");
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->BuyButton.get()->interactable);
-    view->ExchangeSlide.get()->setValue(0.001f);
-    EXPECT_EQ(view->HCLabel.get()->text, "1");
-    EXPECT_EQ(view->SCLabel.get()->text, "20");
-    EXPECT_TRUE(view->BuyButton.get()->interactable);
-    view->ExchangeSlide.get()->setValue(0.0f);
-    EXPECT_FALSE(view->BuyButton.get()->interactable);
+    VerrinGamePlatform::UI::HC2SCDialog& panel = *view->HC2SC.get();
+    EXPECT_FALSE(panel.BuyButton.get()->interactable);
+    panel.ExchangeSlide.get()->setValue(0.001f);
+    EXPECT_EQ(panel.HCLabel.get()->text, "1");
+    EXPECT_EQ(panel.SCLabel.get()->text, "20");
+    EXPECT_TRUE(panel.BuyButton.get()->interactable);
+    panel.ExchangeSlide.get()->setValue(0.0f);
+    EXPECT_FALSE(panel.BuyButton.get()->interactable);
 }
 
 TEST(DialogManagerQuantityTest, TheFlowerSliderRoundsHalvesToEven) {
