@@ -525,11 +525,18 @@ void DialogManager::OpenEmailPromptDialog(std::function<void(const std::string&)
         view->HideAllOptionalElements();
         SetShown(view->inputField, true);
         SetText(view->inputPlaceholder, Text("ENTER_EMAIL"));
+        eng::Button* okay = view->okayButton.get();
+        if (okay == nullptr) return;
+        // The address is read at the press: once the dialog has closed its field is gone.
         const eng::Ref<eng::TextInput> input = view->inputField;
-        WireOrHide(view->okayButton.get(), [callback, input] {
+        const eng::Ref<eng::Button> held(okay);
+        Wire(*okay, [callback, input, held, ignoreClose](DialogManager& self) {
+            eng::Button* pressed = held.get();
+            if (pressed == nullptr) return;
             const eng::TextInput* field = input.get();
-            if (callback) callback(field != nullptr ? field->text() : std::string());
-        }, !ignoreClose);
+            const std::string email = field != nullptr ? field->text() : std::string();
+            self.ButtonCallBack([callback, email] { if (callback) callback(email); }, *pressed, !ignoreClose);
+        });
     });
 }
 
