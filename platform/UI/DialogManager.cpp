@@ -291,15 +291,40 @@ void DialogManager::LayOutBasic(BasicDialogView& view) const {
 
 // The basic dialog and its family.
 
-void DialogManager::WireOrHide(eng::Button* button, Action action, bool playClose) {
+DialogManager::ButtonGroup DialogManager::Group(std::initializer_list<eng::Button*> buttons) {
+    ButtonGroup group;
+    for (eng::Button* button : buttons)
+        if (button != nullptr) group.emplace_back(button);
+    return group;
+}
+
+void DialogManager::RemoveButtonListeners(const ButtonGroup& group) {
+    for (const eng::Ref<eng::Button>& each : group)
+        if (eng::Button* button = each.get()) RemoveButtonListeners(*button);
+}
+
+void DialogManager::WireOrHide(eng::Button* button, Action action, bool playClose, const ButtonGroup& group) {
     if (button == nullptr) return;
     if (!action) {
         button->sceneObject().setActive(false);
         return;
     }
     const eng::Ref<eng::Button> held(button);
-    Wire(*button, [action = std::move(action), held, playClose](DialogManager& self) {
-        if (eng::Button* pressed = held.get()) self.ButtonCallBack(action, *pressed, playClose);
+    Wire(*button, [action = std::move(action), held, playClose, group](DialogManager& self) {
+        eng::Button* pressed = held.get();
+        if (pressed == nullptr) return;
+        RemoveButtonListeners(group);
+        self.ButtonCallBack(action, *pressed, playClose);
+    });
+}
+
+void DialogManager::CloseThenRunOnPress(eng::Button* blocker, Action action, const ButtonGroup& group) {
+    if (blocker == nullptr) return;
+    const eng::Ref<eng::Button> held(blocker);
+    Wire(*blocker, [action = std::move(action), held, group](DialogManager& self) {
+        if (eng::Button* pressed = held.get()) RemoveButtonListeners(*pressed);
+        RemoveButtonListeners(group);
+        self.CallBack(action, true);
     });
 }
 
@@ -308,12 +333,17 @@ void DialogManager::OpenBasicDialog(const std::string& text, Action confirmActio
     Open(kBasicDialog, [this, text, confirmAction, cancelAction, closeAction](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, text);
         if (view == nullptr) return;
-        WireOrHide(view->okayButton.get(), confirmAction, true);
-        WireOrHide(view->cancelButton.get(), cancelAction, true);
-        if (closeAction)
-            if (eng::Button* blocker = BlockerButton(menu))
-                Wire(*blocker, [closeAction](DialogManager& self) { self.CallBack(closeAction, true); });
+        WireExclusive(menu, *view, confirmAction, cancelAction, closeAction);
     });
+}
+
+void DialogManager::WireExclusive(eng::SceneObject& menu, BasicDialogView& view, Action confirmAction,
+                                  Action cancelAction, Action closeAction) {
+    eng::Button* blocker = BlockerButton(menu);
+    const ButtonGroup group = Group({view.okayButton.get(), view.cancelButton.get(), blocker});
+    WireOrHide(view.okayButton.get(), std::move(confirmAction), true, group);
+    WireOrHide(view.cancelButton.get(), std::move(cancelAction), true, group);
+    if (closeAction) CloseThenRunOnPress(blocker, std::move(closeAction), group);
 }
 
 BasicDialogView* DialogManager::BasicSetup(eng::SceneObject& menu, const std::string& text) {
@@ -367,10 +397,13 @@ void DialogManager::OpenNoticeDialogWithCallback(const std::string& notice, Acti
     Open(kBasicDialog, [this, notice, onCloseAction](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, notice);
         if (view == nullptr) return;
-        WireOrHide(view->okayButton.get(), onCloseAction, true);
+        eng::Button* blocker = BlockerButton(menu);
+        const ButtonGroup group = Group({view->okayButton.get(), blocker});
+        WireOrHide(view->okayButton.get(), onCloseAction, true, group);
         SetShown(view->cancelButton, false);
-        if (eng::Button* blocker = BlockerButton(menu))
-            Wire(*blocker, [onCloseAction](DialogManager& self) {
+        if (blocker != nullptr)
+            Wire(*blocker, [onCloseAction, group](DialogManager& self) {
+                RemoveButtonListeners(group);
                 if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
                 if (onCloseAction) onCloseAction();
             });
@@ -443,8 +476,7 @@ void DialogManager::OpenTimedDialog(const std::string& text, Action confirmActio
     Open(kBasicDialog, [this, text, confirmAction, cancelAction, lockDuration](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, text);
         if (view == nullptr) return;
-        WireOrHide(view->okayButton.get(), confirmAction, true);
-        WireOrHide(view->cancelButton.get(), cancelAction, true);
+        WireExclusive(menu, *view, confirmAction, cancelAction, nullptr);
         if (auto* canvas = menu.getComponent<eng::Canvas>()) canvas->sortingOrder = 100;
         if (StaticInterfaceLayer* root = _staticInterfaceLayer.get()) root->ignoreBlockerPresses = true;
         SetShown(view->okayButton, false);
@@ -482,9 +514,7 @@ void DialogManager::OpenPurchaseThankYouDialog(const std::string& description, A
         PurchaseThankYouView* view = menu.getComponentInChildren<PurchaseThankYouView>(true);
         if (view == nullptr) return;
         view->Setup(description);
-        if (onCloseAction)
-            if (eng::Button* blocker = BlockerButton(menu))
-                Wire(*blocker, [onCloseAction](DialogManager& self) { self.CallBack(onCloseAction, true); });
+        if (onCloseAction) CloseThenRunOnPress(BlockerButton(menu), onCloseAction, {});
     });
 }
 
@@ -688,10 +718,13 @@ void DialogManager::SetupAdTokenDialog(eng::SceneObject& menu, Action watchActio
     SetupBasicDialog(menu);
     auto* view = menu.getComponent<AdTokenDialogView>();
     if (view == nullptr) return;
-    if (eng::Button* watch = EngineButton(view->watchButton)) WireOrHide(watch, watchAction ? watchAction : Action([] {}), true);
+    eng::Button* blocker = BlockerButton(menu);
+    eng::Button* cancel = EngineButton(view->cancelButton);
+    const ButtonGroup group = Group({EngineButton(view->watchButton), EngineButton(view->spendButton), cancel, blocker});
+    WireOrHide(EngineButton(view->watchButton), watchAction ? watchAction : Action([] {}), true, group);
     if (InterfaceButton* spend = view->spendButton.get()) {
         if (spendAction) {
-            WireOrHide(EngineButton(view->spendButton), spendAction, true);
+            WireOrHide(EngineButton(view->spendButton), spendAction, true, group);
             if (eng::RichLabel* cost = spend->costLabel.get()) cost->text = std::to_string(tokenCost);
             SetShown(spend->attentionContainer, true);
             const Data::RewardVideoBucket* bucket =
@@ -704,9 +737,8 @@ void DialogManager::SetupAdTokenDialog(eng::SceneObject& menu, Action watchActio
         }
     }
     if (!closeAction) return;
-    auto closeThenAct = [closeAction](DialogManager& self) { self.CallBack(closeAction, true); };
-    if (eng::Button* blocker = BlockerButton(menu)) Wire(*blocker, closeThenAct);
-    if (eng::Button* cancel = EngineButton(view->cancelButton)) Wire(*cancel, closeThenAct);
+    CloseThenRunOnPress(blocker, closeAction, group);
+    CloseThenRunOnPress(cancel, closeAction, group);
     // A hidden video-hurry button closes the topmost dialog, but only while this dialog is still
     // stacked: once it has gone the subscription goes too, so later hurries close nothing.
     StopClosingOnHiddenHurry();

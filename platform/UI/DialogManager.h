@@ -11,6 +11,7 @@
 // reads as gone once the manager is, and its tasks end with the manager. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Lazy.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Signals/Delegate.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
@@ -242,8 +244,18 @@ private:
     void LayOutBasic(BasicDialogView& view) const;
     // The basic dialog's opening steps with its text; none when the scene has no basic dialog view.
     BasicDialogView* BasicSetup(eng::SceneObject& menu, const std::string& text);
+    // The action buttons of one dialog (the blocker among them): the first press ends the listeners of
+    // all, so a second tap, on the same button or another, runs no second action.
+    using ButtonGroup = std::vector<eng::Ref<eng::Button>>;
+    static ButtonGroup Group(std::initializer_list<eng::Button*> buttons);
+    static void RemoveButtonListeners(const ButtonGroup& group);
     // Gives the button the action through the button path, or hides it without one.
-    void WireOrHide(eng::Button* button, Action action, bool playClose);
+    void WireOrHide(eng::Button* button, Action action, bool playClose, const ButtonGroup& group = {});
+    // A press closes the dialog, then runs the action.
+    void CloseThenRunOnPress(eng::Button* blocker, Action action, const ButtonGroup& group);
+    // The basic dialog's okay, cancel and (with a close action) blocker, one action per dialog.
+    void WireExclusive(eng::SceneObject& menu, BasicDialogView& view, Action confirmAction, Action cancelAction,
+                       Action closeAction);
     void EraseAccountData();
     // A basic dialog with the text whose okay closes it and then runs the callback; optionally with the
     // cancel button hidden and presses outside ignored, and the layout refreshed.
