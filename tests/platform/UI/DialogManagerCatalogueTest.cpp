@@ -446,6 +446,9 @@ TEST_F(DialogCatalogueTest, OnePressPerDialogRunsOneActionAndClosesOnlyThatDialo
          {Press::Okay, Press::Outside}, 0, 1},
         {"timed okay then outside", [](DialogManager& m, auto confirm, auto) { m.OpenTimedDialog("Moved", confirm, nullptr, 0.0f); },
          {Press::Okay, Press::Outside}, 1, 0},
+        {"text okay then outside", [](DialogManager& m, auto confirm, auto) { m.OpenStorageBuyExpansionDialog(40, confirm); },
+         {Press::Okay, Press::Outside}, 1, 0},
+        {"buy okay twice", [](DialogManager& m, auto, auto) { m.OpenBuyHCDialog(false); }, {Press::Okay, Press::Okay}, 0, 0},
     };
     for (const Case& c : cases) {
         manager.OpenManagePrivacyDialog();

@@ -106,14 +106,23 @@ TEST_F(DialogManagerTest, TheBuyCurrencyDialogOpensTheShopAtTheCurrencysOffers) 
         std::string currency;
         std::string text;
         std::optional<ShopViewItemTypes> scroll;
+        std::function<void(DialogManager&)> open;
     };
     const std::vector<Case> cases = {
-        {"HC_PLURAL", "You need more gems", ShopViewItemTypes::HardCoin},
-        {"SC_PLURAL", "You need more coins", ShopViewItemTypes::HC2SC},
-        {"TICKETS", "You need more ?TICKETS", std::nullopt},
+        {"HC_PLURAL", "You need more gems", ShopViewItemTypes::HardCoin, nullptr},
+        {"SC_PLURAL", "You need more coins", ShopViewItemTypes::HC2SC, nullptr},
+        {"TICKETS", "You need more ?TICKETS", std::nullopt, nullptr},
+        // What a purchase or hurry the player cannot afford opens.
+        {"OpenBuyHCDialog()", "You need more gems", ShopViewItemTypes::HardCoin,
+         [](DialogManager& m) { m.OpenBuyHCDialog(); }},
+        {"OpenBuySCDialog()", "You need more coins", ShopViewItemTypes::HC2SC,
+         [](DialogManager& m) { m.OpenBuySCDialog(); }},
     };
     for (const Case& c : cases) {
-        manager.OpenBuyCurrencyDialog(c.currency, true);
+        if (c.open)
+            c.open(manager);
+        else
+            manager.OpenBuyCurrencyDialog(c.currency, true);
         BasicDialogView* view = Basic();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->description.get()->text, c.text);
