@@ -362,9 +362,12 @@ TEST_F(DialogCatalogueTest, TheExchangeRunsOnceAfterBothDialogsCloseAndLogsItsSi
     EXPECT_EQ(panel.HCLabel.get()->text, "250");
     EXPECT_EQ(panel.SCLabel.get()->text, "5,000");
     panel.BuyButton.get()->invoke();
+    panel.BuyButton.get()->invoke();
     BasicDialogView* confirm = Basic();
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(FramesUntil([this] { return root->DialogCount() == 2; }));
+    panel.BuyButton.get()->invoke();  // under the confirmation: it is asked once more, no second exchange
+    Frame(10);
     EXPECT_EQ(confirm->description.get()->text, "5,000 coins for 250 gems?");
     confirm->okayButton.get()->invoke();
     confirm->okayButton.get()->invoke();
