@@ -199,12 +199,7 @@ TEST_F(DialogCatalogueTest, TheCreatureSaleNamesTheCreatureAndSellsOnceAfterTheC
         BasicDialogView* view = Basic();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->description.get()->text, c.text);
-        view->okayButton.get()->invoke();
-        view->okayButton.get()->invoke();
-        EXPECT_EQ(sales, 0);
-        ASSERT_TRUE(AllClosed());
-        Frame(2);
-        EXPECT_EQ(sales, 1) << c.text;
+        EXPECT_TRUE(OkayRunsOnceAfterTheClose(*view, sales)) << c.text;
     }
 }
 

@@ -187,6 +187,16 @@ protected:
     bool AllClosed() {
         return FramesUntil([this] { return root->DialogCount() == 0 && !menus.IsMenuShowing("BASIC_DIALOG"); });
     }
+    // Two taps on okay: nothing runs while the dialog is up, and `runs` reads 1 once it has gone.
+    ::testing::AssertionResult OkayRunsOnceAfterTheClose(BasicDialogView& view, const int& runs) {
+        view.okayButton.get()->invoke();
+        view.okayButton.get()->invoke();
+        if (runs != 0) return ::testing::AssertionFailure() << "ran " << runs << " times before the close";
+        if (!AllClosed()) return ::testing::AssertionFailure() << "the dialog stayed";
+        Frame(2);
+        if (runs != 1) return ::testing::AssertionFailure() << "ran " << runs << " times after the close";
+        return ::testing::AssertionSuccess();
+    }
     int ButtonSounds() const {
         int sounds = 0;
         for (const std::string& played : audio.played) sounds += played == "GUI/Button_Activate" ? 1 : 0;

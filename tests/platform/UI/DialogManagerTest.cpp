@@ -185,11 +185,7 @@ TEST_F(DialogManagerTest, TextDialogsShowTheirFilledTextAndRunTheirCallbackAfter
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->description.get()->text, c.text);
         EXPECT_EQ(Visible(view->cancelButton.get()), c.cancelShown) << c.text;
-        view->okayButton.get()->invoke();
-        EXPECT_EQ(runs, 0);
-        EXPECT_TRUE(AllClosed());
-        Frame(2);
-        EXPECT_EQ(runs, 1) << c.text;
+        EXPECT_TRUE(OkayRunsOnceAfterTheClose(*view, runs)) << c.text;
     }
 }
 
