@@ -38,8 +38,8 @@
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
-#include "platform/UI/AdTokenDialogView.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/BasicMilestoneView.h"
 #include "platform/UI/BasicPromptView.h"
@@ -592,8 +592,9 @@ void DialogManager::OpenBasicPrompt(const std::string& description, const std::s
         SetText(prompt->description, description);
         if (!buttonText1.empty()) SetText(prompt->buttonText1, buttonText1);
         if (!buttonText2.empty()) SetText(prompt->buttonText2, buttonText2);
-        WireOrHide(prompt->button1.get(), action1, true);
-        WireOrHide(prompt->button2.get(), action2, true);
+        const ButtonGroup group = Group({prompt->button1.get(), prompt->button2.get()});
+        WireOrHide(prompt->button1.get(), action1, true, group);
+        WireOrHide(prompt->button2.get(), action2, true, group);
     });
 }
 
@@ -607,13 +608,10 @@ void DialogManager::OpenReviewPrompt(Action storeReview) {
         SetText(prompt.buttonText1, Text("REVIEW_NO"));
         SetText(prompt.buttonText2, Text("REVIEW_YES"));
         SetText(prompt.description, Text("REVIEW_DESC"));
-        if (eng::Button* no = prompt.button1.get()) {
-            const eng::Ref<eng::Button> held(no);
-            Wire(*no, [held](DialogManager& self) {
-                if (eng::Button* pressed = held.get()) self.ButtonCallBack(*pressed);
-            });
-        }
-        WireOrHide(prompt.button2.get(), storeReview ? storeReview : Action([] {}), true);
+        // No only closes: the button path with nothing to run after the close.
+        const ButtonGroup group = Group({prompt.button1.get(), prompt.button2.get()});
+        WireOrHide(prompt.button1.get(), Action([] {}), true, group);
+        WireOrHide(prompt.button2.get(), storeReview ? storeReview : Action([] {}), true, group);
     });
 }
 
@@ -666,8 +664,9 @@ void DialogManager::SetupManagePrivacy(eng::SceneObject& menu) {
             if (self._eventBus != nullptr) self._eventBus->FireEvent(event);
         });
     };
-    WireOrHide(allow, announce(GlobalEventType::DataSharingConsentGiven), true);
-    WireOrHide(optOut, announce(GlobalEventType::DataSharingConsentRevoked), true);
+    const ButtonGroup group = Group({allow, optOut});
+    WireOrHide(allow, announce(GlobalEventType::DataSharingConsentGiven), true, group);
+    WireOrHide(optOut, announce(GlobalEventType::DataSharingConsentRevoked), true, group);
 }
 
 // The mission switch.

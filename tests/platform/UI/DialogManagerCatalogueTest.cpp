@@ -100,8 +100,10 @@ TEST_F(DialogCatalogueTest, APromptShowsTheButtonsOfItsActionsAndEachClosesItBef
         EXPECT_EQ(Visible(prompt->button1.get()), c.first);
         EXPECT_EQ(Visible(prompt->button2.get()), c.second);
         eng::Button& pressed = c.second ? *prompt->button2.get() : *prompt->button1.get();
+        eng::Button& other = c.second ? *prompt->button1.get() : *prompt->button2.get();
         pressed.invoke();
         pressed.invoke();
+        other.invoke();
         EXPECT_EQ(runs1 + runs2, 0);
         ASSERT_TRUE(Closed());
         EXPECT_EQ(runs1 + runs2, 1);
@@ -249,9 +251,11 @@ TEST_F(DialogCatalogueTest, ThePrivacyChoiceAllowsOnlyPastTheAgeGateAndAnnounces
         EXPECT_EQ(view->optOutButton.get()->internalLabel.get()->text, "Deny");
         EXPECT_EQ(Engine(view->allowButton).interactable, c.allowable);
         eng::Button& pressed = c.allowable ? Engine(view->allowButton) : Engine(view->optOutButton);
+        eng::Button& other = c.allowable ? Engine(view->optOutButton) : Engine(view->allowButton);
         const int before = *counts[given] + *counts[revoked];
         pressed.invoke();
         pressed.invoke();
+        other.invoke();
         EXPECT_EQ(*counts[given] + *counts[revoked], before);
         ASSERT_TRUE(Closed());
         EXPECT_EQ(*counts[given] + *counts[revoked], before + 1);
