@@ -4,7 +4,9 @@
 // and runs the set-up, which fills the view's texts, shows only what the dialog needs and wires its
 // buttons. A dialog button never runs its action while its dialog is on screen: it removes its own
 // listeners (so it fires once), plays the button sound, awaits the close of the topmost dialog and then
-// runs the action. Errors use the root's error panel instead, outside the dialog stack.
+// runs the action. The first of a dialog's action presses (okay, cancel, a press outside with a close
+// action) ends the others' listeners too, so a second tap while the dialog goes out runs nothing more.
+// Errors use the root's error panel instead, outside the dialog stack.
 //
 // A plain object bound once per game scene. What a dialog needs lives in its set-up's and buttons'
 // handlers, which go with the dialog's scene; every handler reaches the manager through a guard that
