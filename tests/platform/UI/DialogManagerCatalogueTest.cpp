@@ -17,8 +17,8 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/UI/BasicMilestoneView.h"
 #include "tests/platform/UI/DialogManagerFixture.h"
-#include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeDatabaseTable.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReferenceTables.h"
 

@@ -360,6 +360,28 @@ TEST_F(DialogManagerTest, AHiddenHurryClosesNothingOnceTheAdTokenDialogHasClosed
     EXPECT_EQ(root->DialogCount(), 1u);
 }
 
+TEST_F(DialogManagerTest, TheAdTokenDialogTakesOnePressAmongItsButtonsAndThePressOutside) {
+    eng::SceneObject& object = engine.createObject("AdTokenDialog");
+    auto& view = object.addComponent<AdTokenDialogView>();
+    AddBlocker(view);
+    view.watchButton = Button(object, "Watch");
+    view.spendButton = Button(object, "Spend");
+    view.cancelButton = Button(object, "Cancel");
+    int watches = 0, spends = 0, closes = 0;
+    root->AddToDialogStack(object);
+    manager.SetupAdTokenDialog(object, [&] { ++watches; }, [&] { ++spends; }, [&] { ++closes; }, 1);
+    Engine(view.watchButton).invoke();
+    Engine(view.watchButton).invoke();
+    Engine(view.spendButton).invoke();
+    Engine(view.cancelButton).invoke();
+    BlockerOf(view).invoke();
+    EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
+    Frame(2);
+    EXPECT_EQ(watches, 1);
+    EXPECT_EQ(spends, 0);
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(DialogManagerTest, AHiddenHurryClosesTheTopmostDialogWhileTheAdTokenDialogIsUp) {
     eng::SceneObject& object = engine.createObject("AdTokenDialog");
     auto& view = object.addComponent<AdTokenDialogView>();
