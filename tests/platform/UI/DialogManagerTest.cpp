@@ -50,7 +50,21 @@ protected:
     void DoExecute() override { ++sent; }
 };
 
-class DialogManagerTest : public test::DialogManagerFixture {};
+class DialogManagerTest : public test::DialogManagerFixture {
+protected:
+    // Ad tokens are off in this game, and their dialog has no scene: a view stacked as the root stacks
+    // one.
+    AdTokenDialogView& StackedAdTokenDialog() {
+        eng::SceneObject& object = engine.createObject("AdTokenDialog");
+        auto& view = object.addComponent<AdTokenDialogView>();
+        AddBlocker(view);
+        view.watchButton = Button(object, "Watch");
+        view.spendButton = Button(object, "Spend");
+        view.cancelButton = Button(object, "Cancel");
+        root->AddToDialogStack(object);
+        return view;
+    }
+};
 
 TEST_F(DialogManagerTest, ABasicDialogShowsTheButtonsOfItsActionsOnly) {
     struct Case {
@@ -335,17 +349,10 @@ TEST(DialogManagerQuantityTest, TheFlowerSliderRoundsHalvesToEven) {
         EXPECT_EQ(DialogManager::QuantityForSliderValue(c.value), c.quantity) << c.value;
 }
 
-// Ad tokens are off in this game, and their dialog has no scene; the dialog is set up here on a view
-// stacked as the root stacks one.
 TEST_F(DialogManagerTest, AHiddenHurryClosesNothingOnceTheAdTokenDialogHasClosed) {
-    eng::SceneObject& object = engine.createObject("AdTokenDialog");
-    auto& view = object.addComponent<AdTokenDialogView>();
-    AddBlocker(view);
-    view.watchButton = Button(object, "Watch");
-    view.spendButton = Button(object, "Spend");
+    AdTokenDialogView& view = StackedAdTokenDialog();
     int closes = 0;
-    root->AddToDialogStack(object);
-    manager.SetupAdTokenDialog(object, [] {}, nullptr, [&] { ++closes; }, 1);
+    manager.SetupAdTokenDialog(view.sceneObject(), [] {}, nullptr, [&] { ++closes; }, 1);
     EXPECT_FALSE(view.spendButton.get()->sceneObject().activeSelf());
 
     BlockerOf(view).invoke();
@@ -361,15 +368,9 @@ TEST_F(DialogManagerTest, AHiddenHurryClosesNothingOnceTheAdTokenDialogHasClosed
 }
 
 TEST_F(DialogManagerTest, TheAdTokenDialogTakesOnePressAmongItsButtonsAndThePressOutside) {
-    eng::SceneObject& object = engine.createObject("AdTokenDialog");
-    auto& view = object.addComponent<AdTokenDialogView>();
-    AddBlocker(view);
-    view.watchButton = Button(object, "Watch");
-    view.spendButton = Button(object, "Spend");
-    view.cancelButton = Button(object, "Cancel");
+    AdTokenDialogView& view = StackedAdTokenDialog();
     int watches = 0, spends = 0, closes = 0;
-    root->AddToDialogStack(object);
-    manager.SetupAdTokenDialog(object, [&] { ++watches; }, [&] { ++spends; }, [&] { ++closes; }, 1);
+    manager.SetupAdTokenDialog(view.sceneObject(), [&] { ++watches; }, [&] { ++spends; }, [&] { ++closes; }, 1);
     Engine(view.watchButton).invoke();
     Engine(view.watchButton).invoke();
     Engine(view.spendButton).invoke();
@@ -383,11 +384,8 @@ TEST_F(DialogManagerTest, TheAdTokenDialogTakesOnePressAmongItsButtonsAndThePres
 }
 
 TEST_F(DialogManagerTest, AHiddenHurryClosesTheTopmostDialogWhileTheAdTokenDialogIsUp) {
-    eng::SceneObject& object = engine.createObject("AdTokenDialog");
-    auto& view = object.addComponent<AdTokenDialogView>();
-    AddBlocker(view);
-    root->AddToDialogStack(object);
-    manager.SetupAdTokenDialog(object, [] {}, nullptr, [] {}, 1);
+    AdTokenDialogView& view = StackedAdTokenDialog();
+    manager.SetupAdTokenDialog(view.sceneObject(), [] {}, nullptr, [] {}, 1);
     MessagePost<>::Instance().Broadcast(MessageIDs::HurryButtonHidden);
     EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
 }
