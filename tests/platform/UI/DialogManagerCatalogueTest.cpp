@@ -66,11 +66,11 @@ protected:
     bool Closed() {
         return FramesUntil([this] { return root->DialogCount() == 0; }) && (Frame(2), true);
     }
-    int Fired(GlobalEventType event) {
+    // How often the event bus fires the event from now on.
+    std::shared_ptr<int> Count(GlobalEventType event) {
         auto count = std::make_shared<int>(0);
         bus.AddListener(event, eng::Delegate<>([count] { ++*count; }));
-        counts.push_back(count);
-        return static_cast<int>(counts.size()) - 1;
+        return count;
     }
 
     test::ReferenceTables tables{[]<class T>(const char*) { return std::make_unique<test::FakeDatabaseTable<T>>(); }};
@@ -78,7 +78,6 @@ protected:
     VerrinGamePlatform::Data::Reference reference;
     Quorrel::Groundwell::Core::Events::EventBus bus;
     Quorrel::Groundwell::Managers::Analytics::AnalyticsManager analytics;
-    std::vector<std::shared_ptr<int>> counts;
 };
 
 TEST_F(DialogCatalogueTest, APromptShowsTheButtonsOfItsActionsAndEachClosesItBeforeItsActionRunsOnce) {
@@ -233,8 +232,8 @@ TEST_F(DialogCatalogueTest, TheMilestoneIsRefusedWithoutASceneAndItsSetUpFillsTh
 
 TEST_F(DialogCatalogueTest, ThePrivacyChoiceAllowsOnlyPastTheAgeGateAndAnnouncesOnceAfterTheClose) {
     texts.texts.insert({{"CCPA_TITLE", "Privacy"}, {"CCPA_BODY", "Share?"}, {"CCPA_ALLOW", "Allow"}, {"CCPA_DENY", "Deny"}});
-    const int given = Fired(GlobalEventType::DataSharingConsentGiven);
-    const int revoked = Fired(GlobalEventType::DataSharingConsentRevoked);
+    const std::shared_ptr<int> given = Count(GlobalEventType::DataSharingConsentGiven);
+    const std::shared_ptr<int> revoked = Count(GlobalEventType::DataSharingConsentRevoked);
     using Gatewise::Managers::PrivacyStartupState;
     struct Case {
         bool ageGate, personalised, allowable;
@@ -252,16 +251,16 @@ TEST_F(DialogCatalogueTest, ThePrivacyChoiceAllowsOnlyPastTheAgeGateAndAnnounces
         EXPECT_EQ(Engine(view->allowButton).interactable, c.allowable);
         eng::Button& pressed = c.allowable ? Engine(view->allowButton) : Engine(view->optOutButton);
         eng::Button& other = c.allowable ? Engine(view->optOutButton) : Engine(view->allowButton);
-        const int before = *counts[given] + *counts[revoked];
+        const int before = *given + *revoked;
         pressed.invoke();
         pressed.invoke();
         other.invoke();
-        EXPECT_EQ(*counts[given] + *counts[revoked], before);
+        EXPECT_EQ(*given + *revoked, before);
         ASSERT_TRUE(Closed());
-        EXPECT_EQ(*counts[given] + *counts[revoked], before + 1);
+        EXPECT_EQ(*given + *revoked, before + 1);
     }
-    EXPECT_EQ(*counts[given], 1);
-    EXPECT_EQ(*counts[revoked], 2);
+    EXPECT_EQ(*given, 1);
+    EXPECT_EQ(*revoked, 2);
 }
 
 TEST_F(DialogCatalogueTest, TheMissionSwitchShowsTheMissionAndItsPriceAndSwitchesOnce) {
