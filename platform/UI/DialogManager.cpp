@@ -777,7 +777,7 @@ void DialogManager::SetupEraseData(eng::SceneObject& menu) {
     if (InterfaceButton* button = view->okayButton.get()) button->SetExternalLabel(Text("ERASE_DATA"));
     RefreshLayout(*view);
     if (okay == nullptr) return;
-    // 0 warning, 2 counting down, 3 armed.
+    // 0 warning, 2 counting down, 3 armed, 4 erasing.
     auto mode = std::make_shared<int>(0);
     const eng::Ref<EraseDataDialogView> held(view);
     okay->onClick += Guarded([mode, held](DialogManager& self) {
@@ -793,6 +793,8 @@ void DialogManager::SetupEraseData(eng::SceneObject& menu) {
             *mode = 2;
             shown->StartCounter(5, [mode] { *mode = 3; });
         } else if (*mode == 3) {
+            // Erasing: a second press while the dialog goes out only plays the sound.
+            *mode = 4;
             self.CallBack(self.Guarded([](DialogManager& manager) { manager.EraseAccountData(); }), true);
         }
     });

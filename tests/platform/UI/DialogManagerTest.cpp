@@ -321,6 +321,24 @@ TEST_F(DialogManagerTest, TheEraseDialogNeedsTwoPressesAroundItsCount) {
     EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "GUI/Button_Activate"), 3);
 }
 
+TEST_F(DialogManagerTest, ADoublePressOnTheArmedEraseDialogErasesOnce) {
+    test::LogCapture log;
+    manager.OpenEraseDataDialog();
+    auto* view = Shown<EraseDataDialogView>("ERASE_DATA");
+    ASSERT_NE(view, nullptr);
+    eng::Button& okay = Engine(view->okayButton);
+    okay.invoke();
+    engine.tickSeconds(6.0, 1.0 / 60.0);
+    okay.invoke();
+    okay.invoke();
+    EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
+    Frame(2);
+    const std::vector<std::string> warnings = log.lines(eng::LogType::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& line) { return line.find("the data is not erased") != std::string::npos; }),
+              1);
+}
+
 TEST_F(DialogManagerTest, TheExchangeRoundsHardCurrencyUp) {
     EXPECT_EQ(DialogManager::HCForSliderValue(0.001f, 500), 1);
     EXPECT_EQ(DialogManager::HCForSliderValue(0.0f, 500), 0);
