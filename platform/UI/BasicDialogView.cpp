@@ -96,6 +96,9 @@ BasicDialogView& BasicDialogView::BuildScene(eng::Scene& scene) {
     view.okayButton = DialogButton(root, "OkayButton", {0.35f, 0.3f});
     view.cancelButton = DialogButton(root, "CancelButton", {0.65f, 0.3f});
     view.slider = Child(root, "Slider", {0.5f, 0.4f}, {600, 60}).addComponent<eng::Slider>();
+    eng::SceneObject& input = Child(root, "InputField", {0.5f, 0.5f}, {700, 90});
+    view.inputField = input.addComponent<eng::TextInput>();
+    view.inputPlaceholder = Child(input, "Placeholder", {0.5f, 0.5f}, {680, 80}).addComponent<eng::Label>();
     const eng::Ref<BasicDialogView> held(&view);
     view.slider.get()->onValueChanged += [held](float) {
         if (BasicDialogView* shown = held.get()) shown->SliderValueChanged();

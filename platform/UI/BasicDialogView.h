@@ -33,6 +33,8 @@ public:
     eng::Ref<eng::Image> icon;
     eng::Ref<eng::Label> description;
     eng::Ref<eng::TextInput> inputField;
+    // The input field's placeholder text; may be absent.
+    eng::Ref<eng::Label> inputPlaceholder;
     eng::Ref<eng::Slider> slider;
     // May be absent.
     eng::Ref<eng::SceneObject> loadingBar;

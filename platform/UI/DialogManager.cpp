@@ -1,14 +1,17 @@
 #include "platform/UI/DialogManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
 #include <vector>
 
 #include "Gatewise/Core/ErrorLogging/LocalisationHelper.h"
+#include "Gatewise/Core/Privacy/PrivacyStartupState.h"
 #include "Gatewise/ServerCommandSystem/Commands/EraseAccountData.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"
+#include "Groundwell/Analytics/AnalyticsExtensions.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
@@ -25,23 +28,33 @@
 #include "engine/UI/UiRect.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
+#include "platform/Data/EntityDataItem.h"
+#include "platform/Data/MissionDetail.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/RewardVideoBucket.h"
+#include "platform/Data/SpeciesItem.h"
 #include "platform/Enumerations/ShopViewItemTypes.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/ShopViewItemDetail.h"
+#include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/BasicMilestoneView.h"
+#include "platform/UI/BasicPromptView.h"
 #include "platform/UI/EraseDataDialogView.h"
 #include "platform/UI/InterfaceButton.h"
+#include "platform/UI/ManagePrivacyDialogView.h"
 #include "platform/UI/PurchaseThankYouView.h"
 #include "platform/UI/ShopDialog.h"
+#include "platform/UI/SwitchMissionDialogView.h"
 #include "platform/UI/UIViewVGP.h"
 
 namespace VerrinGamePlatform::UI {
 
 using Enumerations::ShopViewItemTypes;
+using Quorrel::Groundwell::Core::Events::GlobalEventType;
 using Managers::MessageIDs;
 using Managers::MessagePost;
 
@@ -83,7 +96,20 @@ ShopViewItemTypes ShopItemFor(const std::string& currencyType) {
     return ShopViewItemTypes::Unknown;
 }
 
+// Lays the scene's root container out again at once.
+void RefreshLayout(const UIViewVGP& view) {
+    if (eng::SceneObject* root = view.rootContainer.get())
+        if (auto* rect = root->getComponent<eng::UiRect>()) rect->refreshLayout();
+}
+
+template <class T>
+void SetText(const eng::Ref<T>& label, const std::string& text) {
+    if (T* held = label.get()) held->text = text;
+}
+
 constexpr const char* kBasicDialog = "BASIC_DIALOG";
+constexpr const char* kBasicPrompt = "BASIC_PROMPT";
+constexpr const char* kShopDialog = "SHOP_DIALOG";
 
 }  // namespace
 
@@ -96,8 +122,9 @@ DialogManager::~DialogManager() {
 
 void DialogManager::Init(VGPGameConfiguration* gameConfiguration, eng::LazyRef<StaticInterfaceLayer> staticInterfaceLayer,
                          ILocalisationProvider* localisationProvider, eng::LazyRef<PlayerInventory> playerInventory,
-                         Reference* reference, EventBus* eventBus, IAudioController* audioController,
-                         IServerCommandFactory* serverCommandFactory) {
+                         Reference* reference, EventBus* eventBus, eng::LazyRef<AssetLoader> assetLoader,
+                         IAudioController* audioController, IServerCommandFactory* serverCommandFactory,
+                         AnalyticsManager* analyticsManager) {
     _gameConfiguration = gameConfiguration;
     _staticInterfaceLayer = std::move(staticInterfaceLayer);
     _localisationProvider = localisationProvider;
@@ -106,6 +133,8 @@ void DialogManager::Init(VGPGameConfiguration* gameConfiguration, eng::LazyRef<S
     _eventBus = eventBus;
     _audioController = audioController;
     _serverCommandFactory = serverCommandFactory;
+    _assetLoader = std::move(assetLoader);
+    _analyticsManager = analyticsManager;
 }
 
 // Plumbing.
@@ -135,6 +164,11 @@ std::string DialogManager::Text(const std::string& key) const {
         return key;
     }
     return _localisationProvider->GetString(key);
+}
+
+std::string DialogManager::Text(const std::string& key, const std::vector<std::string>& strings) const {
+    if (_localisationProvider == nullptr) return Text(key);
+    return _localisationProvider->GetString(key, strings);
 }
 
 void DialogManager::Wire(eng::Button& button, std::function<void(DialogManager&)> body) {
@@ -213,13 +247,40 @@ void DialogManager::SetupBasicDialog(eng::SceneObject& menu) {
         });
 }
 
-void DialogManager::SetupCancelClosesDialog(eng::SceneObject& menu) {
+void DialogManager::SetupCancelCloses(eng::SceneObject& menu, eng::Button* cancel) {
     SetupDialog(menu);
-    const auto* view = menu.getComponent<EraseDataDialogView>();
-    if (eng::Button* cancel = view != nullptr ? EngineButton(view->cancelButton) : nullptr)
+    if (cancel != nullptr)
         Wire(*cancel, [](DialogManager& self) {
             if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
         });
+}
+
+void DialogManager::SetupEraseDataDialog(eng::SceneObject& menu) {
+    const auto* view = menu.getComponent<EraseDataDialogView>();
+    SetupCancelCloses(menu, view != nullptr ? EngineButton(view->cancelButton) : nullptr);
+}
+
+void DialogManager::SetupSwitchMissionDialog(eng::SceneObject& menu) {
+    const auto* view = menu.getComponent<SwitchMissionDialogView>();
+    SetupCancelCloses(menu, view != nullptr ? EngineButton(view->cancelButton) : nullptr);
+}
+
+void DialogManager::SetupManagePrivacyDialog(eng::SceneObject& menu) { SetupDialog(menu); }
+
+void DialogManager::SetupPrompt(eng::SceneObject& menu) {
+    const auto* view = menu.getComponent<UIViewVGP>();
+    if (eng::SceneObject* root = view != nullptr ? view->rootContainer.get() : nullptr)
+        if (auto* rect = root->getComponent<eng::UiRect>()) rect->setAnchoredPosition({0, 0});
+}
+
+void DialogManager::SetupShopDialog(eng::SceneObject& menu) {
+    auto* view = menu.getComponent<ShopDialog>();
+    if (view == nullptr) return;
+    if (eng::SceneObject* root = view->rootContainer.get())
+        if (auto* rect = root->getComponent<eng::UiRect>()) rect->setAnchoredPosition({0, 0});
+    SetShown(view->HC2SC, false);
+    SetShown(view->Glowbug, false);
+    SetupDialog(menu);
 }
 
 void DialogManager::LayOutBasic(BasicDialogView& view) const {
@@ -230,15 +291,40 @@ void DialogManager::LayOutBasic(BasicDialogView& view) const {
 
 // The basic dialog and its family.
 
-void DialogManager::WireOrHide(eng::Button* button, Action action, bool playClose) {
+DialogManager::ButtonGroup DialogManager::Group(std::initializer_list<eng::Button*> buttons) {
+    ButtonGroup group;
+    for (eng::Button* button : buttons)
+        if (button != nullptr) group.emplace_back(button);
+    return group;
+}
+
+void DialogManager::RemoveButtonListeners(const ButtonGroup& group) {
+    for (const eng::Ref<eng::Button>& each : group)
+        if (eng::Button* button = each.get()) RemoveButtonListeners(*button);
+}
+
+void DialogManager::WireOrHide(eng::Button* button, Action action, bool playClose, const ButtonGroup& group) {
     if (button == nullptr) return;
     if (!action) {
         button->sceneObject().setActive(false);
         return;
     }
     const eng::Ref<eng::Button> held(button);
-    Wire(*button, [action = std::move(action), held, playClose](DialogManager& self) {
-        if (eng::Button* pressed = held.get()) self.ButtonCallBack(action, *pressed, playClose);
+    Wire(*button, [action = std::move(action), held, playClose, group](DialogManager& self) {
+        eng::Button* pressed = held.get();
+        if (pressed == nullptr) return;
+        RemoveButtonListeners(group);
+        self.ButtonCallBack(action, *pressed, playClose);
+    });
+}
+
+void DialogManager::CloseThenRunOnPress(eng::Button* blocker, Action action, const ButtonGroup& group) {
+    if (blocker == nullptr) return;
+    const eng::Ref<eng::Button> held(blocker);
+    Wire(*blocker, [action = std::move(action), held, group](DialogManager& self) {
+        if (eng::Button* pressed = held.get()) RemoveButtonListeners(*pressed);
+        RemoveButtonListeners(group);
+        self.CallBack(action, true);
     });
 }
 
@@ -247,12 +333,17 @@ void DialogManager::OpenBasicDialog(const std::string& text, Action confirmActio
     Open(kBasicDialog, [this, text, confirmAction, cancelAction, closeAction](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, text);
         if (view == nullptr) return;
-        WireOrHide(view->okayButton.get(), confirmAction, true);
-        WireOrHide(view->cancelButton.get(), cancelAction, true);
-        if (closeAction)
-            if (eng::Button* blocker = BlockerButton(menu))
-                Wire(*blocker, [closeAction](DialogManager& self) { self.CallBack(closeAction, true); });
+        WireExclusive(menu, *view, confirmAction, cancelAction, closeAction);
     });
+}
+
+void DialogManager::WireExclusive(eng::SceneObject& menu, BasicDialogView& view, Action confirmAction,
+                                  Action cancelAction, Action closeAction) {
+    eng::Button* blocker = BlockerButton(menu);
+    const ButtonGroup group = Group({view.okayButton.get(), view.cancelButton.get(), blocker});
+    WireOrHide(view.okayButton.get(), std::move(confirmAction), true, group);
+    WireOrHide(view.cancelButton.get(), std::move(cancelAction), true, group);
+    if (closeAction) CloseThenRunOnPress(blocker, std::move(closeAction), group);
 }
 
 BasicDialogView* DialogManager::BasicSetup(eng::SceneObject& menu, const std::string& text) {
@@ -306,10 +397,13 @@ void DialogManager::OpenNoticeDialogWithCallback(const std::string& notice, Acti
     Open(kBasicDialog, [this, notice, onCloseAction](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, notice);
         if (view == nullptr) return;
-        WireOrHide(view->okayButton.get(), onCloseAction, true);
+        eng::Button* blocker = BlockerButton(menu);
+        const ButtonGroup group = Group({view->okayButton.get(), blocker});
+        WireOrHide(view->okayButton.get(), onCloseAction, true, group);
         SetShown(view->cancelButton, false);
-        if (eng::Button* blocker = BlockerButton(menu))
-            Wire(*blocker, [onCloseAction](DialogManager& self) {
+        if (blocker != nullptr)
+            Wire(*blocker, [onCloseAction, group](DialogManager& self) {
+                RemoveButtonListeners(group);
                 if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
                 if (onCloseAction) onCloseAction();
             });
@@ -382,8 +476,7 @@ void DialogManager::OpenTimedDialog(const std::string& text, Action confirmActio
     Open(kBasicDialog, [this, text, confirmAction, cancelAction, lockDuration](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, text);
         if (view == nullptr) return;
-        WireOrHide(view->okayButton.get(), confirmAction, true);
-        WireOrHide(view->cancelButton.get(), cancelAction, true);
+        WireExclusive(menu, *view, confirmAction, cancelAction, nullptr);
         if (auto* canvas = menu.getComponent<eng::Canvas>()) canvas->sortingOrder = 100;
         if (StaticInterfaceLayer* root = _staticInterfaceLayer.get()) root->ignoreBlockerPresses = true;
         SetShown(view->okayButton, false);
@@ -421,10 +514,194 @@ void DialogManager::OpenPurchaseThankYouDialog(const std::string& description, A
         PurchaseThankYouView* view = menu.getComponentInChildren<PurchaseThankYouView>(true);
         if (view == nullptr) return;
         view->Setup(description);
-        if (onCloseAction)
-            if (eng::Button* blocker = BlockerButton(menu))
-                Wire(*blocker, [onCloseAction](DialogManager& self) { self.CallBack(onCloseAction, true); });
+        if (onCloseAction) CloseThenRunOnPress(BlockerButton(menu), onCloseAction, {});
     });
+}
+
+// The sale of a stored creature.
+
+std::string DialogManager::EntityNameForSale(const EntityDataItem& entityData, bool entityIsDiscovered,
+                                             bool isSpecialEntity, bool getNameFromID) {
+    const std::string speciesID = entityData.speciesIdentifier.value_or("");
+    if (isSpecialEntity) return Text(speciesID);
+    if (!entityIsDiscovered) return Text("UNKNOWN_SPECIES");
+    const std::shared_ptr<Data::SpeciesItem> species = _reference != nullptr ? _reference->GetSpecies(speciesID) : nullptr;
+    if (species == nullptr) {
+        eng::logWarning("[DialogManager] No species " + speciesID + " to name in the sale");
+        return speciesID;
+    }
+    if (getNameFromID) return Text(species->id);
+    if (species->name.find("moth") != std::string::npos) return ReplaceAll(species->name, "moth", "");
+    return ReplaceAll(species->name, " Moth", "");
+}
+
+void DialogManager::OpenSellEntityDialog(const EntityDataItem& entityData, int amount, const std::string& currencyString,
+                                         bool entityIsDiscovered, Action callback, bool isSpecialEntity,
+                                         bool getNameFromID) {
+    const std::string name = EntityNameForSale(entityData, entityIsDiscovered, isSpecialEntity, getNameFromID);
+    const std::string text = ReplaceAll(
+        ReplaceAll(ReplaceAll(Text("STORAGE_SELL_FOR"), "{0}", name), "{1}", std::to_string(amount)), "{2}",
+        Text(currencyString));
+    OpenTextDialog(text, std::move(callback), {});
+}
+
+// The e-mail prompt.
+
+void DialogManager::OpenEmailPromptDialog(std::function<void(const std::string&)> callback, bool ignoreClose) {
+    Open(kBasicDialog, [this, callback, ignoreClose](eng::SceneObject& menu) {
+        SetupBasicDialog(menu);
+        BasicDialogView* view = menu.getComponent<BasicDialogView>();
+        if (view == nullptr) return;
+        view->HideAllOptionalElements();
+        SetShown(view->inputField, true);
+        SetText(view->inputPlaceholder, Text("ENTER_EMAIL"));
+        eng::Button* okay = view->okayButton.get();
+        if (okay == nullptr) return;
+        // The address is read at the press: once the dialog has closed its field is gone.
+        const eng::Ref<eng::TextInput> input = view->inputField;
+        const eng::Ref<eng::Button> held(okay);
+        Wire(*okay, [callback, input, held, ignoreClose](DialogManager& self) {
+            eng::Button* pressed = held.get();
+            if (pressed == nullptr) return;
+            const eng::TextInput* field = input.get();
+            const std::string email = field != nullptr ? field->text() : std::string();
+            self.ButtonCallBack([callback, email] { if (callback) callback(email); }, *pressed, !ignoreClose);
+        });
+    });
+}
+
+// Prompts.
+
+BasicPromptView& DialogManager::CheckPromptVariation(const std::string& variationName, BasicPromptView& prompt) {
+    for (const eng::Ref<BasicPromptView>& each : prompt.promptVariations) {
+        BasicPromptView* variation = each.get();
+        if (variation == nullptr || variation->sceneObject().name() != variationName) continue;
+        if (eng::SceneObject* root = prompt.rootContainer.get()) root->setActive(false);
+        variation->sceneObject().setActive(true);
+        return *variation;
+    }
+    return prompt;
+}
+
+void DialogManager::OpenBasicPrompt(const std::string& description, const std::string& buttonText1,
+                                    const std::string& buttonText2, Action action1, Action action2) {
+    Open(kBasicPrompt, [this, description, buttonText1, buttonText2, action1, action2](eng::SceneObject& menu) {
+        SetupPrompt(menu);
+        BasicPromptView* prompt = menu.getComponent<BasicPromptView>();
+        if (prompt == nullptr) return;
+        SetText(prompt->description, description);
+        if (!buttonText1.empty()) SetText(prompt->buttonText1, buttonText1);
+        if (!buttonText2.empty()) SetText(prompt->buttonText2, buttonText2);
+        const ButtonGroup group = Group({prompt->button1.get(), prompt->button2.get()});
+        WireOrHide(prompt->button1.get(), action1, true, group);
+        WireOrHide(prompt->button2.get(), action2, true, group);
+    });
+}
+
+void DialogManager::OpenReviewPrompt(Action storeReview) {
+    Open(kBasicPrompt, [this, storeReview](eng::SceneObject& menu) {
+        SetupPrompt(menu);
+        BasicPromptView* base = menu.getComponent<BasicPromptView>();
+        if (base == nullptr) return;
+        BasicPromptView& prompt = CheckPromptVariation("ReviewPrompt", *base);
+        SetText(prompt.title, Text("REVIEW_TITLE"));
+        SetText(prompt.buttonText1, Text("REVIEW_NO"));
+        SetText(prompt.buttonText2, Text("REVIEW_YES"));
+        SetText(prompt.description, Text("REVIEW_DESC"));
+        // No only closes: the button path with nothing to run after the close.
+        const ButtonGroup group = Group({prompt.button1.get(), prompt.button2.get()});
+        WireOrHide(prompt.button1.get(), Action([] {}), true, group);
+        WireOrHide(prompt.button2.get(), storeReview ? storeReview : Action([] {}), true, group);
+    });
+}
+
+// The milestone.
+
+void DialogManager::OpenBasicMilestone(const std::string& title, const std::string& description, const std::string& itemId,
+                                       const std::string& itemText) {
+    Open("BASIC_MILESTONE", [this, title, description, itemId, itemText](eng::SceneObject& menu) {
+        SetupBasicMilestone(menu, title, description, itemId, itemText);
+    });
+}
+
+void DialogManager::SetupBasicMilestone(eng::SceneObject& menu, const std::string& title, const std::string& description,
+                                        const std::string& itemId, const std::string& itemText) {
+    SetupDialog(menu);
+    auto* view = menu.getComponent<BasicMilestoneView>();
+    if (view == nullptr) return;
+    SetText(view->title, title);
+    SetText(view->description, description);
+    SetText(view->itemLabel, itemText);
+    view->Init(_assetLoader.get(), _reference);
+    Quorrel::Awaiting::Forget(view->SetImageItem(itemId, true));
+}
+
+// The data-sharing choice.
+
+void DialogManager::OpenManagePrivacyDialog() {
+    Open("MANAGE_PRIVACY", [this](eng::SceneObject& menu) { SetupManagePrivacy(menu); });
+}
+
+void DialogManager::SetupManagePrivacy(eng::SceneObject& menu) {
+    SetupManagePrivacyDialog(menu);
+    auto* view = menu.getComponent<ManagePrivacyDialogView>();
+    if (view == nullptr) return;
+    using Gatewise::Managers::PrivacyStartupState;
+    eng::Button* allow = EngineButton(view->allowButton);
+    eng::Button* optOut = EngineButton(view->optOutButton);
+    if (allow != nullptr) {
+        RemoveButtonListeners(*allow);
+        allow->interactable = PrivacyStartupState::HasCompletedAgeGate() && PrivacyStartupState::AgeAllowsPersonalizedSystems();
+    }
+    if (optOut != nullptr) RemoveButtonListeners(*optOut);
+    SetText(view->title, Text("CCPA_TITLE"));
+    SetText(view->desc, Text("CCPA_BODY"));
+    if (InterfaceButton* button = view->optOutButton.get()) button->SetInternalLabel(Text("CCPA_DENY"));
+    if (InterfaceButton* button = view->allowButton.get()) button->SetInternalLabel(Text("CCPA_ALLOW"));
+    RefreshLayout(*view);
+    auto announce = [this](GlobalEventType event) {
+        return Guarded([event](DialogManager& self) {
+            if (self._eventBus != nullptr) self._eventBus->FireEvent(event);
+        });
+    };
+    const ButtonGroup group = Group({allow, optOut});
+    WireOrHide(allow, announce(GlobalEventType::DataSharingConsentGiven), true, group);
+    WireOrHide(optOut, announce(GlobalEventType::DataSharingConsentRevoked), true, group);
+}
+
+// The mission switch.
+
+void DialogManager::OpenSwitchMissionDialog(const MissionDetail& missionDetail, Action callback) {
+    Open("SWITCH_MISSION", [this, missionDetail, callback](eng::SceneObject& menu) {
+        SetupSwitchMission(menu, missionDetail, callback);
+    });
+}
+
+void DialogManager::SetupSwitchMission(eng::SceneObject& menu, const MissionDetail& missionDetail, Action callback) {
+    SetupSwitchMissionDialog(menu);
+    auto* view = menu.getComponent<SwitchMissionDialogView>();
+    if (view == nullptr) return;
+    SetText(view->title, missionDetail.Title);
+    auto time = [this](int seconds) {
+        return _localisationProvider != nullptr
+                   ? _localisationProvider->TimeSpanToLocalisedShortString(eng::TimeSpan::FromSeconds(seconds), true)
+                   : std::to_string(seconds);
+    };
+    std::optional<std::string> before;
+    if (missionDetail.OriginalDuration != missionDetail.RealDuration) before = time(missionDetail.OriginalDuration);
+    view->SetMissionTimeText(time(missionDetail.RealDuration), before);
+    const std::string suffix = Text(missionDetail.RealCost > 1 ? "HC_STRING" : "HC_1_STRING");
+    SetText(view->desc,
+            Text("MISSION_SET_AS", view->ProcessCostStrings(missionDetail.OriginalCost, missionDetail.RealCost, suffix)));
+    SetText(view->timeTitle, Text("MISSION_TIME"));
+    SetText(view->difficultyTitle, Text("MISSION_DIFFICULTY"));
+    SetText(view->rewardTitle, Text("MISSION_REWARD"));
+    if (AssetLoader* loader = _assetLoader.get())
+        loader->SetItemSprite(view->rewardIcon, missionDetail.Reward, view->destroyToken(), true);
+    if (_reference != nullptr)
+        SetText(view->rewardDesc, _reference->GetLocalisedNameForItem(std::optional<std::string>(missionDetail.Reward)));
+    view->SetDifficulty(missionDetail.Level);
+    WireOrHide(EngineButton(view->okayButton), callback ? callback : Action([] {}), true);
 }
 
 // The ad-token dialog.
@@ -440,10 +717,13 @@ void DialogManager::SetupAdTokenDialog(eng::SceneObject& menu, Action watchActio
     SetupBasicDialog(menu);
     auto* view = menu.getComponent<AdTokenDialogView>();
     if (view == nullptr) return;
-    if (eng::Button* watch = EngineButton(view->watchButton)) WireOrHide(watch, watchAction ? watchAction : Action([] {}), true);
+    eng::Button* blocker = BlockerButton(menu);
+    eng::Button* cancel = EngineButton(view->cancelButton);
+    const ButtonGroup group = Group({EngineButton(view->watchButton), EngineButton(view->spendButton), cancel, blocker});
+    WireOrHide(EngineButton(view->watchButton), watchAction ? watchAction : Action([] {}), true, group);
     if (InterfaceButton* spend = view->spendButton.get()) {
         if (spendAction) {
-            WireOrHide(EngineButton(view->spendButton), spendAction, true);
+            WireOrHide(EngineButton(view->spendButton), spendAction, true, group);
             if (eng::RichLabel* cost = spend->costLabel.get()) cost->text = std::to_string(tokenCost);
             SetShown(spend->attentionContainer, true);
             const Data::RewardVideoBucket* bucket =
@@ -456,9 +736,8 @@ void DialogManager::SetupAdTokenDialog(eng::SceneObject& menu, Action watchActio
         }
     }
     if (!closeAction) return;
-    auto closeThenAct = [closeAction](DialogManager& self) { self.CallBack(closeAction, true); };
-    if (eng::Button* blocker = BlockerButton(menu)) Wire(*blocker, closeThenAct);
-    if (eng::Button* cancel = EngineButton(view->cancelButton)) Wire(*cancel, closeThenAct);
+    CloseThenRunOnPress(blocker, closeAction, group);
+    CloseThenRunOnPress(cancel, closeAction, group);
     // A hidden video-hurry button closes the topmost dialog, but only while this dialog is still
     // stacked: once it has gone the subscription goes too, so later hurries close nothing.
     StopClosingOnHiddenHurry();
@@ -487,25 +766,21 @@ void DialogManager::OpenEraseDataDialog() {
 }
 
 void DialogManager::SetupEraseData(eng::SceneObject& menu) {
-    SetupCancelClosesDialog(menu);
+    SetupEraseDataDialog(menu);
     auto* view = menu.getComponent<EraseDataDialogView>();
     if (view == nullptr) return;
     eng::Button* okay = EngineButton(view->okayButton);
     if (okay != nullptr) RemoveButtonListeners(*okay);
-    auto setText = [](const eng::Ref<eng::RichLabel>& label, const std::string& text) {
-        if (eng::RichLabel* held = label.get()) held->text = text;
-    };
     if (InterfaceButton* cancel = view->cancelButton.get()) cancel->SetInternalLabel(Text("BACK_TO_SAFETY"));
-    setText(view->desc, Text("ERASE_DATA_WARNING"));
-    setText(view->title, Text("ERASE_DATA"));
+    SetText(view->desc, Text("ERASE_DATA_WARNING"));
+    SetText(view->title, Text("ERASE_DATA"));
     if (InterfaceButton* button = view->okayButton.get()) button->SetExternalLabel(Text("ERASE_DATA"));
-    if (eng::SceneObject* root = view->rootContainer.get())
-        if (auto* rect = root->getComponent<eng::UiRect>()) rect->refreshLayout();
+    RefreshLayout(*view);
     if (okay == nullptr) return;
-    // 0 warning, 2 counting down, 3 armed.
+    // 0 warning, 2 counting down, 3 armed, 4 erasing.
     auto mode = std::make_shared<int>(0);
     const eng::Ref<EraseDataDialogView> held(view);
-    okay->onClick += Guarded([mode, held, setText](DialogManager& self) {
+    okay->onClick += Guarded([mode, held](DialogManager& self) {
         self.PlayButtonAudio();
         EraseDataDialogView* shown = held.get();
         if (*mode == 0 && shown != nullptr) {
@@ -514,10 +789,12 @@ void DialogManager::SetupEraseData(eng::SceneObject& menu) {
             for (const char* game : {"APP_NAME", "CORVANE", "WAVENDEL", "WHISKARO", "NESTORY", "KINDLEWOOD", "NOCTERRA"})
                 desc += "\n   • " + self.Text(game);
             desc += "\n\n" + self.Text("ERASE_DATA_FINAL_CONFIRMATION");
-            setText(shown->desc, desc);
+            SetText(shown->desc, desc);
             *mode = 2;
             shown->StartCounter(5, [mode] { *mode = 3; });
         } else if (*mode == 3) {
+            // Erasing: a second press while the dialog goes out only plays the sound.
+            *mode = 4;
             self.CallBack(self.Guarded([](DialogManager& manager) { manager.EraseAccountData(); }), true);
         }
     });
@@ -557,69 +834,100 @@ std::int64_t DialogManager::HCForSliderValue(float value, std::int64_t maxHC) {
 
 void DialogManager::OpenHC2SCDialog(std::function<void(int, int)> exchangeCallback, int exchangeRatio,
                                     std::int64_t maxHC) {
-    Open("SHOP_DIALOG", [this, exchangeCallback, exchangeRatio, maxHC](eng::SceneObject& menu) {
+    Open(kShopDialog, [this, exchangeCallback, exchangeRatio, maxHC](eng::SceneObject& menu) {
         SetupHC2SC(menu, exchangeCallback, exchangeRatio, maxHC);
     });
 }
 
 void DialogManager::SetupHC2SC(eng::SceneObject& menu, std::function<void(int, int)> exchangeCallback,
                                int exchangeRatio, std::int64_t maxHC) {
+    SetupShopDialog(menu);
     auto* view = menu.getComponent<ShopDialog>();
-    if (view == nullptr) return;
-    if (eng::SceneObject* root = view->rootContainer.get())
-        if (auto* rect = root->getComponent<eng::UiRect>()) rect->setAnchoredPosition({0, 0});
-    SetShown(view->HC2SC, false);
-    SetShown(view->Glowbug, false);
-    if (eng::Image* shade = view->blocker.get())
-        if (auto* blocker = shade->sceneObject().getComponent<eng::Button>())
-            Wire(*blocker, [](DialogManager& self) {
-                if (StaticInterfaceLayer* root = self._staticInterfaceLayer.get()) root->BlockerPressed();
-            });
+    HC2SCDialog* panel = view != nullptr ? view->HC2SC.get() : nullptr;
+    if (panel == nullptr) return;
 
     struct Amounts {
         std::int64_t hc = 0, sc = 0;
     };
     auto amounts = std::make_shared<Amounts>();
     auto show = [](const eng::Ref<eng::RichLabel>& label, std::int64_t value) {
-        if (eng::RichLabel* held = label.get()) held->text = eng::format("{0:#,##0}", value);
+        SetText(label, eng::format("{0:#,##0}", value));
     };
-    show(view->SCLabel, 0);
-    show(view->HCLabel, 0);
-    if (eng::Button* buy = view->BuyButton.get()) buy->interactable = false;
-    SetShown(view->HC2SC, true);
-    const eng::Ref<ShopDialog> held(view);
-    if (eng::Slider* slider = view->ExchangeSlide.get()) {
+    show(panel->SCLabel, 0);
+    show(panel->HCLabel, 0);
+    panel->SetUpBuyButtonInteractableStatus(false);
+    panel->sceneObject().setActive(true);
+    const eng::Ref<HC2SCDialog> held(panel);
+    if (eng::Slider* slider = panel->ExchangeSlide.get()) {
         slider->setValueWithoutNotify(0.0f);
         slider->onValueChanged.clear();
         slider->onValueChanged += [amounts, held, show, exchangeRatio, maxHC](float value) {
-            ShopDialog* shown = held.get();
+            HC2SCDialog* shown = held.get();
             if (shown == nullptr) return;
             amounts->hc = HCForSliderValue(value, maxHC);
             amounts->sc = amounts->hc * exchangeRatio;
             show(shown->HCLabel, amounts->hc);
             show(shown->SCLabel, amounts->sc);
-            if (eng::Button* buy = shown->BuyButton.get()) buy->interactable = amounts->hc != 0;
+            shown->SetUpBuyButtonInteractableStatus(amounts->hc != 0);
+            shown->CheckToUpdateCurrencyImage(value);
         };
     }
-    eng::Button* buy = view->BuyButton.get();
+    eng::Button* buy = panel->BuyButton.get();
     if (buy == nullptr) return;
     RemoveButtonListeners(*buy);
     buy->onClick += Guarded([amounts, exchangeCallback](DialogManager& self) {
         self.PlayButtonAudio();
         const bool one = amounts->hc < 2;
-        const std::string text = self._localisationProvider != nullptr
-                                     ? self._localisationProvider->GetString(
-                                           "SHOP_CANAFFORD_TEXT",
-                                           {eng::format("{0:#,##0}", amounts->sc), self.Text(one ? "SC_1_STRING" : "SC_PLURAL"),
-                                            eng::format("{0:#,##0}", amounts->hc), self.Text(one ? "HC_1_STRING" : "HC_PLURAL")})
-                                     : std::string("SHOP_CANAFFORD_TEXT");
+        const std::string text =
+            self.Text("SHOP_CANAFFORD_TEXT", {eng::format("{0:#,##0}", amounts->sc), self.Text(one ? "SC_1_STRING" : "SC_PLURAL"),
+                                              eng::format("{0:#,##0}", amounts->hc), self.Text(one ? "HC_1_STRING" : "HC_PLURAL")});
         const std::int64_t hc = amounts->hc, sc = amounts->sc;
-        Action exchange = [exchangeCallback, hc, sc] {
+        Action exchange = self.Guarded([exchangeCallback, hc, sc](DialogManager& manager) {
             if (exchangeCallback) exchangeCallback(static_cast<int>(hc), static_cast<int>(sc));
-        };
+            if (manager._analyticsManager != nullptr)
+                Quorrel::Groundwell::Managers::Analytics::AnalyticsExtensions::LogEventHCSink(
+                    *manager._analyticsManager, static_cast<int>(hc), "HCToSC", {});
+        });
         self.OpenBasicDialog(text, self.Guarded([exchange](DialogManager& manager) { manager.CallBack(exchange, true); }),
                              nullptr, self.Guarded([](DialogManager& manager) { manager.CallBack(); }));
     });
+}
+
+// The glowbug hire.
+
+void DialogManager::OpenGlowbugDialog(std::function<void(ShopViewItemDetail&)> hireGlowbugCallback,
+                                      std::vector<std::shared_ptr<ShopViewItemDetail>> details) {
+    Open(kShopDialog, [this, hireGlowbugCallback, details](eng::SceneObject& menu) {
+        SetupGlowbug(menu, hireGlowbugCallback, details);
+    });
+}
+
+void DialogManager::SetupGlowbug(eng::SceneObject& menu, std::function<void(ShopViewItemDetail&)> hireGlowbugCallback,
+                                 const std::vector<std::shared_ptr<ShopViewItemDetail>>& details) {
+    SetupShopDialog(menu);
+    auto* view = menu.getComponent<ShopDialog>();
+    GlowbugDialog* panel = view != nullptr ? view->Glowbug.get() : nullptr;
+    if (panel == nullptr) return;
+    panel->sceneObject().setActive(true);
+    const std::vector<eng::Ref<eng::Button>> buttons = panel->WMSAHireButtons;
+    if (details.size() > buttons.size())
+        eng::logWarning("[DialogManager] The glowbug panel has " + std::to_string(buttons.size()) + " hire buttons; " +
+                        std::to_string(details.size() - buttons.size()) + " offers are not shown");
+    for (std::size_t i = 0; i < details.size() && i < buttons.size(); ++i) {
+        const std::shared_ptr<ShopViewItemDetail>& detail = details[i];
+        if (i < panel->WMSAHirePriceLabels.size() && detail)
+            SetText(panel->WMSAHirePriceLabels[i], eng::format("${0}", detail->RealUSD));
+        eng::Button* hire = buttons[i].get();
+        if (hire == nullptr) continue;
+        RemoveButtonListeners(*hire);
+        if (!hireGlowbugCallback || !detail) continue;
+        // One hire per dialog: a second tap, on this offer or another, would start a second purchase.
+        hire->onClick += Guarded([hireGlowbugCallback, detail, buttons](DialogManager&) {
+            for (const eng::Ref<eng::Button>& each : buttons)
+                if (eng::Button* button = each.get()) RemoveButtonListeners(*button);
+            hireGlowbugCallback(*detail);
+        });
+    }
 }
 
 // The flower sale.

@@ -4,20 +4,25 @@
 // and runs the set-up, which fills the view's texts, shows only what the dialog needs and wires its
 // buttons. A dialog button never runs its action while its dialog is on screen: it removes its own
 // listeners (so it fires once), plays the button sound, awaits the close of the topmost dialog and then
-// runs the action. Errors use the root's error panel instead, outside the dialog stack.
+// runs the action. The first of a dialog's action presses (okay, cancel, a press outside with a close
+// action) ends the others' listeners too, so a second tap while the dialog goes out runs nothing more.
+// Errors use the root's error panel instead, outside the dialog stack.
 //
 // A plain object bound once per game scene. What a dialog needs lives in its set-up's and buttons'
 // handlers, which go with the dialog's scene; every handler reaches the manager through a guard that
 // reads as gone once the manager is, and its tasks end with the manager. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Lazy.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Objects/Ref.h"
 #include "engine/Signals/Delegate.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
@@ -31,6 +36,9 @@ class SceneObject;
 namespace Quorrel::Groundwell::Core::Events {
 class EventBus;
 }
+namespace Quorrel::Groundwell::Managers::Analytics {
+class AnalyticsManager;
+}
 namespace Stagehold::ServerCommands {
 class IServerCommandFactory;
 class ServerCommand;
@@ -38,10 +46,21 @@ class ServerCommand;
 namespace VerrinGamePlatform::Configuration {
 class VGPGameConfiguration;
 }
+namespace VerrinGamePlatform::Data {
+class EntityDataItem;
+struct MissionDetail;
+}  // namespace VerrinGamePlatform::Data
+namespace VerrinGamePlatform::Managers {
+class ShopViewItemDetail;
+}
+namespace VerrinGamePlatform::Sprites {
+class AssetLoader;
+}
 
 namespace VerrinGamePlatform::UI {
 
 class BasicDialogView;
+class BasicPromptView;
 
 class DialogManager : public IDialogManager {
 public:
@@ -54,14 +73,20 @@ public:
     using IServerCommandFactory = Stagehold::ServerCommands::IServerCommandFactory;
     using ServerCommand = Stagehold::ServerCommands::ServerCommand;
     using VGPGameConfiguration = Configuration::VGPGameConfiguration;
+    using AssetLoader = Sprites::AssetLoader;
+    using AnalyticsManager = Quorrel::Groundwell::Managers::Analytics::AnalyticsManager;
+    using EntityDataItem = Data::EntityDataItem;
+    using MissionDetail = Data::MissionDetail;
+    using ShopViewItemDetail = Managers::ShopViewItemDetail;
     using Setup = std::function<void(eng::SceneObject&)>;
 
-    // The root is reached lazily (it is given this manager as it is made), and so is the inventory,
-    // which only the sale and ad-token dialogs use.
+    // The root is reached lazily (it is given this manager as it is made), and so are the inventory,
+    // which only the sale and ad-token dialogs use, and the asset loader, bound after this manager.
     using Inject = eng::Deps<eng::Optional<VGPGameConfiguration>, eng::Lazy<StaticInterfaceLayer>,
                              eng::Optional<ILocalisationProvider>, eng::Lazy<PlayerInventory>,
-                             eng::Optional<Reference>, eng::Optional<EventBus>, eng::Optional<IAudioController>,
-                             eng::Optional<IServerCommandFactory>>;
+                             eng::Optional<Reference>, eng::Optional<EventBus>, eng::Lazy<AssetLoader>,
+                             eng::Optional<IAudioController>, eng::Optional<IServerCommandFactory>,
+                             eng::Optional<AnalyticsManager>>;
 
     DialogManager();
     DialogManager(const DialogManager&) = delete;
@@ -70,7 +95,8 @@ public:
 
     void Init(VGPGameConfiguration* gameConfiguration, eng::LazyRef<StaticInterfaceLayer> staticInterfaceLayer,
               ILocalisationProvider* localisationProvider, eng::LazyRef<PlayerInventory> playerInventory, Reference* reference,
-              EventBus* eventBus, IAudioController* audioController, IServerCommandFactory* serverCommandFactory);
+              EventBus* eventBus, eng::LazyRef<AssetLoader> assetLoader, IAudioController* audioController,
+              IServerCommandFactory* serverCommandFactory, AnalyticsManager* analyticsManager);
 
     // The general confirm dialog: okay and cancel show exactly when their actions are given; with a close
     // action a press outside closes the dialog and then runs it.
@@ -109,6 +135,42 @@ public:
     void OpenMeetNewGoalDialog(const std::string& goalName, Action callback);
     // The thank-you after a purchase; with a close action a press outside closes it and then runs it.
     void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr);
+    // "STORAGE_SELL_FOR" with the entity's name, the amount and the currency's text; okay closes it and
+    // then runs the callback.
+    void OpenSellEntityDialog(const EntityDataItem& entityData, int amount, const std::string& currencyString,
+                              bool entityIsDiscovered, Action callback, bool isSpecialEntity, bool getNameFromID);
+    // The name a sale shows: a special creature's own key, "UNKNOWN_SPECIES" before discovery, the
+    // species id's text, or its name without "moth" (else " Moth").
+    std::string EntityNameForSale(const EntityDataItem& entityData, bool entityIsDiscovered, bool isSpecialEntity,
+                                  bool getNameFromID);
+    // The input field alone; okay hands its text to the callback after the close, or at once and with
+    // the dialog left open when ignoreClose.
+    void OpenEmailPromptDialog(std::function<void(const std::string&)> callback, bool ignoreClose);
+
+    // Prompts: two buttons, each shown only with its action and closing the prompt before it.
+    void OpenBasicPrompt(const std::string& description, const std::string& buttonText1, const std::string& buttonText2,
+                         Action action1, Action action2);
+    // The store-review question (its "ReviewPrompt" variation when the scene has one): no closes it, yes
+    // closes it and then asks for the review.
+    void OpenReviewPrompt(Action storeReview);
+    // The prompt itself, or its variation of that object name shown in place of its root container.
+    static BasicPromptView& CheckPromptVariation(const std::string& variationName, BasicPromptView& prompt);
+
+    // A title, a text and an item's picture (a species as a silhouette) with its label; presses outside
+    // close it.
+    void OpenBasicMilestone(const std::string& title, const std::string& description, const std::string& itemId,
+                            const std::string& itemText);
+    void SetupBasicMilestone(eng::SceneObject& menu, const std::string& title, const std::string& description,
+                             const std::string& itemId, const std::string& itemText);
+
+    // The data-sharing choice: allow (only once the age gate allows personalised systems) or opt out,
+    // each announced on the event bus after the close.
+    void OpenManagePrivacyDialog();
+    void SetupManagePrivacy(eng::SceneObject& menu);
+
+    // The summary of the mission to switch to, with its price; okay closes it and then switches.
+    void OpenSwitchMissionDialog(const MissionDetail& missionDetail, Action callback);
+    void SetupSwitchMission(eng::SceneObject& menu, const MissionDetail& missionDetail, Action callback);
 
     // Watch, spend (when given, enabled only with enough tokens) and close; with a close action a hidden
     // video-hurry button closes the topmost dialog for as long as this dialog stays stacked.
@@ -121,7 +183,15 @@ public:
     void OpenEraseDataDialog();
     void SetupEraseData(eng::SceneObject& menu);
 
-    // Hard currency for soft: a slider of up to maxHC, a confirmation, then the exchange after both close.
+    // The glowbug hire offers, each button handing its offer to the callback; the dialog stays, and the
+    // first hire ends every offer's button.
+    void OpenGlowbugDialog(std::function<void(ShopViewItemDetail&)> hireGlowbugCallback,
+                           std::vector<std::shared_ptr<ShopViewItemDetail>> details);
+    void SetupGlowbug(eng::SceneObject& menu, std::function<void(ShopViewItemDetail&)> hireGlowbugCallback,
+                      const std::vector<std::shared_ptr<ShopViewItemDetail>>& details);
+
+    // Hard currency for soft: a slider of up to maxHC, a confirmation, then the exchange (logged as a
+    // hard-currency sink) after both close.
     void OpenHC2SCDialog(std::function<void(int, int)> exchangeCallback, int exchangeRatio, std::int64_t maxHC);
     void SetupHC2SC(eng::SceneObject& menu, std::function<void(int, int)> exchangeCallback, int exchangeRatio,
                     std::int64_t maxHC);
@@ -146,7 +216,12 @@ public:
     // Shared set-up steps.
     void SetupDialog(eng::SceneObject& menu);
     void SetupBasicDialog(eng::SceneObject& menu);
-    void SetupCancelClosesDialog(eng::SceneObject& menu);
+    void SetupEraseDataDialog(eng::SceneObject& menu);
+    void SetupSwitchMissionDialog(eng::SceneObject& menu);
+    void SetupManagePrivacyDialog(eng::SceneObject& menu);
+    void SetupPrompt(eng::SceneObject& menu);
+    void SetupBasicPrompt(eng::SceneObject& menu) { SetupPrompt(menu); }
+    void SetupShopDialog(eng::SceneObject& menu);
 
     // The button path: form 1 closes only; form 2 closes (when playClose) and then runs the action; form 3
     // runs the first action, closes, then runs the second. Each removes the button's listeners first.
@@ -164,14 +239,27 @@ private:
     Action Guarded(std::function<void(DialogManager&)> body);
     void Open(const std::string& viewId, Setup setup);
     std::string Text(const std::string& key) const;
+    std::string Text(const std::string& key, const std::vector<std::string>& strings) const;
+    // The blocker closes through the root, and so does the cancel button, without a sound.
+    void SetupCancelCloses(eng::SceneObject& menu, eng::Button* cancel);
     // Replaces the button's listeners by one guarded handler.
     void Wire(eng::Button& button, std::function<void(DialogManager&)> body);
     // Hides the optional elements, shows the icon and the text, and sets the text's bottom padding.
     void LayOutBasic(BasicDialogView& view) const;
     // The basic dialog's opening steps with its text; none when the scene has no basic dialog view.
     BasicDialogView* BasicSetup(eng::SceneObject& menu, const std::string& text);
+    // The action buttons of one dialog (the blocker among them): the first press ends the listeners of
+    // all, so a second tap, on the same button or another, runs no second action.
+    using ButtonGroup = std::vector<eng::Ref<eng::Button>>;
+    static ButtonGroup Group(std::initializer_list<eng::Button*> buttons);
+    static void RemoveButtonListeners(const ButtonGroup& group);
     // Gives the button the action through the button path, or hides it without one.
-    void WireOrHide(eng::Button* button, Action action, bool playClose);
+    void WireOrHide(eng::Button* button, Action action, bool playClose, const ButtonGroup& group = {});
+    // A press closes the dialog, then runs the action.
+    void CloseThenRunOnPress(eng::Button* blocker, Action action, const ButtonGroup& group);
+    // The basic dialog's okay, cancel and (with a close action) blocker, one action per dialog.
+    void WireExclusive(eng::SceneObject& menu, BasicDialogView& view, Action confirmAction, Action cancelAction,
+                       Action closeAction);
     void EraseAccountData();
     // A basic dialog with the text whose okay closes it and then runs the callback; optionally with the
     // cancel button hidden and presses outside ignored, and the layout refreshed.
@@ -195,6 +283,8 @@ private:
     EventBus* _eventBus = nullptr;
     IAudioController* _audioController = nullptr;
     IServerCommandFactory* _serverCommandFactory = nullptr;
+    eng::LazyRef<AssetLoader> _assetLoader;
+    AnalyticsManager* _analyticsManager = nullptr;
 
     std::shared_ptr<DialogManager*> _self;
     eng::CancelSource _lifetime;

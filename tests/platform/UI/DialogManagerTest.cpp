@@ -19,7 +19,7 @@
 #include "platform/UI/EraseDataDialogView.h"
 #include "platform/UI/MenuShopView.h"
 #include "platform/UI/ShopDialog.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/platform/UI/DialogManagerFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StubPlatformServer.h"
 
@@ -35,6 +35,9 @@ using VerrinGamePlatform::UI::EraseDataDialogView;
 using VerrinGamePlatform::UI::InterfaceButton;
 using VerrinGamePlatform::UI::MenuShopView;
 using VerrinGamePlatform::UI::ShopDialog;
+using test::AddBlocker;
+using test::Button;
+using test::Engine;
 
 // A command that records its attempts and sends nothing.
 class CountingCommand : public Stagehold::ServerCommands::ServerCommand {
@@ -47,91 +50,20 @@ protected:
     void DoExecute() override { ++sent; }
 };
 
-InterfaceButton& Button(eng::SceneObject& parent, const char* name) {
-    eng::SceneObject& object = parent.createChild(name);
-    object.addComponent<eng::Button>();
-    auto& button = object.addComponent<InterfaceButton>();
-    button.internalLabel = object.createChild("Label").addComponent<eng::RichLabel>();
-    button.externalLabel = object.createChild("Outer").addComponent<eng::RichLabel>();
-    return button;
-}
-
-eng::Button& Engine(const eng::Ref<InterfaceButton>& button) {
-    return *button.get()->sceneObject().getComponent<eng::Button>();
-}
-
-// The blocker of a code-built view: an image with its button.
-void AddBlocker(VerrinGamePlatform::UI::UIViewVGP& view) {
-    eng::SceneObject& shade = view.sceneObject().createChild("Blocker");
-    view.blocker = shade.addComponent<eng::Image>();
-    shade.addComponent<eng::Button>();
-}
-
-template <class View>
-View& ViewRoot(eng::Scene& scene) {
-    eng::SceneObject& object = scene.createObject(scene.name());
-    object.addComponent<eng::UiRect>();
-    auto& view = object.addComponent<View>();
-    view.rootContainer = object;
-    AddBlocker(view);
-    return view;
-}
-
-class DialogManagerTest : public test::StaticInterfaceLayerFixture {
+class DialogManagerTest : public test::DialogManagerFixture {
 protected:
-    DialogManagerTest() {
-        eng::SceneDirector& scenes = engine.sceneDirector();
-        scenes.registerScene("BasicDialog", [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
-        scenes.registerScene("MenuShop", [](eng::Scene& scene) { ViewRoot<MenuShopView>(scene); });
-        scenes.registerScene("EraseDataDialog", [](eng::Scene& scene) {
-            auto& view = ViewRoot<EraseDataDialogView>(scene);
-            view.title = view.sceneObject().createChild("Title").addComponent<eng::RichLabel>();
-            view.desc = view.sceneObject().createChild("Desc").addComponent<eng::RichLabel>();
-            view.okayButton = Button(view.sceneObject(), "Okay");
-            view.cancelButton = Button(view.sceneObject(), "Cancel");
-        });
-        scenes.registerScene("ShopDialog", [](eng::Scene& scene) {
-            auto& view = ViewRoot<ShopDialog>(scene);
-            eng::SceneObject& panel = view.sceneObject().createChild("HC2SC");
-            view.HC2SC = panel;
-            view.Glowbug = view.sceneObject().createChild("Glowbug");
-            view.ExchangeSlide = panel.createChild("Slide").addComponent<eng::Slider>();
-            view.HCLabel = panel.createChild("HC").addComponent<eng::RichLabel>();
-            view.SCLabel = panel.createChild("SC").addComponent<eng::RichLabel>();
-            view.BuyButton = panel.createChild("Buy").addComponent<eng::Button>();
-        });
-        // The error panel is a basic dialog of the root's own scene.
-        eng::SceneObject* old = errorPanel;
-        errorPanel = &BasicDialogView::BuildScene(*root->sceneObject().scene()).sceneObject();
-        errorPanel->setActive(false);
-        root->_errorDialogView = *errorPanel;
-        old->destroy();
-        texts.texts = {{"SHOP_CANTAFFORD_TEXT", "You need more {0}"}, {"HC_PLURAL", "gems"}, {"SC_PLURAL", "coins"},
-                       {"SERVER_ERROR_TEXT_25", "Please restart"}};
-        manager.Init(nullptr, root, &texts, nullptr, nullptr, nullptr, &audio, nullptr);
+    // Ad tokens are off in this game, and their dialog has no scene: a view stacked as the root stacks
+    // one.
+    AdTokenDialogView& StackedAdTokenDialog() {
+        eng::SceneObject& object = engine.createObject("AdTokenDialog");
+        auto& view = object.addComponent<AdTokenDialogView>();
+        AddBlocker(view);
+        view.watchButton = Button(object, "Watch");
+        view.spendButton = Button(object, "Spend");
+        view.cancelButton = Button(object, "Cancel");
+        root->AddToDialogStack(object);
+        return view;
     }
-
-    // The basic dialog on top, once its set-up has run.
-    BasicDialogView* Basic() {
-        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
-        FramesUntil([&] { return menus.IsMenuShowing("BASIC_DIALOG", &view) && root->DialogCount() > 0; });
-        return dynamic_cast<BasicDialogView*>(view);
-    }
-    template <class View>
-    View* Shown(const std::string& key) {
-        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
-        FramesUntil([&] { return menus.IsMenuShowing(key, &view); });
-        return dynamic_cast<View*>(view);
-    }
-    static bool Visible(eng::Component* part) { return part != nullptr && part->sceneObject().activeSelf(); }
-    static eng::Button& BlockerOf(const VerrinGamePlatform::UI::UIViewVGP& view) {
-        return *view.blocker.get()->sceneObject().getComponent<eng::Button>();
-    }
-    bool AllClosed() {
-        return FramesUntil([this] { return root->DialogCount() == 0 && !menus.IsMenuShowing("BASIC_DIALOG"); });
-    }
-
-    DialogManager manager;
 };
 
 TEST_F(DialogManagerTest, ABasicDialogShowsTheButtonsOfItsActionsOnly) {
@@ -188,14 +120,23 @@ TEST_F(DialogManagerTest, TheBuyCurrencyDialogOpensTheShopAtTheCurrencysOffers) 
         std::string currency;
         std::string text;
         std::optional<ShopViewItemTypes> scroll;
+        std::function<void(DialogManager&)> open;
     };
     const std::vector<Case> cases = {
-        {"HC_PLURAL", "You need more gems", ShopViewItemTypes::HardCoin},
-        {"SC_PLURAL", "You need more coins", ShopViewItemTypes::HC2SC},
-        {"TICKETS", "You need more ?TICKETS", std::nullopt},
+        {"HC_PLURAL", "You need more gems", ShopViewItemTypes::HardCoin, nullptr},
+        {"SC_PLURAL", "You need more coins", ShopViewItemTypes::HC2SC, nullptr},
+        {"TICKETS", "You need more ?TICKETS", std::nullopt, nullptr},
+        // What a purchase or hurry the player cannot afford opens.
+        {"OpenBuyHCDialog()", "You need more gems", ShopViewItemTypes::HardCoin,
+         [](DialogManager& m) { m.OpenBuyHCDialog(); }},
+        {"OpenBuySCDialog()", "You need more coins", ShopViewItemTypes::HC2SC,
+         [](DialogManager& m) { m.OpenBuySCDialog(); }},
     };
     for (const Case& c : cases) {
-        manager.OpenBuyCurrencyDialog(c.currency, true);
+        if (c.open)
+            c.open(manager);
+        else
+            manager.OpenBuyCurrencyDialog(c.currency, true);
         BasicDialogView* view = Basic();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->description.get()->text, c.text);
@@ -258,11 +199,7 @@ TEST_F(DialogManagerTest, TextDialogsShowTheirFilledTextAndRunTheirCallbackAfter
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->description.get()->text, c.text);
         EXPECT_EQ(Visible(view->cancelButton.get()), c.cancelShown) << c.text;
-        view->okayButton.get()->invoke();
-        EXPECT_EQ(runs, 0);
-        EXPECT_TRUE(AllClosed());
-        Frame(2);
-        EXPECT_EQ(runs, 1) << c.text;
+        EXPECT_TRUE(OkayRunsOnceAfterTheClose(*view, runs)) << c.text;
     }
 }
 
@@ -384,6 +321,24 @@ TEST_F(DialogManagerTest, TheEraseDialogNeedsTwoPressesAroundItsCount) {
     EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "GUI/Button_Activate"), 3);
 }
 
+TEST_F(DialogManagerTest, ADoublePressOnTheArmedEraseDialogErasesOnce) {
+    test::LogCapture log;
+    manager.OpenEraseDataDialog();
+    auto* view = Shown<EraseDataDialogView>("ERASE_DATA");
+    ASSERT_NE(view, nullptr);
+    eng::Button& okay = Engine(view->okayButton);
+    okay.invoke();
+    engine.tickSeconds(6.0, 1.0 / 60.0);
+    okay.invoke();
+    okay.invoke();
+    EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
+    Frame(2);
+    const std::vector<std::string> warnings = log.lines(eng::LogType::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& line) { return line.find("the data is not erased") != std::string::npos; }),
+              1);
+}
+
 TEST_F(DialogManagerTest, TheExchangeRoundsHardCurrencyUp) {
     EXPECT_EQ(DialogManager::HCForSliderValue(0.001f, 500), 1);
     EXPECT_EQ(DialogManager::HCForSliderValue(0.0f, 500), 0);
@@ -393,13 +348,14 @@ TEST_F(DialogManagerTest, TheExchangeRoundsHardCurrencyUp) {
     manager.OpenHC2SCDialog([&](int hc, int sc) { gotHC = hc, gotSC = sc; }, 20, 500);
     auto* view = Shown<ShopDialog>("SHOP_DIALOG");
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->BuyButton.get()->interactable);
-    view->ExchangeSlide.get()->setValue(0.001f);
-    EXPECT_EQ(view->HCLabel.get()->text, "1");
-    EXPECT_EQ(view->SCLabel.get()->text, "20");
-    EXPECT_TRUE(view->BuyButton.get()->interactable);
-    view->ExchangeSlide.get()->setValue(0.0f);
-    EXPECT_FALSE(view->BuyButton.get()->interactable);
+    VerrinGamePlatform::UI::HC2SCDialog& panel = *view->HC2SC.get();
+    EXPECT_FALSE(panel.BuyButton.get()->interactable);
+    panel.ExchangeSlide.get()->setValue(0.001f);
+    EXPECT_EQ(panel.HCLabel.get()->text, "1");
+    EXPECT_EQ(panel.SCLabel.get()->text, "20");
+    EXPECT_TRUE(panel.BuyButton.get()->interactable);
+    panel.ExchangeSlide.get()->setValue(0.0f);
+    EXPECT_FALSE(panel.BuyButton.get()->interactable);
 }
 
 TEST(DialogManagerQuantityTest, TheFlowerSliderRoundsHalvesToEven) {
@@ -411,17 +367,10 @@ TEST(DialogManagerQuantityTest, TheFlowerSliderRoundsHalvesToEven) {
         EXPECT_EQ(DialogManager::QuantityForSliderValue(c.value), c.quantity) << c.value;
 }
 
-// Ad tokens are off in this game, and their dialog has no scene; the dialog is set up here on a view
-// stacked as the root stacks one.
 TEST_F(DialogManagerTest, AHiddenHurryClosesNothingOnceTheAdTokenDialogHasClosed) {
-    eng::SceneObject& object = engine.createObject("AdTokenDialog");
-    auto& view = object.addComponent<AdTokenDialogView>();
-    AddBlocker(view);
-    view.watchButton = Button(object, "Watch");
-    view.spendButton = Button(object, "Spend");
+    AdTokenDialogView& view = StackedAdTokenDialog();
     int closes = 0;
-    root->AddToDialogStack(object);
-    manager.SetupAdTokenDialog(object, [] {}, nullptr, [&] { ++closes; }, 1);
+    manager.SetupAdTokenDialog(view.sceneObject(), [] {}, nullptr, [&] { ++closes; }, 1);
     EXPECT_FALSE(view.spendButton.get()->sceneObject().activeSelf());
 
     BlockerOf(view).invoke();
@@ -436,12 +385,25 @@ TEST_F(DialogManagerTest, AHiddenHurryClosesNothingOnceTheAdTokenDialogHasClosed
     EXPECT_EQ(root->DialogCount(), 1u);
 }
 
+TEST_F(DialogManagerTest, TheAdTokenDialogTakesOnePressAmongItsButtonsAndThePressOutside) {
+    AdTokenDialogView& view = StackedAdTokenDialog();
+    int watches = 0, spends = 0, closes = 0;
+    manager.SetupAdTokenDialog(view.sceneObject(), [&] { ++watches; }, [&] { ++spends; }, [&] { ++closes; }, 1);
+    Engine(view.watchButton).invoke();
+    Engine(view.watchButton).invoke();
+    Engine(view.spendButton).invoke();
+    Engine(view.cancelButton).invoke();
+    BlockerOf(view).invoke();
+    EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
+    Frame(2);
+    EXPECT_EQ(watches, 1);
+    EXPECT_EQ(spends, 0);
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(DialogManagerTest, AHiddenHurryClosesTheTopmostDialogWhileTheAdTokenDialogIsUp) {
-    eng::SceneObject& object = engine.createObject("AdTokenDialog");
-    auto& view = object.addComponent<AdTokenDialogView>();
-    AddBlocker(view);
-    root->AddToDialogStack(object);
-    manager.SetupAdTokenDialog(object, [] {}, nullptr, [] {}, 1);
+    AdTokenDialogView& view = StackedAdTokenDialog();
+    manager.SetupAdTokenDialog(view.sceneObject(), [] {}, nullptr, [] {}, 1);
     MessagePost<>::Instance().Broadcast(MessageIDs::HurryButtonHidden);
     EXPECT_TRUE(FramesUntil([this] { return root->DialogCount() == 0; }));
 }
