@@ -262,6 +262,10 @@ eng::FlatMap<std::string, std::int32_t> PlayerInventory::GetExpansionChops() con
 }
 
 void PlayerInventory::IncrementExpansionChops(const std::string& roomID, int chops) {
+    if (!ExpansionBucketData()) {
+        eng::logError("[PLAYER INVENTORY] No expansion bucket: the chops of " + roomID + " are not counted");
+        return;
+    }
     constexpr int maxChops = Constants::VerrinConstants::MAX_CHOPS;
     eng::FlatMap<std::string, std::int32_t> next;
     std::int64_t sum = 0;
@@ -284,7 +288,7 @@ void PlayerInventory::IncrementExpansionChops(const std::string& roomID, int cho
 }
 
 std::int32_t PlayerInventory::GetTotalChops() const {
-    if (!ExpansionBucketData()->numberExpansionChopped) return -1;
+    if (!ExpansionBucketData() || !ExpansionBucketData()->numberExpansionChopped) return -1;
     return std::max(*ExpansionBucketData()->numberExpansionChopped, 0);
 }
 

@@ -134,6 +134,14 @@ TEST_F(PlayerInventorySpawnsTest, ChopsStopAtTheMaximumAndTotalsFollow) {
     EXPECT_EQ(inventory.GetTotalChops(), 0);
 }
 
+TEST_F(PlayerInventorySpawnsTest, BeforeTheSaveIsHandedOverChopsReadAsNeverMadeAndCountNothing) {
+    test::WiredPlayerInventory bare;
+    EXPECT_EQ(bare.GetTotalChops(), -1);
+    bare.IncrementExpansionChops("r1", 1);
+    EXPECT_EQ(bare.GetNumChopsForRoomID("r1"), 0);
+    EXPECT_EQ(log.lines(eng::LogType::Error).size(), 1u);
+}
+
 TEST_F(PlayerInventorySpawnsTest, SummonCountersAndPools) {
     EXPECT_EQ(inventory.GetNumberSummons(), 0);
     inventory.ModifyNumSummons(2);
