@@ -166,7 +166,9 @@ protected:
     std::vector<std::string> steps;
     std::vector<Seen> seen;
     std::function<void(const std::string&)> onStep;
-    Glissom::Injection::HeadlessGame game{{{}, [this](const std::string& line) { Record(line); }}};
+    // The player leaves the garden as the start-up made it.
+    Glissom::Injection::HeadlessGame game{
+        {{}, [this](const std::string& line) { Record(line); }, nullptr, false}};
 };
 
 class GameManagerTest : public GameManagerFixture {
@@ -621,14 +623,16 @@ TEST_F(GameManagerTest, TheGameScenesCollectionQuestionsGoToTheWiredCollectionMa
     EXPECT_NO_THROW(Scene().resolve<SummoningPool::Factory>());
 }
 
-// The inventory's prices ask the game scene's expansion manager, bound under its interface; with no map
-// sorted yet it has no room open and nothing to chop. The lighting is there, never started.
+// The inventory's prices ask the game scene's expansion manager, bound under its interface; sorted from
+// the shipped map's markers on a new save, it has no room open and the incubator's room to chop first.
+// The lighting is there, never started.
 TEST_F(GameManagerTest, TheGameScenesExpansionQuestionsGoToTheExpansionManager) {
     using namespace VerrinGamePlatform::Managers;
     auto& expansions = Scene().resolve<ExpansionManager>();
     EXPECT_EQ(&Scene().resolve<IExpansionManager>(), static_cast<IExpansionManager*>(&expansions));
     EXPECT_TRUE(expansions.GetOpenRoomIDs().empty());
-    EXPECT_TRUE(expansions.GetActiveRoomIDs().empty());
+    EXPECT_EQ(expansions.GetActiveRoomIDs(), std::vector<std::string>{"g56"});
+    EXPECT_EQ(expansions.GetRoomIDsForExpansionOrderSet(1, 1), std::vector<std::string>{"g56"});
     EXPECT_EQ(Scene().resolve<LightingManager>().GetRoomOverlay(1), nullptr);
 }
 
