@@ -231,14 +231,14 @@ int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager
     int chops = 0;
     while (expansions.GetIsExpansionClosed(room) && inventory.GetNumChopsForRoomID(room) < MaxChops) {
         if (inventory.GetSC() < expansions.GetCurrentChopCost(0, true)) topUp();
-        // The block's way: the chop is paid at its price, then counted.
+        // The block's way: the chop is paid at its price, then counted (its sounds are the block's).
         const int price = expansions.GetCurrentChopCost(0, true);
         if (inventory.GetSC() < price) {
             say("The chop of the incubator's room " + room + " costs " + std::to_string(price) +
                 " SC, more than the player has");
             break;
         }
-        inventory.ModifySC(-price);
+        inventory.ModifySC(-price, {}, true);
         expansions.IncrementNumChops(room, 1);
         ++chops;
         say("Chop " + std::to_string(inventory.GetNumChopsForRoomID(room)) + " of the incubator's room " +
