@@ -7,16 +7,16 @@
 //
 //   the data-wipe check (the recovery menu when the save stays broken); the server-error and restart
 //   prompts; "<<<<< GameManager START"; "EnterGameScene" to analytics; the game database; the forest;
-//   the offline misc values; the entity animator; the rooms; the pre-save handler, the exit prompt and
-//   the currency and grant hooks; the language strings; the score mirror; the save's buckets and the
-//   social score; the HC balance report and the debug time offset; the buffs, storage and abilities; the
-//   map; the summoning slots, the player's score and day; the save-reset listener; the device's local
+//   the offline misc values; the entity animator; the rooms; the pre-save handler, the exit prompt
+//   and the currency and grant hooks; the language strings; the score mirror; the save's buckets and
+//   the social score; the HC balance report and the debug time offset; the buffs, storage, abilities;
+//   the map; the summoning slots, the player's score and day; the save-reset listener; the device's local
 //   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
-//   gameLoadSequence 1 and the saved open expansions; the orientation; the save loop; the ray casters;
+//   gameLoadSequence 1; the saved open expansions; the orientation; the save loop; the ray casters;
 //   the random seed; the set tracking; the waiting creatures back on their slots; the curtain, the
 //   button bars and the game-scene-loaded flag; the connect-account menu for an unconfirmed e-mail; a
-//   migration's HC payout; the last game start time; the garden's drifting leaves and dust; and, 5 s
-//   later, one more save.
+//   migration's HC payout; the last game start time; the garden's leaves and dust; and, 5 s later, one
+//   more save.
 //
 // A step that throws ends the sequence there: the error is logged as an exception, which raises the
 // start-up error dialog, and what is done stays done. A cancellation (a restart meanwhile) ends it

@@ -10,8 +10,9 @@
 // In the garden it plays the first run's way to the first room, as the tutorial's expansion step and the
 // expansion block would, once per game scene, a moment after the game's start-up has ended: the
 // incubator's room (the expansion of set 1, order 1), when still closed, is chopped through, each chop
-// paid at its price and counted in the save, until it opens; before each chop a player with less soft
-// currency than the remaining chops cost is given that whole sum. The save is then queued. Everything it
+// paid at its price and counted in the save, until it opens. A player with less soft currency than the
+// remaining chops cost is first given that whole sum, and given it again before a chop it cannot pay, so
+// the balance never goes below zero. The save is then queued. Everything it
 // changes comes from the save's own counts and happens in one frame, so a run killed before the save was
 // written leaves the save as it was and the next run does it once, and one killed after finds the room
 // open and chops nothing. It then reports the rooms and which of them are open.

@@ -63,7 +63,8 @@ TEST(ScriptedPlayerTest, OpensTheFirstRoomWithTheChopsTheSaveLacksAndTopsUpOnlyW
         Glissom::Injection::HeadlessGame game({{}, nullptr, nullptr, false});
         ASSERT_TRUE(game.Build());
         ASSERT_TRUE(game.RunToGameScene(60.0));
-        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         ASSERT_NE(context, nullptr);
         auto& expansions = context->SceneContainer()->resolve<ExpansionManager>();
         auto& inventory = context->SceneContainer()->resolve<PlayerInventory>();
