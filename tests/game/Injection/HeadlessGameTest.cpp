@@ -140,7 +140,8 @@ TEST(HeadlessGameTest, TwoRunsInARowReachTheGameSceneOnTheSameLocalAccount) {
 
 // A new save opens no room: the first run chops the incubator's room open, five chops each paid from
 // soft currency topped up where the player was short, and saves that; the next run opens it from the save,
-// chops nothing and starts with the balance the first left.
+// chops nothing and starts with the balance the first left. Each run ends as a killed process does, with
+// no orderly stop and nothing saved at its end: the save the chops queued is what carries them.
 TEST(HeadlessGameTest, TheFirstRunChopsTheIncubatorsRoomOpenAndTheNextOpensItFromTheSave) {
     test::TempFolder data;
     const Outcome first = runOnce(data);
