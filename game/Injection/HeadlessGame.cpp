@@ -37,6 +37,7 @@
 #include "engine/UI/EventSystem/EventSystem.h"
 #include "game/Injection/HeadlessScenes.h"
 #include "game/Injection/StageholdConcreteInstaller.h"
+#include "game/Managers/GameManager.h"
 #include "game/Managers/LoadingCurtainOpener.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/LocalServer.h"
@@ -265,6 +266,8 @@ bool HeadlessGame::Build() {
     eng::SceneObject& playerObject = engine.createObject("ScriptedPlayer");
     director.keepAcrossLoads(playerObject);
     p.player = playerObject.addComponent<Managers::ScriptedPlayer>();
+    p.player->report = _options.report;
+    p.player->opensFirstRoom = _options.opensFirstRoom;
     return true;
 }
 
@@ -309,6 +312,14 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
             CurtainFrames, timeoutSeconds);
         if (StopAsked()) return false;
         if (!open) report("The loading curtain did not open");
+    }
+    // The player opens the first room in the garden it sees once the start-up has ended.
+    const auto* manager = engine.sceneDirector().findFirstActiveComponent<Managers::GameManager>();
+    Managers::ScriptedPlayer* player = p.player.get();
+    if (player != nullptr && player->opensFirstRoom && manager != nullptr && manager->HasStarted()) {
+        engine.runUntil([&] { return player->HasTendedGarden() || StopAsked(); }, CurtainFrames,
+                        timeoutSeconds);
+        if (StopAsked()) return false;
     }
     return true;
 }

@@ -34,6 +34,9 @@ public:
         std::function<void(const std::string&)> report;
         // Read every frame of a run: true asks for the orderly stop (StopCleanly). Null never asks.
         std::function<bool()> stopRequested = nullptr;
+        // Whether the scripted player opens the first room in each garden it sees, as a first run does;
+        // off, the garden stays as the start-up made it.
+        bool opensFirstRoom = true;
     };
 
     explicit HeadlessGame(Options options);

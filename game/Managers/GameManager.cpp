@@ -31,6 +31,7 @@
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Managers/GameParticleManager.h"
 #include "platform-server/ServerConstants.h"
 #include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -45,6 +46,7 @@
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessagePost.h"
@@ -52,6 +54,7 @@
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/MenuSceneController.h"
@@ -131,6 +134,9 @@ void GameManager::InjectFrom(eng::Container& container) {
     container.inject(*this);
     _s.mapManager = SceneComponent<MapManager>(container, "map");
     _s.orientationHandler = SceneComponent<OrientationHandler>(container, "orientation handler");
+    _s.storageManager = SceneComponent<StorageManager>(container, "storage");
+    _s.expansionManager = SceneComponent<ExpansionManager>(container, "expansions");
+    _s.particleManager = SceneComponent<GameParticleManager>(container, "particle manager");
 }
 
 void GameManager::onStart() {
@@ -241,6 +247,11 @@ eng::Task<> GameManager::StartUp() {
     _s.playerInventory->InitialiseTimeCheated();
     // The buffs read the save's bucket, so they start once it is assigned.
     if (_s.buffManager != nullptr) _s.buffManager->ManualStart();
+    if (_s.storageManager != nullptr) {
+        _s.storageManager->ManualStart();
+        Step("Storage ready: " + std::to_string(_s.storageManager->GetAllStoredEntities().size()) +
+             " stored");
+    }
     if (_s.abilityManager != nullptr) _s.abilityManager->ManualStart();
     Step("Player inventory wired to the save: HC " + std::to_string(_s.playerInventory->GetHC()) + ", SC " +
          std::to_string(_s.playerInventory->GetSC()));
@@ -264,6 +275,12 @@ eng::Task<> GameManager::StartUp() {
     // The tutorials would start here; the expansions wait for this mark.
     VerrinConstants::gameLoadSequence() = 1;
     Step("Game load sequence 1");
+    if (_s.expansionManager != nullptr) {
+        // The rooms the save holds fully chopped open again.
+        _s.expansionManager->InitialiseExpansions();
+        Step("Expansions initialised: " + std::to_string(_s.expansionManager->GetOpenRoomIDs().size()) +
+             " open");
+    }
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
     _s.persistence->StartSaveLoop();
@@ -289,6 +306,10 @@ eng::Task<> GameManager::StartUp() {
     if (_s.accountProvider->DataMigratedThisSession)
         _s.playerInventory->SetHCPayoutNeeded(_s.accountProvider->RequiredHCPayout);
     _s.accountProvider->SetLastGameStartTime(_s.timeManager->GetCurrentTimestamp());
+    if (_s.particleManager != nullptr) {
+        _s.particleManager->StartEnvironmentalEffects();
+        Step("Environmental effects started");
+    }
     _started = true;
 
     co_await eng::delay(DeferredSaveDelay, startToken);
@@ -519,6 +540,7 @@ eng::Task<> GameManager::CleanupManagers() {
 
     // The entities end with the scene, their records staying in the save.
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
+    CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });
     CleanUp(_s.gameEntityAnimator, "GameEntityAnimator", [](GameEntityAnimator& m) { m.CleanupManager(); });
     CleanUp(_s.coroutineManager, "CoroutineManager", [](Gatewise::CoroutineManager& m) { m.OnGamesceneDestroyed(); });
     // The progress since the last upload goes the save loop's way (an upload, or offline the local copy

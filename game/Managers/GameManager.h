@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's conductor: when its component starts it brings the game up in one fixed order,
 // and on a restart it takes the game down again (its IGameManager side). Many of the garden's managers
-// (the map's markers, storage, creatures, expansions, tutorials, the shop, missions, the HUD's layers)
+// (the map's markers, creatures, tutorials, the shop, missions, the HUD's layers)
 // are not built yet, so the sequence starts what exists, each in its place in the order; a later
 // manager takes its place between the steps named here:
 //
@@ -9,13 +9,14 @@
 //   prompts; "<<<<< GameManager START"; "EnterGameScene" to analytics; the game database; the forest;
 //   the offline misc values; the entity animator; the rooms; the pre-save handler, the exit prompt
 //   and the currency and grant hooks; the language strings; the score mirror; the save's buckets and
-//   the social score; the HC balance report and the debug time offset; the buffs and abilities; the map;
-//   the summoning slots, the player's score and day; the save-reset listener; the device's local
+//   the social score; the HC balance report and the debug time offset; the buffs, storage, abilities;
+//   the map; the summoning slots, the player's score and day; the save-reset listener; the device's local
 //   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
-//   gameLoadSequence 1; the orientation; the save loop; the ray casters; the random seed; the set
-//   tracking; the waiting creatures back on their slots; the curtain, the button bars and the
-//   game-scene-loaded flag; the connect-account menu for an unconfirmed e-mail; a migration's HC
-//   payout; the last game start time; and, 5 s later, one more save.
+//   gameLoadSequence 1; the saved open expansions; the orientation; the save loop; the ray casters;
+//   the random seed; the set tracking; the waiting creatures back on their slots; the curtain, the
+//   button bars and the game-scene-loaded flag; the connect-account menu for an unconfirmed e-mail; a
+//   migration's HC payout; the last game start time; the garden's leaves and dust; and, 5 s later, one
+//   more save.
 //
 // A step that throws ends the sequence there: the error is logged as an exception, which raises the
 // start-up error dialog, and what is done stays done. A cancellation (a restart meanwhile) ends it
@@ -87,12 +88,14 @@ class AbilityManager;
 class BuffManager;
 class CollectionManager;
 class EntityManager;
+class ExpansionManager;
 class ForestManager;
 class MapManager;
 class MiscManager;
 class OrientationHandler;
 class PlayerInventory;
 class RoomManager;
+class StorageManager;
 class SummonManager;
 }  // namespace VerrinGamePlatform::Managers
 
@@ -101,6 +104,8 @@ class GameEntityAnimator;
 }
 
 namespace Glissom::Managers {
+
+class GameParticleManager;
 
 class GameManager : public eng::Component, public VerrinGamePlatform::SceneManagement::IGameManager {
 public:
@@ -114,6 +119,8 @@ public:
     using OrientationHandler = VerrinGamePlatform::Managers::OrientationHandler;
     using RoomManager = VerrinGamePlatform::Managers::RoomManager;
     using SummonManager = VerrinGamePlatform::Managers::SummonManager;
+    using StorageManager = VerrinGamePlatform::Managers::StorageManager;
+    using ExpansionManager = VerrinGamePlatform::Managers::ExpansionManager;
     using AbilityManager = VerrinGamePlatform::Managers::AbilityManager;
     using StaticInterfaceLayer = VerrinGamePlatform::UI::StaticInterfaceLayer;
     using DialogManager = VerrinGamePlatform::UI::DialogManager;
@@ -142,7 +149,8 @@ public:
 
     // The services of the scene's container and the project's. The managers the headless scene may go
     // without are optional; the map and the orientation handler are components of scene objects the
-    // scene may lack, so InjectFrom looks them up apart.
+    // scene may lack, and storage, the expansions and the effects need the map's scene, so InjectFrom
+    // looks them up apart.
     struct Services {
         Gatewise::IMasterCancellation* masterCancellation = nullptr;
         Gatewise::IPersistenceManager* persistence = nullptr;
@@ -175,6 +183,9 @@ public:
         ServerCommandListener* serverCommandListener = nullptr;
         MapManager* mapManager = nullptr;
         OrientationHandler* orientationHandler = nullptr;
+        StorageManager* storageManager = nullptr;
+        ExpansionManager* expansionManager = nullptr;
+        GameParticleManager* particleManager = nullptr;
     };
 
     using Inject =
@@ -201,7 +212,8 @@ public:
               ServerCommandListener* serverCommandListener);
 
     // Gives the manager its services from the container (its Init, then the scene objects' map and
-    // orientation handler where the scene has them); throws when a required one is missing.
+    // orientation handler, storage, the expansions and the effects where the scene has them); throws when
+    // a required one is missing.
     void InjectFrom(eng::Container& container);
 
     // Told each step of the start-up and clean-up as it is done (the headless game prints them).

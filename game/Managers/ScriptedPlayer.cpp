@@ -1,6 +1,9 @@
 #include "game/Managers/ScriptedPlayer.h"
 
+#include <exception>
 #include <vector>
+
+#include "Gatewise/Persistence/IPersistenceManager.h"
 
 #include "Gatewise/UI/LoginDataWipeHandlingView.h"
 #include "Gatewise/UI/LoginGDPRView.h"
@@ -8,6 +11,7 @@
 #include "Gatewise/UI/LoginServerErrorView.h"
 #include "Gatewise/UI/LoginUpdateRecommendedNotificationView.h"
 #include "Gatewise/UI/LoginUpdateRequiredNotificationView.h"
+#include "engine/Injection/Container.h"
 #include "engine/Input/Input.h"
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Engine.h"
@@ -20,6 +24,12 @@
 #include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/UiRect.h"
+#include "game/Injection/GameSceneContext.h"
+#include "game/Managers/GameManager.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RoomManager.h"
 
 namespace Glissom::Managers {
 
@@ -100,6 +110,7 @@ void ScriptedPlayer::onCreate() {
 }
 
 void ScriptedPlayer::onUpdate() {
+    TendGarden();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;
@@ -135,6 +146,116 @@ void ScriptedPlayer::Press(const Shown& shown) {
     if (const std::string label = Reads(*object, "Text"); !label.empty()) line += " \"" + label + "\"";
     _answers.push_back(line);
     eng::logInfo("[ScriptedPlayer] " + line);
+}
+
+void ScriptedPlayer::Say(const std::string& line) const {
+    eng::logInfo("[ScriptedPlayer] " + line);
+    if (report) report(line);
+}
+
+bool ScriptedPlayer::HasTendedGarden() const {
+    const GameManager* manager = eng::engine().sceneDirector().findFirstActiveComponent<GameManager>();
+    return manager != nullptr && _tended.get() == manager;
+}
+
+void ScriptedPlayer::TendGarden() {
+    if (!opensFirstRoom) return;
+    GameManager* manager = eng::engine().sceneDirector().findFirstActiveComponent<GameManager>();
+    if (manager == nullptr || !manager->HasStarted() || _tended.get() == manager) return;
+    const double now = eng::engine().time().realtime;
+    if (_started.get() != manager) {
+        _started = *manager;
+        _startedSince = now;
+    }
+    if (now - _startedSince < LookingSeconds) return;
+    _tended = *manager;
+
+    using namespace VerrinGamePlatform::Managers;
+    const auto* context =
+        eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
+    ExpansionManager* expansions = nullptr;
+    PlayerInventory* inventory = nullptr;
+    RoomManager* rooms = nullptr;
+    Gatewise::IPersistenceManager* persistence = nullptr;
+    try {
+        if (container != nullptr) {
+            expansions = container->tryResolve<ExpansionManager>();
+            inventory = container->tryResolve<PlayerInventory>();
+            rooms = container->tryResolve<RoomManager>();
+            persistence = container->tryResolve<Gatewise::IPersistenceManager>();
+        }
+    } catch (const std::exception& error) {
+        eng::logError(std::string("[ScriptedPlayer] The garden's managers could not be had: ") +
+                      error.what());
+    }
+    if (expansions == nullptr || inventory == nullptr) {
+        Say("The garden has no expansions to open");
+        return;
+    }
+    OpenFirstRoom(*expansions, *inventory, persistence, [this](const std::string& line) { Say(line); });
+    if (rooms != nullptr) Say(DescribeRooms(*rooms));
+}
+
+int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,
+                                  VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                                  Gatewise::IPersistenceManager* persistence, const Report& report) {
+    constexpr int MaxChops = VerrinGamePlatform::Constants::VerrinConstants::MAX_CHOPS;
+    auto say = [&report](const std::string& line) {
+        if (report) report(line);
+    };
+    const std::vector<std::string> candidates = expansions.GetRoomIDsForExpansionOrderSet(1, 1);
+    if (candidates.empty()) {
+        say("The map has no first expansion: no room to open");
+        return 0;
+    }
+    const std::string& room = candidates.front();
+    if (!expansions.GetIsExpansionClosed(room)) {
+        say("The incubator's room " + room + " is open");
+        return 0;
+    }
+    // The tutorial's way: short of the remaining chops' sum, the player is given the whole sum. On a new
+    // save that sum falls short of the last chop (its first two terms price the same chop), so a player
+    // short of a chop's price is topped up so again rather than going below zero.
+    auto topUp = [&] {
+        const int done = inventory.GetNumChopsForRoomID(room);
+        std::int64_t sum = 0;
+        for (int offset = 0; offset < MaxChops - done; ++offset)
+            sum += expansions.GetCurrentChopCost(offset, false);
+        if (inventory.GetSC() >= sum) return;
+        inventory.ModifySC(sum, {}, true);
+        say("SC topped up by " + std::to_string(sum) + " to " + std::to_string(inventory.GetSC()) +
+            " for the incubator's room " + room);
+    };
+    topUp();
+    int chops = 0;
+    while (expansions.GetIsExpansionClosed(room) && inventory.GetNumChopsForRoomID(room) < MaxChops) {
+        if (inventory.GetSC() < expansions.GetCurrentChopCost(0, true)) topUp();
+        // The block's way: the chop is paid at its price, then counted (its sounds are the block's).
+        const int price = expansions.GetCurrentChopCost(0, true);
+        if (inventory.GetSC() < price) {
+            say("The chop of the incubator's room " + room + " costs " + std::to_string(price) +
+                " SC, more than the player has");
+            break;
+        }
+        inventory.ModifySC(-price, {}, true);
+        expansions.IncrementNumChops(room, 1);
+        ++chops;
+        say("Chop " + std::to_string(inventory.GetNumChopsForRoomID(room)) + " of the incubator's room " +
+            room + ": " + std::to_string(price) + " SC, " + std::to_string(inventory.GetSC()) + " left");
+    }
+    say(expansions.GetIsExpansionClosed(room) ? "The incubator's room " + room + " stays closed"
+                                              : "The incubator's room " + room + " opened");
+    if (persistence != nullptr && chops > 0) persistence->QueueSave();
+    return chops;
+}
+
+std::string ScriptedPlayer::DescribeRooms(const VerrinGamePlatform::Managers::RoomManager& rooms) {
+    std::string open;
+    for (const auto& room : rooms.GetRoomMap())
+        if (room && room->IsOpen) open += (open.empty() ? "" : ", ") + room->RoomID;
+    return "Rooms: " + std::to_string(rooms.GetRoomMap().size()) +
+           ", open: " + (open.empty() ? "none" : open);
 }
 
 }  // namespace Glissom::Managers

@@ -7,8 +7,20 @@
 // a new game when asked for an account. A button under another screen is not pressed. After a press it
 // waits for that screen to go, and presses again only when it is still up a while later.
 //
-// A component of a persistent object; it takes no services and holds the screen it looks at by handle.
-// Main thread only.
+// In the garden it plays the first run's way to the first room, as the tutorial's expansion step and the
+// expansion block would, once per game scene, a moment after the game's start-up has ended: the
+// incubator's room (the expansion of set 1, order 1), when still closed, is chopped through, each chop
+// paid at its price and counted in the save, until it opens. A player with less soft currency than the
+// remaining chops cost is first given that whole sum, and given it again before a chop it cannot pay, so
+// the balance never goes below zero. The save is then queued. Everything it
+// changes comes from the save's own counts and happens in one frame, so a run killed before the save was
+// written leaves the save as it was and the next run does it once, and one killed after finds the room
+// open and chops nothing. It then reports the rooms and which of them are open.
+//
+// A component of a persistent object; it takes no services (the garden's managers are looked up in the
+// game scene's container when it acts) and holds the screen and the game manager it looks at by
+// handle. Main thread only.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +30,18 @@
 namespace eng {
 class SceneObject;
 }
+namespace Gatewise {
+class IPersistenceManager;
+}
+namespace VerrinGamePlatform::Managers {
+class ExpansionManager;
+class PlayerInventory;
+class RoomManager;
+}  // namespace VerrinGamePlatform::Managers
 
 namespace Glissom::Managers {
+
+class GameManager;
 
 class ScriptedPlayer : public eng::Component {
 public:
@@ -33,6 +55,24 @@ public:
     // The scene name of the login screen in front, or empty when none is up.
     std::string ShownScreen() const;
 
+    using Report = std::function<void(const std::string&)>;
+    // Told each garden step (the top-up, each chop, the rooms); may be empty.
+    Report report;
+    // Off, the garden is left alone.
+    bool opensFirstRoom = true;
+    // How long the garden is looked at after the start-up ends before the first room is opened.
+    static constexpr double LookingSeconds = 0.5;
+    // Whether the garden of the game scene up now has been tended.
+    bool HasTendedGarden() const;
+
+    // The first room's way open, as above; the chops made (none when the room is open or the map has
+    // no such expansion). The persistence manager, when given, has the save queued after a change.
+    static int OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,
+                             VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                             Gatewise::IPersistenceManager* persistence, const Report& report);
+    // "Rooms: <count>, open: <ids>" of the room manager.
+    static std::string DescribeRooms(const VerrinGamePlatform::Managers::RoomManager& rooms);
+
 protected:
     void onCreate() override;
     void onUpdate() override;
@@ -45,12 +85,18 @@ private:
     };
     static Shown Front();
     void Press(const Shown& shown);
+    void TendGarden();
+    void Say(const std::string& line) const;
 
     eng::Ref<eng::SceneObject> _seen;
     double _seenSince = 0;
     eng::Ref<eng::SceneObject> _pressedOn;
     double _pressedAt = 0;
     std::vector<std::string> _answers;
+    // The game manager whose garden was tended, and the one seen started, since when.
+    eng::Ref<GameManager> _tended;
+    eng::Ref<GameManager> _started;
+    double _startedSince = 0;
 };
 
 }  // namespace Glissom::Managers

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -63,6 +64,20 @@ struct GameProcess {
     eng::Engine engine;
     test::LogCapture log;
 };
+
+// The lines of the run that start so.
+std::vector<std::string> linesStarting(const std::vector<std::string>& lines, const std::string& start) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+        if (line.starts_with(start)) found.push_back(line);
+    return found;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
 
 std::string logTail(const test::LogCapture& log) {
     std::string tail;
@@ -121,6 +136,50 @@ TEST(HeadlessGameTest, TwoRunsInARowReachTheGameSceneOnTheSameLocalAccount) {
     EXPECT_EQ(second.logins, 1);
     EXPECT_EQ(second.answers, std::vector<std::string>{});
     EXPECT_NE(std::find(second.steps.begin(), second.steps.end(), "Save loop started"), second.steps.end());
+}
+
+// A new save opens no room: the first run chops the incubator's room open, five chops each paid from
+// soft currency topped up where the player was short, and saves that; the next run opens it from the save,
+// chops nothing and starts with the balance the first left. Each run ends as a killed process does, with
+// no orderly stop and nothing saved at its end: the save the chops queued is what carries them.
+TEST(HeadlessGameTest, TheFirstRunChopsTheIncubatorsRoomOpenAndTheNextOpensItFromTheSave) {
+    test::TempFolder data;
+    const Outcome first = runOnce(data);
+    ASSERT_TRUE(first.reachedGameScene);
+    const std::vector<std::string> chops = linesStarting(first.steps, "Chop ");
+    ASSERT_EQ(chops.size(), 5u) << joined(first.steps);
+    std::int64_t balance = 0;
+    for (const std::string& line : linesStarting(first.steps, "SC topped up by "))
+        balance += std::stoll(line.substr(std::string("SC topped up by ").size()));
+    for (std::size_t i = 0; i < chops.size(); ++i) {
+        SCOPED_TRACE(chops[i]);
+        EXPECT_TRUE(chops[i].starts_with("Chop " + std::to_string(i + 1) + " of the incubator's room g56: "));
+        const std::size_t paid = chops[i].find(": ") + 2;
+        const std::size_t left = chops[i].find(" SC, ") + 5;
+        balance -= std::stoll(chops[i].substr(paid));
+        EXPECT_GE(std::stoll(chops[i].substr(left)), 0);
+    }
+    EXPECT_EQ(linesStarting(first.steps, "The incubator's room g56 opened").size(), 1u)
+        << joined(first.steps);
+    EXPECT_EQ(linesStarting(first.steps, "Rooms: "), std::vector<std::string>{"Rooms: 8, open: g56"});
+    EXPECT_NE(std::find(first.steps.begin(), first.steps.end(), "Expansions initialised: 0 open"),
+              first.steps.end())
+        << joined(first.steps);
+
+    const Outcome second = runOnce(data);
+    ASSERT_TRUE(second.reachedGameScene);
+    EXPECT_EQ(linesStarting(second.steps, "Chop ").size(), 0u) << joined(second.steps);
+    EXPECT_EQ(linesStarting(second.steps, "SC topped up by ").size(), 0u) << joined(second.steps);
+    // Each top-up and chop changed the saved balance once.
+    EXPECT_EQ(
+        linesStarting(second.steps, "Player inventory wired to the save: "),
+        std::vector<std::string>{"Player inventory wired to the save: HC 0, SC " + std::to_string(balance)});
+    EXPECT_NE(std::find(second.steps.begin(), second.steps.end(), "Expansions initialised: 1 open"),
+              second.steps.end())
+        << joined(second.steps);
+    EXPECT_NE(std::find(second.steps.begin(), second.steps.end(), "The incubator's room g56 is open"),
+              second.steps.end());
+    EXPECT_EQ(linesStarting(second.steps, "Rooms: "), std::vector<std::string>{"Rooms: 8, open: g56"});
 }
 
 TEST(HeadlessGameTest, AServerLostPartWayShowsTheErrorScreenAndTheRetryFinishesTheLoginOnceItIsBack) {

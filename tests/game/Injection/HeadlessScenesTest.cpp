@@ -30,6 +30,9 @@
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
 #include "game/Managers/GameParticleManager.h"
+#include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/MapManager.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
 #include "tests/support/EngineTest.h"
@@ -211,6 +214,49 @@ TEST_F(HeadlessScenesTest, TheGameScenesContainerHoldsTheParticleManagerAndTheEf
     sparkle.sceneObject().getComponent<eng::ParticleSystem>()->stop();
     engine.tick(0.02);
     EXPECT_TRUE(held.isMissing()) << "gone when its system stopped";
+}
+
+// The game scene's map root carries the manager over the shipped map: its markers make the rooms and
+// their slots and the expansions by their order markers, each in the room nearest it, with the foliage
+// behind the blocks as fillers; the particle manager finds its effects layer there.
+TEST_F(HeadlessScenesTest, TheGameScenesMapMakesTheRoomsAndExpansionsFromTheShippedMarkers) {
+    using namespace VerrinGamePlatform::Managers;
+    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+    Glissom::Injection::HeadlessGame game({{}, {}, nullptr, false});
+    ASSERT_TRUE(game.Build());
+    ASSERT_TRUE(game.RunToGameScene(60.0));
+    auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+    ASSERT_NE(context, nullptr);
+    eng::Container& container = *context->SceneContainer();
+    eng::SceneObject* root = engine.sceneDirector().findActiveObject("Map");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getComponent<MapManager>(), &container.resolve<MapManager>());
+    EXPECT_NE(root->getComponent<Glissom::Injection::MapMarkerFeed>(), nullptr);
+
+    const auto& rooms = container.resolve<RoomManager>();
+    std::vector<std::string> ids;
+    for (const auto& room : rooms.GetRoomMap()) ids.push_back(room->RoomID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"g56", "g65", "g71", "g77", "g83", "g89", "g95", "g102"}));
+
+    struct Case {
+        int set;
+        int order;
+        const char* room;
+        bool behindFoliage;  // the map has foliage behind its block
+    };
+    const auto& expansions = container.resolve<ExpansionManager>();
+    const Case cases[] = {
+        {1, 1, "g56", false}, {1, 2, "g95", true}, {1, 3, "g71", true}, {2, 1, "g65", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        EXPECT_EQ(expansions.GetRoomIDsForExpansionOrderSet(c.set, c.order),
+                  std::vector<std::string>{c.room});
+        EXPECT_TRUE(expansions.GetIsExpansionClosed(c.room));
+        const auto* fillers = expansions.GetExpansionFillersForRoomID(c.room);
+        EXPECT_EQ(fillers != nullptr && !fillers->empty(), c.behindFoliage);
+    }
+    EXPECT_EQ(expansions.GetActiveRoomIDs(), std::vector<std::string>{"g56"});
+    EXPECT_NO_THROW(container.resolve<Glissom::Managers::GameParticleManager>());
 }
 
 TEST_F(HeadlessScenesTest, TheShippedLeafAtlasGivesThreeLeavesOfTheGridsSize) {

@@ -45,7 +45,9 @@ class Process {
 public:
     explicit Process(const test::TempFolder& data) : engine(Options(data)) {
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        game.emplace(Glissom::Injection::HeadlessGame::Options{data.path() / "server", nullptr});
+        // The player leaves the garden alone: the saves hold only what each test does.
+        game.emplace(
+            Glissom::Injection::HeadlessGame::Options{data.path() / "server", nullptr, nullptr, false});
         EXPECT_TRUE(game->Build());
     }
 

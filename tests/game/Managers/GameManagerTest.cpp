@@ -49,6 +49,8 @@
 #include "platform/SceneManagement/VerrinErrorDialogController.h"
 #include "platform/SceneManagement/VerrinErrorDialogView.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Effects/DustParticle.h"
+#include "game/Effects/LeafParticle.h"
 #include "game/Injection/GameSceneContext.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "platform/Managers/AbilityManager.h"
@@ -56,6 +58,7 @@
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/LightingManager.h"
+#include "platform/Managers/MapManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "game/Injection/HeadlessGame.h"
 #include "platform/Data/ButterflyStorageBucket.h"
@@ -166,7 +169,9 @@ protected:
     std::vector<std::string> steps;
     std::vector<Seen> seen;
     std::function<void(const std::string&)> onStep;
-    Glissom::Injection::HeadlessGame game{{{}, [this](const std::string& line) { Record(line); }}};
+    // The player leaves the garden as the start-up made it.
+    Glissom::Injection::HeadlessGame game{
+        {{}, [this](const std::string& line) { Record(line); }, nullptr, false}};
 };
 
 class GameManagerTest : public GameManagerFixture {
@@ -182,24 +187,43 @@ TEST_F(GameManagerTest, StartsInOrderAndOpensTheCurtainOnceTheSaveLoopRuns) {
                                             "Entity animator ready: 2 rigged animations",
                                             "Rooms ready",
                                             "Save buckets handed to the player inventory",
+                                            "Storage ready: 0 stored",
                                             "Player inventory wired to the save: HC 0, SC 0",
+                                            "Map read",
                                             "Camera at zoom 0.5",
                                             "Game load sequence 1",
+                                            "Expansions initialised: 0 open",
                                             "Save loop started",
                                             "Loading curtain opening",
                                             "Game scene loaded: score 0",
+                                            "Environmental effects started",
                                             "Loading curtain open: the garden shows"};
     const std::vector<std::size_t> at = Positions(order);
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
 
     // The load sequence turns 1 once the tutorials' place is passed, the scene counts as loaded once
     // the curtain opens, and neither before.
+    const std::size_t loadSequenceOne = at[8];
+    const std::size_t sceneLoaded = at[12];
     for (const Seen& step : seen) {
         SCOPED_TRACE(step.line);
         const auto index = static_cast<std::size_t>(&step - seen.data());
-        EXPECT_EQ(step.loadSequence, index >= at[6] ? 1 : 0);
-        EXPECT_EQ(step.sceneLoaded, index >= at[9]);
+        EXPECT_EQ(step.loadSequence, index >= loadSequenceOne ? 1 : 0);
+        EXPECT_EQ(step.sceneLoaded, index >= sceneLoaded);
     }
+
+    // The garden's leaves and dust drift in the shipped map's effects layer.
+    auto& map = Scene().resolve<VerrinGamePlatform::Managers::MapManager>();
+    const eng::SceneObject* effects = nullptr;
+    for (const auto& [name, layer] : map.GetGameLayers())
+        if (name == "8" && layer.get() != nullptr) effects = &layer.get()->sceneObject();
+    ASSERT_NE(effects, nullptr);
+    const auto* leaves = engine.sceneDirector().findFirstActiveComponent<Glissom::Effects::LeafParticle>();
+    const auto* dust = engine.sceneDirector().findFirstActiveComponent<Glissom::Effects::DustParticle>();
+    ASSERT_NE(leaves, nullptr);
+    ASSERT_NE(dust, nullptr);
+    EXPECT_EQ(leaves->sceneObject().parent(), effects);
+    EXPECT_EQ(dust->sceneObject().parent(), effects);
 
     // The buckets are the save's own, handed over by reference; the user bucket is the game's.
     PlayerInventory& inventory = Inventory();
@@ -528,10 +552,19 @@ TEST_F(GameManagerTest, TheCleanUpRunsInItsOrderAndLeavesNoListenerOnTheMessageB
     steps.clear();
     ASSERT_TRUE(Restart()) << LogTail();
     const std::vector<std::string> order = {
-        "Message buses cleared",          "Cleaned up: EntityManager",     "Cleaned up: GameEntityAnimator",
-        "Cleaned up: CoroutineManager",   "Cleaned up: PlayerInventory",   "Cleaned up: StaticInterfaceLayer",
-        "Cleaned up: RoomManager",        "Cleaned up: CameraManager",     "Cleaned up: MenuSceneController",
-        "Game managers cleaned up",       "Game database ready"};
+        "Message buses cleared",
+        "Cleaned up: EntityManager",
+        "Cleaned up: ExpansionManager",
+        "Cleaned up: GameEntityAnimator",
+        "Cleaned up: CoroutineManager",
+        "Cleaned up: PlayerInventory",
+        "Cleaned up: MapManager",
+        "Cleaned up: StaticInterfaceLayer",
+        "Cleaned up: RoomManager",
+        "Cleaned up: CameraManager",
+        "Cleaned up: MenuSceneController",
+        "Game managers cleaned up",
+        "Game database ready"};
     const std::vector<std::size_t> at = Positions(order);
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
     EXPECT_EQ(heard, 0) << "no handler left on any message bus";
@@ -621,14 +654,16 @@ TEST_F(GameManagerTest, TheGameScenesCollectionQuestionsGoToTheWiredCollectionMa
     EXPECT_NO_THROW(Scene().resolve<SummoningPool::Factory>());
 }
 
-// The inventory's prices ask the game scene's expansion manager, bound under its interface; with no map
-// sorted yet it has no room open and nothing to chop. The lighting is there, never started.
+// The inventory's prices ask the game scene's expansion manager, bound under its interface; sorted from
+// the shipped map's markers on a new save, it has no room open and the incubator's room to chop first.
+// The lighting is there, never started.
 TEST_F(GameManagerTest, TheGameScenesExpansionQuestionsGoToTheExpansionManager) {
     using namespace VerrinGamePlatform::Managers;
     auto& expansions = Scene().resolve<ExpansionManager>();
     EXPECT_EQ(&Scene().resolve<IExpansionManager>(), static_cast<IExpansionManager*>(&expansions));
     EXPECT_TRUE(expansions.GetOpenRoomIDs().empty());
-    EXPECT_TRUE(expansions.GetActiveRoomIDs().empty());
+    EXPECT_EQ(expansions.GetActiveRoomIDs(), std::vector<std::string>{"g56"});
+    EXPECT_EQ(expansions.GetRoomIDsForExpansionOrderSet(1, 1), std::vector<std::string>{"g56"});
     EXPECT_EQ(Scene().resolve<LightingManager>().GetRoomOverlay(1), nullptr);
 }
 

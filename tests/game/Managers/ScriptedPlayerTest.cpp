@@ -1,0 +1,98 @@
+// The scripted player's way to the first room, in the headless game's own game scene on the shipped map:
+// it does only the chops the save lacks, pays each at its price, gives soft currency only to a player
+// short of what is left to pay, and never takes the balance below zero.
+#include "game/Managers/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Http/CurlHttpClient.h"
+#include "engine/Http/HttpClient.h"
+#include "engine/Injection/Container.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneDirector.h"
+#include "game/Injection/GameSceneContext.h"
+#include "game/Injection/HeadlessGame.h"
+#include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Glissom::Managers::ScriptedPlayer;
+using VerrinGamePlatform::Managers::ExpansionManager;
+using VerrinGamePlatform::Managers::PlayerInventory;
+
+eng::Engine::Options gameOptions(const test::TempFolder& data) {
+    eng::Engine::Options options = test::engineOptions();
+    options.dataFolder = data.path() / "game";
+    options.contentFolder = GLISSOM_CONTENT_DIR;
+    return options;
+}
+
+std::size_t countStarting(const std::vector<std::string>& lines, const std::string& start) {
+    std::size_t count = 0;
+    for (const std::string& line : lines) count += line.starts_with(start);
+    return count;
+}
+
+TEST(ScriptedPlayerTest, OpensTheFirstRoomWithTheChopsTheSaveLacksAndTopsUpOnlyWhenShort) {
+    struct Case {
+        const char* name;
+        int savedChops;
+        std::int64_t savedSC;
+        std::size_t chops;
+        std::size_t topUps;
+    };
+    const Case cases[] = {
+        {"a new save", 0, 0, 5, 2},
+        {"a run killed after three chops", 3, 0, 2, 1},
+        {"a player who can pay", 2, 100000, 3, 0},
+        {"a room already open", 5, 40, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder data;
+        eng::Engine engine(gameOptions(data));
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        Glissom::Injection::HeadlessGame game({{}, nullptr, nullptr, false});
+        ASSERT_TRUE(game.Build());
+        ASSERT_TRUE(game.RunToGameScene(60.0));
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        ASSERT_NE(context, nullptr);
+        auto& expansions = context->SceneContainer()->resolve<ExpansionManager>();
+        auto& inventory = context->SceneContainer()->resolve<PlayerInventory>();
+        const std::string room = "g56";
+        if (c.savedChops > 0) expansions.IncrementNumChops(room, c.savedChops);
+        inventory.ModifySC(c.savedSC - inventory.GetSC(), {}, true);
+
+        std::vector<std::string> lines;
+        std::int64_t given = 0;
+        const int made =
+            ScriptedPlayer::OpenFirstRoom(expansions, inventory, nullptr, [&](const std::string& line) {
+                lines.push_back(line);
+                if (line.starts_with("SC topped up by "))
+                    given += std::stoll(line.substr(std::string("SC topped up by ").size()));
+                // The balance after each step is never below zero.
+                EXPECT_GE(inventory.GetSC(), 0) << line;
+            });
+        EXPECT_EQ(static_cast<std::size_t>(made), c.chops);
+        EXPECT_EQ(countStarting(lines, "Chop "), c.chops);
+        EXPECT_EQ(countStarting(lines, "SC topped up by "), c.topUps);
+        EXPECT_EQ(inventory.GetNumChopsForRoomID(room), 5);
+        EXPECT_FALSE(expansions.GetIsExpansionClosed(room));
+        // What was given less what the chops cost is what the balance moved by.
+        std::int64_t paid = 0;
+        for (const std::string& line : lines)
+            if (line.starts_with("Chop ")) paid += std::stoll(line.substr(line.find(": ") + 2));
+        EXPECT_EQ(inventory.GetSC(), c.savedSC + given - paid);
+    }
+}
+
+}  // namespace
