@@ -31,6 +31,7 @@
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Managers/GameMarkerManager.h"
 #include "platform-server/ServerConstants.h"
 #include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -131,6 +132,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     container.inject(*this);
     _s.mapManager = SceneComponent<MapManager>(container, "map");
     _s.orientationHandler = SceneComponent<OrientationHandler>(container, "orientation handler");
+    _s.markerManager = SceneComponent<Glissom::Managers::GameMarkerManager>(container, "marker manager");
 }
 
 void GameManager::onStart() {
@@ -245,6 +247,8 @@ eng::Task<> GameManager::StartUp() {
     Step("Player inventory wired to the save: HC " + std::to_string(_s.playerInventory->GetHC()) + ", SC " +
          std::to_string(_s.playerInventory->GetSC()));
 
+    // The markers' processors must be in place before the map's items are read.
+    if (_s.markerManager != nullptr) _s.markerManager->ManualStart();
     if (_s.mapManager != nullptr) {
         co_await _s.mapManager->ManualStart(startToken);
         if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();

@@ -101,6 +101,7 @@ class GameEntityAnimator;
 }
 
 namespace Glissom::Managers {
+class GameMarkerManager;
 
 class GameManager : public eng::Component, public VerrinGamePlatform::SceneManagement::IGameManager {
 public:
@@ -175,6 +176,7 @@ public:
         ServerCommandListener* serverCommandListener = nullptr;
         MapManager* mapManager = nullptr;
         OrientationHandler* orientationHandler = nullptr;
+        Glissom::Managers::GameMarkerManager* markerManager = nullptr;
     };
 
     using Inject =
