@@ -76,6 +76,7 @@ GameMapData Garden() {
     layer.GUID = "g100";
     map.LayerData = {layer};
     map.MapItemData = {
+        Marker("g10", "MapTopLeft", -20.0f, 30.0f),
         Marker("g1", "RoomMarker", 0.0f, 0.0f),
         Marker("g2", "RoomMarker", 10.0f, 0.0f),
         Marker("g3", "ExpOrderSet_1_1", 0.4f, 0.4f),
@@ -86,6 +87,7 @@ GameMapData Garden() {
         Marker("g8", "BlockFoliage_01_Active", 10.0f, 20.0f, 3.0f),
         Marker("g9", "BranchMission_01", 0.0f, 0.0f, 0.0f),
         Marker("g900", "SUN", 11.0f, 0.0f),
+        Marker("g11", "MapBottomRight", 20.0f, -30.0f),
     };
     return map;
 }
@@ -211,12 +213,32 @@ TEST_F(GameMarkerManagerTest, AMapIdAboveEveryEntityIdRaisesTheCounter) {
 
 TEST_F(GameMarkerManagerTest, AReloadRestoresThePollenFlowerWithoutASecondOne) {
     // The flower as the last run saved it, in the room's flower slot, with the room fully chopped.
-    Saved().push_back(Record("TYPE_POLLENFLOWER", "g4", 1.0f, 1.0f));
+    Saved().push_back(Record("TYPE_POLLENFLOWER", "g4", 1.5f, 0.5f));
     Load();
     ASSERT_EQ(Count("TYPE_POLLENFLOWER"), 1u) << "restored from its record";
     Open("g1");
     EXPECT_EQ(Count("TYPE_POLLENFLOWER"), 1u) << "the spot's trigger only moves the restored flower";
     EXPECT_EQ(SavedOf("TYPE_POLLENFLOWER"), 1u);
+    GameEntity* flower = entities.GetEntityByGUID("g4");
+    ASSERT_NE(flower, nullptr);
+    const eng::Vector3 at = flower->sceneObject().transform().position();
+    EXPECT_NEAR(at.x, 1.0f, 1e-5);
+    EXPECT_NEAR(at.y, 1.0f, 1e-5);
+}
+
+TEST_F(GameMarkerManagerTest, ABrokenMapStopsTheLoadAndLeavesTheSavedCreatures) {
+    Saved().push_back(Record("TYPE_BUTTERFLY", "g40", 1.0f, 1.0f));
+    GameMapData broken = Garden();
+    broken.MapItemData.pop_back();  // no lower corner: the world has no size
+    auto start = rooms->ManualStart(RoomManager::GameSymbolLookup());
+    ASSERT_TRUE(engine.runUntil([&] { return start.isCompleted(); }, 100, 10.0));
+    markers.ManualStart();
+    map.manager.SetMapData(std::move(broken));
+    auto load = map.manager.LoadMap(eng::CancelToken{});
+    ASSERT_TRUE(engine.runUntil([&] { return load.isCompleted(); }, 100, 10.0));
+    EXPECT_ANY_THROW(load.result());
+    ASSERT_EQ(Saved().size(), 1u);
+    EXPECT_EQ(Saved().front().GUID, "g40");
 }
 
 TEST_F(GameMarkerManagerTest, ASavedRecordOfAKindWithoutAClassStaysAndMakesNothing) {
