@@ -280,6 +280,9 @@ TEST_F(EntityCreationTest, ACreatureMadeWithAnIdKeepsItAndOneMadeWithoutTakesThe
     // The saved copies carry the ids the entities registered under, so the save names them.
     EXPECT_EQ(Saved()[0].GUID, moth->data.GUID);
     EXPECT_EQ(Saved()[1].GUID, bee->data.GUID);
+    bee->Cleanup();
+    ASSERT_EQ(Saved().size(), 1u) << "the new creature's own end finds its saved copy";
+    EXPECT_EQ(Saved()[0].uniqueCreatureID, 12);
 }
 
 TEST_F(EntityCreationTest, ANewRecordHoldsTheFreshValues) {
