@@ -4,6 +4,9 @@
 
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Utilities/AddressableUtility.h"
+#include "engine/Tasks/Task.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
@@ -31,6 +34,14 @@ eng::Vector3 PositionOf(const VerrinGamePlatform::Data::MapDataItem& item) {
 }
 
 const std::string& TypeOf(const std::string& typeKey) { return VerrinConstants::entityTypes().at(typeKey); }
+
+// The light rays are drawn multiplied over what lies behind them. The item is held by handle and the load
+// ends with it, so nothing here outlives the item.
+eng::Task<> LoadMultiplyMaterial(eng::Ref<VerrinGamePlatform::Managers::MapItem> item, eng::CancelToken token) {
+    auto material = co_await Quorrel::Groundwell::Utilities::AddressableUtility::GetAssetAsync<eng::Asset>(
+        "Assets/Glissom/Sprites/ParticleMaterials/multiplyMaterial.mat", false, token);
+    if (auto* still = item.get()) still->SetMaterial(material);
+}
 
 }  // namespace
 
@@ -105,6 +116,8 @@ void GameMarkerManager::ManualStart() {
         {"FyberCreature", &G::CreateNewEntityFromMarker},
         {"FlowerSpot", &G::CreateExpansionTrigger},
         {"DecorationMarker", &G::CreateExpansionTrigger},
+        {"MidgroundRays_01", &G::AddEnvironmentalEffect},
+        {"MidgroundRays_02", &G::AddEnvironmentalEffect},
         {"SUN", &G::AddSunEffects},
         {"CloudMarker", &G::CreateCloudEffect},
         {"Moss", &G::CreateExpansionTrigger},
@@ -197,6 +210,10 @@ void GameMarkerManager::CreateExpansionTrigger(const MapDataItem& mapDataItem, M
 
 void GameMarkerManager::RegisterExpansionFiller(const MapDataItem&, MapItem& mapItem) {
     if (_expansionManager != nullptr) _expansionManager->RegisterExpansionFiller(mapItem);
+}
+
+void GameMarkerManager::AddEnvironmentalEffect(const MapDataItem&, MapItem& mapItem) {
+    Quorrel::Awaiting::Forget(LoadMultiplyMaterial(eng::Ref<MapItem>(mapItem), mapItem.destroyToken()));
 }
 
 void GameMarkerManager::AddSunEffects(const MapDataItem&, MapItem&) {}

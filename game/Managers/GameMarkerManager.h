@@ -108,6 +108,8 @@ public:
     void CreateRoomObject(const MapDataItem& mapDataItem, MapItem& mapItem);
     void CreateExpansionTrigger(const MapDataItem& mapDataItem, MapItem& mapItem);
     void RegisterExpansionFiller(const MapDataItem& mapDataItem, MapItem& mapItem);
+    // Starts, without waiting, the load of the multiply material for the item's sprite.
+    void AddEnvironmentalEffect(const MapDataItem& mapDataItem, MapItem& mapItem);
     void AddSunEffects(const MapDataItem& mapDataItem, MapItem& mapItem);
     void CreateCloudEffect(const MapDataItem& mapDataItem, MapItem& mapItem);
     // The map's completion: rooms and slots, the saved creatures, the triggers, the expansions, then
