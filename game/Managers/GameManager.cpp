@@ -212,6 +212,8 @@ eng::Task<> GameManager::StartUp() {
     Step("Game database ready");
     if (_s.forestManager != nullptr) co_await _s.forestManager->ManualStart();
     _s.miscManager->ManualStartOffline();
+    // The map symbols' processors and the saved records' creators, in place before the map is read.
+    if (_s.markerManager != nullptr) _s.markerManager->ManualStart();
     if (_s.gameEntityAnimator != nullptr) {
         // The rigger data is read before any entity of the map sets up its animation.
         co_await _s.gameEntityAnimator->ManualStart(startToken);
@@ -247,8 +249,6 @@ eng::Task<> GameManager::StartUp() {
     Step("Player inventory wired to the save: HC " + std::to_string(_s.playerInventory->GetHC()) + ", SC " +
          std::to_string(_s.playerInventory->GetSC()));
 
-    // The markers' processors must be in place before the map's items are read.
-    if (_s.markerManager != nullptr) _s.markerManager->ManualStart();
     if (_s.mapManager != nullptr) {
         co_await _s.mapManager->ManualStart(startToken);
         if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();
