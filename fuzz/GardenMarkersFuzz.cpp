@@ -7,53 +7,27 @@
 #include <string_view>
 
 #include "Groundwell/Core/TimeManager.h"
-#include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "fuzz/FuzzEngine.h"
+#include "fuzz/FuzzMap.h"
 #include "game/Managers/GameMarkerManager.h"
-#include "platform/Data/Reference.h"
 #include "platform/Entities/GameEntity.h"
-#include "platform/Installers/TemplateFactory.h"
-#include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
-#include "platform/Sprites/AddressableSpriteAtlasLookup.h"
-#include "platform/Sprites/AddressableSpriteLookup.h"
-#include "platform/Sprites/AssetLoader.h"
-#include "platform/Sprites/StaticSpriteAtlasLookup.h"
-#include "platform/Sprites/StaticSpriteLookup.h"
 
 namespace {
 
 using Glissom::Managers::GameMarkerManager;
-using VerrinGamePlatform::Installers::BindTemplateFactory;
-using VerrinGamePlatform::Installers::VerrinInstaller;
-using VerrinGamePlatform::Managers::GameLayer;
-using VerrinGamePlatform::Managers::MapItem;
 using VerrinGamePlatform::Managers::MapManager;
 namespace M = VerrinGamePlatform::Managers;
 
 void build(eng::Engine& engine, const VerrinGamePlatform::Data::GameMapData& map) {
-    eng::Container container;
-    BindTemplateFactory<MapItem::Factory>(container, VerrinInstaller::DefaultMapItemObject(), "mapItemObject");
-    BindTemplateFactory<GameLayer::Factory>(container, VerrinInstaller::DefaultGameLayerObject(), "gameLayerObject");
-    container.build();
-    VerrinGamePlatform::Data::Reference reference;
-    VerrinGamePlatform::Sprites::AddressableSpriteLookup addressableSprites;
-    VerrinGamePlatform::Sprites::AddressableSpriteAtlasLookup addressableAtlases;
-    VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup staticAtlases;
-    VerrinGamePlatform::Sprites::StaticSpriteLookup staticSprites;
-    VerrinGamePlatform::Sprites::AssetLoader loader;
-    loader.Init(reference, addressableSprites, addressableAtlases, staticAtlases, staticSprites, nullptr, nullptr);
-
-    eng::SceneObject& root = engine.createObject("Map");
-    MapManager& manager = root.addComponent<MapManager>();
-    manager.Init(nullptr, container.resolve<MapItem::Factory>(), container.resolve<GameLayer::Factory>(), nullptr,
-                 loader, nullptr);
+    fuzz::FuzzMap root(engine);
+    MapManager& manager = root.manager;
 
     // No save is assigned, so no saved creature is restored; every kind makes a bare entity.
     M::MiscManager misc;
@@ -63,7 +37,7 @@ void build(eng::Engine& engine, const VerrinGamePlatform::Data::GameMapData& map
     M::RoomManager rooms;
     M::ExpansionManager expansions;
     rooms.Init(nullptr, &entities, &expansions, nullptr);
-    entities.Init(reference, nullptr, &rooms);
+    entities.Init(root.reference, nullptr, &rooms);
     expansions.Init(&rooms, static_cast<M::PlayerInventory*>(nullptr), misc, nullptr);
     {
         auto start = rooms.ManualStart(M::RoomManager::GameSymbolLookup());
@@ -77,15 +51,8 @@ void build(eng::Engine& engine, const VerrinGamePlatform::Data::GameMapData& map
         });
     markers.ManualStart();
 
-    manager.SetMapData(map);
-    {
-        auto task = manager.LoadMap({});
-        for (int frame = 0; frame < 4 && !task.isCompleted(); ++frame) engine.tick(1.0 / 60.0);
-        if (task.isFaulted()) (void)task.exception();
-    }
+    root.load(engine, map);
     entities.CleanupManager();
-    root.destroy();
-    engine.tick(1.0 / 60.0);
 }
 
 }  // namespace
@@ -97,5 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto map = MapManager::ParseMapData(text, error);
     if (!map) return 0;
     build(engine, *map);
+    // The map's and the entities' objects go at the end of a frame.
+    engine.tick(1.0 / 60.0);
     return 0;
 }
