@@ -87,12 +87,16 @@ void GameMarkerManager::SetKindFactory(const std::string& typeKey, KindFactory f
     _kindFactories[typeKey] = std::move(factory);
 }
 
+GameMarkerManager* GameMarkerManager::Live(const Guard& guard) {
+    const auto held = guard.lock();
+    return held ? *held : nullptr;
+}
+
 // A handler that runs the method on this manager while it lives and does nothing after.
 template <class Method>
 auto GameMarkerManager::Guarded(Method method) {
-    return [guard = std::weak_ptr<GameMarkerManager*>(_guard), method](auto&&... args) {
-        const auto self = guard.lock();
-        if (self && *self != nullptr) ((**self).*method)(std::forward<decltype(args)>(args)...);
+    return [guard = Guard(_guard), method](auto&&... args) {
+        if (GameMarkerManager* self = Live(guard)) (self->*method)(std::forward<decltype(args)>(args)...);
     };
 }
 
@@ -132,14 +136,13 @@ void GameMarkerManager::ManualStart() {
         if (!_kindFactories.contains(kind.typeKey)) continue;
         _entityManager->AddEntityCreationFunc(
             TypeOf(kind.typeKey),
-            [guard = std::weak_ptr<GameMarkerManager*>(_guard), &kind](EntityDataItem& record) -> GameEntity* {
-                const auto self = guard.lock();
-                return self && *self != nullptr ? (**self).CreateKindFromData(kind, record) : nullptr;
+            [guard = Guard(_guard), &kind](EntityDataItem& record) -> GameEntity* {
+                GameMarkerManager* self = Live(guard);
+                return self != nullptr ? self->CreateKindFromData(kind, record) : nullptr;
             });
     }
-    _entityManager->SetSaveEntityDataFunc([guard = std::weak_ptr<GameMarkerManager*>(_guard)](EntityDataItem& record) {
-        const auto self = guard.lock();
-        if (self && *self != nullptr) (**self)._playerInventory->AddToCreatures(record);
+    _entityManager->SetSaveEntityDataFunc([guard = Guard(_guard)](EntityDataItem& record) {
+        if (GameMarkerManager* self = Live(guard)) self->_playerInventory->AddToCreatures(record);
     });
     unprocessedTriggers.clear();
 }
@@ -261,13 +264,13 @@ void GameMarkerManager::AddTrigger(const Trigger& trigger) {
     const std::string room = _roomManager->GetNearestRoomToPoint(position);
     const std::string symbol = data.SymbolID;
     const std::string& defaultLayer = VerrinConstants::gameLayers().at("entities");
-    const auto guard = std::weak_ptr<GameMarkerManager*>(_guard);
+    const auto guard = Guard(_guard);
     // Each trigger runs on every opening of its room, the openings at start-up included.
     if (symbol == "FlowerSpot") {
         _expansionManager->AddExpansionTrigger(room, [guard, data, position, room, defaultLayer] {
-            const auto self = guard.lock();
-            if (!self || *self == nullptr) return;
-            GameMarkerManager& me = **self;
+            GameMarkerManager* self = Live(guard);
+            if (self == nullptr) return;
+            GameMarkerManager& me = *self;
             const auto slots = me._roomManager->GetSlotsOfTypeFromRoomID(room, SlotType::pollenFlower, true);
             if (slots.empty()) return;
             // A flower restored from the save already holds the slot: it only moves to the spot.
@@ -281,9 +284,9 @@ void GameMarkerManager::AddTrigger(const Trigger& trigger) {
     } else if (symbol == "Moss" || symbol == "DecorationMarker") {
         const bool moss = symbol == "Moss";
         _expansionManager->AddExpansionTrigger(room, [guard, data, position, defaultLayer, moss] {
-            const auto self = guard.lock();
-            if (!self || *self == nullptr) return;
-            GameMarkerManager& me = **self;
+            GameMarkerManager* self = Live(guard);
+            if (self == nullptr) return;
+            GameMarkerManager& me = *self;
             if (moss)
                 me.CreateNewGrowSpotEntity(position, "Moss", data.rotation, defaultLayer, data.GUID, data.scaleX,
                                            data.scaleY);
@@ -480,14 +483,15 @@ void GameMarkerManager::PlaceFromData(Placement placement, GameEntity& entity) {
             return;
         }
         case Placement::giftSlot:
-            _roomManager->PlaceEntityInSlot(entity, SlotType::gift, std::nullopt, true);
-            return;
         case Placement::pollenFlowerSlot:
-            _roomManager->PlaceEntityInSlot(entity, SlotType::pollenFlower, std::nullopt, true);
+        case Placement::pupaSlot: {
+            // The nearest slot of the kind to the record's position.
+            const SlotType type = placement == Placement::giftSlot       ? SlotType::gift
+                                  : placement == Placement::pupaSlot     ? SlotType::pupa
+                                                                         : SlotType::pollenFlower;
+            _roomManager->PlaceEntityInSlot(entity, type, std::nullopt, true);
             return;
-        case Placement::pupaSlot:
-            _roomManager->PlaceEntityInSlot(entity, SlotType::pupa, std::nullopt, true);
-            return;
+        }
     }
 }
 

@@ -192,6 +192,9 @@ private:
                              float rotation, const Layer& layerID, const Guid& guid, float scaleX,
                              float scaleY) const;
     void AddTrigger(const Trigger& trigger);
+    using Guard = std::weak_ptr<GameMarkerManager*>;
+    // The manager while it lives; null once it has gone.
+    static GameMarkerManager* Live(const Guard& guard);
     template <class Method>
     auto Guarded(Method method);
 
