@@ -98,7 +98,7 @@ protected:
     static constexpr const char* Kinds[] = {"TYPE_BUTTERFLY",     "TYPE_FLOWERFROG",   "TYPE_FROGFOOD",
                                             "TYPE_LAUNCHPAD",     "TYPE_POLLENFLOWER", "TYPE_EXPANSIONBLOCK",
                                             "TYPE_GROWSPOT",      "TYPE_PUPA",         "TYPE_BUMBLEBEE",
-                                            "TYPE_DECORATIONSLOT"};
+                                            "TYPE_DECORATIONSLOT", "TYPE_HIDDENBUG"};
 
     GameMarkerManagerTest() {
         rooms->Init(nullptr, &entities, &expansions, nullptr);
@@ -302,6 +302,28 @@ TEST_F(EntityCreationTest, ANewRecordHoldsTheFreshValues) {
     EXPECT_TRUE(r.generatedNectar->empty());
     ASSERT_TRUE(r.effectFlag.has_value());
     EXPECT_TRUE(Saved().empty());
+}
+
+TEST_F(EntityCreationTest, ANewEntityTakesTheGivenLayerOrItsKindsDefault) {
+    using Make = GameEntity* (GameMarkerManager::*)(eng::Vector3, const std::string&, float,
+                                                    const GameMarkerManager::Layer&, const GameMarkerManager::Guid&);
+    struct Case {
+        Make make;
+        std::optional<std::string> given;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {&GameMarkerManager::CreateNewHiddenBug, std::nullopt, "5"},
+        {&GameMarkerManager::CreateNewHiddenBug, std::string(), "7"},
+        {&GameMarkerManager::CreateNewHiddenBug, std::string("3"), "3"},
+        {&GameMarkerManager::CreateNewFrogFood, std::nullopt, "7"},
+        {&GameMarkerManager::CreateNewFrogFood, std::string("8"), "8"},
+    };
+    for (const Case& c : cases) {
+        GameEntity* made = (markers.*c.make)({0, 0, 0}, "X01", 0.0f, c.given, std::nullopt);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->data.layerID, c.expected) << c.given.value_or("(none)");
+    }
 }
 
 TEST_F(EntityCreationTest, AListedRecordIsNotAddedTwice) {
