@@ -21,18 +21,21 @@ class FuzzMap {
 public:
     using MapManager = VerrinGamePlatform::Managers::MapManager;
 
-    explicit FuzzMap(eng::Engine& engine) : root(engine.createObject("Map")), manager(root.addComponent<MapManager>()) {
+    explicit FuzzMap(eng::Engine& engine)
+        : root(engine.createObject("Map")), manager(root.addComponent<MapManager>()) {
         using VerrinGamePlatform::Installers::BindTemplateFactory;
         using VerrinGamePlatform::Installers::VerrinInstaller;
         using VerrinGamePlatform::Managers::GameLayer;
         using VerrinGamePlatform::Managers::MapItem;
-        BindTemplateFactory<MapItem::Factory>(container, VerrinInstaller::DefaultMapItemObject(), "mapItemObject");
+        BindTemplateFactory<MapItem::Factory>(container, VerrinInstaller::DefaultMapItemObject(),
+                                              "mapItemObject");
         BindTemplateFactory<GameLayer::Factory>(container, VerrinInstaller::DefaultGameLayerObject(),
                                                 "gameLayerObject");
         container.build();
-        loader.Init(reference, addressableSprites, addressableAtlases, staticAtlases, staticSprites, nullptr, nullptr);
-        manager.Init(nullptr, container.resolve<MapItem::Factory>(), container.resolve<GameLayer::Factory>(), nullptr,
-                     loader, nullptr);
+        loader.Init(reference, addressableSprites, addressableAtlases, staticAtlases, staticSprites, nullptr,
+                    nullptr);
+        manager.Init(nullptr, container.resolve<MapItem::Factory>(), container.resolve<GameLayer::Factory>(),
+                     nullptr, loader, nullptr);
     }
     FuzzMap(const FuzzMap&) = delete;
     FuzzMap& operator=(const FuzzMap&) = delete;

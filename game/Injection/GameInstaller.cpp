@@ -1,21 +1,21 @@
 #include "game/Injection/GameInstaller.h"
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
+#include "Groundwell/Core/TimeManager.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/Container.h"
 #include "game/Effects/CloudEffect.h"
 #include "game/Effects/GemParticle.h"
-#include "Groundwell/Core/TimeManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
-#include "platform/Managers/ExpansionManager.h"
 #include "platform/Sprites/AssetLoader.h"
 
 namespace Glissom::Injection {

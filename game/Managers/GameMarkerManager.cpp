@@ -5,9 +5,9 @@
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Utilities/AddressableUtility.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Task.h"
 #include "extensions/Awaiting/TaskExtensions.h"
-#include "engine/Scene/SceneObject.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
@@ -33,11 +33,14 @@ eng::Vector3 PositionOf(const VerrinGamePlatform::Data::MapDataItem& item) {
     return {item.XPos, item.YPos, item.ZPos};
 }
 
-const std::string& TypeOf(const std::string& typeKey) { return VerrinConstants::entityTypes().at(typeKey); }
+const std::string& TypeOf(const std::string& typeKey) {
+    return VerrinConstants::entityTypes().at(typeKey);
+}
 
 // The light rays are drawn multiplied over what lies behind them. The item is held by handle and the load
 // ends with it, so nothing here outlives the item.
-eng::Task<> LoadMultiplyMaterial(eng::Ref<VerrinGamePlatform::Managers::MapItem> item, eng::CancelToken token) {
+eng::Task<> LoadMultiplyMaterial(eng::Ref<VerrinGamePlatform::Managers::MapItem> item,
+                                 eng::CancelToken token) {
     auto material = co_await Quorrel::Groundwell::Utilities::AddressableUtility::GetAssetAsync<eng::Asset>(
         "Assets/Glissom/Sprites/ParticleMaterials/multiplyMaterial.mat", false, token);
     if (auto* still = item.get()) still->SetMaterial(material);
@@ -48,32 +51,35 @@ eng::Task<> LoadMultiplyMaterial(eng::Ref<VerrinGamePlatform::Managers::MapItem>
 const std::vector<GameMarkerManager::Kind>& GameMarkerManager::Kinds() {
     using P = Placement;
     static const std::vector<Kind> kinds = {
-        {"TYPE_BUTTERFLY", true, P::none},          {"TYPE_EGG", true, P::incubator},
-        {"TYPE_CATERPILLAR", true, P::incubator},   {"TYPE_FYBERCREATURE", false, P::none},
-        {"TYPE_INCUBATOR", false, P::none},         {"TYPE_FLOWERFROG", false, P::none},
-        {"TYPE_FROGFOOD", false, P::none},          {"TYPE_CHASEFAIRYSINGLE", false, P::none},
-        {"TYPE_CHASEFAIRYFULL", false, P::none},    {"TYPE_CHASEPETAL", false, P::none},
-        {"TYPE_PICKUPICON", false, P::none},        {"TYPE_HIDDENBUG", false, P::hiddenBugSlot},
-        {"TYPE_MISSIONBIRD", false, P::none},       {"TYPE_MISSIONEXECUTOR", false, P::none},
-        {"TYPE_LAUNCHPAD", false, P::none},         {"TYPE_POLLENFLOWER", true, P::pollenFlowerSlot},
-        {"TYPE_POLLEN", false, P::none},            {"TYPE_EXPANSIONBLOCK", false, P::none},
-        {"TYPE_GROWSPOT", false, P::none},          {"TYPE_CATERPILLARLEAF", false, P::none},
-        {"TYPE_PUPA", true, P::pupaSlot},           {"TYPE_BUMBLEBEE", true, P::none},
-        {"TYPE_CARPENTERBEE", true, P::none},       {"TYPE_BEEFLY", true, P::none},
-        {"TYPE_DECORATIONSLOT", false, P::none},    {"TYPE_SCOREEXPANSION", false, P::none},
-        {"TYPE_MINIEVENT", false, P::none},         {"TYPE_GIFT", true, P::giftSlot},
-        {"TYPE_GLOWBUG", true, P::incubator},       {"TYPE_WISPBABY", false, P::none},
+        {"TYPE_BUTTERFLY", P::none},        {"TYPE_EGG", P::incubator},
+        {"TYPE_CATERPILLAR", P::incubator}, {"TYPE_FYBERCREATURE", P::none},
+        {"TYPE_INCUBATOR", P::none},        {"TYPE_FLOWERFROG", P::none},
+        {"TYPE_FROGFOOD", P::none},         {"TYPE_CHASEFAIRYSINGLE", P::none},
+        {"TYPE_CHASEFAIRYFULL", P::none},   {"TYPE_CHASEPETAL", P::none},
+        {"TYPE_PICKUPICON", P::none},       {"TYPE_HIDDENBUG", P::hiddenBugSlot},
+        {"TYPE_MISSIONBIRD", P::none},      {"TYPE_MISSIONEXECUTOR", P::none},
+        {"TYPE_LAUNCHPAD", P::none},        {"TYPE_POLLENFLOWER", P::pollenFlowerSlot},
+        {"TYPE_POLLEN", P::none},           {"TYPE_EXPANSIONBLOCK", P::none},
+        {"TYPE_GROWSPOT", P::none},         {"TYPE_CATERPILLARLEAF", P::none},
+        {"TYPE_PUPA", P::pupaSlot},         {"TYPE_BUMBLEBEE", P::none},
+        {"TYPE_CARPENTERBEE", P::none},     {"TYPE_BEEFLY", P::none},
+        {"TYPE_DECORATIONSLOT", P::none},   {"TYPE_SCOREEXPANSION", P::none},
+        {"TYPE_MINIEVENT", P::none},        {"TYPE_GIFT", P::giftSlot},
+        {"TYPE_GLOWBUG", P::incubator},     {"TYPE_WISPBABY", P::none},
     };
     return kinds;
 }
 
 GameMarkerManager::GameMarkerManager() : _guard(std::make_shared<GameMarkerManager*>(this)) {}
 
-GameMarkerManager::~GameMarkerManager() { *_guard = nullptr; }
+GameMarkerManager::~GameMarkerManager() {
+    *_guard = nullptr;
+}
 
 void GameMarkerManager::Init(EntityManager& entityManager, PlayerInventory& playerInventory,
                              TimeManager& timeManager, MapManager* mapManager, RoomManager* roomManager,
-                             ExpansionManager* expansionManager, Effects::CloudEffect::Factory* cloudEffectFactory) {
+                             ExpansionManager* expansionManager,
+                             Effects::CloudEffect::Factory* cloudEffectFactory) {
     _entityManager = &entityManager;
     _playerInventory = &playerInventory;
     _timeManager = &timeManager;
@@ -104,9 +110,10 @@ auto GameMarkerManager::Guarded(Method method) {
 
 void GameMarkerManager::ManualStart() {
     if (_mapManager != nullptr) {
-        _mapManager->AddOnProcessMapItem(MapManager::ProcessMapItemAction(Guarded(&GameMarkerManager::ProcessMapItem)));
-        _mapManager->AddOnProcessMapItemsComplete(
-            MapManager::ProcessMapItemsCompleteAction(Guarded(&GameMarkerManager::OnProcessMapItemsComplete)));
+        _mapManager->AddOnProcessMapItem(
+            MapManager::ProcessMapItemAction(Guarded(&GameMarkerManager::ProcessMapItem)));
+        _mapManager->AddOnProcessMapItemsComplete(MapManager::ProcessMapItemsCompleteAction(
+            Guarded(&GameMarkerManager::OnProcessMapItemsComplete)));
     }
 
     using G = GameMarkerManager;
@@ -135,8 +142,7 @@ void GameMarkerManager::ManualStart() {
     for (const Kind& kind : Kinds()) {
         if (!_kindFactories.contains(kind.typeKey)) continue;
         _entityManager->AddEntityCreationFunc(
-            TypeOf(kind.typeKey),
-            [guard = Guard(_guard), &kind](EntityDataItem& record) -> GameEntity* {
+            TypeOf(kind.typeKey), [guard = Guard(_guard), &kind](EntityDataItem& record) -> GameEntity* {
                 GameMarkerManager* self = Live(guard);
                 return self != nullptr ? self->CreateKindFromData(kind, record) : nullptr;
             });
@@ -162,8 +168,8 @@ void GameMarkerManager::ProcessMapItem(const MapDataItem& mapDataItem, MapItem& 
 void GameMarkerManager::CreateNewEntityFromMarker(const MapDataItem& mapDataItem, MapItem&) {
     const std::string symbol = mapDataItem.SymbolID;
     eng::Vector3 position = PositionOf(mapDataItem);
-    GameEntity* (GameMarkerManager::*create)(eng::Vector3, const std::string&, float, const Layer&, const Guid&) =
-        nullptr;
+    GameEntity* (GameMarkerManager::*create)(eng::Vector3, const std::string&, float, const Layer&,
+                                             const Guid&) = nullptr;
     if (symbol == "CyclicMissionChar") {
         create = &GameMarkerManager::CreateNewMissionBird;
     } else if (symbol == "Frog") {
@@ -178,8 +184,8 @@ void GameMarkerManager::CreateNewEntityFromMarker(const MapDataItem& mapDataItem
     } else if (symbol == "BlockFoliage_01_Active") {
         // The block covers its room from the room's centre, in front of the foliage.
         create = &GameMarkerManager::CreateNewExpansionEntity;
-        position = {position.x + VerrinConstants::roomSize.x / 2.0f, position.y + VerrinConstants::roomSize.y / 2.0f,
-                    10.0f};
+        position = {position.x + VerrinConstants::roomSize.x / 2.0f,
+                    position.y + VerrinConstants::roomSize.y / 2.0f, 10.0f};
     } else if (symbol == "Incubator") {
         create = &GameMarkerManager::CreateNewIncubator;
     } else if (symbol == "MiniEventMarker") {
@@ -248,8 +254,9 @@ void GameMarkerManager::CreateCreatures() {
         EntityDataItem& record = creatures[i];
         if (!record.entityType) continue;
         if (_entityManager->CreateEntityFromData(record, false) == nullptr)
-            CLog::LogWarning("[GameMarkerManager] No entity made from the saved record " + record.GUID.value_or("") +
-                             " of type " + *record.entityType + "; it stays in the save");
+            CLog::LogWarning("[GameMarkerManager] No entity made from the saved record " +
+                             record.GUID.value_or("") + " of type " + *record.entityType +
+                             "; it stays in the save");
     }
 }
 
@@ -278,8 +285,8 @@ void GameMarkerManager::AddTrigger(const Trigger& trigger) {
                 if (GameEntity* occupier = occupiers->front().get()) occupier->ResetEntityPosition(position);
                 return;
             }
-            me.CreateNewPollenFlower({position.x, position.y, 5.0f}, "FlowerSpot", data.rotation, defaultLayer,
-                                     data.GUID);
+            me.CreateNewPollenFlower({position.x, position.y, 5.0f}, "FlowerSpot", data.rotation,
+                                     defaultLayer, data.GUID);
         });
     } else if (symbol == "Moss" || symbol == "DecorationMarker") {
         const bool moss = symbol == "Moss";
@@ -288,8 +295,8 @@ void GameMarkerManager::AddTrigger(const Trigger& trigger) {
             if (self == nullptr) return;
             GameMarkerManager& me = *self;
             if (moss)
-                me.CreateNewGrowSpotEntity(position, "Moss", data.rotation, defaultLayer, data.GUID, data.scaleX,
-                                           data.scaleY);
+                me.CreateNewGrowSpotEntity(position, "Moss", data.rotation, defaultLayer, data.GUID,
+                                           data.scaleX, data.scaleY);
             else
                 me.CreateNewDecorationSlotEntity(position, "DecorationMarker", data.rotation, defaultLayer,
                                                  data.GUID, data.scaleX, data.scaleY);
@@ -305,10 +312,11 @@ std::vector<eng::Ref<GameMarkerManager::MapItem>> GameMarkerManager::GetMapItems
 
 // ---- Entity creation ----
 
-GameMarkerManager::EntityDataItem GameMarkerManager::NewRecord(eng::Vector3 spawnPoint, const std::string& speciesID,
+GameMarkerManager::EntityDataItem GameMarkerManager::NewRecord(eng::Vector3 spawnPoint,
+                                                               const std::string& speciesID,
                                                                const std::string& entityType, float rotation,
-                                                               const Layer& layerID, const Guid& guid, float scaleX,
-                                                               float scaleY) const {
+                                                               const Layer& layerID, const Guid& guid,
+                                                               float scaleX, float scaleY) const {
     EntityDataItem record;
     record.lastTimeStamp = _timeManager->GetCurrentTimestamp();
     record.SetPos(spawnPoint.x, spawnPoint.y, spawnPoint.z);
@@ -341,11 +349,14 @@ GameMarkerManager::EntityDataItem GameMarkerManager::NewRecord(eng::Vector3 spaw
 }
 
 GameMarkerManager::GameEntity* GameMarkerManager::CreteNewEntityOfType(
-    eng::Vector3 spawnPoint, const std::string& speciesID, const std::string& entityType, bool saveToPlayerData,
-    float rotation, const Layer& layerID, const Guid& guid, float scaleX, float scaleY, std::int32_t uniqueEntityID) {
-    EntityDataItem record = NewRecord(spawnPoint, speciesID, entityType, rotation, layerID, guid, scaleX, scaleY);
+    eng::Vector3 spawnPoint, const std::string& speciesID, const std::string& entityType,
+    bool saveToPlayerData, float rotation, const Layer& layerID, const Guid& guid, float scaleX, float scaleY,
+    std::int32_t uniqueEntityID) {
+    EntityDataItem record =
+        NewRecord(spawnPoint, speciesID, entityType, rotation, layerID, guid, scaleX, scaleY);
     if (saveToPlayerData) {
-        record.uniqueCreatureID = uniqueEntityID == -1 ? _playerInventory->GetNewUniqueCreatureID() : uniqueEntityID;
+        record.uniqueCreatureID =
+            uniqueEntityID == -1 ? _playerInventory->GetNewUniqueCreatureID() : uniqueEntityID;
         // The list keeps its own copy, known by its id: the id is given now, so the saved copy, the
         // entity's and its tie to the list all carry it.
         if (!record.GUID || record.GUID->empty()) _entityManager->SetNewGuidForEntityDataItem(record);
@@ -355,29 +366,32 @@ GameMarkerManager::GameEntity* GameMarkerManager::CreteNewEntityOfType(
 }
 
 GameMarkerManager::EntityDataItem GameMarkerManager::CreteNewEntityDataItemOfType(
-    eng::Vector3 spawnPoint, const std::string& speciesID, const std::string& entityType, bool saveToPlayerData,
-    float rotation, const Layer& layerID, const Guid& guid, float scaleX, float scaleY,
+    eng::Vector3 spawnPoint, const std::string& speciesID, const std::string& entityType,
+    bool saveToPlayerData, float rotation, const Layer& layerID, const Guid& guid, float scaleX, float scaleY,
     const std::optional<std::string>& materialID, std::int32_t uniqueCreatureID) {
-    EntityDataItem record = NewRecord(spawnPoint, speciesID, entityType, rotation, layerID, guid, scaleX, scaleY);
+    EntityDataItem record =
+        NewRecord(spawnPoint, speciesID, entityType, rotation, layerID, guid, scaleX, scaleY);
     record.spriteTypeID = materialID;
     record.uniqueCreatureID = uniqueCreatureID;
-    if (saveToPlayerData && uniqueCreatureID == -1) record.uniqueCreatureID = _playerInventory->GetNewUniqueCreatureID();
+    if (saveToPlayerData && uniqueCreatureID == -1)
+        record.uniqueCreatureID = _playerInventory->GetNewUniqueCreatureID();
     if (!record.GUID || record.GUID->empty()) _entityManager->SetNewGuidForEntityDataItem(record);
     return record;
 }
 
-GameMarkerManager::EntityDataItem GameMarkerManager::CreateNewEggDataItem(eng::Vector3 spawnPoint,
-                                                                          const std::string& speciesID, float rotation,
-                                                                          const Layer& layerID, const Guid& guid,
-                                                                          float scaleX, float scaleY) {
-    return CreteNewEntityDataItemOfType(spawnPoint, speciesID, "TYPE_EGG", true, rotation, layerID, guid, scaleX,
-                                        scaleY, std::nullopt, -1);
+GameMarkerManager::EntityDataItem GameMarkerManager::CreateNewEggDataItem(
+    eng::Vector3 spawnPoint, const std::string& speciesID, float rotation, const Layer& layerID,
+    const Guid& guid, float scaleX, float scaleY) {
+    return CreteNewEntityDataItemOfType(spawnPoint, speciesID, "TYPE_EGG", true, rotation, layerID, guid,
+                                        scaleX, scaleY, std::nullopt, -1);
 }
 
-#define GLISSOM_NEW_KIND(Name, Key, Saved)                                                                       \
-    GameMarkerManager::GameEntity* GameMarkerManager::Name(eng::Vector3 spawnPoint, const std::string& speciesID, \
-                                                           float rotation, const Layer& layerID, const Guid& guid) { \
-        return CreteNewEntityOfType(spawnPoint, speciesID, Key, Saved, rotation, layerID, guid, 0.0f, 0.0f, -1); \
+#define GLISSOM_NEW_KIND(Name, Key, Saved)                                                                  \
+    GameMarkerManager::GameEntity* GameMarkerManager::Name(eng::Vector3 spawnPoint,                         \
+                                                           const std::string& speciesID, float rotation,    \
+                                                           const Layer& layerID, const Guid& guid) {        \
+        return CreteNewEntityOfType(spawnPoint, speciesID, Key, Saved, rotation, layerID, guid, 0.0f, 0.0f, \
+                                    -1);                                                                    \
     }
 GLISSOM_NEW_KIND(CreateNewBumbleBee, "TYPE_BUMBLEBEE", true)
 GLISSOM_NEW_KIND(CreateNewCarpenterBee, "TYPE_CARPENTERBEE", true)
@@ -405,60 +419,66 @@ GLISSOM_NEW_KIND(CreateNewWispBabyEntity, "TYPE_WISPBABY", false)
 // makes; until those classes land, what the factory makes is returned as it is.
 GameMarkerManager::GameEntity* GameMarkerManager::CreateNewLaunchPadEntity(eng::Vector3 spawnPoint,
                                                                            const std::string& speciesID,
-                                                                           float rotation, const Layer& layerID,
+                                                                           float rotation,
+                                                                           const Layer& layerID,
                                                                            const Guid& guid) {
-    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_LAUNCHPAD", false, rotation, layerID, guid, 0.0f, 0.0f,
-                                -1);
+    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_LAUNCHPAD", false, rotation, layerID, guid, 0.0f,
+                                0.0f, -1);
 }
 
 GameMarkerManager::GameEntity* GameMarkerManager::CreateNewMiniEventEntity(eng::Vector3 spawnPoint,
                                                                            const std::string& speciesID,
-                                                                           float rotation, const Layer& layerID,
+                                                                           float rotation,
+                                                                           const Layer& layerID,
                                                                            const Guid& guid) {
-    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_MINIEVENT", false, rotation, layerID, guid, 0.0f, 0.0f,
-                                -1);
+    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_MINIEVENT", false, rotation, layerID, guid, 0.0f,
+                                0.0f, -1);
 }
 
 GameMarkerManager::GameEntity* GameMarkerManager::CreateNewHiddenBug(eng::Vector3 spawnPoint,
-                                                                     const std::string& speciesID, float rotation,
-                                                                     const Layer& layerID, const Guid& guid) {
+                                                                     const std::string& speciesID,
+                                                                     float rotation, const Layer& layerID,
+                                                                     const Guid& guid) {
     // Hidden bugs sit on layer "5" unless told; an empty layer still takes the entities' layer.
     const Layer layer = layerID ? layerID : Layer("5");
-    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_HIDDENBUG", false, rotation, layer, guid, 0.0f, 0.0f,
-                                -1);
+    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_HIDDENBUG", false, rotation, layer, guid, 0.0f,
+                                0.0f, -1);
 }
 
 GameMarkerManager::GameEntity* GameMarkerManager::CreateNewChasePetal(eng::Vector3 spawnPoint,
-                                                                      const std::string& speciesID, float rotation,
-                                                                      const Layer& layerID, const Guid& guid) {
+                                                                      const std::string& speciesID,
+                                                                      float rotation, const Layer& layerID,
+                                                                      const Guid& guid) {
     CLog::Log("CreateNewChasePetal:" + speciesID);
-    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_CHASEPETAL", false, rotation, layerID, guid, 0.0f, 0.0f,
-                                -1);
+    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_CHASEPETAL", false, rotation, layerID, guid,
+                                0.0f, 0.0f, -1);
 }
 
-#define GLISSOM_NEW_CREATURE(Name, Key)                                                                              \
-    GameMarkerManager::GameEntity* GameMarkerManager::Name(eng::Vector3 spawnPoint, const std::string& speciesID,    \
-                                                           float rotation, const Layer& layerID, const Guid& guid,   \
-                                                           std::int32_t uniqueCreatureID) {                          \
-        return CreteNewEntityOfType(spawnPoint, speciesID, Key, true, rotation, layerID, guid, 0.0f, 0.0f,           \
-                                    uniqueCreatureID);                                                               \
+#define GLISSOM_NEW_CREATURE(Name, Key)                                                                    \
+    GameMarkerManager::GameEntity* GameMarkerManager::Name(                                                \
+        eng::Vector3 spawnPoint, const std::string& speciesID, float rotation, const Layer& layerID,       \
+        const Guid& guid, std::int32_t uniqueCreatureID) {                                                 \
+        return CreteNewEntityOfType(spawnPoint, speciesID, Key, true, rotation, layerID, guid, 0.0f, 0.0f, \
+                                    uniqueCreatureID);                                                     \
     }
 GLISSOM_NEW_CREATURE(CreateNewMoth, "TYPE_BUTTERFLY")
 GLISSOM_NEW_CREATURE(CreateNewCaterpillar, "TYPE_CATERPILLAR")
 GLISSOM_NEW_CREATURE(CreateNewPupa, "TYPE_PUPA")
 #undef GLISSOM_NEW_CREATURE
 
-#define GLISSOM_NEW_SCALED(Name, Key)                                                                              \
-    GameMarkerManager::GameEntity* GameMarkerManager::Name(eng::Vector3 spawnPoint, const std::string& speciesID,  \
-                                                           float rotation, const Layer& layerID, const Guid& guid, \
-                                                           float scaleX, float scaleY) {                           \
-        return CreteNewEntityOfType(spawnPoint, speciesID, Key, false, rotation, layerID, guid, scaleX, scaleY, -1); \
+#define GLISSOM_NEW_SCALED(Name, Key)                                                                   \
+    GameMarkerManager::GameEntity* GameMarkerManager::Name(                                             \
+        eng::Vector3 spawnPoint, const std::string& speciesID, float rotation, const Layer& layerID,    \
+        const Guid& guid, float scaleX, float scaleY) {                                                 \
+        return CreteNewEntityOfType(spawnPoint, speciesID, Key, false, rotation, layerID, guid, scaleX, \
+                                    scaleY, -1);                                                        \
     }
 GLISSOM_NEW_SCALED(CreateNewGrowSpotEntity, "TYPE_GROWSPOT")
 GLISSOM_NEW_SCALED(CreateNewDecorationSlotEntity, "TYPE_DECORATIONSLOT")
 #undef GLISSOM_NEW_SCALED
 
-GameMarkerManager::GameEntity* GameMarkerManager::CreateKindFromData(const Kind& kind, EntityDataItem& record) {
+GameMarkerManager::GameEntity* GameMarkerManager::CreateKindFromData(const Kind& kind,
+                                                                     EntityDataItem& record) {
     auto found = _kindFactories.find(kind.typeKey);
     if (found == _kindFactories.end() || !found->second) return nullptr;
     GameEntity* entity = found->second();
@@ -486,15 +506,17 @@ void GameMarkerManager::PlaceFromData(Placement placement, GameEntity& entity) {
         case Placement::pollenFlowerSlot:
         case Placement::pupaSlot: {
             // The nearest slot of the kind to the record's position.
-            const SlotType type = placement == Placement::giftSlot       ? SlotType::gift
-                                  : placement == Placement::pupaSlot     ? SlotType::pupa
-                                                                         : SlotType::pollenFlower;
+            const SlotType type = placement == Placement::giftSlot   ? SlotType::gift
+                                  : placement == Placement::pupaSlot ? SlotType::pupa
+                                                                     : SlotType::pollenFlower;
             _roomManager->PlaceEntityInSlot(entity, type, std::nullopt, true);
             return;
         }
     }
 }
 
-void GameMarkerManager::AddOnCleanupToEntity(GameEntity& entity) { entity.TieRecordToLife(); }
+void GameMarkerManager::AddOnCleanupToEntity(GameEntity& entity) {
+    entity.TieRecordToLife();
+}
 
 }  // namespace Glissom::Managers

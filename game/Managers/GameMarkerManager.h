@@ -74,7 +74,6 @@ public:
     enum class Placement { none, incubator, hiddenBugSlot, giftSlot, pollenFlowerSlot, pupaSlot };
     struct Kind {
         const char* typeKey;
-        bool saved;
         Placement placement;
     };
     // Every kind made here, in the order their creation functions are registered.
@@ -128,12 +127,13 @@ public:
     EntityDataItem CreteNewEntityDataItemOfType(eng::Vector3 spawnPoint, const std::string& speciesID,
                                                 const std::string& entityType, bool saveToPlayerData,
                                                 float rotation, const Layer& layerID, const Guid& guid,
-                                                float scaleX, float scaleY, const std::optional<std::string>& materialID,
+                                                float scaleX, float scaleY,
+                                                const std::optional<std::string>& materialID,
                                                 std::int32_t uniqueCreatureID);
     EntityDataItem CreateNewEggDataItem(eng::Vector3 spawnPoint, const std::string& speciesID, float rotation,
                                         const Layer& layerID, const Guid& guid, float scaleX, float scaleY);
 
-#define GLISSOM_NEW_KIND(Name) \
+#define GLISSOM_NEW_KIND(Name)                                                                     \
     GameEntity* Name(eng::Vector3 spawnPoint, const std::string& speciesID, float rotation = 0.0f, \
                      const Layer& layerID = std::nullopt, const Guid& guid = std::nullopt);
     GLISSOM_NEW_KIND(CreateNewMiniEventEntity)
@@ -162,17 +162,17 @@ public:
     GLISSOM_NEW_KIND(CreateNewWispBabyEntity)
 #undef GLISSOM_NEW_KIND
 
-#define GLISSOM_NEW_CREATURE(Name) \
-    GameEntity* Name(eng::Vector3 spawnPoint, const std::string& speciesID, float rotation, const Layer& layerID, \
-                     const Guid& guid, std::int32_t uniqueCreatureID);
+#define GLISSOM_NEW_CREATURE(Name)                                                          \
+    GameEntity* Name(eng::Vector3 spawnPoint, const std::string& speciesID, float rotation, \
+                     const Layer& layerID, const Guid& guid, std::int32_t uniqueCreatureID);
     GLISSOM_NEW_CREATURE(CreateNewMoth)
     GLISSOM_NEW_CREATURE(CreateNewCaterpillar)
     GLISSOM_NEW_CREATURE(CreateNewPupa)
 #undef GLISSOM_NEW_CREATURE
 
-#define GLISSOM_NEW_SCALED(Name) \
-    GameEntity* Name(eng::Vector3 spawnPoint, const std::string& speciesID, float rotation, const Layer& layerID, \
-                     const Guid& guid, float scaleX, float scaleY);
+#define GLISSOM_NEW_SCALED(Name)                                                            \
+    GameEntity* Name(eng::Vector3 spawnPoint, const std::string& speciesID, float rotation, \
+                     const Layer& layerID, const Guid& guid, float scaleX, float scaleY);
     GLISSOM_NEW_SCALED(CreateNewGrowSpotEntity)
     GLISSOM_NEW_SCALED(CreateNewDecorationSlotEntity)
 #undef GLISSOM_NEW_SCALED
@@ -188,9 +188,9 @@ private:
 
     GameEntity* CreateKindFromData(const Kind& kind, EntityDataItem& record);
     void PlaceFromData(Placement placement, GameEntity& entity);
-    EntityDataItem NewRecord(eng::Vector3 spawnPoint, const std::string& speciesID, const std::string& entityType,
-                             float rotation, const Layer& layerID, const Guid& guid, float scaleX,
-                             float scaleY) const;
+    EntityDataItem NewRecord(eng::Vector3 spawnPoint, const std::string& speciesID,
+                             const std::string& entityType, float rotation, const Layer& layerID,
+                             const Guid& guid, float scaleX, float scaleY) const;
     void AddTrigger(const Trigger& trigger);
     using Guard = std::weak_ptr<GameMarkerManager*>;
     // The manager while it lives; null once it has gone.

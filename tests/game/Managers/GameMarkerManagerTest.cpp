@@ -50,7 +50,9 @@ public:
     }
 };
 
-const std::string& Type(const char* key) { return VerrinConstants::entityTypes().at(key); }
+const std::string& Type(const char* key) {
+    return VerrinConstants::entityTypes().at(key);
+}
 
 MapDataItem Marker(const char* guid, const char* symbol, float x, float y, float z = 0.0f) {
     MapDataItem item;
@@ -95,9 +97,9 @@ GameMapData Garden() {
 class GameMarkerManagerTest : public test::PlayerInventoryFixture {
 protected:
     // The kinds the test gives a class; the others have none yet.
-    static constexpr const char* Kinds[] = {"TYPE_BUTTERFLY",     "TYPE_FLOWERFROG",   "TYPE_FROGFOOD",
-                                            "TYPE_LAUNCHPAD",     "TYPE_POLLENFLOWER", "TYPE_EXPANSIONBLOCK",
-                                            "TYPE_GROWSPOT",      "TYPE_PUPA",         "TYPE_BUMBLEBEE",
+    static constexpr const char* Kinds[] = {"TYPE_BUTTERFLY",      "TYPE_FLOWERFROG",   "TYPE_FROGFOOD",
+                                            "TYPE_LAUNCHPAD",      "TYPE_POLLENFLOWER", "TYPE_EXPANSIONBLOCK",
+                                            "TYPE_GROWSPOT",       "TYPE_PUPA",         "TYPE_BUMBLEBEE",
                                             "TYPE_DECORATIONSLOT", "TYPE_HIDDENBUG"};
 
     GameMarkerManagerTest() {
@@ -135,7 +137,9 @@ protected:
         for (int i = 0; i < VerrinConstants::MAX_CHOPS; ++i) expansions.IncrementNumChops(roomID, 1);
     }
 
-    std::size_t Count(const char* key) const { return entities.GetEntitiesOfTypeList(Type(key), false).size(); }
+    std::size_t Count(const char* key) const {
+        return entities.GetEntitiesOfTypeList(Type(key), false).size();
+    }
     std::vector<EntityDataItem>& Saved() { return inventory->GetCreatures(); }
     std::size_t SavedOf(const char* key) {
         std::size_t n = 0;
@@ -251,7 +255,8 @@ TEST_F(GameMarkerManagerTest, ASavedRecordOfAKindWithoutAClassStaysAndMakesNothi
     Load();
     EXPECT_NE(entities.GetEntityByGUID("g40"), nullptr);
     EXPECT_EQ(Saved().size(), 3u) << "every record stays in the save";
-    for (const char* guid : {"g41", "g42"}) EXPECT_TRUE(log.contains(std::string("saved record ") + guid)) << guid;
+    for (const char* guid : {"g41", "g42"})
+        EXPECT_TRUE(log.contains(std::string("saved record ") + guid)) << guid;
 }
 
 // ---- Entity creation ----
@@ -305,8 +310,9 @@ TEST_F(EntityCreationTest, ANewRecordHoldsTheFreshValues) {
 }
 
 TEST_F(EntityCreationTest, ANewEntityTakesTheGivenLayerOrItsKindsDefault) {
-    using Make = GameEntity* (GameMarkerManager::*)(eng::Vector3, const std::string&, float,
-                                                    const GameMarkerManager::Layer&, const GameMarkerManager::Guid&);
+    using Make =
+        GameEntity* (GameMarkerManager::*)(eng::Vector3, const std::string&, float,
+                                           const GameMarkerManager::Layer&, const GameMarkerManager::Guid&);
     struct Case {
         Make make;
         std::optional<std::string> given;
@@ -359,8 +365,8 @@ TEST_F(EntityCreationTest, ANewEntityWithoutAnIdGetsTheNextOneAndARecordOnlyOneA
     ASSERT_NE(food, nullptr);
     EXPECT_EQ(food->data.GUID, "g21");
     const std::int32_t before = CreatureCount();
-    const EntityDataItem egg = markers.CreateNewEggDataItem({1, 1, 0}, "E01", 0.0f, std::nullopt, std::nullopt, 1.0f,
-                                                           1.0f);
+    const EntityDataItem egg =
+        markers.CreateNewEggDataItem({1, 1, 0}, "E01", 0.0f, std::nullopt, std::nullopt, 1.0f, 1.0f);
     EXPECT_EQ(egg.GUID, "g22");
     EXPECT_EQ(egg.entityType, Type("TYPE_EGG"));
     EXPECT_EQ(egg.uniqueCreatureID, before);
@@ -370,9 +376,9 @@ TEST_F(EntityCreationTest, ANewEntityWithoutAnIdGetsTheNextOneAndARecordOnlyOneA
 TEST_F(EntityCreationTest, AKindWithoutAClassMakesNothingAndARecordOnlyCarriesItsMaterial) {
     EXPECT_EQ(markers.CreateNewCarpenterBee({0, 0, 0}, "C01"), nullptr);
     EXPECT_EQ(SavedOf("TYPE_CARPENTERBEE"), 1u) << "the saved kind's record is kept for when its class lands";
-    const EntityDataItem bug = markers.CreteNewEntityDataItemOfType({0, 0, 0}, "H01", "TYPE_HIDDENBUG", false, 0.0f,
-                                                                    std::nullopt, std::nullopt, 0.0f, 0.0f,
-                                                                    std::string("mat"), 7);
+    const EntityDataItem bug =
+        markers.CreteNewEntityDataItemOfType({0, 0, 0}, "H01", "TYPE_HIDDENBUG", false, 0.0f, std::nullopt,
+                                             std::nullopt, 0.0f, 0.0f, std::string("mat"), 7);
     EXPECT_EQ(bug.spriteTypeID, "mat");
     EXPECT_EQ(bug.uniqueCreatureID, 7);
 }
