@@ -253,10 +253,16 @@ void GameMarkerManager::CreateCreatures() {
     for (std::size_t i = 0; i < creatures.size(); ++i) {
         EntityDataItem& record = creatures[i];
         if (!record.entityType) continue;
-        if (_entityManager->CreateEntityFromData(record, false) == nullptr)
+        GameEntity* entity = _entityManager->CreateEntityFromData(record, false);
+        if (entity == nullptr) {
             CLog::LogWarning("[GameMarkerManager] No entity made from the saved record " +
                              record.GUID.value_or("") + " of type " + *record.entityType +
                              "; it stays in the save");
+            continue;
+        }
+        // Registration may have renamed a record whose id another took first: the tie follows the name
+        // the list now holds, so this entity's end takes out its own record and no other.
+        AddOnCleanupToEntity(*entity);
     }
 }
 

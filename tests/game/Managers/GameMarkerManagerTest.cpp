@@ -359,6 +359,21 @@ TEST_F(EntityCreationTest, OnlyAnEntitysOwnEndTakesItsRecordOutOfTheSave) {
     EXPECT_EQ(Saved().front().GUID, "g61") << "the scene's teardown keeps the creature for the next start";
 }
 
+TEST_F(EntityCreationTest, TwoSavedRecordsOfOneIdEachEndOnlyTheirOwn) {
+    Saved().push_back(Record("TYPE_PUPA", "g60", 0.0f, 0.0f));
+    Saved().push_back(Record("TYPE_PUPA", "g60", 1.0f, 0.0f));
+    markers.CreateCreatures();
+    ASSERT_EQ(Count("TYPE_PUPA"), 2u);
+    const std::string renamed = *Saved()[1].GUID;
+    ASSERT_NE(renamed, "g60") << "the second record takes the id its entity registered under";
+    GameEntity* second = entities.GetEntityByGUID(renamed);
+    ASSERT_NE(second, nullptr);
+    second->Cleanup();
+    ASSERT_EQ(Saved().size(), 1u);
+    EXPECT_EQ(Saved().front().GUID, "g60");
+    EXPECT_EQ(Saved().front().GetPos()[0], 0.0f) << "the first creature's record stays";
+}
+
 TEST_F(EntityCreationTest, ANewEntityWithoutAnIdGetsTheNextOneAndARecordOnlyOneAtOnce) {
     entities.UpdateHighestGUID("g20");
     GameEntity* food = markers.CreateNewFrogFood({0, 0, 0}, "F01");
