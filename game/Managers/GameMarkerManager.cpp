@@ -419,27 +419,11 @@ GLISSOM_NEW_KIND(CreateNewPollen, "TYPE_POLLEN", false)
 GLISSOM_NEW_KIND(CreateNewCaterpillarLeaf, "TYPE_CATERPILLARLEAF", false)
 GLISSOM_NEW_KIND(CreateNewHCEntity, "TYPE_GLOWBUG", true)
 GLISSOM_NEW_KIND(CreateNewWispBabyEntity, "TYPE_WISPBABY", false)
+// These two give only an entity of their kind's class; until those classes land, what the kind's factory
+// makes is returned as it is.
+GLISSOM_NEW_KIND(CreateNewLaunchPadEntity, "TYPE_LAUNCHPAD", false)
+GLISSOM_NEW_KIND(CreateNewMiniEventEntity, "TYPE_MINIEVENT", false)
 #undef GLISSOM_NEW_KIND
-
-// The launch pad and the mini-event entity are typed by their kind's class, which the kind's factory
-// makes; until those classes land, what the factory makes is returned as it is.
-GameMarkerManager::GameEntity* GameMarkerManager::CreateNewLaunchPadEntity(eng::Vector3 spawnPoint,
-                                                                           const std::string& speciesID,
-                                                                           float rotation,
-                                                                           const Layer& layerID,
-                                                                           const Guid& guid) {
-    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_LAUNCHPAD", false, rotation, layerID, guid, 0.0f,
-                                0.0f, -1);
-}
-
-GameMarkerManager::GameEntity* GameMarkerManager::CreateNewMiniEventEntity(eng::Vector3 spawnPoint,
-                                                                           const std::string& speciesID,
-                                                                           float rotation,
-                                                                           const Layer& layerID,
-                                                                           const Guid& guid) {
-    return CreteNewEntityOfType(spawnPoint, speciesID, "TYPE_MINIEVENT", false, rotation, layerID, guid, 0.0f,
-                                0.0f, -1);
-}
 
 GameMarkerManager::GameEntity* GameMarkerManager::CreateNewHiddenBug(eng::Vector3 spawnPoint,
                                                                      const std::string& speciesID,
