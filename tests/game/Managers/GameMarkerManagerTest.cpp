@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/CancelToken.h"
+#include "game/Effects/CloudEffect.h"
+#include "game/Effects/EffectTemplates.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/GameMapData.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/MessageIDs.h"
@@ -25,6 +29,7 @@
 
 namespace {
 
+using Glissom::Effects::CloudEffect;
 using Glissom::Managers::GameMarkerManager;
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Data::EntityDataItem;
@@ -89,6 +94,7 @@ GameMapData Garden() {
         Marker("g8", "BlockFoliage_01_Active", 10.0f, 20.0f, 3.0f),
         Marker("g9", "BranchMission_01", 0.0f, 0.0f, 0.0f),
         Marker("g900", "SUN", 11.0f, 0.0f),
+        Marker("g12", "CloudMarker", 2.0f, 3.0f),
         Marker("g11", "MapBottomRight", 20.0f, -30.0f),
     };
     return map;
@@ -106,7 +112,11 @@ protected:
         rooms->Init(nullptr, &entities, &expansions, nullptr);
         entities.Init(reference, &collection, rooms.get());
         expansions.Init(rooms.get(), inventory.get(), misc, nullptr);
-        markers.Init(entities, *inventory, time, &map.manager, rooms.get(), &expansions, nullptr);
+        VerrinGamePlatform::Installers::BindTemplateFactory<CloudEffect::Factory>(
+            effects, Glissom::Effects::EffectTemplates::CloudEffect(), "cloudEffect");
+        effects.build();
+        markers.Init(entities, *inventory, time, &map.manager, rooms.get(), &expansions,
+                     &effects.resolve<CloudEffect::Factory>());
         for (const char* key : Kinds)
             markers.SetKindFactory(key, [this, key]() -> GameEntity* {
                 auto& entity = engine.createObject(key).addComponent<TestKind>();
@@ -157,6 +167,7 @@ protected:
     }
 
     test::MapFixture map;
+    eng::Container effects;
     EntityManager entities;
     std::unique_ptr<RoomManager> rooms = std::make_unique<RoomManager>();
     ExpansionManager expansions;
@@ -205,6 +216,19 @@ TEST_F(GameMarkerManagerTest, MarkerEntitiesStandWhereTheirKindPutsThem) {
         EXPECT_NEAR(pos[1], c.pos[1], 1e-5) << c.guid;
         EXPECT_NEAR(pos[2], c.pos[2], 1e-5) << c.guid;
     }
+}
+
+TEST_F(GameMarkerManagerTest, ACloudMarkerStartsADriftingCloudInItsLayer) {
+    Load();
+    ASSERT_EQ(map.manager.GetGameLayers().size(), 1u);
+    const eng::SceneObject& layer = map.manager.GetGameLayers().front().second->sceneObject();
+    const CloudEffect* cloud = nullptr;
+    for (const auto& child : layer.children())
+        if (const auto* found = child->getComponent<CloudEffect>()) cloud = found;
+    ASSERT_NE(cloud, nullptr) << "placed under the marker's layer";
+    const eng::Vector3 at = cloud->sceneObject().transform().localPosition();
+    EXPECT_NEAR(at.x, 2.0f, 1e-5);
+    EXPECT_NEAR(at.y, 3.0f, 1e-5);
 }
 
 TEST_F(GameMarkerManagerTest, AMapIdAboveEveryEntityIdRaisesTheCounter) {
