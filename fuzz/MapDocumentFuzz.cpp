@@ -5,53 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Injection/Container.h"
-#include "engine/Scene/SceneObject.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
-#include "platform/Data/Reference.h"
-#include "platform/Installers/TemplateFactory.h"
-#include "platform/Installers/VerrinInstaller.h"
+#include "fuzz/FuzzMap.h"
 #include "platform/Managers/MapManager.h"
-#include "platform/Sprites/AddressableSpriteAtlasLookup.h"
-#include "platform/Sprites/AddressableSpriteLookup.h"
-#include "platform/Sprites/AssetLoader.h"
-#include "platform/Sprites/StaticSpriteAtlasLookup.h"
-#include "platform/Sprites/StaticSpriteLookup.h"
 
 namespace {
 
-using VerrinGamePlatform::Installers::BindTemplateFactory;
-using VerrinGamePlatform::Installers::VerrinInstaller;
-using VerrinGamePlatform::Managers::GameLayer;
-using VerrinGamePlatform::Managers::MapItem;
 using VerrinGamePlatform::Managers::MapManager;
 
 void build(eng::Engine& engine, const VerrinGamePlatform::Data::GameMapData& map) {
-    eng::Container container;
-    BindTemplateFactory<MapItem::Factory>(container, VerrinInstaller::DefaultMapItemObject(), "mapItemObject");
-    BindTemplateFactory<GameLayer::Factory>(container, VerrinInstaller::DefaultGameLayerObject(), "gameLayerObject");
-    container.build();
-    VerrinGamePlatform::Data::Reference reference;
-    VerrinGamePlatform::Sprites::AddressableSpriteLookup addressableSprites;
-    VerrinGamePlatform::Sprites::AddressableSpriteAtlasLookup addressableAtlases;
-    VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup staticAtlases;
-    VerrinGamePlatform::Sprites::StaticSpriteLookup staticSprites;
-    VerrinGamePlatform::Sprites::AssetLoader loader;
-    loader.Init(reference, addressableSprites, addressableAtlases, staticAtlases, staticSprites, nullptr, nullptr);
-
-    eng::SceneObject& root = engine.createObject("Map");
-    MapManager& manager = root.addComponent<MapManager>();
-    manager.Init(nullptr, container.resolve<MapItem::Factory>(), container.resolve<GameLayer::Factory>(), nullptr,
-                 loader, nullptr);
-    manager.SetMapData(map);
     {
-        auto task = manager.LoadMap({});
-        // A material the content lacks ends the build in a frame or two; the last frame wait is one more.
-        for (int frame = 0; frame < 4 && !task.isCompleted(); ++frame) engine.tick(1.0 / 60.0);
-        if (task.isFaulted()) (void)task.exception();
+        fuzz::FuzzMap root(engine);
+        root.load(engine, map);
     }
-    root.destroy();
     engine.tick(1.0 / 60.0);
 }
 

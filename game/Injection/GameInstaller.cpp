@@ -1,16 +1,21 @@
 #include "game/Injection/GameInstaller.h"
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
+#include "Groundwell/Core/TimeManager.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/Container.h"
 #include "game/Effects/CloudEffect.h"
 #include "game/Effects/GemParticle.h"
+#include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/Sprites/AssetLoader.h"
 
 namespace Glissom::Injection {
@@ -20,6 +25,9 @@ namespace E = Effects;
 
 void GameInstaller::InstallBindings(eng::Container& container) {
     container.bind<Managers::GameParticleManager>();
+    // World assembly and entity creation. No entity kind's class is in the game yet, so no kind has a
+    // factory: a saved record of any kind stays in the save and makes nothing until its kind lands.
+    container.bind<Managers::GameMarkerManager>();
     // The effects' factories, each from its field's template.
     BindTemplateFactory<E::GenericSparkle::Factory>(container, genericSparkle, "genericSparkle");
     BindTemplateFactory<E::CurrencyParticle::Factory>(container, currencyParticle, "currencyParticle");

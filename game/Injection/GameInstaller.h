@@ -1,8 +1,9 @@
 #pragma once
-// The game's own bindings of the game scene, installed beside the platform's: the particle manager and
-// one factory per effect kind, each making a new copy of its template. The templates are the shipped
-// ones (EffectTemplates) unless whoever builds the scene sets its own. The garden's managers and the
-// entities' factories come with the garden itself.
+// The game's own bindings of the game scene, installed beside the platform's: the marker manager (world
+// assembly and entity creation), the particle manager and one factory per effect kind, each making a new
+// copy of its template. The templates are the shipped ones (EffectTemplates) unless whoever builds the
+// scene sets its own. The garden's managers come with the garden itself, and each entity kind's factory
+// with its class.
 //
 // Held by the scene's container object; main thread only.
 #include "engine/Injection/Installer.h"

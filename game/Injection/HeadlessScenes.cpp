@@ -1,17 +1,12 @@
 #include "game/Injection/HeadlessScenes.h"
 
-#include <exception>
-
 #include "Groundwell/Localisation/LocalisedText.h"
 #include "engine/Content/AssetDatabase.h"
-#include "engine/Injection/Container.h"
-#include "engine/Logging/Log.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
-#include "engine/Signals/Delegate.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/UI/Canvas.h"
@@ -21,12 +16,8 @@
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LoadingCurtainOpener.h"
-#include "platform/Data/MapDataItem.h"
 #include "platform/Installers/VerrinInstaller.h"
-#include "platform/Managers/ExpansionManager.h"
-#include "platform/Managers/MapItem.h"
 #include "platform/Managers/MapManager.h"
-#include "platform/Managers/RoomManager.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
 #include "platform/SceneManagement/LoadingTransitionLeaf.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
@@ -144,65 +135,11 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     manager.report = report;
     VerrinGamePlatform::Installers::VerrinInstaller platform;
     platform.staticInterfaceLayer = layer;
-    auto& mapManager = map->addComponent<VerrinGamePlatform::Managers::MapManager>();
+    map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;
     (sprites.staticSpriteAtlases ? sprites : VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty())
         .SetOn(platform);
     context->Build(*project, platform, manager);
-    FeedMap(*map, mapManager, context->SceneContainer(), report);
-}
-
-void HeadlessScenes::FeedMap(eng::SceneObject& map, VerrinGamePlatform::Managers::MapManager& mapManager,
-                             eng::Container* container, const Report& report) {
-    using VerrinGamePlatform::Managers::ExpansionManager;
-    using VerrinGamePlatform::Managers::RoomManager;
-    RoomManager* rooms = nullptr;
-    ExpansionManager* expansions = nullptr;
-    try {
-        rooms = container != nullptr ? container->tryResolve<RoomManager>() : nullptr;
-        expansions = container != nullptr ? container->tryResolve<ExpansionManager>() : nullptr;
-    } catch (const std::exception& error) {
-        eng::logError(std::string("[HeadlessScenes] The map's rooms and expansions failed: ") + error.what());
-    }
-    if (rooms == nullptr || expansions == nullptr) {
-        if (report) report("The map makes no rooms: the scene has no room or expansion manager");
-        return;
-    }
-    map.addComponent<MapMarkerFeed>().Init(mapManager, *rooms, *expansions);
-}
-
-void MapMarkerFeed::Init(MapManager& map, RoomManager& rooms, ExpansionManager& expansions) {
-    _rooms = &rooms;
-    _expansions = &expansions;
-    map.AddOnProcessMapItem(eng::bind(this, &MapMarkerFeed::ProcessMapItem));
-    map.AddOnProcessMapItemsComplete(eng::bind(this, &MapMarkerFeed::ProcessMapItemsComplete));
-}
-
-void MapMarkerFeed::ProcessMapItem(const VerrinGamePlatform::Data::MapDataItem& data,
-                                   VerrinGamePlatform::Managers::MapItem& item) {
-    _rooms->CheckAddMapDataItemSlot(data, &item);
-    const std::string& symbol = data.SymbolID;
-    const eng::Vector3 position{data.XPos, data.YPos, data.ZPos};
-    const std::size_t cut = symbol.find('_');
-    const std::string kind = symbol.substr(0, cut);
-    if (kind == "RoomMarker") {
-        _rooms->AddRoomMarker(data.GUID, position);
-    } else if (kind == "OuterWallMarker") {
-        _rooms->AddOuterWallMarker(data.GUID, position);
-    } else if (kind == "InnerWallMarker") {
-        const std::string rest = cut == std::string::npos ? std::string() : symbol.substr(cut + 1);
-        _rooms->AddInnerWallMarker(rest.substr(0, rest.find('_')), data.GUID, position);
-    } else if (symbol == "BlockFoliage_Behind") {
-        _expansions->RegisterExpansionFiller(item);
-    } else if (symbol.find("ExpOrderSet") != std::string::npos) {
-        _expansions->AddExpansionOrderMarker(data);
-    }
-}
-
-void MapMarkerFeed::ProcessMapItemsComplete() {
-    _rooms->GenerateInitiateInfo();
-    _rooms->AssignRoomIDsToSlots(true);
-    _expansions->SortExpansionObjects(true, 2.0f);
 }
 
 }  // namespace Glissom::Injection

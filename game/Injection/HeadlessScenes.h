@@ -8,9 +8,9 @@
 //   blocker), which covers the garden while the scene starts. Given the project's container, the scene
 //   also has its own container (GameSceneContext, first among the roots), the game's GameManager on the
 //   game's root, injected from it, the map's root ("Map", its MapManager over the shipped map, whose
-//   layers include the effects layer "8") with a MapMarkerFeed, and the layer's StaticInterfaceLayer,
-//   whose curtain the manager opens at the end of its start-up; a LoadingCurtainOpener reports the
-//   curtain. Without a container there is no manager and no map, and the opener opens the curtain on
+//   layers include the effects layer "8"; the game's marker manager assembles the garden from it), and
+//   the layer's StaticInterfaceLayer, whose curtain the manager opens at the end of its start-up; a
+//   LoadingCurtainOpener reports the curtain. Without a container there is no manager and no map, and the opener opens the curtain on
 //   the scene's second frame.
 //
 // The builders keep copies of the leaf sprites, the sprite lookups and the report function, and reach the
@@ -22,54 +22,16 @@
 #include <vector>
 
 #include "engine/Maths/Vector2.h"
-#include "engine/Scene/Component.h"
 #include "platform/Sprites/ContentSpriteLookups.h"
 
 namespace eng {
 class Container;
 class Scene;
 class SceneDirector;
-class SceneObject;
 class Sprite;
 }  // namespace eng
 
-namespace VerrinGamePlatform::Data {
-class MapDataItem;
-}
-namespace VerrinGamePlatform::Managers {
-class ExpansionManager;
-class MapItem;
-class MapManager;
-class RoomManager;
-}  // namespace VerrinGamePlatform::Managers
-
 namespace Glissom::Injection {
-
-// What the world's assembly takes from the map for the rooms and the expansions, until the marker
-// manager assembles the whole world: each item is offered to the rooms as a slot; the room markers, the
-// outer wall's and inner walls' points make the rooms and their walls; the order markers
-// ("ExpOrderSet_...") and the foliage behind the blocks ("BlockFoliage_Behind") go to the expansions.
-// Once the map is built the rooms are measured and their slots assigned, then the expansions sorted.
-//
-// A component on the map's root; the map calls it through handle-bound delegates, so once it goes it is
-// skipped. The managers it feeds are singles of the scene's container, which outlives the map's build.
-class MapMarkerFeed : public eng::Component {
-public:
-    using MapManager = VerrinGamePlatform::Managers::MapManager;
-    using RoomManager = VerrinGamePlatform::Managers::RoomManager;
-    using ExpansionManager = VerrinGamePlatform::Managers::ExpansionManager;
-
-    // Subscribes to the map's items and its completion.
-    void Init(MapManager& map, RoomManager& rooms, ExpansionManager& expansions);
-
-    void ProcessMapItem(const VerrinGamePlatform::Data::MapDataItem& data,
-                        VerrinGamePlatform::Managers::MapItem& item);
-    void ProcessMapItemsComplete();
-
-private:
-    RoomManager* _rooms = nullptr;
-    ExpansionManager* _expansions = nullptr;
-};
 
 class HeadlessScenes {
 public:
@@ -95,10 +57,6 @@ public:
     // The leaf sprites of the shipped atlas, in its order; none when it does not load.
     static Sprites LoadLeafSprites();
 
-private:
-    // The map's rooms and expansions, from the scene's container; without them the map makes none.
-    static void FeedMap(eng::SceneObject& map, VerrinGamePlatform::Managers::MapManager& mapManager,
-                        eng::Container* container, const Report& report);
 };
 
 }  // namespace Glissom::Injection

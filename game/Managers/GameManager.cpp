@@ -31,6 +31,7 @@
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "platform-server/ServerConstants.h"
 #include "platform/Animation/GameEntityAnimator.h"
@@ -137,6 +138,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.storageManager = SceneComponent<StorageManager>(container, "storage");
     _s.expansionManager = SceneComponent<ExpansionManager>(container, "expansions");
     _s.particleManager = SceneComponent<GameParticleManager>(container, "particle manager");
+    _s.markerManager = SceneComponent<Glissom::Managers::GameMarkerManager>(container, "marker manager");
 }
 
 void GameManager::onStart() {
@@ -216,6 +218,8 @@ eng::Task<> GameManager::StartUp() {
     Step("Game database ready");
     if (_s.forestManager != nullptr) co_await _s.forestManager->ManualStart();
     _s.miscManager->ManualStartOffline();
+    // The map symbols' processors and the saved records' creators, in place before the map is read.
+    if (_s.markerManager != nullptr) _s.markerManager->ManualStart();
     if (_s.gameEntityAnimator != nullptr) {
         // The rigger data is read before any entity of the map sets up its animation.
         co_await _s.gameEntityAnimator->ManualStart(startToken);

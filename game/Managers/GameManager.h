@@ -104,6 +104,7 @@ class GameEntityAnimator;
 }
 
 namespace Glissom::Managers {
+class GameMarkerManager;
 
 class GameParticleManager;
 
@@ -186,6 +187,7 @@ public:
         StorageManager* storageManager = nullptr;
         ExpansionManager* expansionManager = nullptr;
         GameParticleManager* particleManager = nullptr;
+        Glissom::Managers::GameMarkerManager* markerManager = nullptr;
     };
 
     using Inject =

@@ -231,7 +231,6 @@ TEST_F(HeadlessScenesTest, TheGameScenesMapMakesTheRoomsAndExpansionsFromTheShip
     eng::SceneObject* root = engine.sceneDirector().findActiveObject("Map");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getComponent<MapManager>(), &container.resolve<MapManager>());
-    EXPECT_NE(root->getComponent<Glissom::Injection::MapMarkerFeed>(), nullptr);
 
     const auto& rooms = container.resolve<RoomManager>();
     std::vector<std::string> ids;
