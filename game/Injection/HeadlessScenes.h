@@ -10,8 +10,8 @@
 //   game's root, injected from it, the map's root ("Map", its MapManager over the shipped map, whose
 //   layers include the effects layer "8"; the game's marker manager assembles the garden from it), and
 //   the layer's StaticInterfaceLayer, whose curtain the manager opens at the end of its start-up; a
-//   LoadingCurtainOpener reports the curtain. Without a container there is no manager and no map, and the opener opens the curtain on
-//   the scene's second frame.
+//   LoadingCurtainOpener reports the curtain. Without a container there is no manager and no map, and the
+//   opener opens the curtain on the scene's second frame.
 //
 // The builders keep copies of the leaf sprites, the sprite lookups and the report function, and reach the
 // project's container through a cell its owner empties when the container goes; a scene already registered
@@ -56,7 +56,6 @@ public:
                                const VerrinGamePlatform::Sprites::ContentSpriteLookups& sprites = {});
     // The leaf sprites of the shipped atlas, in its order; none when it does not load.
     static Sprites LoadLeafSprites();
-
 };
 
 }  // namespace Glissom::Injection
