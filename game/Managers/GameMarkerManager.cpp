@@ -5,6 +5,9 @@
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Utilities/AddressableUtility.h"
+#include "engine/Rendering/LineStrip.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Task.h"
 #include "extensions/Awaiting/TaskExtensions.h"
@@ -12,6 +15,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MapItem.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
@@ -79,7 +83,8 @@ GameMarkerManager::~GameMarkerManager() {
 void GameMarkerManager::Init(EntityManager& entityManager, PlayerInventory& playerInventory,
                              TimeManager& timeManager, MapManager* mapManager, RoomManager* roomManager,
                              ExpansionManager* expansionManager,
-                             Effects::CloudEffect::Factory* cloudEffectFactory) {
+                             Effects::CloudEffect::Factory* cloudEffectFactory,
+                             IMiniEventManager* miniEventManager) {
     _entityManager = &entityManager;
     _playerInventory = &playerInventory;
     _timeManager = &timeManager;
@@ -87,6 +92,7 @@ void GameMarkerManager::Init(EntityManager& entityManager, PlayerInventory& play
     _roomManager = roomManager;
     _expansionManager = expansionManager;
     _cloudEffectFactory = cloudEffectFactory;
+    _miniEventManager = miniEventManager;
 }
 
 void GameMarkerManager::SetKindFactory(const std::string& typeKey, KindFactory factory) {
@@ -163,6 +169,8 @@ void GameMarkerManager::ProcessMapItem(const MapDataItem& mapDataItem, MapItem& 
     }
     if (symbol.find("ExpOrderSet") != std::string::npos && _expansionManager != nullptr)
         _expansionManager->AddExpansionOrderMarker(mapDataItem);
+    if (symbol == "MiniEventRoom" && _miniEventManager != nullptr)
+        _miniEventManager->SetMinieventRoomMapItem(mapItem);
 }
 
 void GameMarkerManager::CreateNewEntityFromMarker(const MapDataItem& mapDataItem, MapItem&) {
@@ -244,6 +252,11 @@ void GameMarkerManager::OnProcessMapItemsComplete() {
     ProcessTriggers();
     if (_expansionManager != nullptr) _expansionManager->SortExpansionObjects(true, 2.0f);
     MessagePost<>::Instance().Broadcast(MessageIDs::OnProcessMapItemsCompleted);
+    if (DEBUG_SLOTS) TestSlots();
+    // Replacing the connection drops an earlier one, so a second completion does not draw twice.
+    if (DEBUG_WALLS && _expansionManager != nullptr)
+        _expansionClearedConnection = _expansionManager->OnExpansionCleared.connect(
+            eng::Delegate<const std::string&>(Guarded(&GameMarkerManager::TestDragWall)));
 }
 
 void GameMarkerManager::CreateCreatures() {
@@ -314,6 +327,89 @@ std::vector<eng::Ref<GameMarkerManager::MapItem>> GameMarkerManager::GetMapItems
     const std::string& symbolID) const {
     if (_mapManager == nullptr) return {};
     return _mapManager->GetMapItemsBySymbolID(symbolID, false);
+}
+
+// ---- Debug aids ----
+
+void GameMarkerManager::TestSlots() {
+    if (_roomManager == nullptr) return;
+    static const eng::Color byPriority[] = {
+        {1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
+    for (const auto& room : _roomManager->GetRoomMap()) {
+        const RoomManager::SlotList* slots = room->GetSlotsOfType(SlotType::moth);
+        if (slots == nullptr) continue;
+        for (const auto& slot : *slots) {
+            std::optional<eng::Color> tint;
+            if (slot._priority >= 0 && slot._priority < 3) tint = byPriority[slot._priority];
+            CreateDebugMarker(slot._position,
+                              "slot_" + slot._slotID + "-" + slot._symbolID + "-" + room->RoomID, 1.0f, tint);
+        }
+    }
+}
+
+void GameMarkerManager::TestDragWall(const std::string&) {
+    ClearDragWall();
+    if (_roomManager != nullptr) DrawPoints(_roomManager->GetExpansionWalls());
+}
+
+void GameMarkerManager::ClearDragWall() {
+    for (const auto& node : nodes)
+        if (GameEntity* entity = node.get()) entity->Cleanup();
+    nodes.clear();
+    for (const auto& line : lines)
+        if (eng::SceneObject* object = line.get()) object->destroy();
+    lines.clear();
+}
+
+void GameMarkerManager::DrawPoints(const NamedPolygons& points) {
+    const eng::Color cyan{0.0f, 1.0f, 1.0f, 1.0f};
+    for (const auto& [name, polygon] : points) {
+        DrawLine(name, polygon);
+        for (std::size_t i = 0; i < polygon.size(); ++i)
+            DrawNode({polygon[i].x, polygon[i].y, 0.0f}, "NODE_DEBUG_" + std::to_string(i) + "_" + name,
+                     cyan);
+    }
+}
+
+void GameMarkerManager::DrawPoints(const std::vector<Polygon>& points) {
+    for (std::size_t i = 0; i < points.size(); ++i) DrawLine(std::to_string(i), points[i]);
+}
+
+void GameMarkerManager::DrawNode(eng::Vector3 pos, const std::string& roomID, eng::Color color) {
+    GameEntity* node = CreateDebugMarker({pos.x, pos.y, pos.z - 50.0f}, "ROOM_" + roomID, 2.0f, color);
+    if (node != nullptr) nodes.emplace_back(node);
+}
+
+GameMarkerManager::GameEntity* GameMarkerManager::CreateDebugMarker(eng::Vector3 position,
+                                                                    const std::string& name, float scale,
+                                                                    std::optional<eng::Color> tint) {
+    GameEntity* marker = CreateNewGrowSpotEntity(
+        position, "000", 0.0f, VerrinConstants::gameLayers().at("entities"), std::nullopt, 1.0f, 1.0f);
+    if (marker == nullptr) {
+        if (!_debugMarkerMissingLogged)
+            CLog::LogWarning(
+                "[GameMarkerManager] The grow-spot kind has no class: no debug markers are drawn");
+        _debugMarkerMissingLogged = true;
+        return nullptr;
+    }
+    eng::SceneObject& object = marker->sceneObject();
+    object.setName(name);
+    if (scale != 1.0f) object.transform().setLocalScale({scale, scale, scale});
+    if (auto* sprite = object.getComponent<eng::SpriteRenderer>()) {
+        sprite->setEnabled(true);
+        if (tint) sprite->color = *tint;
+    }
+    for (const auto& child : object.children()) child->setActive(false);
+    return marker;
+}
+
+void GameMarkerManager::DrawLine(const std::string& name, const Polygon& polygon) {
+    eng::SceneObject& object = eng::engine().createObject("DEBUG_LINE_" + name);
+    auto& line = object.addComponent<eng::LineStrip>();
+    for (const auto& point : polygon) line.points.push_back({point.x, point.y, 0.0f});
+    // Closed, as the walls are.
+    if (!polygon.empty()) line.points.push_back(line.points.front());
+    lines.emplace_back(&object);
 }
 
 // ---- Entity creation ----

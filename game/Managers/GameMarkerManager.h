@@ -5,12 +5,17 @@
 // entities, clouds, expansion fillers and order markers); room triggers ("FlowerSpot", "Moss",
 // "DecorationMarker") are held until the map has loaded and then armed on the expansion manager, so a
 // room gets its flowers, grow spots and decoration slots each time it opens. Once the map is complete the
-// saved creatures come back from the player's creature list.
+// saved creatures come back from the player's creature list. A "MiniEventRoom" item goes to the
+// mini-event manager as the event's room.
 //
 // Entities are made from records: `CreateNew<Kind>` builds a fresh record (a saved kind's record joins the
 // creature list first) and asks the entity registry to make it; the registry runs the creation function
 // of the record's type, which takes the kind's template from its factory, binds the record and seats the
 // entity. A kind without a factory makes nothing, and its saved record stays in the list.
+//
+// Two debug switches, off in play, draw what the map built: DEBUG_SLOTS marks every moth slot once the
+// map has loaded; DEBUG_WALLS redraws the expansion walls each time an expansion is cleared. The debug
+// operations below may also be called from a debugger.
 //
 // A plain object, one per game scene, bound by the game's installer. The handlers it gives the map and the
 // registry hold a guard, not the object: once it is gone they do nothing. Main thread only.
@@ -27,10 +32,13 @@
 #include "engine/Injection/Optional.h"
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
+#include "engine/Signals/Connection.h"
+#include "engine/UI/Color.h"
 #include "game/Effects/CloudEffect.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/MapDataItem.h"
 #include "platform/Data/SlotType.h"
+#include "platform/Utilities/MathUtils.h"
 
 namespace eng {
 class SceneObject;
@@ -44,6 +52,7 @@ class GameEntity;
 namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class ExpansionManager;
+class IMiniEventManager;
 class MapItem;
 class MapManager;
 class PlayerInventory;
@@ -64,6 +73,9 @@ public:
     using EntityManager = VerrinGamePlatform::Managers::EntityManager;
     using PlayerInventory = VerrinGamePlatform::Managers::PlayerInventory;
     using TimeManager = Quorrel::Groundwell::Managers::TimeManager;
+    using IMiniEventManager = VerrinGamePlatform::Managers::IMiniEventManager;
+    using Polygon = VerrinGamePlatform::Utilities::MathUtils::Polygon;
+    using NamedPolygons = std::vector<std::pair<std::string, Polygon>>;
     using Layer = std::optional<std::string>;
     using Guid = std::optional<std::string>;
     using MapItemProcessor = void (GameMarkerManager::*)(const MapDataItem&, MapItem&);
@@ -81,10 +93,11 @@ public:
 
     using Inject = eng::Deps<EntityManager&, PlayerInventory&, TimeManager&, eng::Optional<MapManager>,
                              eng::Optional<RoomManager>, eng::Optional<ExpansionManager>,
-                             eng::Optional<Effects::CloudEffect::Factory>>;
+                             eng::Optional<Effects::CloudEffect::Factory>, eng::Optional<IMiniEventManager>>;
     void Init(EntityManager& entityManager, PlayerInventory& playerInventory, TimeManager& timeManager,
               MapManager* mapManager, RoomManager* roomManager, ExpansionManager* expansionManager,
-              Effects::CloudEffect::Factory* cloudEffectFactory);
+              Effects::CloudEffect::Factory* cloudEffectFactory,
+              IMiniEventManager* miniEventManager = nullptr);
 
     GameMarkerManager();
     ~GameMarkerManager();
@@ -112,11 +125,32 @@ public:
     void AddSunEffects(const MapDataItem& mapDataItem, MapItem& mapItem);
     void CreateCloudEffect(const MapDataItem& mapDataItem, MapItem& mapItem);
     // The map's completion: rooms and slots, the saved creatures, the triggers, the expansions, then
-    // OnProcessMapItemsCompleted.
+    // OnProcessMapItemsCompleted, then the debug drawings that are switched on.
     void OnProcessMapItemsComplete();
     void CreateCreatures();
     void ProcessTriggers();
     std::vector<eng::Ref<MapItem>> GetMapItemsBySymbolID(const std::string& symbolID) const;
+
+    // ---- Debug aids ----
+
+    // Read as the map completes: set them before the map loads.
+    bool DEBUG_WALLS = false;
+    bool DEBUG_SLOTS = false;
+    // The wall drawing so far: its nodes (grow-spot markers) and its lines.
+    std::vector<eng::Ref<GameEntity>> nodes;
+    std::vector<eng::Ref<eng::SceneObject>> lines;
+
+    // A grow-spot marker at every moth slot of every room, named "slot_<slot>-<symbol>-<room>", tinted
+    // by the slot's priority (0 red, 1 green, 2 blue). Not part of the wall drawing.
+    void TestSlots();
+    // Clears the wall drawing and draws the room manager's expansion walls.
+    void TestDragWall(const std::string& roomID);
+    void ClearDragWall();
+    // One closed line per polygon; the named form also puts a cyan node at each point.
+    void DrawPoints(const NamedPolygons& points);
+    void DrawPoints(const std::vector<Polygon>& points);
+    // A grow-spot marker 50 nearer the viewer than the point, named "ROOM_<roomID>", twice the size.
+    void DrawNode(eng::Vector3 pos, const std::string& roomID, eng::Color color);
 
     // ---- Entity creation ----
 
@@ -192,6 +226,11 @@ private:
                              const std::string& entityType, float rotation, const Layer& layerID,
                              const Guid& guid, float scaleX, float scaleY) const;
     void AddTrigger(const Trigger& trigger);
+    // A debug marker of the grow-spot kind, shown under the name and tint with its children hidden;
+    // null (logged once) while that kind has no class.
+    GameEntity* CreateDebugMarker(eng::Vector3 position, const std::string& name, float scale,
+                                  std::optional<eng::Color> tint);
+    void DrawLine(const std::string& name, const Polygon& polygon);
     using Guard = std::weak_ptr<GameMarkerManager*>;
     // The manager while it lives; null once it has gone.
     static GameMarkerManager* Live(const Guard& guard);
@@ -205,11 +244,15 @@ private:
     RoomManager* _roomManager = nullptr;
     ExpansionManager* _expansionManager = nullptr;
     Effects::CloudEffect::Factory* _cloudEffectFactory = nullptr;
+    IMiniEventManager* _miniEventManager = nullptr;
 
     std::map<std::string, MapItemProcessor> mapItemProcessors;
     // In the order the map gave them.
     std::vector<Trigger> unprocessedTriggers;
     std::map<std::string, KindFactory> _kindFactories;
+    bool _debugMarkerMissingLogged = false;
+    // The wall drawing's subscription to cleared expansions; ends with this.
+    eng::Connection _expansionClearedConnection;
     // Shared with the handlers given out; reset when this goes, so they then do nothing.
     std::shared_ptr<GameMarkerManager*> _guard;
 };

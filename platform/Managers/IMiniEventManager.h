@@ -8,6 +8,8 @@
 
 namespace VerrinGamePlatform::Managers {
 
+class MapItem;
+
 class IMiniEventManager {
 public:
     virtual ~IMiniEventManager() = default;
@@ -18,6 +20,9 @@ public:
     virtual Data::MiniEventType ActiveType() const { return Data::MiniEventType::Undefined; }
     // The points icon of the running event's type.
     virtual std::string GetEventPointsSpriteName() const { return {}; }
+    // The map item of the event room, as the garden's map hands it over; an implementation without an
+    // event room ignores it.
+    virtual void SetMinieventRoomMapItem(MapItem& /*mapItem*/) {}
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/Injection/Container.h"
+#include "engine/Rendering/LineStrip.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/CancelToken.h"
 #include "game/Effects/CloudEffect.h"
@@ -20,10 +22,13 @@
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/MapItem.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/MapFixture.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
@@ -420,6 +425,158 @@ TEST_F(EntityCreationTest, AKindWithoutAClassMakesNothingAndARecordOnlyCarriesIt
                                              std::nullopt, 0.0f, 0.0f, std::string("mat"), 7);
     EXPECT_EQ(bug.spriteTypeID, "mat");
     EXPECT_EQ(bug.uniqueCreatureID, 7);
+}
+
+// ---- Debug aids and the mini-event room ----
+
+// Remembers the event rooms it is handed.
+class RecordingMiniEvents : public VerrinGamePlatform::Managers::IMiniEventManager {
+public:
+    bool IsCurrentMiniEventSet(const std::string&) const override { return false; }
+    bool IsNextMiniEventSet(const std::string&) const override { return false; }
+    void SetMinieventRoomMapItem(VerrinGamePlatform::Managers::MapItem& mapItem) override {
+        rooms.push_back(mapItem.GetData()->GUID);
+    }
+    std::vector<std::string> rooms;
+};
+
+// The garden with a branch of three moth perches (priorities 0, 1, 2) in the first room and a mini-event
+// room, its rooms neighbours; grow-spot markers carry a hidden sprite and a child, as the kind's template
+// does.
+class DebugAidsTest : public GameMarkerManagerTest {
+protected:
+    DebugAidsTest() {
+        for (int i = 0; i < 3; ++i) {
+            auto perch = std::make_shared<VerrinGamePlatform::Data::PerchItem>();
+            perch->id = i + 1;
+            perch->markerID = "Branch_01";
+            perch->slotID = "moth";
+            perch->position = {0.5f * static_cast<float>(i), 1.0f, 0.0f};
+            perch->priority = i;
+            perch->OnAfterDeserialize();
+            perches.items.push_back(perch);
+        }
+        rooms->Init(&perches, &entities, &expansions, nullptr);
+        markers.Init(entities, *inventory, time, &map.manager, rooms.get(), &expansions,
+                     &effects.resolve<CloudEffect::Factory>(), &miniEvents);
+        markers.SetKindFactory("TYPE_GROWSPOT", [this]() -> GameEntity* {
+            eng::SceneObject& object = engine.createObject("TYPE_GROWSPOT");
+            object.addComponent<eng::SpriteRenderer>().setEnabled(false);
+            object.createChild("shadow");
+            auto& entity = object.addComponent<TestKind>();
+            entity.Wire(entities, *rooms, map.manager, *inventory);
+            return &entity;
+        });
+    }
+
+    static GameMapData GardenWithBranch() {
+        GameMapData data = Garden();
+        // The rooms close enough to be neighbours, so the closed one is fenced off once the first opens.
+        for (MapDataItem& item : data.MapItemData)
+            if (item.GUID == "g2") item.XPos = 7.0f;
+        data.MapItemData.insert(data.MapItemData.end() - 1, {Marker("g13", "Branch_01", -1.0f, -1.0f),
+                                                             Marker("g14", "MiniEventRoom", 10.0f, 2.0f),
+                                                             Marker("g15", "MiniEventRoom_02", 10.0f, 3.0f)});
+        return data;
+    }
+
+    std::vector<GameEntity*> GrowSpots() const {
+        return entities.GetEntitiesOfTypeList(Type("TYPE_GROWSPOT"), false);
+    }
+
+    static bool Gone(const eng::SceneObject* object) {
+        return object == nullptr || object->isPendingDestroy();
+    }
+
+    test::FakeDatabaseTable<VerrinGamePlatform::Data::PerchItem> perches;
+    RecordingMiniEvents miniEvents;
+};
+
+TEST_F(DebugAidsTest, WithTheSlotSwitchOnEveryMothSlotIsMarkedByNameAndPriorityTint) {
+    markers.DEBUG_SLOTS = true;
+    Load(GardenWithBranch());
+    struct Case {
+        const char* name;
+        eng::Color tint;
+    };
+    const Case cases[] = {
+        {"slot_g13-0-Branch_01-g1", {1.0f, 0.0f, 0.0f, 1.0f}},
+        {"slot_g13-1-Branch_01-g1", {0.0f, 1.0f, 0.0f, 1.0f}},
+        {"slot_g13-2-Branch_01-g1", {0.0f, 0.0f, 1.0f, 1.0f}},
+    };
+    const std::vector<GameEntity*> spots = GrowSpots();
+    ASSERT_EQ(spots.size(), std::size(cases)) << "one marker per moth slot, nothing else yet";
+    for (const Case& c : cases) {
+        const GameEntity* found = nullptr;
+        for (const GameEntity* spot : spots)
+            if (spot->sceneObject().name() == c.name) found = spot;
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->data.speciesIdentifier, "000") << c.name;
+        const auto* sprite = found->sceneObject().getComponent<eng::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(sprite->enabled()) << c.name;
+        EXPECT_EQ(sprite->color.r, c.tint.r) << c.name;
+        EXPECT_EQ(sprite->color.g, c.tint.g) << c.name;
+        EXPECT_EQ(sprite->color.b, c.tint.b) << c.name;
+        EXPECT_FALSE(found->sceneObject().child(0)->activeSelf()) << c.name;
+    }
+    EXPECT_TRUE(Saved().empty()) << "debug markers are not saved";
+}
+
+TEST_F(DebugAidsTest, WithoutTheSwitchesOrTheGrowSpotClassNothingIsDrawn) {
+    Load(GardenWithBranch());
+    EXPECT_TRUE(GrowSpots().empty());
+    markers.DrawPoints(std::vector<GameMarkerManager::Polygon>{{{0, 0}, {2, 0}, {2, 2}}});
+    Open("g1");
+    EXPECT_EQ(markers.lines.size(), 1u) << "with the wall switch off a cleared expansion leaves the drawing";
+    EXPECT_TRUE(markers.nodes.empty()) << "the polygon list draws lines alone";
+
+    // Without the grow-spot class no marker is made, and that is told once.
+    markers.SetKindFactory("TYPE_GROWSPOT", nullptr);
+    const std::size_t before = GrowSpots().size();
+    markers.TestSlots();
+    markers.DrawNode({0, 0, 0}, "g1", {});
+    EXPECT_EQ(GrowSpots().size(), before);
+    EXPECT_TRUE(markers.nodes.empty());
+    std::size_t told = 0;
+    for (const std::string& line : log.lines(eng::LogType::Warning))
+        told += line.find("grow-spot kind has no class") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+}
+
+TEST_F(DebugAidsTest, WithTheWallSwitchOnAClearedExpansionRedrawsTheWalls) {
+    markers.DEBUG_WALLS = true;
+    Load(GardenWithBranch());
+    markers.DrawPoints(GameMarkerManager::NamedPolygons{{"w", {{0, 0}, {2, 0}, {2, 2}}}});
+    ASSERT_EQ(markers.lines.size(), 1u);
+    ASSERT_EQ(markers.nodes.size(), 3u);
+    const GameEntity& corner = *markers.nodes[2].get();
+    EXPECT_EQ(corner.sceneObject().name(), "ROOM_NODE_DEBUG_2_w");
+    EXPECT_EQ(corner.data.GetPos()[2], -50.0f) << "drawn in front of the point";
+    EXPECT_EQ(corner.sceneObject().transform().localScale().x, 2.0f);
+    EXPECT_EQ(corner.sceneObject().getComponent<eng::SpriteRenderer>()->color.r, 0.0f) << "cyan";
+    const auto drawnLine = markers.lines.front();
+    const auto drawnNode = markers.nodes.front();
+
+    Open("g1");
+    EXPECT_TRUE(Gone(drawnLine.get())) << "the old drawing is cleared";
+    EXPECT_TRUE(drawnNode.get() == nullptr || Gone(&drawnNode.get()->sceneObject()));
+    EXPECT_TRUE(markers.nodes.empty()) << "walls alone carry no nodes";
+    const auto& walls = rooms->GetExpansionWalls();
+    ASSERT_FALSE(walls.empty()) << "the second room is still closed";
+    ASSERT_EQ(markers.lines.size(), walls.size());
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const auto* line = markers.lines[i].get()->getComponent<eng::LineStrip>();
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->points.size(), walls[i].size() + 1) << "closed";
+        EXPECT_EQ(line->points.front().x, walls[i].front().x);
+        EXPECT_EQ(line->points.back().y, walls[i].front().y);
+    }
+}
+
+TEST_F(DebugAidsTest, TheMiniEventRoomIsHandedOverOnceAndOnlyByItsExactSymbol) {
+    Load(GardenWithBranch());
+    EXPECT_EQ(miniEvents.rooms, std::vector<std::string>{"g14"});
 }
 
 }  // namespace
