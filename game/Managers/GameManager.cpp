@@ -384,18 +384,23 @@ void GameManager::InitialiseResetSaveDataListeners() {
 void GameManager::HandleOnResetSaveDataRequired() {
     eng::logWarning("[GameManager] The save data was reset: the player is given " +
                     std::to_string(ResetSaveCompensationHC) + " HC");
-    const bool atLoad = _s.gameData->DataWipedPreloadGlissom;
-    if (!atLoad) _s.interfaceLayer->OpenBottomButtons();
+    if (_s.gameData->DataWipedPreloadGlissom) {
+        // The save is already gone: the compensation is given now, with the next save, so a game killed
+        // before the apology is pressed does not lose it; the apology only tells the player.
+        _s.playerInventory->SetHC(ResetSaveCompensationHC);
+        Step("Save reset while loading: HC set to " + std::to_string(ResetSaveCompensationHC));
+        if (_s.dialogManager != nullptr) {
+            _s.dialogManager->OpenResetSaveDataDialog(static_cast<int>(ResetSaveCompensationHC), [] {});
+            Step("Save reset: the apology is up");
+        }
+        return;
+    }
+    _s.interfaceLayer->OpenBottomButtons();
     // The button's action holds a handle: pressed after this manager has gone, it does nothing.
     const eng::Ref<GameManager> self(*this);
-    auto action = [self, atLoad] {
+    auto action = [self] {
         GameManager* manager = self.get();
         if (manager == nullptr) return;
-        if (atLoad) {
-            manager->_s.playerInventory->SetHC(ResetSaveCompensationHC);
-            manager->Step("Save reset while loading: HC set to " + std::to_string(ResetSaveCompensationHC));
-            return;
-        }
         if (manager->_resetRunning) return;
         manager->_resetRunning = true;
         manager->_s.playerInventory->ClearUserBuckets();

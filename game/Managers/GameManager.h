@@ -24,8 +24,9 @@
 //
 // Without the garden, the egg and butterfly grants keep what the player was given as saved records
 // in storage (no egg slot is free and the forest holds no one), and count them in the collection. A
-// save reset opens the apology, whose button compensates the player; in play it also clears the
-// buckets and uploads the reset save before the restart. The clean-up saves the progress the save
+// save found wiped while it loaded is compensated at once and the apology tells the player; a reset
+// asked for in play opens the apology, whose button clears the buckets, compensates the player and
+// uploads the reset save before the restart. The clean-up saves the progress the save
 // loop's way before the inventory's tear-down, so the next login's choice by save sequence finds it;
 // the entities it cleans leave their records in the save.
 //
@@ -236,7 +237,8 @@ public:
     void OnGetEgg(const std::string& itemID);
     void OnGetButterfly(const std::string& speciesID, std::int32_t level);
     // The save was reset: the apology opens with the compensation. Found wiped while the save loaded,
-    // its button sets the balance; otherwise the bottom bar comes back first, and the button sets the
+    // the balance is set at once, so a kill before the press keeps it; otherwise the bottom bar comes
+    // back first, and the button sets the
     // buckets back to their defaults and the balance, uploads the reset save and, once that has ended,
     // restarts without logging out. Each press runs it once.
     void HandleOnResetSaveDataRequired();

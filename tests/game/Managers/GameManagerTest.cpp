@@ -388,22 +388,23 @@ TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComes
     const auto restarts = std::count(steps.begin(), steps.end(), "Game managers cleaned up");
     EXPECT_EQ(restarts, 1) << "one press, one restart";
 
-    // Found wiped while loading: the next scene's apology sets the balance and the flag is cleared,
-    // with no restart.
+    // Found wiped while loading: the next scene sets the balance at once (a kill before the apology is
+    // pressed keeps it), shows the apology and clears the flag; its press changes nothing, and there is
+    // no restart.
     Inventory().SetHC(3);
     Save().DataWipedPreloadGlissom = true;
     steps.clear();
     ASSERT_TRUE(Restart()) << LogTail();
     EXPECT_TRUE(Saw("Save reset: the apology is up"));
+    EXPECT_TRUE(Saw("Save reset while loading: HC set to 10"));
+    EXPECT_EQ(Inventory().GetHC(), 10) << "given before the press";
     EXPECT_FALSE(Save().DataWipedPreloadGlissom);
     const std::size_t stepsBeforePress = steps.size();
     EXPECT_FALSE(test::PressDialogOkay().empty());
-    engine.runUntil([&] { return Saw("Save reset while loading: HC set to 10"); }, 600, 30.0);
-    EXPECT_TRUE(Saw("Save reset while loading: HC set to 10"));
     engine.tickSeconds(1.0, 0.02);
     const std::vector<std::string> afterPress(steps.begin() + static_cast<std::ptrdiff_t>(stepsBeforePress),
                                               steps.end());
-    EXPECT_EQ(afterPress, std::vector<std::string>{"Save reset while loading: HC set to 10"}) << "no restart";
+    EXPECT_EQ(afterPress, std::vector<std::string>{}) << "no restart, nothing given twice";
     EXPECT_EQ(Inventory().GetHC(), 10);
 }
 
