@@ -1,5 +1,8 @@
 #include "game/Injection/GameInstaller.h"
 
+#include <memory>
+#include <utility>
+
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "audio/IAudioController.h"
@@ -20,14 +23,43 @@
 
 namespace Glissom::Injection {
 
+using VerrinGamePlatform::Entities::GameEntity;
 using VerrinGamePlatform::Installers::BindTemplateFactory;
 namespace E = Effects;
 
+namespace {
+
+// A kind whose class names its template factory F (an eng::Factory of the entity's class).
+template <class F>
+GameInstaller::EntityKind Kind(const char* typeKey, GameInstaller::ObjectTemplate objectTemplate) {
+    GameInstaller::EntityKind kind;
+    kind.typeKey = typeKey;
+    kind.objectTemplate = std::move(objectTemplate);
+    kind.bind = [](eng::Container& c, const GameInstaller::ObjectTemplate& t, const char* field) {
+        BindTemplateFactory<F>(c, t, field);
+    };
+    kind.make = [](eng::Container& c) -> GameEntity* { return &c.resolve<F>().Create(); };
+    return kind;
+}
+
+}  // namespace
+
+std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
+    std::vector<EntityKind> kinds;
+    return kinds;
+}
+
 void GameInstaller::InstallBindings(eng::Container& container) {
     container.bind<Managers::GameParticleManager>();
-    // World assembly and entity creation. No entity kind's class is in the game yet, so no kind has a
-    // factory: a saved record of any kind stays in the save and makes nothing until its kind lands.
-    container.bind<Managers::GameMarkerManager>();
+    // World assembly and entity creation: each listed kind's factory, and one creation function per kind
+    // for the marker manager. The functions reach the container that owns the manager, so it outlives them.
+    for (const EntityKind& kind : entityKinds) kind.bind(container, kind.objectTemplate, kind.typeKey);
+    container.bind<Managers::GameMarkerManager>().fromFactory([kinds = entityKinds](eng::Container& c) {
+        auto manager = std::make_unique<Managers::GameMarkerManager>();
+        for (const EntityKind& kind : kinds)
+            manager->SetKindFactory(kind.typeKey, [&c, make = kind.make] { return make(c); });
+        return manager;
+    });
     // The effects' factories, each from its field's template.
     BindTemplateFactory<E::GenericSparkle::Factory>(container, genericSparkle, "genericSparkle");
     BindTemplateFactory<E::CurrencyParticle::Factory>(container, currencyParticle, "currencyParticle");
