@@ -9,6 +9,11 @@
 #include "engine/Injection/Container.h"
 #include "game/Effects/CloudEffect.h"
 #include "game/Effects/GemParticle.h"
+#include "game/Entities/CaterpillarEntity.h"
+#include "game/Entities/CaterpillarLeafEntity.h"
+#include "game/Entities/GameEntityServices.h"
+#include "game/Entities/GrowSpotEntity.h"
+#include "platform/Managers/AbilityManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
@@ -46,6 +51,11 @@ GameInstaller::EntityKind Kind(const char* typeKey, GameInstaller::ObjectTemplat
 
 std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     std::vector<EntityKind> kinds;
+    kinds.push_back(Kind<Entities::CaterpillarEntity::Factory>("TYPE_CATERPILLAR",
+                                                               Entities::CaterpillarEntity::Template()));
+    kinds.push_back(Kind<Entities::CaterpillarLeafEntity::Factory>("TYPE_CATERPILLARLEAF",
+                                                                   Entities::CaterpillarLeafEntity::Template()));
+    kinds.push_back(Kind<Entities::GrowSpotEntity::Factory>("TYPE_GROWSPOT", Entities::GrowSpotEntity::Template()));
     return kinds;
 }
 
