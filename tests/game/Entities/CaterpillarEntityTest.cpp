@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Random/Rng.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
 #include "platform/Managers/MessageIDs.h"
@@ -205,6 +206,46 @@ TEST_F(CaterpillarEntityTest, MovingOutEndsTheLeafAndThePutDownStartsTheNextStep
     EXPECT_EQ(count(MessageIDs::OnCaterpillarMovingEnd), 1);
     EXPECT_NE(leaf(), nullptr) << "put down hungry, it gets a new one";
     EXPECT_TRUE(recorder.played("Stage1_happytohungry"));
+}
+
+TEST_F(CaterpillarEntityTest, AFedCaterpillarIdlesThroughARandomHappyChainAndThenSleeps) {
+    CaterpillarEntity& c = caterpillar(2, "g11");
+    run(0.1);
+    // Two rounds: 7 happy loops and the super-happy flourish (2 loops), then 9 loops and the silly one.
+    eng::Rng::shared().queueInts({2, 7, 3, 2, 9, 1});
+    c.PlayIdleSequence();
+    EXPECT_EQ(recorder.last(),
+              (std::vector<std::string>{"Stage2_idlinghappy 7 1", "Stage2_happytosuperhappy 1 1", "Stage2_superhappy 2 1",
+                                        "Stage2_happytosuperhappy 1 -1", "Stage2_idlinghappy 9 1", "Stage2_silly 1 1",
+                                        "Stage2_idlinghappy 4 1", "Stage2_happytosleep 1 1"}));
+    recorder.finishLast();
+    EXPECT_EQ(recorder.last(), (std::vector<std::string>{"Stage2_idlingsleep 0 1"}));
+    // The stage stops at 3; a hungry caterpillar idles hungry, and never sleeps.
+    c.data.currLevel = 3;
+    makeHungry(c);
+    c.PlaySleepSequence();
+    EXPECT_EQ(recorder.last(), (std::vector<std::string>{"Stage3_idlinghungry 0 1"}));
+    EXPECT_EQ(audio.played.back(), "Caterpillar/Caterpillar_Hungry_Alert");
+}
+
+TEST_F(CaterpillarEntityTest, WhatAHurryAndAMoveChangeIsInTheSavedRecord) {
+    save.playerBucket.Inventory.fb = 100'000;
+    CaterpillarEntity& c = caterpillar(2, "g21");
+    run(0.1);
+    const std::int64_t stamp = c.data.lastTimeStamp;
+    c.HurryAction();
+    run(1.1);
+    ASSERT_TRUE(c.IsHungry()) << "the hurry ended the wait";
+    ASSERT_EQ(saved("caterpillar").size(), 1u);
+    EXPECT_LT(saved("caterpillar")[0].lastTimeStamp, stamp) << "a restart finds the wait over";
+    // Moved to g1's grow spot: the saved place is the new one.
+    GrowSpotEntity& spot = growSpot(0.0f, 0.0f);
+    run(0.05);
+    c.MoveAction();
+    ASSERT_TRUE(spot.running);
+    spot.OnTouchUp({});
+    EXPECT_EQ(saved("caterpillar")[0].GetPos(), (std::array<float, 3>{0.0f, 0.5f, 0.0f}));
+    EXPECT_EQ(saved("caterpillar")[0].homeRoomID, "g1");
 }
 
 }  // namespace caterpillar_test
