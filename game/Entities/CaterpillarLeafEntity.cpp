@@ -174,31 +174,23 @@ bool CaterpillarLeafEntity::OnTouchCancelled(eng::Vector2 position) { return OnT
 
 // ---- Scale animations ----
 
-void CaterpillarLeafEntity::ShowGrowingInAnimation() {
+void CaterpillarLeafEntity::ScaleBetween(eng::Vector2 from, eng::Vector2 to, bool keepZ) {
     SetBool("animating", true);
     const eng::Ref<CaterpillarLeafEntity> self(this);
-    ShowAnimation({0.0f, 0.0f, 0.0f}, {_minScale.x, _minScale.y, 0.0f}, [self] {
+    ShowAnimation({from.x, from.y, 0.0f}, {to.x, to.y, 0.0f}, [self, to, keepZ] {
         CaterpillarLeafEntity* me = self.get();
         if (me == nullptr) return;
         me->SetBool("animating", false);
         if (eng::SceneObject* container = me->leafContainer.get()) {
-            const float z = container->transform().localScale().z;
-            container->transform().setLocalScale({me->_minScale.x, me->_minScale.y, z});
+            const float z = keepZ ? container->transform().localScale().z : 0.0f;
+            container->transform().setLocalScale({to.x, to.y, z});
         }
     });
 }
 
-void CaterpillarLeafEntity::ShowScalingUpAnimation() {
-    SetBool("animating", true);
-    const eng::Ref<CaterpillarLeafEntity> self(this);
-    ShowAnimation({_minScale.x, _minScale.y, 0.0f}, {_maxScale.x, _maxScale.y, 0.0f}, [self] {
-        CaterpillarLeafEntity* me = self.get();
-        if (me == nullptr) return;
-        me->SetBool("animating", false);
-        if (eng::SceneObject* container = me->leafContainer.get())
-            container->transform().setLocalScale({me->_maxScale.x, me->_maxScale.y, 0.0f});
-    });
-}
+void CaterpillarLeafEntity::ShowGrowingInAnimation() { ScaleBetween({0.0f, 0.0f}, _minScale, true); }
+
+void CaterpillarLeafEntity::ShowScalingUpAnimation() { ScaleBetween(_minScale, _maxScale, false); }
 
 void CaterpillarLeafEntity::ShowGrowingOutAnimation() {
     SetBool("animating", true);
@@ -218,17 +210,7 @@ void CaterpillarLeafEntity::ShowGrowingOutAnimation() {
     });
 }
 
-void CaterpillarLeafEntity::ShowScalingDownAnimation() {
-    SetBool("animating", true);
-    const eng::Ref<CaterpillarLeafEntity> self(this);
-    ShowAnimation({_maxScale.x, _maxScale.y, 0.0f}, {_minScale.x, _minScale.y, 0.0f}, [self] {
-        CaterpillarLeafEntity* me = self.get();
-        if (me == nullptr) return;
-        me->SetBool("animating", false);
-        if (eng::SceneObject* container = me->leafContainer.get())
-            container->transform().setLocalScale({me->_minScale.x, me->_minScale.y, 0.0f});
-    });
-}
+void CaterpillarLeafEntity::ShowScalingDownAnimation() { ScaleBetween(_maxScale, _minScale, false); }
 
 void CaterpillarLeafEntity::ShowAnimation(eng::Vector3 from, eng::Vector3 to, Action onComplete) {
     stopAllRoutines();

@@ -106,6 +106,9 @@ private:
     void SetBool(const char* name, bool value);
     bool GetBool(const char* name) const;
     bool AtScale(eng::Vector2 scale) const;
+    // A scale animation between two scales, "animating" set while it runs; at its end the scale is the
+    // target's, z kept or 0.
+    void ScaleBetween(eng::Vector2 from, eng::Vector2 to, bool keepZ);
     eng::Routine ScaleRoutine(eng::Vector3 from, eng::Vector3 to, Action onComplete);
 
     RoomManager* _rooms = nullptr;
