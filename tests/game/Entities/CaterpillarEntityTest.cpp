@@ -248,5 +248,30 @@ TEST_F(CaterpillarEntityTest, WhatAHurryAndAMoveChangeIsInTheSavedRecord) {
     EXPECT_EQ(saved("caterpillar")[0].homeRoomID, "g1");
 }
 
+TEST_F(CaterpillarEntityTest, TheStartSizesTheCaterpillarMarksANewSpeciesAndEndsWithTheEggsHatch) {
+    struct Case {
+        bool discovered;
+    };
+    for (const Case& c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.discovered ? "a species seen before" : "a new species");
+        if (c.discovered) collection.discoveredSpecies.insert("S1");
+        CaterpillarEntity& made = caterpillar(0, "g11", 120);
+        int inits = 0;
+        made.OnInit = [&made, &inits] {
+            ++inits;
+            made.PlayHatchSequence();
+        };
+        run(0.1);
+        EXPECT_EQ(inits, 1);
+        EXPECT_EQ(recorder.last(), (std::vector<std::string>{"Stage1_birth 1 1", "Stage1_idlingbirth 0 1"}));
+        ASSERT_NE(made.animationNode.get(), nullptr);
+        EXPECT_EQ(made.animationNode->transform().localScale(), (eng::Vector3{1.14f, 1.14f, 1.14f})) << "Medium";
+        EXPECT_EQ(made.waitTime, 120);
+        EXPECT_EQ(made._newSpeciesGlow->activeSelf(), !c.discovered);
+        made.Cleanup();
+        run(0.1);
+    }
+}
+
 }  // namespace caterpillar_test
 }  // namespace

@@ -40,7 +40,10 @@ public:
     std::vector<std::vector<Command>> sequences;
     std::vector<std::string> skins;
 
-    void InitAnimator(GameEntity&, const std::optional<std::string>&, eng::SceneObject*) override {}
+    // Finds the entity's animation node as the real animator does.
+    void InitAnimator(GameEntity& entity, const std::optional<std::string>& name, eng::SceneObject* container) override {
+        if (name) entity.SetupAnimator(*name, container);
+    }
     void SwitchSkin(GameEntity&, const std::string& skinName, const std::optional<std::string>&) override {
         skins.push_back(skinName);
     }
