@@ -53,8 +53,8 @@
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/ToastTemplate.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -142,9 +142,8 @@ class GameSceneContextTest : public ::testing::Test {
 protected:
     test::TempFolder data;
     eng::Engine engine{[this] {
-        eng::Engine::Options options = test::engineOptions();
+        eng::Engine::Options options = test::shippedContentOptions();
         options.dataFolder = data.path() / "game";
-        options.contentFolder = GLISSOM_CONTENT_DIR;
         return options;
     }()};
     test::LogCapture log;
