@@ -2,13 +2,17 @@
 
 #include <exception>
 
+#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
+#include "Groundwell/Camera/TouchManager.h"
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
 #include "game/Injection/GameInstaller.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/LaterSubsystemsStandIn.h"
 #include "game/Managers/WorldStandIn.h"
 #include "platform/Animation/GameEntityAnimator.h"
+#include "platform/Entities/GameEntityMovementController.h"
 #include "platform/Data/Reference.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/AbilityManager.h"
@@ -17,13 +21,16 @@
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/IEffectManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/ISetUnlockedPanel.h"
 #include "platform/Managers/IStoredEntities.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
+#include "platform/Managers/SummonManager.h"
 #include "platform/Sprites/AssetLoader.h"
 
 namespace Glissom::Injection {
@@ -62,6 +69,12 @@ void GameSceneContext::InstallBindings(eng::Container& container) {
     container.alias<IEntitySpawnManager, EntitySpawnManager>();
     container.bindInterfacesAndSelf<VerrinGamePlatform::Animation::GameEntityAnimator,
                                     VerrinGamePlatform::Entities::IGameEntityAnimator>();
+    container.bindInterfacesAndSelf<VerrinGamePlatform::Entities::GameEntityMovementController,
+                                    VerrinGamePlatform::Entities::IGameEntityMovementController>();
+    container.alias<ISummonManager, SummonManager>();
+    // The pollen, calendar-event and mini-event subsystems are not in the game yet: "none running".
+    container.bindInterfacesAndSelf<Managers::LaterSubsystemsStandIn, IPollenManager, IEventManager,
+                                    IMiniEventManager>();
     // Once everything is bound: hands the collection manager the collaborators that also hold it.
     container.bind<CollectionManager::Wiring>().eager();
 }

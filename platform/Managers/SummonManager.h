@@ -18,6 +18,7 @@
 #include "engine/Tasks/Task.h"
 #include "platform/Enumerations/SetType.h"
 #include "platform/Enumerations/SummonFlowerType.h"
+#include "platform/Managers/ISummonManager.h"
 #include "platform/Managers/SummoningPool.h"
 
 namespace Quorrel::Groundwell::Managers::Analytics {
@@ -26,7 +27,7 @@ class AnalyticsManager;
 
 namespace VerrinGamePlatform::Managers {
 
-class SummonManager {
+class SummonManager : public ISummonManager {
 public:
     using AnalyticsManager = Quorrel::Groundwell::Managers::Analytics::AnalyticsManager;
     using FlowerType = Enumerations::SummonFlowerType;

@@ -1,0 +1,23 @@
+#include "game/Managers/LaterSubsystemsStandIn.h"
+
+namespace Glissom::Managers {
+
+void LaterSubsystemsStandIn::CheckPickupWithEntity(VerrinGamePlatform::Entities::GameEntity&) {}
+
+std::optional<std::vector<std::string>> LaterSubsystemsStandIn::GetEventSetFlowerIDs() const {
+    return std::nullopt;
+}
+
+std::optional<std::string> LaterSubsystemsStandIn::GetEventTypeForSetID(const std::string&) const {
+    return std::nullopt;
+}
+
+bool LaterSubsystemsStandIn::IsCurrentMiniEventSet(const std::string&) const {
+    return false;
+}
+
+bool LaterSubsystemsStandIn::IsNextMiniEventSet(const std::string&) const {
+    return false;
+}
+
+}  // namespace Glissom::Managers
