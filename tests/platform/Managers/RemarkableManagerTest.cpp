@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,7 @@ TEST_F(RemarkableManagerTest, ADifficultyOfZeroOrBelowGivesChanceZeroWithALogged
         Tries(id, 50, 0, 0);  // past any worst-luck protection
         EXPECT_EQ(remarkables.SpawnChance(id), 0.0f);
         EXPECT_TRUE(capture.contains(std::string("Species ") + id + " has remarkDifficulty"));
-        rng.queueFloat(0.0f);
+        rng.queueFloat(std::numeric_limits<float>::denorm_min());
         EXPECT_FALSE(remarkables.RollForRemarkable(id)) << "even the lowest draw is no remarkable";
     }
 }
