@@ -186,9 +186,11 @@ template <class... T>
 class MessagePost;
 class MiscManager;
 class MiscOverlay;
+class RemarkableManager;
 class SpawnEntityItem;
 class StorageDataContainer;
 class StorageManager;
+class VisitingEntityManager;
 enum class AdPlacement : std::int32_t;
 enum class MessageIDs : std::int32_t;
 enum class SpawnsListType : std::int32_t;

@@ -20,6 +20,8 @@ public:
     std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override {
         return std::nullopt;
     }
+    // Nothing in the stand-in's garden waits in the book.
+    int GetUnclaimedPediaCreatureCount() const override { return 0; }
 
     // How many grants were dropped for want of the garden.
     int DroppedGrants() const { return _droppedGrants; }

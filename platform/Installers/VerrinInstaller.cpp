@@ -87,9 +87,11 @@
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
+#include "platform/Managers/RemarkableManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
+#include "platform/Managers/VisitingEntityManager.h"
 #include "platform/Particles/UIParticles.h"
 #include "platform/UI/ReticleUITemplate.h"
 #include "platform/UI/RewardIconTemplate.h"
@@ -275,14 +277,19 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {48, "NewsManager", nullptr},
         {49, "SocialPointsManager", nullptr},
         {50, "ATTManager", nullptr},
-        {51, "RemarkableManager", nullptr},
+        // Bound with the switch off: no remarkable ever unlocks in this game.
+        {51, "RemarkableManager",
+         [](Self&, Container& c) {
+             c.bindInterfacesAndSelf<Managers::RemarkableManager, Managers::IRemarkableManager>();
+         }},
         {52, "RandomManager", [](Self&, Container& c) { c.bind<Managers::RandomManager>(); }},
         {53, "LeaderboardManager", nullptr},
         {54, "OfflineModeController", [](Self&, Container& c) { c.bind<Managers::OfflineModeController>(); }},
         // Bound and never started: this game's garden is not lit.
         {55, "LightingManager", [](Self&, Container& c) { c.bind<Managers::LightingManager>(); }},
         {56, "StatsManager", nullptr},
-        {57, "VisitingEntityManager", nullptr},
+        // Bound and never started: no visitor comes to this game's garden.
+        {57, "VisitingEntityManager", [](Self&, Container& c) { c.bind<Managers::VisitingEntityManager>(); }},
         {58, "AddressableSpriteAtlasLookup",
          [](Self& s, Container& c) {
              BindLookup(c, s._addressableSpriteAtlases, "_addressableSpriteAtlases");

@@ -27,9 +27,12 @@ void CollectionManager::Wiring::Init(CollectionManager& manager, PlayerInventory
                                      Data::Reference& reference, MiscManager& miscManager,
                                      EntityManager& entityManager, AnalyticsManager& analyticsManager,
                                      IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
-                                     ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager) {
+                                     ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager,
+                                     ICreatureManager* creatureManager, IDecorationManager* decorationManager,
+                                     const VGPGameConfiguration* configuration) {
     manager.Init(playerInventory, reference, miscManager, entityManager, analyticsManager, miniEventManager,
                  storedEntities, setUnlockedPanel, missionManager);
+    manager.SetAttentionSources(creatureManager, decorationManager, configuration);
 }
 
 void CollectionManager::Init(PlayerInventory& playerInventory, Data::Reference& reference, MiscManager& miscManager,
@@ -374,18 +377,6 @@ int CollectionManager::GetPediaClaimedStageForSpeciesID(const std::string& speci
     for (PediaUnlockLevels level : kCountedStages)
         if (GetEntityPediaUnlockedState(speciesID, level) == PediaClaimableStates::claimed) ++count;
     return count;
-}
-
-// ---- Attention badges ----
-
-void CollectionManager::UpdateMenuBookAttentionBadges() {}
-
-int CollectionManager::RefreshAttentionBadgeCountForSetsID(const std::string&) {
-    return 0;
-}
-
-int CollectionManager::RefreshAttentionBadgeCountForSpeciesID(const std::string&) {
-    return 0;
 }
 
 }  // namespace VerrinGamePlatform::Managers

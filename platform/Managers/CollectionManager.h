@@ -19,11 +19,18 @@
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
 #include "engine/Signals/Connection.h"
+#include "engine/Signals/Multicast.h"
+#include "platform/Enumerations/PediaBookSection.h"
 #include "platform/Managers/ICollectionManager.h"
 
 namespace Quorrel::Groundwell::Managers::Analytics {
 class AnalyticsManager;
 }
+
+namespace VerrinGamePlatform::Configuration {
+class PediaSettings;
+class VGPGameConfiguration;
+}  // namespace VerrinGamePlatform::Configuration
 
 namespace VerrinGamePlatform::Data {
 class EntityDataItem;
@@ -43,6 +50,8 @@ class WeightTable;
 namespace VerrinGamePlatform::Managers {
 
 class EntityManager;
+class ICreatureManager;
+class IDecorationManager;
 class IMiniEventManager;
 class IMissionManager;
 class ISetUnlockedPanel;
@@ -60,19 +69,27 @@ public:
     using SpeciesList = std::vector<std::shared_ptr<Data::SpeciesItem>>;
     using EntityList = std::vector<Entities::GameEntity*>;
 
+    using PediaBookSection = Enumerations::PediaBookSection;
+    using VGPGameConfiguration = Configuration::VGPGameConfiguration;
+
     // Hands the manager its collaborators once every one of them is made. The stored-creature queries,
     // the mini-event rules, the set-unlocked notice and the missions come with later parts of the game;
     // without them nothing is stored, no mini event runs, no notice is shown and no butterfly is away.
+    // The special creatures, the decorations and the book's settings feed the attention counts; without
+    // one its section counts 0.
     class Wiring {
     public:
         using Inject = eng::Deps<CollectionManager&, PlayerInventory&, Data::Reference&, MiscManager&,
                                  EntityManager&, AnalyticsManager&, eng::Optional<IMiniEventManager>,
                                  eng::Optional<IStoredEntities>, eng::Optional<ISetUnlockedPanel>,
-                                 eng::Optional<IMissionManager>>;
+                                 eng::Optional<IMissionManager>, eng::Optional<ICreatureManager>,
+                                 eng::Optional<IDecorationManager>, eng::Optional<VGPGameConfiguration>>;
         void Init(CollectionManager& manager, PlayerInventory& playerInventory, Data::Reference& reference,
                   MiscManager& miscManager, EntityManager& entityManager, AnalyticsManager& analyticsManager,
                   IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
-                  ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager);
+                  ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager,
+                  ICreatureManager* creatureManager, IDecorationManager* decorationManager,
+                  const VGPGameConfiguration* configuration);
     };
 
     void Init(PlayerInventory& playerInventory, Data::Reference& reference, MiscManager& miscManager,
@@ -136,10 +153,41 @@ public:
     int GetPediaClaimableStageForSpeciesID(const std::string& speciesID) const override;
     int GetPediaClaimedStageForSpeciesID(const std::string& speciesID) const override;
 
-    // ---- Attention badges (counted by the book's own rules, still to come) ----
+    // ---- Book attention counts (CollectionManagerAttention.cpp) ----
+    // What the book and its button show: things to claim or look at, per set, species, goal and section.
+    // The counts are kept in caches filled by the first full count; after it, each entry's refresh and
+    // each decrement keeps them current by the difference.
+    void SetAttentionSources(ICreatureManager* creatureManager, IDecorationManager* decorationManager,
+                             const VGPGameConfiguration* configuration);
+    // Subscribers redraw their badges.
+    eng::Multicast<> OnMenuBookAttentionBadgesUpdate;
     void UpdateMenuBookAttentionBadges() override;
+    // Each refresh stores the entry's new count and adds the difference to the sets cache.
     int RefreshAttentionBadgeCountForSetsID(const std::string& setID) override;
     int RefreshAttentionBadgeCountForSpeciesID(const std::string& speciesID) override;
+    // 1 for a goal completed and unclaimed, else 0; stored, the difference going to the goals cache.
+    int GetAttentionBadgeCountForGoalID(const std::string& goalID);
+    // A goal's reward was claimed: its count goes to 0 and the goals cache loses what it counted.
+    void DecrementAttentionBadgeCountForGoals(const std::string& goalID);
+    // Lower one entry's stored count by 1; the caches stay.
+    void DecrementAttentionBadgesSpeciesID(const std::string& speciesID);
+    void DecrementAttentionBadgesSetID(const std::string& setID);
+    // One item of the Creatures, Decorations or Missions section dealt with; other sections change nothing.
+    void DecrementSectionAttentionBadges(PediaBookSection section);
+    int GetNonEventSetsAttentionCount();
+    int GetEventSetsAttentionCount();
+    // Both sums, kept as the sets cache.
+    int GetAllSetsAttentionCount();
+    int GetCreaturesSectionAttentionBadgeCount();
+    int GetDecorationsSectionAttentionBadgeCount();
+    int GetMissionsSectionAttentionBadgeCount();
+    int GetGoalsSectionAttentionBadgeCount();
+    // The book button's total: the five caches, filled at the first call.
+    int GetAllSectionsAttentionBadgesCount();
+    // A species unlocked by the social levels: its count again, then the badge update.
+    void RecalculateSocialSpeciesAttention(const std::string& speciesID);
+    int CachedSetsSectionAttentionBadgeCount() const { return _cachedSetsSectionAttentionBadgeCount; }
+    int CachedGoalsSectionAttentionBadgeCount() const { return _cachedGoalsSectionAttentionBadgeCount; }
 
     // ---- Mission flags ----
     std::vector<std::string> GetFullFlags(const Data::EntityDataItem& entityDataItem, bool includeSubFlags) const;
@@ -199,6 +247,12 @@ private:
     // Adds the butterfly away on a mission to the working records, when one is out.
     void AppendMissionExecutor(std::vector<Data::EntityDataItem>& records) const;
     std::vector<Entities::GameEntity*> LiveEntitiesValidFor(const std::vector<std::string>& missionFlags) const;
+    // Stores an entry's count and moves the cache by the difference from the one stored before.
+    static void StoreCount(std::map<std::string, int>& counts, const std::string& id, int count, int& cache);
+    // The refreshed sum over the sets and species that are (or are not) of the mini-event reward type.
+    int SetsAttentionCount(bool eventSets);
+    int CountMissionGroups() const;
+    const Configuration::PediaSettings* Pedia() const;
 
     PlayerInventory* _playerInventory = nullptr;
     Data::Reference* _reference = nullptr;
@@ -209,12 +263,26 @@ private:
     IStoredEntities* _storedEntities = nullptr;
     ISetUnlockedPanel* _setUnlockedPanel = nullptr;
     IMissionManager* _missionManager = nullptr;
+    ICreatureManager* _creatureManager = nullptr;
+    IDecorationManager* _decorationManager = nullptr;
+    const VGPGameConfiguration* _configuration = nullptr;
 
     // Whether each set was available when last looked at; memory only.
     std::map<std::string, bool> _allSets;
     eng::Connection _scoreChange;
     // Entity id to its flag words, in id order; memory only.
     std::map<std::string, std::vector<std::string>> _entityFlags;
+
+    // The attention counts; memory only.
+    std::map<std::string, int> _setAttentionCounts;
+    std::map<std::string, int> _speciesAttentionCounts;
+    std::map<std::string, int> _goalIDAttentionBadgeCountPairs;
+    int _cachedSetsSectionAttentionBadgeCount = 0;
+    int _cachedCreaturesSectionAttentionBadgeCount = 0;
+    int _cachedDecorationsSectionAttentionBadgeCount = 0;
+    int _cachedMissionsSectionAttentionBadgeCount = 0;
+    int _cachedGoalsSectionAttentionBadgeCount = 0;
+    bool _countCachesInitialised = false;
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -21,6 +21,7 @@ public:
     // The narrative key of today's day of that event; none without one.
     virtual std::optional<std::string> GetNarrativeKeyForDayOfEvent(
         const std::string& creatureType) const = 0;
+    virtual int GetUnclaimedPediaCreatureCount() const = 0;
 };
 
 }  // namespace VerrinGamePlatform::Managers

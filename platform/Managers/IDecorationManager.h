@@ -11,6 +11,7 @@ public:
     // The id of the decoration's set; nothing for an empty id or a decoration that is not found.
     virtual std::optional<std::string> GetDecorSetByID(const std::string& decorID) const = 0;
     virtual bool GetIsDecorOwned(const std::string& decorID) const = 0;
+    virtual int GetUnclaimedDecorationRewardCount() const = 0;
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -15,6 +15,9 @@ public:
     virtual int GetNumButterfliesOnMission() const = 0;
     // The record of the butterfly away on the mission, or null when none is out; valid within the call.
     virtual const Data::EntityDataItem* CurrentMissionExecutor() const { return nullptr; }
+    // Every mission of the group completed, respectively perfected; false for an unknown group.
+    virtual bool IsGroupCompleted(int /*groupID*/) const { return false; }
+    virtual bool IsGroupPerfected(int /*groupID*/) const { return false; }
 };
 
 }  // namespace VerrinGamePlatform::Managers

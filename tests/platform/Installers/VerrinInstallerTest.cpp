@@ -24,6 +24,8 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/LightingManager.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/RemarkableManager.h"
+#include "platform/Managers/VisitingEntityManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
@@ -175,8 +177,9 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
                                   "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
-                                  "ExpansionManager", "EntitySpawnManager", "RandomManager", "OfflineModeController",
-                                  "LightingManager", "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
+                                  "ExpansionManager", "EntitySpawnManager", "RemarkableManager", "RandomManager",
+                                  "OfflineModeController", "LightingManager", "VisitingEntityManager",
+                                  "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
                                   "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
                                   "StaticInterfaceLayer", "MapItem", "GameLayer", "SpeechBubble", "ToastTemplate",
                                   "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate", "DragTrailTemplate",
@@ -318,6 +321,21 @@ TEST_F(VerrinInstallerTest, TheGameScenesExpansionsAndLightingAreSinglesAndTheLi
     EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::LightingManager>(), &lighting);
     EXPECT_EQ(lighting.GetRoomOverlay(1), nullptr) << "bound and never started: no overlay is made";
     EXPECT_FALSE(lighting.RoomsAlwaysLitActive());
+}
+
+TEST_F(VerrinInstallerTest, TheRemarkablesAndTheVisitorsAreBoundSinglesThatThisGameLeavesOff) {
+    VerrinInstaller scene;
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& remarkables = container.resolve<VerrinGamePlatform::Managers::RemarkableManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::IRemarkableManager>(), &remarkables);
+    EXPECT_FALSE(remarkables.ShowRemarkable());
+    auto& visitors = container.resolve<VerrinGamePlatform::Managers::VisitingEntityManager>();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::Managers::VisitingEntityManager>(), &visitors);
+    EXPECT_FALSE(visitors.IsVisitingEntityActive()) << "never started: no visitor is restored or queued";
+    visitors.OpenVisitorOfferMenu();
+    EXPECT_EQ(visitors.GetTimeLeftOnCurrentVisitor(), 0);
 }
 
 TEST_F(VerrinInstallerTest, TheDialogManagerIsOneUnderItsClassAndItsInterfaceAndReachesTheRootLazily) {

@@ -1,9 +1,10 @@
 #pragma once
 // The game's rule holders over a player inventory with fake static tables: the collection manager with
 // recording doubles for storage, the set-unlocked notice, the mini-event rules and the missions, the
-// entity registry, and small builders of species, sets, summoning rows and flowers. Tests script the shared generator.
+// book's creature and decoration counts, the entity registry, and small builders of species, sets, summoning rows and flowers. Tests script the shared generator.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/IDecorationManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/ISetUnlockedPanel.h"
@@ -51,14 +53,32 @@ public:
     bool IsNextMiniEventSet(const std::string&) const override { return false; }
 };
 
-// The butterfly away on a mission, when `away` holds one.
+// The butterfly away on a mission, when `away` holds one, and the mission groups done so far.
 class AwayOnMission : public VerrinGamePlatform::Managers::IMissionManager {
 public:
     std::optional<VerrinGamePlatform::Data::EntityDataItem> away;
+    std::set<int> completedGroups, perfectedGroups;
     int GetNumButterfliesOnMission() const override { return away ? 1 : 0; }
     const VerrinGamePlatform::Data::EntityDataItem* CurrentMissionExecutor() const override {
         return away ? &*away : nullptr;
     }
+    bool IsGroupCompleted(int groupID) const override { return completedGroups.contains(groupID); }
+    bool IsGroupPerfected(int groupID) const override { return perfectedGroups.contains(groupID); }
+};
+
+// What the book's creature and decoration sections count as waiting: set by the test.
+class BookCreatures : public RecordingCreatureManager {
+public:
+    int unclaimed = 0;
+    int GetUnclaimedPediaCreatureCount() const override { return unclaimed; }
+};
+
+class BookDecorations : public VerrinGamePlatform::Managers::IDecorationManager {
+public:
+    int unclaimed = 0;
+    std::optional<std::string> GetDecorSetByID(const std::string&) const override { return std::nullopt; }
+    bool GetIsDecorOwned(const std::string&) const override { return false; }
+    int GetUnclaimedDecorationRewardCount() const override { return unclaimed; }
 };
 
 class RulesFixture : public PlayerInventoryFixture {
