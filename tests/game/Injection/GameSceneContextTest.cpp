@@ -124,6 +124,7 @@ class FakeDecorations : public M::IDecorationManager {
 public:
     std::optional<std::string> GetDecorSetByID(const std::string&) const override { return std::nullopt; }
     bool GetIsDecorOwned(const std::string&) const override { return false; }
+    int GetUnclaimedDecorationRewardCount() const override { return 0; }
 };
 
 class FakeRemarkables : public M::IRemarkableManager {};
@@ -132,6 +133,7 @@ class FakeCreatures : public M::ICreatureManager {
 public:
     void AddCreatures(const std::string&, int, std::int64_t) override {}
     void AddCreature(const std::string&, std::int64_t) override {}
+    int GetUnclaimedPediaCreatureCount() const override { return 0; }
     std::optional<std::string> GetCreatureSkinForEvent(const std::string&) const override { return std::nullopt; }
     std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override {
         return std::nullopt;
