@@ -215,6 +215,7 @@ struct NoEvents : VerrinGamePlatform::Managers::IEventManager {
 struct NoDecorations : VerrinGamePlatform::Managers::IDecorationManager {
     std::optional<std::string> GetDecorSetByID(const std::string&) const override { return std::nullopt; }
     bool GetIsDecorOwned(const std::string&) const override { return false; }
+    int GetUnclaimedDecorationRewardCount() const override { return 0; }
 };
 
 // An entity that records its completions and theming hooks, and may begin its next wait on completion.
