@@ -40,22 +40,18 @@ bool IsEmptyPiece(const Data::DecorData& piece) {
 
 // The buffed price rounded up as the float product it is, kept within the 32-bit range.
 int CeilPrice(float price) {
-    if (!(price == price)) return DecorationManager::NoSlotUnlockCost;
-    const float rounded = std::ceil(price);
-    if (rounded >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (rounded <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<int>(rounded);
+    if (std::isnan(price)) return DecorationManager::NoSlotUnlockCost;
+    const double limit = std::numeric_limits<std::int32_t>::max();
+    return static_cast<int>(std::clamp(static_cast<double>(std::ceil(price)), -limit - 1, limit));
 }
 
 }  // namespace
 
-void DecorationManager::Init(Configuration::VGPGameConfiguration& gameConfiguration, Data::Reference& reference,
+void DecorationManager::Init(Configuration::VGPGameConfiguration* gameConfiguration, Data::Reference& reference,
                              PlayerInventory& playerInventory, ILocalisationProvider& localisationProvider,
                              BuffManager& buffManager, TimeManager& timeManager, MiscManager& miscManager,
                              AbilityManager& abilityManager) {
-    _gameConfiguration = &gameConfiguration;
+    _gameConfiguration = gameConfiguration;
     _reference = &reference;
     _playerInventory = &playerInventory;
     _localisationProvider = &localisationProvider;
@@ -427,6 +423,7 @@ bool DecorationManager::IsAnyDecorInGroupPediaClaimed(const std::string& decorID
 }
 
 bool DecorationManager::CountsAttention() const {
+    if (_gameConfiguration == nullptr) return false;
     const auto& pedia = _gameConfiguration->Pedia();
     return pedia && pedia->CountDecorationsTabAttention();
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/Injection/Deps.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Maths/Vector2.h"
 #include "platform/Managers/IDecorationManager.h"
 
@@ -73,9 +74,10 @@ public:
     DecorationManager(const DecorationManager&) = delete;
     DecorationManager& operator=(const DecorationManager&) = delete;
 
-    using Inject = eng::Deps<Configuration::VGPGameConfiguration&, Data::Reference&, PlayerInventory&,
+    // Without the game's configuration the book counts no decoration attention.
+    using Inject = eng::Deps<eng::Optional<Configuration::VGPGameConfiguration>, Data::Reference&, PlayerInventory&,
                              ILocalisationProvider&, BuffManager&, TimeManager&, MiscManager&, AbilityManager&>;
-    void Init(Configuration::VGPGameConfiguration& gameConfiguration, Data::Reference& reference,
+    void Init(Configuration::VGPGameConfiguration* gameConfiguration, Data::Reference& reference,
               PlayerInventory& playerInventory, ILocalisationProvider& localisationProvider,
               BuffManager& buffManager, TimeManager& timeManager, MiscManager& miscManager,
               AbilityManager& abilityManager);

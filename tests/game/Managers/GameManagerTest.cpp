@@ -704,7 +704,7 @@ TEST_F(GameManagerTest, TheGameScenesDecorationsAreTheDecorationManagerStartedWi
     EXPECT_EQ(decorations.GetDecorSetByID("DECOR_041A"), "1");
     Inventory().GiveItems("DECOR_033A", 1, "test");
     EXPECT_EQ(decorations.GetUnseenDecorationCount(), 1);
-    EXPECT_EQ(decorations.GetUnclaimedDecorationRewardCount(), 1);
+    EXPECT_TRUE(decorations.IsDecorGroupPediaClaimable("033"));
     EXPECT_FALSE(Scene().resolve<VerrinGamePlatform::Data::Reference>().CanUnlockDecorationWithHC("DECOR_033A"))
         << "owned already";
 }

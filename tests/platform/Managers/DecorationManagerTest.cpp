@@ -75,7 +75,7 @@ protected:
 
         pedia->SetCountDecorationsTabAttention(true);
         configuration.SetPedia(pedia);
-        decorations_.Init(configuration, reference, *inventory, localisation, buffManager, time, misc,
+        decorations_.Init(&configuration, reference, *inventory, localisation, buffManager, time, misc,
                           abilityRegistry);
     }
 
@@ -160,7 +160,7 @@ TEST_F(DecorationManagerTest, WithoutACostListNoSpotIsForSaleAndTheStartSaysSo) 
     for (const char* costs : {static_cast<const char*>(nullptr), "[]"}) {
         SCOPED_TRACE(costs != nullptr ? costs : "missing");
         DecorationManager decorations;
-        decorations.Init(configuration, reference, *inventory, localisation, buffManager, time, misc,
+        decorations.Init(&configuration, reference, *inventory, localisation, buffManager, time, misc,
                          abilityRegistry);
         if (costs != nullptr) setMisc({{"decorSlotUnlockCosts", costs}});
         decorations.ManualStart();
@@ -268,6 +268,11 @@ TEST_F(DecorationManagerTest, TwoPiecesOfAGroupMakeItClaimableOnceUntilItIsClaim
     pedia->SetCountDecorationsTabAttention(false);
     EXPECT_EQ(decorations_.GetUnclaimedDecorationRewardCount(), 0);
     EXPECT_FALSE(decorations_.GetFirstUnclaimedDecorationGroup(none));
+    DecorationManager unconfigured;
+    unconfigured.Init(nullptr, reference, *inventory, localisation, buffManager, time, misc, abilityRegistry);
+    pedia->SetCountDecorationsTabAttention(true);
+    EXPECT_EQ(unconfigured.GetUnclaimedDecorationRewardCount(), 0) << "no configuration, no count";
+    EXPECT_TRUE(unconfigured.IsDecorGroupPediaClaimable("040"));
 
     // A group no decoration has is neither claimable nor claimed.
     EXPECT_FALSE(decorations_.IsDecorGroupPediaClaimable("999"));
