@@ -46,6 +46,7 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
@@ -137,6 +138,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.orientationHandler = SceneComponent<OrientationHandler>(container, "orientation handler");
     _s.storageManager = SceneComponent<StorageManager>(container, "storage");
     _s.expansionManager = SceneComponent<ExpansionManager>(container, "expansions");
+    _s.decorationManager = SceneComponent<DecorationManager>(container, "decorations");
     _s.particleManager = SceneComponent<GameParticleManager>(container, "particle manager");
     _s.markerManager = SceneComponent<Glissom::Managers::GameMarkerManager>(container, "marker manager");
 }
@@ -284,6 +286,11 @@ eng::Task<> GameManager::StartUp() {
         _s.expansionManager->InitialiseExpansions();
         Step("Expansions initialised: " + std::to_string(_s.expansionManager->GetOpenRoomIDs().size()) +
              " open");
+    }
+    if (_s.decorationManager != nullptr) {
+        _s.decorationManager->ManualStart();
+        Step("Decorations ready: " + std::to_string(_s.decorationManager->GetNumSlotsUnlocked()) +
+             " spots unlocked");
     }
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
@@ -550,6 +557,7 @@ eng::Task<> GameManager::CleanupManagers() {
     // The entities end with the scene, their records staying in the save.
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });
+    CleanUp(_s.decorationManager, "DecorationManager", [](DecorationManager& m) { m.CleanupManager(); });
     CleanUp(_s.gameEntityAnimator, "GameEntityAnimator", [](GameEntityAnimator& m) { m.CleanupManager(); });
     CleanUp(_s.coroutineManager, "CoroutineManager", [](Gatewise::CoroutineManager& m) { m.OnGamesceneDestroyed(); });
     // The progress since the last upload goes the save loop's way (an upload, or offline the local copy

@@ -12,7 +12,8 @@
 //   the social score; the HC balance report and the debug time offset; the buffs, storage, abilities;
 //   the map; the summoning slots, the player's score and day; the save-reset listener; the device's local
 //   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
-//   gameLoadSequence 1; the saved open expansions; the orientation; the save loop; the ray casters;
+//   gameLoadSequence 1; the saved open expansions; the decorations; the orientation; the save loop;
+//   the ray casters;
 //   the random seed; the set tracking; the waiting creatures back on their slots; the curtain, the
 //   button bars and the game-scene-loaded flag; the connect-account menu for an unconfirmed e-mail; a
 //   migration's HC payout; the last game start time; the garden's leaves and dust; and, 5 s later, one
@@ -88,6 +89,7 @@ namespace VerrinGamePlatform::Managers {
 class AbilityManager;
 class BuffManager;
 class CollectionManager;
+class DecorationManager;
 class EntityManager;
 class ExpansionManager;
 class ForestManager;
@@ -123,6 +125,7 @@ public:
     using SummonManager = VerrinGamePlatform::Managers::SummonManager;
     using StorageManager = VerrinGamePlatform::Managers::StorageManager;
     using ExpansionManager = VerrinGamePlatform::Managers::ExpansionManager;
+    using DecorationManager = VerrinGamePlatform::Managers::DecorationManager;
     using AbilityManager = VerrinGamePlatform::Managers::AbilityManager;
     using StaticInterfaceLayer = VerrinGamePlatform::UI::StaticInterfaceLayer;
     using DialogManager = VerrinGamePlatform::UI::DialogManager;
@@ -187,6 +190,7 @@ public:
         OrientationHandler* orientationHandler = nullptr;
         StorageManager* storageManager = nullptr;
         ExpansionManager* expansionManager = nullptr;
+        DecorationManager* decorationManager = nullptr;
         GameParticleManager* particleManager = nullptr;
         Glissom::Managers::GameMarkerManager* markerManager = nullptr;
     };

@@ -63,6 +63,7 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
@@ -141,7 +142,9 @@ void BindReference(Self&, Container& container) {
             c.tryResolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>(),
             eng::lazyFrom<Managers::IAbilityManager>(c), c.tryResolve<Managers::ICollectionManager>(),
             c.tryResolve<Quorrel::Groundwell::Managers::TimeManager>(),
-            c.tryResolve<Managers::IMiniEventManager>(), c.tryResolve<Managers::IDecorationManager>());
+            c.tryResolve<Managers::IMiniEventManager>(),
+            // The decoration manager takes the database, so it too is reached at first use.
+            eng::lazyFrom<Managers::IDecorationManager>(c));
         return reference;
     });
 }
@@ -227,7 +230,10 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {5, "EventManager", nullptr},
         // Made bare: the game scene hands it its collaborators once they exist (CollectionManager::Wiring).
         {6, "CollectionManager", [](Self&, Container& c) { c.bind<Managers::CollectionManager>(); }},
-        {7, "DecorationManager", nullptr},
+        {7, "DecorationManager",
+         [](Self&, Container& c) {
+             c.bindInterfacesAndSelf<Managers::DecorationManager, Managers::IDecorationManager>();
+         }},
         {8, "MissionManager", nullptr},
         {9, "CreatureManager", nullptr},
         {10, "EnvironmentThemingManager", nullptr},

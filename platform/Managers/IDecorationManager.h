@@ -11,6 +11,7 @@ public:
     // The id of the decoration's set; nothing for an empty id or a decoration that is not found.
     virtual std::optional<std::string> GetDecorSetByID(const std::string& decorID) const = 0;
     virtual bool GetIsDecorOwned(const std::string& decorID) const = 0;
+    // The book's decoration groups that can be claimed; 0 when the book does not count them.
     virtual int GetUnclaimedDecorationRewardCount() const = 0;
 };
 

@@ -41,6 +41,7 @@
 #include "local-server/RequestRouter.h"
 #include "local-server/Store/ServerStore.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/Reference.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
@@ -56,6 +57,7 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/LightingManager.h"
 #include "platform/Managers/MapManager.h"
@@ -193,6 +195,7 @@ TEST_F(GameManagerTest, StartsInOrderAndOpensTheCurtainOnceTheSaveLoopRuns) {
                                             "Camera at zoom 0.5",
                                             "Game load sequence 1",
                                             "Expansions initialised: 0 open",
+                                            "Decorations ready: 0 spots unlocked",
                                             "Save loop started",
                                             "Loading curtain opening",
                                             "Game scene loaded: score 0",
@@ -204,7 +207,7 @@ TEST_F(GameManagerTest, StartsInOrderAndOpensTheCurtainOnceTheSaveLoopRuns) {
     // The load sequence turns 1 once the tutorials' place is passed, the scene counts as loaded once
     // the curtain opens, and neither before.
     const std::size_t loadSequenceOne = at[8];
-    const std::size_t sceneLoaded = at[12];
+    const std::size_t sceneLoaded = at[13];
     for (const Seen& step : seen) {
         SCOPED_TRACE(step.line);
         const auto index = static_cast<std::size_t>(&step - seen.data());
@@ -556,6 +559,7 @@ TEST_F(GameManagerTest, TheCleanUpRunsInItsOrderAndLeavesNoListenerOnTheMessageB
         "Message buses cleared",
         "Cleaned up: EntityManager",
         "Cleaned up: ExpansionManager",
+        "Cleaned up: DecorationManager",
         "Cleaned up: GameEntityAnimator",
         "Cleaned up: CoroutineManager",
         "Cleaned up: PlayerInventory",
@@ -684,6 +688,25 @@ TEST_F(GameManagerTest, AGrantedBuffIsStoredAndScalesItsQuantityInTheGameScene) 
     EXPECT_TRUE(buffs.IsActive("B_FAST_EGGS"));
     EXPECT_FLOAT_EQ(buffs.GetMultiplierTimeEgg(), 0.5f);
     EXPECT_FALSE(log.contains("dropped the grant of buff"));
+}
+
+// The decoration rules answer in the game scene under their interface, which the game database reads;
+// started with the shipped spot prices, the first spot is free and the next costs the list's second
+// entry; a decoration won in play counts as unseen and makes its book group claimable.
+TEST_F(GameManagerTest, TheGameScenesDecorationsAreTheDecorationManagerStartedWithTheShippedPrices) {
+    using namespace VerrinGamePlatform::Managers;
+    auto& decorations = Scene().resolve<DecorationManager>();
+    EXPECT_EQ(&Scene().resolve<IDecorationManager>(), static_cast<IDecorationManager*>(&decorations));
+    EXPECT_TRUE(decorations.IsSlotForSale());
+    EXPECT_EQ(decorations.GetUnlockCostSC(false), 0);
+    decorations.UnlockSlot("g900");
+    EXPECT_EQ(decorations.GetUnlockCostSC(true), 150);
+    EXPECT_EQ(decorations.GetDecorSetByID("DECOR_041A"), "1");
+    Inventory().GiveItems("DECOR_033A", 1, "test");
+    EXPECT_EQ(decorations.GetUnseenDecorationCount(), 1);
+    EXPECT_TRUE(decorations.IsDecorGroupPediaClaimable("033"));
+    EXPECT_FALSE(Scene().resolve<VerrinGamePlatform::Data::Reference>().CanUnlockDecorationWithHC("DECOR_033A"))
+        << "owned already";
 }
 
 // Storage answers the game scene's storage totals and stored-creature questions: a granted expansion
