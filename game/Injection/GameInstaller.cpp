@@ -13,10 +13,8 @@
 #include "game/Entities/CaterpillarLeafEntity.h"
 #include "game/Entities/GameEntityServices.h"
 #include "game/Entities/GrowSpotEntity.h"
-#include "platform/Entities/GameEntityMovementController.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/IEntitySpawnManager.h"
-#include "game/Managers/EntityServicesStandIn.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
@@ -50,12 +48,6 @@ GameInstaller::EntityKind Kind(const char* typeKey, GameInstaller::ObjectTemplat
     return kind;
 }
 
-// A manager the game does not build yet: the stand-in answers for it, unless something else does.
-template <class Interface>
-void BindStandInUnlessBound(eng::Container& container) {
-    if (!container.isBound<Interface>()) container.bind<Interface, Managers::EntityServicesStandIn>();
-}
-
 }  // namespace
 
 std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
@@ -70,19 +62,6 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
 
 void GameInstaller::InstallBindings(eng::Container& container) {
     container.bind<Managers::GameParticleManager>();
-    // What the entity base injects and no manager of the game answers for yet: the entities' movement
-    // and stand-ins for the managers still to come.
-    using VerrinGamePlatform::Entities::GameEntityMovementController;
-    using VerrinGamePlatform::Entities::IGameEntityMovementController;
-    namespace VM = VerrinGamePlatform::Managers;
-    if (!container.isBound<IGameEntityMovementController>())
-        container.bindInterfacesAndSelf<GameEntityMovementController, IGameEntityMovementController>();
-    BindStandInUnlessBound<VM::IPollenManager>(container);
-    BindStandInUnlessBound<VM::ISummonManager>(container);
-    BindStandInUnlessBound<VM::IRemarkableManager>(container);
-    BindStandInUnlessBound<VM::IMiniEventManager>(container);
-    BindStandInUnlessBound<VM::IEventManager>(container);
-    BindStandInUnlessBound<VM::IDecorationManager>(container);
     // World assembly and entity creation: each listed kind's factory, and one creation function per kind
     // for the marker manager. The functions reach the container that owns the manager, so it outlives them.
     for (const EntityKind& kind : entityKinds) kind.bind(container, kind.objectTemplate, kind.typeKey);
