@@ -211,14 +211,12 @@ class GuidanceTargetInScene;
 enum class SoftGuidanceKeys : std::int32_t;
 }  // namespace VerrinGamePlatform::Tutorials
 namespace VerrinGamePlatform::UI {
-class ActivedBuffItem;
 class AttentionBadge;
 class BasicDialogView;
 class BasicView;
 class BottomButtonsLayerTemplate;
 class ButtonDownStateHandler;
 class CenteringGridLayoutGroup;
-class CreatureContainerTemplate;
 class DropdownSlideEffect;
 class EntityStatusLayerTemplate;
 class GraphicFader;
@@ -250,7 +248,6 @@ class TextReplacingLocalisedText;
 class ToastTemplate;
 class ToolTip;
 class TopLeftButtonsLayerTemplate;
-class TopRightItemsContainer;
 class UIAnimator;
 class UIViewVGP;
 class WorldWidgets;

@@ -216,6 +216,26 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
     });
 }
 
+// The buff column on its scene object; the orientation handler, a component the scene may lack, is
+// handed over when there is one.
+void BindTopRightItemsContainer(Self& installer, Container& container) {
+    const eng::Ref<eng::SceneObject> object = installer.topRightItemsLayer;
+    container.bind<UI::TopRightItemsContainer>().fromFactory([object](Container& c) {
+        eng::SceneObject* holder = object.get();
+        auto* column = holder != nullptr ? holder->getComponent<UI::TopRightItemsContainer>() : nullptr;
+        if (column == nullptr)
+            throw eng::InjectionException("The scene object 'topRightItemsLayer' is missing or has no " +
+                                          eng::typeName<UI::TopRightItemsContainer>());
+        try {
+            column->SetOrientationHandler(c.tryResolve<Managers::OrientationHandler>());
+        } catch (const std::exception& error) {
+            eng::logInfo(std::string("[VerrinInstaller] The buff column does not follow the orientation: ") +
+                         error.what());
+        }
+        return eng::Made<UI::TopRightItemsContainer>(column, {});
+    });
+}
+
 void BindOrientationHandler(Self& installer, Container& container) {
     BindComponentOn<Managers::OrientationHandler>(container, installer.orientationHandler,
                                                   "orientationHandler");
@@ -312,10 +332,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self& s, Container& c) {
              BindComponentOn<UI::TopLeftButtonsLayerTemplate>(c, s.topButtonsLayer, "topButtonsLayer");
          }},
-        {68, "TopRightItemsContainer",
-         [](Self& s, Container& c) {
-             BindComponentOn<UI::TopRightItemsContainer>(c, s.topRightItemsLayer, "topRightItemsLayer");
-         }},
+        {68, "TopRightItemsContainer", BindTopRightItemsContainer},
         {69, "OfflineHUDTemplate", nullptr},
         {70, "BottomButtonsLayerTemplate", nullptr},
         {71, "MapItem",

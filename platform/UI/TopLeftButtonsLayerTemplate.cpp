@@ -109,6 +109,8 @@ void TopLeftButtonsLayerTemplate::Init(VGPGameConfiguration* gameConfiguration, 
     _localisationProvider = localisationProvider;
     _topRightItemsContainer = topRightItemsContainer;
     _reference = reference;
+    // Made enabled before it was given the root: it listens from now.
+    if (isActiveAndEnabled()) ListenToMenus();
     // The shelf can be pressed only on a network with the server online.
     if (eng::Button* shelf = ShelfButton.get())
         shelf->interactable = _platformServer != nullptr && _platformServer->IsDeviceConnectedToANetwork() &&
@@ -663,9 +665,13 @@ void TopLeftButtonsLayerTemplate::onUpdate() {
     if (VisitorActive()) RefreshVisitingEntityLabel();
 }
 
+void TopLeftButtonsLayerTemplate::ListenToMenus() {
+    if (_interfaceLayer == nullptr || _menuOpenConnection.connected()) return;
+    _menuOpenConnection = _interfaceLayer->OnMenuOpen.connect([this](bool open) { DisableHideableIcons(open); });
+}
+
 void TopLeftButtonsLayerTemplate::onEnable() {
-    if (_interfaceLayer != nullptr)
-        _menuOpenConnection = _interfaceLayer->OnMenuOpen.connect([this](bool open) { DisableHideableIcons(open); });
+    ListenToMenus();
 }
 
 void TopLeftButtonsLayerTemplate::onDisable() {

@@ -276,6 +276,8 @@ private:
     bool VisitorActive() const;
     bool CreatureActive(const std::string& creatureID) const;
     void UpdateTicks();
+    // While enabled, the icons hide as a menu opens.
+    void ListenToMenus();
     // Runs the introduction now when no layer shows, else 0.4 s after the next blocker tap.
     void Introduce(Action introduce, eng::Connection& pendingTap);
     eng::Routine AfterDelay(double seconds, Action action);

@@ -33,14 +33,12 @@ void MoveKeepingWorld(eng::SceneObject& object, eng::SceneObject& parent) {
 }  // namespace
 
 void TopRightItemsContainer::Init(TimeManager& timeManager, BuffManager& buffManager, PlayerInventory& playerInventory,
-                                  ActivedBuffItem::Factory* buffItemFactory, OrientationHandler* orientationHandler,
-                                  StaticInterfaceLayer* interfaceLayer,
+                                  ActivedBuffItem::Factory* buffItemFactory, StaticInterfaceLayer* interfaceLayer,
                                   eng::LazyRef<TopLeftButtonsLayerTemplate> topLeftButtons) {
     _timeManager = &timeManager;
     _buffManager = &buffManager;
     _playerInventory = &playerInventory;
     _buffItemFactory = buffItemFactory;
-    _orientationHandler = orientationHandler;
     _interfaceLayer = interfaceLayer;
     _topLeftButtons = std::move(topLeftButtons);
 }

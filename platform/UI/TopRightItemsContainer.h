@@ -51,13 +51,14 @@ public:
 
     static constexpr int REFRESH_GAP_SECONDS = 30;
 
-    // The top-left layer holds this container too, so it is reached at first use.
+    // The top-left layer holds this container too, so it is reached at first use. The orientation
+    // handler is a component of a scene object the scene may lack: the binding hands it over apart.
     using Inject = eng::Deps<TimeManager&, BuffManager&, PlayerInventory&, eng::Optional<ActivedBuffItem::Factory>,
-                             eng::Optional<OrientationHandler>, eng::Optional<StaticInterfaceLayer>,
-                             eng::Lazy<TopLeftButtonsLayerTemplate>>;
+                             eng::Optional<StaticInterfaceLayer>, eng::Lazy<TopLeftButtonsLayerTemplate>>;
     void Init(TimeManager& timeManager, BuffManager& buffManager, PlayerInventory& playerInventory,
-              ActivedBuffItem::Factory* buffItemFactory, OrientationHandler* orientationHandler,
-              StaticInterfaceLayer* interfaceLayer, eng::LazyRef<TopLeftButtonsLayerTemplate> topLeftButtons);
+              ActivedBuffItem::Factory* buffItemFactory, StaticInterfaceLayer* interfaceLayer,
+              eng::LazyRef<TopLeftButtonsLayerTemplate> topLeftButtons);
+    void SetOrientationHandler(OrientationHandler* orientationHandler) { _orientationHandler = orientationHandler; }
 
     eng::Ref<eng::SceneObject> portraitContainer, landscapeContainer;
     // Weekend-bonus icons open the calendar also in games other than this one.

@@ -251,6 +251,18 @@ TEST_F(TopLeftButtonsLayerTemplateTest, AnOfferPressedDuringItsDelayIsNotIntrodu
     offers.active = false;
     offers.ended();
     EXPECT_FALSE(layer->ShopOfferContainer.get()->activeSelf());
+
+    // A delay that ended under a status panel waits for the blocker; a press meanwhile is the opening.
+    root->SetQueuedLayer(panelLayer);
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->CurrentLayer() == panelLayer; }));
+    offers.Start();
+    Seconds(10.5);
+    EXPECT_EQ(offers.opened, 1);
+    layer->ShopOfferIcon.get()->invoke();
+    EXPECT_EQ(offers.opened, 2);
+    root->BlockerPressed();
+    Seconds(1);
+    EXPECT_EQ(offers.opened, 2) << "the press was the introduction";
 }
 
 TEST_F(TopLeftButtonsLayerTemplateTest, AnActiveOfferTheShopTablesLackGetsNoIconAndKeepsItsRecord) {

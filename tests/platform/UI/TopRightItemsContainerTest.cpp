@@ -60,8 +60,8 @@ protected:
         topLeft->Init(nullptr, *inventory, nullptr, root, nullptr, nullptr, nullptr, nullptr, nullptr, &texts, nullptr,
                       nullptr);
         column = &TopRightItemsContainer::BuildDefault(*hud);
-        column->Init(time, buffManager, *inventory, &container.resolve<ActivedBuffItem::Factory>(), orientation,
-                     nullptr, topLeft);
+        column->Init(time, buffManager, *inventory, &container.resolve<ActivedBuffItem::Factory>(), nullptr, topLeft);
+        column->SetOrientationHandler(orientation);
     }
 
     // The heads-up objects go before the inventory and the buff manager they hold.
