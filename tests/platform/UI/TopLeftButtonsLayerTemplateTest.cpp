@@ -115,6 +115,9 @@ protected:
 
     test::FakeLocalisationProvider texts;
     FakeMiniEvents miniEvents;
+    // The offers the layer's hooks reach; they outlive its last frame.
+    FakeOffers offers;
+    FakeOffers offersByCase[2];
     StaticInterfaceLayer* root = nullptr;
     eng::SceneObject* panelLayer = nullptr;
     TopLeftButtonsLayerTemplate* layer = nullptr;
@@ -201,7 +204,7 @@ TEST_F(TopLeftButtonsLayerTemplateTest, ANewOfferIsIntroducedAfterItsDelayOrAfte
     };
     for (const Case c : {Case{"nothing open", false}, Case{"a status panel open", true}}) {
         SCOPED_TRACE(c.what);
-        FakeOffers offers;
+        FakeOffers& offers = offersByCase[c.underPanel ? 1 : 0];
         layer->hooks = {};
         offers.WireInto(layer->hooks.shopOffer);
         Init();
@@ -237,7 +240,6 @@ TEST_F(TopLeftButtonsLayerTemplateTest, ANewOfferIsIntroducedAfterItsDelayOrAfte
 }
 
 TEST_F(TopLeftButtonsLayerTemplateTest, AnOfferPressedDuringItsDelayIsNotIntroducedAgain) {
-    FakeOffers offers;
     offers.WireInto(layer->hooks.shopOffer);
     Init();
     Start();
@@ -268,7 +270,6 @@ TEST_F(TopLeftButtonsLayerTemplateTest, AnOfferPressedDuringItsDelayIsNotIntrodu
 TEST_F(TopLeftButtonsLayerTemplateTest, AnActiveOfferTheShopTablesLackGetsNoIconAndKeepsItsRecord) {
     save.shopOfferBucket.activeShopOffer = std::make_shared<VerrinGamePlatform::Data::ShopOfferData>();
     save.shopOfferBucket.activeShopOffer->id = "OFFER_GONE";
-    FakeOffers offers;
     offers.WireInto(layer->hooks.shopOffer);
     Init();
     Start();

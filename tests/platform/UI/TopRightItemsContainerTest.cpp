@@ -205,7 +205,7 @@ TEST_F(TopRightItemsContainerTest, TheCountdownGoesOnAfterTheColumnWasHidden) {
     const int before = CountDowns();
     Seconds(30.5);
     EXPECT_GE(CountDowns(), before + 1);
-    EXPECT_EQ(Countdown("B_FUSE_HALF"), "10 MINUTES");
+    EXPECT_EQ(Countdown("B_FUSE_HALF"), "9 MINUTES") << "counted down 30 s after it came back";
 }
 
 }  // namespace top_right_test
