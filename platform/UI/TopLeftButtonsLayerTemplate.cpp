@@ -678,17 +678,19 @@ void TopLeftButtonsLayerTemplate::onDisable() {
     _menuOpenConnection.disconnect();
 }
 
-void TopLeftButtonsLayerTemplate::onDestroy() {
-    if (_shrinkTween.valid()) _shrinkTween.kill();
+void TopLeftButtonsLayerTemplate::Dispose() {
     if (_subscribedOnline && _platformServer != nullptr) _platformServer->Unsubscribe(this);
     _subscribedOnline = false;
+    _platformServer = nullptr;
+}
+
+void TopLeftButtonsLayerTemplate::onDestroy() {
+    if (_shrinkTween.valid()) _shrinkTween.kill();
+    // The counters' handlers are bound on the layer's handle, so the inventory skips them once it goes.
+    Dispose();
     _connections.clear();
     _scoreConnection.disconnect();
     _menuOpenConnection.disconnect();
-    if (_playerInventory != nullptr) {
-        _playerInventory->OnSetSC.remove(eng::bind(this, &TopLeftButtonsLayerTemplate::OnSCSet));
-        _playerInventory->OnSetHC.remove(eng::bind(this, &TopLeftButtonsLayerTemplate::OnHCSet));
-    }
 }
 
 // ---- The default layout ----

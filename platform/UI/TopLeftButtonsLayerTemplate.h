@@ -214,6 +214,9 @@ public:
     void SetSCDisplayActive(bool active);
     void SetHCDisplayActive(bool active);
     void UpdateShelfButtonOnlineStatus(bool isOnline);
+    // Leaves the server client's online notices. The scene's container calls it as it is torn down,
+    // before the project's server client goes; destroying the layer calls it too.
+    void Dispose();
     void GoOnline() override { UpdateShelfButtonOnlineStatus(true); }
     void GoOffline() override { UpdateShelfButtonOnlineStatus(false); }
 
