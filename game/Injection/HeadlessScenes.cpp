@@ -23,6 +23,8 @@
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
+#include "platform/UI/TopRightItemsContainer.h"
 
 namespace Glissom::Injection {
 
@@ -135,6 +137,14 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     manager.report = report;
     VerrinGamePlatform::Installers::VerrinInstaller platform;
     platform.staticInterfaceLayer = layer;
+    // The heads-up display's top-left layer (its counters tell the run their totals) and buff column.
+    auto& topLeft = VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate::BuildDefault(layer);
+    topLeft.report = report;
+    auto& topRight = VerrinGamePlatform::UI::TopRightItemsContainer::BuildDefault(layer);
+    interfaceLayer._topLeftButtonsLayer = topLeft.sceneObject();
+    interfaceLayer._topRightButtonsLayer = topRight.sceneObject();
+    platform.topButtonsLayer = topLeft.sceneObject();
+    platform.topRightItemsLayer = topRight.sceneObject();
     map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;
     (sprites.staticSpriteAtlases ? sprites : VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty())

@@ -61,6 +61,9 @@
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
+#include "platform/UI/TopRightItemsContainer.h"
+#include "build-settings/BuildConfiguration.h"
 #include "platform/Utilities/RandomUtils.h"
 
 namespace Glissom::Managers {
@@ -141,6 +144,9 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.decorationManager = SceneComponent<DecorationManager>(container, "decorations");
     _s.particleManager = SceneComponent<GameParticleManager>(container, "particle manager");
     _s.markerManager = SceneComponent<Glissom::Managers::GameMarkerManager>(container, "marker manager");
+    _s.topLeftButtons = SceneComponent<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>(container, "top-left layer");
+    _s.topRightItems = SceneComponent<VerrinGamePlatform::UI::TopRightItemsContainer>(container, "buff column");
+    _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
 }
 
 void GameManager::onStart() {
@@ -312,6 +318,7 @@ eng::Task<> GameManager::StartUp() {
     _s.interfaceLayer->ToggleAllButtonContainers(true);
     _s.interfaceLayer->GameSceneLoaded = true;
     Step("Game scene loaded: score " + std::to_string(_s.playerInventory->Score()));
+    InitialiseTopLeftButtons();
     if (const auto email = _s.accountProvider->GetUnconfirmedQuorrelEmail(); email && !email->empty())
         _s.interfaceLayer->OpenConnectAccountMenu(email, false, nullptr);
     if (_s.accountProvider->DataMigratedThisSession)
@@ -348,6 +355,22 @@ void GameManager::StartCamera() {
     _s.cameraManager->SetZoomBoundaries(VerrinConstants::minZoomLevel, VerrinConstants::maxZoomLevel);
     _s.cameraManager->ManualStart(zoom, VerrinConstants::CAMERA_START_POS);
     Step("Camera at zoom " + eng::format("{0:0.##}", zoom));
+}
+
+void GameManager::InitialiseTopLeftButtons() {
+    if (_s.topLeftButtons != nullptr) {
+        GlissomAccountProvider* account = _s.accountProvider;
+        Quorrel::Forgewright::BuildConfiguration* build = _s.buildConfiguration;
+        // The account provider and the build are the project's and outlive the layer.
+        _s.topLeftButtons->ManualStart(
+            {}, [account] { return std::to_string(account->GetLocalUserData().userGame.id); },
+            [build] { return build != nullptr ? std::to_string(build->BuildNumber()) : std::string(); });
+        Step("Top-left layer started");
+    }
+    if (_s.topRightItems != nullptr) {
+        _s.topRightItems->ManualStart();
+        Step("Buff column started: " + std::to_string(_s.topRightItems->SortedBuffs().size()) + " buff(s)");
+    }
 }
 
 void GameManager::RegisterStaticEntitiesWithEntityManager() {

@@ -15,7 +15,7 @@
 //   gameLoadSequence 1; the saved open expansions; the decorations; the orientation; the save loop;
 //   the ray casters;
 //   the random seed; the set tracking; the waiting creatures back on their slots; the curtain, the
-//   button bars and the game-scene-loaded flag; the connect-account menu for an unconfirmed e-mail; a
+//   button bars and the game-scene-loaded flag; the top-left layer and the buff column; the connect-account menu for an unconfirmed e-mail; a
 //   migration's HC payout; the last game start time; the garden's leaves and dust; and, 5 s later, one
 //   more save.
 //
@@ -79,7 +79,12 @@ namespace VerrinGamePlatform::UI {
 class DialogManager;
 class MenuSceneController;
 class StaticInterfaceLayer;
+class TopLeftButtonsLayerTemplate;
+class TopRightItemsContainer;
 }  // namespace VerrinGamePlatform::UI
+namespace Quorrel::Forgewright {
+class BuildConfiguration;
+}
 namespace VerrinGamePlatform::Data {
 class EntityDataItem;
 class Reference;
@@ -193,6 +198,11 @@ public:
         DecorationManager* decorationManager = nullptr;
         GameParticleManager* particleManager = nullptr;
         Glissom::Managers::GameMarkerManager* markerManager = nullptr;
+        // The heads-up display's top-left layer and buff column, components the scene may lack, and the
+        // build whose number the settings screen shows.
+        VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate* topLeftButtons = nullptr;
+        VerrinGamePlatform::UI::TopRightItemsContainer* topRightItems = nullptr;
+        Quorrel::Forgewright::BuildConfiguration* buildConfiguration = nullptr;
     };
 
     using Inject =
@@ -262,6 +272,8 @@ private:
     void InitialiseResetSaveDataListeners();
     eng::Task<> ResetAndRestart();
     void StartCamera();
+    // Starts the top-left layer (its debug table still empty) and then the buff column.
+    void InitialiseTopLeftButtons();
     // The incubator's and the mission bird's records go into the save.
     void RegisterStaticEntitiesWithEntityManager();
     // Before every save: the camera's zoom goes into the local settings, written at once; then every

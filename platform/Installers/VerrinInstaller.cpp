@@ -55,6 +55,10 @@
 #include "platform/Data/ZodiacPhaseItem.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RichLabel.h"
+#include "engine/UI/UiRect.h"
 #include "platform/Effects/DragTrailTemplate.h"
 #include "platform/Effects/EffectManager.h"
 #include "platform/Effects/ReticleTemplate.h"
@@ -94,7 +98,11 @@
 #include "platform/Managers/SummoningPool.h"
 #include "platform/Managers/VisitingEntityManager.h"
 #include "platform/Particles/UIParticles.h"
+#include "platform/UI/ActivedBuffItem.h"
+#include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/UI/ReticleUITemplate.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
+#include "platform/UI/TopRightItemsContainer.h"
 #include "platform/UI/RewardIconTemplate.h"
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/ToastTemplate.h"
@@ -213,6 +221,26 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
     });
 }
 
+// The buff column on its scene object; the orientation handler, a component the scene may lack, is
+// handed over when there is one.
+void BindTopRightItemsContainer(Self& installer, Container& container) {
+    const eng::Ref<eng::SceneObject> object = installer.topRightItemsLayer;
+    container.bind<UI::TopRightItemsContainer>().fromFactory([object](Container& c) {
+        eng::SceneObject* holder = object.get();
+        auto* column = holder != nullptr ? holder->getComponent<UI::TopRightItemsContainer>() : nullptr;
+        if (column == nullptr)
+            throw eng::InjectionException("The scene object 'topRightItemsLayer' is missing or has no " +
+                                          eng::typeName<UI::TopRightItemsContainer>());
+        try {
+            column->SetOrientationHandler(c.tryResolve<Managers::OrientationHandler>());
+        } catch (const std::exception& error) {
+            eng::logInfo(std::string("[VerrinInstaller] The buff column does not follow the orientation: ") +
+                         error.what());
+        }
+        return eng::Made<UI::TopRightItemsContainer>(column, {});
+    });
+}
+
 void BindOrientationHandler(Self& installer, Container& container) {
     BindComponentOn<Managers::OrientationHandler>(container, installer.orientationHandler,
                                                   "orientationHandler");
@@ -313,8 +341,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {64, "GuidancePanel", nullptr},
         {65, "OrientationHandler", BindOrientationHandler},
         {66, "StaticInterfaceLayer", BindStaticInterfaceLayer},
-        {67, "TopLeftButtonsLayerTemplate", nullptr},
-        {68, "TopRightItemsContainer", nullptr},
+        {67, "TopLeftButtonsLayerTemplate",
+         [](Self& s, Container& c) {
+             BindComponentOn<UI::TopLeftButtonsLayerTemplate>(c, s.topButtonsLayer, "topButtonsLayer");
+         }},
+        {68, "TopRightItemsContainer", BindTopRightItemsContainer},
         {69, "OfflineHUDTemplate", nullptr},
         {70, "BottomButtonsLayerTemplate", nullptr},
         {71, "MapItem",
@@ -349,7 +380,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
                                                                   "rewardIconTemplateObject");
          }},
         {78, "RewardIconUITemplate", nullptr},
-        {79, "CreatureContainerTemplate", nullptr},
+        {79, "CreatureContainerTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::CreatureContainerTemplate::Factory>(c, s.creatureContainerObject,
+                                                                         "creatureContainerObject");
+         }},
         {80, "DragTrailTemplate",
          [](Self& s, Container& c) {
              BindTemplateFactory<Effects::DragTrailTemplate::Factory>(c, s.dragTrailObject, "dragTrailObject");
@@ -363,7 +398,10 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {83, "LevelIndicatorTemplate", nullptr},
         {84, "GuidanceTargetInScene", nullptr},
         {85, "GuidanceTargetInUI", nullptr},
-        {86, "ActivedBuffItem", nullptr},
+        {86, "ActivedBuffItem",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::ActivedBuffItem::Factory>(c, s.ActivedBuffItemObject, "ActivedBuffItemObject");
+         }},
         {87, "ToolTip", nullptr},
         {88, "ChopContainer", nullptr},
         {89, "FacebookManager", nullptr},
@@ -403,6 +441,46 @@ ObjectTemplate VerrinInstaller::DefaultDragTrailObject() {
                 emitter.main.startLifetime = 1.0f;
                 trailObject.addComponent<Effects::DragTrailTemplate>().ps = emitter;
                 emitter.play();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultCreatureContainerObject() {
+    return {"CreatureContainerTemplate", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                auto& icon = object.addComponent<UI::CreatureContainerTemplate>();
+                eng::SceneObject& picture = object.createChild("Icon");
+                picture.addComponent<eng::UiRect>();
+                icon.icon = picture.addComponent<eng::Image>();
+                icon.button = picture.addComponent<eng::Button>();
+                eng::SceneObject& label = object.createChild("Label");
+                label.addComponent<eng::UiRect>();
+                icon.label = label.addComponent<eng::RichLabel>();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultActivedBuffItemObject() {
+    return {"ActivedBuffItem", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                auto& item = object.addComponent<UI::ActivedBuffItem>();
+                eng::SceneObject& icon = object.createChild("BuffIcon");
+                icon.addComponent<eng::UiRect>();
+                item.BuffIcon = icon.addComponent<eng::Image>();
+                auto label = [&object](const char* name) {
+                    eng::SceneObject& made = object.createChild(name);
+                    made.addComponent<eng::UiRect>();
+                    return eng::Ref<eng::RichLabel>(made.addComponent<eng::RichLabel>());
+                };
+                item.CoeffecientLabel = label("CoeffecientLabel");
+                item.CountDownLabel = label("CountDownLabel");
+                eng::SceneObject& description = object.createChild("DescObject");
+                description.addComponent<eng::UiRect>();
+                item.DescObject = description;
+                eng::SceneObject& text = description.createChild("DescLabel");
+                text.addComponent<eng::UiRect>();
+                item.DescLabel = text.addComponent<eng::RichLabel>();
+                eng::SceneObject& bonus = object.createChild("BonusLabel");
+                bonus.addComponent<eng::UiRect>();
+                item.BonusLabel = bonus;
             }};
 }
 

@@ -49,6 +49,12 @@ public:
     // unless the scene sets its own.
     ObjectTemplate reticleObject = DefaultReticleObject();
     ObjectTemplate dragTrailObject = DefaultDragTrailObject();
+    // The heads-up display's top-left layer and top-right buff column, each the object carrying its
+    // component; the icons they make, the platform's defaults unless the scene sets its own.
+    eng::Ref<eng::SceneObject> topButtonsLayer;
+    eng::Ref<eng::SceneObject> topRightItemsLayer;
+    ObjectTemplate creatureContainerObject = DefaultCreatureContainerObject();
+    ObjectTemplate ActivedBuffItemObject = DefaultActivedBuffItemObject();
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
@@ -62,6 +68,8 @@ public:
     static ObjectTemplate DefaultGameLayerObject();
     static ObjectTemplate DefaultReticleObject();
     static ObjectTemplate DefaultDragTrailObject();
+    static ObjectTemplate DefaultCreatureContainerObject();
+    static ObjectTemplate DefaultActivedBuffItemObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

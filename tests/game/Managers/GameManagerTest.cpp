@@ -71,6 +71,9 @@
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/ActivedBuffItem.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
+#include "platform/UI/TopRightItemsContainer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/DialogPresses.h"
@@ -707,6 +710,29 @@ TEST_F(GameManagerTest, TheGameScenesDecorationsAreTheDecorationManagerStartedWi
     EXPECT_TRUE(decorations.IsDecorGroupPediaClaimable("033"));
     EXPECT_FALSE(Scene().resolve<VerrinGamePlatform::Data::Reference>().CanUnlockDecorationWithHC("DECOR_033A"))
         << "owned already";
+}
+
+// The heads-up display starts with the game scene: the counters show the saved totals and follow each
+// change, and a granted buff shows in the buff column at once.
+TEST_F(GameManagerTest, TheHeadsUpDisplayStartsWithTheSavedTotalsAndFollowsTheirChanges) {
+    const std::vector<std::size_t> at = Positions({"Game scene loaded: score 0", "Top-left layer started"});
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    const auto column = std::find_if(steps.begin(), steps.end(),
+                                     [](const std::string& line) { return line.rfind("Buff column started", 0) == 0; });
+    ASSERT_NE(column, steps.end());
+    EXPECT_GT(static_cast<std::size_t>(column - steps.begin()), at[1]);
+    EXPECT_TRUE(Saw("HUD counters: HC 0, SC 0"));
+    auto& topLeft = Scene().resolve<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>();
+    EXPECT_EQ(topLeft.SCLabel.get()->text, "0");
+    Inventory().ModifySC(1500);
+    engine.tickFrames(90, 1.0 / 60.0);
+    EXPECT_EQ(topLeft.SCLabel.get()->text, "1,500");
+    EXPECT_TRUE(Saw("HUD counters: HC 0, SC 1,500"));
+
+    Inventory().GiveItems("B_FAST_EGGS", 30, "test");
+    auto& buffs = Scene().resolve<VerrinGamePlatform::UI::TopRightItemsContainer>();
+    ASSERT_NE(buffs.BuffIcon("B_FAST_EGGS"), nullptr);
+    EXPECT_TRUE(buffs.BuffIcon("B_FAST_EGGS")->sceneObject().activeInHierarchy());
 }
 
 // Storage answers the game scene's storage totals and stored-creature questions: a granted expansion

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@
 #include "platform/UI/RewardIconTemplate.h"
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/ToastTemplate.h"
+#include "platform/Data/BuffItem.h"
+#include "platform/UI/ActivedBuffItem.h"
+#include "platform/UI/CreatureContainerTemplate.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
+#include "platform/UI/TopRightItemsContainer.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ScriptedStartUp.h"
 #include "tests/support/StubPlatformServer.h"
@@ -182,9 +188,11 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "OfflineModeController", "LightingManager", "VisitingEntityManager",
                                   "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
                                   "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
-                                  "StaticInterfaceLayer", "MapItem", "GameLayer", "SpeechBubble", "ToastTemplate",
-                                  "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate", "DragTrailTemplate",
-                                  "UIParticles", "SummoningPool"}));
+                                  "StaticInterfaceLayer", "TopLeftButtonsLayerTemplate", "TopRightItemsContainer",
+                                  "MapItem", "GameLayer", "SpeechBubble", "ToastTemplate",
+                                  "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate",
+                                  "CreatureContainerTemplate", "DragTrailTemplate",
+                                  "UIParticles", "ActivedBuffItem", "SummoningPool"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
@@ -419,6 +427,27 @@ TEST_F(VerrinInstallerTest, TheFeedbackWidgetsComeWholeFromTheShippedTemplates) 
     auto& reticle = container.resolve<VerrinGamePlatform::UI::ReticleUITemplate::Factory>().Create([&] { ++pressed; });
     reticle.OnReticlePressed();
     EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(VerrinInstallerTest, TheHeadsUpIconsComeWholeFromTheirTemplatesAndTheLayersFromTheirObjects) {
+    VerrinInstaller scene;
+    VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto& creature = container.resolve<VerrinGamePlatform::UI::CreatureContainerTemplate::Factory>().Create();
+    EXPECT_NE(creature.icon.get(), nullptr);
+    EXPECT_NE(creature.button.get(), nullptr);
+    EXPECT_NE(creature.GetLabel(), nullptr);
+    eng::SceneObject& column = engine.createObject("Column");
+    auto buff = std::make_shared<VerrinGamePlatform::Data::BuffItem>();
+    buff->id = "B_TEST";
+    auto& item = container.resolve<VerrinGamePlatform::UI::ActivedBuffItem::Factory>().Create(column, buff);
+    EXPECT_EQ(item.sceneObject().parent(), &column);
+    EXPECT_NE(item.CountDownLabel.get(), nullptr);
+    EXPECT_FALSE(item.DescObject.get()->activeSelf()) << "the description shows only while pressed";
+    EXPECT_THROW(container.resolve<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>(), eng::InjectionException);
+    EXPECT_THROW(container.resolve<VerrinGamePlatform::UI::TopRightItemsContainer>(), eng::InjectionException);
 }
 
 TEST_F(VerrinInstallerTest, AComponentBindingFailsWhenItsSceneObjectIsMissing) {

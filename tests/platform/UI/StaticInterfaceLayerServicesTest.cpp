@@ -107,7 +107,7 @@ TEST_F(StaticInterfaceLayerServicesTest, TheBackKeyClosesAShowingShelfFirstAndNo
     eng::SceneObject& topLeft = root->sceneObject().createChild("TopLeft");
     auto& icons = topLeft.addComponent<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>();
     eng::SceneObject& settings = topLeft.createChild("Settings");
-    icons.settingsButton = settings;
+    icons.SettingsContainer = settings;
     root->_topLeftButtonsLayer = topLeft;
     ShelfSceneLauncher* shelf = root->GetShelfLauncher("user-1");
     ASSERT_NE(shelf, nullptr);
