@@ -169,6 +169,7 @@ struct AbilityActions;
 struct AbilityCheck;
 class AbilityManager;
 class BuffManager;
+class CreatureManager;
 class EntitySpawnManager;
 class ExpansionManager;
 class FrogFood;

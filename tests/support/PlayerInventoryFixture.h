@@ -79,6 +79,7 @@ public:
     std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override {
         return std::nullopt;
     }
+    int GetUnclaimedPediaCreatureCount() const override { return 0; }
 };
 
 // Records each ledger call as the client receives it and answers success with a new transaction id.
