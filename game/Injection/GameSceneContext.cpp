@@ -7,13 +7,13 @@
 #include "engine/Logging/Log.h"
 #include "game/Injection/GameInstaller.h"
 #include "game/Managers/GameManager.h"
-#include "game/Managers/WorldStandIn.h"
 #include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Data/Reference.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
@@ -52,7 +52,7 @@ void GameSceneContext::Build(eng::Container& project,
 }
 
 void GameSceneContext::InstallBindings(eng::Container& container) {
-    container.bindInterfacesAndSelf<Managers::WorldStandIn, ICreatureManager>();
+    container.alias<ICreatureManager, CreatureManager>();
     container.alias<IExpansionManager, ExpansionManager>();
     container.alias<IStorageManager, StorageManager>();
     container.alias<IStoredEntities, StorageManager>();

@@ -63,6 +63,7 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
@@ -227,7 +228,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {6, "CollectionManager", [](Self&, Container& c) { c.bind<Managers::CollectionManager>(); }},
         {7, "DecorationManager", nullptr},
         {8, "MissionManager", nullptr},
-        {9, "CreatureManager", nullptr},
+        {9, "CreatureManager", [](Self&, Container& c) { c.bind<Managers::CreatureManager>(); }},
         {10, "EnvironmentThemingManager", nullptr},
         {11, "MapSpriteThemeStrategy", nullptr},
         {12, "GoalsManager", nullptr},

@@ -173,7 +173,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
-                                  "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
+                                  "CreatureManager", "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
                                   "ExpansionManager", "EntitySpawnManager", "RandomManager", "OfflineModeController",
                                   "LightingManager", "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
