@@ -121,6 +121,7 @@ TEST(GameManagerCreaturesTest, TheCreatureManagerStartsAfterStorageAndIsCleanedB
     ASSERT_TRUE(run.Saw("Cleaned up: CreatureManager"));
     EXPECT_LT(run.At("Cleaned up: StaticInterfaceLayer"), run.At("Cleaned up: CreatureManager"));
     EXPECT_LT(run.At("Cleaned up: CreatureManager"), run.At("Cleaned up: RoomManager"));
+    run.engine.runUntil([&] { return restart.isCompleted(); }, 100000, 30.0);
 }
 
 TEST(GameManagerCreaturesTest, AGlowbugGrantedThroughTheInventoryIsInTheSavesCreatureRecordsAfterARestart) {
