@@ -36,14 +36,15 @@ using Glissom::Data::Server::GlissomGameData;
 using VerrinGamePlatform::Managers::CreatureManager;
 using VerrinGamePlatform::SceneManagement::VerrinGameCore;
 
-// One process of the game over a data folder whose server keeps its database there; the scripted player
-// opens the first room, so the garden has free egg slots.
+// One process of the game over a data folder whose server keeps its database there; unless told not to,
+// the scripted player opens the first room, so the garden has free egg slots.
 class GameRun {
 public:
-    explicit GameRun(const test::TempFolder& data) : engine(Options(data)) {
+    explicit GameRun(const test::TempFolder& data, bool opensFirstRoom = true) : engine(Options(data)) {
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
         game.emplace(Glissom::Injection::HeadlessGame::Options{
-            data.path() / "server", [this](const std::string& line) { steps.push_back(line); }, nullptr, true});
+            data.path() / "server", [this](const std::string& line) { steps.push_back(line); }, nullptr,
+            opensFirstRoom});
         EXPECT_TRUE(game->Build());
     }
 
@@ -152,6 +153,21 @@ TEST(GameManagerCreaturesTest, AGlowbugGrantedThroughTheInventoryIsInTheSavesCre
     EXPECT_TRUE(OfSpecies(next.Save().storageBucket.storageItems, "glowbug").empty()) << "kept in one place";
     EXPECT_EQ(next.Save().creatureBucket.creatureEndTimes["glowbug"], grantedUntil);
     EXPECT_TRUE(next.Scene().resolve<CreatureManager>().IsCreatureActive("glowbug"));
+}
+
+// Every room closed, no egg slot is free: the glowbug goes to storage, and its record leaves the
+// creature list, so it is kept once.
+TEST(GameManagerCreaturesTest, AGlowbugWithNoFreeEggSlotIsStoredOnce) {
+    test::TempFolder data;
+    GameRun run(data, false);
+    ASSERT_TRUE(run.game->RunToGameScene(60.0));
+    run.Scene().resolve<VerrinGamePlatform::Managers::PlayerInventory>().GiveItems("glowbug", 2, "test");
+    EXPECT_TRUE(OfSpecies(run.Save().creatureBucket.creatures, "glowbug").empty());
+    const auto stored = OfSpecies(run.Save().storageBucket.storageItems, "glowbug");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].entityType, "glowbug");
+    EXPECT_TRUE(run.Saw("Glowbug glowbug stored: no egg slot is free"));
+    EXPECT_TRUE(run.Scene().resolve<CreatureManager>().IsCreatureActive("glowbug"));
 }
 
 }  // namespace creature_grants
