@@ -27,14 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!settings) return 0;
     Stagehold::PlatformSettingsManager manager;
     manager.Data = std::make_shared<Stagehold::PlatformSettingsData>(*settings);
-    const auto* calendar = manager.GetCalendarForGame(VerrinGamePlatform::Constants::VerrinConstants::GAME_TYPE);
+    const auto* calendar =
+        manager.GetCalendarForGame(VerrinGamePlatform::Constants::VerrinConstants::GAME_TYPE);
     if (calendar == nullptr) return 0;
     const auto items = CreatureManager::ThemingItemsOf(*calendar);
     FUZZ_CHECK(items.size() <= calendar->size());
     for (const auto& item : items) {
         FUZZ_CHECK(item.type == Stagehold::QuorrelGameCalendar::EVENT_TYPE_CREATURE_THEMING);
         FUZZ_CHECK(item.startTime <= item.endTime);
-        FUZZ_CHECK(VerrinGamePlatform::Constants::VerrinConstants::entityTypes().ContainsKey(item.characterVariant));
+        FUZZ_CHECK(
+            VerrinGamePlatform::Constants::VerrinConstants::entityTypes().ContainsKey(item.characterVariant));
         (void)CreatureManager::FillNarrativeKey(item.narrativeVariant, day);
     }
     return 0;

@@ -535,8 +535,9 @@ void GameManager::AddOnGetCreature(std::string itemID) {
         OnGetGlowbug(itemID);
         return;
     }
-    using Create = VerrinGamePlatform::Entities::GameEntity* (GameMarkerManager::*)(
-        eng::Vector3, const std::string&, float, const GameMarkerManager::Layer&, const GameMarkerManager::Guid&);
+    using Create = VerrinGamePlatform::Entities::GameEntity* (
+        GameMarkerManager::*)(eng::Vector3, const std::string&, float, const GameMarkerManager::Layer&,
+                              const GameMarkerManager::Guid&);
     Create create = nullptr;
     if (category == Category::CarpenterBee) create = &GameMarkerManager::CreateNewCarpenterBee;
     if (category == Category::BumbleBee) create = &GameMarkerManager::CreateNewBumbleBee;
@@ -555,9 +556,11 @@ void GameManager::AddOnGetCreature(std::string itemID) {
 
 void GameManager::OnGetGlowbug(const std::string& speciesID) {
     auto& creatures = _s.playerInventory->GetCreatures();
-    const bool owned = std::any_of(creatures.begin(), creatures.end(),
-                                   [&](const EntityDataItem& record) { return record.speciesIdentifier == speciesID; });
-    const bool stored = _s.storageManager != nullptr && !_s.storageManager->GetEntitiesOfType(speciesID).empty();
+    const bool owned = std::any_of(creatures.begin(), creatures.end(), [&](const EntityDataItem& record) {
+        return record.speciesIdentifier == speciesID;
+    });
+    const bool stored =
+        _s.storageManager != nullptr && !_s.storageManager->GetEntitiesOfType(speciesID).empty();
     if (!owned && !stored) {
         PlaceNewGlowbug(speciesID);
         return;
@@ -608,9 +611,9 @@ void GameManager::PlaceNewGlowbug(const std::string& speciesID) {
         _s.storageManager->StoreEntity(entity->data, false, false);
     } else {
         auto& creatures = _s.playerInventory->GetCreatures();
-        const auto last = std::find_if(creatures.rbegin(), creatures.rend(), [&](const EntityDataItem& record) {
-            return record.speciesIdentifier == speciesID;
-        });
+        const auto last =
+            std::find_if(creatures.rbegin(), creatures.rend(),
+                         [&](const EntityDataItem& record) { return record.speciesIdentifier == speciesID; });
         if (last == creatures.rend()) return;
         const EntityDataItem record = *last;
         _s.playerInventory->RemoveFromCreatures(record);

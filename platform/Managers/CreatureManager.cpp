@@ -90,7 +90,8 @@ void CreatureManager::ManualStart() {
     CorrectEncounterCounts();
     RefreshCreatures();
     // The clock is the project's and outlives this manager; the connection ends with it.
-    _cheatedTimeChanged = _timeManager->OnCheatedTimeChanged.connect([this](std::int64_t) { RefreshCreatures(); });
+    _cheatedTimeChanged =
+        _timeManager->OnCheatedTimeChanged.connect([this](std::int64_t) { RefreshCreatures(); });
 }
 
 void CreatureManager::CleanupManager() {
@@ -145,8 +146,8 @@ int CreatureManager::GetCreatureUnlockScoreByType(const std::string& creatureID)
                                                             {"flowerFrog", "frogUnlckScr"},
                                                             {"missionBird", "cycMssnUnlckScr"},
                                                             {"fyberCreature", "snailUnlckScr"}};
-    static const std::set<std::string> unscored = {"barkBug",     "leafBug",      "incubator",   "summonSpot",
-                                                   "bumbleBee",   "carpenterBee", "offerBeetle", "hiddenBug"};
+    static const std::set<std::string> unscored = {"barkBug",   "leafBug",      "incubator",   "summonSpot",
+                                                   "bumbleBee", "carpenterBee", "offerBeetle", "hiddenBug"};
     if (const auto key = keys.find(creatureID); key != keys.end()) {
         const int score = MiscInt(key->second);
         if (score != -1) return score;
@@ -169,7 +170,8 @@ CreatureManager::LockLevelCheck CreatureManager::GetCreatureUnlockLevelActionChe
 
 int CreatureManager::LockLevel(const std::string& id) const {
     const auto belowScore = [&] { return Score() < GetCreatureUnlockScoreByType(id) ? 1 : 0; };
-    if (id == "flowerFrog" || id == "missionBird" || id == "incubator" || id == "glowbug") return belowScore();
+    if (id == "flowerFrog" || id == "missionBird" || id == "incubator" || id == "glowbug")
+        return belowScore();
     if (id == "fyberCreature") {
         const PlayerInventory* inventory = _playerInventory.get();
         const bool watched = inventory != nullptr && inventory->GetTotalRewardVideosWatched() >= 1;
@@ -234,7 +236,8 @@ void CreatureManager::AddCreatures(const std::string& creatureID, int quantity, 
     for (int i = 0; i < quantity; ++i) AddCreature(creatureID, daysToAdd);
     PlayerInventory* inventory = _playerInventory.get();
     if (inventory == nullptr || inventory->CreatureBucketData() == nullptr) {
-        eng::logError("[CreatureManager] No creature bucket: the encounters of " + creatureID + " are not counted");
+        eng::logError("[CreatureManager] No creature bucket: the encounters of " + creatureID +
+                      " are not counted");
         return;
     }
     inventory->CreatureBucketData()->CreatureEncounterCounts[creatureID] += quantity;
@@ -314,7 +317,8 @@ std::int64_t CreatureManager::GetTimeLeftForCreature(const std::string& id) cons
 
 std::string CreatureManager::GetTimeLeftSplitString(const std::string& id) const {
     const std::int64_t seconds = std::max<std::int64_t>(0, GetTimeLeftForCreature(id));
-    if (seconds < SecondsPerDay) return _localisationProvider->GetString(seconds > 0 ? "LAST_DAY" : "LEAVING");
+    if (seconds < SecondsPerDay)
+        return _localisationProvider->GetString(seconds > 0 ? "LAST_DAY" : "LEAVING");
     const std::int64_t days = seconds / SecondsPerDay;
     return std::to_string(days) + " " + _localisationProvider->GetString(days == 1 ? "DAY" : "DAYS");
 }
@@ -358,12 +362,14 @@ const CreatureDetail* CreatureManager::GetCreatureDetailByID(const std::string& 
     return found != _creatureDetails.end() ? &found->second : nullptr;
 }
 
-int CreatureManager::GetTotalNumberOfCreatures(bool excludeNonUsedCreaturesInPedia, bool includeSubVariants) const {
+int CreatureManager::GetTotalNumberOfCreatures(bool excludeNonUsedCreaturesInPedia,
+                                               bool includeSubVariants) const {
     const auto& excluded = VerrinConstants::ExcludedPediaCreatures();
     int total = 0;
     for (const auto& row : _reference->CreatureDetailData) {
         if (!row) continue;
-        if (excludeNonUsedCreaturesInPedia && std::find(excluded.begin(), excluded.end(), row->id) != excluded.end())
+        if (excludeNonUsedCreaturesInPedia &&
+            std::find(excluded.begin(), excluded.end(), row->id) != excluded.end())
             continue;
         total += includeSubVariants && row->id == "beeFly" ? 2 : 1;
     }

@@ -101,9 +101,10 @@ public:
     CreatureManager& operator=(const CreatureManager&) = delete;
 
     void Init(VGPGameConfiguration* gameConfiguration, EntityManager& entityManager,
-              eng::LazyRef<PlayerInventory> playerInventory, MiscManager& miscManager, Data::Reference& reference,
-              eng::LazyRef<StorageManager> storageManager, TimeManager& timeManager,
-              ILocalisationProvider& localisationProvider, eng::LazyRef<UI::StaticInterfaceLayer> interfaceLayer,
+              eng::LazyRef<PlayerInventory> playerInventory, MiscManager& miscManager,
+              Data::Reference& reference, eng::LazyRef<StorageManager> storageManager,
+              TimeManager& timeManager, ILocalisationProvider& localisationProvider,
+              eng::LazyRef<UI::StaticInterfaceLayer> interfaceLayer,
               Stagehold::PlatformSettingsManager* platformSettingsManager,
               Gatewise::CoroutineManager* coroutineManager, eng::LazyRef<Sprites::AssetLoader> assetLoader);
 
@@ -163,7 +164,8 @@ public:
 
     // The creature's picture by its item kind (carpenter bee, bumble bee, bee-fly, glowbug); none,
     // logged, for another id or a missing picture.
-    eng::Task<std::shared_ptr<eng::Sprite>> GetCreatureIconSprite(std::string id, eng::CancelToken token = {});
+    eng::Task<std::shared_ptr<eng::Sprite>> GetCreatureIconSprite(std::string id,
+                                                                  eng::CancelToken token = {});
     void OnCreatureIconPressed(const std::string& id) { OnCreatureIcon(id); }
     // The glowbug's hire offer, from the shop's discount and full-price glowbug items; without both (this
     // game's scene binds no shop yet) nothing opens.

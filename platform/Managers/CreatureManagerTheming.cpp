@@ -40,7 +40,8 @@ std::optional<std::string> CreatureManager::EntityTypeOf(const CalendarItem& ite
     return *type;
 }
 
-std::vector<CreatureManager::CalendarItem> CreatureManager::ThemingItemsOf(const std::vector<CalendarItem>& calendar) {
+std::vector<CreatureManager::CalendarItem> CreatureManager::ThemingItemsOf(
+    const std::vector<CalendarItem>& calendar) {
     std::vector<CalendarItem> items;
     for (const CalendarItem& item : calendar) {
         if (item.type != CreatureThemingType) continue;
@@ -50,7 +51,8 @@ std::vector<CreatureManager::CalendarItem> CreatureManager::ThemingItemsOf(const
             continue;
         }
         if (item.endTime < item.startTime) {
-            eng::logError("[CTE] The creature theming event '" + item.id + "' ends before it starts; it is skipped");
+            eng::logError("[CTE] The creature theming event '" + item.id +
+                          "' ends before it starts; it is skipped");
             continue;
         }
         items.push_back(item);
@@ -69,8 +71,9 @@ std::optional<std::string> CreatureManager::FillNarrativeKey(const std::string& 
 
 void CreatureManager::InitialiseCreatureThemingEvents() {
     const std::vector<CalendarItem>* calendar =
-        _platformSettingsManager != nullptr ? _platformSettingsManager->GetCalendarForGame(VerrinConstants::GAME_TYPE)
-                                            : nullptr;
+        _platformSettingsManager != nullptr
+            ? _platformSettingsManager->GetCalendarForGame(VerrinConstants::GAME_TYPE)
+            : nullptr;
     _creatureThemingEventList = calendar != nullptr ? ThemingItemsOf(*calendar) : std::vector<CalendarItem>{};
     if (!_creatureThemingEventList.empty()) StartSlowUpdate();
 }
@@ -92,7 +95,8 @@ void CreatureManager::StartSlowUpdate() {
 
 void CreatureManager::StopSlowUpdate() {
     if (!_slowUpdateRoutine) return;
-    if (Gatewise::CoroutineManager* runner = _coroutineManager.get()) runner->EndCoroutine(*_slowUpdateRoutine);
+    if (Gatewise::CoroutineManager* runner = _coroutineManager.get())
+        runner->EndCoroutine(*_slowUpdateRoutine);
     _slowUpdateRoutine.reset();
 }
 
@@ -102,7 +106,8 @@ void CreatureManager::SlowUpdate() {
     for (const CalendarItem& item : _creatureThemingEventList) {
         if (item.startTime > now || now > item.endTime) continue;
         const std::string type = *EntityTypeOf(item);
-        if (Score() < GetCreatureUnlockScoreByType(type) || _activeCreatureThemingEvents.contains(type)) continue;
+        if (Score() < GetCreatureUnlockScoreByType(type) || _activeCreatureThemingEvents.contains(type))
+            continue;
         _activeCreatureThemingEvents[type] = item;
         bus.Broadcast(MessageIDs::OnCreatureThemingEventStarted, type);
         eng::logInfo(EventLine(type, "started"));
@@ -123,7 +128,8 @@ std::optional<std::string> CreatureManager::GetCreatureSkinForEvent(const std::s
     return found->second.characterSkinVariant;
 }
 
-std::optional<std::string> CreatureManager::GetCreatureRoomThemingForEvent(const std::string& creatureType) const {
+std::optional<std::string> CreatureManager::GetCreatureRoomThemingForEvent(
+    const std::string& creatureType) const {
     const auto found = _activeCreatureThemingEvents.find(creatureType);
     if (found == _activeCreatureThemingEvents.end()) return std::nullopt;
     return found->second.backgroundVariant;
@@ -140,7 +146,8 @@ int CreatureManager::GetDayOfActiveCreatureEvent(const std::string& creatureType
     return static_cast<int>(DaysSince(item.startTime, Now()) + 1);
 }
 
-std::optional<std::string> CreatureManager::GetNarrativeKeyForDayOfEvent(const std::string& creatureType) const {
+std::optional<std::string> CreatureManager::GetNarrativeKeyForDayOfEvent(
+    const std::string& creatureType) const {
     const auto found = _activeCreatureThemingEvents.find(creatureType);
     if (found == _activeCreatureThemingEvents.end()) return std::nullopt;
     return FillNarrativeKey(found->second.narrativeVariant, GetDayOfActiveCreatureEvent(creatureType));
@@ -161,8 +168,8 @@ void CreatureManager::DebugForceStartThemingEvent(const std::string& id) {
     }
     const auto type = EntityTypeOf(*found);
     if (!type) {
-        eng::logWarning("[CTE][DEBUG] Unknown characterVariant '" + found->characterVariant + "' on event '" + id +
-                        "'");
+        eng::logWarning("[CTE][DEBUG] Unknown characterVariant '" + found->characterVariant + "' on event '" +
+                        id + "'");
         return;
     }
     _activeCreatureThemingEvents[*type] = *found;

@@ -60,7 +60,8 @@ public:
     }
 
     eng::Container& Scene() {
-        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         EXPECT_NE(context, nullptr);
         return *context->SceneContainer();
     }
@@ -72,7 +73,9 @@ public:
         return save.isCompletedSuccessfully() && save.result();
     }
 
-    bool Saw(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+    bool Saw(const std::string& step) const {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    }
     std::size_t At(const std::string& step) const {
         return static_cast<std::size_t>(std::find(steps.begin(), steps.end(), step) - steps.begin());
     }
@@ -108,8 +111,10 @@ TEST(GameManagerCreaturesTest, TheCreatureManagerStartsAfterStorageAndIsCleanedB
               static_cast<VerrinGamePlatform::Managers::ICreatureManager*>(&creatures));
     // The shipped calendar's two theming events; the frog's waits for its score.
     ASSERT_TRUE(run.Saw("Creature theming events: 2 in the calendar, 0 running"));
-    EXPECT_LT(run.At("Storage ready: 0 stored"), run.At("Creature theming events: 2 in the calendar, 0 running"));
-    EXPECT_LT(run.At("Creature theming events: 2 in the calendar, 0 running"), run.At("Loading curtain opening"));
+    EXPECT_LT(run.At("Storage ready: 0 stored"),
+              run.At("Creature theming events: 2 in the calendar, 0 running"));
+    EXPECT_LT(run.At("Creature theming events: 2 in the calendar, 0 running"),
+              run.At("Loading curtain opening"));
 
     run.Save().playerBucket.Inventory.score = 30;
     run.engine.runUntil([&] { return !creatures.ActiveCreatureThemingEvents().empty(); }, 100000, 10.0);

@@ -38,8 +38,8 @@ protected:
     CreatureFixture() {
         rooms->Init(&perches, &registry, nullptr, &runner);
         registry.Init(reference, &rules, rooms.get());
-        store.Init(inventory.get(), registry, misc, collection, *rooms, nullptr, nullptr, texts, time, &runner,
-                   analytics);
+        store.Init(inventory.get(), registry, misc, collection, *rooms, nullptr, nullptr, texts, time,
+                   &runner, analytics);
         setMisc({{"glowbugUnlckScr", "100"},
                  {"beeflyUnlockScore", "90"},
                  {"frogUnlckScr", "30"},
@@ -82,7 +82,8 @@ protected:
     auto& SavedCreatures() { return save.creatureBucket.creatures; }
 
     // A theming item of this game's calendar.
-    CalendarItem& Theming(const std::string& id, const std::string& variant, std::int64_t start, std::int64_t end) {
+    CalendarItem& Theming(const std::string& id, const std::string& variant, std::int64_t start,
+                          std::int64_t end) {
         CalendarItem item;
         item.id = id;
         item.type = Stagehold::QuorrelGameCalendar::EVENT_TYPE_CREATURE_THEMING;

@@ -57,7 +57,8 @@ TEST_F(CreatureManagerTest, EveryGrantRaisesTheAddedAndChangedEventsAndOnlyTheGl
     EXPECT_EQ(Encounters()["bumbleBee"], 2) << "AddCreatures counts what it adds";
     EXPECT_EQ(EndTimes().size(), 1u);
     EXPECT_TRUE(EndTimes().contains("glowbug"));
-    EXPECT_TRUE(capture.contains("Special Entity itemID: dragonfly does not match any known special entities"));
+    EXPECT_TRUE(
+        capture.contains("Special Entity itemID: dragonfly does not match any known special entities"));
 }
 
 TEST_F(CreatureManagerTest, AddingTheSameHandlerTwiceHoldsItOnce) {
@@ -137,9 +138,9 @@ TEST_F(CreatureManagerTest, UnlockScoresComeFromTheMiscValuesAndUnknownIdsAreLog
         bool logged;
     };
     const Case cases[] = {
-        {"glowbug", 100, false},       {"beeFly", 90, false},   {"flowerFrog", 30, false},
-        {"missionBird", 50, false},    {"fyberCreature", 70, false}, {"barkBug", 0, false},
-        {"carpenterBee", 0, false},    {"summonSpot", 0, false}, {"dragonfly", 0, true},
+        {"glowbug", 100, false},    {"beeFly", 90, false},        {"flowerFrog", 30, false},
+        {"missionBird", 50, false}, {"fyberCreature", 70, false}, {"barkBug", 0, false},
+        {"carpenterBee", 0, false}, {"summonSpot", 0, false},     {"dragonfly", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

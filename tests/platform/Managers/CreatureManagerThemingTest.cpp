@@ -83,7 +83,8 @@ TEST_F(CreatureManagerThemingTest, TheDayOfTheEventFillsTheNarrativeKey) {
         Score(30);
         manager.InitialiseCreatureThemingEvents();
         EXPECT_EQ(manager.GetDayOfActiveCreatureEvent("flowerFrog"), c.day);
-        EXPECT_EQ(manager.GetNarrativeKeyForDayOfEvent("flowerFrog"), "lanterns_DAY_" + std::to_string(c.day));
+        EXPECT_EQ(manager.GetNarrativeKeyForDayOfEvent("flowerFrog"),
+                  "lanterns_DAY_" + std::to_string(c.day));
         manager.CleanUpCreatureThemingEvents();
     }
     EXPECT_THROW(manager.GetDayOfActiveCreatureEvent("flowerFrog"), std::out_of_range);
@@ -168,7 +169,8 @@ TEST_F(CreatureManagerThemingTest, DebugStartsAndEndsAreLoggedAndAPassedEventEnd
     EXPECT_TRUE(capture.contains("[CTE][DEBUG] No creature theming event found with id 'missing'"));
 
     manager.DebugForceStartThemingEvent("old");
-    EXPECT_TRUE(capture.contains("[CTE][DEBUG] Force-started creature theming event 'old' for entity flowerFrog."));
+    EXPECT_TRUE(
+        capture.contains("[CTE][DEBUG] Force-started creature theming event 'old' for entity flowerFrog."));
     EXPECT_EQ(manager.GetCreatureSkinForEvent("flowerFrog"), "old_skin");
     NextSlowUpdate();
     EXPECT_EQ(heard, (std::vector<std::string>{"started flowerFrog", "ended flowerFrog"}));
