@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "local-server/LocalServerCalendar.h"
+
 namespace glissom::server {
 
 struct LocalServerSettings {
@@ -23,7 +25,7 @@ struct LocalServerSettings {
     std::string language = "en";
     // The games' event calendars served in the settings ("platformSettings": one object per game with
     // its "calendar" list), as JSON text; text that does not read serves no calendar.
-    std::string platformSettingsJson = "{\"Glissom\":{\"calendar\":[]}}";
+    std::string platformSettingsJson = DefaultPlatformSettingsJson;
     // The downloaded-data versions by build ({"maxBuild", "dlcVersion"} pairs), served for every store, as
     // JSON text; text that is not a list serves none.
     std::string dlcVersionsJson = "[]";

@@ -169,6 +169,7 @@ struct AbilityActions;
 struct AbilityCheck;
 class AbilityManager;
 class BuffManager;
+class CreatureManager;
 class DecorationManager;
 class EntitySpawnManager;
 class ExpansionManager;

@@ -10,7 +10,6 @@
 #include "game/Injection/GameInstaller.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LaterSubsystemsStandIn.h"
-#include "game/Managers/WorldStandIn.h"
 #include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Entities/GameEntityMovementController.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
@@ -19,6 +18,7 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
@@ -61,7 +61,7 @@ void GameSceneContext::Build(eng::Container& project,
 }
 
 void GameSceneContext::InstallBindings(eng::Container& container) {
-    container.bindInterfacesAndSelf<Managers::WorldStandIn, ICreatureManager>();
+    container.alias<ICreatureManager, CreatureManager>();
     container.alias<IExpansionManager, ExpansionManager>();
     container.alias<IStorageManager, StorageManager>();
     container.alias<IStoredEntities, StorageManager>();

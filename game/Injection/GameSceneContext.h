@@ -3,9 +3,8 @@
 // platform's scene installer and this object's own bindings, and torn down when the scene goes, so each
 // game scene gets fresh singles (the player inventory, the game database) while the project's stay.
 // The game's own installer (GameInstaller: the particle manager and the effects) goes in beside the
-// platform's. Its own bindings are what the headless game has in place of the garden: one WorldStandIn
-// answering for creatures; and the platform's managers under their interfaces (the collection, buffs,
-// abilities, spawn pools, expansions and storage). It then injects the scene's game manager.
+// platform's. Its own bindings are the platform's managers under their interfaces (the collection,
+// buffs, abilities, spawn pools, expansions, storage and the special creatures). It then injects the scene's game manager.
 // For the subsystems the game has not got yet (pollen, calendar events, mini events) one
 // LaterSubsystemsStandIn answers "none running"; the entity movement and the summon manager under its
 // interface complete what a world entity is given.

@@ -1,5 +1,6 @@
 #include "game/Managers/GameManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "platform/Data/ButterflyStorageBucket.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/Reference.h"
+#include "platform/Data/SlotDataItem.h"
 #include "platform/Data/SlotType.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Entities/GameEntity.h"
@@ -46,16 +48,19 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/StorageDataContainer.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/UI/DialogManager.h"
@@ -147,6 +152,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.topLeftButtons = SceneComponent<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>(container, "top-left layer");
     _s.topRightItems = SceneComponent<VerrinGamePlatform::UI::TopRightItemsContainer>(container, "buff column");
     _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
+    _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
 }
 
 void GameManager::onStart() {
@@ -264,6 +270,11 @@ eng::Task<> GameManager::StartUp() {
         Step("Storage ready: " + std::to_string(_s.storageManager->GetAllStoredEntities().size()) +
              " stored");
     }
+    if (_s.creatureManager != nullptr) {
+        // The stays read storage, so they are refreshed once it has started.
+        _s.creatureManager->ManualStart();
+        _s.creatureManager->AddOnGetCreatureEvent(eng::bind(this, &GameManager::AddOnGetCreature));
+    }
     if (_s.abilityManager != nullptr) _s.abilityManager->ManualStart();
     Step("Player inventory wired to the save: HC " + std::to_string(_s.playerInventory->GetHC()) + ", SC " +
          std::to_string(_s.playerInventory->GetSC()));
@@ -313,6 +324,12 @@ eng::Task<> GameManager::StartUp() {
     _s.entityManager->ResetEntityPositionsOfType(types.at("TYPE_CATERPILLAR"), SlotType::egg);
     _s.entityManager->ResetEntityPositionsOfType(types.at("TYPE_PUPA"), SlotType::pupa);
 
+    if (_s.creatureManager != nullptr) {
+        _s.creatureManager->InitialiseCreatureThemingEvents();
+        Step("Creature theming events: " +
+             std::to_string(_s.creatureManager->CreatureThemingEventList().size()) + " in the calendar, " +
+             std::to_string(_s.creatureManager->ActiveCreatureThemingEvents().size()) + " running");
+    }
     Step("Loading curtain opening");
     _s.interfaceLayer->MoveLoadingBushes();
     _s.interfaceLayer->ToggleAllButtonContainers(true);
@@ -540,6 +557,101 @@ void GameManager::OnGetButterfly(const std::string& speciesID, std::int32_t leve
     Step("Butterfly " + speciesID + " level " + std::to_string(level) + " stored");
 }
 
+void GameManager::AddOnGetCreature(std::string itemID) {
+    std::vector<std::string> parts;
+    const auto category = _s.reference->GetCategoryForItem(itemID, parts);
+    using Category = VerrinGamePlatform::Enumerations::SheetItemCategories;
+    if (category == Category::GlowBug) {
+        OnGetGlowbug(itemID);
+        return;
+    }
+    using Create = VerrinGamePlatform::Entities::GameEntity* (
+        GameMarkerManager::*)(eng::Vector3, const std::string&, float, const GameMarkerManager::Layer&,
+                              const GameMarkerManager::Guid&);
+    Create create = nullptr;
+    if (category == Category::CarpenterBee) create = &GameMarkerManager::CreateNewCarpenterBee;
+    if (category == Category::BumbleBee) create = &GameMarkerManager::CreateNewBumbleBee;
+    if (category == Category::BeeFly) create = &GameMarkerManager::CreateNewBeeFly;
+    if (create == nullptr) {
+        eng::logWarning("Special Entity itemID: " + itemID + " does not match any known special entities");
+        return;
+    }
+    if (_s.markerManager == nullptr) {
+        eng::logError("[GameManager] No marker manager: the granted " + itemID + " is not made");
+        return;
+    }
+    (_s.markerManager->*create)(VerrinConstants::CAMERA_START_POS, itemID, 0.0f, std::nullopt, std::nullopt);
+    Step("Special creature " + itemID + " granted");
+}
+
+void GameManager::OnGetGlowbug(const std::string& speciesID) {
+    auto& creatures = _s.playerInventory->GetCreatures();
+    const bool owned = std::any_of(creatures.begin(), creatures.end(), [&](const EntityDataItem& record) {
+        return record.speciesIdentifier == speciesID;
+    });
+    const bool stored =
+        _s.storageManager != nullptr && !_s.storageManager->GetEntitiesOfType(speciesID).empty();
+    if (!owned && !stored) {
+        PlaceNewGlowbug(speciesID);
+        return;
+    }
+    // An owned glowbug stays where it is (its kind readies itself to be collected again); a stored one's
+    // timer is over.
+    if (stored) {
+        VerrinGamePlatform::Data::ButterflyStorageBucket* bucket = _s.playerInventory->StorageBucketData();
+        if (bucket != nullptr) {
+            for (EntityDataItem& record : bucket->storageItems)
+                if (record.speciesIdentifier == speciesID) record.lastTimeStamp = 0;
+            _s.storageManager->LoadStorageData(_s.playerInventory->GetStorageInventory());
+        }
+    }
+    Step("Glowbug " + speciesID + " stays longer");
+}
+
+void GameManager::PlaceNewGlowbug(const std::string& speciesID) {
+    if (_s.markerManager == nullptr) {
+        eng::logError("[GameManager] No marker manager: the granted " + speciesID + " is not made");
+        return;
+    }
+    // Left-facing egg slots first, then right-facing ones, each from the lowest up.
+    std::vector<VerrinGamePlatform::Data::SlotDataItem> slots;
+    if (_s.roomManager != nullptr) slots = _s.roomManager->GetEmptyEggSlots();
+    const VerrinGamePlatform::Data::SlotDataItem* chosen = nullptr;
+    for (const bool left : {true, false}) {
+        for (const auto& slot : slots)
+            if ((left ? slot._xScale < 0 : slot._xScale > 0) &&
+                (chosen == nullptr || slot._position.y < chosen->_position.y))
+                chosen = &slot;
+        if (chosen != nullptr) break;
+    }
+    if (chosen != nullptr) {
+        _s.markerManager->CreateNewHCEntity(chosen->_position, speciesID, 0.0f);
+        Step("Glowbug " + speciesID + " placed in the garden");
+        return;
+    }
+    // No slot: the glowbug goes to storage. Its record leaves the creature list as it goes, so it is
+    // kept in one place only.
+    VerrinGamePlatform::Entities::GameEntity* entity =
+        _s.markerManager->CreateNewHCEntity(eng::Vector3{0.0f, 0.0f, 0.0f}, speciesID, 0.0f);
+    MessagePost<>::Instance().Broadcast(VerrinGamePlatform::Managers::MessageIDs::OnForestCreatureDestroyed);
+    if (_s.storageManager == nullptr) return;
+    if (entity != nullptr) {
+        if (_s.roomManager != nullptr)
+            _s.roomManager->RemoveEntityFromSlot(*entity, SlotType::egg, std::nullopt, false, false, false);
+        _s.storageManager->StoreEntity(entity->data, false, false);
+    } else {
+        auto& creatures = _s.playerInventory->GetCreatures();
+        const auto last =
+            std::find_if(creatures.rbegin(), creatures.rend(),
+                         [&](const EntityDataItem& record) { return record.speciesIdentifier == speciesID; });
+        if (last == creatures.rend()) return;
+        const EntityDataItem record = *last;
+        _s.playerInventory->RemoveFromCreatures(record);
+        _s.storageManager->StoreEntity(record, false, true);
+    }
+    Step("Glowbug " + speciesID + " stored: no egg slot is free");
+}
+
 eng::Task<> GameManager::CleanUpManagerAsync() {
     if (!IsInitialised() || _cleanedUp) co_return;
     _cleanedUp = true;
@@ -592,6 +704,7 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.playerInventory, "PlayerInventory", [](PlayerInventory& m) { m.CleanupManager(); });
     CleanUp(_s.mapManager, "MapManager", [](MapManager& m) { m.CleanupManager(); });
     CleanUp(_s.interfaceLayer, "StaticInterfaceLayer", [](StaticInterfaceLayer& m) { m.CleanUp(); });
+    CleanUp(_s.creatureManager, "CreatureManager", [](CreatureManager& m) { m.CleanupManager(); });
     CleanUp(_s.roomManager, "RoomManager", [](RoomManager& m) { m.CleanupManager(); });
     CleanUp(_s.cameraManager, "CameraManager", [](CameraManager& m) { m.CleanupManager(); });
     CleanUp(_s.orientationHandler, "OrientationHandler", [](OrientationHandler& m) { m.CleanupManager(); });

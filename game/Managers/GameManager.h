@@ -9,12 +9,14 @@
 //   prompts; "<<<<< GameManager START"; "EnterGameScene" to analytics; the game database; the forest;
 //   the offline misc values; the entity animator; the rooms; the pre-save handler, the exit prompt
 //   and the currency and grant hooks; the language strings; the score mirror; the save's buckets and
-//   the social score; the HC balance report and the debug time offset; the buffs, storage, abilities;
+//   the social score; the HC balance report and the debug time offset; the buffs, storage, the special
+//   creatures and their grant hook, abilities;
 //   the map; the summoning slots, the player's score and day; the save-reset listener; the device's local
 //   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
 //   gameLoadSequence 1; the saved open expansions; the decorations; the orientation; the save loop;
 //   the ray casters;
-//   the random seed; the set tracking; the waiting creatures back on their slots; the curtain, the
+//   the random seed; the set tracking; the waiting creatures back on their slots; the creature theming
+//   events; the curtain, the
 //   button bars and the game-scene-loaded flag; the top-left layer and the buff column; the connect-account menu for an unconfirmed e-mail; a
 //   migration's HC payout; the last game start time; the garden's leaves and dust; and, 5 s later, one
 //   more save.
@@ -95,6 +97,7 @@ class AbilityManager;
 class BuffManager;
 class CollectionManager;
 class DecorationManager;
+class CreatureManager;
 class EntityManager;
 class ExpansionManager;
 class ForestManager;
@@ -122,6 +125,7 @@ public:
     using Reference = VerrinGamePlatform::Data::Reference;
     using MiscManager = VerrinGamePlatform::Managers::MiscManager;
     using CollectionManager = VerrinGamePlatform::Managers::CollectionManager;
+    using CreatureManager = VerrinGamePlatform::Managers::CreatureManager;
     using EntityManager = VerrinGamePlatform::Managers::EntityManager;
     using ForestManager = VerrinGamePlatform::Managers::ForestManager;
     using MapManager = VerrinGamePlatform::Managers::MapManager;
@@ -203,6 +207,7 @@ public:
         VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate* topLeftButtons = nullptr;
         VerrinGamePlatform::UI::TopRightItemsContainer* topRightItems = nullptr;
         Quorrel::Forgewright::BuildConfiguration* buildConfiguration = nullptr;
+        CreatureManager* creatureManager = nullptr;
     };
 
     using Inject =
@@ -250,6 +255,10 @@ public:
     // The grants the player inventory calls.
     void OnGetEgg(const std::string& itemID);
     void OnGetButterfly(const std::string& speciesID, std::int32_t level);
+    // A special creature granted (the creature manager's added event): the bees and the bee-fly come into
+    // the garden; a glowbug comes when none is owned or stored, into an empty egg slot, or into storage
+    // when no slot is free; a stored one's timer is over.
+    void AddOnGetCreature(std::string itemID);
     // The save was reset: the apology opens with the compensation. Found wiped while the save loaded,
     // the balance is set at once, so a kill before the press keeps it; otherwise the bottom bar comes
     // back first, and the button sets the
@@ -291,6 +300,8 @@ private:
                                                        float x, float y, float z);
     // Into the storage bucket, as storing a record that is in no garden does; the save is queued.
     void StoreRecord(VerrinGamePlatform::Data::EntityDataItem record);
+    void OnGetGlowbug(const std::string& speciesID);
+    void PlaceNewGlowbug(const std::string& speciesID);
     void Step(const std::string& line) const;
     void OnGetHC(std::int64_t& value);
     void OnSetHC(std::int64_t value);

@@ -67,6 +67,7 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
@@ -263,7 +264,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              c.bindInterfacesAndSelf<Managers::DecorationManager, Managers::IDecorationManager>();
          }},
         {8, "MissionManager", nullptr},
-        {9, "CreatureManager", nullptr},
+        {9, "CreatureManager", [](Self&, Container& c) { c.bind<Managers::CreatureManager>(); }},
         {10, "EnvironmentThemingManager", nullptr},
         {11, "MapSpriteThemeStrategy", nullptr},
         {12, "GoalsManager", nullptr},

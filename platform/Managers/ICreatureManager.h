@@ -21,6 +21,8 @@ public:
     // The narrative key of today's day of that event; none without one.
     virtual std::optional<std::string> GetNarrativeKeyForDayOfEvent(
         const std::string& creatureType) const = 0;
+
+    // The book's creature entries that are unlocked and not yet claimed.
     virtual int GetUnclaimedPediaCreatureCount() const = 0;
 };
 

@@ -181,8 +181,8 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
-                                  "DecorationManager",
-                                  "MenuSceneController", "PlayerInventory", "VerrinLocalSettingsData", "AbilityManager",
+                                  "DecorationManager", "CreatureManager", "MenuSceneController", "PlayerInventory",
+                                  "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
                                   "ExpansionManager", "EntitySpawnManager", "RemarkableManager", "RandomManager",
                                   "OfflineModeController", "LightingManager", "VisitingEntityManager",

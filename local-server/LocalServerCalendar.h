@@ -1,0 +1,17 @@
+#pragma once
+// The games' event calendars the local server serves unless told otherwise: this game's creature theming
+// events. Times are Unix seconds; the frog's lantern nights last from 2026 through 2035, so a garden
+// whose score has reached the frog's unlock sees them, and the glowbug's starlight week of May 2026 has
+// long ended.
+namespace glissom::server {
+
+inline constexpr const char* DefaultPlatformSettingsJson = R"({"Glissom":{"calendar":[
+{"id":"cte_frog_lanterns","name":"Lantern nights","type":"creatureTheming","startTime":1767225600,
+ "endTime":2082758400,"characterVariant":"TYPE_FLOWERFROG","characterSkinVariant":"flowerFrog_lantern",
+ "backgroundVariant":"frogRoom_lantern","narrativeVariant":"CTE_FROG_LANTERNS_DAY_{0}"},
+{"id":"cte_glowbug_starlight","name":"Starlight week","type":"creatureTheming","startTime":1777593600,
+ "endTime":1778198400,"characterVariant":"TYPE_GLOWBUG","characterSkinVariant":"glowbug_starlight",
+ "backgroundVariant":"glowbugRoom_starlight","narrativeVariant":"CTE_GLOWBUG_STARLIGHT_DAY_{0}"}
+]}})";
+
+}  // namespace glissom::server
