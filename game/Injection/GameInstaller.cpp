@@ -9,14 +9,24 @@
 #include "engine/Injection/Container.h"
 #include "game/Effects/CloudEffect.h"
 #include "game/Effects/GemParticle.h"
+#include "game/Entities/CaterpillarBedEntity.h"
+#include "game/Entities/EntityDepTypes.h"
+#include "game/Entities/EggEntity.h"
+#include "game/Entities/IncubatorEntity.h"
 #include "game/Managers/GameMarkerManager.h"
+#include "game/Managers/GardenStandIn.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Entities/GameEntityMovementController.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/ForestManager.h"
+#include "platform/Managers/IEntitySpawnManager.h"
+#include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Sprites/AssetLoader.h"
@@ -46,11 +56,36 @@ GameInstaller::EntityKind Kind(const char* typeKey, GameInstaller::ObjectTemplat
 
 std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     std::vector<EntityKind> kinds;
+    kinds.push_back(Kind<Entities::EggEntity::Factory>("TYPE_EGG", Entities::EggEntity::Template()));
+    kinds.push_back(Kind<Entities::IncubatorEntity::Factory>("TYPE_INCUBATOR", Entities::IncubatorEntity::Template()));
+    kinds.push_back(
+        Kind<Entities::CaterpillarBedEntity::Factory>("TYPE_CATERPILLARBED", Entities::CaterpillarBedEntity::Template()));
     return kinds;
 }
 
 void GameInstaller::InstallBindings(eng::Container& container) {
     container.bind<Managers::GameParticleManager>();
+    // The incubator's population cap and its one notification request, unless the scene binds its own.
+    if (!container.isBound<VerrinGamePlatform::Managers::ForestManager>())
+        container.bind<VerrinGamePlatform::Managers::ForestManager>();
+    if (!container.isBound<VerrinGamePlatform::Managers::NotificationManager>())
+        container.bind<VerrinGamePlatform::Managers::NotificationManager>();
+    // What every entity takes through the entity base: the movements, and a stand-in for each rule holder
+    // the scene does not bind yet.
+    namespace VM = VerrinGamePlatform::Managers;
+    if (!container.isBound<VerrinGamePlatform::Entities::IGameEntityMovementController>())
+        container.bindInterfacesAndSelf<VerrinGamePlatform::Entities::GameEntityMovementController,
+                                        VerrinGamePlatform::Entities::IGameEntityMovementController>();
+    container.bind<Managers::GardenStandIn>();
+    if (!container.isBound<VM::IPollenManager>()) container.alias<VM::IPollenManager, Managers::GardenStandIn>();
+    if (!container.isBound<VM::ISummonManager>()) container.alias<VM::ISummonManager, Managers::GardenStandIn>();
+    if (!container.isBound<VM::IRemarkableManager>())
+        container.alias<VM::IRemarkableManager, Managers::GardenStandIn>();
+    if (!container.isBound<VM::IEventManager>()) container.alias<VM::IEventManager, Managers::GardenStandIn>();
+    if (!container.isBound<VM::IDecorationManager>())
+        container.alias<VM::IDecorationManager, Managers::GardenStandIn>();
+    if (!container.isBound<VM::IMiniEventManager>())
+        container.alias<VM::IMiniEventManager, Managers::GardenStandIn>();
     // World assembly and entity creation: each listed kind's factory, and one creation function per kind
     // for the marker manager. The functions reach the container that owns the manager, so it outlives them.
     for (const EntityKind& kind : entityKinds) kind.bind(container, kind.objectTemplate, kind.typeKey);
