@@ -31,8 +31,8 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/RoomManager.h"
-#include "tests/platform/Managers/SummonFixture.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/SummonFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 #include "tests/support/GameEntityFixture.h"
 #include "tests/support/MapFixture.h"
 
@@ -172,7 +172,7 @@ protected:
         from.build(copy);
         E& entity = *copy.getComponentInChildren<E>(true);
         entity.Init(std::forward<Own>(own)..., map.manager, registry, time, *rooms, *runner, localisation, toasts,
-                    bubbles, *touches, *interfaceRoot.root, animator, movement, reticles, rewardIcons, *inventory,
+                    bubbles, *touches, *interfaceRoot.root, *entityAnimator, movement, reticles, rewardIcons, *inventory,
                     expansions, misc, dialogs, pollen, noSummons, reference, miniEvents, events, decorations,
                     abilities, effects, rules, remarkables, audio, analytics, creatures);
         return entity;
@@ -198,6 +198,8 @@ protected:
     Glissom::Managers::GameMarkerManager markers;
     Beds beds;
     RecordingAnimator animator;
+    // What the entities made from now on animate with: the recorder unless a test sets another.
+    VerrinGamePlatform::Entities::IGameEntityAnimator* entityAnimator = &animator;
     EggBuffs eggBuffs;
 
     // The entity base's doubles and widgets.
