@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Animation/GameEntityAnimator.h"
 #include "tests/game/Entities/IncubatorFixture.h"
 
 namespace {
@@ -204,6 +205,18 @@ TEST_F(EggEntityTest, ASavedEggOfAnUnknownSpeciesIsLoggedKeptAndNotMade) {
     EXPECT_TRUE(registry.GetEntitiesOfTypeList(record.entityType.value_or(""), false).empty());
     EXPECT_EQ(Saved("TYPE_EGG"), 1u);
     EXPECT_TRUE(capture.contains("unknown species '999'"));
+}
+
+TEST_F(EggEntityTest, TheShippedSkeletonPlaysTheSummonAndTheHatchToTheirEnds) {
+    VerrinGamePlatform::Animation::GameEntityAnimator skeletal;
+    entityAnimator = &skeletal;
+    EggEntity& egg = EggInGarden();
+    bool landed = false;
+    egg.PlaySummonSequence([&landed] { landed = true; });
+    EXPECT_TRUE(Until([&] { return landed; }, 5.0)) << "the fall ends the summon's clips";
+    egg.SetEggReadyToBeHatched();
+    ASSERT_TRUE(egg.OnTouchUp({0.0f, 0.0f}));
+    EXPECT_TRUE(Until([this] { return !Caterpillars().empty(); }, 5.0)) << "the hatch clip ends in a caterpillar";
 }
 
 }  // namespace

@@ -93,6 +93,29 @@ TEST_F(IncubatorEntityTest, TheSummonLaysAnEggAfterTheGlowAndTheWaitThenAnnounce
     EXPECT_EQ(Incubator()->state, State::occupied);
 }
 
+TEST_F(IncubatorEntityTest, AnAttractWhileTheGlowIsAlreadyOutStillLaysTheEgg) {
+    // The cap fell after the last evaluation: the button is live, the glow still out.
+    Incubator()->_glow.get()->setActive(false);
+    ASSERT_TRUE(PressAttract());
+    EXPECT_TRUE(Until([this] { return EggInIncubator() != nullptr; }, 6.0)) << "the 5 s wait, without the glow's 2 s";
+    EXPECT_FALSE(Incubator()->PlayingSummoningSequence());
+}
+
+TEST_F(IncubatorEntityTest, AnEggOfAnUndiscoveredSpeciesLightsTheNewSpeciesGlowUntilItLeaves) {
+    EggEntity& egg = EggAt(Incubator()->eggSpawnPoint);
+    Seconds(0.7);
+    EXPECT_FALSE(Incubator()->NewSpeciesGlowOn()) << "half a second after the evaluation";
+    Seconds(0.6);
+    EXPECT_TRUE(Incubator()->NewSpeciesGlowOn());
+    Incubator()->CheckIncubatorsState();
+    Seconds(0.6);
+    EXPECT_TRUE(Incubator()->NewSpeciesGlowOn()) << "a second turn-on changes nothing";
+    Empty(egg);
+    Seconds(2.5);
+    EXPECT_FALSE(Incubator()->NewSpeciesGlowOn());
+    EXPECT_FALSE(Incubator()->_glowBack.get()->sceneObject().activeSelf());
+}
+
 TEST_F(IncubatorEntityTest, ASecondAttractWhileTheSequenceRunsDoesNothing) {
     ASSERT_TRUE(PressAttract());
     Seconds(1.0);
