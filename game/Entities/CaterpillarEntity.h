@@ -22,7 +22,7 @@
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Signals/Connection.h"
-#include "game/Entities/DerivedEntityInject.h"
+#include "game/Entities/EntityDeps.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Installers/ObjectTemplate.h"
 
@@ -60,13 +60,15 @@ public:
     // clips, the leaf particle and the new-species glow.
     static VerrinGamePlatform::Installers::ObjectTemplate Template();
 
-    // The base's collaborators, then the game's own: the marker manager (leaves and pupae), the effects
+    // The game's own collaborators, then the base's: the marker manager (leaves and pupae), the effects
     // (none in a scene without them: the feeding still pays), the rooms' slots and the ability rules.
     using Inject = EntityDeps<Managers::GameMarkerManager&, eng::Optional<Managers::GameParticleManager>,
                               RoomManager&, eng::Optional<AbilityManager>>;
-    template <class... Args>
-    void Init(Args&&... args) {
-        InitDerivedEntity(*this, std::forward<Args>(args)...);
+    template <class... Base>
+    void Init(Managers::GameMarkerManager& gameMarkerManager, Managers::GameParticleManager* gameParticleManager,
+              RoomManager& roomManager, AbilityManager* abilityManager, Base&&... base) {
+        InitOwn(gameMarkerManager, gameParticleManager, roomManager, abilityManager);
+        GameEntity::Init(std::forward<Base>(base)...);
     }
     using GameEntity::Init;
     void InitOwn(Managers::GameMarkerManager& gameMarkerManager, Managers::GameParticleManager* gameParticleManager,

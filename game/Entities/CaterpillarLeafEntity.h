@@ -16,7 +16,7 @@
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
-#include "game/Entities/DerivedEntityInject.h"
+#include "game/Entities/EntityDeps.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Installers/ObjectTemplate.h"
 
@@ -39,10 +39,12 @@ public:
     // with the leaf's sprite below it.
     static VerrinGamePlatform::Installers::ObjectTemplate Template();
 
+    // The rooms' slots first, then the base's collaborators.
     using Inject = EntityDeps<RoomManager&>;
-    template <class... Args>
-    void Init(Args&&... args) {
-        InitDerivedEntity(*this, std::forward<Args>(args)...);
+    template <class... Base>
+    void Init(RoomManager& roomManager, Base&&... base) {
+        InitOwn(roomManager);
+        GameEntity::Init(std::forward<Base>(base)...);
     }
     using GameEntity::Init;
     void InitOwn(RoomManager& roomManager);

@@ -15,7 +15,7 @@
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Signals/Connection.h"
-#include "game/Entities/DerivedEntityInject.h"
+#include "game/Entities/EntityDeps.h"
 #include "platform/Data/SlotType.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Installers/ObjectTemplate.h"
@@ -34,10 +34,12 @@ public:
     // The shipped template: the entity on its root with the moss sprite.
     static VerrinGamePlatform::Installers::ObjectTemplate Template();
 
+    // The rooms' slots first, then the base's collaborators.
     using Inject = EntityDeps<RoomManager&>;
-    template <class... Args>
-    void Init(Args&&... args) {
-        InitDerivedEntity(*this, std::forward<Args>(args)...);
+    template <class... Base>
+    void Init(RoomManager& roomManager, Base&&... base) {
+        InitOwn(roomManager);
+        GameEntity::Init(std::forward<Base>(base)...);
     }
     using GameEntity::Init;
     void InitOwn(RoomManager& roomManager);

@@ -9,20 +9,26 @@
 #include "engine/Injection/Container.h"
 #include "game/Effects/CloudEffect.h"
 #include "game/Effects/GemParticle.h"
+#include "game/Entities/CaterpillarBedEntity.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
-#include "game/Entities/GameEntityServices.h"
+#include "game/Entities/EggEntity.h"
+#include "game/Entities/EntityDepTypes.h"
 #include "game/Entities/GrowSpotEntity.h"
-#include "platform/Managers/AbilityManager.h"
-#include "platform/Managers/IEntitySpawnManager.h"
+#include "game/Entities/IncubatorEntity.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Installers/TemplateFactory.h"
+#include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/ForestManager.h"
+#include "platform/Managers/IEntitySpawnManager.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Sprites/AssetLoader.h"
@@ -57,11 +63,18 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::CaterpillarLeafEntity::Factory>("TYPE_CATERPILLARLEAF",
                                                                    Entities::CaterpillarLeafEntity::Template()));
     kinds.push_back(Kind<Entities::GrowSpotEntity::Factory>("TYPE_GROWSPOT", Entities::GrowSpotEntity::Template()));
+    kinds.push_back(Kind<Entities::EggEntity::Factory>("TYPE_EGG", Entities::EggEntity::Template()));
+    kinds.push_back(Kind<Entities::IncubatorEntity::Factory>("TYPE_INCUBATOR", Entities::IncubatorEntity::Template()));
+    kinds.push_back(
+        Kind<Entities::CaterpillarBedEntity::Factory>("TYPE_CATERPILLARBED", Entities::CaterpillarBedEntity::Template()));
     return kinds;
 }
 
 void GameInstaller::InstallBindings(eng::Container& container) {
     container.bind<Managers::GameParticleManager>();
+    // The incubator's population cap, until the game's own forest manager comes.
+    if (!container.isBound<VerrinGamePlatform::Managers::ForestManager>())
+        container.bind<VerrinGamePlatform::Managers::ForestManager>();
     // World assembly and entity creation: each listed kind's factory, and one creation function per kind
     // for the marker manager. The functions reach the container that owns the manager, so it outlives them.
     for (const EntityKind& kind : entityKinds) kind.bind(container, kind.objectTemplate, kind.typeKey);

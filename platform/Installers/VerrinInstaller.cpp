@@ -89,6 +89,7 @@
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -292,7 +293,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {28, "SoftGuidanceManager", nullptr},
         {29, "ZendeskGameConfig", nullptr},
         {30, "ZendeskManager", nullptr},
-        {31, "NotificationManager", nullptr},
+        {31, "NotificationManager", [](Self&, Container& c) { c.bind<Managers::NotificationManager>(); }},
         {32, "TutorialManager", nullptr},
         {33, "GuidanceTargetManager", nullptr},
         {34, "ShopManager", nullptr},

@@ -622,7 +622,8 @@ TEST_F(GameManagerTest, ARestartAndASecondStartLeaveTheSavesCreaturesWhole) {
             creature.TieRecordToLife();
             creature.RegisterEntityWithEntityManager();
         }
-        return entities.GetAllEntities().size();
+        // The butterflies: the map's own entities (the incubator) are there too.
+        return entities.GetEntitiesOfTypeList("butterfly", false).size();
     };
     for (const char* guid : {"g101", "g102", "g103"}) {
         VerrinGamePlatform::Data::EntityDataItem record;

@@ -184,7 +184,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "DecorationManager", "CreatureManager", "MenuSceneController", "PlayerInventory",
                                   "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
-                                  "ExpansionManager", "EntitySpawnManager", "RemarkableManager", "RandomManager",
+                                  "ExpansionManager", "EntitySpawnManager", "NotificationManager", "RemarkableManager", "RandomManager",
                                   "OfflineModeController", "LightingManager", "VisitingEntityManager",
                                   "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
                                   "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",

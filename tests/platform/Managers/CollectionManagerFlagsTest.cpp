@@ -1,7 +1,7 @@
 // The flag words missions ask of butterflies, and which butterflies can fly a mission.
 #include <gtest/gtest.h>
 
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 
 namespace {
 

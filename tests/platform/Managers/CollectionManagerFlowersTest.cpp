@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Managers/IEventManager.h"
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 
 namespace {
 namespace flowers_test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Enumerations/SetType.h"
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 
 namespace {
 

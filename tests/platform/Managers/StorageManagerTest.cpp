@@ -24,7 +24,7 @@
 #include "platform/Managers/StorageDataContainer.h"
 #include "platform/UI/InterfaceButton.h"
 #include "tests/platform/Managers/RoomHarness.h"
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 #include "tests/support/FakeLocalisationProvider.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/Files/ResourceFolder.h"
 #include "platform/Managers/MessagePost.h"
-#include "tests/platform/Managers/SummonFixture.h"
+#include "tests/support/SummonFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The summoning pool: draws from the saved pools, the trait rolls of placed flowers and their fallbacks.
 #include <gtest/gtest.h>
 
-#include "tests/platform/Managers/SummonFixture.h"
+#include "tests/support/SummonFixture.h"
 
 namespace {
 

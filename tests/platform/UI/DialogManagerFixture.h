@@ -25,7 +25,7 @@
 #include "platform/UI/MenuShopView.h"
 #include "platform/UI/ShopDialog.h"
 #include "platform/UI/SwitchMissionDialogView.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace test {
 

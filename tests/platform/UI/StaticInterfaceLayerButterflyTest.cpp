@@ -20,7 +20,7 @@
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/ToolTip.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/NeutralBuffManager.h"
 #include "tests/support/PlayerInventoryFixture.h"

@@ -7,7 +7,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/Data/SetDetailsItem.h"
 #include "platform/Data/SpeciesItem.h"
 #include "platform/Managers/MiscManager.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReferenceTables.h"
 

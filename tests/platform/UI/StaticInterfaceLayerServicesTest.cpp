@@ -13,7 +13,7 @@
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/SoftGuidanceArrowTemplate.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Managers/PlayerInventory.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace {
 

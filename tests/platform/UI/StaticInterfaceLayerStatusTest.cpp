@@ -10,7 +10,7 @@
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
 #include "platform/UI/InterfaceButton.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace {
 

@@ -1,17 +1,21 @@
 #pragma once
-// Every collaborator the entity base injects, complete, for the translation unit that binds an entity
-// kind's template factory: making an entity resolves each of them by type. Only such a unit includes it.
+// The complete types of every collaborator an entity of the game takes through its Init, for the code that
+// binds the entities' factories (a binding resolves each of them).
 #include "Gatewise/Core/Services/CoroutineManager.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
+#include "game/Managers/GameMarkerManager.h"
+#include "game/Managers/GameParticleManager.h"
 #include "platform/Data/Reference.h"
 #include "platform/Effects/IReticleTemplate.h"
 #include "platform/Entities/IGameEntityAnimator.h"
 #include "platform/Entities/IGameEntityMovementController.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/ICreatureManager.h"
@@ -26,7 +30,10 @@
 #include "platform/Managers/ISummonManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/SummonManager.h"
+#include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/RewardIconTemplate.h"
 #include "platform/UI/SpeechBubble.h"

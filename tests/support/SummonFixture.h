@@ -7,7 +7,7 @@
 #include "platform/Data/PoolItem.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 
 namespace test {
 

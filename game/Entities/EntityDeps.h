@@ -1,0 +1,30 @@
+#pragma once
+// The dependency list of an entity that needs more than the entity base: its own collaborators first,
+// then the base's, so its Init takes its own and hands the rest on to the base's Init:
+//
+//   using Inject = EntityDeps<Managers::GameMarkerManager&>;
+//   template <class... Base>
+//   void Init(Managers::GameMarkerManager& markers, Base&&... base) {
+//       _gameMarkerManager = &markers;
+//       GameEntity::Init(std::forward<Base>(base)...);
+//   }
+#include <utility>
+
+#include "engine/Injection/Deps.h"
+#include "platform/Entities/GameEntity.h"
+
+namespace Glissom::Entities {
+
+namespace detail {
+template <class Base, class... Own>
+struct PrependDeps;
+template <class... Base, class... Own>
+struct PrependDeps<eng::Deps<Base...>, Own...> {
+    using type = eng::Deps<Own..., Base...>;
+};
+}  // namespace detail
+
+template <class... Own>
+using EntityDeps = typename detail::PrependDeps<VerrinGamePlatform::Entities::GameEntity::Inject, Own...>::type;
+
+}  // namespace Glissom::Entities
