@@ -208,8 +208,8 @@ TEST_F(EggEntityTest, ASavedEggOfAnUnknownSpeciesIsLoggedKeptAndNotMade) {
 }
 
 TEST_F(EggEntityTest, TheShippedSkeletonPlaysTheSummonAndTheHatchToTheirEnds) {
-    VerrinGamePlatform::Animation::GameEntityAnimator skeletal;
-    entityAnimator = &skeletal;
+    skeletalAnimator = std::make_unique<VerrinGamePlatform::Animation::GameEntityAnimator>();
+    entityAnimator = skeletalAnimator.get();
     EggEntity& egg = EggInGarden();
     bool landed = false;
     egg.PlaySummonSequence([&landed] { landed = true; });

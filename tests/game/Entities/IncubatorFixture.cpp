@@ -64,7 +64,7 @@ IncubatorFixture::IncubatorFixture() : interfaceRoot(BuildPanelRoot(engine, "Ent
     markers.SetKindFactory("TYPE_CATERPILLAR", [this]() -> GameEntity* {
         VerrinGamePlatform::Installers::ObjectTemplate plain{
             "Caterpillar", [](eng::SceneObject& object) { object.addComponent<CaterpillarEntity>(); }};
-        return &Build<CaterpillarEntity>(plain);
+        return &Build<CaterpillarEntity>(plain, markers, nullptr, *rooms, nullptr);
     });
     // A species the registry knows for eggs made by hand: 001 (Common, Small) waits two minutes.
     for (auto& species : table<VerrinGamePlatform::Data::SpeciesItem>().items) species->stageWait = 2.0f;

@@ -22,6 +22,7 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Managers/GameMarkerManager.h"
+#include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/GameMapData.h"
 #include "platform/Data/SummonFlowerItem.h"
@@ -198,6 +199,9 @@ protected:
     Glissom::Managers::GameMarkerManager markers;
     Beds beds;
     RecordingAnimator animator;
+    // The real skeletal animator, for a test that plays the shipped clips; it lives as long as the garden's
+    // entities, which may still start while the fixture is torn down.
+    std::unique_ptr<VerrinGamePlatform::Animation::GameEntityAnimator> skeletalAnimator;
     // What the entities made from now on animate with: the recorder unless a test sets another.
     VerrinGamePlatform::Entities::IGameEntityAnimator* entityAnimator = &animator;
     EggBuffs eggBuffs;

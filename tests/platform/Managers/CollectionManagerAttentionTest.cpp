@@ -12,7 +12,7 @@
 #include "platform/Data/MissionExtraData.h"
 #include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Enumerations/PediaBookSection.h"
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 
 namespace {
 namespace attention_test {

@@ -21,7 +21,7 @@
 #include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 #include "tests/support/FakeLocalisationProvider.h"
 
 namespace test {

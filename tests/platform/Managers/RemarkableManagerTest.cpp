@@ -12,7 +12,7 @@
 #include "engine/UI/RichLabel.h"
 #include "platform/UI/SlideDownPanelTemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 
 namespace {
 namespace remarkable_test {

@@ -11,7 +11,7 @@
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
-#include "tests/platform/Managers/RulesFixture.h"
+#include "tests/support/RulesFixture.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/RecordingDialogManager.h"
 

@@ -23,7 +23,7 @@
 #include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/StaticInterfaceLayer.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
