@@ -57,6 +57,7 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -139,6 +140,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.expansionManager = SceneComponent<ExpansionManager>(container, "expansions");
     _s.particleManager = SceneComponent<GameParticleManager>(container, "particle manager");
     _s.markerManager = SceneComponent<Glissom::Managers::GameMarkerManager>(container, "marker manager");
+    _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
 }
 
 void GameManager::onStart() {
@@ -294,6 +296,10 @@ eng::Task<> GameManager::StartUp() {
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
         static_cast<std::int32_t>(_s.accountProvider->GetLocalUserData().userGame.id));
     if (_s.collectionManager != nullptr) _s.collectionManager->SetupSetTracking();
+    if (_s.bottomButtons != nullptr) {
+        _s.bottomButtons->ManualStart();
+        Step("Bottom bar started");
+    }
     // Waiting creatures go back on their slots.
     const auto& types = VerrinConstants::entityTypes();
     _s.entityManager->ResetEntityPositionsOfType(types.at("TYPE_EGG"), SlotType::egg);

@@ -13,7 +13,7 @@
 //   the map; the summoning slots, the player's score and day; the save-reset listener; the device's local
 //   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
 //   gameLoadSequence 1; the saved open expansions; the orientation; the save loop; the ray casters;
-//   the random seed; the set tracking; the waiting creatures back on their slots; the curtain, the
+//   the random seed; the set tracking and the bottom bar; the waiting creatures back on their slots; the curtain, the
 //   button bars and the game-scene-loaded flag; the connect-account menu for an unconfirmed e-mail; a
 //   migration's HC payout; the last game start time; the garden's leaves and dust; and, 5 s later, one
 //   more save.
@@ -75,6 +75,7 @@ class GlissomGameData;
 class GlissomPublicData;
 }  // namespace Glissom::Data::Server
 namespace VerrinGamePlatform::UI {
+class BottomButtonsLayerTemplate;
 class DialogManager;
 class MenuSceneController;
 class StaticInterfaceLayer;
@@ -189,6 +190,7 @@ public:
         ExpansionManager* expansionManager = nullptr;
         GameParticleManager* particleManager = nullptr;
         Glissom::Managers::GameMarkerManager* markerManager = nullptr;
+        VerrinGamePlatform::UI::BottomButtonsLayerTemplate* bottomButtons = nullptr;
     };
 
     using Inject =

@@ -54,6 +54,11 @@
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Data/ZodiacPhaseItem.h"
 #include "engine/Particles/ParticleSystem.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "engine/UI/UiRect.h"
+#include "engine/UI/RichLabel.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Button.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "platform/Effects/DragTrailTemplate.h"
 #include "platform/Effects/EffectManager.h"
@@ -91,7 +96,13 @@
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
 #include "platform/Particles/UIParticles.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
+#include "platform/UI/CreatureContainerTemplate.h"
+#include "platform/UI/GridMenuButton.h"
+#include "platform/UI/LevelIndicatorTemplate.h"
+#include "platform/UI/OfflineHUDTemplate.h"
 #include "platform/UI/ReticleUITemplate.h"
+#include "platform/UI/ResourceContainerTemplate.h"
 #include "platform/UI/RewardIconTemplate.h"
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/ToastTemplate.h"
@@ -208,6 +219,41 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
     });
 }
 
+// A heads-up layer's component on its scene object, given its services as it is first asked for; each
+// service may be missing.
+template <class T, class Setup>
+void BindLayerOn(Container& container, eng::Ref<eng::SceneObject> object, const char* field, Setup setup) {
+    container.bind<T>().fromFactory([object, field, setup](Container& c) {
+        eng::SceneObject* holder = object.get();
+        T* component = holder != nullptr ? holder->getComponent<T>() : nullptr;
+        if (component == nullptr)
+            throw eng::InjectionException(std::string("The scene object '") + field + "' is missing or has no " +
+                                          eng::typeName<T>());
+        setup(*component, c);
+        return eng::Made<T>(component, {});
+    });
+}
+
+void BindOfflineHUDTemplate(Self& installer, Container& container) {
+    BindLayerOn<UI::OfflineHUDTemplate>(container, installer.offlineHUDLayer, "offlineHUDLayer",
+                                        [](UI::OfflineHUDTemplate& icon, Container& c) {
+                                            icon.Init(TryService<Stagehold::IPlatformServer>(c));
+                                        });
+}
+
+void BindBottomButtonsLayerTemplate(Self& installer, Container& container) {
+    BindLayerOn<UI::BottomButtonsLayerTemplate>(
+        container, installer.BottomButtonsLayer, "BottomButtonsLayer",
+        [](UI::BottomButtonsLayerTemplate& bar, Container& c) {
+            bar.Init(TryService<UI::StaticInterfaceLayer>(c), TryService<Quorrel::Audio::IAudioController>(c),
+                     TryService<Managers::CollectionManager>(c), TryService<Managers::PlayerInventory>(c),
+                     TryService<Managers::MiscManager>(c), TryService<Gatewise::CoroutineManager>(c),
+                     TryService<Quorrel::Groundwell::Localisation::ILocalisationProvider>(c),
+                     TryService<Managers::OrientationHandler>(c), TryService<Sprites::AssetLoader>(c),
+                     TryService<Managers::IDecorationManager>(c));
+        });
+}
+
 void BindOrientationHandler(Self& installer, Container& container) {
     BindComponentOn<Managers::OrientationHandler>(container, installer.orientationHandler,
                                                   "orientationHandler");
@@ -302,8 +348,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {66, "StaticInterfaceLayer", BindStaticInterfaceLayer},
         {67, "TopLeftButtonsLayerTemplate", nullptr},
         {68, "TopRightItemsContainer", nullptr},
-        {69, "OfflineHUDTemplate", nullptr},
-        {70, "BottomButtonsLayerTemplate", nullptr},
+        {69, "OfflineHUDTemplate", BindOfflineHUDTemplate},
+        {70, "BottomButtonsLayerTemplate", BindBottomButtonsLayerTemplate},
         {71, "MapItem",
          [](Self& s, Container& c) {
              BindTemplateFactory<Managers::MapItem::Factory>(c, s.mapItemObject, "mapItemObject");
@@ -336,7 +382,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
                                                                   "rewardIconTemplateObject");
          }},
         {78, "RewardIconUITemplate", nullptr},
-        {79, "CreatureContainerTemplate", nullptr},
+        {79, "CreatureContainerTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::CreatureContainerTemplate::Factory>(c, s.creatureContainerObject,
+                                                                         "creatureContainerObject");
+         }},
         {80, "DragTrailTemplate",
          [](Self& s, Container& c) {
              BindTemplateFactory<Effects::DragTrailTemplate::Factory>(c, s.dragTrailObject, "dragTrailObject");
@@ -346,8 +396,15 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              BindTemplateFactory<Particles::UIParticles::Factory>(c, s.UIParticlesObject,
                                                                   "UIParticlesObject");
          }},
-        {82, "GridMenuButton", nullptr},
-        {83, "LevelIndicatorTemplate", nullptr},
+        {82, "GridMenuButton",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::GridMenuButton::Factory>(c, s.GridMenuButtonObject, "GridMenuButtonObject");
+         }},
+        {83, "LevelIndicatorTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::LevelIndicatorTemplate::Factory>(c, s.LevelIndicatorObject,
+                                                                      "LevelIndicatorObject");
+         }},
         {84, "GuidanceTargetInScene", nullptr},
         {85, "GuidanceTargetInUI", nullptr},
         {86, "ActivedBuffItem", nullptr},
@@ -390,6 +447,80 @@ ObjectTemplate VerrinInstaller::DefaultDragTrailObject() {
                 emitter.main.startLifetime = 1.0f;
                 trailObject.addComponent<Effects::DragTrailTemplate>().ps = emitter;
                 emitter.play();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultCreatureContainerObject() {
+    return {"CreatureContainerTemplate", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                eng::SceneObject& iconObject = object.createChild("Icon");
+                iconObject.addComponent<eng::UiRect>();
+                auto& icon = iconObject.addComponent<eng::Image>();
+                auto& button = object.addComponent<eng::Button>();
+                eng::SceneObject& labelObject = object.createChild("Label");
+                labelObject.addComponent<eng::UiRect>();
+                auto& label = labelObject.addComponent<eng::RichLabel>();
+                auto& container = object.addComponent<UI::CreatureContainerTemplate>();
+                container.icon = icon;
+                container.button = button;
+                container.label = label;
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultGridMenuButtonObject() {
+    return {"GridMenuButton", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                auto image = [](eng::SceneObject& parent, const char* name, bool shown) -> eng::Image& {
+                    eng::SceneObject& child = parent.createChild(name);
+                    child.addComponent<eng::UiRect>();
+                    child.setActive(shown);
+                    return child.addComponent<eng::Image>();
+                };
+                auto& background = image(object, "Background", true);
+                auto& icon = image(object, "Icon", true);
+                auto& selection = image(object, "Selection", false);
+                auto& reticle = image(object, "Reticle", false);
+                eng::SceneObject& attention = object.createChild("Attention");
+                auto& backing = image(attention, "Backing", true);
+                auto& count = attention.createChild("Count").addComponent<eng::RichLabel>();
+                attention.setActive(false);
+                eng::SceneObject& level = object.createChild("Level");
+                level.addComponent<eng::UiRect>();
+                level.setActive(false);
+                eng::SceneObject& mission = object.createChild("OnMission");
+                mission.setActive(false);
+                eng::SceneObject& resources = object.createChild("ExpansionResources");
+                auto& costs = resources.addComponent<UI::ResourceContainerTemplate>();
+                costs.TwigLabel = resources.createChild("Twig").addComponent<eng::RichLabel>();
+                costs.LeafLabel = resources.createChild("Leaf").addComponent<eng::RichLabel>();
+                costs.SapLabel = resources.createChild("Sap").addComponent<eng::RichLabel>();
+                resources.setActive(false);
+                auto& button = object.addComponent<UI::GridMenuButton>();
+                button.background = background;
+                button.icon = icon;
+                button.selection = selection;
+                button.reticle = reticle;
+                button.attentionBacking = backing;
+                button.attentionContainer = attention;
+                button.attnLabel = count;
+                button.levelContainer = level;
+                button.onMissionContainer = mission;
+                button.ExpansionResourceContainer = resources;
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultLevelIndicatorObject() {
+    // The pips sit on a child of the template's root, which hangs under the slot.
+    return {"LevelIndicator", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                eng::SceneObject& pips = object.createChild("Indicator");
+                pips.addComponent<eng::UiRect>();
+                auto& indicator = pips.addComponent<UI::LevelIndicatorTemplate>();
+                for (int level = 1; level <= Constants::VerrinConstants::butterflyMaxLevel; ++level) {
+                    eng::SceneObject& pip = pips.createChild("Pip" + std::to_string(level));
+                    pip.addComponent<eng::UiRect>();
+                    indicator.LevelIndicatorSlots.emplace_back(pip.addComponent<eng::Image>());
+                }
             }};
 }
 

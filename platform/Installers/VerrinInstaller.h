@@ -33,6 +33,9 @@ public:
 
     eng::Ref<eng::SceneObject> orientationHandler;
     eng::Ref<eng::SceneObject> staticInterfaceLayer;
+    // The heads-up display's offline icon and bottom bar, each carrying its component.
+    eng::Ref<eng::SceneObject> offlineHUDLayer;
+    eng::Ref<eng::SceneObject> BottomButtonsLayer;
     // The map's root object, which carries the MapManager (and its collider).
     eng::Ref<eng::SceneObject> mapManager;
     ObjectTemplate UIParticlesObject;
@@ -49,6 +52,11 @@ public:
     // unless the scene sets its own.
     ObjectTemplate reticleObject = DefaultReticleObject();
     ObjectTemplate dragTrailObject = DefaultDragTrailObject();
+    // The grid menus' slots, their level pips and the top-left layer's creature buttons; the platform's
+    // plain defaults unless the scene sets its own.
+    ObjectTemplate creatureContainerObject = DefaultCreatureContainerObject();
+    ObjectTemplate GridMenuButtonObject = DefaultGridMenuButtonObject();
+    ObjectTemplate LevelIndicatorObject = DefaultLevelIndicatorObject();
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
@@ -62,6 +70,9 @@ public:
     static ObjectTemplate DefaultGameLayerObject();
     static ObjectTemplate DefaultReticleObject();
     static ObjectTemplate DefaultDragTrailObject();
+    static ObjectTemplate DefaultCreatureContainerObject();
+    static ObjectTemplate DefaultGridMenuButtonObject();
+    static ObjectTemplate DefaultLevelIndicatorObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers
