@@ -216,7 +216,6 @@ class BasicDialogView;
 class BasicView;
 class BottomButtonsLayerTemplate;
 class ButtonDownStateHandler;
-class CreatureContainerTemplate;
 class CenteringGridLayoutGroup;
 class DropdownSlideEffect;
 class DisplayImageOptionTemplate;

@@ -54,12 +54,12 @@
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Data/ZodiacPhaseItem.h"
 #include "engine/Particles/ParticleSystem.h"
-#include "platform/Constants/VerrinConstants.h"
-#include "engine/UI/UiRect.h"
-#include "engine/UI/RichLabel.h"
-#include "engine/UI/Image.h"
-#include "engine/UI/Button.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RichLabel.h"
+#include "engine/UI/UiRect.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Effects/DragTrailTemplate.h"
 #include "platform/Effects/EffectManager.h"
 #include "platform/Effects/ReticleTemplate.h"
@@ -97,7 +97,6 @@
 #include "platform/Managers/SummoningPool.h"
 #include "platform/Particles/UIParticles.h"
 #include "platform/UI/BottomButtonsLayerTemplate.h"
-#include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/UI/GridMenuButton.h"
 #include "platform/UI/LevelIndicatorTemplate.h"
 #include "platform/UI/OfflineHUDTemplate.h"
@@ -382,11 +381,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
                                                                   "rewardIconTemplateObject");
          }},
         {78, "RewardIconUITemplate", nullptr},
-        {79, "CreatureContainerTemplate",
-         [](Self& s, Container& c) {
-             BindTemplateFactory<UI::CreatureContainerTemplate::Factory>(c, s.creatureContainerObject,
-                                                                         "creatureContainerObject");
-         }},
+        {79, "CreatureContainerTemplate", nullptr},
         {80, "DragTrailTemplate",
          [](Self& s, Container& c) {
              BindTemplateFactory<Effects::DragTrailTemplate::Factory>(c, s.dragTrailObject, "dragTrailObject");
@@ -447,23 +442,6 @@ ObjectTemplate VerrinInstaller::DefaultDragTrailObject() {
                 emitter.main.startLifetime = 1.0f;
                 trailObject.addComponent<Effects::DragTrailTemplate>().ps = emitter;
                 emitter.play();
-            }};
-}
-
-ObjectTemplate VerrinInstaller::DefaultCreatureContainerObject() {
-    return {"CreatureContainerTemplate", [](eng::SceneObject& object) {
-                object.addComponent<eng::UiRect>();
-                eng::SceneObject& iconObject = object.createChild("Icon");
-                iconObject.addComponent<eng::UiRect>();
-                auto& icon = iconObject.addComponent<eng::Image>();
-                auto& button = object.addComponent<eng::Button>();
-                eng::SceneObject& labelObject = object.createChild("Label");
-                labelObject.addComponent<eng::UiRect>();
-                auto& label = labelObject.addComponent<eng::RichLabel>();
-                auto& container = object.addComponent<UI::CreatureContainerTemplate>();
-                container.icon = icon;
-                container.button = button;
-                container.label = label;
             }};
 }
 

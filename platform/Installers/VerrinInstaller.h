@@ -52,9 +52,8 @@ public:
     // unless the scene sets its own.
     ObjectTemplate reticleObject = DefaultReticleObject();
     ObjectTemplate dragTrailObject = DefaultDragTrailObject();
-    // The grid menus' slots, their level pips and the top-left layer's creature buttons; the platform's
-    // plain defaults unless the scene sets its own.
-    ObjectTemplate creatureContainerObject = DefaultCreatureContainerObject();
+    // The grid menus' slots and their level pips; the platform's plain defaults unless the scene sets its
+    // own.
     ObjectTemplate GridMenuButtonObject = DefaultGridMenuButtonObject();
     ObjectTemplate LevelIndicatorObject = DefaultLevelIndicatorObject();
     // The sprite lookups the scene references, each bound as the given instance.
@@ -70,7 +69,6 @@ public:
     static ObjectTemplate DefaultGameLayerObject();
     static ObjectTemplate DefaultReticleObject();
     static ObjectTemplate DefaultDragTrailObject();
-    static ObjectTemplate DefaultCreatureContainerObject();
     static ObjectTemplate DefaultGridMenuButtonObject();
     static ObjectTemplate DefaultLevelIndicatorObject();
 };

@@ -1,6 +1,7 @@
 #include "platform/UI/LoadingBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
@@ -44,22 +45,27 @@ void LoadingBar::onStart() {
         eng::logWarning("[LoadingBar] No event bus: the bar hears no load markers", this);
         return;
     }
-    _eventBus->AddListener(GlobalEventType::IncrementLoadingProgress,
-                           eng::bind(this, &LoadingBar::HandleLoadMarkerReached));
-    _eventBus->AddListener(GlobalEventType::LoginUIActive, eng::bind(this, &LoadingBar::HandleLoginUIActive));
-    _eventBus->AddListener(GlobalEventType::ErrorDialogueActive,
-                           eng::bind(this, &LoadingBar::ResetLoadingBarState));
-    _listening = true;
+    Listen(true);
 }
 
 void LoadingBar::onDestroy() {
-    if (!_listening || _eventBus == nullptr) return;
-    _eventBus->RemoveListener(GlobalEventType::IncrementLoadingProgress,
-                              eng::bind(this, &LoadingBar::HandleLoadMarkerReached));
-    _eventBus->RemoveListener(GlobalEventType::LoginUIActive, eng::bind(this, &LoadingBar::HandleLoginUIActive));
-    _eventBus->RemoveListener(GlobalEventType::ErrorDialogueActive,
-                              eng::bind(this, &LoadingBar::ResetLoadingBarState));
-    _listening = false;
+    if (_listening) Listen(false);
+}
+
+// The bar's three listeners, added or removed together; each is bound to the bar.
+void LoadingBar::Listen(bool on) {
+    const std::pair<GlobalEventType, void (LoadingBar::*)()> listeners[] = {
+        {GlobalEventType::IncrementLoadingProgress, &LoadingBar::HandleLoadMarkerReached},
+        {GlobalEventType::LoginUIActive, &LoadingBar::HandleLoginUIActive},
+        {GlobalEventType::ErrorDialogueActive, &LoadingBar::ResetLoadingBarState},
+    };
+    for (const auto& [type, handler] : listeners) {
+        if (on)
+            _eventBus->AddListener(type, eng::bind(this, handler));
+        else
+            _eventBus->RemoveListener(type, eng::bind(this, handler));
+    }
+    _listening = on;
 }
 
 void LoadingBar::onUpdate() {

@@ -79,6 +79,7 @@ private:
     // The key's text; the key itself, logged, when the tables lack it.
     std::string Localised(const std::string& key) const;
     void ShowRootAndFacts(bool shown);
+    void Listen(bool on);
 
     EventBus* _eventBus = nullptr;
     ILocalisationProvider* _localisationProvider = nullptr;

@@ -41,7 +41,6 @@
 #include "platform/Sprites/StaticSpriteLookup.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/BottomButtonsLayerTemplate.h"
-#include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/UI/GridMenuButton.h"
 #include "platform/UI/OfflineHUDTemplate.h"
 #include "platform/UI/DialogManager.h"
@@ -184,7 +183,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
                                   "StaticInterfaceLayer", "OfflineHUDTemplate", "BottomButtonsLayerTemplate", "MapItem",
                                   "GameLayer", "SpeechBubble", "ToastTemplate", "ReticleTemplate", "ReticleUITemplate",
-                                  "RewardIconTemplate", "CreatureContainerTemplate", "DragTrailTemplate", "UIParticles",
+                                  "RewardIconTemplate", "DragTrailTemplate", "UIParticles",
                                   "GridMenuButton", "LevelIndicatorTemplate", "SummoningPool"}));
 }
 
@@ -464,9 +463,6 @@ TEST_F(VerrinInstallerTest, TheGridSlotsAndTheHeadsUpLayersComeFromTheirTemplate
     EXPECT_EQ(slot.levelIndicator->LevelIndicatorSlots.size(), 5u);
     EXPECT_EQ(slot.levelIndicator->sceneObject().parent()->parent(), slot.levelContainer.get())
         << "the pips' root hangs under the slot's level container";
-    auto& creature = container.resolve<VerrinGamePlatform::UI::CreatureContainerTemplate::Factory>().Create();
-    EXPECT_NE(creature.button.get(), nullptr);
-    EXPECT_NE(creature.GetLabel(), nullptr);
 }
 
 }  // namespace

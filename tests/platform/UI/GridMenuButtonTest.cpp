@@ -1,7 +1,7 @@
 // The grid menus' elements: the slot's attention count (not capped), its level pips by level, fuse level
 // and the full-level and remarkable forms, its style and reticle sprites, its set-up, press and on-mission
-// look, the expansion slot's resource costs; the pollen-shift button's drag test and lock; the creature
-// button and the display-picture option.
+// look, the expansion slot's resource costs; the pollen-shift button's drag test and lock; the
+// display-picture option.
 #include "platform/UI/GridMenuButton.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 
 #include "engine/UI/Button.h"
 #include "platform/Managers/StorageDataContainer.h"
-#include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/UI/DisplayImageOptionTemplate.h"
 #include "platform/UI/LevelIndicatorTemplate.h"
 #include "platform/UI/PollenShiftButton.h"
@@ -291,28 +290,7 @@ TEST_F(PollenShiftButtonTest, ALockedShiftTakesNoPressWhileOneMerelyShownDisable
     EXPECT_EQ(fired, 2);
 }
 
-TEST_F(PollenShiftButtonTest, TheCreatureButtonTakesOneCallbackAndTheDisplayPictureReportsItsId) {
-    eng::SceneObject& root = engine.createObject("CreatureRoot");
-    eng::SceneObject& object = root.createChild("Creature");
-    auto& creature = object.addComponent<VerrinGamePlatform::UI::CreatureContainerTemplate>();
-    creature.button = object.addComponent<eng::Button>();
-    creature.label = object.createChild("Label").addComponent<eng::RichLabel>();
-    int first = 0, second = 0;
-    creature.SetUpButton([&first] { ++first; });
-    creature.SetUpButton([&second] { ++second; });
-    creature.button->invoke();
-    EXPECT_EQ(first, 0) << "a new callback replaces every earlier listener";
-    EXPECT_EQ(second, 1);
-    creature.SetUpButton(nullptr);
-    creature.button->invoke();
-    EXPECT_EQ(second, 1);
-    eng::SceneObject& parent = engine.createObject("Parent");
-    creature.AddToGameObject(parent, {4.0f, 5.0f, 0.0f});
-    EXPECT_EQ(root.parent(), &parent) << "the topmost root hangs under the parent";
-    EXPECT_EQ(root.transform().localPosition(), (eng::Vector3{4.0f, 5.0f, 0.0f}));
-    creature.SetUpLabel("Luna");
-    EXPECT_EQ(creature.GetLabel()->text, "Luna");
-
+TEST_F(PollenShiftButtonTest, TheDisplayPictureOptionMarksItselfAndReportsItsId) {
     eng::SceneObject& optionObject = engine.createObject("Option");
     auto& option = optionObject.addComponent<VerrinGamePlatform::UI::DisplayImageOptionTemplate>();
     option.frameImage = optionObject.createChild("Frame").addComponent<eng::Image>();
