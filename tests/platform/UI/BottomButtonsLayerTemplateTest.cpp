@@ -247,6 +247,58 @@ TEST_F(BottomBarRulesTest, TheBookBadgeCountsEverySectionAndTheIconFollowsTheSco
     EXPECT_EQ(BottomButtonsLayerTemplate::PediaBookIconName({}, 10), "TierBadge_Level_01");
 }
 
+TEST_F(BottomBarRulesTest, TheButtonsStandInARowOnATallPortraitScreenAndInAColumnOtherwise) {
+    eng::SceneObject& barObject = parts.bar->sceneObject();
+    eng::SceneObject& row = barObject.createChild("Horizontal");
+    eng::SceneObject& column = barObject.createChild("Vertical");
+    Start(0);
+    parts.book->sceneObject().transform().setLocalPosition({7.0f, 8.0f, 0.0f});
+    parts.bar->OrientationChange(VerrinGamePlatform::Managers::Orientation::landscape);
+    EXPECT_EQ(parts.book->sceneObject().parent(), barObject.findChild("Row"))
+        << "without a column nothing moves";
+    parts.bar->horizontalContainer = row;
+    parts.bar->verticalContainer = column;
+    struct Case {
+        VerrinGamePlatform::Managers::Orientation orientation;
+        int width, height;
+        const eng::SceneObject* into;
+    };
+    const Case cases[] = {
+        {VerrinGamePlatform::Managers::Orientation::landscape, 1920, 1080, &column},
+        {VerrinGamePlatform::Managers::Orientation::portrait, 1080, 1920, &row},
+        {VerrinGamePlatform::Managers::Orientation::portrait, 1920, 1080, &column},
+        {VerrinGamePlatform::Managers::Orientation::landscape, 1080, 1920, &column},
+    };
+    for (const Case& c : cases) {
+        eng::display().setSize(c.width, c.height);
+        parts.bar->OrientationChange(c.orientation);
+        for (const InterfaceButton* button :
+             {parts.book, parts.shop, parts.friends, parts.storage, parts.calendar, parts.decoration})
+            EXPECT_EQ(button->sceneObject().parent(), c.into) << c.width << "x" << c.height;
+        EXPECT_EQ(parts.book->sceneObject().transform().localPosition(), (eng::Vector3{7.0f, 8.0f, 0.0f}))
+            << "each button keeps its local place";
+    }
+    EXPECT_EQ(parts.bar->interfaceButtons.size(), 6u) << "gathered once";
+}
+
+TEST_F(BottomBarRulesTest, TheCalendarBadgeShowsTheRewardOnlyWhileTheCalendarIsOpen) {
+    std::vector<bool> timers;
+    parts.bar->hooks.HandleRewardRefreshTimerSetUp = [&timers](bool available) { timers.push_back(available); };
+    parts.bar->hooks.HasTodayRewardClaimed = [] { return false; };
+    setMisc({{"calendarUnlckScr", "300"}});
+    Start(100);
+    EXPECT_FALSE(parts.bar->CalendarAttentionBadge->activeSelf()) << "locked";
+    EXPECT_TRUE(timers.empty());
+    inventory->SetPlayerScore(300);
+    parts.bar->CalculateCalendarAttentionBadge(true);
+    EXPECT_TRUE(parts.bar->CalendarAttentionBadge->activeSelf());
+    EXPECT_EQ(parts.bar->CalendarAttentionBadgeLabel->text, "!");
+    parts.bar->CalculateCalendarAttentionBadge(false);
+    EXPECT_FALSE(parts.bar->CalendarAttentionBadge->activeSelf());
+    EXPECT_EQ(parts.bar->CalendarAttentionBadgeLabel->text, "");
+    EXPECT_EQ(timers, (std::vector<bool>{true, false})) << "a claimed reward counts down to the next";
+}
+
 // The root with its menus and the bar; the presses open the menus' scenes through the root.
 class BottomBarPressTest : public test::StaticInterfaceLayerFixture {
 protected:
