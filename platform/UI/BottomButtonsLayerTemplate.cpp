@@ -268,23 +268,38 @@ void BottomButtonsLayerTemplate::PressMenuButton(const eng::Ref<InterfaceButton>
     }
     eng::logInfo(logLine, this);
     if (button.get() == nullptr) return;
-    // The button rests flipped for the delay, so a second press in between opens nothing.
-    FlipInteractable(button);
+    // The button rests for the delay, so a second press in between opens nothing.
+    SetInteractable(button, false);
     // The rest outlives the bar's own routines (the bar hides as the menu comes in), so it runs on the
-    // shared runner, or else as a task of the bar; either way it holds only the button, by handle.
+    // shared runner, or else as a task of the bar; either way it holds the bar and the button by handle.
+    const eng::Ref<BottomButtonsLayerTemplate> self(*this);
     if (_coroutineManager != nullptr)
-        _coroutineManager->RunActionAfterDelay([button] { FlipInteractable(button); }, INTERACTIVITY_DELAY);
+        _coroutineManager->RunActionAfterDelay([self, button] { EndRest(self, button); }, INTERACTIVITY_DELAY);
     else
-        Quorrel::Awaiting::Forget(startTask(FlipAfterRest(button)));
+        Quorrel::Awaiting::Forget(startTask(EndRestAfterDelay(self, button)));
 }
 
-void BottomButtonsLayerTemplate::FlipInteractable(const eng::Ref<InterfaceButton>& button) {
-    SetInteractable(button, !IsInteractable(button));
+void BottomButtonsLayerTemplate::EndRest(const eng::Ref<BottomButtonsLayerTemplate>& self,
+                                         const eng::Ref<InterfaceButton>& button) {
+    // The button takes what its lock says now: a score that unlocked it during the rest keeps it usable.
+    if (const BottomButtonsLayerTemplate* bar = self.get()) SetInteractable(button, bar->UnlockedNow(button));
 }
 
-eng::Task<> BottomButtonsLayerTemplate::FlipAfterRest(eng::Ref<InterfaceButton> button) {
+eng::Task<> BottomButtonsLayerTemplate::EndRestAfterDelay(eng::Ref<BottomButtonsLayerTemplate> self,
+                                                          eng::Ref<InterfaceButton> button) {
     co_await eng::delay(INTERACTIVITY_DELAY);
-    FlipInteractable(button);
+    EndRest(self, button);
+}
+
+bool BottomButtonsLayerTemplate::UnlockedNow(const eng::Ref<InterfaceButton>& button) const {
+    const InterfaceButton* pressed = button.get();
+    const int score = PlayerScore();
+    if (pressed == ShopButton.get()) return score >= MiscInt(ShopUnlockKey);
+    if (pressed == FriendsButton.get()) return score >= MiscInt(SocialUnlockKey);
+    if (pressed == StorageButton.get()) return score >= MiscInt(StorageUnlockKey);
+    if (pressed == CalendarButton.get()) return score >= MiscInt(CalendarUnlockKey);
+    if (pressed == DecorationButton.get()) return OwnsDecoration();
+    return true;
 }
 
 void BottomButtonsLayerTemplate::ExplainScoreLock(const eng::Ref<InterfaceButton>& button,

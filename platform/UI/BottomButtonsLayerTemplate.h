@@ -134,8 +134,10 @@ private:
     bool OwnsDecoration() const;
     std::string Localised(const std::string& key, const std::vector<std::string>& args = {}) const;
     static bool IsInteractable(const eng::Ref<InterfaceButton>& button);
-    static void FlipInteractable(const eng::Ref<InterfaceButton>& button);
-    static eng::Task<> FlipAfterRest(eng::Ref<InterfaceButton> button);
+    // The end of a pressed button's rest, and what its lock gives it now.
+    static void EndRest(const eng::Ref<BottomButtonsLayerTemplate>& self, const eng::Ref<InterfaceButton>& button);
+    static eng::Task<> EndRestAfterDelay(eng::Ref<BottomButtonsLayerTemplate> self, eng::Ref<InterfaceButton> button);
+    bool UnlockedNow(const eng::Ref<InterfaceButton>& button) const;
     static void SetInteractable(const eng::Ref<InterfaceButton>& button, bool interactable);
     static void ShowBadge(const eng::Ref<eng::SceneObject>& badge, bool shown);
     static void SetLabel(const eng::Ref<eng::RichLabel>& label, const std::string& text);

@@ -299,6 +299,26 @@ TEST_F(BottomBarRulesTest, TheCalendarBadgeShowsTheRewardOnlyWhileTheCalendarIsO
     EXPECT_EQ(timers, (std::vector<bool>{true, false})) << "a claimed reward counts down to the next";
 }
 
+TEST_F(BottomBarRulesTest, APressedButtonEndsItsRestAsItsLockSaysThenNotFlippedBack) {
+    // A score check during the rest opens the button early; the rest's end must not close it again.
+    struct Case {
+        int scoreDuringRest;
+        bool interactableAfter;
+    };
+    for (const Case& c : {Case{70, true}, Case{40, false}}) {
+        SCOPED_TRACE(c.scoreDuringRest);
+        NewBar();
+        setMisc({{"shopUnlckScr", "50"}, {"enableShop", "true"}});
+        Start(60);
+        ASSERT_TRUE(parts.shop->Interactable());
+        parts.shop->Button()->invoke();
+        EXPECT_FALSE(parts.shop->Interactable()) << "resting";
+        inventory->SetPlayerScore(c.scoreDuringRest);
+        for (int i = 0; i < 60; ++i) Frame();
+        EXPECT_EQ(parts.shop->Interactable(), c.interactableAfter);
+    }
+}
+
 // The root with its menus and the bar; the presses open the menus' scenes through the root.
 class BottomBarPressTest : public test::StaticInterfaceLayerFixture {
 protected:
