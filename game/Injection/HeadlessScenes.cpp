@@ -1,6 +1,14 @@
 #include "game/Injection/HeadlessScenes.h"
 
+#include <cmath>
+
+#include "Gatewise/ServerData/IAccountProvider.h"
+#include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "Groundwell/Localisation/LocalisedText.h"
+#include "engine/Injection/Container.h"
+#include "engine/Signals/Delegate.h"
+#include "engine/UI/RichLabel.h"
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Runtime/Engine.h"
@@ -22,6 +30,7 @@
 #include "platform/SceneManagement/LoadingTransitionLeaf.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
+#include "platform/UI/LoadingBar.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
@@ -49,6 +58,35 @@ eng::UiRect& stretch(eng::SceneObject& object) {
     return rect;
 }
 
+// Reports the loading bar's fill and target at each load marker.
+class LoadingBarReport : public eng::Component {
+public:
+    eng::Ref<VerrinGamePlatform::UI::LoadingBar> bar;
+    Quorrel::Groundwell::Core::Events::EventBus* bus = nullptr;
+    HeadlessScenes::Report report;
+
+protected:
+    void onStart() override {
+        if (bus != nullptr)
+            bus->AddListener(Quorrel::Groundwell::Core::Events::GlobalEventType::IncrementLoadingProgress,
+                             eng::bind(this, &LoadingBarReport::OnMarker));
+    }
+    void onDestroy() override {
+        if (bus != nullptr)
+            bus->RemoveListener(Quorrel::Groundwell::Core::Events::GlobalEventType::IncrementLoadingProgress,
+                                eng::bind(this, &LoadingBarReport::OnMarker));
+    }
+
+private:
+    void OnMarker() {
+        const VerrinGamePlatform::UI::LoadingBar* shown = bar.get();
+        if (shown == nullptr || !report) return;
+        auto percent = [](float fraction) { return std::to_string(std::lround(fraction * 100.0f)) + " %"; };
+        report("Loading bar at marker " + std::to_string(shown->currentLoadMilestone()) + ": filled " +
+               percent(shown->currentPercentage()) + ", heading for " + percent(shown->currentTargetPercentage()));
+    }
+};
+
 }  // namespace
 
 HeadlessScenes::Sprites HeadlessScenes::LoadLeafSprites() {
@@ -64,8 +102,10 @@ void HeadlessScenes::Register(eng::SceneDirector& director, const Report& report
                               std::weak_ptr<eng::Container*> project,
                               const VerrinGamePlatform::Sprites::ContentSpriteLookups& sprites) {
     if (!director.isRegistered(VerrinGameCore::SplashSceneName))
-        director.registerScene(VerrinGameCore::SplashSceneName,
-                               [report](eng::Scene& scene) { BuildSplashScene(scene, report); });
+        director.registerScene(VerrinGameCore::SplashSceneName, [report, project](eng::Scene& scene) {
+            const std::shared_ptr<eng::Container*> held = project.lock();
+            BuildSplashScene(scene, report, held ? *held : nullptr);
+        });
     if (director.isRegistered(VerrinGameCore::GameSceneName)) return;
     Sprites leaves = LoadLeafSprites();
     if (leaves.empty() && report) report("The loading curtain's leaf pictures could not be loaded");
@@ -76,7 +116,7 @@ void HeadlessScenes::Register(eng::SceneDirector& director, const Report& report
                            });
 }
 
-void HeadlessScenes::BuildSplashScene(eng::Scene& scene, const Report& report) {
+void HeadlessScenes::BuildSplashScene(eng::Scene& scene, const Report& report, eng::Container* project) {
     eng::SceneObject& canvas = makeCanvas(scene, "SplashCanvas");
     eng::SceneObject& viewObject = canvas.createChild("SplashView");
     stretch(viewObject);
@@ -91,6 +131,41 @@ void HeadlessScenes::BuildSplashScene(eng::Scene& scene, const Report& report) {
     view.preloadActions = [report] {
         if (report) report("Splash screen up");
     };
+    if (project != nullptr) BuildLoadingBar(canvas, report, *project);
+}
+
+void HeadlessScenes::BuildLoadingBar(eng::SceneObject& canvas, const Report& report, eng::Container& project) {
+    eng::SceneObject& barHolder = canvas.createChild("LoadingBar");
+    barHolder.addComponent<eng::UiRect>();
+    eng::SceneObject& root = barHolder.createChild("Root");
+    stretch(root);
+    eng::SceneObject& barObject = root.createChild("Bar");
+    barObject.addComponent<eng::UiRect>().setSizeDelta({800.0f, 40.0f});
+    auto& fill = barObject.addComponent<eng::Image>();
+    eng::SceneObject& stage = root.createChild("LoadingText");
+    stage.addComponent<eng::UiRect>();
+    auto& stageText = stage.addComponent<eng::RichLabel>();
+    eng::SceneObject& facts = root.createChild("Facts");
+    facts.addComponent<eng::UiRect>();
+    auto& factText = facts.createChild("FactText").addComponent<eng::RichLabel>();
+
+    auto& bar = barHolder.addComponent<VerrinGamePlatform::UI::LoadingBar>();
+    bar.fillImage = fill;
+    bar.loadingText = stageText;
+    bar.rootObject = root;
+    bar.barObject = barObject;
+    bar.factContainer = facts;
+    bar.factText = factText;
+    bar.loadingTextStartIndex = FirstFact;
+    bar.loadingTextEndIndex = LastFact;
+    auto* bus = project.tryResolve<Quorrel::Groundwell::Core::Events::EventBus>();
+    bar.Init(bus, project.tryResolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>(),
+             project.tryResolve<Gatewise::IAccountProvider>());
+    // Made after the bar, so it hears each marker after the bar has taken it.
+    auto& reporter = barHolder.addComponent<LoadingBarReport>();
+    reporter.bar = bar;
+    reporter.bus = bus;
+    reporter.report = report;
 }
 
 void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report,

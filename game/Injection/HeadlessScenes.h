@@ -3,6 +3,8 @@
 //
 // - "SplashScene", the start-up scene the login runs in: an interface canvas with the start-up view
 //   (VerrinSplashSceneView) and its feedback line; its preload action reports that the splash is up.
+//   Given the project's container, it also has the start-up loading bar (LoadingBar) on the project's
+//   event bus and localisation, whose fill is reported at each load marker.
 // - "GameScene": the game's root object and the interface layer with its loading curtain (a
 //   LoadingTransitionController over the whole screen, its leaf anchor at the centre and its touch
 //   blocker), which covers the garden while the scene starts. Given the project's container, the scene
@@ -28,6 +30,7 @@ namespace eng {
 class Container;
 class Scene;
 class SceneDirector;
+class SceneObject;
 class Sprite;
 }  // namespace eng
 
@@ -50,10 +53,15 @@ public:
                          std::weak_ptr<eng::Container*> project = {},
                          const VerrinGamePlatform::Sprites::ContentSpriteLookups& sprites = {});
 
-    static void BuildSplashScene(eng::Scene& scene, const Report& report);
+    static void BuildSplashScene(eng::Scene& scene, const Report& report, eng::Container* project = nullptr);
     static void BuildGameScene(eng::Scene& scene, const Sprites& leafSprites, const Report& report,
                                eng::Container* project = nullptr,
                                const VerrinGamePlatform::Sprites::ContentSpriteLookups& sprites = {});
+    // The start-up loading bar under the canvas, on the project's services, and its report.
+    static void BuildLoadingBar(eng::SceneObject& canvas, const Report& report, eng::Container& project);
+    // The shipped loading facts, "LOADING_FACT_TEXT_01" to "_03".
+    static constexpr int FirstFact = 1;
+    static constexpr int LastFact = 3;
     // The leaf sprites of the shipped atlas, in its order; none when it does not load.
     static Sprites LoadLeafSprites();
 };

@@ -63,6 +63,7 @@
 #include "platform/Managers/StorageDataContainer.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -153,6 +154,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.topRightItems = SceneComponent<VerrinGamePlatform::UI::TopRightItemsContainer>(container, "buff column");
     _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
+    _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
 }
 
 void GameManager::onStart() {
@@ -318,6 +320,10 @@ eng::Task<> GameManager::StartUp() {
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
         static_cast<std::int32_t>(_s.accountProvider->GetLocalUserData().userGame.id));
     if (_s.collectionManager != nullptr) _s.collectionManager->SetupSetTracking();
+    if (_s.bottomButtons != nullptr) {
+        _s.bottomButtons->ManualStart();
+        Step("Bottom bar started");
+    }
     // Waiting creatures go back on their slots.
     const auto& types = VerrinConstants::entityTypes();
     _s.entityManager->ResetEntityPositionsOfType(types.at("TYPE_EGG"), SlotType::egg);

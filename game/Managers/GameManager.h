@@ -15,8 +15,8 @@
 //   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
 //   gameLoadSequence 1; the saved open expansions; the decorations; the orientation; the save loop;
 //   the ray casters;
-//   the random seed; the set tracking; the waiting creatures back on their slots; the creature theming
-//   events; the curtain, the
+//   the random seed; the set tracking and the bottom bar; the waiting creatures back on their slots; the
+//   creature theming events; the curtain, the
 //   button bars and the game-scene-loaded flag; the top-left layer and the buff column; the connect-account menu for an unconfirmed e-mail; a
 //   migration's HC payout; the last game start time; the garden's leaves and dust; and, 5 s later, one
 //   more save.
@@ -78,6 +78,7 @@ class GlissomGameData;
 class GlissomPublicData;
 }  // namespace Glissom::Data::Server
 namespace VerrinGamePlatform::UI {
+class BottomButtonsLayerTemplate;
 class DialogManager;
 class MenuSceneController;
 class StaticInterfaceLayer;
@@ -208,6 +209,7 @@ public:
         VerrinGamePlatform::UI::TopRightItemsContainer* topRightItems = nullptr;
         Quorrel::Forgewright::BuildConfiguration* buildConfiguration = nullptr;
         CreatureManager* creatureManager = nullptr;
+        VerrinGamePlatform::UI::BottomButtonsLayerTemplate* bottomButtons = nullptr;
     };
 
     using Inject =

@@ -59,6 +59,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Effects/DragTrailTemplate.h"
 #include "platform/Effects/EffectManager.h"
 #include "platform/Effects/ReticleTemplate.h"
@@ -105,6 +106,11 @@
 #include "platform/UI/ReticleUITemplate.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
+#include "platform/UI/GridMenuButton.h"
+#include "platform/UI/LevelIndicatorTemplate.h"
+#include "platform/UI/OfflineHUDTemplate.h"
+#include "platform/UI/ResourceContainerTemplate.h"
 #include "platform/UI/RewardIconTemplate.h"
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/ToastTemplate.h"
@@ -223,24 +229,54 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
     });
 }
 
-// The buff column on its scene object; the orientation handler, a component the scene may lack, is
-// handed over when there is one.
-void BindTopRightItemsContainer(Self& installer, Container& container) {
-    const eng::Ref<eng::SceneObject> object = installer.topRightItemsLayer;
-    container.bind<UI::TopRightItemsContainer>().fromFactory([object](Container& c) {
+// A heads-up layer's component on its scene object, given its services as it is first asked for; each
+// service may be missing.
+template <class T, class Setup>
+void BindLayerOn(Container& container, eng::Ref<eng::SceneObject> object, const char* field, Setup setup) {
+    container.bind<T>().fromFactory([object, field, setup](Container& c) {
         eng::SceneObject* holder = object.get();
-        auto* column = holder != nullptr ? holder->getComponent<UI::TopRightItemsContainer>() : nullptr;
-        if (column == nullptr)
-            throw eng::InjectionException("The scene object 'topRightItemsLayer' is missing or has no " +
-                                          eng::typeName<UI::TopRightItemsContainer>());
-        try {
-            column->SetOrientationHandler(c.tryResolve<Managers::OrientationHandler>());
-        } catch (const std::exception& error) {
-            eng::logInfo(std::string("[VerrinInstaller] The buff column does not follow the orientation: ") +
-                         error.what());
-        }
-        return eng::Made<UI::TopRightItemsContainer>(column, {});
+        T* component = holder != nullptr ? holder->getComponent<T>() : nullptr;
+        if (component == nullptr)
+            throw eng::InjectionException(std::string("The scene object '") + field + "' is missing or has no " +
+                                          eng::typeName<T>());
+        setup(*component, c);
+        return eng::Made<T>(component, {});
     });
+}
+
+// The buff column; the orientation handler, a component the scene may lack, is handed over when there is
+// one.
+void BindTopRightItemsContainer(Self& installer, Container& container) {
+    BindLayerOn<UI::TopRightItemsContainer>(
+        container, installer.topRightItemsLayer, "topRightItemsLayer",
+        [](UI::TopRightItemsContainer& column, Container& c) {
+            try {
+                column.SetOrientationHandler(c.tryResolve<Managers::OrientationHandler>());
+            } catch (const std::exception& error) {
+                eng::logInfo(std::string("[VerrinInstaller] The buff column does not follow the orientation: ") +
+                             error.what());
+            }
+        });
+}
+
+void BindOfflineHUDTemplate(Self& installer, Container& container) {
+    BindLayerOn<UI::OfflineHUDTemplate>(container, installer.offlineHUDLayer, "offlineHUDLayer",
+                                        [](UI::OfflineHUDTemplate& icon, Container& c) {
+                                            icon.Init(TryService<Stagehold::IPlatformServer>(c));
+                                        });
+}
+
+void BindBottomButtonsLayerTemplate(Self& installer, Container& container) {
+    BindLayerOn<UI::BottomButtonsLayerTemplate>(
+        container, installer.BottomButtonsLayer, "BottomButtonsLayer",
+        [](UI::BottomButtonsLayerTemplate& bar, Container& c) {
+            bar.Init(TryService<UI::StaticInterfaceLayer>(c), TryService<Quorrel::Audio::IAudioController>(c),
+                     TryService<Managers::CollectionManager>(c), TryService<Managers::PlayerInventory>(c),
+                     TryService<Managers::MiscManager>(c), TryService<Gatewise::CoroutineManager>(c),
+                     TryService<Quorrel::Groundwell::Localisation::ILocalisationProvider>(c),
+                     TryService<Managers::OrientationHandler>(c), TryService<Sprites::AssetLoader>(c),
+                     TryService<Managers::IDecorationManager>(c));
+        });
 }
 
 void BindOrientationHandler(Self& installer, Container& container) {
@@ -348,8 +384,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              BindComponentOn<UI::TopLeftButtonsLayerTemplate>(c, s.topButtonsLayer, "topButtonsLayer");
          }},
         {68, "TopRightItemsContainer", BindTopRightItemsContainer},
-        {69, "OfflineHUDTemplate", nullptr},
-        {70, "BottomButtonsLayerTemplate", nullptr},
+        {69, "OfflineHUDTemplate", BindOfflineHUDTemplate},
+        {70, "BottomButtonsLayerTemplate", BindBottomButtonsLayerTemplate},
         {71, "MapItem",
          [](Self& s, Container& c) {
              BindTemplateFactory<Managers::MapItem::Factory>(c, s.mapItemObject, "mapItemObject");
@@ -396,8 +432,15 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              BindTemplateFactory<Particles::UIParticles::Factory>(c, s.UIParticlesObject,
                                                                   "UIParticlesObject");
          }},
-        {82, "GridMenuButton", nullptr},
-        {83, "LevelIndicatorTemplate", nullptr},
+        {82, "GridMenuButton",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::GridMenuButton::Factory>(c, s.GridMenuButtonObject, "GridMenuButtonObject");
+         }},
+        {83, "LevelIndicatorTemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::LevelIndicatorTemplate::Factory>(c, s.LevelIndicatorObject,
+                                                                      "LevelIndicatorObject");
+         }},
         {84, "GuidanceTargetInScene", nullptr},
         {85, "GuidanceTargetInUI", nullptr},
         {86, "ActivedBuffItem",
@@ -483,6 +526,60 @@ ObjectTemplate VerrinInstaller::DefaultActivedBuffItemObject() {
                 eng::SceneObject& bonus = object.createChild("BonusLabel");
                 bonus.addComponent<eng::UiRect>();
                 item.BonusLabel = bonus;
+ObjectTemplate VerrinInstaller::DefaultGridMenuButtonObject() {
+    return {"GridMenuButton", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                auto image = [](eng::SceneObject& parent, const char* name, bool shown) -> eng::Image& {
+                    eng::SceneObject& child = parent.createChild(name);
+                    child.addComponent<eng::UiRect>();
+                    child.setActive(shown);
+                    return child.addComponent<eng::Image>();
+                };
+                auto& background = image(object, "Background", true);
+                auto& icon = image(object, "Icon", true);
+                auto& selection = image(object, "Selection", false);
+                auto& reticle = image(object, "Reticle", false);
+                eng::SceneObject& attention = object.createChild("Attention");
+                auto& backing = image(attention, "Backing", true);
+                auto& count = attention.createChild("Count").addComponent<eng::RichLabel>();
+                attention.setActive(false);
+                eng::SceneObject& level = object.createChild("Level");
+                level.addComponent<eng::UiRect>();
+                level.setActive(false);
+                eng::SceneObject& mission = object.createChild("OnMission");
+                mission.setActive(false);
+                eng::SceneObject& resources = object.createChild("ExpansionResources");
+                auto& costs = resources.addComponent<UI::ResourceContainerTemplate>();
+                costs.TwigLabel = resources.createChild("Twig").addComponent<eng::RichLabel>();
+                costs.LeafLabel = resources.createChild("Leaf").addComponent<eng::RichLabel>();
+                costs.SapLabel = resources.createChild("Sap").addComponent<eng::RichLabel>();
+                resources.setActive(false);
+                auto& button = object.addComponent<UI::GridMenuButton>();
+                button.background = background;
+                button.icon = icon;
+                button.selection = selection;
+                button.reticle = reticle;
+                button.attentionBacking = backing;
+                button.attentionContainer = attention;
+                button.attnLabel = count;
+                button.levelContainer = level;
+                button.onMissionContainer = mission;
+                button.ExpansionResourceContainer = resources;
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultLevelIndicatorObject() {
+    // The pips sit on a child of the template's root, which hangs under the slot.
+    return {"LevelIndicator", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                eng::SceneObject& pips = object.createChild("Indicator");
+                pips.addComponent<eng::UiRect>();
+                auto& indicator = pips.addComponent<UI::LevelIndicatorTemplate>();
+                for (int level = 1; level <= Constants::VerrinConstants::butterflyMaxLevel; ++level) {
+                    eng::SceneObject& pip = pips.createChild("Pip" + std::to_string(level));
+                    pip.addComponent<eng::UiRect>();
+                    indicator.LevelIndicatorSlots.emplace_back(pip.addComponent<eng::Image>());
+                }
             }};
 }
 

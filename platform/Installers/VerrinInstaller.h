@@ -33,6 +33,9 @@ public:
 
     eng::Ref<eng::SceneObject> orientationHandler;
     eng::Ref<eng::SceneObject> staticInterfaceLayer;
+    // The heads-up display's offline icon and bottom bar, each carrying its component.
+    eng::Ref<eng::SceneObject> offlineHUDLayer;
+    eng::Ref<eng::SceneObject> BottomButtonsLayer;
     // The map's root object, which carries the MapManager (and its collider).
     eng::Ref<eng::SceneObject> mapManager;
     ObjectTemplate UIParticlesObject;
@@ -55,6 +58,10 @@ public:
     eng::Ref<eng::SceneObject> topRightItemsLayer;
     ObjectTemplate creatureContainerObject = DefaultCreatureContainerObject();
     ObjectTemplate ActivedBuffItemObject = DefaultActivedBuffItemObject();
+    // The grid menus' slots and their level pips; the platform's plain defaults unless the scene sets its
+    // own.
+    ObjectTemplate GridMenuButtonObject = DefaultGridMenuButtonObject();
+    ObjectTemplate LevelIndicatorObject = DefaultLevelIndicatorObject();
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
@@ -70,6 +77,8 @@ public:
     static ObjectTemplate DefaultDragTrailObject();
     static ObjectTemplate DefaultCreatureContainerObject();
     static ObjectTemplate DefaultActivedBuffItemObject();
+    static ObjectTemplate DefaultGridMenuButtonObject();
+    static ObjectTemplate DefaultLevelIndicatorObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

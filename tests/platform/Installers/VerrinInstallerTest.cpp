@@ -43,6 +43,9 @@
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
+#include "platform/UI/GridMenuButton.h"
+#include "platform/UI/OfflineHUDTemplate.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/ReticleUITemplate.h"
@@ -189,10 +192,10 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
                                   "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",
                                   "StaticInterfaceLayer", "TopLeftButtonsLayerTemplate", "TopRightItemsContainer",
-                                  "MapItem", "GameLayer", "SpeechBubble", "ToastTemplate",
-                                  "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate",
-                                  "CreatureContainerTemplate", "DragTrailTemplate",
-                                  "UIParticles", "ActivedBuffItem", "SummoningPool"}));
+                                  "OfflineHUDTemplate", "BottomButtonsLayerTemplate", "MapItem", "GameLayer", "SpeechBubble",
+                                  "ToastTemplate", "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate",
+                                  "CreatureContainerTemplate", "DragTrailTemplate", "UIParticles", "GridMenuButton",
+                                  "LevelIndicatorTemplate", "ActivedBuffItem", "SummoningPool"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
@@ -476,6 +479,37 @@ TEST_F(VerrinInstallerTest, TheInterfaceRootIsGivenEvenWhenSomeOfItsServicesCann
     EXPECT_TRUE(log.contains("goes without VerrinGamePlatform::Managers::OrientationHandler"));
     EXPECT_TRUE(log.contains("goes without VerrinGamePlatform::UI::MenuSceneController"));
     EXPECT_TRUE(engine.sceneDirector().isRegistered(VerrinGamePlatform::UI::BasicDialogView::SceneName));
+}
+
+// The grid slot makes its level pips through the bound factory under its level container; the heads-up
+// layers are the components on their scene objects, the offline icon shown for a server that is offline.
+TEST_F(VerrinInstallerTest, TheGridSlotsAndTheHeadsUpLayersComeFromTheirTemplatesAndObjects) {
+    eng::SceneObject& offline = engine.createObject("offlineHUDLayer");
+    auto& offlineTemplate = offline.addComponent<VerrinGamePlatform::UI::OfflineHUDTemplate>();
+    eng::SceneObject& iconObject = offline.createChild("Icon");
+    offlineTemplate._offlineModeIcon = iconObject.addComponent<eng::Image>();
+    iconObject.setActive(false);
+    eng::SceneObject& barObject = engine.createObject("BottomButtonsLayer");
+    auto& bar = barObject.addComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>();
+    VerrinInstaller scene;
+    scene.offlineHUDLayer = offline;
+    scene.BottomButtonsLayer = barObject;
+    VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::UI::OfflineHUDTemplate>(), &offlineTemplate);
+    EXPECT_TRUE(iconObject.activeSelf()) << "the stub server is offline";
+    EXPECT_EQ(&container.resolve<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(), &bar);
+
+    eng::SceneObject& grid = engine.createObject("Grid");
+    auto& slot = container.resolve<VerrinGamePlatform::UI::GridMenuButton::Factory>().Create(grid, nullptr);
+    EXPECT_EQ(slot.sceneObject().parent(), &grid);
+    slot.SetLevelIndicatorValue(2, 3, true, false, false, false);
+    ASSERT_NE(slot.levelIndicator.get(), nullptr);
+    EXPECT_EQ(slot.levelIndicator->LevelIndicatorSlots.size(), 5u);
+    EXPECT_EQ(slot.levelIndicator->sceneObject().parent()->parent(), slot.levelContainer.get())
+        << "the pips' root hangs under the slot's level container";
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ TEST_F(StaticInterfaceLayerServicesTest, AnInstantChangeAndTheBottomBarShowAtOnc
 
     auto& barTemplate = bar->addComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>();
     eng::SceneObject& badge = bar->createChild("ShopBadge");
-    barTemplate.shopAttentionBadge = badge;
-    barTemplate.ShopHasNews = [] { return true; };
+    barTemplate.ShopAttentionBadge = badge;
+    barTemplate.hooks.IsThereAnyUnviewedPacks = [] { return true; };
     badge.setActive(false);
     root->EntityStatusLayerAnimation(*bar, [&done] { ++done; }, false);
     EXPECT_FALSE(bar->activeSelf());
