@@ -526,6 +526,9 @@ ObjectTemplate VerrinInstaller::DefaultActivedBuffItemObject() {
                 eng::SceneObject& bonus = object.createChild("BonusLabel");
                 bonus.addComponent<eng::UiRect>();
                 item.BonusLabel = bonus;
+            }};
+}
+
 ObjectTemplate VerrinInstaller::DefaultGridMenuButtonObject() {
     return {"GridMenuButton", [](eng::SceneObject& object) {
                 object.addComponent<eng::UiRect>();

@@ -16,7 +16,7 @@
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/SlideDownPanelTemplate.h"
 #include "platform/UI/ToolTip.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Input/Input.h"
-#include "tests/platform/UI/StaticInterfaceLayerFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace {
 
