@@ -610,13 +610,7 @@ void CaterpillarEntity::PlayReadyToEatSequence() {
 }
 
 void CaterpillarEntity::StoreRecord() {
-    if (_playerInventory == nullptr || _playerInventory->CreatureBucketData() == nullptr) return;
-    for (auto& record : _playerInventory->GetCreatures()) {
-        if (record.GUID == data.GUID && record.entityType == data.entityType) {
-            record = data;
-            return;
-        }
-    }
+    if (_playerInventory != nullptr) _playerInventory->UpdateCreatureRecord(data);
 }
 
 // ---- Template ----

@@ -162,9 +162,7 @@ void EggEntity::SetEggReadyToBeHatched() {
 
 void EggEntity::SaveRecord() {
     // The creature list keeps its own copy of the record: the readiness must reach it to outlast a reload.
-    if (_playerInventory == nullptr || _playerInventory->CreatureBucketData() == nullptr || !data.GUID) return;
-    for (auto& saved : _playerInventory->GetCreatures())
-        if (saved.GUID == data.GUID) saved.lastTimeStamp = data.lastTimeStamp;
+    if (_playerInventory != nullptr) _playerInventory->UpdateCreatureRecord(data);
 }
 
 void EggEntity::OnTimerComplete() {

@@ -98,6 +98,9 @@ void GameEntity::UpdateData(bool setHomeRoomID) {
     data.SetPos(position.x, position.y, position.z);
     data.SetScale(scale.x, scale.y);
     if (setHomeRoomID) SetHomeRoomID();
+    // The creature list holds its own copy of the record, which the save writes: the entity's state
+    // (level, wait, place) reaches the save only through it.
+    if (_playerInventory != nullptr) _playerInventory->UpdateCreatureRecord(data);
 }
 
 void GameEntity::SetHomeRoomID() {

@@ -501,6 +501,9 @@ public:
     // A creature record is known by its GUID. Both announce the ownership goal count of its kind.
     void AddToCreatures(const Data::EntityDataItem& entityDataItem);
     void RemoveFromCreatures(const Data::EntityDataItem& entityDataItem);
+    // Replaces the list's record of the same creature (by id) with this one, so a live entity's changes
+    // reach the save; false, adding nothing, when the list holds no such record (stored, sold, hatched).
+    bool UpdateCreatureRecord(const Data::EntityDataItem& entityDataItem);
     void CheckCreaturesCount(const Data::EntityDataItem& entityDataItem);
     std::vector<Data::EntityDataItem>& GetCreatures();
 

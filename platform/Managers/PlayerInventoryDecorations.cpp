@@ -182,6 +182,15 @@ void PlayerInventory::AddToCreatures(const Data::EntityDataItem& entityDataItem)
     CheckCreaturesCount(entityDataItem);
 }
 
+bool PlayerInventory::UpdateCreatureRecord(const Data::EntityDataItem& entityDataItem) {
+    if (CreatureBucketData() == nullptr || !entityDataItem.GUID) return false;
+    auto& list = CreatureBucketData()->creatures;
+    const auto found = findRecord(list, entityDataItem, sameCreature);
+    if (found == list.end()) return false;
+    if (&*found != &entityDataItem) *found = entityDataItem;
+    return true;
+}
+
 void PlayerInventory::RemoveFromCreatures(const Data::EntityDataItem& entityDataItem) {
     auto& list = CreatureBucketData()->creatures;
     auto found = findRecord(list, entityDataItem, sameCreature);

@@ -96,6 +96,31 @@ TEST_F(GameEntityTest, ATiedRecordLeavesTheCreatureListOnlyAtTheEntitysOwnEnd) {
     for (const auto& record : creatures) EXPECT_NE(record.GUID, "g3");
 }
 
+// The creature list holds its own copy of each record, and that copy is what the save writes: refreshing
+// an entity's record (as the pre-save does for every entity) replaces the list's copy of the same creature,
+// and never adds a record the list no longer holds (a stored or hatched creature stays gone).
+TEST_F(GameEntityTest, RefreshingTheRecordCarriesTheEntitysStateIntoTheCreatureListOnly) {
+    auto& creatures = save.creatureBucket.creatures;
+    auto& kept = makeEntity("g1");
+    kept.data.GUID = "g1";
+    inventory->AddToCreatures(kept.data);
+    auto& gone = makeEntity("g2");
+    gone.data.GUID = "g2";
+
+    kept.data.currLevel = 3;
+    kept.data.lastTimeStamp = 0;
+    kept.sceneObject().transform().setLocalPosition({5, 6, 7});
+    gone.data.currLevel = 2;
+    kept.UpdateData(false);
+    gone.UpdateData(false);
+
+    ASSERT_EQ(creatures.size(), 1u) << "a creature the list lacks is not brought back";
+    EXPECT_EQ(creatures[0].GUID, "g1");
+    EXPECT_EQ(creatures[0].currLevel, 3);
+    EXPECT_EQ(creatures[0].lastTimeStamp, 0);
+    EXPECT_EQ(creatures[0].GetPos(), (std::array<float, 3>{5, 6, 7}));
+}
+
 TEST_F(GameEntityTest, AnEntityWhoseObjectIsGoingIsNotRegistered) {
     auto& entity = makeEntity();
     entity.sceneObject().destroy();
