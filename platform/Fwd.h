@@ -126,6 +126,14 @@ class ReticleTemplate;
 class TrailParticles;
 }  // namespace VerrinGamePlatform::Effects
 
+namespace VerrinGamePlatform::Particles {
+enum class UIEffectTypes : int;
+class UIParticleEffect;
+class UIParticleEffectFactory;
+class UIParticleEffectStrategyBase;
+class UIParticleInstaller;
+}  // namespace VerrinGamePlatform::Particles
+
 namespace VerrinGamePlatform::Entities {
 class GameEntity;
 class IGameEntityAnimator;
