@@ -102,13 +102,15 @@ std::string screenText(eng::Engine& engine, const std::string& screen, const std
     return label != nullptr ? label->text : "<no label>";
 }
 
-Outcome runOnce(const test::TempFolder& data) {
+// One run, killed at its end; the player plays the first life cycle only when asked to.
+Outcome runOnce(const test::TempFolder& data, bool playsFirstLifeCycle = false) {
     GameProcess process(data);
     eng::Engine& engine = process.engine;
     const test::LogCapture& log = process.log;
     Outcome run;
-    Glissom::Injection::HeadlessGame game(
-        {data.path() / "server", [&run](const std::string& line) { run.steps.push_back(line); }});
+    Glissom::Injection::HeadlessGame game({data.path() / "server",
+                                           [&run](const std::string& line) { run.steps.push_back(line); },
+                                           nullptr, true, playsFirstLifeCycle});
     EXPECT_TRUE(game.Build());
     run.reachedGameScene = game.RunToGameScene(60.0);
     run.userId = game.LocalUserID();
@@ -180,6 +182,42 @@ TEST(HeadlessGameTest, TheFirstRunChopsTheIncubatorsRoomOpenAndTheNextOpensItFro
     EXPECT_NE(std::find(second.steps.begin(), second.steps.end(), "The incubator's room g56 is open"),
               second.steps.end());
     EXPECT_EQ(linesStarting(second.steps, "Rooms: "), std::vector<std::string>{"Rooms: 8, open: g56"});
+}
+
+// The lines of the first life cycle, in the order they came.
+std::vector<std::string> lifeCycleLines(const std::vector<std::string>& steps) {
+    std::vector<std::string> found;
+    for (const std::string& line : steps)
+        for (const char* start : {"OnEggSummoned", "The egg hatched", "Feeding ", "OnCaterpillarBecamePupa",
+                                  "The first life cycle"})
+            if (line.starts_with(start)) found.push_back(line);
+    return found;
+}
+
+// In the opened room the first run plays the first life cycle through the touches and the panels: the
+// attract gives the summoned egg, whose tap once ready hatches it; the next run, killed as the first was,
+// finds the caterpillar in the save and attracts and hatches nothing again.
+TEST(HeadlessGameTest, TheFirstRunSummonsAndHatchesAnEggAndTheNextDoesNotSummonAgain) {
+    test::TempFolder data;
+    const Outcome first = runOnce(data, true);
+    ASSERT_TRUE(first.reachedGameScene);
+    const std::vector<std::string> cycle = lifeCycleLines(first.steps);
+    ASSERT_GE(cycle.size(), 2u) << joined(first.steps);
+    EXPECT_EQ(cycle[0], "OnEggSummoned: an egg of A01 lies in the incubator");
+    EXPECT_EQ(cycle[1], "The egg hatched: a caterpillar of A01");
+    // Whatever feedings follow pay SC each, in order.
+    for (std::size_t i = 2; i < cycle.size() && cycle[i].starts_with("Feeding "); ++i)
+        EXPECT_TRUE(cycle[i].starts_with("Feeding " + std::to_string(i - 1) + " of the caterpillar: +")) << cycle[i];
+
+    const Outcome second = runOnce(data, true);
+    ASSERT_TRUE(second.reachedGameScene);
+    const std::vector<std::string> again = lifeCycleLines(second.steps);
+    EXPECT_EQ(std::count_if(again.begin(), again.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("OnEggSummoned") || line.starts_with("The egg hatched");
+                            }),
+              0)
+        << joined(second.steps);
 }
 
 TEST(HeadlessGameTest, AServerLostPartWayShowsTheErrorScreenAndTheRetryFinishesTheLoginOnceItIsBack) {
