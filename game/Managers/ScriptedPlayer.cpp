@@ -298,25 +298,27 @@ void ScriptedPlayer::PlayLifeCycle() {
     // means the attract is behind them.
     const auto& types = VerrinConstants::entityTypes();
     bool young = false;
+    std::optional<std::string> pupa;
     for (const auto& creature : inventory->GetCreatures()) {
-        if (creature.entityType == types.at("TYPE_PUPA")) {
-            const std::string line = "The first life cycle is through: a pupa of " +
-                                     creature.speciesIdentifier.value_or("?") + " lies in the garden";
-            auto* persistence = SceneService<Gatewise::IPersistenceManager>();
-            // What this run did is through once the save holds it.
-            if (!_lifeCycleChanged || persistence == nullptr) {
-                _lifeCycleDone = true;
-                Say(line);
-            } else if (!_pupaSaveAsked) {
-                _pupaSaveAsked = true;
-                _pupaLine = line;
-                _pupaSaved = persistence->OnPostSave.connect(eng::bind(this, &ScriptedPlayer::OnPupaSaved));
-                persistence->QueueSave();
-            }
-            return;
-        }
+        if (creature.entityType == types.at("TYPE_PUPA")) pupa = creature.speciesIdentifier.value_or("?");
         young = young || creature.entityType == types.at("TYPE_EGG") ||
                 creature.entityType == types.at("TYPE_CATERPILLAR");
+    }
+    // Through once the caterpillar's record has made way for the pupa's, and the save holds what this
+    // run did: a save between the two would keep both.
+    if (pupa && !young) {
+        const std::string line = "The first life cycle is through: a pupa of " + *pupa + " lies in the garden";
+        auto* persistence = SceneService<Gatewise::IPersistenceManager>();
+        if (!_lifeCycleChanged || persistence == nullptr) {
+            _lifeCycleDone = true;
+            Say(line);
+        } else if (!_pupaSaveAsked) {
+            _pupaSaveAsked = true;
+            _pupaLine = line;
+            _pupaSaved = persistence->OnPostSave.connect(eng::bind(this, &ScriptedPlayer::OnPupaSaved));
+            persistence->QueueSave();
+        }
+        return;
     }
 
     if (auto* caterpillar = director.findFirstActiveComponent<CaterpillarEntity>()) {
@@ -411,7 +413,8 @@ void ScriptedPlayer::OnBecamePupa(std::string) {
     const auto* caterpillar = eng::engine().sceneDirector().findFirstActiveComponent<Entities::CaterpillarEntity>();
     Say("OnCaterpillarBecamePupa: the caterpillar of " +
         (caterpillar != nullptr ? SpeciesOf(*caterpillar) : std::string("?")) + " is a pupa");
-    SaveProgress();
+    // Saved once the caterpillar's record is gone, so the save never holds both.
+    _lifeCycleChanged = true;
 }
 
 int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,

@@ -195,28 +195,28 @@ std::vector<std::string> lifeCycleLines(const std::vector<std::string>& steps) {
 }
 
 // In the opened room the first run plays the first life cycle through the touches and the panels: the
-// attract gives the summoned egg, whose tap once ready hatches it; the next run, killed as the first was,
-// finds the caterpillar in the save and attracts and hatches nothing again.
-TEST(HeadlessGameTest, TheFirstRunSummonsAndHatchesAnEggAndTheNextDoesNotSummonAgain) {
+// summoned egg, its hatch, four feedings that each pay a quarter of that level's yield (A01 yields 5, 10,
+// 15, 20), the pupa, saved; the next run, killed as the first was, finds the pupa in the save and
+// attracts, hatches and feeds nothing.
+TEST(HeadlessGameTest, TheFirstRunRaisesTheSummonedCaterpillarToAPupaAndTheNextFindsItSaved) {
     test::TempFolder data;
     const Outcome first = runOnce(data, true);
     ASSERT_TRUE(first.reachedGameScene);
-    const std::vector<std::string> cycle = lifeCycleLines(first.steps);
-    ASSERT_GE(cycle.size(), 2u) << joined(first.steps);
-    EXPECT_EQ(cycle[0], "OnEggSummoned: an egg of A01 lies in the incubator");
-    EXPECT_EQ(cycle[1], "The egg hatched: a caterpillar of A01");
-    // Whatever feedings follow pay SC each, in order.
-    for (std::size_t i = 2; i < cycle.size() && cycle[i].starts_with("Feeding "); ++i)
-        EXPECT_TRUE(cycle[i].starts_with("Feeding " + std::to_string(i - 1) + " of the caterpillar: +")) << cycle[i];
+    EXPECT_EQ(lifeCycleLines(first.steps),
+              (std::vector<std::string>{"OnEggSummoned: an egg of A01 lies in the incubator",
+                                        "The egg hatched: a caterpillar of A01",
+                                        "Feeding 1 of the caterpillar: +2 SC, level 1",
+                                        "Feeding 2 of the caterpillar: +3 SC, level 2",
+                                        "Feeding 3 of the caterpillar: +4 SC, level 3",
+                                        "Feeding 4 of the caterpillar: +5 SC, level 4",
+                                        "OnCaterpillarBecamePupa: the caterpillar of A01 is a pupa",
+                                        "The first life cycle is through: a pupa of A01 lies in the garden"}))
+        << joined(first.steps);
 
     const Outcome second = runOnce(data, true);
     ASSERT_TRUE(second.reachedGameScene);
-    const std::vector<std::string> again = lifeCycleLines(second.steps);
-    EXPECT_EQ(std::count_if(again.begin(), again.end(),
-                            [](const std::string& line) {
-                                return line.starts_with("OnEggSummoned") || line.starts_with("The egg hatched");
-                            }),
-              0)
+    EXPECT_EQ(lifeCycleLines(second.steps),
+              std::vector<std::string>{"The first life cycle is through: a pupa of A01 lies in the garden"})
         << joined(second.steps);
 }
 
