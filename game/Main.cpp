@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
     eng::FakeAnalyticsService::current().writeEventsTo("analytics-events.log");
 
     // The whole game over the local platform server, whose data lives beside the game's, so a second run
-    // logs in with the account the first one made.
-    Glissom::Injection::HeadlessGame game({args.dataDir / "server", step, &StopSignal::Requested});
+    // logs in with the account the first one made; the player opens the first room and plays the first
+    // life cycle there.
+    Glissom::Injection::HeadlessGame game({args.dataDir / "server", step, &StopSignal::Requested, true, true});
     if (!game.Build()) return 1;
     if (StopSignal::Requested()) return stopped(game);
     if (!game.RunToGameScene(120.0)) return StopSignal::Requested() ? stopped(game) : 1;

@@ -8,6 +8,12 @@
 
 namespace eng {
 
+namespace {
+// Entries set and at once replaced by the handlers of the one they took over from: the setter's caller
+// still holds the reference it was given, so they live until the next update.
+thread_local std::vector<std::shared_ptr<TrackEntry>> supersededEntries;
+}  // namespace
+
 float TrackEntry::animationDuration() const {
     return animation_ != nullptr ? animation_->duration : 0.0f;
 }
@@ -68,7 +74,9 @@ TrackEntry& AnimationState::setAnimation(int trackIndex, std::string_view animat
     auto entry = makeEntry(trackIndex, &findAnimation(animationName), loop);
     TrackEntry& made = *entry;
     track(trackIndex).queue.clear();
+    const std::shared_ptr<TrackEntry> kept = entry;
     takeOver(trackIndex, std::move(entry));
+    if (track(trackIndex).current != kept) supersededEntries.push_back(kept);
     return made;
 }
 
@@ -78,7 +86,9 @@ TrackEntry& AnimationState::setEmptyAnimation(int trackIndex, float mixDuration)
     entry->animationEnd = mixDuration;
     TrackEntry& made = *entry;
     track(trackIndex).queue.clear();
+    const std::shared_ptr<TrackEntry> kept = entry;
     takeOver(trackIndex, std::move(entry));
+    if (track(trackIndex).current != kept) supersededEntries.push_back(kept);
     return made;
 }
 
@@ -119,6 +129,7 @@ void AnimationState::clearTracks() {
 }
 
 void AnimationState::update(float delta) {
+    supersededEntries.clear();
     // By index: a handler may add tracks.
     for (int index = 0; index < trackCount(); ++index) updateTrack(index, delta);
 }

@@ -239,6 +239,8 @@ void CaterpillarEntity::OnRoomOpened(std::string) {
 
 bool CaterpillarEntity::IsCaterpillarInIncubator() const {
     if (_entityManager == nullptr || _rooms == nullptr) return false;
+    // The incubator's own egg slot, once assigned: a grow spot in the incubator's room is outside it.
+    if (const auto slot = _rooms->GetIncubatorEggSlot()) return slot->HasOccupier(this);
     for (GameEntity* incubator :
          _entityManager->GetEntitiesOfTypeList(VerrinConstants::entityTypes().at("TYPE_INCUBATOR"), false)) {
         if (incubator == nullptr) continue;

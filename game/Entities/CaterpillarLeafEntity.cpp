@@ -1,5 +1,6 @@
 #include "game/Entities/CaterpillarLeafEntity.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -8,6 +9,7 @@
 #include "Groundwell/Camera/TouchManager.h"
 #include "audio/IAudioController.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Physics2D/BoxShape2.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
@@ -236,6 +238,8 @@ eng::Routine CaterpillarLeafEntity::ScaleRoutine(eng::Vector3 from, eng::Vector3
 VerrinGamePlatform::Installers::ObjectTemplate CaterpillarLeafEntity::Template() {
     return {"CaterpillarLeaf", [](eng::SceneObject& root) {
                 auto& leaf = root.addComponent<CaterpillarLeafEntity>();
+                // The touch routing finds the leaf, to drag it, by its shape.
+                root.addComponent<eng::BoxShape2>().size = {1.5f, 1.5f};
                 auto& animator = root.addComponent<eng::Animator>();
                 animator.setController(CaterpillarLeafController::Shared());
                 leaf._leafFSM = animator;

@@ -1,6 +1,8 @@
 #include "game/Entities/GrowSpotEntity.h"
 
+
 #include "Groundwell/Camera/TouchManager.h"
+#include "engine/Physics2D/BoxShape2.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -101,6 +103,8 @@ bool GrowSpotEntity::OnTouchUp(eng::Vector2) {
 VerrinGamePlatform::Installers::ObjectTemplate GrowSpotEntity::Template() {
     return {"GrowSpot", [](eng::SceneObject& root) {
                 root.addComponent<GrowSpotEntity>();
+                // The touch routing finds the spot by its shape.
+                root.addComponent<eng::BoxShape2>().size = {2.0f, 2.0f};
                 root.createChild("Moss").addComponent<eng::SpriteRenderer>();
             }};
 }

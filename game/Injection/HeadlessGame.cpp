@@ -22,6 +22,7 @@
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "audio/AudioControllerMiddleware.h"
 #include "audio/AudioInstallerMiddleware.h"
+#include "engine/Camera/Camera.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
 #include "engine/Http/HttpClient.h"
@@ -34,7 +35,13 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Signals/Connection.h"
 #include "engine/Tasks/Task.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/EventSystem/EventSystem.h"
+#include "engine/UI/EventSystem/GraphicRaycaster.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RichLabel.h"
+#include "engine/UI/Slider.h"
+#include "engine/UI/UiRect.h"
 #include "game/Injection/HeadlessScenes.h"
 #include "game/Injection/StageholdConcreteInstaller.h"
 #include "game/Managers/GameManager.h"
@@ -43,8 +50,12 @@
 #include "local-server/LocalServer.h"
 #include "local-server/LocalServerSettings.h"
 #include "platform/Data/RecordTypes.h"
+#include "platform/Entities/GameEntity.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/UI/EntityStatusLayerTemplate.h"
+#include "platform/UI/InterfaceButton.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/Sprites/ContentSpriteLookups.h"
 #include "services/AgeGating/AgeGateInstaller.h"
 #include "services/AgeGating/FakeAgeSignalsBridge.h"
@@ -122,6 +133,47 @@ Published publishDownloads(const fs::path& from, const fs::path& to, const std::
     }
     published.error = writeFile(to / "_manifest.json", encipher(R"({"Items":[)" + items + "]}"));
     return published;
+}
+
+// The status panels the life cycle's entities open on the interface layer: each a layer at the screen's
+// foot with its six buttons in a row, its title, description and progress bar, hidden until opened. A
+// layer the scene already has is kept.
+void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root) {
+    using VerrinGamePlatform::UI::EntityStatusLayerTemplate;
+    auto panelLayer = [&root](eng::Ref<eng::SceneObject>& field, const char* name) {
+        if (field) return;
+        eng::SceneObject& layer = root.sceneObject().createChild(name);
+        auto& rect = layer.addComponent<eng::UiRect>();
+        rect.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        rect.setPivot({0.5f, 0.0f});
+        rect.setSizeDelta({0.0f, 400.0f});
+        auto& panel = layer.addComponent<EntityStatusLayerTemplate>();
+        eng::SceneObject& row = layer.createChild("Buttons");
+        row.addComponent<eng::UiRect>().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        row.getComponent<eng::UiRect>()->setSizeDelta({0.0f, 0.0f});
+        panel.buttonContainer = row;
+        for (int i = 0; i < 6; ++i) {
+            eng::SceneObject& button = row.createChild("Button" + std::to_string(i));
+            auto& place = button.addComponent<eng::UiRect>();
+            place.setSizeDelta({150.0f, 150.0f});
+            place.setAnchoredPosition({(static_cast<float>(i) - 2.5f) * 170.0f, -60.0f});
+            button.addComponent<eng::Image>();
+            button.addComponent<eng::Button>();
+            panel.interfaceButtons.push_back(button.addComponent<VerrinGamePlatform::UI::InterfaceButton>());
+        }
+        panel.title = layer.createChild("Title").addComponent<eng::RichLabel>();
+        panel.description = layer.createChild("Description").addComponent<eng::RichLabel>();
+        panel.progressLabel = layer.createChild("Progress").addComponent<eng::RichLabel>();
+        panel.progressbar = layer.createChild("Bar").addComponent<eng::Slider>();
+        layer.setActive(false);
+        field = layer;
+    };
+    // The panels' buttons are pressed through the event system, which reaches a canvas by its raycaster.
+    if (root.sceneObject().getComponent<eng::GraphicRaycaster>() == nullptr)
+        root.sceneObject().addComponent<eng::GraphicRaycaster>();
+    panelLayer(root._entityStatusIncubator, "EntityStatusIncubator");
+    panelLayer(root._entityStatusEgg, "EntityStatusEgg");
+    panelLayer(root._entityStatusCaterpillarPupa, "EntityStatusCaterpillarPupa");
 }
 
 }  // namespace
@@ -263,11 +315,19 @@ bool HeadlessGame::Build() {
         director.keepAcrossLoads(events);
         events.addComponent<eng::EventSystem>();
     }
+    // The garden the player plays in is seen, and touched, through the main camera, which the camera
+    // manager places.
+    if (_options.opensFirstRoom && _options.playsFirstLifeCycle && eng::Camera::main() == nullptr) {
+        eng::SceneObject& camera = engine.createObject("Main Camera");
+        director.keepAcrossLoads(camera);
+        camera.addComponent<eng::Camera>();
+    }
     eng::SceneObject& playerObject = engine.createObject("ScriptedPlayer");
     director.keepAcrossLoads(playerObject);
     p.player = playerObject.addComponent<Managers::ScriptedPlayer>();
     p.player->report = _options.report;
     p.player->opensFirstRoom = _options.opensFirstRoom;
+    p.player->playsFirstLifeCycle = _options.opensFirstRoom && _options.playsFirstLifeCycle;
     return true;
 }
 
@@ -300,6 +360,9 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
         return false;
     }
     report("Game manager found");
+    if (p.player && p.player->playsFirstLifeCycle)
+        if (auto* layer = engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>())
+            AddLifeCyclePanels(*layer);
     // The manager's start-up ends by opening the loading curtain (its leaves fly out for two seconds);
     // the garden shows once it is open.
     if (engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>() != nullptr) {
@@ -320,6 +383,12 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
         engine.runUntil([&] { return player->HasTendedGarden() || StopAsked(); }, CurtainFrames,
                         timeoutSeconds);
         if (StopAsked()) return false;
+        if (player->playsFirstLifeCycle) {
+            engine.runUntil([&] { return player->HasPlayedFirstLifeCycle() || StopAsked(); }, LifeCycleFrames,
+                            timeoutSeconds);
+            if (StopAsked()) return false;
+            if (!player->HasPlayedFirstLifeCycle()) report("The first life cycle is not through");
+        }
     }
     return true;
 }

@@ -37,7 +37,13 @@ public:
         // Whether the scripted player opens the first room in each garden it sees, as a first run does;
         // off, the garden stays as the start-up made it.
         bool opensFirstRoom = true;
+        // Whether the player then plays the first life cycle there, from the attract to the pupa, as
+        // `make run` asks; off, the run ends once the room is open.
+        bool playsFirstLifeCycle = false;
     };
+
+    // Frames the first life cycle may take: its waits, on the fixed frame time, with room to spare.
+    static constexpr int LifeCycleFrames = 45000;
 
     explicit HeadlessGame(Options options);
     ~HeadlessGame();
@@ -51,8 +57,10 @@ public:
     void StartRun();
     // Starts the run unless started, then runs the frame loop through the start-up and the login to the
     // game scene, whose manager starts the save loop, and runs on until the manager has opened the loading
-    // curtain; false (reported) when it does not reach the game scene within the given wall-clock seconds,
-    // or the scene has no game manager. Also false, at once, when a stop is asked for (StopAsked()).
+    // curtain, then while the player opens the first room and plays the first life cycle (reported when
+    // it is not through within LifeCycleFrames); false (reported) when it does not reach the game scene
+    // within the given wall-clock seconds, or the scene has no game manager. Also false, at once, when a
+    // stop is asked for (StopAsked()).
     bool RunToGameScene(double timeoutSeconds);
     // Whether the options' stopRequested asks for a stop now.
     bool StopAsked() const;

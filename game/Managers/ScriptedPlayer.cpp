@@ -1,6 +1,8 @@
 #include "game/Managers/ScriptedPlayer.h"
 
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "Gatewise/Persistence/IPersistenceManager.h"
@@ -11,6 +13,7 @@
 #include "Gatewise/UI/LoginServerErrorView.h"
 #include "Gatewise/UI/LoginUpdateRecommendedNotificationView.h"
 #include "Gatewise/UI/LoginUpdateRequiredNotificationView.h"
+#include "engine/Camera/Camera.h"
 #include "engine/Injection/Container.h"
 #include "engine/Input/Input.h"
 #include "engine/Logging/Log.h"
@@ -24,12 +27,23 @@
 #include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/UiRect.h"
+#include "game/Entities/CaterpillarEntity.h"
+#include "game/Entities/CaterpillarLeafEntity.h"
+#include "game/Entities/EggEntity.h"
+#include "game/Entities/GrowSpotEntity.h"
+#include "game/Entities/IncubatorEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GameManager.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Entities/GameEntity.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/UI/EntityStatusLayerTemplate.h"
+#include "platform/UI/InterfaceButton.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Managers {
 
@@ -92,6 +106,51 @@ bool Reaches(const eng::SceneObject& target, eng::Vector2 point) {
     return false;
 }
 
+// A service of the game scene's container, or null (logged when the container fails to make it).
+template <class T>
+T* SceneService() {
+    const auto* context = eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
+    if (container == nullptr) return nullptr;
+    try {
+        return container->tryResolve<T>();
+    } catch (const std::exception& error) {
+        eng::logError(std::string("[ScriptedPlayer] The garden's managers could not be had: ") + error.what());
+        return nullptr;
+    }
+}
+
+// Where the main camera shows the world point on the screen; nothing without a camera.
+std::optional<eng::Vector2> OnScreen(eng::Vector3 world) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (camera == nullptr) return std::nullopt;
+    const eng::Vector3 point = camera->worldToScreenPoint(world);
+    return eng::Vector2{point.x, point.y};
+}
+
+eng::Vector3 PositionOf(const eng::Component& component) {
+    return component.sceneObject().transform().position();
+}
+
+// Every component of the kind on an active object of the loaded scenes.
+template <class T>
+void CollectShown(const eng::SceneObject& object, std::vector<T*>& found) {
+    if (!object.activeInHierarchy()) return;
+    if (T* component = object.getComponent<T>()) found.push_back(component);
+    for (const auto& child : object.children()) CollectShown(*child, found);
+}
+template <class T>
+std::vector<T*> AllShown() {
+    std::vector<T*> found;
+    for (eng::Scene* scene : eng::engine().sceneDirector().loadedScenes())
+        for (const auto& root : scene->rootObjects()) CollectShown(*root, found);
+    return found;
+}
+
+std::string SpeciesOf(const VerrinGamePlatform::Entities::GameEntity& entity) {
+    return entity.data.speciesIdentifier.value_or("?");
+}
+
 }  // namespace
 
 ScriptedPlayer::Shown ScriptedPlayer::Front() {
@@ -107,10 +166,26 @@ std::string ScriptedPlayer::ShownScreen() const {
 
 void ScriptedPlayer::onCreate() {
     setTicks(eng::TickUpdate);
+    using VerrinGamePlatform::Managers::MessageIDs;
+    auto& messages = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
+    messages.Listen(MessageIDs::OnEggSummoned, eng::bind(this, &ScriptedPlayer::OnEggSummoned));
+    messages.Listen(MessageIDs::OnEggHatched, eng::bind(this, &ScriptedPlayer::OnEggHatched));
+    messages.Listen(MessageIDs::OnEntityFed, eng::bind(this, &ScriptedPlayer::OnEntityFed));
+    messages.Listen(MessageIDs::OnCaterpillarBecamePupa, eng::bind(this, &ScriptedPlayer::OnBecamePupa));
+}
+
+void ScriptedPlayer::onDestroy() {
+    using VerrinGamePlatform::Managers::MessageIDs;
+    auto& messages = VerrinGamePlatform::Managers::MessagePost<std::string>::Instance();
+    messages.Unlisten(MessageIDs::OnEggSummoned, eng::bind(this, &ScriptedPlayer::OnEggSummoned));
+    messages.Unlisten(MessageIDs::OnEggHatched, eng::bind(this, &ScriptedPlayer::OnEggHatched));
+    messages.Unlisten(MessageIDs::OnEntityFed, eng::bind(this, &ScriptedPlayer::OnEntityFed));
+    messages.Unlisten(MessageIDs::OnCaterpillarBecamePupa, eng::bind(this, &ScriptedPlayer::OnBecamePupa));
 }
 
 void ScriptedPlayer::onUpdate() {
     TendGarden();
+    PlayLifeCycle();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;
@@ -126,15 +201,21 @@ void ScriptedPlayer::onUpdate() {
     Press(shown);
 }
 
-void ScriptedPlayer::Press(const Shown& shown) {
-    eng::SceneObject* object = FindShown(*shown.root, shown.button);
-    const eng::Button* button = object != nullptr ? object->getComponent<eng::Button>() : nullptr;
-    const eng::UiRect* rect = object != nullptr ? object->getComponent<eng::UiRect>() : nullptr;
-    if (button == nullptr || rect == nullptr || !button->isInteractable()) return;
+bool ScriptedPlayer::TapButton(eng::SceneObject& object) {
+    const eng::Button* button = object.getComponent<eng::Button>();
+    const eng::UiRect* rect = object.getComponent<eng::UiRect>();
+    if (button == nullptr || rect == nullptr || !button->isInteractable() || !object.activeInHierarchy())
+        return false;
     const eng::Rect area = eng::ScreenRects::screenRectOf(*rect);
     const eng::Vector2 middle{area.x + area.width / 2, area.y + area.height / 2};
-    if (!Reaches(*object, middle)) return;
+    if (!Reaches(object, middle)) return false;
     eng::input().script().tap(middle);
+    return true;
+}
+
+void ScriptedPlayer::Press(const Shown& shown) {
+    eng::SceneObject* object = FindShown(*shown.root, shown.button);
+    if (object == nullptr || !TapButton(*object)) return;
     _pressedOn = shown.root;
     _pressedAt = eng::engine().time().realtime;
 
@@ -171,30 +252,169 @@ void ScriptedPlayer::TendGarden() {
     _tended = *manager;
 
     using namespace VerrinGamePlatform::Managers;
-    const auto* context =
-        eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
-    eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
-    ExpansionManager* expansions = nullptr;
-    PlayerInventory* inventory = nullptr;
-    RoomManager* rooms = nullptr;
-    Gatewise::IPersistenceManager* persistence = nullptr;
-    try {
-        if (container != nullptr) {
-            expansions = container->tryResolve<ExpansionManager>();
-            inventory = container->tryResolve<PlayerInventory>();
-            rooms = container->tryResolve<RoomManager>();
-            persistence = container->tryResolve<Gatewise::IPersistenceManager>();
-        }
-    } catch (const std::exception& error) {
-        eng::logError(std::string("[ScriptedPlayer] The garden's managers could not be had: ") +
-                      error.what());
-    }
+    ExpansionManager* expansions = SceneService<ExpansionManager>();
+    PlayerInventory* inventory = SceneService<PlayerInventory>();
+    RoomManager* rooms = SceneService<RoomManager>();
+    Gatewise::IPersistenceManager* persistence = SceneService<Gatewise::IPersistenceManager>();
     if (expansions == nullptr || inventory == nullptr) {
         Say("The garden has no expansions to open");
         return;
     }
     OpenFirstRoom(*expansions, *inventory, persistence, [this](const std::string& line) { Say(line); });
     if (rooms != nullptr) Say(DescribeRooms(*rooms));
+}
+
+// ---- The first life cycle ----
+
+bool ScriptedPlayer::PressPanelButton(eng::SceneObject* layer, std::size_t slot) {
+    const auto* root = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    if (layer == nullptr || root == nullptr || !layer->activeInHierarchy() || root->ChangingLayer() ||
+        root->CurrentLayer() != layer)
+        return false;
+    const auto* panel = layer->getComponent<VerrinGamePlatform::UI::EntityStatusLayerTemplate>();
+    if (panel == nullptr || slot >= panel->interfaceButtons.size()) return false;
+    VerrinGamePlatform::UI::InterfaceButton* button = panel->interfaceButtons[slot].get();
+    return button != nullptr && TapButton(button->sceneObject());
+}
+
+void ScriptedPlayer::PlayLifeCycle() {
+    if (!playsFirstLifeCycle || _lifeCycleDone || !HasTendedGarden() || !eng::input().script().empty()) return;
+    const double now = eng::engine().time().time;
+    if (now < _nextStepAt) return;
+    _nextStepAt = now + StepSeconds;
+
+    using namespace Entities;
+    using VerrinGamePlatform::Constants::VerrinConstants;
+    eng::SceneDirector& director = eng::engine().sceneDirector();
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    auto* incubator = director.findFirstActiveComponent<IncubatorEntity>();
+    auto* layer = director.findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    if (inventory == nullptr || incubator == nullptr || !incubator->FinishedLoading() || layer == nullptr) return;
+    auto tap = [](const eng::Component& on) {
+        if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
+    };
+
+    // The save says how far the player has come: a pupa ends the cycle, any young creature or summon
+    // means the attract is behind them.
+    const auto& types = VerrinConstants::entityTypes();
+    bool young = false;
+    std::optional<std::string> pupa;
+    for (const auto& creature : inventory->GetCreatures()) {
+        if (creature.entityType == types.at("TYPE_PUPA")) pupa = creature.speciesIdentifier.value_or("?");
+        young = young || creature.entityType == types.at("TYPE_EGG") ||
+                creature.entityType == types.at("TYPE_CATERPILLAR");
+    }
+    // Through once the caterpillar's record has made way for the pupa's, and the save holds what this
+    // run did: a save between the two would keep both.
+    if (pupa && !young) {
+        const std::string line = "The first life cycle is through: a pupa of " + *pupa + " lies in the garden";
+        auto* persistence = SceneService<Gatewise::IPersistenceManager>();
+        if (!_lifeCycleChanged || persistence == nullptr) {
+            _lifeCycleDone = true;
+            Say(line);
+        } else if (!_pupaSaveAsked) {
+            _pupaSaveAsked = true;
+            _pupaLine = line;
+            _pupaSaved = persistence->OnPostSave.connect(eng::bind(this, &ScriptedPlayer::OnPupaSaved));
+            persistence->QueueSave();
+        }
+        return;
+    }
+
+    if (auto* caterpillar = director.findFirstActiveComponent<CaterpillarEntity>()) {
+        if (caterpillar->changingIntoPupa) return;
+        if (inventory->entityInTransit() == caterpillar) {
+            // A point of the spot's shape clear of the incubator's, which would take the tap.
+            const eng::Vector3 box = PositionOf(*incubator);
+            for (GrowSpotEntity* spot : AllShown<GrowSpotEntity>()) {
+                if (!spot->running) continue;
+                const eng::Vector3 at = PositionOf(*spot);
+                for (const eng::Vector2 offset : {eng::Vector2{0, 0}, {0, -0.9f}, {0.9f, 0}, {-0.9f, 0}, {0, 0.9f}}) {
+                    const eng::Vector3 point{at.x + offset.x, at.y + offset.y, at.z};
+                    if (std::abs(point.x - box.x) <= 1.6f && std::abs(point.y - box.y) <= 1.6f) continue;
+                    if (const auto screen = OnScreen(point)) eng::input().script().tap(*screen);
+                    return;
+                }
+            }
+            return;
+        }
+        if (caterpillar->IsCaterpillarInIncubator()) {
+            // The panel's move, once the incubator has handed the tap on to its caterpillar.
+            if (!PressPanelButton(layer->_entityStatusCaterpillarPupa.get(), 2)) tap(*incubator);
+            return;
+        }
+        CaterpillarLeafEntity* leaf = caterpillar->caterpillarLeaf.get();
+        if (leaf == nullptr || !leaf->CanTouch()) return;
+        const auto from = OnScreen(PositionOf(*leaf));
+        const auto to = OnScreen(PositionOf(*caterpillar));
+        if (!from || !to) return;
+        // A steady drag, a frame a step, so the leaf never rests long enough to drop.
+        constexpr int Steps = 20;
+        std::vector<eng::Vector2> path;
+        for (int i = 0; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            path.push_back({from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t});
+        }
+        _scBeforeFeeding = inventory->GetSC();
+        eng::input().script().drag(path);
+        return;
+    }
+    if (EggEntity* egg = incubator->GetEggInIncubator()) {
+        if (egg->ReadyToHatch() && !egg->Hatching()) tap(*incubator);
+        return;
+    }
+    using State = IncubatorEntity::IncubatorState;
+    if (young || inventory->GetNumberSummons() > 0 || incubator->PlayingSummoningSequence() ||
+        (incubator->state != State::readyToSummon && incubator->state != State::locked))
+        return;
+    if (!PressPanelButton(layer->_entityStatusIncubator.get(), 0)) tap(*incubator);
+}
+
+void ScriptedPlayer::OnPupaSaved(bool saved) {
+    if (!saved || _lifeCycleDone) return;
+    _lifeCycleDone = true;
+    Say(_pupaLine);
+}
+
+void ScriptedPlayer::SaveProgress() {
+    _lifeCycleChanged = true;
+    if (auto* persistence = SceneService<Gatewise::IPersistenceManager>()) persistence->QueueSave();
+}
+
+void ScriptedPlayer::OnEggSummoned(std::string) {
+    const auto* incubator = eng::engine().sceneDirector().findFirstActiveComponent<Entities::IncubatorEntity>();
+    const Entities::EggEntity* egg = incubator != nullptr ? incubator->GetEggInIncubator() : nullptr;
+    Say("OnEggSummoned: an egg of " + (egg != nullptr ? SpeciesOf(*egg) : std::string("?")) +
+        " lies in the incubator");
+    SaveProgress();
+}
+
+void ScriptedPlayer::OnEggHatched(std::string guid) {
+    // The grow spots raise it too, for an entity placed on them; only an egg's own counts.
+    const auto* egg = eng::engine().sceneDirector().findFirstActiveComponent<Entities::EggEntity>();
+    if (egg == nullptr || egg->data.GUID.value_or("") != guid) return;
+    Say("The egg hatched: a caterpillar of " + SpeciesOf(*egg));
+    SaveProgress();
+}
+
+void ScriptedPlayer::OnEntityFed(std::string guid) {
+    const auto* caterpillar = eng::engine().sceneDirector().findFirstActiveComponent<Entities::CaterpillarEntity>();
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    if (caterpillar == nullptr || inventory == nullptr || caterpillar->data.GUID.value_or("") != guid) return;
+    const std::int64_t paid = inventory->GetSC() - _scBeforeFeeding;
+    _scBeforeFeeding = inventory->GetSC();
+    ++_feedings;
+    Say("Feeding " + std::to_string(_feedings) + " of the caterpillar: +" + std::to_string(paid) +
+        " SC, level " + std::to_string(caterpillar->data.currLevel));
+    SaveProgress();
+}
+
+void ScriptedPlayer::OnBecamePupa(std::string) {
+    const auto* caterpillar = eng::engine().sceneDirector().findFirstActiveComponent<Entities::CaterpillarEntity>();
+    Say("OnCaterpillarBecamePupa: the caterpillar of " +
+        (caterpillar != nullptr ? SpeciesOf(*caterpillar) : std::string("?")) + " is a pupa");
+    // Saved once the caterpillar's record is gone, so the save never holds both.
+    _lifeCycleChanged = true;
 }
 
 int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,

@@ -17,15 +17,27 @@
 // written leaves the save as it was and the next run does it once, and one killed after finds the room
 // open and chops nothing. It then reports the rooms and which of them are open.
 //
+// In the opened room it then plays the first life cycle as a finger would, through the touch routing and
+// the status panels' buttons: it taps the incubator and presses the panel's attract button, taps the
+// ready egg (through the incubator, which hands the tap on), taps the hatched caterpillar, presses the
+// panel's move button and taps the lit grow spot, and drags each leaf that grows onto the caterpillar
+// until it pupates. What is still to do is read each step from the garden and the save: a player who
+// has summoned before attracts nothing, so a second run goes on with the saved caterpillar or finds the
+// pupa and does nothing. It reports the summoned egg, the hatch, each feeding with the SC it paid, and
+// the pupa.
+//
 // A component of a persistent object; it takes no services (the garden's managers are looked up in the
 // game scene's container when it acts) and holds the screen and the game manager it looks at by
 // handle. Main thread only.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
 
 namespace eng {
 class SceneObject;
@@ -64,6 +76,12 @@ public:
     static constexpr double LookingSeconds = 0.5;
     // Whether the garden of the game scene up now has been tended.
     bool HasTendedGarden() const;
+    // Off, the life cycle is left alone after the first room opens.
+    bool playsFirstLifeCycle = true;
+    // Game seconds between two of the life cycle's steps, so each tap's effects show before the next.
+    static constexpr double StepSeconds = 0.5;
+    // Whether the first life cycle is through: a pupa of the player's lies in the garden.
+    bool HasPlayedFirstLifeCycle() const { return _lifeCycleDone; }
 
     // The first room's way open, as above; the chops made (none when the room is open or the map has
     // no such expansion). The persistence manager, when given, has the save queued after a change.
@@ -76,6 +94,7 @@ public:
 protected:
     void onCreate() override;
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
     struct Shown {
@@ -87,6 +106,18 @@ private:
     void Press(const Shown& shown);
     void TendGarden();
     void Say(const std::string& line) const;
+    // Taps the button of a shown screen or panel at its middle; false when it cannot be reached.
+    static bool TapButton(eng::SceneObject& object);
+    // One step of the life cycle, when the last one's taps have been played.
+    void PlayLifeCycle();
+    bool PressPanelButton(eng::SceneObject* layer, std::size_t slot);
+    void OnEggSummoned(std::string guid);
+    void OnEggHatched(std::string guid);
+    void OnEntityFed(std::string guid);
+    void OnBecamePupa(std::string guid);
+    // Has the save queued after a step of the life cycle, so a later kill keeps it.
+    void SaveProgress();
+    void OnPupaSaved(bool saved);
 
     eng::Ref<eng::SceneObject> _seen;
     double _seenSince = 0;
@@ -97,6 +128,16 @@ private:
     eng::Ref<GameManager> _tended;
     eng::Ref<GameManager> _started;
     double _startedSince = 0;
+    // The life cycle: when the next step may come, the balance before the leaf's drag, the feedings seen.
+    double _nextStepAt = 0;
+    std::int64_t _scBeforeFeeding = 0;
+    int _feedings = 0;
+    bool _lifeCycleDone = false;
+    // Whether this run changed the life cycle, and the save after its pupa, once asked for.
+    bool _lifeCycleChanged = false;
+    bool _pupaSaveAsked = false;
+    eng::Connection _pupaSaved;
+    std::string _pupaLine;
 };
 
 }  // namespace Glissom::Managers

@@ -146,6 +146,21 @@ TEST_F(SkeletonTest, ATakeOverInterruptsAndEndsTheOldEntryThenStartsTheNew) {
                                                 "land:start"}));
 }
 
+// The old entry's interrupt sets another animation on the track: the entry the first call returns is
+// replaced at once, but stays whole for its caller to configure, and the later one plays.
+TEST_F(SkeletonTest, AnEntryReplacedByTheInterruptOfTheOneItTookOverStaysUsableForItsCaller) {
+    eng::TrackEntry& idle = state().setAnimation(0, "idle", true);
+    idle.Interrupt.add([this](eng::TrackEntry&) { state().setAnimation(0, "land", false); });
+    engine.tickFrames(1, kFrame);
+    eng::TrackEntry& fly = state().setAnimation(0, "fly", false);
+    watch(fly, "fly");
+    fly.timeScale = 2.0f;
+    EXPECT_EQ(current(), "land");
+    engine.tickFrames(1, kFrame);
+    EXPECT_EQ(current(), "land");
+    EXPECT_EQ(events, std::vector<std::string>{});
+}
+
 TEST_F(SkeletonTest, SettingAnEntryEndsTheCurrentAtOnceAndDropsTheQueue) {
     watch(state().setAnimation(0, "idle", true), "idle");
     watch(state().addAnimation(0, "fly", false, 0.0f), "fly");

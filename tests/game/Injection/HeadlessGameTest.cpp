@@ -102,13 +102,15 @@ std::string screenText(eng::Engine& engine, const std::string& screen, const std
     return label != nullptr ? label->text : "<no label>";
 }
 
-Outcome runOnce(const test::TempFolder& data) {
+// One run, killed at its end; the player plays the first life cycle only when asked to.
+Outcome runOnce(const test::TempFolder& data, bool playsFirstLifeCycle = false) {
     GameProcess process(data);
     eng::Engine& engine = process.engine;
     const test::LogCapture& log = process.log;
     Outcome run;
-    Glissom::Injection::HeadlessGame game(
-        {data.path() / "server", [&run](const std::string& line) { run.steps.push_back(line); }});
+    Glissom::Injection::HeadlessGame game({data.path() / "server",
+                                           [&run](const std::string& line) { run.steps.push_back(line); },
+                                           nullptr, true, playsFirstLifeCycle});
     EXPECT_TRUE(game.Build());
     run.reachedGameScene = game.RunToGameScene(60.0);
     run.userId = game.LocalUserID();
@@ -180,6 +182,42 @@ TEST(HeadlessGameTest, TheFirstRunChopsTheIncubatorsRoomOpenAndTheNextOpensItFro
     EXPECT_NE(std::find(second.steps.begin(), second.steps.end(), "The incubator's room g56 is open"),
               second.steps.end());
     EXPECT_EQ(linesStarting(second.steps, "Rooms: "), std::vector<std::string>{"Rooms: 8, open: g56"});
+}
+
+// The lines of the first life cycle, in the order they came.
+std::vector<std::string> lifeCycleLines(const std::vector<std::string>& steps) {
+    std::vector<std::string> found;
+    for (const std::string& line : steps)
+        for (const char* start : {"OnEggSummoned", "The egg hatched", "Feeding ", "OnCaterpillarBecamePupa",
+                                  "The first life cycle"})
+            if (line.starts_with(start)) found.push_back(line);
+    return found;
+}
+
+// In the opened room the first run plays the first life cycle through the touches and the panels: the
+// summoned egg, its hatch, four feedings that each pay a quarter of that level's yield (A01 yields 5, 10,
+// 15, 20), the pupa, saved; the next run, killed as the first was, finds the pupa in the save and
+// attracts, hatches and feeds nothing.
+TEST(HeadlessGameTest, TheFirstRunRaisesTheSummonedCaterpillarToAPupaAndTheNextFindsItSaved) {
+    test::TempFolder data;
+    const Outcome first = runOnce(data, true);
+    ASSERT_TRUE(first.reachedGameScene);
+    EXPECT_EQ(lifeCycleLines(first.steps),
+              (std::vector<std::string>{"OnEggSummoned: an egg of A01 lies in the incubator",
+                                        "The egg hatched: a caterpillar of A01",
+                                        "Feeding 1 of the caterpillar: +2 SC, level 1",
+                                        "Feeding 2 of the caterpillar: +3 SC, level 2",
+                                        "Feeding 3 of the caterpillar: +4 SC, level 3",
+                                        "Feeding 4 of the caterpillar: +5 SC, level 4",
+                                        "OnCaterpillarBecamePupa: the caterpillar of A01 is a pupa",
+                                        "The first life cycle is through: a pupa of A01 lies in the garden"}))
+        << joined(first.steps);
+
+    const Outcome second = runOnce(data, true);
+    ASSERT_TRUE(second.reachedGameScene);
+    EXPECT_EQ(lifeCycleLines(second.steps),
+              std::vector<std::string>{"The first life cycle is through: a pupa of A01 lies in the garden"})
+        << joined(second.steps);
 }
 
 TEST(HeadlessGameTest, AServerLostPartWayShowsTheErrorScreenAndTheRetryFinishesTheLoginOnceItIsBack) {
