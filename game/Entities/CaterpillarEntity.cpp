@@ -220,6 +220,10 @@ bool CaterpillarEntity::ReplaceCaterpillarWithPupa() {
         }
     }
     if (pupa != nullptr) pupa->data.currLevel = data.currLevel;
+    // The caterpillar's record leaves the creature list with the pupa's arrival, before anyone hears of it:
+    // a save asked for by a listener must not hold the creature twice.
+    if (_playerInventory != nullptr && _playerInventory->CreatureBucketData() != nullptr)
+        _playerInventory->RemoveFromCreatures(data);
     Broadcast(MessageIDs::OnCaterpillarBecamePupa, data.GUID.value_or(""));
     if (pupa != nullptr && _removeThisFromSlotOnPupaDestroy) {
         const eng::Ref<CaterpillarEntity> self(this);

@@ -9,6 +9,7 @@
 #include "engine/Random/Rng.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
+#include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/game/Entities/CaterpillarFixture.h"
@@ -17,6 +18,7 @@ namespace {
 namespace caterpillar_test {
 
 using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
 
 class CaterpillarEntityTest : public test::CaterpillarFixture {
 protected:
@@ -68,6 +70,11 @@ TEST_F(CaterpillarEntityTest, FourFeedingsTakeAHatchlingToAPupaPayingAQuarterOfE
     }
     EXPECT_EQ(count(MessageIDs::OnEntityFed), 4);
     EXPECT_TRUE(saved("pupa").empty()) << "the pupa comes after the chrysalis clips";
+    // What a save asked for on the news would write: the pupa, and the caterpillar no more.
+    std::vector<std::size_t> heard;
+    MessagePost<std::string>::Instance().Listen(MessageIDs::OnCaterpillarBecamePupa, [&](const std::string&) {
+        heard = {saved("caterpillar").size(), saved("pupa").size()};
+    });
     ASSERT_TRUE(recorder.finish("Stage3_happytochrysalis"));
     run(0.1);
     const auto pupae = saved("pupa");
@@ -77,6 +84,7 @@ TEST_F(CaterpillarEntityTest, FourFeedingsTakeAHatchlingToAPupaPayingAQuarterOfE
     EXPECT_EQ(pupae[0].GetPos(), (std::array<float, 3>{1.0f, 0.0f, 0.0f})) << "in the room's pupa slot";
     EXPECT_TRUE(saved("caterpillar").empty());
     EXPECT_EQ(count(MessageIDs::OnCaterpillarBecamePupa), 1);
+    EXPECT_EQ(heard, (std::vector<std::size_t>{0, 1})) << "one creature at the moment it is told";
     EXPECT_EQ(sc(), total) << "pupation pays nothing more";
 }
 
