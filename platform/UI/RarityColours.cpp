@@ -1,16 +1,11 @@
 #include "platform/UI/RarityColours.h"
 
+#include "platform/UI/RaritySettableElement.h"
+
 namespace VerrinGamePlatform::UI {
 
 eng::Color RarityColours::GetColour(Enumerations::Rarity rarity) const {
-    using Enumerations::Rarity;
-    switch (rarity) {
-        case Rarity::Uncommon: return uncommon;
-        case Rarity::Rare: return rare;
-        case Rarity::Epic: return epic;
-        case Rarity::Legendary: return legendary;
-        default: return common;
-    }
+    return RaritySettableElement::ForRarity(rarity, common, uncommon, rare, epic, legendary);
 }
 
 }  // namespace VerrinGamePlatform::UI

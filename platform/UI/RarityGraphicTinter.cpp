@@ -8,10 +8,7 @@
 namespace VerrinGamePlatform::UI {
 
 void RarityGraphicTinter::SetRarity(Enumerations::Rarity rarity) {
-    Rarity = rarity;
-    if (!graphic.get())
-        throw eng::InvalidOperationException(
-            "Target image isn't assigned. You might have to jiggle something in the inspector.");
+    StoreRarity(rarity, graphic.get() != nullptr);
     UpdateColorForCurrentRarity();
 }
 

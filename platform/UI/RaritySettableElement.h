@@ -12,6 +12,24 @@ public:
     Enumerations::Rarity Rarity{};
 
     virtual void SetRarity(Enumerations::Rarity rarity);
+
+    // The value of the rarity among five, one per rarity; any value outside Uncommon to Legendary (a
+    // rarity that did not parse is 0) takes the common one.
+    template <class T>
+    static const T& ForRarity(Enumerations::Rarity rarity, const T& common, const T& uncommon, const T& rare,
+                              const T& epic, const T& legendary) {
+        switch (rarity) {
+            case Enumerations::Rarity::Uncommon: return uncommon;
+            case Enumerations::Rarity::Rare: return rare;
+            case Enumerations::Rarity::Epic: return epic;
+            case Enumerations::Rarity::Legendary: return legendary;
+            default: return common;
+        }
+    }
+
+protected:
+    // Stores the rarity and raises eng::InvalidOperationException unless the element's target is there.
+    void StoreRarity(Enumerations::Rarity rarity, bool hasTarget);
 };
 
 }  // namespace VerrinGamePlatform::UI
