@@ -281,6 +281,15 @@ enum class SlideDownType : std::int32_t;
 enum class ToastDisplayType;
 struct GridMenuButtonConfig;
 struct InterfaceButtonConfig;
+class RarityColours;
+class RarityGraphicTinter;
+class RaritySettableElement;
+class RaritySettableGroup;
+class RaritySpriteSwapper;
+class ThemableElement;
+class ThemableImage;
+class ThemeGroup;
+struct Theme;
 }  // namespace VerrinGamePlatform::UI
 
 namespace VerrinGamePlatform::Utilities {
