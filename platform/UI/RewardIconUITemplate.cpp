@@ -251,6 +251,71 @@ void RewardIconUITemplate::AnimateToPoint(eng::Vector3 startPos, eng::Vector3 en
     });
 }
 
+void RewardIconUITemplate::AnimateScaleToPointIn(bool showLabel, bool showRays, eng::Vector3 startPos,
+                                                 eng::Vector3 midPos, eng::Vector3 endPos, eng::Vector3 startScale,
+                                                 eng::Vector3 endScale, float moveIcon1, float moveIcon2,
+                                                 float scaleIcon, float delayIcon, float delayRays, float fadeRays,
+                                                 float alpha, float delayLabel, float fadeLabel, Callback onComplete,
+                                                 Easement move1Ease, Easement move2Ease, Easement fadeEase,
+                                                 Easement scaleEase, bool moveLabelWithIcon) {
+    if (eng::Image* drawn = Icon()) {
+        drawn->color.a = 1.0f;
+        eng::Transform& transform = drawn->sceneObject().transform();
+        transform.setLocalScale(startScale);
+        transform.setLocalPosition(startPos);
+        drawn->sceneObject().setActive(true);
+    }
+    if (eng::Image* burst = rays.get()) {
+        burst->color.a = 0.0f;
+        burst->sceneObject().setActive(true);
+    }
+    if constexpr (kGlissomOrNocterra) {
+        if (showRays) {
+            for (const eng::Ref<eng::Image>& layer : {secondaryRays, glow}) {
+                eng::Image* shown = layer.get();
+                if (shown == nullptr) continue;
+                shown->color.a = 0.0f;
+                shown->sceneObject().setActive(true);
+                After(delayRays, [this, layer, fadeRays, alpha, fadeEase] {
+                    if (layer)
+                        startRoutine(CoroutineUtils::FadeGraphic(eng::Ref<eng::Graphic>(layer.get()), fadeRays, alpha,
+                                                                 {}, fadeEase));
+                });
+            }
+        }
+    }
+    // One part's two moves, the second from the end of the first.
+    const auto fly = [this](eng::Graphic* graphic, eng::Vector3 from, eng::Vector3 mid, eng::Vector3 to, float first,
+                            float second, Callback done, Easement ease1, Easement ease2) {
+        if (graphic == nullptr) return;
+        const eng::Ref<eng::SceneObject> object(graphic->sceneObject());
+        startRoutine(CoroutineUtils::MoveToPosition(
+            object, first, {from.x, from.y}, {mid.x, mid.y},
+            [this, object, mid, to, second, done, ease2] {
+                startRoutine(CoroutineUtils::MoveToPosition(object, second, {mid.x, mid.y}, {to.x, to.y}, done, ease2));
+            },
+            std::move(ease1)));
+    };
+    After(delayIcon, [=, this] {
+        if (moveLabelWithIcon)
+            fly(Label(), startPos + _labelOffsetFromIcon, midPos + _labelOffsetFromIcon, endPos + _labelOffsetFromIcon,
+                moveIcon1, moveIcon2, onComplete, move1Ease, move2Ease);
+        eng::Image* drawn = Icon();
+        fly(drawn, startPos, midPos, endPos, moveIcon1, moveIcon2, onComplete, move1Ease, move2Ease);
+        if (drawn != nullptr)
+            startRoutine(CoroutineUtils::ScaleTransform(eng::Ref<eng::SceneObject>(drawn->sceneObject()), scaleIcon,
+                                                        startScale, endScale, {}, scaleEase));
+    });
+    if (showLabel)
+        After(delayLabel, [this, fadeLabel, fadeEase] {
+            if (eng::RichLabel* shown = Label()) FadeIn(*shown, fadeLabel, 1.0f, {}, fadeEase);
+        });
+    if (showRays)
+        After(delayRays, [this, fadeRays, alpha, fadeEase] {
+            if (eng::Image* burst = rays.get()) FadeIn(*burst, fadeRays, alpha, {}, fadeEase);
+        });
+}
+
 // ---- Building blocks ----
 
 void RewardIconUITemplate::FadeInOut(float fadeInTime, float fadeOutTime, float holdTime) {

@@ -91,6 +91,14 @@ public:
                         float delayRays, float fadeRays, float waitRays, Callback onCompleteLabel = {},
                         Callback onCompleteRays = {}, Callback onCompleteIconMove = {},
                         Callback onCompleteIconFade = {}, Easement easementMove = {}, Easement easementFade = {});
+    // The two-stage throw: from startPos to midPos, then on to endPos, scaling as it goes, with the rays
+    // fading in. With moveLabelWithIcon the label flies along and onComplete runs once for each.
+    void AnimateScaleToPointIn(bool showLabel, bool showRays, eng::Vector3 startPos, eng::Vector3 midPos,
+                               eng::Vector3 endPos, eng::Vector3 startScale, eng::Vector3 endScale,
+                               float moveIcon1, float moveIcon2, float scaleIcon, float delayIcon, float delayRays,
+                               float fadeRays, float alpha, float delayLabel, float fadeLabel,
+                               Callback onComplete = {}, Easement move1Ease = {}, Easement move2Ease = {},
+                               Easement fadeEase = {}, Easement scaleEase = {}, bool moveLabelWithIcon = false);
 
     // ---- Building blocks ----
     void FadeInOut(float fadeInTime, float fadeOutTime, float holdTime);

@@ -156,4 +156,22 @@ TEST_F(RewardIconUITemplateTest, TheLabelFadesOutWithTheIconWhateverItsWait) {
     EXPECT_NEAR(at(*widget->icon).localPosition().y, 50.0f, 1e-3);
 }
 
+TEST_F(RewardIconUITemplateTest, TheThrowPassesTheMiddleAndWithTheLabelAlongCompletesOnceForEach) {
+    widget->_labelOffsetFromIcon = {0, -10, 0};
+    widget->SetUp(nullptr, std::string("+5"));
+    int completed = 0;
+    widget->AnimateScaleToPointIn(true, true, {0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {1, 1, 1}, {2, 2, 2}, 0.5f,
+                                  0.5f, 1.0f, 0, 0, 0.25f, 0.6f, 0, 0.25f, [&] { ++completed; }, {}, {}, {}, {}, true);
+    engine.tickSeconds(0.515625, kUIIconFrame);
+    EXPECT_NEAR(at(*widget->icon).localPosition().x, 100.0f, 1e-3) << "at the middle point";
+    EXPECT_FLOAT_EQ(widget->rays->color.a, 0.6f) << "the rays fade in to the given alpha";
+    EXPECT_EQ(completed, 0);
+    engine.tickSeconds(0.53125, kUIIconFrame);
+    EXPECT_EQ(at(*widget->icon).localPosition(), (eng::Vector3{100, 100, 0}));
+    EXPECT_EQ(at(*widget->label).localPosition(), (eng::Vector3{100, 90, 0}));
+    EXPECT_EQ(at(*widget->icon).localScale(), (eng::Vector3{2, 2, 2}));
+    EXPECT_EQ(completed, 2);
+    EXPECT_FLOAT_EQ(widget->label->color.a, 1.0f);
+}
+
 }  // namespace
