@@ -256,6 +256,7 @@ class PurchaseThankYouView;
 class ResourceContainerTemplate;
 class ReticleUITemplate;
 class RewardIconTemplate;
+class RewardIconUITemplate;
 class SafeAreaHandler;
 class ScaleUIOscillatorComponent;
 class ShelfSceneLauncher;

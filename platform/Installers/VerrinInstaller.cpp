@@ -112,6 +112,7 @@
 #include "platform/UI/OfflineHUDTemplate.h"
 #include "platform/UI/ResourceContainerTemplate.h"
 #include "platform/UI/RewardIconTemplate.h"
+#include "platform/UI/RewardIconUITemplate.h"
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/ToastTemplate.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
@@ -417,7 +418,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              BindTemplateFactory<UI::RewardIconTemplate::Factory>(c, s.rewardIconTemplateObject,
                                                                   "rewardIconTemplateObject");
          }},
-        {78, "RewardIconUITemplate", nullptr},
+        {78, "RewardIconUITemplate",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::RewardIconUITemplate::Factory>(c, s.rewardIconUITemplateObject,
+                                                                    "rewardIconUITemplateObject");
+         }},
         {79, "CreatureContainerTemplate",
          [](Self& s, Container& c) {
              BindTemplateFactory<UI::CreatureContainerTemplate::Factory>(c, s.creatureContainerObject,
@@ -500,6 +505,25 @@ ObjectTemplate VerrinInstaller::DefaultCreatureContainerObject() {
                 eng::SceneObject& label = object.createChild("Label");
                 label.addComponent<eng::UiRect>();
                 icon.label = label.addComponent<eng::RichLabel>();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultRewardIconUITemplateObject() {
+    return {"RewardIconUITemplate", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                auto& widget = object.addComponent<UI::RewardIconUITemplate>();
+                auto image = [&object](const char* name) {
+                    eng::SceneObject& made = object.createChild(name);
+                    made.addComponent<eng::UiRect>();
+                    return eng::Ref<eng::Image>(made.addComponent<eng::Image>());
+                };
+                widget._backing = image("Backing");
+                widget.rays = image("Rays");
+                widget.secondaryRays = image("SecondaryRays");
+                widget.icon = image("Icon");
+                eng::SceneObject& label = object.createChild("Label");
+                label.addComponent<eng::UiRect>();
+                widget.label = label.addComponent<eng::RichLabel>();
             }};
 }
 

@@ -62,6 +62,8 @@ public:
     // own.
     ObjectTemplate GridMenuButtonObject = DefaultGridMenuButtonObject();
     ObjectTemplate LevelIndicatorObject = DefaultLevelIndicatorObject();
+    // The menus' reward icon: backing, icon, label and two ray layers, plain parts only.
+    ObjectTemplate rewardIconUITemplateObject = DefaultRewardIconUITemplateObject();
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
@@ -79,6 +81,7 @@ public:
     static ObjectTemplate DefaultActivedBuffItemObject();
     static ObjectTemplate DefaultGridMenuButtonObject();
     static ObjectTemplate DefaultLevelIndicatorObject();
+    static ObjectTemplate DefaultRewardIconUITemplateObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

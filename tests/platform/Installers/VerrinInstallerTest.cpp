@@ -194,7 +194,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "StaticInterfaceLayer", "TopLeftButtonsLayerTemplate", "TopRightItemsContainer",
                                   "OfflineHUDTemplate", "BottomButtonsLayerTemplate", "MapItem", "GameLayer", "SpeechBubble",
                                   "ToastTemplate", "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate",
-                                  "CreatureContainerTemplate", "DragTrailTemplate", "UIParticles", "GridMenuButton",
+                                  "RewardIconUITemplate", "CreatureContainerTemplate", "DragTrailTemplate", "UIParticles", "GridMenuButton",
                                   "LevelIndicatorTemplate", "ActivedBuffItem", "SummoningPool"}));
 }
 
