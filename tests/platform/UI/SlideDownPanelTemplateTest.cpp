@@ -10,6 +10,7 @@
 #include "engine/UI/UiRect.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "tests/support/AssetLoaderFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -27,6 +28,14 @@ public:
     bool IsCurrentMiniEventSet(const std::string&) const override { return false; }
     bool IsNextMiniEventSet(const std::string&) const override { return false; }
     MiniEventType ActiveType() const override { return type; }
+};
+
+class RewardingEvent : public RunningEvent {
+public:
+    std::string species1, species2, decor;
+    std::string GetRewardSpecies1() const override { return species1; }
+    std::string GetRewardSpecies2() const override { return species2; }
+    std::string GetRewardDecor() const override { return decor; }
 };
 
 class SlideDownPanelTemplateTest : public test::EngineTest {
@@ -158,6 +167,57 @@ TEST_F(SlideDownPanelTemplateTest, AMiniEventNoticeShowsTheIconOfTheRunningEvent
     teaser.setActive(false);
     panel->SetUp(SlideDownType::GoalComplete, "Goal", "Done", {}, {}, 3.0f);
     EXPECT_FALSE(teaser.activeSelf());
+}
+
+// The teaser's rewards over a loader whose meadow atlas holds the large sprites of 012 (Common) and
+// 104 (Rare) and whose shop atlas holds the present.
+class SlideDownTeaserTest : public test::AssetLoaderFixture {
+protected:
+    SlideDownPanelTemplate* panel = nullptr;
+    RewardingEvent running;
+
+    void SetUp() override {
+        addAtlas(setAtlasAddress("Meadow"), {"012-butterfly", "104-butterfly"});
+        addAtlas(address("shopAtlasPath"), {"ShopPresent"});
+        start();
+        eng::SceneObject& object = engine.createObject("Notice");
+        panel = &object.addComponent<SlideDownPanelTemplate>();
+        panel->_eventTeaserContainer = object.createChild("Teaser");
+        panel->_species1Container = object.createChild("Species1");
+        panel->_species2Container = object.createChild("Species2");
+        panel->_species1Icon = panel->_species1Container.get()->addComponent<eng::Image>();
+        panel->_species2Icon = panel->_species2Container.get()->addComponent<eng::Image>();
+        panel->_decorIcon = object.createChild("Decor").addComponent<eng::Image>();
+        panel->Initialise(&running, &loader, &reference, &texts);
+    }
+};
+
+TEST_F(SlideDownTeaserTest, TheTeaserShowsTheRewardSpeciesWithTheirRarityAndThePresentForNoDecoration) {
+    struct Case {
+        const char *species1, *species2;
+        bool shows1, shows2;
+        int rarity1, rarity2;
+        const char *icon1, *icon2;
+    };
+    for (const Case c : {Case{"012", "", true, false, 1, 0, "012-butterfly", "<none>"},
+                         Case{"012", "104", true, true, 1, 3, "012-butterfly", "104-butterfly"},
+                         Case{"", "104", false, true, 0, 3, "<none>", "104-butterfly"}}) {
+        SCOPED_TRACE(std::string(c.species1) + "/" + c.species2);
+        panel->_species1Icon.get()->sprite = nullptr;
+        panel->_species2Icon.get()->sprite = nullptr;
+        panel->_decorIcon.get()->sprite = nullptr;
+        running.species1 = c.species1;
+        running.species2 = c.species2;
+        panel->SetUp(SlideDownType::MiniEvent, "Event", "Starts", {}, {}, 3.0f);
+        ASSERT_TRUE(test::tickUntilDone(engine, panel->TeaserLoad()));
+        EXPECT_EQ(panel->_species1Container.get()->activeSelf(), c.shows1);
+        EXPECT_EQ(panel->_species2Container.get()->activeSelf(), c.shows2);
+        EXPECT_EQ(panel->Species1Rarity(), c.rarity1);
+        EXPECT_EQ(panel->Species2Rarity(), c.rarity2);
+        EXPECT_EQ(nameOf(panel->_species1Icon.get()->sprite), c.icon1);
+        EXPECT_EQ(nameOf(panel->_species2Icon.get()->sprite), c.icon2);
+        EXPECT_EQ(nameOf(panel->_decorIcon.get()->sprite), "ShopPresent") << "no decoration: the present";
+    }
 }
 
 }  // namespace slidedown_test
