@@ -84,13 +84,15 @@ void SlideDownPanelTemplate::PlaceAt(float y) {
 
 eng::Routine SlideDownPanelTemplate::Moment() {
     // Nested routines step at once, so the in-callback runs in the frame the panel arrives.
-    co_yield SlideInRoutine(_onCompleteIn);
+    eng::Routine slideIn = SlideInRoutine(_onCompleteIn);
+    co_yield std::move(slideIn);
     for (float e = 0.0f; e < _hangTime;) {
         co_yield nullptr;
         e += eng::engine().time().delta;
     }
     // The out-callback may destroy this panel, so the copy runs it, not the member.
-    co_yield SlideOutRoutine(_onCompleteOut);
+    eng::Routine slideOut = SlideOutRoutine(_onCompleteOut);
+    co_yield std::move(slideOut);
 }
 
 eng::Routine SlideDownPanelTemplate::SlideInRoutine(Callback onComplete) {
