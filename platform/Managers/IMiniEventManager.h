@@ -20,6 +20,10 @@ public:
     virtual Data::MiniEventType ActiveType() const { return Data::MiniEventType::Undefined; }
     // The points icon of the running event's type.
     virtual std::string GetEventPointsSpriteName() const { return {}; }
+    // The running event's reward species and decoration ids; empty: none.
+    virtual std::string GetRewardSpecies1() const { return {}; }
+    virtual std::string GetRewardSpecies2() const { return {}; }
+    virtual std::string GetRewardDecor() const { return {}; }
     // The map item of the event room, as the garden's map hands it over; an implementation without an
     // event room ignores it.
     virtual void SetMinieventRoomMapItem(MapItem& /*mapItem*/) {}
