@@ -102,7 +102,8 @@ public:
     // Makes the pupa and ends the caterpillar; with no free pupa slot anywhere it keeps the caterpillar
     // at level 4, waiting for a room to open. True when the pupa's record was made.
     bool ReplaceCaterpillarWithPupa();
-    // Whether it occupies an egg slot of a room that holds an incubator.
+    // Whether it occupies the incubator's egg slot (before that slot is known: an egg slot of a room that
+    // holds an incubator).
     bool IsCaterpillarInIncubator() const;
     void OnTimerComplete() override;
     void TimerCompleteDelayedActions();
