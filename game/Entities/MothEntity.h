@@ -1,0 +1,351 @@
+#pragma once
+// The butterfly: the adult stage. It hovers, picks a destination, flies there and perches on a moth slot
+// while its wall-clock yield timer runs; the player harvests it, drags it along a drawn path, fuses two of
+// one species or has one lay an egg; abilities make it take off, land or fly to the mission perch.
+//
+// Its behaviour is a nine-state machine (the platform's `EntityStateMachine`) driven by flags and targets
+// that touches, abilities and the other creatures set; the frame step recomputes the conditions, so at
+// most one transition happens per frame. The body's view follows the heading while it flies.
+//
+// The class is split by concern over several sources: MothEntity.cpp (start-up, state machine,
+// destinations, hover and perch motion), MothEntityFlight.cpp (the flight display), MothEntityYield.cpp
+// (yield, harvest, nectar, levels, glow), MothEntityTouch.cpp (touch, status panel, drag, missions,
+// storage) and MothEntityFusing.cpp (fusing and egg laying).
+//
+// A component on its entity's object, made by its kind's template factory; its subscriptions are scoped
+// connections or handle-bound methods and its delayed steps and motions hold it by handle or are routines
+// of its own object, so none outlives it. Main thread only.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Injection/Factory.h"
+#include "engine/Injection/Optional.h"
+#include "engine/Maths/Vector2.h"
+#include "engine/Maths/Vector3.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Scene/Routine.h"
+#include "engine/Signals/Connection.h"
+#include "game/Entities/EntityDeps.h"
+#include "platform/Data/SlotDataItem.h"
+#include "platform/Entities/EntityStateMachine.h"
+#include "platform/Entities/GameEntity.h"
+#include "platform/Installers/ObjectTemplate.h"
+
+namespace eng {
+class SceneObject;
+class SpriteRenderer;
+class Sprite;
+}  // namespace eng
+namespace VerrinGamePlatform::Animation {
+class AnimationCommand;
+}
+namespace VerrinGamePlatform::Data {
+class SpeciesItem;
+}
+namespace VerrinGamePlatform::Managers {
+class AbilityManager;
+class BuffManager;
+class EntitySpawnManager;
+class ForestManager;
+class RoomManager;
+class StorageManager;
+}  // namespace VerrinGamePlatform::Managers
+namespace VerrinGamePlatform::UI {
+class ToastTemplate;
+}
+namespace Glissom::Managers {
+class GameMarkerManager;
+class GameParticleManager;
+}  // namespace Glissom::Managers
+
+namespace Glissom::Entities {
+
+class MothEntity : public VerrinGamePlatform::Entities::GameEntity {
+public:
+    class Factory : public eng::Factory<MothEntity> {};
+    using RoomManager = VerrinGamePlatform::Managers::RoomManager;
+    using AbilityManager = VerrinGamePlatform::Managers::AbilityManager;
+    using BuffManager = VerrinGamePlatform::Managers::BuffManager;
+    using ForestManager = VerrinGamePlatform::Managers::ForestManager;
+    using StorageManager = VerrinGamePlatform::Managers::StorageManager;
+    using EntitySpawnManager = VerrinGamePlatform::Managers::EntitySpawnManager;
+    using SlotDataItem = VerrinGamePlatform::Data::SlotDataItem;
+    using EntityStateMachine = VerrinGamePlatform::Entities::EntityStateMachine;
+
+    // The shipped template: the entity and its touch box on the root, the three skeletal children
+    // "MothSmall", "MothMedium", "MothLarge" (each with a "body" child and the flap, idle clips), the
+    // level glow, the coin.
+    static VerrinGamePlatform::Installers::ObjectTemplate Template();
+
+    // The game's own collaborators, then the base's. The optional ones may be missing in a scene without
+    // them (tests): what needs them is then skipped.
+    using Inject = EntityDeps<Managers::GameMarkerManager&, eng::Optional<Managers::GameParticleManager>,
+                              RoomManager&, eng::Optional<ForestManager>, eng::Optional<EntitySpawnManager>,
+                              eng::Optional<StorageManager>, eng::Optional<AbilityManager>,
+                              eng::Optional<BuffManager>>;
+    template <class... Base>
+    void Init(Managers::GameMarkerManager& gameMarkerManager, Managers::GameParticleManager* gameParticleManager,
+              RoomManager& roomManager, ForestManager* forestManager, EntitySpawnManager* entitySpawnManager,
+              StorageManager* storageManager, AbilityManager* abilityManager, BuffManager* buffManager,
+              Base&&... base) {
+        InitOwn(gameMarkerManager, gameParticleManager, roomManager, forestManager, entitySpawnManager,
+                storageManager, abilityManager, buffManager);
+        GameEntity::Init(std::forward<Base>(base)...);
+    }
+    using GameEntity::Init;
+    void InitOwn(Managers::GameMarkerManager& gameMarkerManager, Managers::GameParticleManager* gameParticleManager,
+                 RoomManager& roomManager, ForestManager* forestManager, EntitySpawnManager* entitySpawnManager,
+                 StorageManager* storageManager, AbilityManager* abilityManager, BuffManager* buffManager);
+
+    // ---- Constants ----
+
+    static constexpr int MIN_PERCH_WAIT_TIME = 20;
+    static constexpr int MAX_PERCH_WAIT_TIME = 30;
+    static constexpr int MIN_IDLE_WAIT_TIME = 4;
+    static constexpr int MAX_IDLE_WAIT_TIME = 7;
+    static constexpr float FLYING_APPROX_Z_POS = -30.0f;
+    static constexpr float INTERACTION_APPROX_Z_POS = -38.0f;
+    // The lower bounds of the view sectors (radians); a heading of 0 points right, pi/2 up.
+    static constexpr float Pi = 3.14159265358979323846f;
+    static constexpr float MS_L1 = 7.0f * Pi / 8.0f;
+    static constexpr float UQ_L = 5.0f * Pi / 8.0f;
+    static constexpr float UF = 3.0f * Pi / 8.0f;
+    static constexpr float UQ_R = Pi / 8.0f;
+    static constexpr float MS_R = -Pi / 8.0f;
+    static constexpr float LQ_R = -3.0f * Pi / 8.0f;
+    static constexpr float LF = -5.0f * Pi / 8.0f;
+    static constexpr float LQ_L = -7.0f * Pi / 8.0f;
+    static constexpr float MS_L2 = -Pi;
+
+    // ---- State machine ----
+
+    EntityStateMachine _fsm;
+    // The current state's name (mirrors the machine); initially "Hover".
+    std::string _currentState = "Hover";
+    // Seconds left in the current dwell; may become slightly negative.
+    float _stateTime = 0.0f;
+
+    // ---- Targets ----
+
+    std::optional<eng::Vector3> targetLocation;
+    std::optional<int> targetRoomID;
+    std::optional<SlotDataItem> _targetPerch;
+    std::optional<SlotDataItem> _targetEggSlot;
+    std::string _targetFuseID;
+    eng::Ref<MothEntity> _targetFuseEntity;
+    std::optional<int> _hoverRoomID;
+
+    // ---- Flags ----
+
+    bool _takeOff = true;
+    bool _touchesDown = false;
+    // Freezes the state machine: set while this butterfly waits to be fused with.
+    bool disableAI = false;
+    bool dragging = false;
+    bool _missioning = false;
+    bool _leavingMissionSlot = false;
+    bool _mothCanHarvest = false;
+    bool _mothCanFuse = false;
+    bool newFormActive = false;
+
+    // ---- Hover and flight ----
+
+    eng::Vector2 _hoverStartPosition;
+    eng::Vector2 _hoverEndPosition;
+    eng::RoutineHandle _hoverRoutine;
+    eng::RoutineHandle _initialFlyUpRoutine;
+    float _initialFlyUpScalar = 1.3f;
+    float _mothSpeedScalar = 1.0f;
+    eng::Vector3 _finalDragDestination;
+    eng::Vector3 _perchOffset;
+
+    // ---- Display ----
+
+    std::string _animationName = "MothMedium";
+    std::string _currentAnimName;
+    std::optional<float> _currentAngle;
+    std::optional<float> _rps;
+    std::optional<float> _flapVariance;
+    std::optional<bool> _changeFlapVariance;
+    std::optional<float> _flapFrequency;
+    int _currentXScale = 1;
+    struct AngleMapping {
+        float lowerBound;
+        std::string view;
+        int xScale;
+    };
+    // The view table, highest lower bound first.
+    std::vector<AngleMapping> _angleMapping;
+
+    // ---- Offsets (by size, set at start-up) ----
+
+    eng::Vector3 _timerOffset{0.0f, -1.0f, 0.0f};
+    eng::Vector3 _fullTextOffset{0.0f, 1.0f, 0.0f};
+    eng::Vector3 _coinOffset{0.0f, 1.0f, 0.0f};
+    eng::Vector3 _glowOffset;
+    float _glowScale = 1.0f;
+    eng::Vector2 _perchSizeOffset;
+    float sizeToTimerOffset = -1.0f;
+    eng::Vector3 _flareOffset{0.0f, 0.0f, 1.0f};
+    eng::Vector3 _flareLayEggOffset{0.0f, 0.75f, -30.0f};
+    eng::Vector3 _sparkleOffset{0.0f, 0.6f, 0.0f};
+
+    // ---- Widgets ----
+
+    // Set by the template.
+    eng::Ref<eng::SceneObject> LevelGlowSprite;
+    std::string _levelAuraSprite = "LevelAura";
+    std::string _maxLevelAuraSprite = "MaxLevelAura";
+    eng::Ref<eng::SceneObject> _animatedCoin;
+    // Created at start-up from the toast factory.
+    eng::Ref<VerrinGamePlatform::UI::ToastTemplate> _fullText;
+    // The species record of `speciesIdentifier`; null when the tables lack it.
+    std::shared_ptr<VerrinGamePlatform::Data::SpeciesItem> _speciesItem;
+
+    // ---- States and movement (MothEntity.cpp) ----
+
+    bool IsFlying() const { return _currentState == "FlyToLocation"; }
+    bool IsPerching() const { return _currentState == "Perching"; }
+    bool IsHovering() const { return _currentState == "Hover"; }
+    bool IsPreHovering() const { return _currentState == "PreHover"; }
+    const std::string& GetStateString() const { return _currentState; }
+    bool IsFusingOrLaying() const { return disableAI || !_targetFuseID.empty() || _targetEggSlot.has_value(); }
+    bool StateInteractable() const { return !IsFusingOrLaying(); }
+
+    void SetupFSM();
+    // The frame step: the dwell, the conditions, one evaluation.
+    void FrameStep(float deltaTime);
+    void UpdateParameters();
+    void CleanPerchSlot();
+
+    void MigrateToNearestEmptyPerch();
+    void MigrateToRandomEmptyPerch();
+    void MigrateToRandomRoom();
+    // The room and point of a low-population room away from where the other butterflies go.
+    std::pair<int, eng::Vector2> GetRandomRoomPoint() const;
+    void OnMigrateComplete();
+    void OnMovementComplete(bool attachToPerchNearby);
+    void AttachToPerchIfNearBy();
+    std::optional<SlotDataItem> PerchNearBy() const;
+    void OnFlyToPerchComplete();
+    void OnDragMovementComplete();
+
+    void PlayHoverAnimation(bool flyUp);
+    void StopHoverAnimation();
+    void StartPerchAnimation();
+    // The perching state's exit action (abilities and the form toggle make the butterfly take off by it).
+    void PerchingExit();
+    // A depth drawn around the flying plane.
+    void SetFlyingDepth();
+
+    // ---- Flight display (MothEntityFlight.cpp) ----
+
+    void UpdateMovingInfo(eng::Vector2 movingVector, float speed) override;
+    void SwitchDisplayFlying(eng::Vector2 movingVector);
+    void SwitchDisplayHovering();
+    const AngleMapping& ViewForAngle(float angle) const;
+    void InitSwitchDisplay(eng::Vector2 movingVector);
+    void UpdateFlapVariance();
+    void UpdateRPS(float t, int direction);
+    void UpdateCurrentAngle(float angle);
+    void UpdateDisplay(float angle, float lowerBound);
+    void UpdateAnimation();
+    void UpdateXScale();
+    void UpdateRotation(float angle, float lowerBound);
+    void FlipScaleX();
+
+    // ---- Yield, harvest, nectar and levels (MothEntityYield.cpp) ----
+
+    void UpdateWaitTime();
+    int GetMaxLevel() const override;
+    bool HasReachedMaxLevel() const;
+    bool CheckMothNotMaxFuseLevel() const;
+    void InitialiseCurrentLevel();
+    void InitialiseFuseLevel();
+    int GetNextHarvestMultiplier();
+    void Harvest();
+    void TryHarvest();
+    void TryHarvestDelay(float delay);
+    void NectarCollected(int nectarForEntity, int nectarTarget) override;
+    void RefreshScoreAndFireParticles();
+    void CheckToDisplayLevelGlowGuidance();
+    void ShowFullFeedback() override;
+    void ShowFeedback(const std::string& text);
+    void OnStatusPanelSpotlight(bool hasSpotlight) override;
+    bool IsYieldReady() const { return timeLeft < 1; }
+
+    // ---- Touch, status panel, drag, missions, storage (MothEntityTouch.cpp) ----
+
+    bool OnTouchDown(eng::Vector2 touchPosition);
+    bool OnTouchDrag(eng::Vector2 touchPosition);
+    bool OnTouchExit(eng::Vector2 touchPosition);
+    void OpenMothStatus();
+    bool IsStoringBlocked() const override;
+    bool IsSellingBlocked() const override;
+    bool CanStore() const;
+    void StoreEntity();
+    bool CanToggleForm() const;
+    void ToggleNewForm();
+    void ForceTakeOff();
+    void ForceLand();
+    bool CanForceFlyToMissionPerch() const;
+    void ForceFlyToMissionPerch();
+    void FlyToMissionPerch(bool attachOnArrival);
+    void FlyAwayFromMissionPerch();
+    bool CanBeAbilityTargetOutString(const GameEntity* entityUsingAbility, std::optional<std::string>& abilityID) const;
+    void TutorialShowToastForAMoment();
+    // Ends a running drag: clears `dragging` and tells the movement controller.
+    void CleanDragging();
+
+    // ---- Fusing and egg laying (MothEntityFusing.cpp) ----
+
+    bool CanFuse();
+    bool CanBeTransitTarget(const GameEntity* entityInTransit) const override;
+    void FuseWithSC();
+    void OpenFuseSelect();
+    // The tapped partner's side of a fuse: this butterfly (B) was tapped while `seeker` (A) is in transit.
+    void StartFuseAsPartner(MothEntity& seeker);
+    void StartFuseSeek(const std::string& fuseTarget);
+    void StartFuseWait();
+    void OnFuseSeekComplete();
+    void FuseDance(MothEntity* baseEnt, MothEntity* fuseEnt);
+    void FuseButterflies(MothEntity* baseEnt, MothEntity* fuseEnt);
+    bool CanLayEgg() const;
+    void LayEggWithHC();
+    // False when no empty egg slot was found: nothing was started.
+    bool LayEgg(int layEggHCCost);
+    void OnLayEggArrival();
+    void OnLayEggComplete();
+    // The "LayEgg" state's enter action: the egg, when its slot is still free, then off to a random room.
+    void OnEnterLayEgg();
+
+protected:
+    void onStart() override;
+    // The frame step with the frame's time.
+    void onUpdate() override;
+
+    Managers::GameMarkerManager* _gameMarkerManager = nullptr;
+    Managers::GameParticleManager* _gameParticleManager = nullptr;
+    RoomManager* _rooms = nullptr;
+    ForestManager* _forestManager = nullptr;
+    EntitySpawnManager* _entitySpawnManager = nullptr;
+    StorageManager* _storageManager = nullptr;
+    AbilityManager* _abilities = nullptr;
+    BuffManager* _buffManager = nullptr;
+
+    // The HC a running lay charged, refunded when the slot is taken on arrival.
+    int _layEggHCCost = 0;
+    eng::Connection _transitConnection;
+    eng::Connection _abilityConnection;
+
+private:
+    void OnOwnCleanup();
+    void ApplySizeTable();
+    void PlayAudio(const std::string& id, float delay = 0.0f);
+    std::string Species() const { return data.speciesIdentifier.value_or(""); }
+};
+
+}  // namespace Glissom::Entities
