@@ -169,6 +169,11 @@ bool DecorationManager::HCUnlockAvailable() const {
 }
 
 void DecorationManager::UnlockSlot(const std::string& slotGUID) {
+    // A second unlock of one spot must not count toward the goal again.
+    if (GetIsSlotUnlocked(slotGUID)) {
+        eng::logWarning("[DecorationManager] The decoration spot " + slotGUID + " is unlocked already");
+        return;
+    }
     _playerInventory->AddToSlotsUnlocked(slotGUID);
     MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnDecorSpotUnlocked, slotGUID);
     MessagePost<>::Instance().Broadcast(MessageIDs::Goal_UnlockDecorSlot);

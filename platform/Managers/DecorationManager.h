@@ -103,8 +103,9 @@ public:
     // Hard-currency unlocking is offered only where the constant allows it (not in this game) and the
     // tutorial step "clearingSpot" is done.
     bool HCUnlockAvailable() const;
-    // Adds the spot to the unlocked list (once), then announces OnDecorSpotUnlocked with its id and
-    // Goal_UnlockDecorSlot. The caller has charged the price.
+    // Adds the spot to the unlocked list, then announces OnDecorSpotUnlocked with its id and
+    // Goal_UnlockDecorSlot; a spot unlocked already is logged and nothing is announced. The caller has
+    // charged the price.
     void UnlockSlot(const std::string& slotGUID);
 
     // ---- Placement and lists ----

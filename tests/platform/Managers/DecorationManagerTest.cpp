@@ -181,7 +181,7 @@ TEST_F(DecorationManagerTest, WithoutACostListNoSpotIsForSaleAndTheStartSaysSo) 
     EXPECT_EQ(said, 2);
 }
 
-TEST_F(DecorationManagerTest, UnlockingASpotRecordsItOnceAndAnnouncesTheSpotThenTheGoal) {
+TEST_F(DecorationManagerTest, UnlockingASpotRecordsAndAnnouncesItOnceTheSpotThenTheGoal) {
     Start();
     std::vector<std::string> heard;
     MessagePost<std::string>::Instance().Listen(MessageIDs::OnDecorSpotUnlocked,
@@ -193,7 +193,7 @@ TEST_F(DecorationManagerTest, UnlockingASpotRecordsItOnceAndAnnouncesTheSpotThen
     EXPECT_EQ(save.decorationBucket.slotUnlocked, std::vector<std::string>{"g12"});
     EXPECT_TRUE(decorations_.GetIsSlotUnlocked("g12"));
     EXPECT_FALSE(decorations_.GetIsSlotLocked("g12"));
-    EXPECT_EQ(heard, (std::vector<std::string>{"spot:g12", "goal", "spot:g12", "goal"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"spot:g12", "goal"})) << "a second unlock counts no goal";
     EXPECT_EQ(decorations_.GetUnlockCostSC(false), 301) << "the second spot's price";
 }
 
