@@ -47,17 +47,19 @@ MothFusingFixture::MothFusingFixture() {
     common.cost = 6;
     misc.miscDict->layEggRarityCost = {common};
     using VerrinGamePlatform::Managers::MessagePost;
-    _heard.assign(256, 0);
     for (MessageIDs id : {MessageIDs::OnEntityReadyToFuse, MessageIDs::OnEntityCannotFuse, MessageIDs::OnEntityChoosingFuse,
                           MessageIDs::OnEntityStartMoveToFuse, MessageIDs::OnEggLayed}) {
-        const int key = static_cast<int>(id);
-        MessagePost<std::string>::Instance().Listen(key, [this, key](const std::string&) { ++_heard[key]; });
+        MessagePost<std::string>::Instance().Listen(id, [this, id](const std::string&) { ++_heard[id]; });
     }
     MessagePost<std::pair<std::string, std::string>>::Instance().Listen(
         MessageIDs::OnEntityFused, [this](std::pair<std::string, std::string> pair) { fused.push_back(pair); });
 }
 
-MothFusingFixture::~MothFusingFixture() = default;
+MothFusingFixture::~MothFusingFixture() {
+    // The butterflies go while the counts their messages reach still exist.
+    registry.CleanupManager();
+    engine.tick(1.0 / 60.0);
+}
 
 MothFusingFixture::MothEntity& MothFusingFixture::Moth(eng::Vector3 at, const std::string& species, int fuseLevel,
                                                        int level) {
@@ -84,6 +86,9 @@ bool MothFusingFixture::LevelCapsAnswer() {
     return answers;
 }
 
-int MothFusingFixture::Heard(MessageIDs id) const { return _heard[static_cast<int>(id)]; }
+int MothFusingFixture::Heard(MessageIDs id) const {
+    const auto found = _heard.find(id);
+    return found == _heard.end() ? 0 : found->second;
+}
 
 }  // namespace test::fusing

@@ -5,6 +5,7 @@
 // test ends a flight when it wants its arrival. Species "001" (Common, Small) and "002" (Uncommon, Large).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,7 +84,7 @@ protected:
     RecordingMovement moves;
 
 private:
-    std::vector<int> _heard;
+    std::map<MessageIDs, int> _heard;
 };
 
 }  // namespace test::fusing
