@@ -341,6 +341,25 @@ protected:
     eng::Connection _transitConnection;
     eng::Connection _abilityConnection;
 
+    // ---- Fusing and egg laying (added) ----
+
+    // Runs the step after the delay on the shared runner, only while this butterfly lives.
+    void RunFusingStepAfter(float seconds, void (*step)(MothEntity&));
+    // The empty egg slot nearest to the butterfly; none when the garden has no empty one.
+    std::optional<SlotDataItem> NearestEmptyEggSlot() const;
+    // Gives a running lay's charge back (once; nothing for a free lay) and forgets it.
+    void RefundLayEgg(const std::string& reason);
+    // A butterfly that ends while its paid lay is under way (a restart's teardown included) gives the
+    // charge back: the egg it paid for will never come.
+    void OnCleanupDuringLay();
+    // Drops the fuse partner: with no partner left the seeker returns to hovering.
+    void ClearFuseTarget();
+    // The partner this seeker flies to has ended before the fuse.
+    void OnFusePartnerCleanup();
+    // The seeker this partner waits for has ended before the fuse: the partner is free again.
+    void OnFuseSeekerCleanup();
+    void ResetNodeRotation();
+
 private:
     void OnOwnCleanup();
     void ApplySizeTable();
