@@ -61,8 +61,8 @@ protected:
     Panel& wisp;
     bool primaryVideo = true;
     bool videosEnabled = true;
-    std::shared_ptr<eng::Sprite> wispSprite = std::make_shared<eng::Sprite>();
-    std::shared_ptr<eng::Sprite> pointsSprite = std::make_shared<eng::Sprite>();
+    std::shared_ptr<eng::Sprite> wispSprite = MakeSprite("Wisp");
+    std::shared_ptr<eng::Sprite> pointsSprite = MakeSprite("Points");
     eng::Delegate<const std::string&> opened;
     std::vector<std::string> openMessages;
 };
@@ -165,6 +165,7 @@ TEST_F(StaticInterfaceLayerMiniEventTest, TheGardenCharacterBadgesItsSeedClaimsA
         EXPECT_FALSE(BadgeShown(garden, 1));
         EXPECT_EQ(garden.title.get()->text, "Gardener");
         EXPECT_EQ(openMessages, std::vector<std::string>{"EntityStatusMiniEventGarden"});
+        ASSERT_TRUE(FramesUntil([&] { return Showing(garden); }));
         At(garden, 1).Button()->invoke();
         EXPECT_EQ(gardens, 1);
         for (int slot : {0, 1, 2}) EXPECT_FALSE(At(garden, slot).Interactable()) << slot;

@@ -106,9 +106,10 @@ TEST_F(StaticInterfaceLayerNectarTest, TheAbilityButtonTakesItsLabelsByCaseAndTh
         root->EntityCanUseVideoHurryCheck = [&c] { return c.videoReady; };
         bee.descIcon.get()->sceneObject().setActive(false);
         Entity& owner = Owner(c.name);
-        root->OpenBumbleBeeStatus(owner, "Bumblebee", c.show, c.ready, "2h", "Speeds up flowers",
-                                  static_cast<int>(time.GetCurrentTimestamp()), 600, [] {}, [] {});
-        ASSERT_TRUE(FramesUntil([&] { return Showing(bee) && bee.owner() == &owner; })) << c.name;
+        eng::Task<> open = root->OpenBeeStatus(owner, bee.sceneObject(), "Bumblebee", c.show, c.ready, "2h",
+                                               "Speeds up flowers", static_cast<int>(time.GetCurrentTimestamp()), 600,
+                                               [] {}, [] {});
+        ASSERT_TRUE(OpenedAndShowing(open, bee)) << c.name;
         EXPECT_EQ(At(bee, 0).Interactable(), c.interactable) << c.name;
         EXPECT_EQ(At(bee, 0).externalLabel.get()->text, c.outer) << c.name;
         if (c.ready || !c.show) {

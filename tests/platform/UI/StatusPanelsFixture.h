@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Groundwell/Data/FoundationUserData.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/Texture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
@@ -83,8 +86,8 @@ protected:
         panel.descIcon = image("DescIcon");
         panel.descIcon.get()->sceneObject().setActive(false);
         panel.panelBacking = image("Backing");
-        panel.backgroundSprite = std::make_shared<eng::Sprite>();
-        panel.backgroundSpriteFancy = std::make_shared<eng::Sprite>();
+        panel.backgroundSprite = MakeSprite("Plain");
+        panel.backgroundSpriteFancy = MakeSprite("Fancy");
         panel.backingContainer = object.createChild("BackingContainer");
         panel.currencyContainer = object.createChild("CurrencyRow");
         panel.currencyIcon = image("CurrencyIcon");
@@ -107,6 +110,13 @@ protected:
         object.setActive(false);
         field = object;
         return panel;
+    }
+
+    static std::shared_ptr<eng::Sprite> MakeSprite(const std::string& name) {
+        eng::SpriteDefinition definition;
+        definition.name = name;
+        definition.rect = {0, 0, 8, 8};
+        return std::make_shared<eng::Sprite>(definition, std::make_shared<eng::Texture>(name, 8, 8));
     }
 
     Entity& Owner(const std::string& id) {
