@@ -123,8 +123,9 @@ eng::Task<> StaticInterfaceLayer::BeeStatus(eng::Ref<GameEntity> owner, eng::Ref
                                        });
             });
         }
-        const std::string& backing = abilityReady ? abilityReadySprite : abilityRechargeSprite;
-        if (showAbilityButton && !backing.empty() && _assetLoader != nullptr)
+        // Each state's backing only when one is named; otherwise the button keeps the one it has.
+        const std::string backing = abilityReady ? abilityReadySprite : recharging ? abilityRechargeSprite : "";
+        if (!backing.empty() && _assetLoader != nullptr)
             ability->ChangeBackGroundSprite(_assetLoader->GetButtonSprite(backing));
     }
 }
