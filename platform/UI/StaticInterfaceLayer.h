@@ -64,6 +64,7 @@ class IAudioController;
 }
 namespace VerrinGamePlatform::Data {
 class BuffItem;
+class MiniEventCaptureGoalData;
 class Reference;
 }
 namespace VerrinGamePlatform::Entities {
@@ -385,6 +386,68 @@ public:
                              std::optional<eng::Vector3> panPosition = std::nullopt,
                              bool summonItemTutorialComplete = false, bool summonItemsPlaced = false);
 
+    // The nectar economy's panels (StaticInterfaceLayerNectar.cpp).
+    // A bee's ability panel on the given layer: slot 0 the ability, slot 1 the video hurry of a recharging
+    // ability (dropped without a video). While the ability recharges, slot 0 counts the time left down
+    // each frame and the panel closes when it ends. The sprite names are button backings, empty for none.
+    eng::Task<> OpenBeeStatus(GameEntity& owner, eng::SceneObject& entityStatusBee, std::string beeName,
+                              bool showAbilityButton, bool abilityReady, std::string abilityCooldown,
+                              std::string abilityDesc, int abilityStartTime, int abilityWaitTime,
+                              Action buttonAction0, Action videoHurryButton, std::string abilityReadySprite = {},
+                              std::string abilityRechargeSprite = {});
+    // OpenBeeStatus on the bee's own layer, started without waiting.
+    void OpenBumbleBeeStatus(GameEntity& owner, std::string beeName, bool showAbilityButton, bool abilityReady,
+                             std::string abilityCooldown, std::string abilityDesc, int abilityStartTime,
+                             int abilityWaitTime, Action buttonAction0, Action videoHurryButton,
+                             std::string abilityReadySprite = {}, std::string abilityRechargeSprite = {});
+    void OpenCarpenterBeeStatus(GameEntity& owner, std::string beeName, bool showAbilityButton, bool abilityReady,
+                                std::string abilityCooldown, std::string abilityDesc, int abilityStartTime,
+                                int abilityWaitTime, Action buttonAction0, Action videoHurryButton,
+                                std::string abilityReadySprite = {}, std::string abilityRechargeSprite = {});
+    // The bee-fly's growth and nectar, without buttons; refilled in place while it shows when the bee-fly's
+    // nectar changes. A record without the species id its title needs raises eng::ArgumentException
+    // naming "speciesIdentifier" before anything is shown.
+    void OpenBeeFlyStatus(GameEntity& owner, bool maxStage, int levelsToNextGrowth);
+    void SetUpBeeFlyStatusPanel(GameEntity& owner, EntityStatusLayerTemplate& panel, bool maxStage,
+                                int levelsToNextGrowth, bool bannerOn);
+    // A pollen flower working its shift: slot 0 hurries it for price HC (under spend protection), slot 1
+    // skips it with a video; once a hurry is paid neither can be pressed again until the next opening.
+    eng::Task<> OpenPollenFlowerStatus(GameEntity& owner, int pollenProduced, int price, Action button0,
+                                       Action button1);
+
+    // The mini-event panels (StaticInterfaceLayerMiniEvent.cpp).
+    // The garden character: slot 0 the video hurry, 1 the garden, 2 the seed claims (always badged), 3 the
+    // questions; a tap on the garden or the seed claims disables slots 0 to 2 until the next opening.
+    void OpenMiniEventGardenStatus(GameEntity& owner, const std::string& title, Action videoAction,
+                                   Action gardenAction, Action getSeedClaimAction, Action faqAction, bool canHurry,
+                                   bool gardenNews, bool faqNews);
+    // The wisp mother: slot 0 the HC hurry, 1 the hurry with items (in place of the HC hurry while the
+    // player holds any), 2 the video hurry, 3 the reward path, 4 the questions, 5 close. A negative
+    // hurryCost: nothing can be hurried.
+    void OpenMiniEventWispStatus(GameEntity& owner, const std::string& title, const std::string& description,
+                                 int hurryCost, Action hurryHCAction, Action hurryItemsAction, Action videoAction,
+                                 Action rewardAction, Action faqAction, bool rewardNews, bool showButtonContainer,
+                                 Action closeAction);
+    void ToggleWispMotherStatusUIElements(bool toggle);
+    // A wild wisp baby: slot 0 tries a capture, 1 captures for HC (only without nets), 2 with a net, 3
+    // with a video, 5 tells the capture bonus. The capture goal, when given, fills the bar and the reward
+    // row.
+    eng::Task<> OpenWispBabyStatus(GameEntity& owner, std::string title, float rewardSpriteScale, int captureCost,
+                                   Action tryCaptureAction, Action captureHCAction, Action captureNetAction,
+                                   Action captureVideoAction, bool videoEligible,
+                                   std::optional<Data::MiniEventCaptureGoalData> captureGoal,
+                                   std::shared_ptr<eng::Sprite> wispSprite, std::string rarity,
+                                   std::string captureChanceString, std::string experienceString, bool showInfoPanel,
+                                   std::shared_ptr<eng::Sprite> capturePointsSprite, std::string videoCaptureKey);
+    void DisableWispBabyStatusPanelButtons();
+    // Only while the wisp baby's panel shows. A goal just completed (the next one at progress 0) first
+    // fills the bar to its end, then shows 0 of the next target and its reward.
+    void UpdateWispBabyStatusPanel(const std::optional<Data::MiniEventCaptureGoalData>& captureGoal,
+                                   const std::shared_ptr<eng::Sprite>& wispSprite, float rewardSpriteScale);
+    // Whether more reward-path milestones are achieved than claimed, until the mini-event rules answer
+    // it; unset: no news.
+    std::function<bool()> AnyRewardNews;
+
     // The butterfly panel (StaticInterfaceLayerButterfly.cpp), also a visiting creature's. Slot 0 stores
     // the butterfly, slot 1 fuses it (SC), slot 2 lays an egg (HC, under spend protection, interactable
     // only when canLayEgg), slot 5 switches its form; 3 and 4 show when given. While the panel shows,
@@ -589,6 +652,22 @@ private:
     void OpenMiniEvent(MiniEventPage page, bool instant);
     eng::Routine BookToSetsPage(std::string speciesID, float delayBook, Action onComplete, float delayOnComplete);
     eng::Routine WebViewAfterMenusClosed(ShelfPages page, std::string userID);
+    // The bodies of the nectar and mini-event openers, each started on the root so that it ends with it.
+    eng::Task<> BeeStatus(eng::Ref<GameEntity> owner, eng::Ref<eng::SceneObject> layer, std::string beeName,
+                          bool showAbilityButton, bool abilityReady, std::string abilityCooldown,
+                          std::string abilityDesc, int abilityStartTime, int abilityWaitTime, Action buttonAction0,
+                          Action videoHurryButton, std::string abilityReadySprite, std::string abilityRechargeSprite);
+    eng::Task<> PollenFlowerStatus(eng::Ref<GameEntity> owner, int pollenProduced, int price, Action button0,
+                                   Action button1);
+    eng::Task<> WispBabyStatus(eng::Ref<GameEntity> owner, std::string title, float rewardSpriteScale,
+                               int captureCost, Action tryCaptureAction, Action captureHCAction,
+                               Action captureNetAction, Action captureVideoAction, bool videoEligible,
+                               std::optional<Data::MiniEventCaptureGoalData> captureGoal,
+                               std::shared_ptr<eng::Sprite> wispSprite, std::string rarity,
+                               std::string captureChanceString, std::string experienceString, bool showInfoPanel,
+                               std::shared_ptr<eng::Sprite> capturePointsSprite, std::string videoCaptureKey);
+    // The wisp mother's reward badge, refreshed when a reward becomes claimable.
+    void RefreshWispMotherRewardBadge();
     // The cached login screen's handlers of the latest opening.
     std::vector<eng::Connection> _loginQuorrelConnections;
 
