@@ -86,6 +86,9 @@ void MothEntity::Harvest() {
     // once: a save written after this pays this yield once, and one written before it holds neither.
     _playerInventory->ModifySC(amount, "", false);
     UpdateTimeStamp();
+    // The whole wait is left now; the timer's refresh needs the toast, and the next touch must not find the
+    // yield still ready without it.
+    timeLeft = waitTime;
     StoreYieldRecord();
     PlayAudio("Butterfly/Butterfly_Collect_Dew_Drop");
     StartTimer();

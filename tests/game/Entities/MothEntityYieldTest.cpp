@@ -62,19 +62,24 @@ TEST_F(MothEntityYieldTest, AHarvestPaysOnceRestartsTheWaitAndTheSavedRecordKeep
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->lastTimeStamp, now());
 
-    // Asked again at once: nothing is ready.
+    // Asked again at once: nothing is ready, also for a butterfly without its timer toast.
     butterfly.TryHarvest();
     EXPECT_EQ(sc() - before, 20);
+    MothEntity& untimed = readyMoth();
+    untimed.Timer = nullptr;
+    untimed.TryHarvest();
+    untimed.TryHarvest();
+    EXPECT_EQ(sc() - before, 30);
 
-    // A restart builds the butterfly again from its saved record: the yield just paid is not ready again.
-    const auto record = *saved;
+    // A restart builds the butterfly again from its saved record (taken afresh: the list grew): the yield just paid is not ready again.
+    const auto record = *savedRecord(butterfly.data.GUID.value());
     butterfly.CleanupWithScene();
     run(0.1);
     MothEntity& again = restore(record);
     EXPECT_FALSE(again.IsYieldReady());
     again.TryHarvest();
-    EXPECT_EQ(sc() - before, 20);
-    EXPECT_EQ(heard(MessageIDs::OnEntityCollectYield), 1);
+    EXPECT_EQ(sc() - before, 30);
+    EXPECT_EQ(heard(MessageIDs::OnEntityCollectYield), 2);
 }
 
 TEST_F(MothEntityYieldTest, TheDelayedHarvestWaitsThenHarvestsAndSendsThePerchedButterflyOffUnlessItIsBusy) {
