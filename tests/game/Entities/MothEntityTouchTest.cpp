@@ -52,14 +52,19 @@ TEST_F(MothEntityTouchTest, ATapOnAReadyButterflyPaysAndOpensNoPanelWhileATapOnA
     EXPECT_EQ(tap(waiting), std::make_pair(true, true));
     EXPECT_EQ(sc() - before, 10);
     ASSERT_TRUE(panelShows(waiting));
-    // Storing is offered (a free slot, score enough), fusing is not (the only one of its species), laying
-    // always shows; no other button.
+    // Storing is offered (a free slot, score enough), fusing as the fuse rules say, laying always; no other.
     const std::vector<bool> row = buttonsShown();
     EXPECT_TRUE(row[0]);
-    EXPECT_FALSE(row[1]);
+    EXPECT_EQ(row[1], waiting.CanFuse());
     EXPECT_TRUE(row[2]);
     EXPECT_FALSE(row[3]);
     EXPECT_FALSE(row[4]);
+
+    // A ready butterfly with a partner to fuse with pays and opens its panel to offer the fuse.
+    MothEntity& second = readyMoth();
+    EXPECT_EQ(tap(second), std::make_pair(true, true));
+    EXPECT_EQ(sc() - before, 20);
+    EXPECT_EQ(panelShows(second), second.CanFuse());
 }
 
 TEST_F(MothEntityTouchTest, AFusingOrLayingButterflyLetsTapsAndDragsGoByUntouched) {

@@ -210,20 +210,20 @@ TEST_F(MothEntityYieldTest, AGlowShownTwiceSitsWhereShownOnceAtTheSameScaleTurni
     butterfly._glowOffset = {-0.1f, 0.0f, 0.0f};
     butterfly._glowScale = 0.9f;
     eng::Transform& glow = butterfly.LevelGlowSprite.get()->transform();
-    const eng::Vector3 ownScale = glow.localScale();
-    for (int showing = 0; showing < 3; ++showing) {
-        butterfly.CheckToDisplayLevelGlowGuidance();
-        if (showing == 1) {
-            // Hidden between two showings, as a level change below the cap does.
-            butterfly.data.currLevel = 0;
-            butterfly.CheckToDisplayLevelGlowGuidance();
-            butterfly.data.currLevel = 1;
-            butterfly.CheckToDisplayLevelGlowGuidance();
-        }
-    }
-    EXPECT_EQ(glow.localPosition(), (eng::Vector3{-0.1f, 0.0f, 0.0f}));
-    EXPECT_NEAR(glow.localScale().x, ownScale.x * 0.9f, 1e-5);
-    EXPECT_NEAR(glow.localScale().y, ownScale.y * 0.9f, 1e-5);
+    butterfly.CheckToDisplayLevelGlowGuidance();
+    const eng::Vector3 once = glow.localPosition();
+    const eng::Vector3 onceScale = glow.localScale();
+    EXPECT_EQ(once, (eng::Vector3{-0.1f, 0.0f, 0.0f}));
+    ASSERT_TRUE(butterfly._glowBaseScale.has_value());
+    EXPECT_NEAR(onceScale.x, butterfly._glowBaseScale->x * 0.9f, 1e-5);
+    // Shown again, and again after being hidden, as a level change below the cap does.
+    butterfly.CheckToDisplayLevelGlowGuidance();
+    butterfly.data.currLevel = 0;
+    butterfly.CheckToDisplayLevelGlowGuidance();
+    butterfly.data.currLevel = 1;
+    butterfly.CheckToDisplayLevelGlowGuidance();
+    EXPECT_EQ(glow.localPosition(), once);
+    EXPECT_EQ(glow.localScale(), onceScale);
     const float start = glowTurn(butterfly);
     run(1.0);
     float turned = glowTurn(butterfly) - start;
