@@ -168,6 +168,8 @@ void MothEntity::NectarCollected(int nectarForEntity, int nectarTarget) {
 }
 
 void MothEntity::RefreshScoreAndFireParticles() {
+    // Between a clean-up and the next start the save's buckets are gone, and there is no score to count.
+    if (_playerInventory->CollectionBucketData() == nullptr) return;
     const std::int32_t before = _playerInventory->Score();
     _playerInventory->RefreshPlayerScore();
     const std::int32_t after = _playerInventory->Score();
