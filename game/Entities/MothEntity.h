@@ -322,6 +322,24 @@ public:
     // The "LayEgg" state's enter action: the egg, when its slot is still free, then off to a random room.
     void OnEnterLayEgg();
 
+    // ---- Yield, harvest, nectar and levels (added) ----
+
+    // The aura the level glow shows: `_levelAuraSprite` or `_maxLevelAuraSprite`; empty before the first
+    // showing.
+    std::string shownLevelAura;
+    // The glow's own scale, taken at its first showing, which the size's glow scale multiplies.
+    std::optional<eng::Vector3> _glowBaseScale;
+    // The glow's one endless turn.
+    eng::RoutineHandle _glowTurning;
+    eng::Routine TurnLevelGlow();
+    // The player's creature list takes the record as it is now.
+    void StoreYieldRecord();
+
+    // ---- Touch, status panel, drag, missions, storage (added) ----
+
+    // Logs and answers true while the butterfly may not be stored.
+    bool RefuseStoringWhileBusy() const;
+
 protected:
     void onStart() override;
     // The frame step with the frame's time.
