@@ -215,7 +215,6 @@ TEST_F(MothEntityFusingTest, OnlyAnotherIdleButterflyOfTheSameKindAndSpeciesIsAF
 }
 
 TEST_F(MothEntityFusingTest, AButterflyCanFuseWhileAnotherOfItsSpeciesIsBelowTheTopCapAndSaysSoOnAChange) {
-    if (!LevelCapsAnswer()) GTEST_SKIP() << "the level caps are not answered in this build";
     MothEntity& alone = Moth({-4.0f, 4.0f, 0.0f});
     EXPECT_FALSE(alone.CanFuse());
     EXPECT_EQ(Heard(MessageIDs::OnEntityReadyToFuse), 0);

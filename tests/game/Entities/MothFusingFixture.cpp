@@ -78,14 +78,6 @@ std::optional<MothFusingFixture::EntityDataItem> MothFusingFixture::SavedRecord(
     return std::nullopt;
 }
 
-bool MothFusingFixture::LevelCapsAnswer() {
-    MothEntity& probe = Moth({-5.0f, 5.0f, 0.0f}, "003", 0, 0);
-    const bool answers = probe.GetMaxLevel() == 1;
-    probe.Cleanup();
-    Seconds(0.1);
-    return answers;
-}
-
 int MothFusingFixture::Heard(MessageIDs id) const {
     const auto found = _heard.find(id);
     return found == _heard.end() ? 0 : found->second;

@@ -75,8 +75,6 @@ protected:
     static std::string GuidOf(const GameEntity& entity) { return entity.data.GUID.value_or(""); }
     // The creature list's record of the GUID; none when the list lacks it.
     std::optional<EntityDataItem> SavedRecord(const std::string& guid) const;
-    // Whether the yield concern answers the level caps yet (its answers decide the fuse offers).
-    bool LevelCapsAnswer();
     // Counts of a message with an id payload, and the pairs of a fuse message, from the start.
     int Heard(MessageIDs id) const;
     std::vector<std::pair<std::string, std::string>> fused;
