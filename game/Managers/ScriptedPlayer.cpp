@@ -298,7 +298,10 @@ void ScriptedPlayer::PlayLifeCycle() {
     auto* incubator = director.findFirstActiveComponent<IncubatorEntity>();
     auto* layer = director.findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     auto* touches = director.findFirstActiveComponent<Quorrel::Groundwell::TouchManager>();
-    if (inventory == nullptr || incubator == nullptr || !incubator->FinishedLoading() || layer == nullptr) return;
+    // The incubator has taken its first state once the garden is settled: the census starts from there.
+    if (inventory == nullptr || incubator == nullptr || !incubator->FinishedLoading() || layer == nullptr ||
+        incubator->state == IncubatorEntity::IncubatorState::none)
+        return;
 
     // The save says how far the player has come.
     const auto& types = VerrinConstants::entityTypes();

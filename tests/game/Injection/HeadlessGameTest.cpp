@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,26 +277,23 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
 
     ASSERT_TRUE(first.through) << joined(first.steps);
     ASSERT_EQ(lines.size(), 8u) << joined(lines);
-    // Two creatures, each in order with one id, the second summoned once the first flies.
-    for (std::size_t c = 0; c < 2; ++c) {
-        SCOPED_TRACE(c);
-        const std::string id = creatureOf(lines[4 * c]);
-        const char* starts[] = {"OnEggSummoned", "OnCaterpillarBecamePupa", "OnPupaBecameMoth"};
-        for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_TRUE(lines[4 * c + i].starts_with(starts[i])) << lines[4 * c + i];
-            EXPECT_EQ(creatureOf(lines[4 * c + i]), id);
+    // Two creatures, each through the four in order under one id; the second is summoned once the first
+    // flies, so their lines may interleave.
+    std::map<std::string, std::vector<std::string>> byCreature;
+    for (const std::string& line : lines) byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
+    ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
+    for (const auto& [id, sequence] : byCreature)
+        EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa", "OnPupaBecameMoth",
+                                                       "OnEntityCollectYield"}))
+            << id;
+    for (const std::string& line : lines)
+        if (line.starts_with("OnEntityCollectYield")) {
+            EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
         }
-    }
-    std::vector<std::string> yields;
-    for (const std::string& line : lines) {
-        if (!line.starts_with("OnEntityCollectYield")) continue;
-        yields.push_back(creatureOf(line));
-        EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
-    }
-    EXPECT_EQ(yields.size(), 2u);
     const Glissom::Managers::GardenCensus& last = first.censuses.back();
     EXPECT_EQ(last.Count("butterfly"), 2);
 
+    // The second run is looked at only up to its summon: a short step time-out ends it soon after.
     const Played second = playOnce(data, 60.0);
     ASSERT_FALSE(second.censuses.empty()) << joined(second.steps);
     EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(second.steps);
