@@ -17,6 +17,7 @@
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/UiRect.h"
+#include "platform/Data/HurryTierItem.h"
 #include "platform/Data/SpeciesItem.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
@@ -189,6 +190,39 @@ TEST_F(PupaEntityTest, AReadyPupaIsSavedReadySoItIsReadyAgainAfterAReload) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].lastTimeStamp, 0) << "the stamp a reload finds ready at once";
     EXPECT_EQ(records[0].uniqueCreatureID, 77);
+}
+
+// A hurry charges the time left's price once, as the pupa becomes ready; too little HC opens only the
+// shop's dialog and leaves the pupa waiting.
+TEST_F(PupaEntityTest, AHurryChargesTheTimeLeftOnceAndTooLittleHCLeavesThePupaWaiting) {
+    // One HC for every started minute.
+    VerrinGamePlatform::Data::HurryTierItem tier;
+    tier.numIterations = 1000;
+    tier.seconds = 60;
+    misc.miscDict->hurryTiers = {tier};
+    int goals = 0;
+    MessagePost<>::Instance().Listen(MessageIDs::Goal_HurryPupa, [&goals] { ++goals; });
+    PupaEntity& waiting = pupa(30);
+    const std::int32_t cost = inventory->CalcHCForSeconds(static_cast<std::int32_t>(waiting.timeLeft));
+    ASSERT_GT(cost, 0);
+    inventory->ModifyHC(cost - 1);
+    waiting.HurryWithHC();
+    run(2.0);
+    EXPECT_EQ(dialogs.buyHC, 1);
+    EXPECT_FALSE(waiting.ReadyToHatch());
+    EXPECT_EQ(hc(), cost - 1);
+
+    inventory->ModifyHC(6);
+    const std::int32_t price = inventory->CalcHCForSeconds(static_cast<std::int32_t>(waiting.timeLeft));
+    waiting.HurryWithHC();
+    run(2.0);
+    EXPECT_TRUE(waiting.ReadyToHatch());
+    EXPECT_FALSE(waiting.maturing);
+    EXPECT_EQ(hc(), cost + 5 - price);
+    EXPECT_EQ(goals, 1);
+    EXPECT_EQ(saved("pupa")[0].lastTimeStamp, 0);
+    run(5.0);
+    EXPECT_EQ(hc(), cost + 5 - price) << "charged once";
 }
 
 // The butterfly's record joins the creature list and the pupa's leaves it before either message is heard,
