@@ -263,7 +263,8 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     for (std::size_t i = 1; i + 1 < first.censuses.size(); ++i)
         EXPECT_NEAR(first.censuses[i].gameSeconds - first.censuses[i - 1].gameSeconds, 60.0, 0.6);
 
-    if (!hasButterflyKind()) {
+    const bool butterfliesFly = hasButterflyKind();
+    if (!butterfliesFly) {
         // Without the butterfly's class its record is saved but no butterfly flies to pay a yield: the
         // run ends on that step, naming it, once 30 game minutes have passed.
         EXPECT_FALSE(first.through);
@@ -272,26 +273,25 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
                             "Error: " + first.failedStep + " was not reached within 30 game minutes"),
                   first.steps.end())
             << joined(first.steps);
-        GTEST_SKIP() << "the butterflies' flight and yields come with the butterfly's class";
+    } else {
+        ASSERT_TRUE(first.through) << joined(first.steps);
+        ASSERT_EQ(lines.size(), 8u) << joined(lines);
+        // Two creatures, each through the four in order under one id; the second is summoned once the
+        // first flies, so their lines may interleave.
+        std::map<std::string, std::vector<std::string>> byCreature;
+        for (const std::string& line : lines) byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
+        ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
+        for (const auto& [id, sequence] : byCreature)
+            EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa",
+                                                           "OnPupaBecameMoth", "OnEntityCollectYield"}))
+                << id;
+        for (const std::string& line : lines)
+            if (line.starts_with("OnEntityCollectYield")) {
+                EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
+            }
+        EXPECT_EQ(first.censuses.back().Count("butterfly"), 2);
     }
-
-    ASSERT_TRUE(first.through) << joined(first.steps);
-    ASSERT_EQ(lines.size(), 8u) << joined(lines);
-    // Two creatures, each through the four in order under one id; the second is summoned once the first
-    // flies, so their lines may interleave.
-    std::map<std::string, std::vector<std::string>> byCreature;
-    for (const std::string& line : lines) byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
-    ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
-    for (const auto& [id, sequence] : byCreature)
-        EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa", "OnPupaBecameMoth",
-                                                       "OnEntityCollectYield"}))
-            << id;
-    for (const std::string& line : lines)
-        if (line.starts_with("OnEntityCollectYield")) {
-            EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
-        }
     const Glissom::Managers::GardenCensus& last = first.censuses.back();
-    EXPECT_EQ(last.Count("butterfly"), 2);
 
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
     const Played second = playOnce(data, 60.0);
@@ -300,7 +300,11 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     const std::vector<std::string> again = lifeCycleLines(second.steps);
     ASSERT_FALSE(again.empty()) << joined(second.steps);
     EXPECT_TRUE(again[0].starts_with("OnEggSummoned")) << again[0];
-    EXPECT_EQ(creatureOf(again[0]), "(creature " + std::to_string(first.nextCreatureID) + ")");
+    // The id counter goes on from the save: no id of the first run is handed out again.
+    const std::string id = creatureOf(again[0]);
+    ASSERT_FALSE(id.empty()) << again[0];
+    EXPECT_GE(std::stoi(id.substr(std::string("(creature ").size())), first.nextCreatureID) << again[0];
+    if (!butterfliesFly) GTEST_SKIP() << "the butterflies' flight and first yields come with the butterfly's class";
 }
 
 // A step the player awaits longer than the step time-out ends the play with an error naming it; the run
