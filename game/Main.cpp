@@ -105,12 +105,14 @@ int main(int argc, char** argv) {
     eng::FakeAnalyticsService::current().writeEventsTo("analytics-events.log");
 
     // The whole game over the local platform server, whose data lives beside the game's, so a second run
-    // logs in with the account the first one made; the player opens the first room and plays the first
-    // life cycle there.
+    // logs in with the account the first one made; the player opens the first room and plays the life
+    // cycle there until two butterflies (one more on a later run) have paid their first yields, printing a
+    // census each game minute; the game is saved, awaited, before the program ends.
     Glissom::Injection::HeadlessGame game({args.dataDir / "server", step, &StopSignal::Requested, true, true});
     if (!game.Build()) return 1;
     if (StopSignal::Requested()) return stopped(game);
-    if (!game.RunToGameScene(120.0)) return StopSignal::Requested() ? stopped(game) : 1;
+    // The life cycle's game minutes take seconds on the fixed frame time; its wall-clock bound is wide.
+    if (!game.RunToGameScene(1800.0)) return StopSignal::Requested() ? stopped(game) : 1;
     auto& localisation = game.Project().resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
     step("Game started after " + std::to_string(engine.time().frameCount) +
          " frames: " + localisation.GetString("FOUNDATION_READY"));

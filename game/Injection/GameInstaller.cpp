@@ -16,6 +16,7 @@
 #include "game/Entities/EntityDepTypes.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
+#include "game/Entities/PupaEntity.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
@@ -67,6 +68,7 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::IncubatorEntity::Factory>("TYPE_INCUBATOR", Entities::IncubatorEntity::Template()));
     kinds.push_back(
         Kind<Entities::CaterpillarBedEntity::Factory>("TYPE_CATERPILLARBED", Entities::CaterpillarBedEntity::Template()));
+    kinds.push_back(Kind<Entities::PupaEntity::Factory>("TYPE_PUPA", Entities::PupaEntity::Template()));
     return kinds;
 }
 

@@ -328,6 +328,7 @@ bool HeadlessGame::Build() {
     p.player->report = _options.report;
     p.player->opensFirstRoom = _options.opensFirstRoom;
     p.player->playsFirstLifeCycle = _options.opensFirstRoom && _options.playsFirstLifeCycle;
+    p.player->StepTimeoutSeconds = _options.stepTimeoutSeconds;
     return true;
 }
 
@@ -384,10 +385,14 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
                         timeoutSeconds);
         if (StopAsked()) return false;
         if (player->playsFirstLifeCycle) {
-            engine.runUntil([&] { return player->HasPlayedFirstLifeCycle() || StopAsked(); }, LifeCycleFrames,
-                            timeoutSeconds);
-            if (StopAsked()) return false;
-            if (!player->HasPlayedFirstLifeCycle()) report("The first life cycle is not through");
+            engine.runUntil(
+                [&] { return player->HasPlayedLifeCycle() || !player->FailedStep().empty() || StopAsked(); },
+                LifeCycleFrames, timeoutSeconds);
+            if (StopAsked() || !player->FailedStep().empty()) return false;
+            if (!player->HasPlayedLifeCycle()) {
+                report("The life cycle is not through in time");
+                return false;
+            }
         }
     }
     return true;

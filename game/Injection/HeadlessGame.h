@@ -37,13 +37,15 @@ public:
         // Whether the scripted player opens the first room in each garden it sees, as a first run does;
         // off, the garden stays as the start-up made it.
         bool opensFirstRoom = true;
-        // Whether the player then plays the first life cycle there, from the attract to the pupa, as
-        // `make run` asks; off, the run ends once the room is open.
+        // Whether the player then plays the life cycle there, from the attract to the butterflies' first
+        // yields, as `make run` asks; off, the run ends once the room is open.
         bool playsFirstLifeCycle = false;
+        // How long, in game seconds, the player may await one step of the life cycle.
+        double stepTimeoutSeconds = 30.0 * 60.0;
     };
 
-    // Frames the first life cycle may take: its waits, on the fixed frame time, with room to spare.
-    static constexpr int LifeCycleFrames = 45000;
+    // Frames the life cycle may take at most; each of its steps is held to the step time-out well before.
+    static constexpr int LifeCycleFrames = 2000000;
 
     explicit HeadlessGame(Options options);
     ~HeadlessGame();
@@ -57,8 +59,8 @@ public:
     void StartRun();
     // Starts the run unless started, then runs the frame loop through the start-up and the login to the
     // game scene, whose manager starts the save loop, and runs on until the manager has opened the loading
-    // curtain, then while the player opens the first room and plays the first life cycle (reported when
-    // it is not through within LifeCycleFrames); false (reported) when it does not reach the game scene
+    // curtain, then while the player opens the first room and plays the life cycle (false when a step of
+    // it was not reached in time, which the player reports); false (reported) when it does not reach the game scene
     // within the given wall-clock seconds, or the scene has no game manager. Also false, at once, when a
     // stop is asked for (StopAsked()).
     bool RunToGameScene(double timeoutSeconds);

@@ -1,5 +1,6 @@
 #include "game/Managers/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "Gatewise/UI/LoginServerErrorView.h"
 #include "Gatewise/UI/LoginUpdateRecommendedNotificationView.h"
 #include "Gatewise/UI/LoginUpdateRequiredNotificationView.h"
+#include "Groundwell/Camera/TouchManager.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Injection/Container.h"
 #include "engine/Input/Input.h"
@@ -32,11 +34,15 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
+#include "game/Entities/MothEntity.h"
+#include "game/Entities/PupaEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GameManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -172,6 +178,8 @@ void ScriptedPlayer::onCreate() {
     messages.Listen(MessageIDs::OnEggHatched, eng::bind(this, &ScriptedPlayer::OnEggHatched));
     messages.Listen(MessageIDs::OnEntityFed, eng::bind(this, &ScriptedPlayer::OnEntityFed));
     messages.Listen(MessageIDs::OnCaterpillarBecamePupa, eng::bind(this, &ScriptedPlayer::OnBecamePupa));
+    messages.Listen(MessageIDs::OnPupaBecameMoth, eng::bind(this, &ScriptedPlayer::OnPupaBecameMoth));
+    messages.Listen(MessageIDs::OnEntityCollectYield, eng::bind(this, &ScriptedPlayer::OnEntityCollectYield));
 }
 
 void ScriptedPlayer::onDestroy() {
@@ -181,6 +189,8 @@ void ScriptedPlayer::onDestroy() {
     messages.Unlisten(MessageIDs::OnEggHatched, eng::bind(this, &ScriptedPlayer::OnEggHatched));
     messages.Unlisten(MessageIDs::OnEntityFed, eng::bind(this, &ScriptedPlayer::OnEntityFed));
     messages.Unlisten(MessageIDs::OnCaterpillarBecamePupa, eng::bind(this, &ScriptedPlayer::OnBecamePupa));
+    messages.Unlisten(MessageIDs::OnPupaBecameMoth, eng::bind(this, &ScriptedPlayer::OnPupaBecameMoth));
+    messages.Unlisten(MessageIDs::OnEntityCollectYield, eng::bind(this, &ScriptedPlayer::OnEntityCollectYield));
 }
 
 void ScriptedPlayer::onUpdate() {
@@ -278,10 +288,8 @@ bool ScriptedPlayer::PressPanelButton(eng::SceneObject* layer, std::size_t slot)
 }
 
 void ScriptedPlayer::PlayLifeCycle() {
-    if (!playsFirstLifeCycle || _lifeCycleDone || !HasTendedGarden() || !eng::input().script().empty()) return;
+    if (!playsFirstLifeCycle || _lifeCycleDone || !_failedStep.empty() || !HasTendedGarden()) return;
     const double now = eng::engine().time().time;
-    if (now < _nextStepAt) return;
-    _nextStepAt = now + StepSeconds;
 
     using namespace Entities;
     using VerrinGamePlatform::Constants::VerrinConstants;
@@ -289,39 +297,93 @@ void ScriptedPlayer::PlayLifeCycle() {
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     auto* incubator = director.findFirstActiveComponent<IncubatorEntity>();
     auto* layer = director.findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    if (inventory == nullptr || incubator == nullptr || !incubator->FinishedLoading() || layer == nullptr) return;
+    auto* touches = director.findFirstActiveComponent<Quorrel::Groundwell::TouchManager>();
+    // The incubator has taken its first state once the garden is settled: the census starts from there.
+    if (inventory == nullptr || incubator == nullptr || !incubator->FinishedLoading() || layer == nullptr ||
+        incubator->state == IncubatorEntity::IncubatorState::none)
+        return;
+
+    // The save says how far the player has come.
+    const auto& types = VerrinConstants::entityTypes();
+    int young = 0, pupae = 0, butterflies = 0;
+    for (const auto& creature : inventory->GetCreatures()) {
+        young += creature.entityType == types.at("TYPE_EGG") || creature.entityType == types.at("TYPE_CATERPILLAR");
+        pupae += creature.entityType == types.at("TYPE_PUPA");
+        butterflies += creature.entityType == types.at("TYPE_BUTTERFLY");
+    }
+    if (!_lifeCycleStarted) {
+        // The garden as the save restored it, before anything is done; a later run raises one more.
+        _lifeCycleStarted = true;
+        _targetButterflies = std::max(FirstRunButterflies, butterflies + 1);
+        _nextCensusAt = now;
+    }
+    if (now >= _nextCensusAt) {
+        TakeCensus(now);
+        _nextCensusAt = now + CensusSeconds;
+    }
+    if (_finalSaveAsked) return;
+
+    // Through once the butterflies are there and each raised here has paid: the save then holds it all.
+    const bool allPaid = std::includes(_yielded.begin(), _yielded.end(), _bornHere.begin(), _bornHere.end());
+    if (butterflies >= _targetButterflies && young == 0 && pupae == 0 && allPaid) {
+        TakeCensus(now);
+        auto* persistence = SceneService<Gatewise::IPersistenceManager>();
+        Say("The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
+            std::to_string(_bornHere.size()) + " raised and paid in this run; saving");
+        if (persistence == nullptr) {
+            _lifeCycleDone = true;
+            return;
+        }
+        _finalSaveAsked = true;
+        _finalSaved = persistence->OnPostSave.connect(eng::bind(this, &ScriptedPlayer::OnFinalSave));
+        persistence->QueueSave();
+        return;
+    }
+
+    // What is awaited now, each step by name: the butterflies' first yields, and the young creature's
+    // next step (or the next summon).
+    std::vector<std::string> awaited;
+    for (std::int32_t creature : _bornHere)
+        if (!_yielded.contains(creature))
+            awaited.push_back("the first yield of the butterfly of creature " + std::to_string(creature));
+    auto* pupa = director.findFirstActiveComponent<PupaEntity>();
+    auto* caterpillar = director.findFirstActiveComponent<CaterpillarEntity>();
+    EggEntity* egg = incubator->GetEggInIncubator();
+    if (pupa != nullptr)
+        awaited.push_back("the emergence of the pupa of creature " + std::to_string(pupa->data.uniqueCreatureID));
+    else if (caterpillar != nullptr)
+        awaited.push_back(caterpillar->data.currLevel >= VerrinConstants::caterpillarMaxLevel
+                              ? "the pupa of creature " + std::to_string(caterpillar->data.uniqueCreatureID)
+                              : "feeding " + std::to_string(caterpillar->data.currLevel + 1) + " of creature " +
+                                    std::to_string(caterpillar->data.uniqueCreatureID));
+    else if (egg != nullptr)
+        awaited.push_back("the hatch of creature " + std::to_string(egg->data.uniqueCreatureID));
+    else if (young == 0 && pupae == 0 && butterflies < _targetButterflies)
+        awaited.push_back("the summon of egg " + std::to_string(butterflies + 1));
+    if (!StepsInTime(awaited, now)) return;
+
+    if (!eng::input().script().empty() || now < _nextStepAt) return;
+    _nextStepAt = now + StepSeconds;
+    // A new species' emergence turns touches off until the book has been shown.
+    if (touches != nullptr && !touches->TouchesEnabled()) return;
     auto tap = [](const eng::Component& on) {
         if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
     };
 
-    // The save says how far the player has come: a pupa ends the cycle, any young creature or summon
-    // means the attract is behind them.
-    const auto& types = VerrinConstants::entityTypes();
-    bool young = false;
-    std::optional<std::string> pupa;
-    for (const auto& creature : inventory->GetCreatures()) {
-        if (creature.entityType == types.at("TYPE_PUPA")) pupa = creature.speciesIdentifier.value_or("?");
-        young = young || creature.entityType == types.at("TYPE_EGG") ||
-                creature.entityType == types.at("TYPE_CATERPILLAR");
-    }
-    // Through once the caterpillar's record has made way for the pupa's, and the save holds what this
-    // run did: a save between the two would keep both.
-    if (pupa && !young) {
-        const std::string line = "The first life cycle is through: a pupa of " + *pupa + " lies in the garden";
-        auto* persistence = SceneService<Gatewise::IPersistenceManager>();
-        if (!_lifeCycleChanged || persistence == nullptr) {
-            _lifeCycleDone = true;
-            Say(line);
-        } else if (!_pupaSaveAsked) {
-            _pupaSaveAsked = true;
-            _pupaLine = line;
-            _pupaSaved = persistence->OnPostSave.connect(eng::bind(this, &ScriptedPlayer::OnPupaSaved));
-            persistence->QueueSave();
+    for (MothEntity* moth : AllShown<MothEntity>()) {
+        if (!_bornHere.contains(moth->data.uniqueCreatureID) || _yielded.contains(moth->data.uniqueCreatureID))
+            continue;
+        if (moth->IsPerching() && moth->IsYieldReady()) {
+            _scBeforeYield = inventory->GetSC();
+            tap(*moth);
+            return;
         }
+    }
+    if (pupa != nullptr) {
+        if (pupa->ReadyToHatch() && !pupa->Emerging()) tap(*pupa);
         return;
     }
-
-    if (auto* caterpillar = director.findFirstActiveComponent<CaterpillarEntity>()) {
+    if (caterpillar != nullptr) {
         if (caterpillar->changingIntoPupa) return;
         if (inventory->entityInTransit() == caterpillar) {
             // A point of the spot's shape clear of the incubator's, which would take the tap.
@@ -359,62 +421,128 @@ void ScriptedPlayer::PlayLifeCycle() {
         eng::input().script().drag(path);
         return;
     }
-    if (EggEntity* egg = incubator->GetEggInIncubator()) {
+    if (egg != nullptr) {
         if (egg->ReadyToHatch() && !egg->Hatching()) tap(*incubator);
         return;
     }
+    // One young creature at a time: the next egg once the last has become a butterfly.
     using State = IncubatorEntity::IncubatorState;
-    if (young || inventory->GetNumberSummons() > 0 || incubator->PlayingSummoningSequence() ||
+    if (young > 0 || pupae > 0 || butterflies >= _targetButterflies || incubator->PlayingSummoningSequence() ||
         (incubator->state != State::readyToSummon && incubator->state != State::locked))
         return;
     if (!PressPanelButton(layer->_entityStatusIncubator.get(), 0)) tap(*incubator);
 }
 
-void ScriptedPlayer::OnPupaSaved(bool saved) {
+bool ScriptedPlayer::StepsInTime(const std::vector<std::string>& awaited, double now) {
+    std::map<std::string, double> kept;
+    for (const std::string& step : awaited) {
+        const auto found = _awaitedSince.find(step);
+        kept[step] = found != _awaitedSince.end() ? found->second : now;
+    }
+    _awaitedSince = std::move(kept);
+    for (const auto& [step, since] : _awaitedSince) {
+        if (now - since <= StepTimeoutSeconds) continue;
+        _failedStep = step;
+        TakeCensus(now);
+        Say("Error: " + step + " was not reached within " + std::to_string(static_cast<int>(StepTimeoutSeconds / 60)) +
+            " game minutes");
+        return false;
+    }
+    return true;
+}
+
+void ScriptedPlayer::TakeCensus(double now) {
+    auto* entities = SceneService<VerrinGamePlatform::Managers::EntityManager>();
+    auto* rooms = SceneService<VerrinGamePlatform::Managers::RoomManager>();
+    auto* forest = SceneService<VerrinGamePlatform::Managers::ForestManager>();
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    _censuses.push_back(GardenCensus::Take(now, entities, rooms, forest, inventory));
+    for (const std::string& line : _censuses.back().Lines()) Say(line);
+}
+
+void ScriptedPlayer::OnFinalSave(bool saved) {
     if (!saved || _lifeCycleDone) return;
     _lifeCycleDone = true;
-    Say(_pupaLine);
+    Say("The life cycle's save is written");
 }
 
 void ScriptedPlayer::SaveProgress() {
-    _lifeCycleChanged = true;
     if (auto* persistence = SceneService<Gatewise::IPersistenceManager>()) persistence->QueueSave();
 }
+
+namespace {
+
+// The creature id a report names.
+std::string Creature(const VerrinGamePlatform::Entities::GameEntity& entity) {
+    return " (creature " + std::to_string(entity.data.uniqueCreatureID) + ")";
+}
+
+template <class T>
+T* ShownWithGuid(const std::string& guid) {
+    for (T* entity : AllShown<T>())
+        if (entity->data.GUID.value_or("") == guid) return entity;
+    return nullptr;
+}
+
+}  // namespace
 
 void ScriptedPlayer::OnEggSummoned(std::string) {
     const auto* incubator = eng::engine().sceneDirector().findFirstActiveComponent<Entities::IncubatorEntity>();
     const Entities::EggEntity* egg = incubator != nullptr ? incubator->GetEggInIncubator() : nullptr;
-    Say("OnEggSummoned: an egg of " + (egg != nullptr ? SpeciesOf(*egg) : std::string("?")) +
-        " lies in the incubator");
+    Say("OnEggSummoned: an egg of " + (egg != nullptr ? SpeciesOf(*egg) + " lies in the incubator" + Creature(*egg)
+                                                      : std::string("? lies in the incubator")));
     SaveProgress();
 }
 
 void ScriptedPlayer::OnEggHatched(std::string guid) {
     // The grow spots raise it too, for an entity placed on them; only an egg's own counts.
-    const auto* egg = eng::engine().sceneDirector().findFirstActiveComponent<Entities::EggEntity>();
-    if (egg == nullptr || egg->data.GUID.value_or("") != guid) return;
-    Say("The egg hatched: a caterpillar of " + SpeciesOf(*egg));
+    const auto* egg = ShownWithGuid<Entities::EggEntity>(guid);
+    if (egg == nullptr) return;
+    Say("The egg hatched: a caterpillar of " + SpeciesOf(*egg) + Creature(*egg));
     SaveProgress();
 }
 
 void ScriptedPlayer::OnEntityFed(std::string guid) {
-    const auto* caterpillar = eng::engine().sceneDirector().findFirstActiveComponent<Entities::CaterpillarEntity>();
+    const auto* caterpillar = ShownWithGuid<Entities::CaterpillarEntity>(guid);
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
-    if (caterpillar == nullptr || inventory == nullptr || caterpillar->data.GUID.value_or("") != guid) return;
+    if (caterpillar == nullptr || inventory == nullptr) return;
     const std::int64_t paid = inventory->GetSC() - _scBeforeFeeding;
     _scBeforeFeeding = inventory->GetSC();
-    ++_feedings;
-    Say("Feeding " + std::to_string(_feedings) + " of the caterpillar: +" + std::to_string(paid) +
-        " SC, level " + std::to_string(caterpillar->data.currLevel));
+    Say("Feeding " + std::to_string(caterpillar->data.currLevel) + " of the caterpillar: +" + std::to_string(paid) +
+        " SC, level " + std::to_string(caterpillar->data.currLevel) + Creature(*caterpillar));
     SaveProgress();
 }
 
-void ScriptedPlayer::OnBecamePupa(std::string) {
-    const auto* caterpillar = eng::engine().sceneDirector().findFirstActiveComponent<Entities::CaterpillarEntity>();
+void ScriptedPlayer::OnBecamePupa(std::string guid) {
+    const auto* caterpillar = ShownWithGuid<Entities::CaterpillarEntity>(guid);
+    // The caterpillar's record left the list as the pupa's joined, so the save holds the creature once.
     Say("OnCaterpillarBecamePupa: the caterpillar of " +
-        (caterpillar != nullptr ? SpeciesOf(*caterpillar) : std::string("?")) + " is a pupa");
-    // Saved once the caterpillar's record is gone, so the save never holds both.
-    _lifeCycleChanged = true;
+        (caterpillar != nullptr ? SpeciesOf(*caterpillar) + " is a pupa" + Creature(*caterpillar)
+                                : std::string("? is a pupa")));
+    SaveProgress();
+}
+
+void ScriptedPlayer::OnPupaBecameMoth(std::string guid) {
+    const auto* pupa = ShownWithGuid<Entities::PupaEntity>(guid);
+    if (pupa == nullptr) return;
+    _bornHere.insert(pupa->data.uniqueCreatureID);
+    Say("OnPupaBecameMoth: the pupa of " + SpeciesOf(*pupa) + " is a butterfly" + Creature(*pupa));
+    SaveProgress();
+}
+
+void ScriptedPlayer::OnEntityCollectYield(std::string guid) {
+    const auto* moth = ShownWithGuid<Entities::MothEntity>(guid);
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    if (moth == nullptr || inventory == nullptr) return;
+    const std::int32_t creature = moth->data.uniqueCreatureID;
+    const bool first = _bornHere.contains(creature) && !_yielded.contains(creature);
+    const std::int64_t paid = inventory->GetSC() - _scBeforeYield;
+    _scBeforeYield = inventory->GetSC();
+    if (!first) return;
+    _yielded.insert(creature);
+    Say("OnEntityCollectYield: the butterfly of " + SpeciesOf(*moth) + " paid +" + std::to_string(paid) + " SC" +
+        Creature(*moth));
+    SaveProgress();
 }
 
 int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,

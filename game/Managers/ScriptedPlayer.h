@@ -17,14 +17,19 @@
 // written leaves the save as it was and the next run does it once, and one killed after finds the room
 // open and chops nothing. It then reports the rooms and which of them are open.
 //
-// In the opened room it then plays the first life cycle as a finger would, through the touch routing and
-// the status panels' buttons: it taps the incubator and presses the panel's attract button, taps the
-// ready egg (through the incubator, which hands the tap on), taps the hatched caterpillar, presses the
-// panel's move button and taps the lit grow spot, and drags each leaf that grows onto the caterpillar
-// until it pupates. What is still to do is read each step from the garden and the save: a player who
-// has summoned before attracts nothing, so a second run goes on with the saved caterpillar or finds the
-// pupa and does nothing. It reports the summoned egg, the hatch, each feeding with the SC it paid, and
-// the pupa.
+// In the opened room it then plays the life cycle as a finger would, through the touch routing and the
+// status panels' buttons: it taps the incubator and presses the panel's attract button, taps the ready
+// egg (through the incubator, which hands the tap on), taps the hatched caterpillar, presses the panel's
+// move button and taps the lit grow spot, drags each leaf that grows onto the caterpillar until it
+// pupates, taps the ready pupa, and taps the butterfly once it perches with its yield ready. Once the
+// incubator is free again it summons the next egg, until the garden holds two butterflies (one more than
+// it held at the start, on a later run), each raised here having paid its first yield; the save is then
+// written, awaited, and the player is through. What is still to do is read each step from the garden and
+// the save, so a run killed part-way goes on from the save. It reports the summoned egg, the hatch, each
+// feeding with the SC it paid, the pupa, the butterfly and each first yield, each naming the creature,
+// and each game minute a census of the garden (the first one, before anything is done, is the garden as
+// the save restored it). A step not reached within StepTimeoutSeconds of game time ends the play with an
+// error naming it.
 //
 // A component of a persistent object; it takes no services (the garden's managers are looked up in the
 // game scene's container when it acts) and holds the screen and the game manager it looks at by
@@ -32,12 +37,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Signals/Connection.h"
+#include "game/Managers/GardenCensus.h"
 
 namespace eng {
 class SceneObject;
@@ -80,8 +88,19 @@ public:
     bool playsFirstLifeCycle = true;
     // Game seconds between two of the life cycle's steps, so each tap's effects show before the next.
     static constexpr double StepSeconds = 0.5;
-    // Whether the first life cycle is through: a pupa of the player's lies in the garden.
-    bool HasPlayedFirstLifeCycle() const { return _lifeCycleDone; }
+    // Game seconds between two censuses.
+    static constexpr double CensusSeconds = 60.0;
+    // How long, in game seconds, a step of the life cycle may be awaited before the play ends with an error.
+    double StepTimeoutSeconds = 30.0 * 60.0;
+    // The butterflies a first run raises.
+    static constexpr int FirstRunButterflies = 2;
+    // Whether the life cycle is through: the butterflies raised, each raised here having paid a yield,
+    // and the save after it written.
+    bool HasPlayedLifeCycle() const { return _lifeCycleDone; }
+    // The step that was not reached in time, or empty.
+    const std::string& FailedStep() const { return _failedStep; }
+    // The censuses printed so far, the restored garden's first.
+    const std::vector<GardenCensus>& Censuses() const { return _censuses; }
 
     // The first room's way open, as above; the chops made (none when the room is open or the map has
     // no such expansion). The persistence manager, when given, has the save queued after a change.
@@ -115,9 +134,14 @@ private:
     void OnEggHatched(std::string guid);
     void OnEntityFed(std::string guid);
     void OnBecamePupa(std::string guid);
+    void OnPupaBecameMoth(std::string guid);
+    void OnEntityCollectYield(std::string guid);
     // Has the save queued after a step of the life cycle, so a later kill keeps it.
     void SaveProgress();
-    void OnPupaSaved(bool saved);
+    void OnFinalSave(bool saved);
+    void TakeCensus(double now);
+    // The steps awaited now, each since it was first awaited; one awaited too long ends the play.
+    bool StepsInTime(const std::vector<std::string>& awaited, double now);
 
     eng::Ref<eng::SceneObject> _seen;
     double _seenSince = 0;
@@ -128,16 +152,22 @@ private:
     eng::Ref<GameManager> _tended;
     eng::Ref<GameManager> _started;
     double _startedSince = 0;
-    // The life cycle: when the next step may come, the balance before the leaf's drag, the feedings seen.
+    // The life cycle: when the next step may come, the balance before a drag or tap that pays.
     double _nextStepAt = 0;
     std::int64_t _scBeforeFeeding = 0;
-    int _feedings = 0;
+    std::int64_t _scBeforeYield = 0;
+    bool _lifeCycleStarted = false;
     bool _lifeCycleDone = false;
-    // Whether this run changed the life cycle, and the save after its pupa, once asked for.
-    bool _lifeCycleChanged = false;
-    bool _pupaSaveAsked = false;
-    eng::Connection _pupaSaved;
-    std::string _pupaLine;
+    int _targetButterflies = FirstRunButterflies;
+    // The creatures that became butterflies in this run, and those of them that have paid a yield.
+    std::set<std::int32_t> _bornHere;
+    std::set<std::int32_t> _yielded;
+    std::map<std::string, double> _awaitedSince;
+    std::string _failedStep;
+    double _nextCensusAt = 0;
+    std::vector<GardenCensus> _censuses;
+    bool _finalSaveAsked = false;
+    eng::Connection _finalSaved;
 };
 
 }  // namespace Glissom::Managers

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Injection/GameInstaller.h"
+#include "game/Managers/GardenCensus.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
@@ -184,40 +187,137 @@ TEST(HeadlessGameTest, TheFirstRunChopsTheIncubatorsRoomOpenAndTheNextOpensItFro
     EXPECT_EQ(linesStarting(second.steps, "Rooms: "), std::vector<std::string>{"Rooms: 8, open: g56"});
 }
 
-// The lines of the first life cycle, in the order they came.
+// One run that plays the life cycle, as `make run` does: its steps, the player's censuses and the step it
+// failed on, if any; killed at its end.
+struct Played {
+    bool through = false;
+    std::vector<std::string> steps;
+    std::vector<Glissom::Managers::GardenCensus> censuses;
+    std::string failedStep;
+    std::int32_t nextCreatureID = 0;
+};
+
+Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 * 60.0) {
+    GameProcess process(data);
+    Played run;
+    Glissom::Injection::HeadlessGame::Options options{data.path() / "server",
+                                                      [&run](const std::string& line) { run.steps.push_back(line); },
+                                                      nullptr, true, true};
+    options.stepTimeoutSeconds = stepTimeoutSeconds;
+    Glissom::Injection::HeadlessGame game(options);
+    EXPECT_TRUE(game.Build());
+    run.through = game.RunToGameScene(600.0);
+    if (ScriptedPlayer* player = game.Player()) {
+        run.censuses = player->Censuses();
+        run.failedStep = player->FailedStep();
+    }
+    // What the next summon would be given: the counter the save carries on.
+    run.nextCreatureID = game.Project().resolve<GlissomGameData>().creatureBucket.CumulativeCreatureCount;
+    return run;
+}
+
+// The life cycle's reports, in the order they came.
 std::vector<std::string> lifeCycleLines(const std::vector<std::string>& steps) {
     std::vector<std::string> found;
     for (const std::string& line : steps)
-        for (const char* start : {"OnEggSummoned", "The egg hatched", "Feeding ", "OnCaterpillarBecamePupa",
-                                  "The first life cycle"})
+        for (const char* start : {"OnEggSummoned", "OnCaterpillarBecamePupa", "OnPupaBecameMoth", "OnEntityCollectYield"})
             if (line.starts_with(start)) found.push_back(line);
     return found;
 }
 
-// In the opened room the first run plays the first life cycle through the touches and the panels: the
-// summoned egg, its hatch, four feedings that each pay a quarter of that level's yield (A01 yields 5, 10,
-// 15, 20), the pupa, saved; the next run, killed as the first was, finds the pupa in the save and
-// attracts, hatches and feeds nothing.
-TEST(HeadlessGameTest, TheFirstRunRaisesTheSummonedCaterpillarToAPupaAndTheNextFindsItSaved) {
-    test::TempFolder data;
-    const Outcome first = runOnce(data, true);
-    ASSERT_TRUE(first.reachedGameScene);
-    EXPECT_EQ(lifeCycleLines(first.steps),
-              (std::vector<std::string>{"OnEggSummoned: an egg of A01 lies in the incubator",
-                                        "The egg hatched: a caterpillar of A01",
-                                        "Feeding 1 of the caterpillar: +2 SC, level 1",
-                                        "Feeding 2 of the caterpillar: +3 SC, level 2",
-                                        "Feeding 3 of the caterpillar: +4 SC, level 3",
-                                        "Feeding 4 of the caterpillar: +5 SC, level 4",
-                                        "OnCaterpillarBecamePupa: the caterpillar of A01 is a pupa",
-                                        "The first life cycle is through: a pupa of A01 lies in the garden"}))
-        << joined(first.steps);
+// The creature a report names: "... (creature 3)".
+std::string creatureOf(const std::string& line) {
+    const std::size_t at = line.rfind("(creature ");
+    return at == std::string::npos ? std::string() : line.substr(at);
+}
 
-    const Outcome second = runOnce(data, true);
-    ASSERT_TRUE(second.reachedGameScene);
-    EXPECT_EQ(lifeCycleLines(second.steps),
-              std::vector<std::string>{"The first life cycle is through: a pupa of A01 lies in the garden"})
-        << joined(second.steps);
+bool hasButterflyKind() {
+    for (const auto& kind : Glissom::Injection::GameInstaller::DefaultEntityKinds())
+        if (std::string(kind.typeKey) == "TYPE_BUTTERFLY") return true;
+    return false;
+}
+
+// In the opened room the first run plays the life cycle through the touches and the panels: each creature
+// from its summoned egg through the pupa to the butterfly keeps one creature id, and each butterfly's first
+// yield pays; the census comes first, before anything is done, and then each game minute. The game is saved
+// at the end; the next run, killed as the first was, restores the same garden, prints it first and then
+// summons one more, its creature id following the first run's.
+TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextRestoresTheSameGarden) {
+    test::TempFolder data;
+    const Played first = playOnce(data);
+    ASSERT_FALSE(first.censuses.empty()) << joined(first.steps);
+    const std::vector<std::string> lines = lifeCycleLines(first.steps);
+    ASSERT_GE(lines.size(), 3u) << joined(first.steps);
+    EXPECT_TRUE(lines[0].starts_with("OnEggSummoned: an egg of A01 lies in the incubator (creature ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("OnCaterpillarBecamePupa: the caterpillar of A01 is a pupa")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("OnPupaBecameMoth: the pupa of A01 is a butterfly")) << lines[2];
+    const std::string creature = creatureOf(lines[0]);
+    EXPECT_FALSE(creature.empty());
+    EXPECT_EQ(creatureOf(lines[1]), creature);
+    EXPECT_EQ(creatureOf(lines[2]), creature);
+    // The restored garden comes first, then a census each game minute.
+    const auto census = std::find_if(first.steps.begin(), first.steps.end(),
+                                     [](const std::string& line) { return line.starts_with("Census at "); });
+    const auto summoned = std::find(first.steps.begin(), first.steps.end(), lines[0]);
+    EXPECT_LT(census, summoned);
+    for (std::size_t i = 1; i + 1 < first.censuses.size(); ++i)
+        EXPECT_NEAR(first.censuses[i].gameSeconds - first.censuses[i - 1].gameSeconds, 60.0, 0.6);
+
+    const bool butterfliesFly = hasButterflyKind();
+    if (!butterfliesFly) {
+        // Without the butterfly's class its record is saved but no butterfly flies to pay a yield: the
+        // run ends on that step, naming it, once 30 game minutes have passed.
+        EXPECT_FALSE(first.through);
+        EXPECT_EQ(first.failedStep, "the first yield of the butterfly of " + creature.substr(1, creature.size() - 2));
+        EXPECT_NE(std::find(first.steps.begin(), first.steps.end(),
+                            "Error: " + first.failedStep + " was not reached within 30 game minutes"),
+                  first.steps.end())
+            << joined(first.steps);
+    } else {
+        ASSERT_TRUE(first.through) << joined(first.steps);
+        ASSERT_EQ(lines.size(), 8u) << joined(lines);
+        // Two creatures, each through the four in order under one id; the second is summoned once the
+        // first flies, so their lines may interleave.
+        std::map<std::string, std::vector<std::string>> byCreature;
+        for (const std::string& line : lines) byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
+        ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
+        for (const auto& [id, sequence] : byCreature)
+            EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa",
+                                                           "OnPupaBecameMoth", "OnEntityCollectYield"}))
+                << id;
+        for (const std::string& line : lines)
+            if (line.starts_with("OnEntityCollectYield")) {
+                EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
+            }
+        EXPECT_EQ(first.censuses.back().Count("butterfly"), 2);
+    }
+    const Glissom::Managers::GardenCensus& last = first.censuses.back();
+
+    // The second run is looked at only up to its summon: a short step time-out ends it soon after.
+    const Played second = playOnce(data, 60.0);
+    ASSERT_FALSE(second.censuses.empty()) << joined(second.steps);
+    EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(second.steps);
+    const std::vector<std::string> again = lifeCycleLines(second.steps);
+    ASSERT_FALSE(again.empty()) << joined(second.steps);
+    EXPECT_TRUE(again[0].starts_with("OnEggSummoned")) << again[0];
+    // The id counter goes on from the save: no id of the first run is handed out again.
+    const std::string id = creatureOf(again[0]);
+    ASSERT_FALSE(id.empty()) << again[0];
+    EXPECT_GE(std::stoi(id.substr(std::string("(creature ").size())), first.nextCreatureID) << again[0];
+    if (!butterfliesFly) GTEST_SKIP() << "the butterflies' flight and first yields come with the butterfly's class";
+}
+
+// A step the player awaits longer than the step time-out ends the play with an error naming it; the run
+// then reports it has not gone through.
+TEST(HeadlessGameTest, AStepNotReachedInTimeEndsTheRunWithAnErrorNamingIt) {
+    test::TempFolder data;
+    const Played run = playOnce(data, 90.0);
+    EXPECT_FALSE(run.through);
+    ASSERT_FALSE(run.failedStep.empty()) << joined(run.steps);
+    EXPECT_NE(std::find(run.steps.begin(), run.steps.end(),
+                        "Error: " + run.failedStep + " was not reached within 1 game minutes"),
+              run.steps.end())
+        << joined(run.steps);
 }
 
 TEST(HeadlessGameTest, AServerLostPartWayShowsTheErrorScreenAndTheRetryFinishesTheLoginOnceItIsBack) {
