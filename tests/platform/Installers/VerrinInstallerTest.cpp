@@ -481,18 +481,8 @@ TEST_F(VerrinInstallerTest, TheInterfaceRootIsGivenEvenWhenSomeOfItsServicesCann
     EXPECT_TRUE(log.contains("goes without VerrinGamePlatform::Managers::OrientationHandler"));
     EXPECT_TRUE(log.contains("goes without VerrinGamePlatform::UI::MenuSceneController"));
     EXPECT_TRUE(engine.sceneDirector().isRegistered(VerrinGamePlatform::UI::BasicDialogView::SceneName));
-}
 
-TEST_F(VerrinInstallerTest, TheRootsToolTipComesFromTheTemplateWithItsTextUnderTheButton) {
-    eng::SceneObject& layer = engine.createObject("StaticInterfaceLayer");
-    auto& interfaceRoot = layer.addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    VerrinInstaller scene;
-    scene.staticInterfaceLayer = layer;
-    VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty().SetOn(scene);
-    eng::Container container(project);
-    container.addInstaller(scene);
-    container.build();
-    container.resolve<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    // Its tool tips come from the bound template, text and canvas, under the button.
     eng::SceneObject& button = layer.createChild("Button");
     interfaceRoot.CreateToolTip(button, "Locked", {0, 0}, false);
     VerrinGamePlatform::UI::ToolTip* tip = interfaceRoot.CurrentToolTip();

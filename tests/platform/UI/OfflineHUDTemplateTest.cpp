@@ -9,25 +9,14 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/StubPlatformServer.h"
+#include "tests/support/NetworkStatePlatformServer.h"
 
 namespace {
 namespace offline_icon_test {
 
 using VerrinGamePlatform::UI::OfflineHUDTemplate;
 
-class OnlineStateServer : public test::StubPlatformServer {
-public:
-    bool connected = true;
-    bool online = true;
-    std::vector<Stagehold::IOfflineSubscribable*> subscribers;
-    bool IsDeviceConnectedToANetwork() const override { return connected; }
-    bool IsOnline() const override { return online; }
-    void Subscribe(Stagehold::IOfflineSubscribable* subscriber) override { subscribers.push_back(subscriber); }
-    void Unsubscribe(Stagehold::IOfflineSubscribable* subscriber) override {
-        subscribers.erase(std::remove(subscribers.begin(), subscribers.end(), subscriber), subscribers.end());
-    }
-};
+using OnlineStateServer = test::NetworkStatePlatformServer;
 
 class OfflineHUDTemplateTest : public test::EngineTest {
 protected:
