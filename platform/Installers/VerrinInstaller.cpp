@@ -56,6 +56,7 @@
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
@@ -115,6 +116,7 @@
 #include "platform/UI/RewardIconUITemplate.h"
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/ToastTemplate.h"
+#include "platform/UI/ToolTip.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
 #include "platform/Sprites/AssetLoader.h"
@@ -220,6 +222,7 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
                    TryService<Data::Reference>(c), TryService<Quorrel::Audio::IAudioController>(c),
                    TryService<Managers::OrientationHandler>(c), TryService<UI::IDialogManager>(c));
         root->SetPlatformServer(TryService<Stagehold::IPlatformServer>(c));
+        root->SetToolTipFactory(TryService<UI::ToolTip::Factory>(c));
         // The lay-egg tip's questions, looked up at the first tap; without rooms it gives no slot reason.
         root->miscManager = eng::lazyFrom<Managers::MiscManager>(c);
         root->GetEmptyEggSlotsCount = [rooms = eng::lazyFrom<Managers::RoomManager>(c)] {
@@ -452,7 +455,10 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self& s, Container& c) {
              BindTemplateFactory<UI::ActivedBuffItem::Factory>(c, s.ActivedBuffItemObject, "ActivedBuffItemObject");
          }},
-        {87, "ToolTip", nullptr},
+        {87, "ToolTip",
+         [](Self& s, Container& c) {
+             BindTemplateFactory<UI::ToolTip::Factory>(c, s.ToolTipObject, "ToolTipObject");
+         }},
         {88, "ChopContainer", nullptr},
         {89, "FacebookManager", nullptr},
         {90, "SummoningPool",
@@ -524,6 +530,17 @@ ObjectTemplate VerrinInstaller::DefaultRewardIconUITemplateObject() {
                 eng::SceneObject& label = object.createChild("Label");
                 label.addComponent<eng::UiRect>();
                 widget.label = label.addComponent<eng::RichLabel>();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultToolTipObject() {
+    return {"ToolTip", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                object.addComponent<eng::Canvas>();
+                auto& tip = object.addComponent<UI::ToolTip>();
+                eng::SceneObject& text = object.createChild("TextRenderer");
+                text.addComponent<eng::UiRect>();
+                tip.TextRenderer = text.addComponent<eng::RichLabel>();
             }};
 }
 

@@ -64,6 +64,8 @@ public:
     ObjectTemplate LevelIndicatorObject = DefaultLevelIndicatorObject();
     // The menus' reward icon: backing, icon, label and two ray layers, plain parts only.
     ObjectTemplate rewardIconUITemplateObject = DefaultRewardIconUITemplateObject();
+    // The interface root's tool tip: its own canvas and a text.
+    ObjectTemplate ToolTipObject = DefaultToolTipObject();
     // The sprite lookups the scene references, each bound as the given instance.
     std::shared_ptr<Sprites::AddressableSpriteAtlasLookup> _addressableSpriteAtlases;
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
@@ -82,6 +84,7 @@ public:
     static ObjectTemplate DefaultGridMenuButtonObject();
     static ObjectTemplate DefaultLevelIndicatorObject();
     static ObjectTemplate DefaultRewardIconUITemplateObject();
+    static ObjectTemplate DefaultToolTipObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

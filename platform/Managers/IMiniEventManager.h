@@ -24,6 +24,8 @@ public:
     virtual std::string GetRewardSpecies1() const { return {}; }
     virtual std::string GetRewardSpecies2() const { return {}; }
     virtual std::string GetRewardDecor() const { return {}; }
+    // The running event's decoration variant; empty: no event runs.
+    virtual std::string GetMiniEventDecorationVariant() const { return {}; }
     // The map item of the event room, as the garden's map hands it over; an implementation without an
     // event room ignores it.
     virtual void SetMinieventRoomMapItem(MapItem& /*mapItem*/) {}

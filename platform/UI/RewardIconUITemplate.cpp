@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/Maths/Quaternion.h"
+#include "engine/Logging/Log.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/SceneObject.h"
@@ -119,7 +121,10 @@ void RewardIconUITemplate::SetUp(Reward reward, std::shared_ptr<eng::Sprite> spr
     _reward = std::move(reward);
     std::string id = _reward.first;
     if constexpr (kGlissomOrNocterra) {
-        if (id.find("DECOR") != std::string::npos) {
+        // This game's decoration rewards are the decoration's own id ("DECOR_033A"), which keeps its name
+        // only whole; the part after the first "_" serves a string that wraps the id.
+        const bool namesADecoration = _decorManager != nullptr && _decorManager->GetDecorTypeByID(id).has_value();
+        if (id.find("DECOR") != std::string::npos && !namesADecoration) {
             const std::size_t underscore = id.find('_');
             id = underscore == std::string::npos ? std::string() : id.substr(underscore + 1);
         }
@@ -175,9 +180,16 @@ void RewardIconUITemplate::ShowReward(Reward reward, float fadeTime, float holdT
 eng::Task<> RewardIconUITemplate::ShowRewardLoaded(Reward reward, float fadeTime, float holdTime) {
     std::shared_ptr<eng::Sprite> sprite;
     if (_assetLoader != nullptr) sprite = co_await _assetLoader->GetItemSprite(reward.first, destroyToken());
-    const std::string text = _reference != nullptr
-                                 ? _reference->GetLocalisedNameOrAmount(reward.first + ":" + std::to_string(reward.second))
-                                 : std::string();
+    std::string text;
+    if (_reference != nullptr) {
+        std::vector<std::string> groups;
+        if (_reference->GetCategoryForItem(reward.first, groups) == Enumerations::SheetItemCategories::Unknown)
+            // A name made from a string the grammar refuses would be a missing-key text; show none.
+            eng::logError("[RewardIconUITemplate] The reward item \"" + reward.first +
+                          "\" is no item string; the icon shows no name");
+        else
+            text = _reference->GetLocalisedNameOrAmount(reward.first + ":" + std::to_string(reward.second));
+    }
     SetUp(std::move(sprite), &text);
     co_await ShowRewardAsync(fadeTime, holdTime);
 }
@@ -258,13 +270,7 @@ void RewardIconUITemplate::AnimateScaleToPointIn(bool showLabel, bool showRays, 
                                                  float alpha, float delayLabel, float fadeLabel, Callback onComplete,
                                                  Easement move1Ease, Easement move2Ease, Easement fadeEase,
                                                  Easement scaleEase, bool moveLabelWithIcon) {
-    if (eng::Image* drawn = Icon()) {
-        drawn->color.a = 1.0f;
-        eng::Transform& transform = drawn->sceneObject().transform();
-        transform.setLocalScale(startScale);
-        transform.setLocalPosition(startPos);
-        drawn->sceneObject().setActive(true);
-    }
+    ReadyThrownIcon(startPos, startScale);
     if (eng::Image* burst = rays.get()) {
         burst->color.a = 0.0f;
         burst->sceneObject().setActive(true);
@@ -284,6 +290,59 @@ void RewardIconUITemplate::AnimateScaleToPointIn(bool showLabel, bool showRays, 
             }
         }
     }
+    ThrowIcon(startPos, midPos, endPos, startScale, endScale, moveIcon1, moveIcon2, scaleIcon, delayIcon,
+              std::move(onComplete), std::move(move1Ease), std::move(move2Ease), std::move(scaleEase),
+              moveLabelWithIcon);
+    FadeInThrownLabel(showLabel, delayLabel, fadeLabel, fadeEase);
+    if (showRays)
+        After(delayRays, [this, fadeRays, alpha, fadeEase] {
+            if (eng::Image* burst = rays.get()) FadeIn(*burst, fadeRays, alpha, {}, fadeEase);
+        });
+}
+
+void RewardIconUITemplate::AnimateScaleToPointIn(bool showLabel, bool showRays, eng::Vector3 startPos,
+                                                 eng::Vector3 midPos, eng::Vector3 endPos, eng::Vector3 iconStartScale,
+                                                 eng::Vector3 iconEndScale, float moveIcon1, float moveIcon2,
+                                                 float scaleIcon, float delayIcon, float delayRays, float scaleRays,
+                                                 float raysAlpha, eng::Vector3 raysStartScale,
+                                                 eng::Vector3 raysEndScale, float delayLabel, float fadeLabel,
+                                                 Callback onComplete, Easement move1Ease, Easement move2Ease,
+                                                 Easement fadeEase, Easement scaleEaseIcon, Easement scaleEaseRays,
+                                                 bool moveLabelWithIcon) {
+    ReadyThrownIcon(startPos, iconStartScale);
+    if (eng::Image* burst = rays.get()) {
+        burst->color.a = raysAlpha;
+        burst->sceneObject().transform().setLocalScale(raysStartScale);
+        burst->sceneObject().setActive(true);
+    }
+    ThrowIcon(startPos, midPos, endPos, iconStartScale, iconEndScale, moveIcon1, moveIcon2, scaleIcon, delayIcon,
+              std::move(onComplete), std::move(move1Ease), std::move(move2Ease), std::move(scaleEaseIcon),
+              moveLabelWithIcon);
+    FadeInThrownLabel(showLabel, delayLabel, fadeLabel, std::move(fadeEase));
+    if (showRays)
+        After(delayRays, [this, scaleRays, raysStartScale, raysEndScale, scaleEaseRays] {
+            if (eng::Image* burst = rays.get())
+                startRoutine(CoroutineUtils::ScaleTransform(eng::Ref<eng::SceneObject>(burst->sceneObject()),
+                                                            scaleRays, raysStartScale, raysEndScale, {},
+                                                            scaleEaseRays));
+        });
+}
+
+void RewardIconUITemplate::ReadyThrownIcon(eng::Vector3 startPos, eng::Vector3 startScale) {
+    eng::Image* drawn = Icon();
+    if (drawn == nullptr) return;
+    drawn->color.a = 1.0f;
+    eng::Transform& transform = drawn->sceneObject().transform();
+    transform.setLocalScale(startScale);
+    transform.setLocalPosition(startPos);
+    drawn->sceneObject().setActive(true);
+}
+
+void RewardIconUITemplate::ThrowIcon(eng::Vector3 startPos, eng::Vector3 midPos, eng::Vector3 endPos,
+                                     eng::Vector3 startScale, eng::Vector3 endScale, float moveIcon1,
+                                     float moveIcon2, float scaleIcon, float delayIcon, Callback onComplete,
+                                     Easement move1Ease, Easement move2Ease, Easement scaleEase,
+                                     bool moveLabelWithIcon) {
     // One part's two moves, the second from the end of the first.
     const auto fly = [this](eng::Graphic* graphic, eng::Vector3 from, eng::Vector3 mid, eng::Vector3 to, float first,
                             float second, Callback done, Easement ease1, Easement ease2) {
@@ -306,14 +365,13 @@ void RewardIconUITemplate::AnimateScaleToPointIn(bool showLabel, bool showRays, 
             startRoutine(CoroutineUtils::ScaleTransform(eng::Ref<eng::SceneObject>(drawn->sceneObject()), scaleIcon,
                                                         startScale, endScale, {}, scaleEase));
     });
-    if (showLabel)
-        After(delayLabel, [this, fadeLabel, fadeEase] {
-            if (eng::RichLabel* shown = Label()) FadeIn(*shown, fadeLabel, 1.0f, {}, fadeEase);
-        });
-    if (showRays)
-        After(delayRays, [this, fadeRays, alpha, fadeEase] {
-            if (eng::Image* burst = rays.get()) FadeIn(*burst, fadeRays, alpha, {}, fadeEase);
-        });
+}
+
+void RewardIconUITemplate::FadeInThrownLabel(bool showLabel, float delayLabel, float fadeLabel, Easement fadeEase) {
+    if (!showLabel) return;
+    After(delayLabel, [this, fadeLabel, fadeEase = std::move(fadeEase)] {
+        if (eng::RichLabel* shown = Label()) FadeIn(*shown, fadeLabel, 1.0f, {}, fadeEase);
+    });
 }
 
 // ---- Building blocks ----

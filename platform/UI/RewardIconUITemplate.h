@@ -99,6 +99,16 @@ public:
                                float fadeRays, float alpha, float delayLabel, float fadeLabel,
                                Callback onComplete = {}, Easement move1Ease = {}, Easement move2Ease = {},
                                Easement fadeEase = {}, Easement scaleEase = {}, bool moveLabelWithIcon = false);
+    // The same throw with the rays scaling in: shown at once at raysAlpha and raysStartScale, scaled to
+    // raysEndScale after delayRays when showRays; no secondary rays or glow.
+    void AnimateScaleToPointIn(bool showLabel, bool showRays, eng::Vector3 startPos, eng::Vector3 midPos,
+                               eng::Vector3 endPos, eng::Vector3 iconStartScale, eng::Vector3 iconEndScale,
+                               float moveIcon1, float moveIcon2, float scaleIcon, float delayIcon, float delayRays,
+                               float scaleRays, float raysAlpha, eng::Vector3 raysStartScale,
+                               eng::Vector3 raysEndScale, float delayLabel, float fadeLabel,
+                               Callback onComplete = {}, Easement move1Ease = {}, Easement move2Ease = {},
+                               Easement fadeEase = {}, Easement scaleEaseIcon = {}, Easement scaleEaseRays = {},
+                               bool moveLabelWithIcon = false);
 
     // ---- Building blocks ----
     void FadeInOut(float fadeInTime, float fadeOutTime, float holdTime);
@@ -124,6 +134,14 @@ private:
     eng::Task<> ShowRewardLoaded(Reward reward, float fadeTime, float holdTime);
     eng::Task<> ShowRewardAsync(float fadeTime, float holdTime);
     void After(float delay, Callback step);
+    // The throw's shared steps: the icon made ready at its start, and after delayIcon its two moves (the
+    // label's too, when it goes along) with its scale.
+    void ReadyThrownIcon(eng::Vector3 startPos, eng::Vector3 startScale);
+    void ThrowIcon(eng::Vector3 startPos, eng::Vector3 midPos, eng::Vector3 endPos, eng::Vector3 startScale,
+                   eng::Vector3 endScale, float moveIcon1, float moveIcon2, float scaleIcon, float delayIcon,
+                   Callback onComplete, Easement move1Ease, Easement move2Ease, Easement scaleEase,
+                   bool moveLabelWithIcon);
+    void FadeInThrownLabel(bool showLabel, float delayLabel, float fadeLabel, Easement fadeEase);
 
     Sprites::AssetLoader* _assetLoader = nullptr;
     Data::Reference* _reference = nullptr;

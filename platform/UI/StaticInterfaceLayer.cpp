@@ -860,7 +860,15 @@ void StaticInterfaceLayer::HandleBackButtonPressed() {
 void StaticInterfaceLayer::CreateToolTip(eng::SceneObject& button, const std::string& text, eng::Vector2 posOffset,
                                          bool invertTextColour) {
     if (_toolTip) return;
-    ToolTip& tip = _toolTipFactory.Create(button, text, {posOffset.x, posOffset.y, 0.0f}, invertTextColour);
+    const eng::Vector3 offset{posOffset.x, posOffset.y, 0.0f};
+    ToolTip* made = nullptr;
+    if (_toolTipFactory != nullptr) {
+        made = &_toolTipFactory->Create(button, text, offset, invertTextColour);
+    } else {
+        made = &button.createChild("ToolTip").addComponent<ToolTip>();
+        made->Setup(text, invertTextColour, button, offset);
+    }
+    ToolTip& tip = *made;
     eng::SceneObject& object = tip.sceneObject();
     if (object.parent() != &button) object.setParent(&button);
     object.transform().setLocalScale({1.0f, 1.0f, 1.0f});

@@ -175,7 +175,8 @@ public:
     eng::Ref<eng::RichLabel> _entityTransitPanelLabel;
     eng::Ref<eng::Image> _blocker;
     eng::Ref<eng::SceneObject> _softGuidanceArrowLayer;
-    ToolTip::Factory _toolTipFactory;
+    // Makes the tool tips; without one a tip is a bare object under its button.
+    ToolTip::Factory* _toolTipFactory = nullptr;
 
     // Set by the game's start-up once every manager has started; cleared by its clean-up.
     bool GameSceneLoaded = false;
@@ -591,6 +592,7 @@ public:
     void DisableWebviewPreloadThisSession() { _webViewPreloadRequested = true; }
     // The client the shelf asks whether it may open; none: it never opens.
     void SetPlatformServer(Stagehold::IPlatformServer* platformServer) { _platformServer = platformServer; }
+    void SetToolTipFactory(ToolTip::Factory* toolTipFactory) { _toolTipFactory = toolTipFactory; }
 
     // Warms the asset loader's cache with the small butterfly sprites of the book's sets around the
     // species' set; returns at once.

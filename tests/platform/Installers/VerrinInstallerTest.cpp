@@ -14,6 +14,7 @@
 #include "Groundwell/Utilities/CoroutineUtility.h"
 #include "engine/Injection/InjectionException.h"
 #include "engine/Scene/SceneDirector.h"
+#include "engine/UI/Canvas.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
@@ -54,6 +55,7 @@
 #include "platform/UI/ToastTemplate.h"
 #include "platform/Data/BuffItem.h"
 #include "platform/UI/ActivedBuffItem.h"
+#include "platform/UI/ToolTip.h"
 #include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
@@ -195,7 +197,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "OfflineHUDTemplate", "BottomButtonsLayerTemplate", "MapItem", "GameLayer", "SpeechBubble",
                                   "ToastTemplate", "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate",
                                   "RewardIconUITemplate", "CreatureContainerTemplate", "DragTrailTemplate", "UIParticles", "GridMenuButton",
-                                  "LevelIndicatorTemplate", "ActivedBuffItem", "SummoningPool"}));
+                                  "LevelIndicatorTemplate", "ActivedBuffItem", "ToolTip", "SummoningPool"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
@@ -479,6 +481,16 @@ TEST_F(VerrinInstallerTest, TheInterfaceRootIsGivenEvenWhenSomeOfItsServicesCann
     EXPECT_TRUE(log.contains("goes without VerrinGamePlatform::Managers::OrientationHandler"));
     EXPECT_TRUE(log.contains("goes without VerrinGamePlatform::UI::MenuSceneController"));
     EXPECT_TRUE(engine.sceneDirector().isRegistered(VerrinGamePlatform::UI::BasicDialogView::SceneName));
+
+    // Its tool tips come from the bound template, text and canvas, under the button.
+    eng::SceneObject& button = layer.createChild("Button");
+    interfaceRoot.CreateToolTip(button, "Locked", {0, 0}, false);
+    VerrinGamePlatform::UI::ToolTip* tip = interfaceRoot.CurrentToolTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->sceneObject().parent(), &button);
+    ASSERT_NE(tip->TextRenderer.get(), nullptr) << "the template's text";
+    EXPECT_EQ(tip->TextRenderer->text, "Locked");
+    EXPECT_NE(tip->sceneObject().getComponent<eng::Canvas>(), nullptr);
 }
 
 // The grid slot makes its level pips through the bound factory under its level container; the heads-up

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Maths/Quaternion.h"
 #include "engine/Scene/SceneObject.h"
+#include "platform/Data/DecorationItem.h"
+#include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/BuffManager.h"
+#include "platform/Managers/DecorationManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameEntityFixture.h"
 
 namespace {
 
@@ -174,4 +180,93 @@ TEST_F(RewardIconUITemplateTest, TheThrowPassesTheMiddleAndWithTheLabelAlongComp
     EXPECT_FLOAT_EQ(widget->label->color.a, 1.0f);
 }
 
+TEST_F(RewardIconUITemplateTest, TheThrowWithScalingRaysShowsThemAtOnceAndScalesThemAfterTheirDelay) {
+    widget->SetUp(nullptr, std::string("+5"));
+    at(*widget->label).setLocalPosition({7, 8, 0});
+    int completed = 0;
+    widget->AnimateScaleToPointIn(false, true, {0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {1, 1, 1}, {2, 2, 2}, 0.5f,
+                                  0.5f, 1.0f, 0, 0.25f, 0.5f, 0.7f, eng::Vector3{0.5f, 0.5f, 1}, eng::Vector3{3, 3, 1},
+                                  0, 0.25f, [&] { ++completed; });
+    EXPECT_FLOAT_EQ(widget->rays->color.a, 0.7f) << "at its alpha at once";
+    EXPECT_TRUE(widget->rays->sceneObject().activeSelf());
+    EXPECT_EQ(at(*widget->rays).localScale(), (eng::Vector3{0.5f, 0.5f, 1}));
+    engine.tickSeconds(0.25 - kUIIconFrame, kUIIconFrame);
+    EXPECT_EQ(at(*widget->rays).localScale(), (eng::Vector3{0.5f, 0.5f, 1})) << "waiting for its delay";
+    engine.tickSeconds(0.25, kUIIconFrame);
+    EXPECT_NEAR(at(*widget->rays).localScale().x, 1.75f, 0.05f) << "half way";
+    engine.tickSeconds(0.25 + kUIIconFrame, kUIIconFrame);
+    EXPECT_EQ(at(*widget->rays).localScale(), (eng::Vector3{3, 3, 1}));
+    EXPECT_FLOAT_EQ(widget->rays->color.a, 0.7f) << "the rays keep their alpha";
+    engine.tickSeconds(0.25 + kUIIconFrame, kUIIconFrame);
+    EXPECT_EQ(at(*widget->icon).localPosition(), (eng::Vector3{100, 100, 0}));
+    EXPECT_EQ(at(*widget->icon).localScale(), (eng::Vector3{2, 2, 2}));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(at(*widget->label).localPosition(), (eng::Vector3{7, 8, 0})) << "the label stays behind";
+}
+
+}  // namespace
+
+namespace {
+
+// The reward's name, through the real decoration rules over a small table and the game database.
+namespace reward_icon_names {
+
+using namespace VerrinGamePlatform;
+
+class RewardIconUITemplateNamesTest : public test::GameEntityFixture {
+protected:
+    RewardIconUITemplateNamesTest() {
+        auto record = std::make_shared<Data::DecorationItem>();
+        record->id = "DECOR_033A";
+        record->setName = "S001";
+        table<Data::DecorationItem>().items.push_back(record);
+        reference.ManualStart();
+        setMisc({{"decorSlotUnlockCosts", "[0, 100]"}});
+        decorations.Init(nullptr, reference, *inventory, localisation, buffManager, time, misc, abilityRegistry);
+        decorations.ManualStart();
+        localisation.texts = {{"DECOR_033A", "Moss stone"}, {"DECORATION_SPOT", "Decoration spot"}};
+        eng::SceneObject& root = engine.createObject("RewardIconUI");
+        root.addComponent<eng::UiRect>();
+        widget = &root.addComponent<UIIcon>();
+        widget->icon = root.createChild("icon").addComponent<eng::Image>();
+        widget->rays = root.createChild("rays").addComponent<eng::Image>();
+        widget->label = root.createChild("label").addComponent<eng::RichLabel>();
+        widget->Init(loader, reference, decorations);
+    }
+    std::string Named(const std::string& item) {
+        widget->SetUp(UIIcon::Reward{item, 1}, nullptr);
+        return widget->label->text;
+    }
+
+    Managers::BuffManager buffManager;
+    Managers::AbilityManager abilityRegistry;
+    Managers::DecorationManager decorations;
+    UIIcon* widget = nullptr;
+};
+
+TEST_F(RewardIconUITemplateNamesTest, ADecorationRewardNamesItsDecorationAndOneThatIsNoneNamesTheSpot) {
+    struct Case {
+        const char* item;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"DECOR_033A", "Moss stone"},       // this game's own form: the decoration's id
+        {"REWARD_DECOR_033A", "Moss stone"},  // an id after the first "_"
+        {"DECOR_999A", "Decoration spot"},
+        {"DECOR", "Decoration spot"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Named(c.item), c.name) << c.item;
+}
+
+TEST_F(RewardIconUITemplateNamesTest, AShownRewardTheGrammarRefusesIsLoggedAndShowsNoName) {
+    widget->ShowReward(UIIcon::Reward{"HC", 25}, 0.2f, 0.2f);
+    engine.tickSeconds(0.1);
+    EXPECT_EQ(widget->label->text, "25") << "an amount shows as its number";
+    widget->ShowReward(UIIcon::Reward{"not an item", 3}, 0.2f, 0.2f);
+    engine.tickSeconds(0.1);
+    EXPECT_EQ(widget->label->text, "");
+    EXPECT_TRUE(log.contains("\"not an item\" is no item string"));
+}
+
+}  // namespace reward_icon_names
 }  // namespace

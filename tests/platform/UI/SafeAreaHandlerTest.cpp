@@ -11,25 +11,13 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Display.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/StubPlatformServer.h"
+#include "tests/support/NetworkStatePlatformServer.h"
 
 namespace {
 
 using VerrinGamePlatform::UI::SafeAreaHandler;
 
-// A server whose network and online state the test sets; it keeps its subscribers.
-class NetworkStateServer : public test::StubPlatformServer {
-public:
-    bool connected = true;
-    bool online = true;
-    std::vector<Stagehold::IOfflineSubscribable*> subscribers;
-    bool IsDeviceConnectedToANetwork() const override { return connected; }
-    bool IsOnline() const override { return online; }
-    void Subscribe(Stagehold::IOfflineSubscribable* subscriber) override { subscribers.push_back(subscriber); }
-    void Unsubscribe(Stagehold::IOfflineSubscribable* subscriber) override {
-        subscribers.erase(std::remove(subscribers.begin(), subscribers.end(), subscriber), subscribers.end());
-    }
-};
+using NetworkStateServer = test::NetworkStatePlatformServer;
 
 class SafeAreaHandlerTest : public test::EngineTest {
 protected:

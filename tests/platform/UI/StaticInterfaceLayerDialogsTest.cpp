@@ -150,7 +150,7 @@ TEST_F(StaticInterfaceLayerDialogsTest, AToolTipLivesUntilTheNextBlockerPress) {
     VerrinGamePlatform::UI::ToolTip* tip = root->CurrentToolTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->sceneObject().parent(), bar);
-    EXPECT_EQ(tip->posOffset, (eng::Vector3{10, 20, 0}));
+    EXPECT_EQ(tip->_startPos, (eng::Vector2{10, 20}));
     root->CreateToolTip(*bar, "Second", {0, 0}, false);
     EXPECT_EQ(root->CurrentToolTip(), tip);
     root->BlockerPressed();
