@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AssetType.h"
 #include "engine/Logging/Log.h"
 #include "engine/Scene/SceneObject.h"
