@@ -71,6 +71,14 @@ public:
     }
 };
 
+// Settings holding this game's empty section, as the buff and creature rules read them.
+void GlissomSettings(Stagehold::PlatformSettingsManager& settings) {
+    settings.Data = std::make_shared<Stagehold::PlatformSettingsData>();
+    settings.Data->settings.emplace();
+    settings.Data->settings->platformSettings.emplace();
+    settings.Data->settings->platformSettings->Glissom.emplace();
+}
+
 // The interface root with one panel layer, its title and description rows, started and marked loaded.
 struct PanelUnderTest {
     StaticInterfaceLayer* root = nullptr;
@@ -96,10 +104,7 @@ struct PanelUnderTest {
 class StaticInterfaceLayerExpansionTest : public test::PlayerInventoryFixture {
 protected:
     StaticInterfaceLayerExpansionTest() : shown(engine, "EntityStatusExpansion") {
-        settings.Data = std::make_shared<Stagehold::PlatformSettingsData>();
-        settings.Data->settings.emplace();
-        settings.Data->settings->platformSettings.emplace();
-        settings.Data->settings->platformSettings->Glissom.emplace();
+        GlissomSettings(settings);
         reference.ManualStart();
         buffManager.Init(time, reference, inventory.get(), build, settings);
         rooms.Init(nullptr, nullptr, &expansions, nullptr);
@@ -266,10 +271,7 @@ protected:
         rooms->Init(&perches, &registry, nullptr, &runner);
         store.Init(inventory.get(), registry, misc, collection, *rooms, nullptr, nullptr, texts, time, &runner,
                    analytics);
-        settings.Data = std::make_shared<Stagehold::PlatformSettingsData>();
-        settings.Data->settings.emplace();
-        settings.Data->settings->platformSettings.emplace();
-        settings.Data->settings->platformSettings->Glissom.emplace();
+        GlissomSettings(settings);
         time.SetEpoch(T);
         creatures.Init(&configuration, registry, inventory.get(), misc, reference, &store, time, texts, nullptr,
                        &settings, &runner, nullptr);
