@@ -67,11 +67,15 @@ private:
     }
 };
 
-// Plays every video at once.
+// Plays every video at once and records the placement each watch was asked for.
 class InstantVideos : public Managers::IRewardVideoManager {
 public:
+    std::vector<std::string> contexts;
     bool HasValidAdTokens() const override { return false; }
-    void CheckAdTokenWatch(Action onWatch, Action, const std::string&) override { onWatch(); }
+    void CheckAdTokenWatch(Action onWatch, Action, const std::string& context) override {
+        contexts.push_back(context);
+        onWatch();
+    }
     void TryPlayVideo(Action onSuccess, Action, Managers::AdPlacement) override { onSuccess(); }
     void ClearVideoActions() override {}
     void HandleEntityHurryVideoWatched() override {}
@@ -278,6 +282,16 @@ TEST_F(StaticInterfaceLayerDecorationTest, AReadyAbilityIsUsedAndAPieceWithoutAb
     }
 }
 
+TEST_F(StaticInterfaceLayerDecorationTest, ADecorationWithoutAbilityHidesItsButtonAndIconEvenWhenAskedToShowThem) {
+    Place("DECOR_033A");
+    eng::Task<> open = root->OpenDecorationStatus(*slot, false, 0, "Stone", 0, "DECOR_033A", true, true, "", "",
+                                                  0, 0, "", [] {}, {}, {}, [] {}, {}, false);
+    ASSERT_TRUE(FramesUntil([&] { return open.isCompleted(); }));
+    EXPECT_FALSE(Shown(3));
+    EXPECT_FALSE(DescIconShown());
+    EXPECT_TRUE(Shown(0));
+}
+
 TEST_F(StaticInterfaceLayerDecorationTest, ARechargeCountsDownEachFrameAndClosesThePanelWhenItRunsOut) {
     // Used 595 s of its 600 s ago: five seconds left.
     Place("DECOR_040A", 595);
@@ -305,6 +319,7 @@ TEST_F(StaticInterfaceLayerDecorationTest, TheVideoHurryShowsOnlyThroughItsGateA
     Slot(4).GoOnline();
     Slot(4).Button()->invoke();
     EXPECT_EQ(slot->calls, std::vector<std::string>{"video"});
+    EXPECT_EQ(videos.contexts, std::vector<std::string>{"HURRY_ABILITY"});
     // The video buttons tell the manager when they hide: the root goes while it is still here.
     root->sceneObject().destroy();
     Frame();
