@@ -9,12 +9,14 @@
 #include <tuple>
 #include <vector>
 
+#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Data/GameMapData.h"
+#include "platform/Data/PerchItem.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/ExpansionManager.h"
@@ -24,6 +26,7 @@
 #include "platform/Managers/StorageManager.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/RulesFixture.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
