@@ -65,6 +65,7 @@ class MissionBirdGroupDetails;
 class MissionBirdTextItem;
 class MissionBirdTimerTiers;
 class MissionBirdTrinketTiers;
+struct MissionDetail;
 class MissionExtraData;
 class MissionGroupRewardItem;
 class MissionItem;

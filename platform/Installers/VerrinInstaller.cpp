@@ -225,6 +225,8 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
         root->SetToolTipFactory(TryService<UI::ToolTip::Factory>(c));
         // The lay-egg tip's questions, looked up at the first tap; without rooms it gives no slot reason.
         root->miscManager = eng::lazyFrom<Managers::MiscManager>(c);
+        // The frog panel's fragment purchase reads the game's configuration, when one is bound.
+        root->gameConfiguration = eng::lazyFrom<Configuration::VGPGameConfiguration>(c);
         root->GetEmptyEggSlotsCount = [rooms = eng::lazyFrom<Managers::RoomManager>(c)] {
             const Managers::RoomManager* found = rooms.get();
             return found != nullptr ? found->GetEmptyEggSlotsCount() : 1;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Injection/Lazy.h"
@@ -62,9 +63,13 @@ class ILocalisationProvider;
 namespace Quorrel::Audio {
 class IAudioController;
 }
+namespace VerrinGamePlatform::Configuration {
+class VGPGameConfiguration;
+}
 namespace VerrinGamePlatform::Data {
 class BuffItem;
 class MiniEventCaptureGoalData;
+struct MissionDetail;
 class Reference;
 }
 namespace VerrinGamePlatform::Entities {
@@ -605,6 +610,96 @@ public:
     bool Started() const { return _started; }
     MenuSceneController* MenuScenes() const { return _menuSceneController; }
 
+    // ---- The garden features' panels: frog, mission bird, chase petal (StaticInterfaceLayerFeatures.cpp) ----
+    // The frog sells its two foods under spend protection (slots 0 and 1); slot 2 buys food with summon-item
+    // fragments, only where the game sells summon items for fragments and a fragments action is given.
+    // The other buttons keep what the template shows.
+    void OpenFrogStatus(GameEntity& owner, std::optional<eng::Vector3> panPosition, int treatCost, int delicacyCost,
+                        Action purchaseTreatAction, Action purchaseDelicacyAction,
+                        Action purchaseWithFragmentsAction = {});
+    // The mission bird: the mission's time, difficulty and reward, its book page (slot 1, once per
+    // opening), start (2), HC hurry (3, protected), buying (4, protected) and switching (5) its skin; help
+    // (0) only rewired. onDisabled replaces the panel's disabled action. Without a mission: an
+    // eng::ArgumentException naming "mission", raised before anything changes.
+    using EquipButtonAction = std::function<void(InterfaceButton&)>;
+    void OpenMissionBirdStatus(GameEntity& owner, const Data::MissionDetail* mission, int missionExecutorLevel,
+                               Action helpAction, Action startMissionAction, Action hurryMissionAction, int hurryCost,
+                               bool correctExecutor, Action buySkinAction, Action switchSkinAction,
+                               EquipButtonAction updateEquipButton, Action onDisabled);
+    // Every button hidden; nothing without the petal's layer.
+    void OpenChasePetalStatus(GameEntity& owner);
+    // The game configuration the frog's fragment purchase reads; none: no fragment purchase.
+    eng::LazyRef<Configuration::VGPGameConfiguration> gameConfiguration;
+
+    // ---- The decoration slot panels (StaticInterfaceLayerDecoration.cpp) ----
+    // Slots: 0 chooses or changes the decoration (once per opening), 1 an extra action, 2 uncovers a
+    // locked slot for SC, 3 uses the decoration's ability (a disabled-looking one shows abilityErrorText),
+    // 4 a video hurry of a recharging ability (never for a locked slot, only through the video gate), 5
+    // uncovers for HC (two-price form, protected). A recharge counts down on slot 3 each frame and closes
+    // the panel when it runs out. Nothing while the tutorial blocks decoration slots. Times are epoch
+    // seconds and seconds; the sprite names are button-atlas backings of slot 3, none when empty.
+    eng::Task<> OpenDecorationStatus(GameEntity& owner, bool slotLocked, int unlockCostSC, int unlockCostHC,
+                                     std::string decorName, int originalUnlockCostSC, int originalUnlockCostHC,
+                                     std::string decorID, bool showAbilityButton, bool abilityReady,
+                                     std::string decorAbilityCooldown, std::string decorAbilityDesc,
+                                     int abilityStartTime, int abilityWaitTime, std::string abilityErrorText,
+                                     Action buttonAction0, Action buttonAction1, Action buttonAction2,
+                                     Action buttonAction3, Action buttonAction5, Action videoHurryButton,
+                                     bool hasAbility, std::string abilityReadySprite,
+                                     std::string abilityRechargeSprite);
+    // The one-price form, this game's.
+    eng::Task<> OpenDecorationStatus(GameEntity& owner, bool slotLocked, int unlockCost, std::string decorName,
+                                     int originalUnlockCost, std::string decorID, bool showAbilityButton,
+                                     bool abilityReady, std::string decorAbilityCooldown,
+                                     std::string decorAbilityDesc, int abilityStartTime, int abilityWaitTime,
+                                     std::string abilityErrorText, Action buttonAction0, Action buttonAction1,
+                                     Action buttonAction2, Action buttonAction3, Action videoHurryButton,
+                                     bool hasAbility, std::string abilityReadySprite = {},
+                                     std::string abilityRechargeSprite = {});
+    void OpenSlotLockedStatus(EntityStatusLayerTemplate& panel, int unlockCostSC, int originalUnlockCostSC,
+                              int unlockCostHC, int originalUnlockCostHC);
+    void OpenSlotLockedStatus(EntityStatusLayerTemplate& panel, int unlockCost, int originalUnlockCost);
+    void OpenSlotUnLockedStatus(EntityStatusLayerTemplate& panel, const std::string& decorName,
+                                const std::string& decorID, bool showAbilityButton, bool abilityReady,
+                                const std::string& decorAbilityCooldown, const std::string& decorAbilityDesc,
+                                int abilityStartTime, int abilityWaitTime, bool showVideoHurryButton,
+                                Action videoHurryButton, bool hasAbility, const std::string& abilityReadySprite,
+                                const std::string& abilityRechargeSprite);
+    void OpenEmptySlotStatus(EntityStatusLayerTemplate& panel);
+    void OpenOccupiedSlotStatus(EntityStatusLayerTemplate& panel, const std::string& decorName,
+                                bool showAbilityButton, bool abilityReady, const std::string& decorAbilityCooldown,
+                                const std::string& decorAbilityDesc, int abilityStartTime, int abilityWaitTime,
+                                bool showVideoHurryButton, Action videoHurryButton,
+                                const std::string& abilityReadySprite, const std::string& abilityRechargeSprite);
+    void OpenNoAbilityDecorationStatus(EntityStatusLayerTemplate& panel, const std::string& decorName,
+                                       const std::string& decorAbilityCooldown, const std::string& decorAbilityDesc);
+    void OpenAbilityDecorationStatus(EntityStatusLayerTemplate& panel, const std::string& decorName, bool abilityReady,
+                                     const std::string& decorAbilityCooldown, const std::string& decorAbilityDesc,
+                                     int abilityStartTime, int abilityWaitTime, bool showVideoHurryButton,
+                                     Action videoHurryButton);
+    void OpenAbilityReadyDecorationStatus(EntityStatusLayerTemplate& panel);
+    void OpenAbilityNotReadyDecorationStatus(EntityStatusLayerTemplate& panel, int abilityStartTime,
+                                             int abilityWaitTime, bool showVideoHurryButton, Action videoHurryButton);
+
+    // ---- The expansion and HC entity panels (StaticInterfaceLayerExpansion.cpp) ----
+    // A chop button's affordability: the current chop's price before and with buffs, whether the player
+    // can pay it, the next chop's price before and with buffs.
+    using ChopAffordCheck = std::function<std::tuple<int, int, bool, int, int>()>;
+    // Slot 0 chops for SC. While the panel is open every currency change updates the button: after a
+    // spend it shows the next chop's price (and goes off when the SC no longer pays the current one),
+    // otherwise it takes the check's price and is on exactly when the player can pay. slotKey names what
+    // the cleared spot will hold; none keeps the description.
+    eng::Task<> OpenExpansionStatus(GameEntity& owner, Action button0, ChopAffordCheck checkIfCanAfford,
+                                    int perchSlots, std::optional<std::string> slotKey);
+    // The two-button form: slot 1 chops for HC, protected; its button follows only in its price.
+    eng::Task<> OpenExpansionStatus(GameEntity& owner, Action button0, ChopAffordCheck checkIfCanAffordSC,
+                                    Action button1, ChopAffordCheck checkIfCanAffordHC, int perchSlots,
+                                    std::optional<std::string> slotKey);
+    // The glowbug's panel: move (0, on only when canMove), information (1), discount offer (2, its badge
+    // until the discount was seen) and harvest all (3), each shown exactly when given.
+    void OpenHCStatus(GameEntity& owner, const std::string& title, const std::string& description, Action button0,
+                      Action button1, Action button2, bool canMove, bool discountViewed, Action button3 = {});
+
 protected:
     void onStart() override;
     void onUpdate() override;
@@ -716,6 +811,18 @@ private:
     bool _webViewPreloadRequested = false;
     std::optional<eng::RoutineHandle> _shelfOpenRoutine;
     Stagehold::IPlatformServer* _platformServer = nullptr;
+
+    // The garden features', decoration and expansion panels' own helpers.
+    std::string TextFormat(const std::string& key, const std::string& arg) const;
+    // What a decoration slot's opener keeps across its wait for the slide-out.
+    struct DecorationOpening;
+    eng::Task<> OpenDecoration(eng::Ref<GameEntity> owner, std::shared_ptr<DecorationOpening> opening);
+    void RefreshFrogFragments(EntityStatusLayerTemplate& panel);
+    eng::Task<> OpenExpansion(eng::Ref<GameEntity> owner, Action button0, ChopAffordCheck checkSC, Action button1,
+                              ChopAffordCheck checkHC, bool twoButtons, int perchSlots,
+                              std::optional<std::string> slotKey);
+    void UpdateChopButtons(EntityStatusLayerTemplate& panel, const ChopAffordCheck& checkSC,
+                           const ChopAffordCheck& checkHC, int change);
 };
 
 }  // namespace VerrinGamePlatform::UI
