@@ -1,5 +1,6 @@
 #include "platform/Installers/VerrinInstaller.h"
 
+#include <memory>
 #include <string>
 
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
@@ -125,6 +126,8 @@
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/TapAgainToConfirmPopup.h"
+#include "engine/UI/Group.h"
 
 namespace VerrinGamePlatform::Installers {
 
@@ -457,7 +460,15 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {89, "FacebookManager", nullptr},
         {90, "SummoningPool",
          [](Self&, Container& c) { c.bindFactory<Managers::SummoningPool::Factory>(); }},
-        {91, "TapAgainToConfirmPopup", nullptr},
+        {91, "TapAgainToConfirmPopup",
+         [](Self& s, Container& c) {
+             // The popup's own factory: each copy goes under the button that made it, and with it.
+             c.bind<UI::TapAgainToConfirmPopup::Factory>().fromFactory(
+                 [popup = s.tapAgainToConfirmPopupObject](Container&) {
+                     return eng::Made<UI::TapAgainToConfirmPopup::Factory>(
+                         std::make_unique<UI::TapAgainToConfirmPopup::Factory>(popup));
+                 });
+         }},
     };
     return steps;
 }
@@ -524,6 +535,14 @@ ObjectTemplate VerrinInstaller::DefaultRewardIconUITemplateObject() {
                 eng::SceneObject& label = object.createChild("Label");
                 label.addComponent<eng::UiRect>();
                 widget.label = label.addComponent<eng::RichLabel>();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultTapAgainToConfirmPopupObject() {
+    return {"TapAgainToConfirmPopup", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                auto& group = object.addComponent<eng::Group>();
+                object.addComponent<UI::TapAgainToConfirmPopup>()._canvasGroup = group;
             }};
 }
 
