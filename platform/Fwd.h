@@ -172,6 +172,10 @@ enum class ZodiacPhaseID : std::int32_t;
 
 namespace VerrinGamePlatform::HUD {
 class IOffScreenIndicatorPanel;
+class IOffScreenIndicatorView;
+class OffScreenIndicatorPanel;
+class OffScreenIndicatorSolver;
+class OffScreenIndicatorView;
 }  // namespace VerrinGamePlatform::HUD
 
 namespace VerrinGamePlatform::Managers {
@@ -263,6 +267,7 @@ class ResourceContainerTemplate;
 class ReticleUITemplate;
 class RewardIconTemplate;
 class RewardIconUITemplate;
+class RewardItemShowUpAnim;
 class SafeAreaHandler;
 class ScaleUIOscillatorComponent;
 class ShelfSceneLauncher;

@@ -1,5 +1,6 @@
 #include "platform/Installers/VerrinInstaller.h"
 
+#include <memory>
 #include <string>
 
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
@@ -127,6 +128,8 @@
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/TapAgainToConfirmPopup.h"
+#include "engine/UI/Group.h"
 
 namespace VerrinGamePlatform::Installers {
 
@@ -465,7 +468,15 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {89, "FacebookManager", nullptr},
         {90, "SummoningPool",
          [](Self&, Container& c) { c.bindFactory<Managers::SummoningPool::Factory>(); }},
-        {91, "TapAgainToConfirmPopup", nullptr},
+        {91, "TapAgainToConfirmPopup",
+         [](Self& s, Container& c) {
+             // The popup's own factory: each copy goes under the button that made it, and with it.
+             c.bind<UI::TapAgainToConfirmPopup::Factory>().fromFactory(
+                 [popup = s.tapAgainToConfirmPopupObject](Container&) {
+                     return eng::Made<UI::TapAgainToConfirmPopup::Factory>(
+                         std::make_unique<UI::TapAgainToConfirmPopup::Factory>(popup));
+                 });
+         }},
     };
     return steps;
 }
@@ -543,6 +554,14 @@ ObjectTemplate VerrinInstaller::DefaultToolTipObject() {
                 eng::SceneObject& text = object.createChild("TextRenderer");
                 text.addComponent<eng::UiRect>();
                 tip.TextRenderer = text.addComponent<eng::RichLabel>();
+            }};
+}
+
+ObjectTemplate VerrinInstaller::DefaultTapAgainToConfirmPopupObject() {
+    return {"TapAgainToConfirmPopup", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                auto& group = object.addComponent<eng::Group>();
+                object.addComponent<UI::TapAgainToConfirmPopup>()._canvasGroup = group;
             }};
 }
 

@@ -71,6 +71,9 @@ public:
     std::shared_ptr<Sprites::StaticSpriteAtlasLookup> _staticSpriteAtlases;
     std::shared_ptr<Sprites::AddressableSpriteLookup> _addressableSpriteLookup;
     std::shared_ptr<Sprites::StaticSpriteLookup> _staticSpriteLookup;
+    // The standard button's tap-again notice (used only where a button takes that form of spend
+    // protection): a group to fade and the popup, plain parts only.
+    ObjectTemplate tapAgainToConfirmPopupObject = DefaultTapAgainToConfirmPopupObject();
 
     void InstallBindings(eng::Container& container) override;
     static const std::vector<Step>& Steps();
@@ -85,6 +88,7 @@ public:
     static ObjectTemplate DefaultLevelIndicatorObject();
     static ObjectTemplate DefaultRewardIconUITemplateObject();
     static ObjectTemplate DefaultToolTipObject();
+    static ObjectTemplate DefaultTapAgainToConfirmPopupObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

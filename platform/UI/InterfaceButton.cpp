@@ -300,7 +300,7 @@ void InterfaceButton::onPointerUp(const eng::PointerEventData&) {
 
 void InterfaceButton::HandleSpendProtection(Action OnComplete, eng::Ref<eng::Button> spendProtectionButton,
                                             Action audioAction, std::function<std::int64_t()> GetHC) {
-    if constexpr (VerrinConstants::UseTapAgainSpendProtection)
+    if (UseTapAgainSpendProtection)
         HandleSpendProtectionTapAgain(std::move(OnComplete), std::move(audioAction), std::move(GetHC));
     else
         HandleSpendProtectionCancelTimer(std::move(OnComplete), std::move(spendProtectionButton),

@@ -28,6 +28,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "platform-server/IOfflineSubscribable.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/IRewardVideoManager.h"
 #include "platform/UI/InterfaceButtonConfig.h"
@@ -107,6 +108,9 @@ public:
     int _costLabelMaxNumericChars = -1;
     // Video-hurry mode: runs after a watched (or skipped) video.
     Action OnVideoCallback;
+    // Which form HandleSpendProtection takes: the tap-again popup, or else the cancel countdown. The
+    // platform's switch (off in this game) unless a button is set otherwise.
+    bool UseTapAgainSpendProtection = Constants::VerrinConstants::UseTapAgainSpendProtection;
 
     // The engine button on the same object, found once.
     eng::Button* Button();

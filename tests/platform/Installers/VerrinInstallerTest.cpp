@@ -2,6 +2,7 @@
 // how long it lives, and the game scene's singles made anew for each container while the project-wide
 // ones stay.
 #include "platform/Installers/VerrinInstaller.h"
+#include "platform/UI/TapAgainToConfirmPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,8 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "OfflineHUDTemplate", "BottomButtonsLayerTemplate", "MapItem", "GameLayer", "SpeechBubble",
                                   "ToastTemplate", "ReticleTemplate", "ReticleUITemplate", "RewardIconTemplate",
                                   "RewardIconUITemplate", "CreatureContainerTemplate", "DragTrailTemplate", "UIParticles", "GridMenuButton",
-                                  "LevelIndicatorTemplate", "ActivedBuffItem", "ToolTip", "SummoningPool"}));
+                                  "LevelIndicatorTemplate", "ActivedBuffItem", "ToolTip", "SummoningPool",
+                                  "TapAgainToConfirmPopup"}));
 }
 
 TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
@@ -432,6 +434,20 @@ TEST_F(VerrinInstallerTest, TheFeedbackWidgetsComeWholeFromTheShippedTemplates) 
     auto& reticle = container.resolve<VerrinGamePlatform::UI::ReticleUITemplate::Factory>().Create([&] { ++pressed; });
     reticle.OnReticlePressed();
     EXPECT_EQ(pressed, 1);
+}
+
+// The standard button's tap-again notice: the button takes the factory when it is bound, and each popup
+// comes with the group it fades.
+TEST_F(VerrinInstallerTest, TheTapAgainPopupComesFromItsTemplateWithItsGroup) {
+    VerrinInstaller scene;
+    eng::Container container(project);
+    container.addInstaller(scene);
+    container.build();
+    auto* popups = container.tryResolve<VerrinGamePlatform::UI::TapAgainToConfirmPopup::Factory>();
+    ASSERT_NE(popups, nullptr);
+    auto& popup = popups->Create();
+    EXPECT_NE(popup._canvasGroup.get(), nullptr);
+    EXPECT_EQ(popup.sceneObject().name(), "TapAgainToConfirmPopup");
 }
 
 TEST_F(VerrinInstallerTest, TheHeadsUpIconsComeWholeFromTheirTemplatesAndTheLayersFromTheirObjects) {

@@ -404,6 +404,44 @@ TEST_F(InterfaceButtonTest, TheStyleGivesEveryPartItsSpriteAndEveryLabelItsFontS
     EXPECT_EQ(own.internal->font, nullptr);
 }
 
+// The form follows the button's setting, which starts as the platform's switch (off in this game).
+TEST_F(InterfaceButtonTest, SpendProtectionTakesTheTapAgainFormOnlyWhereTheButtonIsSetToIt) {
+    const VerrinGamePlatform::UI::TapAgainToConfirmPopup::Factory popups(
+        {"Popup", [](eng::SceneObject& copy) { copy.addComponent<VerrinGamePlatform::UI::TapAgainToConfirmPopup>(); }});
+    auto* factory = const_cast<VerrinGamePlatform::UI::TapAgainToConfirmPopup::Factory*>(&popups);
+    InterfaceButton& countdown = MakeButton();
+    EXPECT_FALSE(countdown.UseTapAgainSpendProtection);
+    countdown.Init(&time, &userData, nullptr, &server, &settings, factory);
+    Protect(countdown, 100);
+    countdown.Button()->invoke();
+    EXPECT_TRUE(countdown.IsFirstPress()) << "the cancel countdown runs";
+    EXPECT_EQ(countdown.TapAgainPopup(), nullptr);
+    countdown.Button()->invoke();
+    EXPECT_FALSE(countdown.IsFirstPress()) << "a second tap cancels the countdown";
+
+    InterfaceButton& tapAgain = MakeButton();
+    tapAgain.UseTapAgainSpendProtection = true;
+    tapAgain.Init(&time, &userData, nullptr, &server, &settings, factory);
+    Protect(tapAgain, 100);
+    tapAgain.Button()->invoke();
+    EXPECT_FALSE(tapAgain.IsFirstPress());
+    ASSERT_NE(tapAgain.TapAgainPopup(), nullptr);
+    EXPECT_EQ(tapAgain.TapCount(), 1);
+    // Left alone, the window closes 2.5 s after the first tap.
+    engine.tickSeconds(2.4);
+    EXPECT_EQ(tapAgain.TapCount(), 1);
+    engine.tickSeconds(0.2);
+    EXPECT_EQ(tapAgain.TapCount(), 0);
+    EXPECT_FALSE(tapAgain.TapAgainPopup()->sceneObject().activeSelf());
+    // Two taps 1 s apart spend once and stop the popup at once.
+    tapAgain.Button()->invoke();
+    engine.tickSeconds(1.0);
+    tapAgain.Button()->invoke();
+    EXPECT_EQ(spends, 1);
+    EXPECT_FALSE(tapAgain.TapAgainPopup()->SequenceRunning());
+    EXPECT_FALSE(tapAgain.TapAgainPopup()->sceneObject().activeSelf());
+}
+
 TEST_F(InterfaceButtonTest, TapAgainSpendsOnTheSecondTapWhileThePopupShowsAndStartsOverWhenItCloses) {
     const VerrinGamePlatform::UI::TapAgainToConfirmPopup::Factory popups(
         {"Popup", [](eng::SceneObject& copy) { copy.addComponent<VerrinGamePlatform::UI::TapAgainToConfirmPopup>(); }});
