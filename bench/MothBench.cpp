@@ -7,6 +7,7 @@
 // the 300 under 1 ms on one core.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "game/Entities/MothEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
+#include "Groundwell/Core/TimeManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "platform/Data/Reference.h"
 #include "platform/Managers/RoomManager.h"
@@ -90,10 +92,16 @@ struct LivingGarden {
             moths.push_back(made);
         }
         engine->tick(kFrame);
-        // Half are ready to pay: they head for the perches and stay there.
-        for (std::size_t i = 0; i < moths.size(); i += 2) {
-            moths[i]->data.lastTimeStamp = 0;
-            moths[i]->UpdateTimeLeft();
+        // Half are ready to pay: they head for the perches and stay there; the others wait their
+        // species' time from now.
+        auto& reference = scene->resolve<VerrinGamePlatform::Data::Reference>();
+        const std::int64_t now = scene->resolve<Quorrel::Groundwell::Managers::TimeManager>().GetCurrentTimestamp();
+        for (std::size_t i = 0; i < moths.size(); ++i) {
+            MothEntity& moth = *moths[i];
+            const bool ready = i % 2 == 0;
+            moth.waitTime = reference.GetWaitTimeForSpecies(moth.data.speciesIdentifier.value_or(""), moth.data.currLevel);
+            moth.data.lastTimeStamp = ready ? 0 : now;
+            moth.UpdateTimeLeft();
         }
         // Let the garden settle into its mix of hovering, flying and perching.
         for (int frame = 0; frame < 600; ++frame) engine->tick(kFrame);
