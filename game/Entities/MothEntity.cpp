@@ -86,6 +86,20 @@ const std::string& ButterflyType() {
     return type;
 }
 
+// The machine's parameters by name, made once: the checks read them every frame.
+namespace parameter {
+const std::string WaypointsRemaining{"WaypointsRemaining"};
+const std::string TouchesDown{"TouchesDown"};
+const std::string TargetEgg{"TargetEgg"};
+const std::string TargetFuse{"TargetFuse"};
+const std::string TargetLocation{"TargetLocation"};
+const std::string TargetPerch{"TargetPerch"};
+const std::string TimeRemaining{"TimeRemaining"};
+const std::string TakeOff{"TakeOff"};
+const std::string ReadyToHarvest{"ReadyToHarvest"};
+const std::string Missioning{"Missioning"};
+}  // namespace parameter
+
 }  // namespace
 
 MothEntity::MothEntity()
@@ -265,50 +279,50 @@ void MothEntity::onUpdate() { FrameStep(eng::engine().time().delta); }
 
 void MothEntity::SetupFSM() {
     _fsm = EntityStateMachine();
-    const auto is = [this](const char* name) { return _fsm.GetCondition(name); };
+    const auto is = [this](const std::string& name) { return _fsm.GetCondition(name); };
     const auto add = [this](const char* id, const char* from, const char* to, std::function<bool()> check) {
         _fsm.AddTransition(id, from, to, std::move(check));
     };
     add("PreHoverToFlyToLocation", "PreHover", "FlyToLocation",
-        [is] { return !is("TakeOff") && (is("TargetLocation") || is("TargetPerch")); });
+        [is] { return !is(parameter::TakeOff) && (is(parameter::TargetLocation) || is(parameter::TargetPerch)); });
     add("PreHoverToHover", "PreHover", "Hover", [is] {
-        return !is("TakeOff") && !is("TargetEgg") && !is("TargetFuse") && !is("ReadyToHarvest");
+        return !is(parameter::TakeOff) && !is(parameter::TargetEgg) && !is(parameter::TargetFuse) && !is(parameter::ReadyToHarvest);
     });
-    add("PreHoverToDragging", "PreHover", "Dragging", [is] { return is("TouchesDown"); });
-    add("PreHoverToMissioning", "PreHover", "Missioning", [is] { return is("Missioning") && !is("TouchesDown"); });
+    add("PreHoverToDragging", "PreHover", "Dragging", [is] { return is(parameter::TouchesDown); });
+    add("PreHoverToMissioning", "PreHover", "Missioning", [is] { return is(parameter::Missioning) && !is(parameter::TouchesDown); });
     add("FlyToLocationToPreHover", "FlyToLocation", "PreHover", [is] {
-        return !is("WaypointsRemaining") && !is("TargetEgg") && !is("TargetFuse") && !is("TargetPerch");
+        return !is(parameter::WaypointsRemaining) && !is(parameter::TargetEgg) && !is(parameter::TargetFuse) && !is(parameter::TargetPerch);
     });
-    add("FlyToLocationToFusing", "FlyToLocation", "Fusing", [is] { return is("TargetFuse") && !is("TargetLocation"); });
-    add("FlyToLocationToLayEgg", "FlyToLocation", "LayEgg", [is] { return is("TargetEgg") && !is("TargetLocation"); });
+    add("FlyToLocationToFusing", "FlyToLocation", "Fusing", [is] { return is(parameter::TargetFuse) && !is(parameter::TargetLocation); });
+    add("FlyToLocationToLayEgg", "FlyToLocation", "LayEgg", [is] { return is(parameter::TargetEgg) && !is(parameter::TargetLocation); });
     add("FlyToLocationToPerching", "FlyToLocation", "Perching", [is] {
-        return !is("TargetLocation") && !is("TouchesDown") && is("TargetPerch") && !is("TargetFuse") &&
-               !is("TargetEgg");
+        return !is(parameter::TargetLocation) && !is(parameter::TouchesDown) && is(parameter::TargetPerch) && !is(parameter::TargetFuse) &&
+               !is(parameter::TargetEgg);
     });
     add("FlyToLocationToDragging", "FlyToLocation", "Dragging", [is] {
-        return is("TouchesDown") && !is("ReadyToHarvest") && !is("TargetEgg") && !is("TargetFuse");
+        return is(parameter::TouchesDown) && !is(parameter::ReadyToHarvest) && !is(parameter::TargetEgg) && !is(parameter::TargetFuse);
     });
     add("PerchingToPreHover", "Perching", "PreHover",
-        [is] { return !is("TimeRemaining") && !is("ReadyToHarvest") && !is("TouchesDown"); });
-    add("PerchingToDragging", "Perching", "Dragging", [is] { return is("TouchesDown"); });
+        [is] { return !is(parameter::TimeRemaining) && !is(parameter::ReadyToHarvest) && !is(parameter::TouchesDown); });
+    add("PerchingToDragging", "Perching", "Dragging", [is] { return is(parameter::TouchesDown); });
     add("PerchingToFlyToLocation", "Perching", "FlyToLocation",
-        [is] { return !is("TouchesDown") && !is("TakeOff") && is("TargetLocation"); });
-    add("HoverToPreHover", "Hover", "PreHover", [is] { return is("ReadyToHarvest"); });
-    add("HoverToFlyToLocation", "Hover", "FlyToLocation", [is] { return is("TargetLocation"); });
-    add("HoverToDragging", "Hover", "Dragging", [is] { return is("TouchesDown"); });
+        [is] { return !is(parameter::TouchesDown) && !is(parameter::TakeOff) && is(parameter::TargetLocation); });
+    add("HoverToPreHover", "Hover", "PreHover", [is] { return is(parameter::ReadyToHarvest); });
+    add("HoverToFlyToLocation", "Hover", "FlyToLocation", [is] { return is(parameter::TargetLocation); });
+    add("HoverToDragging", "Hover", "Dragging", [is] { return is(parameter::TouchesDown); });
     add("ConsumingWaypointsToPreHover", "ConsumingWaypoints", "PreHover",
-        [is] { return !is("WaypointsRemaining") && !is("TouchesDown") && !is("TargetPerch"); });
+        [is] { return !is(parameter::WaypointsRemaining) && !is(parameter::TouchesDown) && !is(parameter::TargetPerch); });
     add("ConsumingWaypointsToFlyToLocation", "ConsumingWaypoints", "FlyToLocation",
-        [is] { return !is("WaypointsRemaining") && !is("TouchesDown") && is("TargetPerch"); });
-    add("ConsumingWaypointsToDragging", "ConsumingWaypoints", "Dragging", [is] { return is("TouchesDown"); });
-    add("DraggingToConsumingWaypoints", "Dragging", "ConsumingWaypoints", [is] { return !is("TouchesDown"); });
+        [is] { return !is(parameter::WaypointsRemaining) && !is(parameter::TouchesDown) && is(parameter::TargetPerch); });
+    add("ConsumingWaypointsToDragging", "ConsumingWaypoints", "Dragging", [is] { return is(parameter::TouchesDown); });
+    add("DraggingToConsumingWaypoints", "Dragging", "ConsumingWaypoints", [is] { return !is(parameter::TouchesDown); });
     add("DraggingToFlyToLocation", "Dragging", "FlyToLocation",
-        [is] { return is("TouchesDown") && is("TargetLocation"); });
-    add("FusingToPreHover", "Fusing", "PreHover", [is] { return !is("TargetFuse") && !is("TargetLocation"); });
-    add("LayEggToFlyToLocation", "LayEgg", "FlyToLocation", [is] { return !is("TargetEgg") && is("TargetLocation"); });
-    add("MissioningToDragging", "Missioning", "Dragging", [is] { return is("Missioning") && is("TouchesDown"); });
+        [is] { return is(parameter::TouchesDown) && is(parameter::TargetLocation); });
+    add("FusingToPreHover", "Fusing", "PreHover", [is] { return !is(parameter::TargetFuse) && !is(parameter::TargetLocation); });
+    add("LayEggToFlyToLocation", "LayEgg", "FlyToLocation", [is] { return !is(parameter::TargetEgg) && is(parameter::TargetLocation); });
+    add("MissioningToDragging", "Missioning", "Dragging", [is] { return is(parameter::Missioning) && is(parameter::TouchesDown); });
     add("MissioningToFlyToLocation", "Missioning", "FlyToLocation",
-        [is] { return !is("Missioning") && !is("TouchesDown"); });
+        [is] { return !is(parameter::Missioning) && !is(parameter::TouchesDown); });
 
     const auto run = [this](void (MothEntity::*action)()) -> EntityStateMachine::Action {
         if (action == nullptr) return {};
@@ -348,9 +362,11 @@ void MothEntity::SetupFSM() {
     _fsm.AddState("Missioning", {"MissioningToDragging", "MissioningToFlyToLocation"},
                   run(&MothEntity::MissioningEnter), {}, run(&MothEntity::MissioningExit));
 
-    for (const char* name : {"WaypointsRemaining", "TouchesDown", "TargetEgg", "TargetFuse", "TargetLocation",
-                             "TargetPerch", "TimeRemaining", "TakeOff", "ReadyToHarvest", "Missioning"})
-        _fsm.SetCondition(name, false);
+    for (const std::string* name :
+         {&parameter::WaypointsRemaining, &parameter::TouchesDown, &parameter::TargetEgg, &parameter::TargetFuse,
+          &parameter::TargetLocation, &parameter::TargetPerch, &parameter::TimeRemaining, &parameter::TakeOff,
+          &parameter::ReadyToHarvest, &parameter::Missioning})
+        _fsm.SetCondition(*name, false);
     _currentState = "Hover";
     _fsm.SetCurrentState(_currentState);
     _stateTime = static_cast<float>(eng::Rng::shared().range(5, 8));
@@ -372,16 +388,16 @@ void MothEntity::FrameStep(float deltaTime) {
 
 void MothEntity::UpdateParameters() {
     const std::string guid = data.GUID.value_or("");
-    _fsm.SetCondition("WaypointsRemaining", _movementController->EntityRouteNodes(guid) > 0);
-    _fsm.SetCondition("TouchesDown", _touchesDown);
-    _fsm.SetCondition("TargetEgg", _targetEggSlot.has_value());
-    _fsm.SetCondition("TargetFuse", !_targetFuseID.empty());
-    _fsm.SetCondition("TargetLocation", targetLocation.has_value());
-    _fsm.SetCondition("TargetPerch", _targetPerch.has_value());
-    _fsm.SetCondition("TimeRemaining", _stateTime > 0.01f);
-    _fsm.SetCondition("TakeOff", _takeOff);
-    _fsm.SetCondition("ReadyToHarvest", timeLeft < 1);
-    _fsm.SetCondition("Missioning", _missioning);
+    _fsm.SetCondition(parameter::WaypointsRemaining, _movementController->EntityRouteNodes(guid) > 0);
+    _fsm.SetCondition(parameter::TouchesDown, _touchesDown);
+    _fsm.SetCondition(parameter::TargetEgg, _targetEggSlot.has_value());
+    _fsm.SetCondition(parameter::TargetFuse, !_targetFuseID.empty());
+    _fsm.SetCondition(parameter::TargetLocation, targetLocation.has_value());
+    _fsm.SetCondition(parameter::TargetPerch, _targetPerch.has_value());
+    _fsm.SetCondition(parameter::TimeRemaining, _stateTime > 0.01f);
+    _fsm.SetCondition(parameter::TakeOff, _takeOff);
+    _fsm.SetCondition(parameter::ReadyToHarvest, timeLeft < 1);
+    _fsm.SetCondition(parameter::Missioning, _missioning);
 }
 
 // ---- States ----
