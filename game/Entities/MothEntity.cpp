@@ -1,8 +1,111 @@
 #include "game/Entities/MothEntity.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Groundwell/Camera/TouchManager.h"
+#include "Groundwell/Core/CLog.h"
+#include "audio/IAudioController.h"
+#include "engine/Animation/Skeleton.h"
+#include "engine/Animation/SkeletonData.h"
+#include "engine/Maths/Quaternion.h"
+#include "engine/Physics2D/BoxShape2.h"
+#include "engine/Random/Rng.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "game/Managers/GameMarkerManager.h"
+#include "platform/Animation/AnimationCommand.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/SpeciesItem.h"
+#include "platform/Entities/IGameEntityAnimator.h"
+#include "platform/Entities/IGameEntityMovementController.h"
+#include "platform/Managers/EntityManager.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RoomManager.h"
+#include "platform/UI/ToastTemplate.h"
 
 namespace Glissom::Entities {
+
+using Quorrel::Groundwell::Log::CLog;
+using VerrinGamePlatform::Animation::AnimationCommand;
+using VerrinGamePlatform::Constants::VerrinConstants;
+using VerrinGamePlatform::Data::SlotType;
+using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
+using VerrinGamePlatform::Managers::PlayerInventory;
+using VerrinGamePlatform::UI::ToastDisplayType;
+using VerrinGamePlatform::UI::ToastTemplate;
+
+namespace {
+
+// The per-size tuning of one column of the size table.
+struct SizeColumn {
+    const char* sizeKey;
+    const char* skeleton;
+    float coinY;
+    float feedbackY;
+    float timerY;
+    float speed;
+    float glowScale;
+    eng::Vector2 touchOffset;
+    eng::Vector2 touchSize;
+    eng::Vector2 perchOffset;
+};
+
+constexpr SizeColumn kSizes[] = {
+    {"SMALL", "MothSmall", 2.0f, 1.5f, -1.0f, 1.1875f, 0.8f, {0.0f, 0.1f}, {2.0f, 2.0f}, {0.0f, -0.1f}},
+    {"MEDIUM", "MothMedium", 2.6f, 2.0f, -1.5f, 1.0f, 0.9f, {0.0f, 0.3f}, {2.3f, 2.3f}, {0.3f, 0.0f}},
+    {"LARGE", "MothLarge", 3.2f, 2.5f, -2.0f, 0.84375f, 1.0f, {0.0f, 0.4f}, {2.6f, 2.6f}, {-0.3f, 0.0f}},
+};
+
+constexpr const char* kSkeletons[] = {"MothSmall", "MothMedium", "MothLarge"};
+constexpr const char* kClips[] = {"UpperQuarterView_flap", "UpperFrontView_flap",    "LowerQuarterView_flap",
+                                  "LowerFrontView_flap",   "MiddleSideView_flap",    "IdlingSideView_active1",
+                                  "IdlingSideView_active2", "IdlingSideView_passive"};
+
+const SizeColumn* ColumnFor(const std::string& sizeWord) {
+    for (const SizeColumn& column : kSizes)
+        if (const std::string* word = VerrinConstants::size().find(column.sizeKey); word && *word == sizeWord)
+            return &column;
+    return nullptr;
+}
+
+void Broadcast(MessageIDs id, const std::string& guid) { MessagePost<std::string>::Instance().Broadcast(id, guid); }
+
+float Distance2D(eng::Vector2 a, eng::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+int Sign(float value) { return value < 0.0f ? -1 : 1; }
+
+const std::string& ButterflyType() {
+    static const std::string type = VerrinConstants::entityTypes().at("TYPE_BUTTERFLY");
+    return type;
+}
+
+// The machine's parameters by name, made once: the checks read them every frame.
+namespace parameter {
+const std::string WaypointsRemaining{"WaypointsRemaining"};
+const std::string TouchesDown{"TouchesDown"};
+const std::string TargetEgg{"TargetEgg"};
+const std::string TargetFuse{"TargetFuse"};
+const std::string TargetLocation{"TargetLocation"};
+const std::string TargetPerch{"TargetPerch"};
+const std::string TimeRemaining{"TimeRemaining"};
+const std::string TakeOff{"TakeOff"};
+const std::string ReadyToHarvest{"ReadyToHarvest"};
+const std::string Missioning{"Missioning"};
+}  // namespace parameter
+
+}  // namespace
+
+MothEntity::MothEntity()
+    : _angleMapping{{MS_L1, "MiddleSideView", 1},   {UQ_L, "UpperQuarterView", 1}, {UF, "UpperFrontView", 1},
+                    {UQ_R, "UpperQuarterView", -1}, {MS_R, "MiddleSideView", -1},  {LQ_R, "LowerQuarterView", -1},
+                    {LF, "LowerFrontView", 1},      {LQ_L, "LowerQuarterView", 1}, {MS_L2, "MiddleSideView", 1}} {}
 
 void MothEntity::InitOwn(Managers::GameMarkerManager& gameMarkerManager,
                          Managers::GameParticleManager* gameParticleManager, RoomManager& roomManager,
@@ -16,35 +119,704 @@ void MothEntity::InitOwn(Managers::GameMarkerManager& gameMarkerManager,
     _storageManager = storageManager;
     _abilities = abilityManager;
     _buffManager = buffManager;
+    _perchOffset = VerrinConstants::PERCH_OFFSET;
 }
+
+// ---- Template ----
+
+namespace {
+
+// One skeleton for every size: the flap of each view and the perched idles; lengths in seconds.
+std::shared_ptr<const eng::SkeletonData> MothSkeleton() {
+    static const std::shared_ptr<const eng::SkeletonData> shared = [] {
+        auto skeleton = std::make_shared<eng::SkeletonData>();
+        skeleton->slots.push_back({"body", "body", {}});
+        skeleton->skins.emplace_back("default");
+        for (const char* clip : kClips) skeleton->animations.push_back({clip, 1.0f});
+        return std::shared_ptr<const eng::SkeletonData>(std::move(skeleton));
+    }();
+    return shared;
+}
+
+}  // namespace
 
 VerrinGamePlatform::Installers::ObjectTemplate MothEntity::Template() {
-    return {"Moth", [](eng::SceneObject& root) { root.addComponent<MothEntity>(); }};
+    return {"Moth", [](eng::SceneObject& root) {
+                auto& entity = root.addComponent<MothEntity>();
+                auto& box = root.addComponent<eng::BoxShape2>();
+                box.size = {2.3f, 2.3f};
+                box.offset = {0.0f, 0.3f};
+                entity._touchBox = box;
+                for (const char* name : kSkeletons) {
+                    eng::SceneObject& skeleton = root.createChild(name);
+                    skeleton.addComponent<eng::Skeleton>().setData(MothSkeleton());
+                    skeleton.createChild("body");
+                }
+                eng::SceneObject& glow = root.createChild("LevelGlowSprite");
+                glow.addComponent<eng::SpriteRenderer>();
+                glow.setActive(false);
+                entity.LevelGlowSprite = glow;
+                eng::SceneObject& coin = root.createChild("AnimatedCoin");
+                coin.addComponent<eng::SpriteRenderer>();
+                coin.setActive(false);
+                entity._animatedCoin = coin;
+            }};
 }
 
-void MothEntity::onStart() {}
-void MothEntity::onUpdate() {}
-void MothEntity::SetupFSM() {}
-void MothEntity::FrameStep(float) {}
-void MothEntity::UpdateParameters() {}
-void MothEntity::CleanPerchSlot() {}
-void MothEntity::MigrateToNearestEmptyPerch() {}
-void MothEntity::MigrateToRandomEmptyPerch() {}
-void MothEntity::MigrateToRandomRoom() {}
-std::pair<int, eng::Vector2> MothEntity::GetRandomRoomPoint() const { return {}; }
-void MothEntity::OnMigrateComplete() {}
-void MothEntity::OnMovementComplete(bool) {}
-void MothEntity::AttachToPerchIfNearBy() {}
-std::optional<MothEntity::SlotDataItem> MothEntity::PerchNearBy() const { return std::nullopt; }
-void MothEntity::OnFlyToPerchComplete() {}
-void MothEntity::OnDragMovementComplete() {}
-void MothEntity::PlayHoverAnimation(bool) {}
-void MothEntity::StopHoverAnimation() {}
-void MothEntity::StartPerchAnimation() {}
-void MothEntity::PerchingExit() {}
-void MothEntity::SetFlyingDepth() {}
-void MothEntity::OnOwnCleanup() {}
-void MothEntity::ApplySizeTable() {}
-void MothEntity::PlayAudio(const std::string&, float) {}
+// ---- Start ----
+
+void MothEntity::onStart() {
+    if (_reference->GetSpecies(Species()) == nullptr) {
+        // A record of a species this game does not know: not made, and its record stays saved.
+        CLog::LogError("[MothEntity] " + data.GUID.value_or("") + " is of the unknown species \"" + Species() +
+                       "\": not made, its record kept");
+        CleanupWithScene();
+        return;
+    }
+    // 1. The state machine; levels past the caps are read as the caps.
+    SetupFSM();
+    InitialiseCurrentLevel();
+    InitialiseFuseLevel();
+    // 2.
+    _speciesItem = _reference->GetSpecies(Species());
+    // 3.
+    OnCleanup.add(eng::bind(this, &MothEntity::OnOwnCleanup));
+    // 4.
+    ApplySizeTable();
+    // 5.
+    UpdateWaitTime();
+    // 6. Only the skeleton of this size is shown.
+    newFormActive = data.altFormOn == 1;
+    const std::string skin = Species() + (newFormActive && CanToggleForm() ? "b" : "");
+    for (const char* name : kSkeletons)
+        if (eng::SceneObject* child = sceneObject().findChild(name)) child->setActive(_animationName == name);
+    _gameEntityAnimator->InitAnimator(*this, _animationName);
+    _gameEntityAnimator->SwitchSkin(*this, skin, _animationName);
+    // 7.
+    PlayHoverAnimation(false);
+    PlayFlap("UpperFrontView_flap", 1.0f);
+    // 8. Once each: a connection replaces the one before.
+    _transitConnection = PlayerInventory::OnEntityInTransitChanged().connect(
+        eng::bind(static_cast<GameEntity*>(this), &GameEntity::CheckIfShouldLightUpTransit));
+    _abilityConnection = PlayerInventory::OnEntityUsingAbilityChanged().connect(
+        eng::bind(static_cast<GameEntity*>(this), &GameEntity::CheckIfShouldLightUpAbility));
+    // 9. The touch box was sized by the size table.
+    const int priority = VerrinConstants::touchPriorityDraggableEntity;
+    _touchManager->RegisterDownButtonAction(sceneObject(), eng::bindFunc(this, &MothEntity::OnTouchDown), priority);
+    _touchManager->RegisterDragButtonAction(sceneObject(), eng::bindFunc(this, &MothEntity::OnTouchDrag), priority);
+    _touchManager->RegisterUpButtonAction(sceneObject(), eng::bindFunc(this, &MothEntity::OnTouchExit), priority);
+    _touchManager->RegisterCancelledButtonAction(sceneObject(), eng::bindFunc(this, &MothEntity::OnTouchExit),
+                                                 priority);
+    // 10. The feedback toast above, the timer toast below; both hidden.
+    ToastTemplate& feedback = _toastFactory->Create();
+    feedback.AddToastToGameObject(sceneObject(), ToastDisplayType::AboveEntity, _fullTextOffset, false, false);
+    feedback.SetVisible(false, true, false, true);
+    _fullText = feedback;
+    ToastTemplate& timer = _toastFactory->Create();
+    timer.AddToastToGameObject(sceneObject(), ToastDisplayType::BelowEntity, _timerOffset, true, false);
+    timer.SetLabelFontSize(4.75f);
+    Timer = timer;
+    StartTimer();
+    timer.SetVisible(false, true, true, true);
+    // 11.
+    if (eng::SceneObject* coin = _animatedCoin.get()) coin->setActive(false);
+    InitialiseCurrentLevel();
+    InitialiseFuseLevel();
+    RefreshAbilities();
+    if (VerrinConstants::gameLoadSequence() > 0) RefreshScoreAndFireParticles();
+    CheckToDisplayLevelGlowGuidance();
+    // 12. The glow turns with the body.
+    if (eng::SceneObject* glow = LevelGlowSprite.get()) {
+        eng::SceneObject* skeleton = sceneObject().findChild(_animationName);
+        if (eng::SceneObject* body = skeleton != nullptr ? skeleton->findChild("body") : nullptr) {
+            glow->setParent(body);
+            glow->setSiblingIndex(0);
+            glow->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+        }
+    }
+    // 13.
+    SetFlyingDepth();
+    setTicks(eng::TickUpdate);
+}
+
+void MothEntity::ApplySizeTable() {
+    const SizeColumn* column = ColumnFor(_reference->GetSpeciesSizeForID(Species()));
+    if (column != nullptr) {
+        _fullTextOffset = {0.0f, column->feedbackY, 0.0f};
+        sizeToTimerOffset = column->timerY;
+        _timerOffset = {0.0f, column->timerY, 0.0f};
+        _glowOffset = {-0.1f, 0.0f, 0.0f};
+        _glowScale = column->glowScale;
+        _coinOffset = {0.0f, column->coinY, 0.0f};
+        _animationName = column->skeleton;
+        _mothSpeedScalar = column->speed;
+        _perchSizeOffset = column->perchOffset;
+        if (eng::BoxShape2* box = _touchBox.get()) {
+            box->size = column->touchSize;
+            box->offset = column->touchOffset;
+        }
+    }
+    if (eng::SceneObject* coin = _animatedCoin.get()) {
+        eng::Transform& transform = coin->transform();
+        transform.setLocalPosition(transform.localPosition() + _coinOffset);
+    }
+    _currentAnimName.clear();
+    _flapFrequency = 1.0f;
+}
+
+void MothEntity::OnOwnCleanup() {
+    CleanPerchSlot();
+    _rooms->RemoveEntityFromSlot(*this, SlotType::moth, std::nullopt, false, true, false);
+    _movementController->ForceCancelMovement(data.GUID.value_or(""), *this);
+    _transitConnection.disconnect();
+    _abilityConnection.disconnect();
+    MessagePost<>::Instance().Broadcast(MessageIDs::OnForestCreatureDestroyed);
+}
+
+void MothEntity::onUpdate() { FrameStep(eng::engine().time().delta); }
+
+// ---- State machine ----
+
+void MothEntity::SetupFSM() {
+    _fsm = EntityStateMachine();
+    const auto is = [this](const std::string& name) { return _fsm.GetCondition(name); };
+    const auto add = [this](const char* id, const char* from, const char* to, std::function<bool()> check) {
+        _fsm.AddTransition(id, from, to, std::move(check));
+    };
+    add("PreHoverToFlyToLocation", "PreHover", "FlyToLocation",
+        [is] { return !is(parameter::TakeOff) && (is(parameter::TargetLocation) || is(parameter::TargetPerch)); });
+    add("PreHoverToHover", "PreHover", "Hover", [is] {
+        return !is(parameter::TakeOff) && !is(parameter::TargetEgg) && !is(parameter::TargetFuse) && !is(parameter::ReadyToHarvest);
+    });
+    add("PreHoverToDragging", "PreHover", "Dragging", [is] { return is(parameter::TouchesDown); });
+    add("PreHoverToMissioning", "PreHover", "Missioning", [is] { return is(parameter::Missioning) && !is(parameter::TouchesDown); });
+    add("FlyToLocationToPreHover", "FlyToLocation", "PreHover", [is] {
+        return !is(parameter::WaypointsRemaining) && !is(parameter::TargetEgg) && !is(parameter::TargetFuse) && !is(parameter::TargetPerch);
+    });
+    add("FlyToLocationToFusing", "FlyToLocation", "Fusing", [is] { return is(parameter::TargetFuse) && !is(parameter::TargetLocation); });
+    add("FlyToLocationToLayEgg", "FlyToLocation", "LayEgg", [is] { return is(parameter::TargetEgg) && !is(parameter::TargetLocation); });
+    add("FlyToLocationToPerching", "FlyToLocation", "Perching", [is] {
+        return !is(parameter::TargetLocation) && !is(parameter::TouchesDown) && is(parameter::TargetPerch) && !is(parameter::TargetFuse) &&
+               !is(parameter::TargetEgg);
+    });
+    add("FlyToLocationToDragging", "FlyToLocation", "Dragging", [is] {
+        return is(parameter::TouchesDown) && !is(parameter::ReadyToHarvest) && !is(parameter::TargetEgg) && !is(parameter::TargetFuse);
+    });
+    add("PerchingToPreHover", "Perching", "PreHover",
+        [is] { return !is(parameter::TimeRemaining) && !is(parameter::ReadyToHarvest) && !is(parameter::TouchesDown); });
+    add("PerchingToDragging", "Perching", "Dragging", [is] { return is(parameter::TouchesDown); });
+    add("PerchingToFlyToLocation", "Perching", "FlyToLocation",
+        [is] { return !is(parameter::TouchesDown) && !is(parameter::TakeOff) && is(parameter::TargetLocation); });
+    add("HoverToPreHover", "Hover", "PreHover", [is] { return is(parameter::ReadyToHarvest); });
+    add("HoverToFlyToLocation", "Hover", "FlyToLocation", [is] { return is(parameter::TargetLocation); });
+    add("HoverToDragging", "Hover", "Dragging", [is] { return is(parameter::TouchesDown); });
+    add("ConsumingWaypointsToPreHover", "ConsumingWaypoints", "PreHover",
+        [is] { return !is(parameter::WaypointsRemaining) && !is(parameter::TouchesDown) && !is(parameter::TargetPerch); });
+    add("ConsumingWaypointsToFlyToLocation", "ConsumingWaypoints", "FlyToLocation",
+        [is] { return !is(parameter::WaypointsRemaining) && !is(parameter::TouchesDown) && is(parameter::TargetPerch); });
+    add("ConsumingWaypointsToDragging", "ConsumingWaypoints", "Dragging", [is] { return is(parameter::TouchesDown); });
+    add("DraggingToConsumingWaypoints", "Dragging", "ConsumingWaypoints", [is] { return !is(parameter::TouchesDown); });
+    add("DraggingToFlyToLocation", "Dragging", "FlyToLocation",
+        [is] { return is(parameter::TouchesDown) && is(parameter::TargetLocation); });
+    add("FusingToPreHover", "Fusing", "PreHover", [is] { return !is(parameter::TargetFuse) && !is(parameter::TargetLocation); });
+    add("LayEggToFlyToLocation", "LayEgg", "FlyToLocation", [is] { return !is(parameter::TargetEgg) && is(parameter::TargetLocation); });
+    add("MissioningToDragging", "Missioning", "Dragging", [is] { return is(parameter::Missioning) && is(parameter::TouchesDown); });
+    add("MissioningToFlyToLocation", "Missioning", "FlyToLocation",
+        [is] { return !is(parameter::Missioning) && !is(parameter::TouchesDown); });
+
+    const auto run = [this](void (MothEntity::*action)()) -> EntityStateMachine::Action {
+        if (action == nullptr) return {};
+        return [this, action] { (this->*action)(); };
+    };
+    const auto broadcast = [this](MessageIDs id) -> EntityStateMachine::Action {
+        return [this, id] { Broadcast(id, data.GUID.value_or("")); };
+    };
+    _fsm.AddState("PreHover",
+                  {"PreHoverToFlyToLocation", "PreHoverToHover", "PreHoverToDragging", "PreHoverToMissioning"},
+                  run(&MothEntity::PreHoverEnter), run(&MothEntity::PreHoverUpdate),
+                  broadcast(MessageIDs::OnExitPreHovering));
+    _fsm.AddState("FlyToLocation",
+                  {"FlyToLocationToPreHover", "FlyToLocationToFusing", "FlyToLocationToLayEgg",
+                   "FlyToLocationToPerching", "FlyToLocationToDragging"},
+                  [this] {
+                      _stateTime = 0.0f;
+                      _takeOff = true;
+                  },
+                  [this] { _takeOff = true; }, run(&MothEntity::FlyToLocationExit));
+    _fsm.AddState("Perching", {"PerchingToPreHover", "PerchingToDragging", "PerchingToFlyToLocation"},
+                  run(&MothEntity::PerchingEnter), run(&MothEntity::PerchingUpdate), run(&MothEntity::PerchingExit));
+    _fsm.AddState("Hover", {"HoverToPreHover", "HoverToFlyToLocation", "HoverToDragging"},
+                  [this] {
+                      _takeOff = true;
+                      Broadcast(MessageIDs::OnEnterHovering, data.GUID.value_or(""));
+                  },
+                  run(&MothEntity::HoverUpdate), broadcast(MessageIDs::OnExitHovering));
+    _fsm.AddState("ConsumingWaypoints",
+                  {"ConsumingWaypointsToPreHover", "ConsumingWaypointsToFlyToLocation", "ConsumingWaypointsToDragging"},
+                  {}, {}, run(&MothEntity::ConsumingWaypointsExit));
+    _fsm.AddState("Dragging", {"DraggingToConsumingWaypoints", "DraggingToFlyToLocation"},
+                  run(&MothEntity::DraggingEnter), {},
+                  [this] { SetDepth(sceneObject().transform().localPosition().z + 2.0f); });
+    _fsm.AddState("Fusing", {"FusingToPreHover"}, run(&MothEntity::FusingEnter), {}, {});
+    _fsm.AddState("LayEgg", {"LayEggToFlyToLocation"}, run(&MothEntity::OnEnterLayEgg), {}, {});
+    _fsm.AddState("Missioning", {"MissioningToDragging", "MissioningToFlyToLocation"},
+                  run(&MothEntity::MissioningEnter), {}, run(&MothEntity::MissioningExit));
+
+    for (const std::string* name :
+         {&parameter::WaypointsRemaining, &parameter::TouchesDown, &parameter::TargetEgg, &parameter::TargetFuse,
+          &parameter::TargetLocation, &parameter::TargetPerch, &parameter::TimeRemaining, &parameter::TakeOff,
+          &parameter::ReadyToHarvest, &parameter::Missioning})
+        _fsm.SetCondition(*name, false);
+    _currentState = "Hover";
+    _fsm.SetCurrentState(_currentState);
+    _stateTime = static_cast<float>(eng::Rng::shared().range(5, 8));
+}
+
+void MothEntity::FrameStep(float deltaTime) {
+    if (VerrinConstants::gameLoadSequence() <= 0) return;
+    if (_stateTime > 0.0f) _stateTime -= deltaTime;
+    UpdateParameters();
+    if (disableAI) return;
+    // The mirror is the state's truth: the other concerns (and tests) may set it directly.
+    if (_fsm.GetCurrentState() != _currentState) _fsm.SetCurrentState(_currentState);
+    const std::string before = _currentState;
+    if (_fsm.Evaluate())
+        _currentState = _fsm.GetCurrentState();
+    else if (_currentState != before)
+        _fsm.SetCurrentState(_currentState);
+}
+
+void MothEntity::UpdateParameters() {
+    const std::string guid = data.GUID.value_or("");
+    _fsm.SetCondition(parameter::WaypointsRemaining, _movementController->EntityRouteNodes(guid) > 0);
+    _fsm.SetCondition(parameter::TouchesDown, _touchesDown);
+    _fsm.SetCondition(parameter::TargetEgg, _targetEggSlot.has_value());
+    _fsm.SetCondition(parameter::TargetFuse, !_targetFuseID.empty());
+    _fsm.SetCondition(parameter::TargetLocation, targetLocation.has_value());
+    _fsm.SetCondition(parameter::TargetPerch, _targetPerch.has_value());
+    _fsm.SetCondition(parameter::TimeRemaining, _stateTime > 0.01f);
+    _fsm.SetCondition(parameter::TakeOff, _takeOff);
+    _fsm.SetCondition(parameter::ReadyToHarvest, timeLeft < 1);
+    _fsm.SetCondition(parameter::Missioning, _missioning);
+}
+
+// ---- States ----
+
+void MothEntity::PreHoverEnter() {
+    _stateTime = static_cast<float>(eng::Rng::shared().range(MIN_IDLE_WAIT_TIME, MAX_IDLE_WAIT_TIME));
+    PlayHoverAnimation(false);
+    // One pending take-off clear at a time: a later visit to this state starts its own.
+    if (_takeOffRoutine.valid()) stopRoutine(_takeOffRoutine);
+    _takeOffRoutine = startRoutine(TakeOffAfter(_stateTime - 0.1f));
+    Broadcast(MessageIDs::OnEnterPreHovering, data.GUID.value_or(""));
+}
+
+eng::Routine MothEntity::TakeOffAfter(float seconds) {
+    co_yield eng::WaitForSeconds{seconds};
+    if (IsPreHovering()) _takeOff = false;
+    _takeOffRoutine = {};
+}
+
+void MothEntity::PreHoverUpdate() {
+    if (timeLeft < 1) {
+        if (_targetPerch || !_takeOff || targetLocation) {
+            CleanPerchSlot();
+            if (!_takeOff && !_targetPerch && !targetLocation) _takeOff = true;
+        } else {
+            MigrateToNearestEmptyPerch();
+            _takeOff = false;
+        }
+    } else if (_stateTime > 0.0f) {
+        SwitchDisplayHovering();
+    }
+}
+
+void MothEntity::FlyToLocationExit() {
+    targetLocation.reset();
+    targetRoomID.reset();
+    _takeOff = true;
+}
+
+void MothEntity::PerchingEnter() {
+    if (_targetPerch) {
+        const SlotDataItem slot = *_targetPerch;
+        _rooms->PlaceEntityInSlot(*this, slot._slotType, slot._slotID, true);
+        const int sign = Sign(static_cast<float>(slot._xScale));
+        sceneObject().transform().setLocalPosition(
+            slot._position + eng::Vector3{_perchSizeOffset.x * static_cast<float>(sign), _perchSizeOffset.y, 0.0f});
+        SetNodeXScaleSign(sign);
+        if (ToastTemplate* timer = Timer.get())
+            timer->SetOffset({_timerOffset.x, sizeToTimerOffset / 1.5f, _timerOffset.z});
+    }
+    RaiseTouchBox();
+    _stateTime = static_cast<float>(eng::Rng::shared().range(MIN_PERCH_WAIT_TIME, MAX_PERCH_WAIT_TIME));
+    StopHoverAnimation();
+    StartPerchAnimation();
+    Broadcast(MessageIDs::OnEnterPerching, data.GUID.value_or(""));
+}
+
+void MothEntity::PerchingUpdate() {
+    const bool ready = timeLeft < 1;
+    if (ready && !_mothCanHarvest) {
+        Broadcast(MessageIDs::OnEntityReadyToCollectYield, data.GUID.value_or(""));
+        _mothCanHarvest = true;
+    }
+    if (eng::SceneObject* coin = _animatedCoin.get(); coin != nullptr && coin->activeSelf() != ready)
+        coin->setActive(ready);
+}
+
+void MothEntity::PerchingExit() {
+    SetFlyingDepth();
+    if (_targetPerch) CleanPerchSlot();
+    if (ToastTemplate* timer = Timer.get()) timer->SetOffset({_timerOffset.x, sizeToTimerOffset, _timerOffset.z});
+    Broadcast(MessageIDs::OnExitPerching, data.GUID.value_or(""));
+}
+
+void MothEntity::HoverUpdate() {
+    if (_stateTime > 0.0f) {
+        SwitchDisplayHovering();
+        return;
+    }
+    CleanPerchSlot();
+    const int r = eng::Rng::shared().range(1, 100);
+    if (r <= 80)
+        MigrateToNearestEmptyPerch();
+    else if (r <= 90)
+        MigrateToRandomEmptyPerch();
+    else
+        MigrateToRandomRoom();
+}
+
+void MothEntity::ConsumingWaypointsExit() {
+    _leavingMissionSlot = false;
+    MessagePost<DraggedMessage>::Instance().Broadcast(
+        MessageIDs::OnEntityDragged, DraggedMessage{sceneObject().transform().position(), eng::Ref<MothEntity>(this)});
+}
+
+void MothEntity::DraggingEnter() {
+    _stateTime = 0.0f;
+    _takeOff = true;
+    _targetPerch.reset();
+    _targetEggSlot.reset();
+    SetDepth(eng::Rng::shared().range(INTERACTION_APPROX_Z_POS - 1.0f, INTERACTION_APPROX_Z_POS + 1.0f));
+}
+
+void MothEntity::FusingEnter() {
+    PlayAudio("Butterfly/Butterfly_Fuse", 1.3f);
+    MessagePost<std::string, std::string>::Instance().Broadcast(MessageIDs::OnEntityStartFusing,
+                                                                 data.GUID.value_or(""), _targetFuseID);
+}
+
+void MothEntity::MissioningEnter() {
+    CLog::LogWarning("OnEnterMission");
+    targetLocation = _rooms->GetMissionLaunchPadPos() + _perchOffset;
+    const SlotDataItem slot = _rooms->GetMissionSlot();
+    targetRoomID = slot._roomIDInt;
+    _hoverRoomID.reset();
+    _rooms->PlaceEntityInSlot(*this, SlotType::mission, slot._slotID, true);
+    const eng::Vector3 here = sceneObject().transform().position();
+    const float distance = std::hypot(targetLocation->x - here.x, targetLocation->y - here.y,
+                                      targetLocation->z - here.z);
+    // Short hops go faster, so the butterfly never crawls onto the perch.
+    const float boost = distance > 0.0f ? std::max(1.0f, 4.0f / distance) : 1.0f;
+    _movementController->MigrateEntity(data.GUID.value_or(""), *this,
+                                       VerrinConstants::speedMothMigration * _mothSpeedScalar * boost, true,
+                                       *targetLocation, std::nullopt, Later(&MothEntity::OnMissionPerchArrival),
+                                       false);
+    RaiseTouchBox();
+}
+
+void MothEntity::OnMissionPerchArrival() {
+    ResetNodeRotation();
+    StopHoverAnimation();
+    SetNodeXScaleSign(Sign(static_cast<float>(_rooms->GetMissionSlot()._xScale)));
+    StartPerchAnimation();
+    MessagePost<>::Instance().Broadcast(MessageIDs::OnEntityEnterMissionPerch);
+}
+
+void MothEntity::MissioningExit() {
+    CLog::LogWarning("OnExitMission");
+    _missioning = false;
+    _leavingMissionSlot = true;
+    _rooms->RemoveEntityFromSlot(*this, SlotType::mission, _rooms->GetMissionSlot()._slotID, false, false, false);
+}
+
+// ---- Slots and destinations ----
+
+void MothEntity::CleanPerchSlot() {
+    if (!_targetPerch) return;
+    _rooms->RemoveEntityFromSlot(*this, _targetPerch->_slotType, _targetPerch->_slotID, false, false, false);
+    targetLocation.reset();
+    targetRoomID.reset();
+    _targetPerch.reset();
+}
+
+std::function<void()> MothEntity::Later(void (MothEntity::*step)()) {
+    return [self = eng::Ref<MothEntity>(this), step] {
+        if (MothEntity* me = self.get()) (me->*step)();
+    };
+}
+
+void MothEntity::Migrate(eng::Vector3 target, const std::optional<std::vector<eng::Vector3>>& routePoints,
+                         void (MothEntity::*onFinish)()) {
+    _movementController->MigrateEntity(data.GUID.value_or(""), *this,
+                                       VerrinConstants::speedMothMigration * _mothSpeedScalar, true, target,
+                                       routePoints, Later(onFinish), false);
+}
+
+eng::Vector2 MothEntity::Position2D() const {
+    const eng::Vector3 at = sceneObject().transform().position();
+    return {at.x, at.y};
+}
+
+void MothEntity::MigrateToNearestEmptyPerch() {
+    if (!_rooms->IsSlotAvailableForType(SlotType::moth)) return;
+    CleanPerchSlot();
+    const SlotDataItem slot = _rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::moth, Position2D());
+    if (slot._slotID.empty()) return;
+    _targetPerch = slot;
+    _rooms->PlaceEntityInSlot(*this, SlotType::moth, slot._slotID, true);
+    targetLocation = slot._position;
+    targetRoomID = slot._roomIDInt;
+    _hoverRoomID.reset();
+    Migrate(*targetLocation, std::nullopt, &MothEntity::OnFlyToPerchComplete);
+}
+
+void MothEntity::MigrateToRandomEmptyPerch() {
+    if (!_rooms->IsSlotAvailableForType(SlotType::moth)) return;
+    std::vector<SlotDataItem> slots = _rooms->GetAllSlotsOfType(SlotType::moth, true);
+    if (slots.empty()) slots = _rooms->GetAllSlotsOfType(SlotType::moth, false);
+    if (slots.empty()) return;
+    CleanPerchSlot();
+    const SlotDataItem slot = slots[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(slots.size())))];
+    _targetPerch = slot;
+    _rooms->PlaceEntityInSlot(*this, SlotType::moth, slot._slotID, true);
+    targetLocation = slot._position + _perchOffset;
+    targetRoomID = slot._roomIDInt;
+    _hoverRoomID.reset();
+    Migrate(*targetLocation, std::nullopt, &MothEntity::OnFlyToPerchComplete);
+}
+
+void MothEntity::MigrateToRandomRoom() {
+    const auto [room, point] = GetRandomRoomPoint();
+    targetRoomID = room;
+    targetLocation = eng::Vector3{point.x, point.y, 0.0f};
+    _hoverRoomID.reset();
+    Migrate(*targetLocation, std::nullopt, &MothEntity::OnMigrateComplete);
+}
+
+std::pair<int, eng::Vector2> MothEntity::GetRandomRoomPoint() const {
+    std::vector<int> avoid;
+    std::vector<int> exclude = _rooms->GetMissionRoomIDsInt();
+    for (GameEntity* entity : _entityManager->GetEntitiesOfTypeList(ButterflyType(), true)) {
+        const auto* moth = dynamic_cast<const MothEntity*>(entity);
+        if (moth == nullptr) continue;
+        if (moth->IsFlying() && moth->targetLocation) {
+            avoid.push_back(moth->targetRoomID ? *moth->targetRoomID
+                                               : _rooms->GetNearestOpenRoomToPointInt(*moth->targetLocation));
+        } else if (moth->IsHovering() || moth->IsPreHovering()) {
+            avoid.push_back(moth->_hoverRoomID
+                                ? *moth->_hoverRoomID
+                                : _rooms->GetNearestOpenRoomToPointInt(moth->sceneObject().transform().position()));
+        } else if (moth->IsPerching() && moth->_targetPerch) {
+            exclude.push_back(moth->_targetPerch->_roomIDInt);
+        }
+    }
+    return _rooms->GetRandomLowPopRoom({SlotType::egg, SlotType::pupa},
+                                       {SlotType::pollen, SlotType::pollenFlower, SlotType::mission}, &exclude, &avoid);
+}
+
+// ---- Arrivals ----
+
+void MothEntity::OnMigrateComplete() { OnMovementComplete(true); }
+
+void MothEntity::OnMovementComplete(bool attachToPerchNearby) {
+    ResetNodeRotation();
+    _hoverRoomID = targetRoomID;
+    targetLocation.reset();
+    targetRoomID.reset();
+    _targetPerch.reset();
+    _takeOff = true;
+    _touchesDown = false;
+    CleanDragging();
+    if (attachToPerchNearby) AttachToPerchIfNearBy();
+}
+
+void MothEntity::AttachToPerchIfNearBy() {
+    CleanPerchSlot();
+    _targetPerch = PerchNearBy();
+    if (!_targetPerch) return;
+    const SlotDataItem slot = *_targetPerch;
+    _rooms->PlaceEntityInSlot(*this, SlotType::moth, slot._slotID, true);
+    targetLocation = slot._position + _perchOffset;
+    targetRoomID = slot._roomIDInt;
+    _hoverRoomID.reset();
+    Migrate(*targetLocation, std::vector<eng::Vector3>{sceneObject().transform().position(), slot._position},
+            &MothEntity::OnFlyToPerchComplete);
+}
+
+std::optional<MothEntity::SlotDataItem> MothEntity::PerchNearBy() const {
+    if (!_rooms->IsSlotAvailableForType(SlotType::moth)) return std::nullopt;
+    const eng::Vector2 here = Position2D();
+    const SlotDataItem slot = _rooms->GetNearestEmptySlotOfTypeToPoint(SlotType::moth, here);
+    if (slot._slotID.empty()) return std::nullopt;
+    if (Distance2D(here, {slot._position.x, slot._position.y}) > VerrinConstants::roomRadius() * 0.2f)
+        return std::nullopt;
+    return slot;
+}
+
+void MothEntity::OnFlyToPerchComplete() {
+    ResetNodeRotation();
+    targetLocation.reset();
+    _hoverRoomID = targetRoomID;
+    targetRoomID.reset();
+    _takeOff = true;
+    _touchesDown = false;
+}
+
+void MothEntity::OnDragMovementComplete() {
+    const bool near =
+        Distance2D(Position2D(), {_finalDragDestination.x, _finalDragDestination.y}) <= VerrinConstants::roomRadius() * 0.5f;
+    OnMovementComplete(near);
+}
+
+// ---- Hover and perch motion ----
+
+void MothEntity::PlayFlap(const std::string& action, float speed) {
+    _gameEntityAnimator->RunAnimationCommand(AnimationCommand(this, _animationName, action, 0, false, speed));
+}
+
+void MothEntity::PlayHoverAnimation(bool flyUp) {
+    const std::string previous = _gameEntityAnimator->GetAnimationCurrentName(*this, 0);
+    if (previous == "UpperQuarterView_flap") return;
+    StopHoverAnimation();
+    PlayFlap("UpperQuarterView_flap", 1.0f);
+    if (previous == "UpperFrontView_flap" || previous == "LowerQuarterView_flap" ||
+        previous == "LowerFrontView_flap" || previous == "MiddleSideView_flap") {
+        _hoverRoutine = startRoutine(HoverBobbing());
+        return;
+    }
+    _initialFlyUpRoutine = startRoutine(FlyUp(flyUp));
+}
+
+eng::Routine MothEntity::FlyUp(bool flyUp) {
+    const eng::Vector3 at = sceneObject().transform().localPosition();
+    const eng::Vector2 from{at.x, at.y};
+    const eng::Vector2 to{at.x, at.y + (flyUp ? _initialFlyUpScalar : 0.0f)};
+    eng::Routine move = MoveLocal(from, to, 0.5f, eng::Ease::OutQuad);
+    co_yield std::move(move);
+    _initialFlyUpRoutine = {};
+    _hoverRoutine = startRoutine(HoverBobbing());
+}
+
+eng::Routine MothEntity::HoverBobbing() {
+    eng::Rng& rng = eng::Rng::shared();
+    while (true) {
+        const eng::Vector3 at = sceneObject().transform().localPosition();
+        const float distance = rng.range(0.25f, 0.5f);
+        // Up while at or below the last leg's start, else down.
+        const int degrees = at.y <= _hoverStartPosition.y ? rng.range(70, 110) : rng.range(250, 290);
+        const float radians = static_cast<float>(degrees) * eng::Quaternion::kDegToRad;
+        const eng::Vector2 from{at.x, at.y};
+        const eng::Vector2 to{at.x + distance * std::cos(radians), at.y + distance * std::sin(radians)};
+        _hoverStartPosition = from;
+        _hoverEndPosition = to;
+        eng::Routine leg = MoveLocal(from, to, 1.0f, eng::Ease::InOutSine);
+        co_yield std::move(leg);
+    }
+}
+
+eng::Routine MothEntity::MoveLocal(eng::Vector2 from, eng::Vector2 to, float duration, eng::Ease ease) {
+    float elapsed = 0.0f;
+    eng::Transform& transform = sceneObject().transform();
+    while (true) {
+        elapsed = std::min(duration, elapsed + eng::engine().time().delta);
+        const float k = eng::evaluateEase(ease, elapsed, duration, 1.70158f);
+        // The depth is left to whoever sets it.
+        transform.setLocalPosition(
+            {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, transform.localPosition().z});
+        if (elapsed >= duration) co_return;
+        co_yield nullptr;
+    }
+}
+
+void MothEntity::StopHoverAnimation() {
+    if (_hoverRoutine.valid()) stopRoutine(_hoverRoutine);
+    if (_initialFlyUpRoutine.valid()) stopRoutine(_initialFlyUpRoutine);
+    _hoverRoutine = {};
+    _initialFlyUpRoutine = {};
+    // A perched idle chain ends with the hover motions: what plays next is a flap.
+    ++_perchAnimationRound;
+}
+
+void MothEntity::StartPerchAnimation() {
+    StopHoverAnimation();
+    PickPerchAnimation(++_perchAnimationRound);
+}
+
+void MothEntity::PickPerchAnimation(int round) {
+    if (round != _perchAnimationRound) return;
+    eng::Rng& rng = eng::Rng::shared();
+    std::vector<const char*> candidates;
+    if (timeLeft > 0) {
+        candidates = {"IdlingSideView_active1", "IdlingSideView_active1", "IdlingSideView_active1",
+                      "IdlingSideView_active2", "IdlingSideView_passive", "IdlingSideView_passive",
+                      "IdlingSideView_passive", "IdlingSideView_passive"};
+    } else {
+        candidates = {"IdlingSideView_passive"};
+    }
+    const int loop = rng.range(1, 6);
+    const float speed = rng.range(0.5f, 1.5f);
+    const char* pick = candidates[static_cast<std::size_t>(rng.range(0, static_cast<int>(candidates.size())))];
+    const eng::Ref<MothEntity> self(this);
+    eng::Delegate<> again([self, round] {
+        if (MothEntity* me = self.get()) me->PickPerchAnimation(round);
+    });
+    _gameEntityAnimator->RunAnimationCommand(
+        AnimationCommand(this, _animationName, pick, loop, true, speed, std::move(again), 0.0f));
+}
+
+// ---- Depth, node and touch box ----
+
+void MothEntity::SetDepth(float z) {
+    eng::Transform& transform = sceneObject().transform();
+    eng::Vector3 at = transform.localPosition();
+    at.z = z;
+    transform.setLocalPosition(at);
+}
+
+void MothEntity::SetFlyingDepth() {
+    SetDepth(eng::Rng::shared().range(FLYING_APPROX_Z_POS - 4.0f, FLYING_APPROX_Z_POS + 4.0f));
+}
+
+void MothEntity::ResetNodeRotation() {
+    if (eng::SceneObject* node = animationNode.get()) node->transform().setLocalRotation(eng::Quaternion::identity());
+}
+
+void MothEntity::SetNodeXScaleSign(int sign) {
+    eng::SceneObject* node = animationNode.get();
+    if (node == nullptr) return;
+    eng::Vector3 scale = node->transform().localScale();
+    scale.x = std::fabs(scale.x) * static_cast<float>(sign);
+    node->transform().setLocalScale(scale);
+}
+
+void MothEntity::RaiseTouchBox() {
+    if (eng::BoxShape2* box = _touchBox.get()) box->offset.y = std::fabs(box->offset.y);
+}
+
+void MothEntity::PlayAudio(const std::string& id, float delay) {
+    if (_audioController == nullptr) return;
+    if (delay <= 0.0f) {
+        _audioController->PlayAudioEvent(id);
+        return;
+    }
+    startRoutine(AudioAfter(id, delay));
+}
+
+eng::Routine MothEntity::AudioAfter(std::string id, float seconds) {
+    co_yield eng::WaitForSeconds{seconds};
+    if (_audioController != nullptr) _audioController->PlayAudioEvent(id);
+}
 
 }  // namespace Glissom::Entities

@@ -15,6 +15,7 @@
 // A component on its entity's object, made by its kind's template factory; its subscriptions are scoped
 // connections or handle-bound methods and its delayed steps and motions hold it by handle or are routines
 // of its own object, so none outlives it. Main thread only.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Signals/Connection.h"
+#include "engine/Tween/Ease.h"
 #include "game/Entities/EntityDeps.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Entities/EntityStateMachine.h"
@@ -60,6 +62,11 @@ namespace Glissom::Managers {
 class GameMarkerManager;
 class GameParticleManager;
 }  // namespace Glissom::Managers
+
+// ---- States and movement (added) ----
+namespace eng {
+class BoxShape2;
+}
 
 namespace Glissom::Entities {
 
@@ -339,6 +346,14 @@ public:
 
     // Logs and answers true while the butterfly may not be stored.
     bool RefuseStoringWhileBusy() const;
+    // ---- States and movement (added) ----
+
+    // Builds the view table.
+    MothEntity();
+    // The touch box on the butterfly's root (its size and offset follow the species' size).
+    eng::Ref<eng::BoxShape2> _touchBox;
+    // Payload of `OnEntityDragged`: where the butterfly was when it finished the drawn path, and itself.
+    using DraggedMessage = std::pair<eng::Vector3, eng::Ref<MothEntity>>;
 
 protected:
     void onStart() override;
@@ -376,7 +391,44 @@ protected:
     void OnFusePartnerCleanup();
     // The seeker this partner waits for has ended before the fuse: the partner is free again.
     void OnFuseSeekerCleanup();
+
+    // ---- States and movement (added) ----
+
+    // The states' actions.
+    void PreHoverEnter();
+    void PreHoverUpdate();
+    void FlyToLocationExit();
+    void PerchingEnter();
+    void PerchingUpdate();
+    void HoverUpdate();
+    void ConsumingWaypointsExit();
+    void DraggingEnter();
+    void FusingEnter();
+    void MissioningEnter();
+    void MissioningExit();
+    void OnMissionPerchArrival();
+    // A migration at the butterfly's speed, interruptible, straight (no curve).
+    void Migrate(eng::Vector3 target, const std::optional<std::vector<eng::Vector3>>& routePoints,
+                 void (MothEntity::*onFinish)());
+    // A step that runs later only while the butterfly lives.
+    std::function<void()> Later(void (MothEntity::*step)());
+    eng::Vector2 Position2D() const;
+    void SetDepth(float z);
     void ResetNodeRotation();
+    void SetNodeXScaleSign(int sign);
+    // The touch box's offset with its y made positive.
+    void RaiseTouchBox();
+    void PlayFlap(const std::string& action, float speed);
+    void PickPerchAnimation(int round);
+    eng::Routine TakeOffAfter(float seconds);
+    eng::Routine FlyUp(bool flyUp);
+    eng::Routine HoverBobbing();
+    eng::Routine MoveLocal(eng::Vector2 from, eng::Vector2 to, float duration, eng::Ease ease);
+    eng::Routine AudioAfter(std::string id, float seconds);
+    eng::RoutineHandle _takeOffRoutine;
+    // Each perch pick plays under a round; an action's end picks again only in the latest round, so a
+    // flap or a new perch animation that interrupts it ends the chain.
+    int _perchAnimationRound = 0;
 
 private:
     void OnOwnCleanup();

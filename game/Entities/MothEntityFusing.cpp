@@ -433,8 +433,4 @@ void MothEntity::RunFusingStepAfter(float seconds, void (*step)(MothEntity&)) {
         seconds, true);
 }
 
-void MothEntity::ResetNodeRotation() {
-    if (eng::SceneObject* node = animationNode.get()) node->transform().setLocalRotation(eng::Quaternion::identity());
-}
-
 }  // namespace Glissom::Entities

@@ -17,12 +17,15 @@
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/PupaEntity.h"
+#include "game/Entities/MothEntity.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/BuffManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IEntitySpawnManager.h"
@@ -32,6 +35,7 @@
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
 
 namespace Glissom::Injection {
@@ -69,6 +73,7 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(
         Kind<Entities::CaterpillarBedEntity::Factory>("TYPE_CATERPILLARBED", Entities::CaterpillarBedEntity::Template()));
     kinds.push_back(Kind<Entities::PupaEntity::Factory>("TYPE_PUPA", Entities::PupaEntity::Template()));
+    kinds.push_back(Kind<Entities::MothEntity::Factory>("TYPE_BUTTERFLY", Entities::MothEntity::Template()));
     return kinds;
 }
 

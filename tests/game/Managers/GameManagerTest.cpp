@@ -644,7 +644,11 @@ TEST_F(GameManagerTest, ARestartAndASecondStartLeaveTheSavesCreaturesWhole) {
         SCOPED_TRACE(pass);
         ASSERT_TRUE(Restart()) << LogTail();
         EXPECT_EQ(guids(), expected);
-        EXPECT_EQ(populate(), 3u);
+        // The garden makes the saved butterflies itself now, each once.
+        EXPECT_EQ(Scene().resolve<VerrinGamePlatform::Managers::EntityManager>()
+                      .GetEntitiesOfTypeList("butterfly", false)
+                      .size(),
+                  3u);
     }
 }
 
