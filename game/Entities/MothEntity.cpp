@@ -110,7 +110,9 @@ MothEntity::MothEntity()
 void MothEntity::InitOwn(Managers::GameMarkerManager& gameMarkerManager,
                          Managers::GameParticleManager* gameParticleManager, RoomManager& roomManager,
                          ForestManager* forestManager, EntitySpawnManager* entitySpawnManager,
-                         StorageManager* storageManager, AbilityManager* abilityManager, BuffManager* buffManager) {
+                         StorageManager* storageManager, AbilityManager* abilityManager, BuffManager* buffManager,
+                         Gatewise::IPersistenceManager* persistenceManager) {
+    _persistenceManager = persistenceManager;
     _gameMarkerManager = &gameMarkerManager;
     _gameParticleManager = gameParticleManager;
     _rooms = &roomManager;
@@ -271,6 +273,11 @@ void MothEntity::OnOwnCleanup() {
     _transitConnection.disconnect();
     _abilityConnection.disconnect();
     MessagePost<>::Instance().Broadcast(MessageIDs::OnForestCreatureDestroyed);
+}
+
+void MothEntity::onDestroy() {
+    BlockSavingForLay(false);
+    GameEntity::onDestroy();
 }
 
 void MothEntity::onUpdate() { FrameStep(eng::engine().time().delta); }

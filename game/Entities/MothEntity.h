@@ -41,6 +41,9 @@ class SceneObject;
 class SpriteRenderer;
 class Sprite;
 }  // namespace eng
+namespace Gatewise {
+class IPersistenceManager;
+}
 namespace VerrinGamePlatform::Animation {
 class AnimationCommand;
 }
@@ -92,20 +95,21 @@ public:
     using Inject = EntityDeps<Managers::GameMarkerManager&, eng::Optional<Managers::GameParticleManager>,
                               RoomManager&, eng::Optional<ForestManager>, eng::Optional<EntitySpawnManager>,
                               eng::Optional<StorageManager>, eng::Optional<AbilityManager>,
-                              eng::Optional<BuffManager>>;
+                              eng::Optional<BuffManager>, eng::Optional<Gatewise::IPersistenceManager>>;
     template <class... Base>
     void Init(Managers::GameMarkerManager& gameMarkerManager, Managers::GameParticleManager* gameParticleManager,
               RoomManager& roomManager, ForestManager* forestManager, EntitySpawnManager* entitySpawnManager,
               StorageManager* storageManager, AbilityManager* abilityManager, BuffManager* buffManager,
-              Base&&... base) {
+              Gatewise::IPersistenceManager* persistenceManager, Base&&... base) {
         InitOwn(gameMarkerManager, gameParticleManager, roomManager, forestManager, entitySpawnManager,
-                storageManager, abilityManager, buffManager);
+                storageManager, abilityManager, buffManager, persistenceManager);
         GameEntity::Init(std::forward<Base>(base)...);
     }
     using GameEntity::Init;
     void InitOwn(Managers::GameMarkerManager& gameMarkerManager, Managers::GameParticleManager* gameParticleManager,
                  RoomManager& roomManager, ForestManager* forestManager, EntitySpawnManager* entitySpawnManager,
-                 StorageManager* storageManager, AbilityManager* abilityManager, BuffManager* buffManager);
+                 StorageManager* storageManager, AbilityManager* abilityManager, BuffManager* buffManager,
+                 Gatewise::IPersistenceManager* persistenceManager = nullptr);
 
     // ---- Constants ----
 
@@ -359,6 +363,8 @@ protected:
     void onStart() override;
     // The frame step with the frame's time.
     void onUpdate() override;
+    // A butterfly gone without its clean-up must not leave saving blocked.
+    void onDestroy() override;
 
     Managers::GameMarkerManager* _gameMarkerManager = nullptr;
     Managers::GameParticleManager* _gameParticleManager = nullptr;
@@ -371,6 +377,11 @@ protected:
 
     // The HC a running lay charged, refunded when the slot is taken on arrival.
     int _layEggHCCost = 0;
+    // Saving waits while a paid lay is under way: a save between the charge and the egg, then a kill,
+    // would keep the charge without the egg.
+    Gatewise::IPersistenceManager* _persistenceManager = nullptr;
+    bool _layBlocksSaving = false;
+    void BlockSavingForLay(bool block);
     eng::Connection _transitConnection;
     eng::Connection _abilityConnection;
 

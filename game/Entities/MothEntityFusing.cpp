@@ -13,6 +13,8 @@
 #include "engine/Scene/SceneObject.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/MothEntity.h"
+
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -345,6 +347,7 @@ bool MothEntity::LayEgg(int layEggHCCost) {
     targetRoomID = slot->_roomIDInt;
     _takeOff = false;
     _layEggHCCost = layEggHCCost;
+    BlockSavingForLay(layEggHCCost > 0);
     const eng::Delegate<> cleanupDuringLay = eng::bind(this, &MothEntity::OnCleanupDuringLay);
     OnCleanup.remove(cleanupDuringLay);
     OnCleanup.add(cleanupDuringLay);
@@ -399,9 +402,10 @@ void MothEntity::OnEnterLayEgg() {
             laid = true;
         }
     }
-    if (laid)
+    if (laid) {
         _layEggHCCost = 0;
-    else
+        BlockSavingForLay(false);
+    } else
         RefundLayEgg("its egg slot was taken");
     _targetEggSlot.reset();
     MigrateToRandomRoom();
@@ -410,10 +414,20 @@ void MothEntity::OnEnterLayEgg() {
 void MothEntity::RefundLayEgg(const std::string& reason) {
     const int cost = _layEggHCCost;
     _layEggHCCost = 0;
+    BlockSavingForLay(false);
     if (cost <= 0 || _playerInventory == nullptr) return;
     CLog::LogWarning("[MothEntity] " + data.GUID.value_or("") + " laid no egg (" + reason + "): " +
                      std::to_string(cost) + " HC given back");
     _playerInventory->ModifyHC(cost, "LayEggRefund __ ::id " + Species(), 1);
+}
+
+void MothEntity::BlockSavingForLay(bool block) {
+    if (block == _layBlocksSaving || _persistenceManager == nullptr) return;
+    _layBlocksSaving = block;
+    if (block)
+        _persistenceManager->BlockSaving(this);
+    else
+        _persistenceManager->UnblockSaving(this);
 }
 
 void MothEntity::OnCleanupDuringLay() {

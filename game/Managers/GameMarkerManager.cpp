@@ -268,6 +268,8 @@ void GameMarkerManager::CreateCreatures() {
         if (!record.entityType) continue;
         GameEntity* entity = _entityManager->CreateEntityFromData(record, false);
         if (entity == nullptr) {
+            // Its id stays taken: an entity made later must not take it and overwrite the kept record.
+            if (record.GUID) _entityManager->UpdateHighestGUID(*record.GUID);
             CLog::LogWarning("[GameMarkerManager] No entity made from the saved record " +
                              record.GUID.value_or("") + " of type " + *record.entityType +
                              "; it stays in the save");

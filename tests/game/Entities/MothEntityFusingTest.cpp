@@ -274,6 +274,8 @@ TEST_F(MothEntityFusingTest, APaidLayChargesOnceFliesToTheSlotAndLaysAnEggReadyT
     moth.LayEggWithHC();
     EXPECT_EQ(hc(), before - cost);
     EXPECT_EQ(LedgerCalls("spend", "LayEgg __ ::id 001"), 1u);
+    // No save may hold the charge without the egg: a kill in flight would lose the HC.
+    EXPECT_TRUE(persistence.IsSavingBlocked());
     ASSERT_TRUE(moth._targetEggSlot.has_value());
     EXPECT_TRUE(moth.IsFusingOrLaying());
     Seconds(0.2);
@@ -297,6 +299,7 @@ TEST_F(MothEntityFusingTest, APaidLayChargesOnceFliesToTheSlotAndLaysAnEggReadyT
     ASSERT_TRUE(savedEgg.has_value());
     EXPECT_EQ(savedEgg->lastTimeStamp, 0);
     EXPECT_EQ(Heard(MessageIDs::OnEggLayed), 1);
+    EXPECT_FALSE(persistence.IsSavingBlocked()) << "the egg's record is in the save's list";
     EXPECT_EQ(inventory->GetSpeciesLayCount("001"), 1);
     EXPECT_EQ(hc(), before - cost);
     EXPECT_FALSE(moth._targetEggSlot.has_value());
@@ -332,6 +335,7 @@ TEST_F(MothEntityFusingTest, ASlotTakenBeforeTheEggComesRefundsThePaidLayOnceAnd
         EXPECT_EQ(inventory->GetSpeciesLayCount("001"), 0);
         EXPECT_EQ(Heard(MessageIDs::OnEggLayed), 0);
         EXPECT_FALSE(moth.IsFusingOrLaying());
+        EXPECT_FALSE(persistence.IsSavingBlocked());
         moth.Cleanup();
         other->Cleanup();
         Seconds(0.2);
@@ -356,6 +360,7 @@ TEST_F(MothEntityFusingTest, AButterflyThatEndsDuringAPaidLayGivesTheChargeBackO
         Seconds(0.5);
         EXPECT_EQ(hc(), before);
         EXPECT_EQ(Eggs(), 0u);
+        EXPECT_FALSE(persistence.IsSavingBlocked());
         EXPECT_EQ(SavedRecord(guid).has_value(), withScene) << "a teardown keeps the butterfly for the next start";
         if (withScene) inventory->RemoveFromCreatures(*SavedRecord(guid));
     }

@@ -33,7 +33,7 @@ MothFusingFixture::MothFusingFixture() {
         eng::SceneObject& copy = engine.createObject(from.name);
         from.build(copy);
         MothEntity& moth = *copy.getComponentInChildren<MothEntity>(true);
-        moth.Init(markers, nullptr, *rooms, &forest, nullptr, nullptr, nullptr, nullptr, map.manager, registry, time,
+        moth.Init(markers, nullptr, *rooms, &forest, nullptr, nullptr, nullptr, nullptr, &persistence, map.manager, registry, time,
                   *rooms, *runner, localisation, toasts, bubbles, *touches, *interfaceRoot.root, *entityAnimator, moves,
                   reticles, rewardIcons, *inventory, expansions, misc, dialogs, pollen, noSummons, reference,
                   miniEvents, events, decorations, abilities, effects, rules, remarkables, audio, analytics, creatures);

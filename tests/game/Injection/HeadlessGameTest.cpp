@@ -24,7 +24,6 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "game/Data/Server/GlissomGameData.h"
-#include "game/Injection/GameInstaller.h"
 #include "game/Managers/GardenCensus.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/Http/FaultSwitches.h"
@@ -231,12 +230,6 @@ std::string creatureOf(const std::string& line) {
     return at == std::string::npos ? std::string() : line.substr(at);
 }
 
-bool hasButterflyKind() {
-    for (const auto& kind : Glissom::Injection::GameInstaller::DefaultEntityKinds())
-        if (std::string(kind.typeKey) == "TYPE_BUTTERFLY") return true;
-    return false;
-}
-
 // In the opened room the first run plays the life cycle through the touches and the panels: each creature
 // from its summoned egg through the pupa to the butterfly keeps one creature id, and each butterfly's first
 // yield pays; the census comes first, before anything is done, and then each game minute. The game is saved
@@ -263,34 +256,22 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     for (std::size_t i = 1; i + 1 < first.censuses.size(); ++i)
         EXPECT_NEAR(first.censuses[i].gameSeconds - first.censuses[i - 1].gameSeconds, 60.0, 0.6);
 
-    const bool butterfliesFly = hasButterflyKind();
-    if (!butterfliesFly) {
-        // Without the butterfly's class its record is saved but no butterfly flies to pay a yield: the
-        // run ends on that step, naming it, once 30 game minutes have passed.
-        EXPECT_FALSE(first.through);
-        EXPECT_EQ(first.failedStep, "the first yield of the butterfly of " + creature.substr(1, creature.size() - 2));
-        EXPECT_NE(std::find(first.steps.begin(), first.steps.end(),
-                            "Error: " + first.failedStep + " was not reached within 30 game minutes"),
-                  first.steps.end())
-            << joined(first.steps);
-    } else {
-        ASSERT_TRUE(first.through) << joined(first.steps);
-        ASSERT_EQ(lines.size(), 8u) << joined(lines);
-        // Two creatures, each through the four in order under one id; the second is summoned once the
-        // first flies, so their lines may interleave.
-        std::map<std::string, std::vector<std::string>> byCreature;
-        for (const std::string& line : lines) byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
-        ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
-        for (const auto& [id, sequence] : byCreature)
-            EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa",
-                                                           "OnPupaBecameMoth", "OnEntityCollectYield"}))
-                << id;
-        for (const std::string& line : lines)
-            if (line.starts_with("OnEntityCollectYield")) {
-                EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
-            }
-        EXPECT_EQ(first.censuses.back().Count("butterfly"), 2);
-    }
+    ASSERT_TRUE(first.through) << joined(first.steps);
+    ASSERT_EQ(lines.size(), 8u) << joined(lines);
+    // Two creatures, each through the four in order under one id; the second is summoned once the
+    // first flies, so their lines may interleave.
+    std::map<std::string, std::vector<std::string>> byCreature;
+    for (const std::string& line : lines) byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
+    ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
+    for (const auto& [id, sequence] : byCreature)
+        EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa",
+                                                       "OnPupaBecameMoth", "OnEntityCollectYield"}))
+            << id;
+    for (const std::string& line : lines)
+        if (line.starts_with("OnEntityCollectYield")) {
+            EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
+        }
+    EXPECT_EQ(first.censuses.back().Count("butterfly"), 2);
     const Glissom::Managers::GardenCensus& last = first.censuses.back();
 
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
@@ -304,7 +285,6 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     const std::string id = creatureOf(again[0]);
     ASSERT_FALSE(id.empty()) << again[0];
     EXPECT_GE(std::stoi(id.substr(std::string("(creature ").size())), first.nextCreatureID) << again[0];
-    if (!butterfliesFly) GTEST_SKIP() << "the butterflies' flight and first yields come with the butterfly's class";
 }
 
 // A step the player awaits longer than the step time-out ends the play with an error naming it; the run

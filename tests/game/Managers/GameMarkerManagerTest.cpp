@@ -280,12 +280,13 @@ TEST_F(GameMarkerManagerTest, ASavedRecordOfAKindWithoutAClassStaysAndMakesNothi
     EntityDataItem unknown = Record("TYPE_BUTTERFLY", "g41", 1.0f, 1.0f);
     unknown.entityType = "noSuchType";
     Saved().push_back(unknown);
-    Saved().push_back(Record("TYPE_CARPENTERBEE", "g42", 1.0f, 1.0f));
+    Saved().push_back(Record("TYPE_CARPENTERBEE", "g950", 1.0f, 1.0f));
     Load();
     EXPECT_NE(entities.GetEntityByGUID("g40"), nullptr);
     EXPECT_EQ(Saved().size(), 3u) << "every record stays in the save";
-    for (const char* guid : {"g41", "g42"})
+    for (const char* guid : {"g41", "g950"})
         EXPECT_TRUE(log.contains(std::string("saved record ") + guid)) << guid;
+    EXPECT_EQ(entities.GetNewGUID(), "g951") << "a kept record's id, above the map's, is never handed out again";
 }
 
 // ---- Entity creation ----
