@@ -1,6 +1,7 @@
 #include "game/Entities/MothEntity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -88,16 +89,24 @@ const std::string& ButterflyType() {
 
 // The machine's parameters by name, made once: the checks read them every frame.
 namespace parameter {
-const std::string WaypointsRemaining{"WaypointsRemaining"};
-const std::string TouchesDown{"TouchesDown"};
-const std::string TargetEgg{"TargetEgg"};
-const std::string TargetFuse{"TargetFuse"};
-const std::string TargetLocation{"TargetLocation"};
-const std::string TargetPerch{"TargetPerch"};
-const std::string TimeRemaining{"TimeRemaining"};
-const std::string TakeOff{"TakeOff"};
-const std::string ReadyToHarvest{"ReadyToHarvest"};
-const std::string Missioning{"Missioning"};
+// The ten conditions the frame step recomputes, by their index in the butterfly's flags.
+enum : std::size_t {
+    WaypointsRemaining,
+    TouchesDown,
+    TargetEgg,
+    TargetFuse,
+    TargetLocation,
+    TargetPerch,
+    TimeRemaining,
+    TakeOff,
+    ReadyToHarvest,
+    Missioning,
+    Count
+};
+static_assert(Count == std::tuple_size_v<decltype(MothEntity::_conditionFlags)>);
+const std::array<std::string, Count> names{"WaypointsRemaining", "TouchesDown", "TargetEgg",      "TargetFuse",
+                                           "TargetLocation",     "TargetPerch", "TimeRemaining",  "TakeOff",
+                                           "ReadyToHarvest",     "Missioning"};
 }  // namespace parameter
 
 }  // namespace
@@ -286,7 +295,9 @@ void MothEntity::onUpdate() { FrameStep(eng::engine().time().delta); }
 
 void MothEntity::SetupFSM() {
     _fsm = EntityStateMachine();
-    const auto is = [this](const std::string& name) { return _fsm.GetCondition(name); };
+    // Looked up once: the checks and the frame step read and write the machine's own flags.
+    for (std::size_t i = 0; i < parameter::Count; ++i) _conditionFlags[i] = &_fsm.Condition(parameter::names[i]);
+    const auto is = [this](std::size_t condition) { return *_conditionFlags[condition]; };
     const auto add = [this](const char* id, const char* from, const char* to, std::function<bool()> check) {
         _fsm.AddTransition(id, from, to, std::move(check));
     };
@@ -369,11 +380,6 @@ void MothEntity::SetupFSM() {
     _fsm.AddState("Missioning", {"MissioningToDragging", "MissioningToFlyToLocation"},
                   run(&MothEntity::MissioningEnter), {}, run(&MothEntity::MissioningExit));
 
-    for (const std::string* name :
-         {&parameter::WaypointsRemaining, &parameter::TouchesDown, &parameter::TargetEgg, &parameter::TargetFuse,
-          &parameter::TargetLocation, &parameter::TargetPerch, &parameter::TimeRemaining, &parameter::TakeOff,
-          &parameter::ReadyToHarvest, &parameter::Missioning})
-        _fsm.SetCondition(*name, false);
     _currentState = "Hover";
     _fsm.SetCurrentState(_currentState);
     _stateTime = static_cast<float>(eng::Rng::shared().range(5, 8));
@@ -386,25 +392,24 @@ void MothEntity::FrameStep(float deltaTime) {
     if (disableAI) return;
     // The mirror is the state's truth: the other concerns (and tests) may set it directly.
     if (_fsm.GetCurrentState() != _currentState) _fsm.SetCurrentState(_currentState);
-    const std::string before = _currentState;
     if (_fsm.Evaluate())
         _currentState = _fsm.GetCurrentState();
-    else if (_currentState != before)
+    else if (_fsm.GetCurrentState() != _currentState)  // an update action set the state directly
         _fsm.SetCurrentState(_currentState);
 }
 
 void MothEntity::UpdateParameters() {
-    const std::string guid = data.GUID.value_or("");
-    _fsm.SetCondition(parameter::WaypointsRemaining, _movementController->EntityRouteNodes(guid) > 0);
-    _fsm.SetCondition(parameter::TouchesDown, _touchesDown);
-    _fsm.SetCondition(parameter::TargetEgg, _targetEggSlot.has_value());
-    _fsm.SetCondition(parameter::TargetFuse, !_targetFuseID.empty());
-    _fsm.SetCondition(parameter::TargetLocation, targetLocation.has_value());
-    _fsm.SetCondition(parameter::TargetPerch, _targetPerch.has_value());
-    _fsm.SetCondition(parameter::TimeRemaining, _stateTime > 0.01f);
-    _fsm.SetCondition(parameter::TakeOff, _takeOff);
-    _fsm.SetCondition(parameter::ReadyToHarvest, timeLeft < 1);
-    _fsm.SetCondition(parameter::Missioning, _missioning);
+    bool* const* flag = _conditionFlags.data();
+    *flag[parameter::WaypointsRemaining] = _movementController->EntityRouteNodes(data.GUID.value_or("")) > 0;
+    *flag[parameter::TouchesDown] = _touchesDown;
+    *flag[parameter::TargetEgg] = _targetEggSlot.has_value();
+    *flag[parameter::TargetFuse] = !_targetFuseID.empty();
+    *flag[parameter::TargetLocation] = targetLocation.has_value();
+    *flag[parameter::TargetPerch] = _targetPerch.has_value();
+    *flag[parameter::TimeRemaining] = _stateTime > 0.01f;
+    *flag[parameter::TakeOff] = _takeOff;
+    *flag[parameter::ReadyToHarvest] = timeLeft < 1;
+    *flag[parameter::Missioning] = _missioning;
 }
 
 // ---- States ----

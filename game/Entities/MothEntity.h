@@ -16,6 +16,7 @@
 // connections or handle-bound methods and its delayed steps and motions hold it by handle or are routines
 // of its own object, so none outlives it. Main thread only.
 #include <functional>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,6 +135,8 @@ public:
     // ---- State machine ----
 
     EntityStateMachine _fsm;
+    // The machine's ten condition flags, looked up once when it is built.
+    std::array<bool*, 10> _conditionFlags{};
     // The current state's name (mirrors the machine); initially "Hover".
     std::string _currentState = "Hover";
     // Seconds left in the current dwell; may become slightly negative.

@@ -35,6 +35,7 @@ EntityFSMState& EntityStateMachine::AddState(std::string stateID, const std::vec
                                                   std::move(onUpdateAction), std::move(onExitAction));
     auto& slot = _states[std::move(stateID)];
     slot = std::move(state);
+    _current.reset();  // it may have been the state replaced
     return *slot;
 }
 
@@ -62,13 +63,18 @@ void EntityStateMachine::Update(float deltaTime, const std::function<void()>& re
 }
 
 bool EntityStateMachine::Evaluate() {
-    // Held, not borrowed: an action may add or replace states while it runs.
-    auto currentFound = _states.find(_currentState);
-    if (currentFound == _states.end()) {
-        CLog::LogError("[EntityStateMachine] The current state '" + _currentState + "' was not added");
-        return false;
+    // The current state's entry is looked up only when the state changed (most frames it did not).
+    if (!_current || _current->GetStateID() != _currentState) {
+        auto currentFound = _states.find(_currentState);
+        if (currentFound == _states.end()) {
+            _current.reset();
+            CLog::LogError("[EntityStateMachine] The current state '" + _currentState + "' was not added");
+            return false;
+        }
+        _current = currentFound->second;
     }
-    const std::shared_ptr<EntityFSMState> current = currentFound->second;
+    // Held, not borrowed: an action may add or replace states while it runs.
+    const std::shared_ptr<EntityFSMState> current = _current;
     // By index and by value: a check may change the owner's list while the exits are walked.
     const auto& exits = current->GetExitTransitions();
     for (std::size_t i = 0; i < exits.size(); ++i) {

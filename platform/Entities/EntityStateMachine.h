@@ -44,6 +44,10 @@ public:
     // The named conditions the owner recomputes each frame; a name never set reads false.
     void SetCondition(const std::string& name, bool value) { _conditions[name] = value; }
     bool GetCondition(const std::string& name) const;
+    // The condition's own flag (made false when new), for an owner that recomputes its conditions every
+    // frame: it looks the name up once and reads and writes through the reference. Valid while this
+    // machine lives, since conditions are never removed.
+    bool& Condition(const std::string& name) { return _conditions[name]; }
 
     // Switched off, the machine still counts its timer and recomputes its conditions but neither
     // changes state nor runs an update.
@@ -67,6 +71,8 @@ private:
     std::string _currentState;
     std::map<std::string, std::shared_ptr<EntityFSMTransition>> _transitions;
     std::map<std::string, std::shared_ptr<EntityFSMState>> _states;
+    // The entry of the state named current when last evaluated; dropped whenever a state is added.
+    std::shared_ptr<EntityFSMState> _current;
     std::unordered_map<std::string, bool> _conditions;
 };
 

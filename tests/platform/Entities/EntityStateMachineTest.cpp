@@ -88,6 +88,19 @@ TEST_F(EntityStateMachineTest, AStateWithoutExitsUpdatesEveryFrameAndIsNeverLeft
     EXPECT_EQ(journal, (std::vector<std::string>{"Rest.update", "Rest.update", "Rest.update"}));
 }
 
+// A state replaced while it is the current one runs its new actions from the next frame; a condition's
+// own flag is the one the checks read.
+TEST_F(EntityStateMachineTest, AReplacedCurrentStateRunsItsNewActionsAndAConditionFlagIsTheCondition) {
+    Frame();
+    machine.AddState("Idle", {"IdleToFly"}, {}, [this] { journal.push_back("Idle.new update"); }, {});
+    Frame();
+    bool& fly = machine.Condition("fly");
+    fly = true;
+    EXPECT_TRUE(machine.GetCondition("fly"));
+    machine.Update(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Idle.update", "Idle.new update", "Fly.enter from Idle"}));
+}
+
 TEST_F(EntityStateMachineTest, NothingRunsWhileTheGameLoads) {
     for (int sequence : {0, -1}) {
         SCOPED_TRACE(sequence);
