@@ -189,22 +189,8 @@ bool EggEntity::OnTouchDown(eng::Vector2) {
 }
 
 bool EggEntity::OnTouchUp(eng::Vector2) {
-    if (!GameEntityInteractable()) return false;
-    if (timeLeft < 1) {
-        maturing = false;
-    } else if (maturing) {
-        return false;
-    }
-    if (hatching) return false;
-
-    if (auto* user = dynamic_cast<GameEntity*>(_playerInventory->entityUsingAbility())) {
-        if (CanBeAbilityTarget(user)) {
-            if (auto* abilities = dynamic_cast<VerrinGamePlatform::Managers::AbilityManager*>(_abilityManager))
-                abilities->AbilityTargetSelected(*this, *user, false);
-            _playerInventory->RemoveEntityUsingAbility();
-        }
-        return true;
-    }
+    if (!GameEntityInteractable() || !AcceptTapWhileMaturing() || hatching) return false;
+    if (TakeTapAsAbilityTarget()) return true;
     if (!readyToHatch) {
         SetUpEggStatusPanel();
         return true;

@@ -303,21 +303,8 @@ bool PupaEntity::OnTouchDown(eng::Vector2) {
 }
 
 bool PupaEntity::OnTouchUp(eng::Vector2) {
-    if (!GameEntityInteractable()) return false;
-    if (timeLeft < 1) {
-        maturing = false;
-    } else if (maturing) {
-        return false;
-    }
-    if (_emerging) return false;
-    if (auto* user = dynamic_cast<GameEntity*>(_playerInventory->entityUsingAbility())) {
-        if (CanBeAbilityTarget(user)) {
-            if (auto* abilities = dynamic_cast<VerrinGamePlatform::Managers::AbilityManager*>(_abilityManager))
-                abilities->AbilityTargetSelected(*this, *user, false);
-            _playerInventory->RemoveEntityUsingAbility();
-        }
-        return true;
-    }
+    if (!GameEntityInteractable() || !AcceptTapWhileMaturing() || _emerging) return false;
+    if (TakeTapAsAbilityTarget()) return true;
     if (!readyToHatch) {
         OpenPupaStatus();
         return true;

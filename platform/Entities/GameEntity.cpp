@@ -10,6 +10,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IRoomManager.h"
@@ -200,6 +201,25 @@ bool GameEntity::CanBeAbilityTarget(const GameEntity* entityUsingAbility,
     abilityID.reset();
     if (entityUsingAbility == nullptr || _abilityManager == nullptr) return false;
     return _abilityManager->CanBeAbilityTarget(*this, *entityUsingAbility, abilityID);
+}
+
+bool GameEntity::TakeTapAsAbilityTarget() {
+    auto* user = dynamic_cast<GameEntity*>(_playerInventory->entityUsingAbility());
+    if (user == nullptr) return false;
+    if (CanBeAbilityTarget(user)) {
+        if (auto* abilities = dynamic_cast<Managers::AbilityManager*>(_abilityManager))
+            abilities->AbilityTargetSelected(*this, *user, false);
+        _playerInventory->RemoveEntityUsingAbility();
+    }
+    return true;
+}
+
+bool GameEntity::AcceptTapWhileMaturing() {
+    if (timeLeft < 1) {
+        maturing = false;
+        return true;
+    }
+    return !maturing;
 }
 
 bool GameEntity::GameEntityInteractable() const {

@@ -262,6 +262,12 @@ public:
     std::vector<Tutorials::SoftGuidanceKeys> DisableSoftGuidanceKeys;
 
     bool CanBeAbilityTarget(const GameEntity* entityUsingAbility) const;
+    // A tap while another entity uses an ability: this one becomes its target when it is a valid one, and
+    // the ability's user is let go. False when no entity uses an ability (the tap is this entity's own).
+    bool TakeTapAsAbilityTarget();
+    // The start of a tap on a creature that waits (egg, pupa): a wait that has run out ends a hurry's
+    // hold; a hurry under way refuses the tap. False when refused.
+    bool AcceptTapWhileMaturing();
     bool CanBeAbilityTarget(const GameEntity* entityUsingAbility,
                             std::optional<std::string>& abilityID) const;
     // Handlers of the player state's ability and transit events (placed, entity, title; the title is
