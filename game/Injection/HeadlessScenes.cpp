@@ -18,6 +18,7 @@
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Display.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/UiRect.h"
@@ -31,6 +32,7 @@
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
 #include "platform/UI/LoadingBar.h"
+#include "platform/UI/OffScreenIndicatorPanel.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
@@ -220,6 +222,19 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     interfaceLayer._topRightButtonsLayer = topRight.sceneObject();
     platform.topButtonsLayer = topLeft.sceneObject();
     platform.topRightItemsLayer = topRight.sceneObject();
+    // The off-screen arrows of the world reticles, over the safe area, so no arrow sits under a notch.
+    eng::SceneObject& indicators = layer.createChild("OffScreenIndicatorPanel");
+    indicators.addComponent<eng::UiRect>();
+    eng::SceneObject& indicatorBounds = indicators.createChild("Bounds");
+    auto& boundsRect = indicatorBounds.addComponent<eng::UiRect>();
+    const eng::Rect safeArea = eng::display().safeArea();
+    boundsRect.setSizeDelta({safeArea.width, safeArea.height});
+    indicatorBounds.transform().setPosition(
+        {safeArea.x + safeArea.width * 0.5f, safeArea.y + safeArea.height * 0.5f, 0.0f});
+    auto& indicatorPanel = indicators.addComponent<VerrinGamePlatform::HUD::OffScreenIndicatorPanel>();
+    indicatorPanel.BoundsRectTransform = boundsRect;
+    indicatorPanel.IndicatorLimit = OffScreenIndicatorLimit;
+    platform.offScreenIndicatorPanel = indicators;
     map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;
     (sprites.staticSpriteAtlases ? sprites : VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty())

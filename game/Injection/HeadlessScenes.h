@@ -45,6 +45,8 @@ public:
         "Assets/Glissom/Sprites/GUI/Loading/LoadingLeavesAtlas.spriteatlas";
     // The leaf template's size when the atlas gives no leaves.
     static constexpr eng::Vector2 DefaultLeafSize{200.0f, 200.0f};
+    // How many of the nearest off-screen reticled targets get an arrow at once.
+    static constexpr int OffScreenIndicatorLimit = 10;
 
     // Loads the leaf atlas (blocking; a missing atlas leaves the leaves blank, reported) and registers
     // the builders of the scenes not yet registered.

@@ -111,6 +111,9 @@
 #include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/GridMenuButton.h"
 #include "platform/UI/LevelIndicatorTemplate.h"
+#include "platform/UI/OffScreenIndicatorPanel.h"
+#include "platform/UI/OffScreenIndicatorSolver.h"
+#include "platform/UI/OffScreenIndicatorView.h"
 #include "platform/UI/OfflineHUDTemplate.h"
 #include "platform/UI/ResourceContainerTemplate.h"
 #include "platform/UI/RewardIconTemplate.h"
@@ -286,6 +289,23 @@ void BindBottomButtonsLayerTemplate(Self& installer, Container& container) {
                      TryService<Managers::OrientationHandler>(c), TryService<Sprites::AssetLoader>(c),
                      TryService<Managers::IDecorationManager>(c));
         });
+}
+
+// The off-screen arrows the world reticles tell, bound beside the rows. Without the panel's object the
+// reticles find no panel rather than one that fails when asked for.
+void BindOffScreenIndicators(Self& installer, Container& container) {
+    if (!installer.offScreenIndicatorPanel) return;
+    container.bind<HUD::OffScreenIndicatorSolver>();
+    BindTemplateFactory<HUD::OffScreenIndicatorView::Factory>(container, installer.offScreenIndicatorObject,
+                                                             "offScreenIndicatorObject");
+    BindLayerOn<HUD::OffScreenIndicatorPanel>(
+        container, installer.offScreenIndicatorPanel, "offScreenIndicatorPanel",
+        [](HUD::OffScreenIndicatorPanel& panel, Container& c) {
+            panel.Init(TryService<HUD::OffScreenIndicatorSolver>(c),
+                       TryService<HUD::OffScreenIndicatorView::Factory>(c),
+                       TryService<Quorrel::Groundwell::CameraManager>(c), TryService<UI::StaticInterfaceLayer>(c));
+        });
+    container.alias<HUD::IOffScreenIndicatorPanel, HUD::OffScreenIndicatorPanel>();
 }
 
 void BindOrientationHandler(Self& installer, Container& container) {
@@ -557,6 +577,20 @@ ObjectTemplate VerrinInstaller::DefaultToolTipObject() {
             }};
 }
 
+// A plain arrow: the view on a screen-space object and its image on a child, so the pulse scales only
+// the image.
+ObjectTemplate VerrinInstaller::DefaultOffScreenIndicatorObject() {
+    return {"OffScreenIndicator", [](eng::SceneObject& object) {
+                object.addComponent<eng::UiRect>();
+                auto& view = object.addComponent<HUD::OffScreenIndicatorView>();
+                eng::SceneObject& arrow = object.createChild("Arrow");
+                arrow.addComponent<eng::UiRect>();
+                auto& image = arrow.addComponent<eng::Image>();
+                image.raycastTarget = false;
+                view.arrowImage = image;
+            }};
+}
+
 ObjectTemplate VerrinInstaller::DefaultTapAgainToConfirmPopupObject() {
     return {"TapAgainToConfirmPopup", [](eng::SceneObject& object) {
                 object.addComponent<eng::UiRect>();
@@ -651,6 +685,7 @@ ObjectTemplate VerrinInstaller::DefaultLevelIndicatorObject() {
 void VerrinInstaller::InstallBindings(eng::Container& container) {
     for (const Step& step : Steps())
         if (step.install != nullptr) step.install(*this, container);
+    BindOffScreenIndicators(*this, container);
 }
 
 }  // namespace VerrinGamePlatform::Installers

@@ -74,6 +74,11 @@ public:
     // The standard button's tap-again notice (used only where a button takes that form of spend
     // protection): a group to fade and the popup, plain parts only.
     ObjectTemplate tapAgainToConfirmPopupObject = DefaultTapAgainToConfirmPopupObject();
+    // The interface's off-screen arrows: the object carrying the panel (bound, with its solver and its
+    // arrows' factory, only when set, since the world reticles take it as optional) and the arrow each
+    // registered target gets.
+    eng::Ref<eng::SceneObject> offScreenIndicatorPanel;
+    ObjectTemplate offScreenIndicatorObject = DefaultOffScreenIndicatorObject();
 
     void InstallBindings(eng::Container& container) override;
     static const std::vector<Step>& Steps();
@@ -89,6 +94,7 @@ public:
     static ObjectTemplate DefaultRewardIconUITemplateObject();
     static ObjectTemplate DefaultToolTipObject();
     static ObjectTemplate DefaultTapAgainToConfirmPopupObject();
+    static ObjectTemplate DefaultOffScreenIndicatorObject();
 };
 
 }  // namespace VerrinGamePlatform::Installers

@@ -62,6 +62,8 @@ void SlideDownPanelTemplate::SetUp(SlideDownType slideType, const std::string& t
                eventType == Data::MiniEventType::Capture || eventType == Data::MiniEventType::Customer);
     ShowObject(_eventIconGarden, eventType == Data::MiniEventType::Garden);
     _teaserLoad = startTask(LoadTeaserSprites());
+    if (MiniEventUIVariantController* variants = _miniEventUIVariantController.get())
+        variants->ManualStart(_miniEventManager, _assetLoader);
 }
 
 void SlideDownPanelTemplate::ShowForAMoment() { startRoutine(Moment()); }

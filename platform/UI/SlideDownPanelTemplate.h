@@ -8,7 +8,8 @@
 // 0.5 s of frame time (quartic ease-out), runs the in-callback, rests, then fades its Group (added when
 // missing) over 0.5 s (quartic ease-in) without moving, goes back to (0, h) at full opacity and runs the
 // out-callback. A mini-event notice also shows a teaser: the icon of the running event's type, the two
-// reward species with their rarity and the reward decoration; its sprite loads end with the panel.
+// reward species with their rarity and the reward decoration, themed by its variant controller when it
+// has one; its sprite loads end with the panel.
 // Main thread only.
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/Tasks/Task.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
+#include "platform/UI/MiniEventUIVariantController.h"
 #include "platform/UI/SlideDownType.h"
 
 namespace Quorrel::Groundwell::Localisation {
@@ -59,6 +61,8 @@ public:
     eng::Ref<eng::SceneObject> _species1Container, _species2Container;
     eng::Ref<eng::Image> _species1Icon, _species2Icon;
     eng::Ref<eng::Image> _decorIcon;
+    // Themes the teaser for the running event's decoration variant.
+    eng::Ref<MiniEventUIVariantController> _miniEventUIVariantController;
 
     void Initialise(Managers::IMiniEventManager* miniEventManager, Sprites::AssetLoader* assetLoader,
                     Data::Reference* reference, ILocalisationProvider* localisationProvider);

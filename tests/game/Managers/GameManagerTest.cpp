@@ -71,6 +71,14 @@
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "engine/Camera/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Display.h"
+#include "platform/Effects/IReticleTemplate.h"
+#include "platform/HUD/IOffScreenIndicatorPanel.h"
+#include "platform/UI/OffScreenIndicatorPanel.h"
+#include "platform/UI/OffScreenIndicatorView.h"
 #include "platform/UI/ActivedBuffItem.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
@@ -756,4 +764,42 @@ TEST_F(GameManagerTest, TheGameScenesStorageIsTheStorageManager) {
     record.GUID = "g77";
     storage.StoreEntity(record, false, true);
     EXPECT_TRUE(Scene().resolve<ICollectionManager>().DoesSpeciesExistInForestOrStorage("001"));
+}
+
+// The game scene's world reticles tell the interface's off-screen panel: a reticle shown on an object far
+// to the right of the view gets a shown arrow on the panel, at the right edge of the safe area; hidden,
+// the arrow goes.
+TEST_F(GameManagerTest, AReticleShownOnATargetOffScreenGetsAnArrowOnTheInterfacesPanel) {
+    using VerrinGamePlatform::Effects::IReticleTemplate;
+    using VerrinGamePlatform::HUD::OffScreenIndicatorPanel;
+    auto& panel = Scene().resolve<OffScreenIndicatorPanel>();
+    EXPECT_EQ(&Scene().resolve<VerrinGamePlatform::HUD::IOffScreenIndicatorPanel>(),
+              static_cast<VerrinGamePlatform::HUD::IOffScreenIndicatorPanel*>(&panel));
+    const eng::Rect safeArea = eng::display().safeArea();
+    const eng::Rect bounds = panel.Bounds();
+    EXPECT_FLOAT_EQ(bounds.x, safeArea.x);
+    EXPECT_FLOAT_EQ(bounds.width, safeArea.width);
+    EXPECT_FLOAT_EQ(bounds.height, safeArea.height);
+
+    eng::Camera* camera = Scene().resolve<Quorrel::Groundwell::CameraManager>().mainCamera();
+    ASSERT_NE(camera, nullptr);
+    const eng::Vector3 eye = camera->sceneObject().transform().position();
+    eng::SceneObject& target = engine.sceneDirector().activeScene().createObject("FarFlower");
+    target.transform().setPosition({eye.x + 100000.0f, eye.y, 0.0f});
+    IReticleTemplate& reticle = Scene().resolve<IReticleTemplate::Factory>().Create();
+    reticle.AddReticleToGameObject(target, {}, IReticleTemplate::ReticleMode::Select);
+    reticle.SetVisible(true, true, 0.0f, 0.5f, 0.5f, 1.0f, 0.0f, 0.8f, 1.0f);
+    engine.tickFrames(2, 1.0 / 60.0);
+
+    // The reticle registers its own object, which now sits on the target.
+    ASSERT_EQ(target.childCount(), 1u);
+    eng::SceneObject& reticleObject = *target.child(0);
+    ASSERT_EQ(panel.IndicatorCount(), 1u);
+    const VerrinGamePlatform::HUD::OffScreenIndicatorView* arrow = panel.ViewOf(reticleObject);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->sceneObject().activeInHierarchy());
+    EXPECT_NEAR(arrow->sceneObject().transform().position().x, bounds.x + bounds.width, 1.0f);
+
+    reticle.SetVisible(false, true, 0.0f, 0.5f, 0.5f, 1.0f, 0.0f, 0.8f, 1.0f);
+    EXPECT_EQ(panel.IndicatorCount(), 0u);
 }

@@ -36,6 +36,8 @@ public:
     std::string GetRewardSpecies1() const override { return species1; }
     std::string GetRewardSpecies2() const override { return species2; }
     std::string GetRewardDecor() const override { return decor; }
+    std::string variant;
+    std::string GetMiniEventDecorationVariant() const override { return variant; }
 };
 
 class SlideDownPanelTemplateTest : public test::EngineTest {
@@ -179,6 +181,7 @@ protected:
     void SetUp() override {
         addAtlas(setAtlasAddress("Meadow"), {"012-butterfly", "104-butterfly"});
         addAtlas(address("shopAtlasPath"), {"ShopPresent"});
+        staticAtlases.Add("MiniEventDecoration", makeAtlas("MiniEventDecoration", {"spring_Banner"}));
         start();
         eng::SceneObject& object = engine.createObject("Notice");
         panel = &object.addComponent<SlideDownPanelTemplate>();
@@ -218,6 +221,26 @@ TEST_F(SlideDownTeaserTest, TheTeaserShowsTheRewardSpeciesWithTheirRarityAndTheP
         EXPECT_EQ(nameOf(panel->_species2Icon.get()->sprite), c.icon2);
         EXPECT_EQ(nameOf(panel->_decorIcon.get()->sprite), "ShopPresent") << "no decoration: the present";
     }
+}
+
+// A mini-event notice starts its variant controller with its services, so the teaser takes the running
+// event's variant; another kind of notice leaves the controller unstarted.
+TEST_F(SlideDownTeaserTest, AMiniEventNoticeThemesItsTeaserWithTheRunningEventsVariant) {
+    eng::SceneObject& object = panel->sceneObject();
+    auto& variants = object.createChild("Variants").addComponent<VerrinGamePlatform::UI::MiniEventUIVariantController>();
+    auto& banner = object.createChild("Banner").addComponent<eng::Image>();
+    variants._uiVariantTargets = {{"_Banner", {eng::Ref<eng::Image>(banner)}}};
+    panel->_miniEventUIVariantController = variants;
+    running.variant = "spring";
+
+    panel->SetUp(SlideDownType::GoalComplete, "Goal", "Done", {}, {}, 3.0f);
+    EXPECT_FALSE(variants._started);
+
+    panel->SetUp(SlideDownType::MiniEvent, "Event", "Starts", {}, {}, 3.0f);
+    ASSERT_TRUE(test::tickUntilDone(engine, panel->TeaserLoad()));
+    EXPECT_TRUE(variants._started);
+    EXPECT_TRUE(banner.enabled());
+    EXPECT_EQ(nameOf(banner.sprite), "spring_Banner");
 }
 
 }  // namespace slidedown_test
