@@ -781,7 +781,14 @@ TEST_F(GameManagerTest, AReticleShownOnATargetOffScreenGetsAnArrowOnTheInterface
     EXPECT_FLOAT_EQ(bounds.width, safeArea.width);
     EXPECT_FLOAT_EQ(bounds.height, safeArea.height);
 
-    eng::Camera* camera = Scene().resolve<Quorrel::Groundwell::CameraManager>().mainCamera();
+    // The headless scene has no camera of its own; the garden's view is one at the origin.
+    auto& cameras = Scene().resolve<Quorrel::Groundwell::CameraManager>();
+    if (cameras.mainCamera() == nullptr) {
+        eng::SceneObject& eyeObject = engine.sceneDirector().activeScene().createObject("GardenCamera");
+        eyeObject.transform().setPosition({0.0f, 0.0f, -10.0f});
+        cameras.setMainCamera(&eyeObject.addComponent<eng::Camera>());
+    }
+    eng::Camera* camera = cameras.mainCamera();
     ASSERT_NE(camera, nullptr);
     const eng::Vector3 eye = camera->sceneObject().transform().position();
     eng::SceneObject& target = engine.sceneDirector().activeScene().createObject("FarFlower");
