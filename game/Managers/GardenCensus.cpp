@@ -142,6 +142,7 @@ bool GardenCensus::SameGarden(const GardenCensus& other) const {
         entities.size() != other.entities.size())
         return false;
     const std::string& butterfly = VerrinConstants::entityTypes().at("TYPE_BUTTERFLY");
+    const std::string& incubator = VerrinConstants::entityTypes().at("TYPE_INCUBATOR");
     for (std::size_t i = 0; i < entities.size(); ++i) {
         Entry mine = entities[i];
         Entry theirs = other.entities[i];
@@ -149,6 +150,8 @@ bool GardenCensus::SameGarden(const GardenCensus& other) const {
             mine.state = theirs.state;
             mine.slot = theirs.slot;
         }
+        // The incubator's state is worked out again a moment after each change, never saved.
+        if (mine.type == incubator) mine.state = theirs.state;
         if (!(mine == theirs)) return false;
     }
     return true;

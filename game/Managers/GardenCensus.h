@@ -55,7 +55,8 @@ public:
     // The printed census: a heading line, then one line per entity; every line starts "Census".
     std::vector<std::string> Lines() const;
     // The same garden as another census, whatever the time: the same rooms, population, currency and
-    // entities (a butterfly's flight state and perch aside: a reload starts it flying afresh).
+    // entities (a butterfly's flight state and perch aside: a reload starts it flying afresh; and the
+    // incubator's state, worked out anew a moment after each change).
     bool SameGarden(const GardenCensus& other) const;
     // The entities of a stored type.
     int Count(const std::string& type) const;

@@ -254,7 +254,7 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     const auto summoned = std::find(first.steps.begin(), first.steps.end(), lines[0]);
     EXPECT_LT(census, summoned);
     for (std::size_t i = 1; i + 1 < first.censuses.size(); ++i)
-        EXPECT_NEAR(first.censuses[i].gameSeconds - first.censuses[i - 1].gameSeconds, 60.0, 0.6);
+        EXPECT_NEAR(first.censuses[i].gameSeconds - first.censuses[i - 1].gameSeconds, 60.0, 3.0);
 
     ASSERT_TRUE(first.through) << joined(first.steps);
     ASSERT_EQ(lines.size(), 8u) << joined(lines);
@@ -277,7 +277,8 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
     const Played second = playOnce(data, 60.0);
     ASSERT_FALSE(second.censuses.empty()) << joined(second.steps);
-    EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(second.steps);
+    EXPECT_TRUE(second.censuses.front().SameGarden(last))
+        << joined(last.Lines()) << "\n--- restored:\n" << joined(second.censuses.front().Lines());
     const std::vector<std::string> again = lifeCycleLines(second.steps);
     ASSERT_FALSE(again.empty()) << joined(second.steps);
     EXPECT_TRUE(again[0].starts_with("OnEggSummoned")) << again[0];

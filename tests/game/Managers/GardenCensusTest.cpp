@@ -20,7 +20,7 @@ GardenCensus Garden() {
     census.populationCap = 4;
     census.sc = 120;
     census.hc = 3;
-    census.entities = {{"incubator", "g12", "readyToSummon", 0, ""},
+    census.entities = {{"summonSpot", "g12", "readyToSummon", 0, ""},
                        {"pupa", "g40", "waiting", 4, "g57-0"},
                        {"butterfly", "g44", "Perching", 1, "m3"}};
     return census;
@@ -30,7 +30,7 @@ TEST(GardenCensusTest, PrintsAHeadingAndALinePerEntity) {
     EXPECT_EQ(Garden().Lines(),
               (std::vector<std::string>{
                   "Census at 1:02:05 game time: rooms open 1 (g56), closed 7; population 2 of 4; SC 120, HC 3; 3 entities",
-                  "Census   incubator g12 readyToSummon, level 0, slot -",
+                  "Census   summonSpot g12 readyToSummon, level 0, slot -",
                   "Census   pupa g40 waiting, level 4, slot g57-0",
                   "Census   butterfly g44 Perching, level 1, slot m3"}));
     EXPECT_EQ(GardenCensus::FormatGameTime(59.99), "0:00:59");
@@ -52,6 +52,7 @@ TEST(GardenCensusTest, TheSameGardenWhateverTheTimeAndTheButterfliesFlight) {
              c.entities[2].slot = "";
          },
          true},
+        {"the incubator works its state out anew", [](GardenCensus& c) { c.entities[0].state = "locked"; }, true},
         {"the pupa is ready", [](GardenCensus& c) { c.entities[1].state = "ready"; }, false},
         {"the butterfly levelled", [](GardenCensus& c) { c.entities[2].level = 2; }, false},
         {"another id", [](GardenCensus& c) { c.entities[1].guid = "g41"; }, false},
