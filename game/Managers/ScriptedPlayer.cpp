@@ -23,12 +23,14 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Tasks/Awaiters.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem/EventSystem.h"
 #include "engine/UI/EventSystem/RaycastResult.h"
 #include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/UiRect.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
 #include "game/Entities/EggEntity.h"
@@ -317,11 +319,12 @@ void ScriptedPlayer::PlayLifeCycle() {
         _targetButterflies = std::max(FirstRunButterflies, butterflies + 1);
         _nextCensusAt = now;
     }
+    // The garden is final once its save is asked for: the last census stays the one taken then.
+    if (_finalSaveAsked) return;
     if (now >= _nextCensusAt) {
         TakeCensus(now);
         _nextCensusAt = now + CensusSeconds;
     }
-    if (_finalSaveAsked) return;
 
     // Through once the butterflies are there and each raised here has paid: the save then holds it all.
     const bool allPaid = std::includes(_yielded.begin(), _yielded.end(), _bornHere.begin(), _bornHere.end());
@@ -335,8 +338,7 @@ void ScriptedPlayer::PlayLifeCycle() {
             return;
         }
         _finalSaveAsked = true;
-        _finalSaved = persistence->OnPostSave.connect(eng::bind(this, &ScriptedPlayer::OnFinalSave));
-        persistence->QueueSave();
+        Quorrel::Awaiting::Forget(startTask(SaveFinally(*persistence)));
         return;
     }
 
@@ -460,8 +462,14 @@ void ScriptedPlayer::TakeCensus(double now) {
     for (const std::string& line : _censuses.back().Lines()) Say(line);
 }
 
-void ScriptedPlayer::OnFinalSave(bool saved) {
-    if (!saved || _lifeCycleDone) return;
+// A save of its own, awaited, rather than the next save's end: one already uploading when the last
+// yield came was built before it, and a run killed on its end would lose that yield.
+eng::Task<> ScriptedPlayer::SaveFinally(Gatewise::IPersistenceManager& persistence) {
+    for (;;) {
+        const bool saved = co_await persistence.SaveGameAsync();
+        if (saved) break;
+        co_await eng::delay(1.0);
+    }
     _lifeCycleDone = true;
     Say("The life cycle's save is written");
 }

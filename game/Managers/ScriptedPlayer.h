@@ -44,7 +44,7 @@
 
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
-#include "engine/Signals/Connection.h"
+#include "engine/Tasks/Task.h"
 #include "game/Managers/GardenCensus.h"
 
 namespace eng {
@@ -138,7 +138,7 @@ private:
     void OnEntityCollectYield(std::string guid);
     // Has the save queued after a step of the life cycle, so a later kill keeps it.
     void SaveProgress();
-    void OnFinalSave(bool saved);
+    eng::Task<> SaveFinally(Gatewise::IPersistenceManager& persistence);
     void TakeCensus(double now);
     // The steps awaited now, each since it was first awaited; one awaited too long ends the play.
     bool StepsInTime(const std::vector<std::string>& awaited, double now);
@@ -167,7 +167,6 @@ private:
     double _nextCensusAt = 0;
     std::vector<GardenCensus> _censuses;
     bool _finalSaveAsked = false;
-    eng::Connection _finalSaved;
 };
 
 }  // namespace Glissom::Managers

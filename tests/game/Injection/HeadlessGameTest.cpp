@@ -196,7 +196,11 @@ struct Played {
     std::int32_t nextCreatureID = 0;
 };
 
-Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 * 60.0) {
+// Uploads of the save that the server answers late stay in flight over many frames, so a yield can come
+// while one built before it is still uploading.
+constexpr int SlowSaveMilliseconds = 1500;
+
+Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 * 60.0, int saveDelayMs = 0) {
     GameProcess process(data);
     Played run;
     Glissom::Injection::HeadlessGame::Options options{data.path() / "server",
@@ -205,6 +209,9 @@ Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 *
     options.stepTimeoutSeconds = stepTimeoutSeconds;
     Glissom::Injection::HeadlessGame game(options);
     EXPECT_TRUE(game.Build());
+    if (saveDelayMs > 0)
+        game.Server().faults().set("POST", "/platform/glissom/api/user",
+                                   RouteFault{RouteFault::Kind::Delay, saveDelayMs, -1});
     run.through = game.RunToGameScene(600.0);
     if (ScriptedPlayer* player = game.Player()) {
         run.censuses = player->Censuses();
@@ -233,11 +240,12 @@ std::string creatureOf(const std::string& line) {
 // In the opened room the first run plays the life cycle through the touches and the panels: each creature
 // from its summoned egg through the pupa to the butterfly keeps one creature id, and each butterfly's first
 // yield pays; the census comes first, before anything is done, and then each game minute. The game is saved
-// at the end; the next run, killed as the first was, restores the same garden, prints it first and then
-// summons one more, its creature id following the first run's.
+// at the end, its saves answered late; the next run, killed as the first was, restores the same garden (the
+// last yield's currency too), prints it first and then summons one more, its creature id following the
+// first run's.
 TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextRestoresTheSameGarden) {
     test::TempFolder data;
-    const Played first = playOnce(data);
+    const Played first = playOnce(data, 30.0 * 60.0, SlowSaveMilliseconds);
     ASSERT_FALSE(first.censuses.empty()) << joined(first.steps);
     const std::vector<std::string> lines = lifeCycleLines(first.steps);
     ASSERT_GE(lines.size(), 3u) << joined(first.steps);
