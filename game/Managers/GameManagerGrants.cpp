@@ -171,6 +171,10 @@ void GameManager::OnGetButterfly(const std::string& speciesID, std::int32_t leve
         return;
     }
 
+    // The forest is full when those already in it take every place: the new butterfly, counted from its
+    // creation on, does not count against itself, so a grant with a place left joins the garden.
+    const bool full = _s.forestManager == nullptr ||
+                      _s.forestManager->GetCurrentPopulation() >= _s.forestManager->GetCurrentMaxPopulation();
     const std::size_t before = _s.playerInventory->GetCreatures().size();
     GameEntity* butterfly = _s.markerManager->CreateNewMoth(at, speciesID, 0.0f, std::nullopt, std::nullopt, -1);
     // Without a live butterfly the creature list's record is the whole grant.
@@ -186,8 +190,6 @@ void GameManager::OnGetButterfly(const std::string& speciesID, std::int32_t leve
     _s.playerInventory->UpdateCreatureRecord(*record);
     count();
 
-    const bool full = _s.forestManager == nullptr ||
-                      _s.forestManager->GetCurrentPopulation() >= _s.forestManager->GetCurrentMaxPopulation();
     if (!full) {
         Step("Butterfly " + speciesID + " level " + std::to_string(level) + " joined the garden");
         return;
