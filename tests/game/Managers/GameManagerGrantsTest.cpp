@@ -21,6 +21,7 @@
 #include "engine/Tasks/Task.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Effects/EventPointsParticle.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
@@ -441,6 +442,19 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
         EXPECT_TRUE(run.log.contains("spawning bird " + expected));
     }
     EXPECT_EQ(run.Creatures().size(), records + 3);
+}
+
+// A completed order's points rise over the world on the interface's layer, in front of the garden.
+TEST(GameManagerGrantsTest, TheMiniEventPointsParticleDrawsOnTheInterfaceLayer) {
+    test::TempFolder data;
+    GrantsRun run(data, false);
+    run.Manager().FireMiniEventGamePointsParticle({1.0f, 2.0f, 0.0f}, 7);
+    auto* particle = run.engine.sceneDirector().findFirstActiveComponent<Glissom::Effects::EventPointsParticle>();
+    ASSERT_NE(particle, nullptr);
+    EXPECT_EQ(particle->labelValue, 7);
+    ASSERT_NE(particle->icon.get(), nullptr);
+    EXPECT_EQ(particle->icon->sortingLayerName, "InterfaceLayer");
+    EXPECT_EQ(particle->icon->sortingOrder, 11);
 }
 
 }  // namespace grants_test
