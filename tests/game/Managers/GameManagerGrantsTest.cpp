@@ -377,6 +377,48 @@ TEST(GameManagerGrantsTest, ANewGlowbugWithOnlyUnfacingFreeEggSlotsIsStored) {
     }
 }
 
+// Among several free egg slots the new glowbug takes the lowest facing left, and only without one facing
+// left the lowest facing right.
+TEST(GameManagerGrantsTest, ANewGlowbugTakesTheLowestFreeEggSlotFacingLeftElseRight) {
+    struct Slot {
+        int facing;
+        float y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Slot> slots;
+        float chosenY;
+    };
+    const Case cases[] = {{"left before right", {{1, -10.0f}, {-1, 5.0f}, {-1, -3.0f}, {0, -20.0f}}, -3.0f},
+                          {"right without left", {{1, 4.0f}, {0, -20.0f}, {1, 1.0f}}, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder data;
+        GrantsRun run(data, true);
+        auto& rooms = run.Scene().resolve<VerrinGamePlatform::Managers::RoomManager>();
+        const auto free = rooms.GetEmptyEggSlots();
+        ASSERT_FALSE(free.empty());
+        // The free slots of a larger garden, made from the one the first room has: the list is the room
+        // manager's own, which the grant reads.
+        auto& empty = const_cast<VerrinGamePlatform::Managers::RoomManager::SlotList&>(
+            rooms.GetAllSlotsOfType(VerrinGamePlatform::Data::SlotType::egg, true));
+        std::erase_if(empty, [&](const auto& slot) { return slot._slotID == free[0]._slotID; });
+        int n = 0;
+        for (const Slot& slot : c.slots) {
+            VerrinGamePlatform::Data::SlotDataItem made = free[0];
+            made._slotID = free[0]._slotID + "_test" + std::to_string(n++);
+            made._xScale = slot.facing;
+            made._position.y = slot.y;
+            empty.push_back(made);
+        }
+        run.Manager().OnGetGlowbug("glowbug");
+        const Records placed = OfSpecies(run.Creatures(), "glowbug");
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_FLOAT_EQ(placed[0].GetPos()[1], c.chosenY);
+        EXPECT_TRUE(OfSpecies(run.Stored(), "glowbug").empty());
+    }
+}
+
 TEST(GameManagerGrantsTest, ASpecialCreatureOfAnotherCategoryOnlyLogs) {
     test::TempFolder data;
     GrantsRun run(data, false);
