@@ -51,6 +51,7 @@
 #include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MapManager.h"
@@ -155,6 +156,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
+    _spawnManager = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
 }
 
 void GameManager::onStart() {
@@ -287,6 +289,8 @@ eng::Task<> GameManager::StartUp() {
         Step("Map read");
     }
 
+    InitialiseMenuBookActions();
+    InitialiseFriendsMenuActions();
     if (_s.summonManager != nullptr) _s.summonManager->ManualStart();
     _s.playerInventory->RefreshPlayerScore();
     _s.playerInventory->RefreshCurrentDay();
@@ -378,22 +382,6 @@ void GameManager::StartCamera() {
     _s.cameraManager->SetZoomBoundaries(VerrinConstants::minZoomLevel, VerrinConstants::maxZoomLevel);
     _s.cameraManager->ManualStart(zoom, VerrinConstants::CAMERA_START_POS);
     Step("Camera at zoom " + eng::format("{0:0.##}", zoom));
-}
-
-void GameManager::InitialiseTopLeftButtons() {
-    if (_s.topLeftButtons != nullptr) {
-        GlissomAccountProvider* account = _s.accountProvider;
-        Quorrel::Forgewright::BuildConfiguration* build = _s.buildConfiguration;
-        // The account provider and the build are the project's and outlive the layer.
-        _s.topLeftButtons->ManualStart(
-            {}, [account] { return std::to_string(account->GetLocalUserData().userGame.id); },
-            [build] { return build != nullptr ? std::to_string(build->BuildNumber()) : std::string(); });
-        Step("Top-left layer started");
-    }
-    if (_s.topRightItems != nullptr) {
-        _s.topRightItems->ManualStart();
-        Step("Buff column started: " + std::to_string(_s.topRightItems->SortedBuffs().size()) + " buff(s)");
-    }
 }
 
 void GameManager::RegisterStaticEntitiesWithEntityManager() {
@@ -502,160 +490,6 @@ void GameManager::OnScoreChanged(std::int32_t) {
 
 std::int32_t GameManager::SocialScore() {
     return _s.publicData->socialLevel;
-}
-
-EntityDataItem GameManager::NewRecord(const char* typeKey, const std::string& speciesID, float x, float y,
-                                      float z) {
-    EntityDataItem record;
-    record.lastTimeStamp = _s.timeManager->GetCurrentTimestamp();
-    record.pos = std::vector<float>{x, y, z};
-    record.speciesIdentifier = speciesID;
-    record.state = -1;
-    record.shift = -1;
-    record.generatedNectar = std::vector<std::string>{};
-    record.effectFlag.emplace();
-    const auto& layers = VerrinConstants::gameLayers();
-    const std::string* layer = layers.find(typeKey);
-    record.layerID = layer != nullptr ? *layer : layers.at("entities");
-    record.GUID = eng::Guid::newGuid().toString();
-    record.entityType = VerrinConstants::entityTypes().at(typeKey);
-    record.uniqueCreatureID = _s.playerInventory->GetNewUniqueCreatureID();
-    return record;
-}
-
-void GameManager::StoreRecord(EntityDataItem record) {
-    VerrinGamePlatform::Data::ButterflyStorageBucket* storage = _s.playerInventory->StorageBucketData();
-    if (storage == nullptr) {
-        eng::logError("[GameManager] No storage bucket: the grant of " +
-                      record.speciesIdentifier.value_or("") + " is not kept");
-        return;
-    }
-    storage->storageItems.push_back(std::move(record));
-    _s.persistence->QueueSave();
-}
-
-void GameManager::OnGetEgg(const std::string& itemID) {
-    std::vector<std::string> parts;
-    const bool isEgg = _s.reference->GetCategoryForItem(itemID, parts) ==
-                       VerrinGamePlatform::Enumerations::SheetItemCategories::Egg_ID;
-    const std::string speciesID = isEgg && !parts.empty() ? parts.front() : itemID;
-    _s.playerInventory->IncrementSpeciesGivenCount(speciesID, 1);
-    // No egg slot is free without the garden: the egg goes to storage with its timer over.
-    EntityDataItem egg = NewRecord("TYPE_EGG", speciesID, 0.0f, 0.0f, 0.0f);
-    egg.lastTimeStamp = 0;
-    StoreRecord(std::move(egg));
-    Step("Egg of " + speciesID + " stored");
-}
-
-void GameManager::OnGetButterfly(const std::string& speciesID, std::int32_t level) {
-    eng::logInfo("[GameManager] OnGetButterfly " + speciesID + " level " + std::to_string(level));
-    const eng::Vector3 at = VerrinConstants::CAMERA_START_POS;
-    EntityDataItem butterfly = NewRecord("TYPE_BUTTERFLY", speciesID, at.x, at.y, at.z);
-    butterfly.currLevel = level;
-    butterfly.fuseLevel = level >= 1 ? level - 1 : 1;
-    if (_s.playerInventory->GetHighestLevelOfSpeciesOwned(speciesID) < level)
-        _s.playerInventory->SetHighestLevelOfSpeciesOwned(speciesID, level);
-    if (_s.collectionManager != nullptr) _s.collectionManager->UpdateMenuBookAttentionBadges();
-    _s.playerInventory->IncrementSpeciesMaturedCount(speciesID, 1);
-    // The forest has no room for anyone until the garden is built.
-    eng::logInfo("no space in forest, putting butterfly into storage");
-    StoreRecord(std::move(butterfly));
-    Step("Butterfly " + speciesID + " level " + std::to_string(level) + " stored");
-}
-
-void GameManager::AddOnGetCreature(std::string itemID) {
-    std::vector<std::string> parts;
-    const auto category = _s.reference->GetCategoryForItem(itemID, parts);
-    using Category = VerrinGamePlatform::Enumerations::SheetItemCategories;
-    if (category == Category::GlowBug) {
-        OnGetGlowbug(itemID);
-        return;
-    }
-    using Create = VerrinGamePlatform::Entities::GameEntity* (
-        GameMarkerManager::*)(eng::Vector3, const std::string&, float, const GameMarkerManager::Layer&,
-                              const GameMarkerManager::Guid&);
-    Create create = nullptr;
-    if (category == Category::CarpenterBee) create = &GameMarkerManager::CreateNewCarpenterBee;
-    if (category == Category::BumbleBee) create = &GameMarkerManager::CreateNewBumbleBee;
-    if (category == Category::BeeFly) create = &GameMarkerManager::CreateNewBeeFly;
-    if (create == nullptr) {
-        eng::logWarning("Special Entity itemID: " + itemID + " does not match any known special entities");
-        return;
-    }
-    if (_s.markerManager == nullptr) {
-        eng::logError("[GameManager] No marker manager: the granted " + itemID + " is not made");
-        return;
-    }
-    (_s.markerManager->*create)(VerrinConstants::CAMERA_START_POS, itemID, 0.0f, std::nullopt, std::nullopt);
-    Step("Special creature " + itemID + " granted");
-}
-
-void GameManager::OnGetGlowbug(const std::string& speciesID) {
-    auto& creatures = _s.playerInventory->GetCreatures();
-    const bool owned = std::any_of(creatures.begin(), creatures.end(), [&](const EntityDataItem& record) {
-        return record.speciesIdentifier == speciesID;
-    });
-    const bool stored =
-        _s.storageManager != nullptr && !_s.storageManager->GetEntitiesOfType(speciesID).empty();
-    if (!owned && !stored) {
-        PlaceNewGlowbug(speciesID);
-        return;
-    }
-    // An owned glowbug stays where it is (its kind readies itself to be collected again); a stored one's
-    // timer is over.
-    if (stored) {
-        VerrinGamePlatform::Data::ButterflyStorageBucket* bucket = _s.playerInventory->StorageBucketData();
-        if (bucket != nullptr) {
-            for (EntityDataItem& record : bucket->storageItems)
-                if (record.speciesIdentifier == speciesID) record.lastTimeStamp = 0;
-            _s.storageManager->LoadStorageData(_s.playerInventory->GetStorageInventory());
-        }
-    }
-    Step("Glowbug " + speciesID + " stays longer");
-}
-
-void GameManager::PlaceNewGlowbug(const std::string& speciesID) {
-    if (_s.markerManager == nullptr) {
-        eng::logError("[GameManager] No marker manager: the granted " + speciesID + " is not made");
-        return;
-    }
-    // Left-facing egg slots first, then right-facing ones, each from the lowest up.
-    std::vector<VerrinGamePlatform::Data::SlotDataItem> slots;
-    if (_s.roomManager != nullptr) slots = _s.roomManager->GetEmptyEggSlots();
-    const VerrinGamePlatform::Data::SlotDataItem* chosen = nullptr;
-    for (const bool left : {true, false}) {
-        for (const auto& slot : slots)
-            if ((left ? slot._xScale < 0 : slot._xScale > 0) &&
-                (chosen == nullptr || slot._position.y < chosen->_position.y))
-                chosen = &slot;
-        if (chosen != nullptr) break;
-    }
-    if (chosen != nullptr) {
-        _s.markerManager->CreateNewHCEntity(chosen->_position, speciesID, 0.0f);
-        Step("Glowbug " + speciesID + " placed in the garden");
-        return;
-    }
-    // No slot: the glowbug goes to storage. Its record leaves the creature list as it goes, so it is
-    // kept in one place only.
-    VerrinGamePlatform::Entities::GameEntity* entity =
-        _s.markerManager->CreateNewHCEntity(eng::Vector3{0.0f, 0.0f, 0.0f}, speciesID, 0.0f);
-    MessagePost<>::Instance().Broadcast(VerrinGamePlatform::Managers::MessageIDs::OnForestCreatureDestroyed);
-    if (_s.storageManager == nullptr) return;
-    if (entity != nullptr) {
-        if (_s.roomManager != nullptr)
-            _s.roomManager->RemoveEntityFromSlot(*entity, SlotType::egg, std::nullopt, false, false, false);
-        _s.storageManager->StoreEntity(entity->data, false, false);
-    } else {
-        auto& creatures = _s.playerInventory->GetCreatures();
-        const auto last =
-            std::find_if(creatures.rbegin(), creatures.rend(),
-                         [&](const EntityDataItem& record) { return record.speciesIdentifier == speciesID; });
-        if (last == creatures.rend()) return;
-        const EntityDataItem record = *last;
-        _s.playerInventory->RemoveFromCreatures(record);
-        _s.storageManager->StoreEntity(record, false, true);
-    }
-    Step("Glowbug " + speciesID + " stored: no egg slot is free");
 }
 
 eng::Task<> GameManager::CleanUpManagerAsync() {

@@ -25,8 +25,8 @@
 // start-up error dialog, and what is done stays done. A cancellation (a restart meanwhile) ends it
 // quietly.
 //
-// Without the garden, the egg and butterfly grants keep what the player was given as saved records
-// in storage (no egg slot is free and the forest holds no one), and count them in the collection. A
+// The grants (eggs, butterflies, special creatures) go into the garden where it has room for them,
+// else into storage, and count them in the collection (see the grants' block below). A
 // save found wiped while it loaded is compensated at once and the apology tells the player; a reset
 // asked for in play opens the apology, whose button clears the buckets, compensates the player and
 // uploads the reset save before the restart. The clean-up saves the progress the save
@@ -38,12 +38,15 @@
 // handle to it, so a hook fired after it is gone does nothing. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Gatewise/Fwd.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/Task.h"
@@ -100,6 +103,7 @@ class CollectionManager;
 class DecorationManager;
 class CreatureManager;
 class EntityManager;
+class EntitySpawnManager;
 class ExpansionManager;
 class ForestManager;
 class MapManager;
@@ -254,13 +258,6 @@ public:
 
     eng::Task<> CleanUpManagerAsync() override;
 
-    // The grants the player inventory calls.
-    void OnGetEgg(const std::string& itemID);
-    void OnGetButterfly(const std::string& speciesID, std::int32_t level);
-    // A special creature granted (the creature manager's added event): the bees and the bee-fly come into
-    // the garden; a glowbug comes when none is owned or stored, into an empty egg slot, or into storage
-    // when no slot is free; a stored one's timer is over.
-    void AddOnGetCreature(std::string itemID);
     // The save was reset: the apology opens with the compensation. Found wiped while the save loaded,
     // the balance is set at once, so a kill before the press keeps it; otherwise the bottom bar comes
     // back first, and the button sets the
@@ -283,8 +280,6 @@ private:
     void InitialiseResetSaveDataListeners();
     eng::Task<> ResetAndRestart();
     void StartCamera();
-    // Starts the top-left layer (its debug table still empty) and then the buff column.
-    void InitialiseTopLeftButtons();
     // The incubator's and the mission bird's records go into the save.
     void RegisterStaticEntitiesWithEntityManager();
     // Before every save: the camera's zoom goes into the local settings, written at once; then every
@@ -296,14 +291,6 @@ private:
     template <class T, class F>
     void CleanUp(T* manager, const char* name, F&& cleanUp);
     bool HasDataWipeOccured();
-    // A new saved record of the kind as the world's creator makes it, with a new creature id, not yet
-    // placed anywhere.
-    VerrinGamePlatform::Data::EntityDataItem NewRecord(const char* typeKey, const std::string& speciesID,
-                                                       float x, float y, float z);
-    // Into the storage bucket, as storing a record that is in no garden does; the save is queued.
-    void StoreRecord(VerrinGamePlatform::Data::EntityDataItem record);
-    void OnGetGlowbug(const std::string& speciesID);
-    void PlaceNewGlowbug(const std::string& speciesID);
     void Step(const std::string& line) const;
     void OnGetHC(std::int64_t& value);
     void OnSetHC(std::int64_t value);
@@ -313,6 +300,55 @@ private:
     std::int32_t SocialScore();
 
     Services _s;
+
+public:
+    // ---- Grants, the interface's action tables and the debug table (GameManagerGrants.cpp) ----
+    //
+    // A gifted egg goes into a random empty egg slot, ready to hatch, while the forest is below its cap,
+    // else into storage with its timer over. A granted butterfly joins the garden, or storage as a gift
+    // when the forest is full. A glowbug readies the owned ones of its species and finishes the stored
+    // ones' timers; with none, a new one takes the lowest free egg slot facing left (else right), or
+    // storage when none faces either way. A grant lands in one place only: the creature list or storage.
+    using ActionsByName = std::map<std::string, std::function<void()>>;
+
+    void OnGetEgg(const std::string& itemID);
+    void OnGetButterfly(const std::string& speciesID, std::int32_t level);
+    // A special creature granted (the creature manager's added event), by the item's category.
+    void AddOnGetCreature(std::string itemID);
+    void OnGetBumbleBee(const std::string& speciesID);
+    void OnGetCarpenterBee(const std::string& speciesID);
+    void OnGetBeeFly(const std::string& speciesID);
+    void OnGetGlowbug(const std::string& speciesID);
+    // The mini-event points over a completed order, on the interface's layer.
+    void FireMiniEventGamePointsParticle(eng::Vector3 position, int points);
+    // The debug table the top-left layer hands the settings screen: only the entries whose kinds and
+    // managers this scene has.
+    ActionsByName BuildDebugTable();
+
+    // The glowbug tutorial step after which a glowbug may be made ready to collect.
+    static constexpr const char* GlowbugUnlockTutorial = "unlockGlowbug";
+
+private:
+    void InitialiseMenuBookActions();
+    void InitialiseFriendsMenuActions();
+    // Starts the top-left layer with the debug table and then the buff column.
+    void InitialiseTopLeftButtons();
+    // A new saved record of the kind, with a new creature id, for a scene without the world's creator.
+    VerrinGamePlatform::Data::EntityDataItem NewRecord(const char* typeKey, const std::string& speciesID,
+                                                       float x, float y, float z);
+    // Into storage as data only: through the storage manager, whose cache is the working copy, or into
+    // the bucket where the scene has none; the save is queued.
+    void StoreRecord(const VerrinGamePlatform::Data::EntityDataItem& record, bool gifted);
+    // The creature list's record made by the last creation, when the creation added one.
+    std::optional<VerrinGamePlatform::Data::EntityDataItem> AddedCreature(std::size_t countBefore);
+    void PlaceNewGlowbug(const std::string& speciesID);
+    // A glowbug's fill over (its record's stamp 0, kept in the creature list), once its tutorial is done.
+    void ResetGlowbugReadyToYield(const std::string& guid, bool startTimer);
+    // A butterfly of the species at the camera's start, counted as matured.
+    void SpawnDebugButterfly(const std::string& speciesID);
+    bool HasKind(const char* typeKey) const;
+
+    VerrinGamePlatform::Managers::EntitySpawnManager* _spawnManager = nullptr;
 
     bool _started = false;
     bool _deferredSaveStarted = false;

@@ -197,6 +197,8 @@ public:
     static TopLeftButtonsLayerTemplate& BuildDefault(eng::SceneObject& parent);
 
     void ManualStart(ActionsByName debugTable, StringSource getUserID, StringSource getBuildInfo);
+    // The debug table it was started with, which it hands the settings screen.
+    const ActionsByName& DebugTable() const { return _debugTable; }
 
     // The time-left text: whole days ("DAY"/"DAYS"), else the last-day text without hours, whole hours,
     // else the nearly-finished text without minutes, whole minutes, then seconds from 6, else nearly

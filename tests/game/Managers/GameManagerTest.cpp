@@ -1,8 +1,8 @@
 // The game manager in the headless game's own game scene, on the shipped content and an in-memory local
 // server: its start-up steps in order (the bucket hand-over, the load sequence, the scene-loaded flag),
 // the saved zoom, a broken save and a failing step, the player inventory wired to the save (currencies
-// in the player bucket, the score mirrored to the public data), the grants kept in storage without a
-// garden, the deferred save, the clean-up's order and the message buses it empties, a restart that
+// in the player bucket, the score mirrored to the public data), the grants stored with every room
+// closed, the deferred save, the clean-up's order and the message buses it empties, a restart that
 // brings up a new manager wired to the saved progress and creatures, and the save reset's compensation.
 #include "game/Managers/GameManager.h"
 
@@ -304,7 +304,7 @@ TEST_F(GameManagerTest, CurrenciesLiveInThePlayerBucketAndTheScoreIsMirroredToTh
     EXPECT_EQ(inventory.GetSocialScore(), 4);
 }
 
-TEST_F(GameManagerTest, GrantsWithoutAGardenAreKeptInStorageAndCounted) {
+TEST_F(GameManagerTest, GrantsWithEveryRoomClosedAreCountedAndStoredPastTheForestsCap) {
     PlayerInventory& inventory = Inventory();
     auto& storage = Save().storageBucket.storageItems;
     const std::size_t before = storage.size();
@@ -330,12 +330,14 @@ TEST_F(GameManagerTest, GrantsWithoutAGardenAreKeptInStorageAndCounted) {
         int fuseLevel;
         int highestAfter;
     };
+    // The forest's cap is 1 with every room closed: the first butterfly joins the garden, the rest are
+    // stored.
     const Case cases[] = {{3, 2, 3}, {1, 0, 3}, {0, 1, 3}, {5, 4, 5}};
     int matured = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Manager()->OnGetButterfly("A02", c.level);
-        const auto& butterfly = storage.back();
+        const auto& butterfly = matured == 0 ? Save().creatureBucket.creatures.back() : storage.back();
         EXPECT_EQ(butterfly.entityType, "butterfly");
         EXPECT_EQ(butterfly.currLevel, c.level);
         EXPECT_EQ(butterfly.fuseLevel, c.fuseLevel);
