@@ -155,6 +155,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
+    InjectMigrationFrom(container);
 }
 
 void GameManager::onStart() {
@@ -227,7 +228,10 @@ eng::Task<> GameManager::StartUp() {
     VerrinConstants::gameLoadSequence() = 0;
     CLog::Log("<<<<< GameManager START");
     // No dialog may be thrown onto the layer before the post-migration one.
-    if (_s.accountProvider->DataMigratedThisSession) _s.interfaceLayer->LockDialogThrowing();
+    if (_s.accountProvider->DataMigratedThisSession) {
+        _s.interfaceLayer->LockDialogThrowing();
+        SaveNewDPIfChanged();
+    }
     _s.analytics->LogEvent("EnterGameScene");
 
     _s.reference->ManualStart();
@@ -286,6 +290,7 @@ eng::Task<> GameManager::StartUp() {
         if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();
         Step("Map read");
     }
+    StartSocialPoints();
 
     if (_s.summonManager != nullptr) _s.summonManager->ManualStart();
     _s.playerInventory->RefreshPlayerScore();
@@ -311,10 +316,12 @@ eng::Task<> GameManager::StartUp() {
         Step("Decorations ready: " + std::to_string(_s.decorationManager->GetNumSlotsUnlocked()) +
              " spots unlocked");
     }
+    ConvertLegacyDecorations();
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
     _s.persistence->StartSaveLoop();
     Step("Save loop started");
+    if (_s.accountProvider->DataMigratedThisSession) CheckMigratatedMiniEventData();
 
     if (_s.touchManager != nullptr) _s.touchManager->CheckToRefreshGraphicsRayCasters();
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
@@ -344,12 +351,18 @@ eng::Task<> GameManager::StartUp() {
     InitialiseTopLeftButtons();
     if (const auto email = _s.accountProvider->GetUnconfirmedQuorrelEmail(); email && !email->empty())
         _s.interfaceLayer->OpenConnectAccountMenu(email, false, nullptr);
+    HandleNewsAndPostLoadDialogs();
     if (_s.accountProvider->DataMigratedThisSession)
         _s.playerInventory->SetHCPayoutNeeded(_s.accountProvider->RequiredHCPayout);
     _s.accountProvider->SetLastGameStartTime(_s.timeManager->GetCurrentTimestamp());
     if (_s.particleManager != nullptr) {
         _s.particleManager->StartEnvironmentalEffects();
         Step("Environmental effects started");
+    }
+    if (_s.accountProvider->FixPerfectionistGoalData) {
+        CheckToFixPerfectedSetGoalData();
+        // Spent: a restart of the scene in this run tells the goals nothing twice.
+        _s.accountProvider->FixPerfectionistGoalData = false;
     }
     _started = true;
 
