@@ -359,11 +359,7 @@ eng::Task<> GameManager::StartUp() {
         _s.particleManager->StartEnvironmentalEffects();
         Step("Environmental effects started");
     }
-    if (_s.accountProvider->FixPerfectionistGoalData) {
-        CheckToFixPerfectedSetGoalData();
-        // Spent: a restart of the scene in this run tells the goals nothing twice.
-        _s.accountProvider->FixPerfectionistGoalData = false;
-    }
+    if (_s.accountProvider->FixPerfectionistGoalData) CheckToFixPerfectedSetGoalData();
     _started = true;
 
     co_await eng::delay(DeferredSaveDelay, startToken);

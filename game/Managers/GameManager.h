@@ -323,10 +323,9 @@ public:
     // What the start-up finishes for a player moved over from the older client, beside the save's own
     // conversion at login: the converted display picture to the server, event decorations for fully
     // grown butterflies, the social milestones' rewards, the running mini event's final reward, the
-    // post-migration dialogs and the perfected sets told to the goals. The account provider's requests
-    // for extra decorations and for the goals' repair are spent when they are granted, so a restart of
-    // the scene in the same run grants nothing more; a kill before the next save loses the grants with
-    // the conversion that asked for them, and the next login asks again.
+    // post-migration dialogs and the perfected sets told to the goals. The decorations owed are marked
+    // in the save by the login and cleared as they are granted, in the same save: a restart or a kill
+    // before the next save finds them still owed and grants them once, a later start grants nothing.
     //
     // The public data's migrated flag; handed to the social points and the rating prompt.
     bool HasDataBeenMigratedAction();

@@ -138,12 +138,17 @@ void GameManager::SaveNewDPIfChanged() {
 }
 
 void GameManager::ConvertLegacyDecorations() {
-    GlissomAccountProvider& account = *_s.accountProvider;
-    if (account.DataMigratedThisSession) ConvertButterflyAblitiesToDecors(false);
-    if (account.GiveExtraDecorations) {
+    // Read from the save, not the account provider's flags: the save that owes them is the one that
+    // gets them, and the next save clears what was owed with the grants, whatever restarts or kills
+    // come between. A restart's login reloads the save, the flags stay as the first login left them.
+    auto& owed = _s.gameData->playerBucket.attributes;
+    if (owed.migrationDecorsPending.value_or(false)) {
+        ConvertButterflyAblitiesToDecors(false);
+        owed.migrationDecorsPending.reset();
+    }
+    if (owed.extraDecorsPending.value_or(false)) {
         ConvertButterflyAblitiesToDecors(true);
-        // Spent: a restart of the scene in this run must not grant them again.
-        account.GiveExtraDecorations = false;
+        owed.extraDecorsPending.reset();
     }
 }
 

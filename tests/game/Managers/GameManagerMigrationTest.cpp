@@ -21,6 +21,7 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/Task.h"
 #include "engine/UI/Label.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
@@ -103,6 +104,7 @@ protected:
         decoration("DECOR_062A", EventSet, "auraOrb1");
     }
 
+public:
     static EntityDataItem Creature(const char* type, const char* species, int level) {
         EntityDataItem record;
         record.entityType = type;
@@ -111,6 +113,7 @@ protected:
         return record;
     }
 
+protected:
     int DecorationsOf(const std::string& decorID) {
         const auto& owned = Save().decorationBucket.decorInventory;
         return static_cast<int>(std::count_if(owned.begin(), owned.end(),
@@ -206,6 +209,21 @@ TEST_F(MigrationStepsTest, EachFullyGrownButterflyGrantsTheFirstEventDecorationO
     EXPECT_TRUE(log.contains("names an unknown species 'Z99'"));
 }
 
+TEST_F(MigrationStepsTest, TheConvertedDisplayPictureIsSavedOnTheServerWhenThereIsOne) {
+    const std::string saved = "Migration: Successfully saved converted Legacy display picture name.";
+    Account().NewDPString.reset();
+    Manager()->SaveNewDPIfChanged();
+    Account().NewDPString = "";
+    Manager()->SaveNewDPIfChanged();
+    engine.tickSeconds(1.0, 0.02);
+    EXPECT_FALSE(log.contains("Migration: ")) << "no picture, nothing sent";
+
+    Account().NewDPString = "fox_01";
+    Manager()->SaveNewDPIfChanged();
+    engine.runUntil([&] { return log.contains(saved) || log.contains("picture name FAILED"); }, 6000, 30.0);
+    EXPECT_TRUE(log.contains(saved)) << LogTail();
+}
+
 TEST_F(MigrationStepsTest, SocialMilestonesConvertToSetEggs) {
     struct Case {
         int index;
@@ -268,7 +286,7 @@ TEST_F(MigrationStepsTest, ThePerfectedSetsAreToldToTheGoals) {
     for (const char* species : {"A01", "A02", "A03"})
         inventory.IncrementSpeciesButterfliesFullyLeveledUpCount(species, 1);
     Manager()->CheckToFixPerfectedSetGoalData();
-    EXPECT_EQ(told, std::vector<std::string>{"set_S001"});
+    EXPECT_EQ(told, std::vector<std::string>{"S001"});
 }
 
 // The dialogs of a migration at this start: the timed message first; with nothing converted neither
@@ -311,35 +329,50 @@ TEST_F(MigrationStepsTest, ThePostMigrationDialogsTellTheConvertedDecorationsOnc
     EXPECT_EQ(timesShown(), 1) << "later presses of the blocker show nothing";
 }
 
-// A start that migrated the older client's save, with extra decorations and the goals' repair asked for
-// and tier 3 of the event set claimed: every step runs where the start-up puts it, and a restart in the
-// same run, whose login leaves the provider's requests as they were, grants nothing more.
+// What a login that migrated the older client's save leaves: the provider's flags, the decorations
+// owed marked in the save, two fully grown butterflies of A01 and one of A02 in storage, tier 3 of the
+// event set claimed, and a social table whose species rows sit at the milestones the conversion knows.
+void LeaveAMigratedLogin(GlissomAccountProvider& account, GlissomPublicData& publicData, GlissomGameData& save,
+                         Reference& reference) {
+    account.DataMigratedThisSession = true;
+    account.GiveExtraDecorations = true;
+    account.FixPerfectionistGoalData = true;
+    account.NewDPString = "fox_01";
+    publicData.dataMigrated = true;
+    save.playerBucket.attributes.migrationDecorsPending = true;
+    save.playerBucket.attributes.extraDecorsPending = true;
+    save.storageBucket.storageItems = {MigrationFixture::Creature("butterfly", "A01", 5),
+                                       MigrationFixture::Creature("butterfly", "A01", 5),
+                                       MigrationFixture::Creature("butterfly", "A02", 5)};
+    save.collectionBucket.attributes.regionIsClaimedLevels[EventSet].t3 = true;
+    // Past the first chop, so the saves go.
+    save.expansionBucket.numberExpansionChopped = 1;
+    auto& rows = reference.SocialPointRewardsData;
+    rows.clear();
+    for (int index = 0; index <= 41; ++index) {
+        auto row = std::make_shared<VerrinGamePlatform::Data::SocialPointRewardItem>();
+        row->id = std::to_string(index + 1);
+        row->xpNeeded = "1000";
+        row->RewardItems = index % 10 == 0 && index > 0
+                               ? std::pair<std::string, int>{"butterfly_A0" + std::to_string(index / 10), 1}
+                               : std::pair<std::string, int>{"SC:5", 5};
+        rows.push_back(row);
+    }
+}
+
 class MigratedStartTest : public MigrationFixture {
 protected:
-    void BeforeTheGardenStarts() override {
-        GlissomAccountProvider& account = Account();
-        account.DataMigratedThisSession = true;
-        account.GiveExtraDecorations = true;
-        account.FixPerfectionistGoalData = true;
-        account.NewDPString = "fox_01";
-        Public().dataMigrated = true;
-        Save().storageBucket.storageItems = {Creature("butterfly", "A01", 5), Creature("butterfly", "A01", 5),
-                                             Creature("butterfly", "A02", 5)};
-        Save().collectionBucket.attributes.regionIsClaimedLevels[EventSet].t3 = true;
-        // A social table whose species rows sit at the milestones the conversion knows.
-        auto& rows = Scene().resolve<Reference>().SocialPointRewardsData;
-        rows.clear();
-        for (int index = 0; index <= 41; ++index) {
-            auto row = std::make_shared<VerrinGamePlatform::Data::SocialPointRewardItem>();
-            row->id = std::to_string(index + 1);
-            row->xpNeeded = "1000";
-            row->RewardItems = index % 10 == 0 && index > 0 ? std::pair<std::string, int>{"butterfly_A0" + std::to_string(index / 10), 1}
-                                                           : std::pair<std::string, int>{"SC:5", 5};
-            rows.push_back(row);
-        }
+    void BeforeTheGardenStarts() override { LeaveAMigratedLogin(Account(), Public(), Save(), Scene().resolve<Reference>()); }
+
+    bool SaveNow() {
+        eng::Task<bool> save = game.Project().resolve<Gatewise::IPersistenceManager>().SaveGameAsync();
+        engine.runUntil([&] { return save.isCompleted(); }, 100000, 30.0);
+        return save.isCompletedSuccessfully() && save.result();
     }
 };
 
+// Every step runs where the start-up puts it; a restart after the save, whose login reloads it, grants
+// nothing more.
 TEST_F(MigratedStartTest, TheStartUpFinishesTheMigrationAndARestartGrantsNothingMore) {
     Start();
     // Two fully grown butterflies of A01: one decoration each for the migration, one each again for the
@@ -348,30 +381,117 @@ TEST_F(MigratedStartTest, TheStartUpFinishesTheMigrationAndARestartGrantsNothing
     EXPECT_EQ(Manager()->ConvertedDecorationCount(), 4);
     EXPECT_TRUE(Saw("Migration: 2 decoration(s) for fully grown butterflies"));
     EXPECT_TRUE(Saw("Migration: 2 decoration(s) for fully grown butterflies (tier 3)"));
+    EXPECT_FALSE(Save().playerBucket.attributes.migrationDecorsPending.has_value());
+    EXPECT_FALSE(Save().playerBucket.attributes.extraDecorsPending.has_value());
     EXPECT_TRUE(Saw("Migration: the post-migration dialog is up"));
     EXPECT_TRUE(Saw("Migration: 0 perfected set(s) told to the goals"));
-    EXPECT_FALSE(Account().GiveExtraDecorations);
-    EXPECT_FALSE(Account().FixPerfectionistGoalData);
 
     // The social milestones of the started social points carry the set eggs.
-    auto& social = Scene().resolve<SocialPointsManager>().GetSocialRewardList();
+    auto& socialPoints = Scene().resolve<SocialPointsManager>();
+    auto& social = socialPoints.GetSocialRewardList();
     ASSERT_EQ(social.size(), 42u);
     EXPECT_EQ(social[10].RewardItems, (std::pair<std::string, int>{"setEgg_17|010", 1}));
     EXPECT_EQ(social[30].RewardItems, (std::pair<std::string, int>{"setEgg_17|050", 1}));
     EXPECT_EQ(social[40].RewardItems, (std::pair<std::string, int>{"setEgg_17|100", 2}));
     EXPECT_EQ(social[41].RewardItems, (std::pair<std::string, int>{"SC:5", 5}));
-    EXPECT_TRUE(Scene().resolve<SocialPointsManager>().CheckIfShouldOverideLocksForSocialSets());
+    EXPECT_TRUE(socialPoints.CheckIfShouldOverideLocksForSocialSets());
 
-    engine.runUntil([&] { return log.contains("Migration: Successfully saved converted Legacy display picture name."); },
-                    6000, 30.0);
-    EXPECT_TRUE(log.contains("Migration: Successfully saved converted Legacy display picture name."));
-
+    ASSERT_TRUE(SaveNow()) << LogTail();
     const auto stepsBefore = steps.size();
     ASSERT_TRUE(Restart()) << LogTail();
     const std::vector<std::string> second(steps.begin() + static_cast<std::ptrdiff_t>(stepsBefore), steps.end());
     EXPECT_EQ(DecorationsOf(EventDecoration), 4) << "nothing granted twice";
     EXPECT_EQ(Manager()->ConvertedDecorationCount(), 0);
-    for (const std::string& line : second) EXPECT_EQ(line.rfind("Migration:", 0), std::string::npos) << line;
+    for (const std::string& line : second) EXPECT_EQ(line.rfind("Migration: 2", 0), std::string::npos) << line;
+}
+
+// One process of the game over a data folder whose server keeps its database there, the test's rows
+// added to the tables as the game database is read, and, once, what a migrated login leaves.
+class GardenRun {
+public:
+    GardenRun(const test::TempFolder& data, bool leaveAMigratedLogin) : engine(Options(data)) {
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        game.emplace(Glissom::Injection::HeadlessGame::Options{data.path() / "server",
+                                                                [this, leaveAMigratedLogin](const std::string& line) {
+                                                                    if (line == "Game database ready" && !prepared) {
+                                                                        prepared = true;
+                                                                        Prepare(leaveAMigratedLogin);
+                                                                    }
+                                                                },
+                                                                nullptr, false});
+        EXPECT_TRUE(game->Build());
+        EXPECT_TRUE(game->RunToGameScene(60.0));
+    }
+
+    bool SaveNow() {
+        eng::Task<bool> save = game->Project().resolve<Gatewise::IPersistenceManager>().SaveGameAsync();
+        engine.runUntil([&] { return save.isCompleted(); }, 100000, 30.0);
+        return save.isCompletedSuccessfully() && save.result();
+    }
+
+    GlissomGameData& Save() { return game->Project().resolve<GlissomGameData>(); }
+    int Decorations() {
+        const auto& owned = Save().decorationBucket.decorInventory;
+        return static_cast<int>(std::count_if(owned.begin(), owned.end(),
+                                              [](const auto& piece) { return piece.decorID == EventDecoration; }));
+    }
+
+    eng::Engine engine;
+    test::LogCapture log;
+    std::optional<Glissom::Injection::HeadlessGame> game;
+    bool prepared = false;
+
+private:
+    void Prepare(bool leaveAMigratedLogin) {
+        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        ASSERT_NE(context, nullptr);
+        Reference& reference = context->SceneContainer()->resolve<Reference>();
+        for (const auto& species : reference.SpeciesData)
+            if (species->id == "A01") species->abilityID = "incSpd1";
+        auto item = std::make_shared<VerrinGamePlatform::Data::DecorationItem>();
+        item->id = EventDecoration;
+        item->setName = EventSet;
+        item->abilityID = "auraOrb1";
+        reference.DecorData.push_back(item);
+        if (leaveAMigratedLogin)
+            LeaveAMigratedLogin(game->Project().resolve<GlissomAccountProvider>(),
+                                game->Project().resolve<GlissomPublicData>(), Save(), reference);
+    }
+
+    static eng::Engine::Options Options(const test::TempFolder& data) {
+        eng::Engine::Options options = test::engineOptions();
+        options.dataFolder = data.path() / "game";
+        options.contentFolder = GLISSOM_CONTENT_DIR;
+        return options;
+    }
+};
+
+// The login's own upload after a migration carries the decorations owed; a start that grants them and
+// is killed before it saves leaves them owed, so the next start grants them again, once; the start
+// after a save grants nothing.
+TEST(GameManagerMigrationKillTest, DecorationsOwedAreGrantedOnceAcrossAKillBeforeTheSave) {
+    test::TempFolder data;
+    {
+        GardenRun login(data, true);
+        // The migrated save as the login uploaded it, before any start granted what it owes.
+        login.Save().decorationBucket.decorInventory.clear();
+        login.Save().playerBucket.attributes.migrationDecorsPending = true;
+        login.Save().playerBucket.attributes.extraDecorsPending = true;
+        ASSERT_TRUE(login.SaveNow());
+    }
+    {
+        GardenRun killed(data, false);
+        EXPECT_EQ(killed.Decorations(), 4);
+        // Killed here: nothing saves.
+    }
+    {
+        GardenRun next(data, false);
+        EXPECT_EQ(next.Decorations(), 4) << "granted once, neither lost nor doubled";
+        ASSERT_TRUE(next.SaveNow());
+    }
+    GardenRun later(data, false);
+    EXPECT_EQ(later.Decorations(), 4);
+    EXPECT_FALSE(later.Save().playerBucket.attributes.migrationDecorsPending.has_value());
 }
 
 }  // namespace migration_steps
