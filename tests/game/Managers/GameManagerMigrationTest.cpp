@@ -117,7 +117,7 @@ protected:
     int DecorationsOf(const std::string& decorID) {
         const auto& owned = Save().decorationBucket.decorInventory;
         return static_cast<int>(std::count_if(owned.begin(), owned.end(),
-                                              [&](const auto& piece) { return piece.decorID == decorID; }));
+                                              [&](const auto& decoration) { return decoration.decorID == decorID; }));
     }
 
     bool Restart() {
@@ -433,7 +433,7 @@ public:
     int Decorations() {
         const auto& owned = Save().decorationBucket.decorInventory;
         return static_cast<int>(std::count_if(owned.begin(), owned.end(),
-                                              [](const auto& piece) { return piece.decorID == EventDecoration; }));
+                                              [](const auto& decoration) { return decoration.decorID == EventDecoration; }));
     }
 
     eng::Engine engine;
