@@ -206,8 +206,9 @@ void GameManager::CheckMigratatedMiniEventData() {
     const auto& current = _s.gameData->miniEventTarsuBucket.rewardData.rewardContents;
     auto& kept = account.OldMiniEventRewardList();
     if (!current || current->empty() || current->back().empty()) {
-        eng::logError("[GameManager] Migration: the running mini event has no final reward; the older "
-                      "event's rewards stay as they are");
+        eng::logError(
+            "[GameManager] Migration: the running mini event has no final reward; the older "
+            "event's rewards stay as they are");
         return;
     }
     if (!kept || kept->empty() || kept->back().empty()) {
@@ -231,8 +232,9 @@ void GameManager::HandleNewsAndPostLoadDialogs() {
                 if (GameManager* manager = self.get()) manager->PostMigrationAction();
             });
         };
-        _s.dialogManager->OpenTimedDialog(_s.localisation->GetString(PostMigrationMessageKey), std::move(confirm),
-                                          [layer] { layer->BlockerPressed(); }, PostMigrationDialogLock);
+        _s.dialogManager->OpenTimedDialog(
+            _s.localisation->GetString(PostMigrationMessageKey), std::move(confirm),
+            [layer] { layer->BlockerPressed(); }, PostMigrationDialogLock);
     }
     StaticInterfaceLayer::OnBlockerPressed().add(eng::bind(this, &GameManager::PostMigrationAction));
     _s.interfaceLayer->LockDialogThrowing();

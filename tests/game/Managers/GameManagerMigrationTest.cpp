@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Http/CurlHttpClient.h"
@@ -21,7 +22,6 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/Task.h"
 #include "engine/UI/Label.h"
-#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
@@ -116,8 +116,9 @@ public:
 protected:
     int DecorationsOf(const std::string& decorID) {
         const auto& owned = Save().decorationBucket.decorInventory;
-        return static_cast<int>(std::count_if(owned.begin(), owned.end(),
-                                              [&](const auto& decoration) { return decoration.decorID == decorID; }));
+        return static_cast<int>(std::count_if(owned.begin(), owned.end(), [&](const auto& decoration) {
+            return decoration.decorID == decorID;
+        }));
     }
 
     bool Restart() {
@@ -143,11 +144,14 @@ protected:
         return tail;
     }
 
-    bool Saw(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+    bool Saw(const std::string& step) const {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    }
 
     GameManager* Manager() { return dynamic_cast<GameManager*>(VerrinGameCore::FetchGameManager()); }
     eng::Container& Scene() {
-        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         EXPECT_NE(context, nullptr);
         return *context->SceneContainer();
     }
@@ -160,7 +164,8 @@ protected:
     test::LogCapture log;
     std::vector<std::string> steps;
     bool prepared = false;
-    Glissom::Injection::HeadlessGame game{{{}, [this](const std::string& line) { Record(line); }, nullptr, false}};
+    Glissom::Injection::HeadlessGame game{
+        {{}, [this](const std::string& line) { Record(line); }, nullptr, false}};
 };
 
 class MigrationStepsTest : public MigrationFixture {
@@ -178,13 +183,19 @@ TEST_F(MigrationStepsTest, EachFullyGrownButterflyGrantsTheFirstEventDecorationO
     };
     const Case cases[] = {
         {"two of one species, one each",
-         {Creature("butterfly", "A01", 5), Creature("butterfly", "A01", 5)}, false, std::nullopt, 2},
+         {Creature("butterfly", "A01", 5), Creature("butterfly", "A01", 5)},
+         false,
+         std::nullopt,
+         2},
         {"not fully grown", {Creature("butterfly", "A01", 4)}, false, std::nullopt, 0},
         {"an egg is no butterfly", {Creature("egg", "A01", 5)}, false, std::nullopt, 0},
         {"only a plain set's decoration", {Creature("butterfly", "A02", 5)}, false, std::nullopt, 0},
         {"a current ability as it stands", {Creature("butterfly", "A03", 5)}, false, std::nullopt, 1},
-        {"an unknown species, skipped", {Creature("butterfly", "Z99", 5), Creature("butterfly", "A01", 5)},
-         false, std::nullopt, 1},
+        {"an unknown species, skipped",
+         {Creature("butterfly", "Z99", 5), Creature("butterfly", "A01", 5)},
+         false,
+         std::nullopt,
+         1},
         {"tier 3 asked, no claim of the set", {Creature("butterfly", "A01", 5)}, true, std::nullopt, 0},
         {"tier 3 asked, claim not of tier 3", {Creature("butterfly", "A01", 5)}, true, false, 0},
         {"tier 3 asked and claimed", {Creature("butterfly", "A01", 5)}, true, true, 1},
@@ -230,8 +241,12 @@ TEST_F(MigrationStepsTest, SocialMilestonesConvertToSetEggs) {
         std::string item;
         int count;
     };
-    const Case cases[] = {{10, "setEgg_17|010", 1}, {20, "setEgg_17|020", 1}, {30, "setEgg_17|050", 1},
-                          {40, "setEgg_17|100", 2}, {50, "", 0},           {0, "", 0}};
+    const Case cases[] = {{10, "setEgg_17|010", 1},
+                          {20, "setEgg_17|020", 1},
+                          {30, "setEgg_17|050", 1},
+                          {40, "setEgg_17|100", 2},
+                          {50, "", 0},
+                          {0, "", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         const auto [item, count] = Manager()->ConvertSocialMilestoneRewards(c.index);
@@ -242,7 +257,8 @@ TEST_F(MigrationStepsTest, SocialMilestonesConvertToSetEggs) {
 
 TEST_F(MigrationStepsTest, TheOlderMiniEventsFinalRewardIsSettledOnlyWhileItRuns) {
     using Lists = std::vector<std::vector<std::string>>;
-    const std::int64_t now = game.Project().resolve<Quorrel::Groundwell::Managers::TimeManager>().GetCurrentTimestamp();
+    const std::int64_t now =
+        game.Project().resolve<Quorrel::Groundwell::Managers::TimeManager>().GetCurrentTimestamp();
     struct Case {
         const char* what;
         std::int64_t endStamp;
@@ -269,7 +285,8 @@ TEST_F(MigrationStepsTest, TheOlderMiniEventsFinalRewardIsSettledOnlyWhileItRuns
         Save().miniEventTarsuBucket.rewardData.rewardContents = c.current;
         Manager()->CheckMigratatedMiniEventData();
         EXPECT_EQ(Account().GetOldMiniEventRewardList(), c.keptAfter);
-        EXPECT_EQ(Save().miniEventTarsuBucket.rewardData.rewardContents, c.current) << "the current event's own";
+        EXPECT_EQ(Save().miniEventTarsuBucket.rewardData.rewardContents, c.current)
+            << "the current event's own";
     }
     EXPECT_TRUE(log.contains("the running mini event has no final reward"));
 }
@@ -332,8 +349,8 @@ TEST_F(MigrationStepsTest, ThePostMigrationDialogsTellTheConvertedDecorationsOnc
 // What a login that migrated the older client's save leaves: the provider's flags, the decorations
 // owed marked in the save, two fully grown butterflies of A01 and one of A02 in storage, tier 3 of the
 // event set claimed, and a social table whose species rows sit at the milestones the conversion knows.
-void LeaveAMigratedLogin(GlissomAccountProvider& account, GlissomPublicData& publicData, GlissomGameData& save,
-                         Reference& reference) {
+void LeaveAMigratedLogin(GlissomAccountProvider& account, GlissomPublicData& publicData,
+                         GlissomGameData& save, Reference& reference) {
     account.DataMigratedThisSession = true;
     account.GiveExtraDecorations = true;
     account.FixPerfectionistGoalData = true;
@@ -362,7 +379,9 @@ void LeaveAMigratedLogin(GlissomAccountProvider& account, GlissomPublicData& pub
 
 class MigratedStartTest : public MigrationFixture {
 protected:
-    void BeforeTheGardenStarts() override { LeaveAMigratedLogin(Account(), Public(), Save(), Scene().resolve<Reference>()); }
+    void BeforeTheGardenStarts() override {
+        LeaveAMigratedLogin(Account(), Public(), Save(), Scene().resolve<Reference>());
+    }
 
     bool SaveNow() {
         eng::Task<bool> save = game.Project().resolve<Gatewise::IPersistenceManager>().SaveGameAsync();
@@ -399,10 +418,12 @@ TEST_F(MigratedStartTest, TheStartUpFinishesTheMigrationAndARestartGrantsNothing
     ASSERT_TRUE(SaveNow()) << LogTail();
     const auto stepsBefore = steps.size();
     ASSERT_TRUE(Restart()) << LogTail();
-    const std::vector<std::string> second(steps.begin() + static_cast<std::ptrdiff_t>(stepsBefore), steps.end());
+    const std::vector<std::string> second(steps.begin() + static_cast<std::ptrdiff_t>(stepsBefore),
+                                          steps.end());
     EXPECT_EQ(DecorationsOf(EventDecoration), 4) << "nothing granted twice";
     EXPECT_EQ(Manager()->ConvertedDecorationCount(), 0);
-    for (const std::string& line : second) EXPECT_EQ(line.rfind("Migration: 2", 0), std::string::npos) << line;
+    for (const std::string& line : second)
+        EXPECT_EQ(line.rfind("Migration: 2", 0), std::string::npos) << line;
 }
 
 // One process of the game over a data folder whose server keeps its database there, the test's rows
@@ -411,14 +432,15 @@ class GardenRun {
 public:
     GardenRun(const test::TempFolder& data, bool leaveAMigratedLogin) : engine(Options(data)) {
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
-        game.emplace(Glissom::Injection::HeadlessGame::Options{data.path() / "server",
-                                                                [this, leaveAMigratedLogin](const std::string& line) {
-                                                                    if (line == "Game database ready" && !prepared) {
-                                                                        prepared = true;
-                                                                        Prepare(leaveAMigratedLogin);
-                                                                    }
-                                                                },
-                                                                nullptr, false});
+        game.emplace(
+            Glissom::Injection::HeadlessGame::Options{data.path() / "server",
+                                                      [this, leaveAMigratedLogin](const std::string& line) {
+                                                          if (line == "Game database ready" && !prepared) {
+                                                              prepared = true;
+                                                              Prepare(leaveAMigratedLogin);
+                                                          }
+                                                      },
+                                                      nullptr, false});
         EXPECT_TRUE(game->Build());
         EXPECT_TRUE(game->RunToGameScene(60.0));
     }
@@ -432,8 +454,9 @@ public:
     GlissomGameData& Save() { return game->Project().resolve<GlissomGameData>(); }
     int Decorations() {
         const auto& owned = Save().decorationBucket.decorInventory;
-        return static_cast<int>(std::count_if(owned.begin(), owned.end(),
-                                              [](const auto& decoration) { return decoration.decorID == EventDecoration; }));
+        return static_cast<int>(std::count_if(owned.begin(), owned.end(), [](const auto& decoration) {
+            return decoration.decorID == EventDecoration;
+        }));
     }
 
     eng::Engine engine;
@@ -443,7 +466,8 @@ public:
 
 private:
     void Prepare(bool leaveAMigratedLogin) {
-        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         ASSERT_NE(context, nullptr);
         Reference& reference = context->SceneContainer()->resolve<Reference>();
         for (const auto& species : reference.SpeciesData)

@@ -30,8 +30,9 @@ protected:
             auto row = std::make_shared<SocialPointRewardItem>();
             row->id = std::to_string(index + 1);
             row->xpNeeded = index == 0 ? "0" : xpNeeded;
-            row->rewardItems =
-                rewards[index].first.empty() ? "" : rewards[index].first + ":" + std::to_string(rewards[index].second);
+            row->rewardItems = rewards[index].first.empty()
+                                   ? ""
+                                   : rewards[index].first + ":" + std::to_string(rewards[index].second);
             row->RewardItems = rewards[index];
             rows.push_back(row);
         }
@@ -57,7 +58,8 @@ protected:
 TEST_F(SocialPointsManagerTest, ALevelUpAlreadyDueAtTheStartGrantsEachLevelAndKeepsTheSurplus) {
     Table({{"", 0}, {"SC", 7}, {"butterfly_A01", 1}, {"SC", 3}, {"SC", 1}});
     std::vector<std::string> unlocked;
-    manager.OnSocialSpeciesUnlocked.add(eng::Delegate<std::string>([&](std::string s) { unlocked.push_back(s); }));
+    manager.OnSocialSpeciesUnlocked.add(
+        eng::Delegate<std::string>([&](std::string s) { unlocked.push_back(s); }));
     const auto before = sc();
     Start(0, 11);
     EXPECT_EQ(manager.GetSocialScore(), 2);
@@ -79,8 +81,8 @@ TEST_F(SocialPointsManagerTest, AThresholdThatIsNoNumberFailsTheStart) {
 }
 
 TEST_F(SocialPointsManagerTest, AMigratedPlayersSpeciesRowsTakeTheConversionUpToTheFirstItLacks) {
-    const std::vector<Reward> rewards = {{"", 0}, {"butterfly_A01", 1}, {"SC", 3}, {"butterfly_A02", 1},
-                                         {"butterfly_A03", 1}};
+    const std::vector<Reward> rewards = {
+        {"", 0}, {"butterfly_A01", 1}, {"SC", 3}, {"butterfly_A02", 1}, {"butterfly_A03", 1}};
     auto conversion = [](int index) -> Reward {
         if (index == 1) return {"setEgg_17|010", 1};
         if (index == 3) return {"setEgg_17|020", 2};
@@ -93,7 +95,8 @@ TEST_F(SocialPointsManagerTest, AMigratedPlayersSpeciesRowsTakeTheConversionUpTo
     };
     const Case cases[] = {
         {"not migrated: unchanged", false, rewards},
-        {"migrated: rewritten up to row 4, which has no conversion", true,
+        {"migrated: rewritten up to row 4, which has no conversion",
+         true,
          {{"", 0}, {"setEgg_17|010", 1}, {"SC", 3}, {"setEgg_17|020", 2}, {"butterfly_A03", 1}}},
     };
     Table(rewards);
@@ -110,9 +113,10 @@ TEST_F(SocialPointsManagerTest, AMigratedPlayersSpeciesRowsTakeTheConversionUpTo
     // A species row before any the conversion knows: nothing is rewritten at all.
     Table({{"", 0}, {"butterfly_A01", 1}, {"butterfly_A02", 1}});
     Start(0, 0);
-    manager.SetMigrationFunctions([] { return true; }, [](int index) -> Reward {
-        return index == 2 ? Reward{"setEgg_17|020", 1} : Reward{"", 0};
-    });
+    manager.SetMigrationFunctions([] { return true; },
+                                  [](int index) -> Reward {
+                                      return index == 2 ? Reward{"setEgg_17|020", 1} : Reward{"", 0};
+                                  });
     EXPECT_EQ(Rewards(), (std::vector<Reward>{{"", 0}, {"butterfly_A01", 1}, {"butterfly_A02", 1}}));
 }
 
