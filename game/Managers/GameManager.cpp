@@ -157,6 +157,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
     _spawnManager = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
+    InjectMigrationFrom(container);
 }
 
 void GameManager::onStart() {
@@ -229,7 +230,10 @@ eng::Task<> GameManager::StartUp() {
     VerrinConstants::gameLoadSequence() = 0;
     CLog::Log("<<<<< GameManager START");
     // No dialog may be thrown onto the layer before the post-migration one.
-    if (_s.accountProvider->DataMigratedThisSession) _s.interfaceLayer->LockDialogThrowing();
+    if (_s.accountProvider->DataMigratedThisSession) {
+        _s.interfaceLayer->LockDialogThrowing();
+        SaveNewDPIfChanged();
+    }
     _s.analytics->LogEvent("EnterGameScene");
 
     _s.reference->ManualStart();
@@ -288,6 +292,7 @@ eng::Task<> GameManager::StartUp() {
         if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();
         Step("Map read");
     }
+    StartSocialPoints();
 
     InitialiseMenuBookActions();
     InitialiseFriendsMenuActions();
@@ -315,10 +320,12 @@ eng::Task<> GameManager::StartUp() {
         Step("Decorations ready: " + std::to_string(_s.decorationManager->GetNumSlotsUnlocked()) +
              " spots unlocked");
     }
+    ConvertLegacyDecorations();
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
     _s.persistence->StartSaveLoop();
     Step("Save loop started");
+    if (_s.accountProvider->DataMigratedThisSession) CheckMigratatedMiniEventData();
 
     if (_s.touchManager != nullptr) _s.touchManager->CheckToRefreshGraphicsRayCasters();
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
@@ -348,6 +355,7 @@ eng::Task<> GameManager::StartUp() {
     InitialiseTopLeftButtons();
     if (const auto email = _s.accountProvider->GetUnconfirmedQuorrelEmail(); email && !email->empty())
         _s.interfaceLayer->OpenConnectAccountMenu(email, false, nullptr);
+    HandleNewsAndPostLoadDialogs();
     if (_s.accountProvider->DataMigratedThisSession)
         _s.playerInventory->SetHCPayoutNeeded(_s.accountProvider->RequiredHCPayout);
     _s.accountProvider->SetLastGameStartTime(_s.timeManager->GetCurrentTimestamp());
@@ -355,6 +363,7 @@ eng::Task<> GameManager::StartUp() {
         _s.particleManager->StartEnvironmentalEffects();
         Step("Environmental effects started");
     }
+    if (_s.accountProvider->FixPerfectionistGoalData) CheckToFixPerfectedSetGoalData();
     _started = true;
 
     co_await eng::delay(DeferredSaveDelay, startToken);

@@ -6,20 +6,22 @@
 // manager takes its place between the steps named here:
 //
 //   the data-wipe check (the recovery menu when the save stays broken); the server-error and restart
-//   prompts; "<<<<< GameManager START"; "EnterGameScene" to analytics; the game database; the forest;
+//   prompts; "<<<<< GameManager START"; after a migration the dialog lock and the converted display
+//   picture; "EnterGameScene" to analytics; the game database; the forest;
 //   the offline misc values; the entity animator; the rooms; the pre-save handler, the exit prompt
 //   and the currency and grant hooks; the language strings; the score mirror; the save's buckets and
 //   the social score; the HC balance report and the debug time offset; the buffs, storage, the special
 //   creatures and their grant hook, abilities;
-//   the map; the summoning slots, the player's score and day; the save-reset listener; the device's local
+//   the map; the social points; the summoning slots, the player's score and day; the save-reset listener; the device's local
 //   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
-//   gameLoadSequence 1; the saved open expansions; the decorations; the orientation; the save loop;
+//   gameLoadSequence 1; the saved open expansions; the decorations; a migration's decorations; the
+//   orientation; the save loop; the older mini event's final reward;
 //   the ray casters;
 //   the random seed; the set tracking and the bottom bar; the waiting creatures back on their slots; the
 //   creature theming events; the curtain, the
-//   button bars and the game-scene-loaded flag; the top-left layer and the buff column; the connect-account menu for an unconfirmed e-mail; a
-//   migration's HC payout; the last game start time; the garden's leaves and dust; and, 5 s later, one
-//   more save.
+//   button bars and the game-scene-loaded flag; the top-left layer and the buff column; the connect-account menu for an unconfirmed e-mail; the
+//   post-migration dialogs; a migration's HC payout; the last game start time; the garden's leaves and
+//   dust; the perfected sets told to the goals when asked; and, 5 s later, one more save.
 //
 // A step that throws ends the sequence there: the error is logged as an exception, which raises the
 // start-up error dialog, and what is done stays done. A cancellation (a restart meanwhile) ends it
@@ -41,6 +43,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Gatewise/Fwd.h"
@@ -111,6 +114,7 @@ class MiscManager;
 class OrientationHandler;
 class PlayerInventory;
 class RoomManager;
+class SocialPointsManager;
 class StorageManager;
 class SummonManager;
 }  // namespace VerrinGamePlatform::Managers
@@ -350,6 +354,54 @@ private:
 
     VerrinGamePlatform::Managers::EntitySpawnManager* _spawnManager = nullptr;
 
+public:
+    // ---- Legacy migration (GameManagerMigration.cpp) ----
+    // What the start-up finishes for a player moved over from the older client, beside the save's own
+    // conversion at login: the converted display picture to the server, event decorations for fully
+    // grown butterflies, the social milestones' rewards, the running mini event's final reward, the
+    // post-migration dialogs and the perfected sets told to the goals. The decorations owed are marked
+    // in the save by the login and cleared as they are granted, in the same save: a restart or a kill
+    // before the next save finds them still owed and grants them once, a later start grants nothing.
+    //
+    // The public data's migrated flag; handed to the social points and the rating prompt.
+    bool HasDataBeenMigratedAction();
+    // The social milestone's reward for a migrated player: its item and count; no item and 0 for an
+    // index the table lacks.
+    std::pair<std::string, std::int32_t> ConvertSocialMilestoneRewards(std::int32_t socialIndex);
+    // One event decoration per fully grown butterfly, saved or stored, for its species' ability; with
+    // addTier3Decors only where the decoration's set has its tier 3 claimed. A species or decoration
+    // that cannot be found grants nothing for that butterfly, logged.
+    void ConvertButterflyAblitiesToDecors(bool addTier3Decors);
+    // While the older mini event still runs, the current event's final reward takes the first place of
+    // the kept rewards' last list; an event that has ended, or lists that are missing, change nothing.
+    void CheckMigratatedMiniEventData();
+    // After a migration at this start: the timed post-migration dialog, then, when decorations were
+    // converted, the dialog that counts them, once.
+    void HandleNewsAndPostLoadDialogs();
+    // Every perfected set is told to the goals again.
+    void CheckToFixPerfectedSetGoalData();
+    void SaveNewDPIfChanged();
+    std::int32_t ConvertedDecorationCount() const { return _convertedDecorationCount; }
+    // The localised texts and the post-migration dialog's lock.
+    static constexpr const char* PostMigrationMessageKey = "POST_MIGRATION_MESSAGE";
+    static constexpr const char* DecorConversionTextKey = "MIGRATION_DECOR_CONVERSION_TEXT";
+    static constexpr float PostMigrationDialogLock = 12.0f;
+
+private:
+    void InjectMigrationFrom(eng::Container& container);
+    // The social points from the public data, with the migration's functions.
+    void StartSocialPoints();
+    // The decorations a migration at this start or the account provider's request asks for.
+    void ConvertLegacyDecorations();
+    void PostMigrationAction();
+    void ShowDecorConversionDialog();
+
+    std::int32_t _convertedDecorationCount = 0;
+    Stagehold::ServerCommands::IServerCommandFactory* _serverCommandFactory = nullptr;
+    VerrinGamePlatform::Managers::SocialPointsManager* _socialPointsManager = nullptr;
+    // ---- end of legacy migration ----
+
+private:
     bool _started = false;
     bool _deferredSaveStarted = false;
     bool _stoppedForDataWipe = false;

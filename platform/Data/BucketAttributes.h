@@ -24,6 +24,10 @@ public:
     std::optional<std::int64_t> lastNotificationPromptTimestamp;
     std::optional<std::int32_t> totalNotificationPrompts;
     std::optional<std::int32_t> migrationGlowbugPayout;
+    // The decorations a move from the older client owes, kept with the save that owes them until the
+    // game start grants them in the same save: the migration's own, and the extra ones of an upgrade.
+    std::optional<bool> migrationDecorsPending;
+    std::optional<bool> extraDecorsPending;
 
     void Clear() {
         *this = BucketAttributes{};
@@ -43,7 +47,9 @@ public:
             .member("notificationDialogShown", &R::notificationDialogShown)
             .member("lastNotificationPromptTimestamp", &R::lastNotificationPromptTimestamp)
             .member("totalNotificationPrompts", &R::totalNotificationPrompts)
-            .member("migrationGlowbugPayout", &R::migrationGlowbugPayout);
+            .member("migrationGlowbugPayout", &R::migrationGlowbugPayout)
+            .member("migrationDecorsPending", &R::migrationDecorsPending)
+            .member("extraDecorsPending", &R::extraDecorsPending);
     }
 };
 

@@ -98,6 +98,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
 #include "platform/Managers/RemarkableManager.h"
+#include "platform/Managers/SocialPointsManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
@@ -376,7 +377,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {46, "AppRatingManager", nullptr},
         {47, "NotificationPromptManager", nullptr},
         {48, "NewsManager", nullptr},
-        {49, "SocialPointsManager", nullptr},
+        {49, "SocialPointsManager", [](Self&, Container& c) { c.bind<Managers::SocialPointsManager>(); }},
         {50, "ATTManager", nullptr},
         // Bound with the switch off: no remarkable ever unlocks in this game.
         {51, "RemarkableManager",

@@ -80,8 +80,18 @@ std::string GlissomAccountProvider::LoadUserData(UserDataResponse& data) {
                 _timeManager->GetCurrentTime().ToLocalTime().TimeOfDay().TotalSeconds());
         }
         const std::string raw = data.rawResponseJson;
-        manager.MigrateData = [this, &raw, now] { MigrateData(raw, now); };
+        bool migratedNow = false;
+        manager.MigrateData = [this, &raw, now, &migratedNow] {
+            MigrateData(raw, now);
+            migratedNow = true;
+        };
         manager.UpgradeToNewSchema(now, sinceMidnight);
+        // What this load owes goes into the save itself, so a save uploaded before the game start grants
+        // it (the login's own, or one on leaving the app) still owes it, and the save with the grants no
+        // longer does.
+        auto& owed = _game->playerBucket.attributes;
+        if (migratedNow) owed.migrationDecorsPending = true;
+        if (manager.GiveExtraDecorations) owed.extraDecorsPending = true;
         GiveExtraDecorations = GiveExtraDecorations || manager.GiveExtraDecorations;
         FixPerfectionistGoalData = FixPerfectionistGoalData || manager.FixPerfectionistGoalData;
     }

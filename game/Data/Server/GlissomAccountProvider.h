@@ -89,6 +89,10 @@ public:
         return _oldMiniEventRewardList;
     }
     std::int64_t GetOldMiniEventEndStamp() const { return _oldMiniEventEndStamp; }
+    // The game start-up settles the kept rewards in place (the running event's final reward); tests
+    // set what a migration would have kept.
+    std::optional<std::vector<std::vector<std::string>>>& OldMiniEventRewardList() { return _oldMiniEventRewardList; }
+    void SetOldMiniEventEndStamp(std::int64_t value) { _oldMiniEventEndStamp = value; }
 
     // The device's own id (Android's secure setting "android_id"); where the platform gives none, the
     // installation's identifier, so the login never sends an empty id.

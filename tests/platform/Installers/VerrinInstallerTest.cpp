@@ -190,7 +190,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "DecorationManager", "CreatureManager", "MenuSceneController", "PlayerInventory",
                                   "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
-                                  "ExpansionManager", "EntitySpawnManager", "NotificationManager", "RemarkableManager", "RandomManager",
+                                  "ExpansionManager", "EntitySpawnManager", "NotificationManager", "SocialPointsManager", "RemarkableManager", "RandomManager",
                                   "OfflineModeController", "LightingManager", "VisitingEntityManager",
                                   "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
                                   "AddressableSpriteLookup", "StaticSpriteLookup", "MapManager", "OrientationHandler",

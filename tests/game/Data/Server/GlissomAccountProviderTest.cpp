@@ -95,6 +95,35 @@ TEST_F(GlissomProvider, AnOlderClientsSaveMigratesOnceAndTheSecondLoadLeavesIt) 
     EXPECT_EQ(gameData.playerBucket.attributes.migrationGlowbugPayout, 900);
 }
 
+// The decorations a load owes are marked in the save it loaded, for the game start to grant with it.
+TEST_F(GlissomProvider, TheDecorationsAnUpgradeOwesAreMarkedInTheSave) {
+    struct Case {
+        float version;
+        bool migration;
+        bool extra;
+    };
+    for (const Case c : {Case{19, true, true}, Case{20, false, true}, Case{29, false, false}}) {
+        SCOPED_TRACE(c.version);
+        publicData.dataMigrated = false;
+        auto data = answer(c.version, R"({"GoalData":{}})");
+        provider.LoadUserData(data);
+        const auto& owed = gameData.playerBucket.attributes;
+        EXPECT_EQ(owed.migrationDecorsPending.value_or(false), c.migration);
+        EXPECT_EQ(owed.extraDecorsPending.value_or(false), c.extra);
+        // A current save that was saved with them still owed still owes them, and one saved after the
+        // grant owes nothing.
+        auto again = answer(32, gameData.ToJson());
+        provider.LoadUserData(again);
+        EXPECT_EQ(gameData.playerBucket.attributes.migrationDecorsPending.value_or(false), c.migration);
+        gameData.playerBucket.attributes.migrationDecorsPending.reset();
+        gameData.playerBucket.attributes.extraDecorsPending.reset();
+        auto granted = answer(32, gameData.ToJson());
+        provider.LoadUserData(granted);
+        EXPECT_FALSE(gameData.playerBucket.attributes.migrationDecorsPending.has_value());
+        EXPECT_FALSE(gameData.playerBucket.attributes.extraDecorsPending.has_value());
+    }
+}
+
 TEST_F(GlissomProvider, ACurrentSaveIsOnlyCheckedForDuplication) {
     auto data = answer(32, R"({"TutorialData":{"completelist":["a","b","a","b"]}})");
     provider.LoadUserData(data);
