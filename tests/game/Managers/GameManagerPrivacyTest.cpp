@@ -30,6 +30,7 @@
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Injection/GameInstaller.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
 #include "platform/Managers/AppRatingManager.h"
@@ -269,6 +270,31 @@ TEST_F(GameManagerPrivacyTest, UnresolvedTrackingKeepsAttributionOffAndStartsAds
     EXPECT_FALSE(attribution.trackingStopped());
     EXPECT_EQ(ads.initialiseCount(), 1) << "the ads are started once a scene";
     EXPECT_EQ(eng::FakeSocialSdk::current().initialiseCount(), 1) << "one start while the first is answered";
+}
+
+TEST_F(GameManagerPrivacyTest, RewardedVideosStartedAtAScoreBelowTheUnlockWaitForItThenFollowTheAds) {
+    // The headless login allows ads, so the start-up started the rewarded videos.
+    ASSERT_TRUE(Manager().IsRewardVideoInitialisationScheduled());
+    auto& videos = Scene().resolve<VerrinGamePlatform::Managers::RewardVideoManager>();
+    auto& ads = eng::FakeAdService::current();
+    ASSERT_EQ(videos.VideoUnlockScore(), 70);
+    ASSERT_LT(Inventory().Score(), 70);
+    EXPECT_FALSE(videos.IsManagerInitialised());
+
+    Inventory().SetPlayerScore(69);
+    EXPECT_FALSE(videos.IsManagerInitialised());
+    Inventory().SetPlayerScore(70);
+    EXPECT_TRUE(videos.IsManagerInitialised());
+    EXPECT_TRUE(videos.IsVideosUnlocked());
+
+    int available = 0;
+    videos.OnVideoBecomeAvailableAction.add([&] { ++available; });
+    EXPECT_FALSE(videos.AreVideosEnabled()) << "no ad loaded yet";
+    ads.callbacks().initialised();
+    ads.setReady(Glissom::Injection::GameInstaller::RewardedAdUnitId, true);
+    ads.callbacks().loaded(Glissom::Injection::GameInstaller::RewardedAdUnitId);
+    EXPECT_EQ(available, 1);
+    EXPECT_TRUE(videos.AreVideosEnabled());
 }
 
 TEST_F(GameManagerPrivacyTest, TheCleanUpWithdrawsTrackingAndLeavesTheConsentEvents) {
