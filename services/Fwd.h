@@ -1,6 +1,6 @@
 #pragma once
-// Forward declarations of the small outside-service libraries (age gating, consent), for headers that
-// only name them.
+// Forward declarations of the small outside-service libraries (age gating, consent, ads, attribution,
+// support), for headers that only name them.
 namespace Quorrel::AgeGating {
 class AgeGateInstaller;
 class AgeGatePolicy;
@@ -30,3 +30,15 @@ class ConsentSdk;
 class FakeConsentSdk;
 class QuorrelCMPProvider;
 }  // namespace Quorrel::CMP
+namespace Quorrel::Ads {
+class IAdsManager;
+class MaxAdsManager;
+}  // namespace Quorrel::Ads
+namespace Quorrel::Singular {
+class SingularController;
+}  // namespace Quorrel::Singular
+namespace Quorrel::Zendesk {
+struct SupportCredentials;
+class ZendeskLocalisation;
+class ZendeskManager;
+}  // namespace Quorrel::Zendesk

@@ -219,6 +219,11 @@ void AnalyticsManager::SetUserID(const std::string& userID) {
     _pendingUserId = userID;
 }
 
+void AnalyticsManager::SetUserID(std::nullopt_t) {
+    _pendingUserId.reset();
+    if (_backendApp && _analyticsCollectionAllowed) _backendApp->setUserId(std::nullopt);
+}
+
 void AnalyticsManager::SetBackendUserProperty(const std::string& propertyName,
                                               const std::string& propertyValue) {
     if (!_analyticsCollectionAllowed) return;

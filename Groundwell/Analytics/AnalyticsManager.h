@@ -47,6 +47,8 @@ public:
     void SuspendForPrivacyEvaluation();
     void ApplyAllowAdPersonalizationSignals(bool allowSharing);
     void SetUserID(const std::string& userID);
+    // No id: the id attached to analytics is cleared (the pending one too).
+    void SetUserID(std::nullopt_t);
     void SetBackendUserProperty(const std::string& propertyName, const std::string& propertyValue);
     void LogAdRevenue(const std::optional<std::string>& platform, const std::optional<std::string>& adSource,
                       const std::optional<std::string>& adUnitName,

@@ -37,6 +37,14 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/Managers/AppRatingManager.h"
+#include "platform/Managers/MiscManager.h"
+#include "platform/UI/DialogManager.h"
+#include "platform/Managers/FacebookManager.h"
+#include "platform/Managers/RewardVideoManager.h"
+#include "services/Ads/MaxAdsManager.h"
+#include "services/Singular/SingularController.h"
+#include "services/Zendesk/ZendeskManager.h"
 
 namespace Glissom::Injection {
 
@@ -91,6 +99,22 @@ void GameInstaller::InstallBindings(eng::Container& container) {
             manager->SetKindFactory(kind.typeKey, [&c, make = kind.make] { return make(c); });
         return manager;
     });
+    // The outside services that the player's privacy choices reach, the rewarded videos and the rating
+    // prompt, unless the scene binds its own.
+    if (!container.isBound<Quorrel::Ads::MaxAdsManager>()) {
+        container.bind<Quorrel::Ads::MaxAdsManager>().fromFactory(
+            [](eng::Container&) { return std::make_unique<Quorrel::Ads::MaxAdsManager>(RewardedAdUnitId); });
+        container.alias<Quorrel::Ads::IAdsManager, Quorrel::Ads::MaxAdsManager>();
+    }
+    if (!container.isBound<Quorrel::Singular::SingularController>())
+        container.bind<Quorrel::Singular::SingularController>();
+    if (!container.isBound<VerrinGamePlatform::Managers::FacebookManager>())
+        container.bind<VerrinGamePlatform::Managers::FacebookManager>();
+    if (!container.isBound<VerrinGamePlatform::Managers::RewardVideoManager>())
+        container.bind<VerrinGamePlatform::Managers::RewardVideoManager>();
+    if (!container.isBound<VerrinGamePlatform::Managers::AppRatingManager>())
+        container.bind<VerrinGamePlatform::Managers::AppRatingManager>();
+    if (!container.isBound<Quorrel::Zendesk::ZendeskManager>()) container.bind<Quorrel::Zendesk::ZendeskManager>();
     // The effects' factories, each from its field's template.
     BindTemplateFactory<E::GenericSparkle::Factory>(container, genericSparkle, "genericSparkle");
     BindTemplateFactory<E::CurrencyParticle::Factory>(container, currencyParticle, "currencyParticle");

@@ -60,6 +60,8 @@ public:
     };
     // The kinds whose classes are in the game, with their shipped templates.
     static std::vector<EntityKind> DefaultEntityKinds();
+    // The rewarded ad unit the ads library shows.
+    static constexpr const char* RewardedAdUnitId = "glissom-rewarded";
     std::vector<EntityKind> entityKinds = DefaultEntityKinds();
 
     void InstallBindings(eng::Container& container) override;

@@ -61,6 +61,8 @@
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/AppRatingManager.h"
+#include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/StorageDataContainer.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
@@ -144,6 +146,7 @@ void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
 
 void GameManager::InjectFrom(eng::Container& container) {
     container.inject(*this);
+    InjectPrivacyServices(container);
     _s.mapManager = SceneComponent<MapManager>(container, "map");
     _s.orientationHandler = SceneComponent<OrientationHandler>(container, "orientation handler");
     _s.storageManager = SceneComponent<StorageManager>(container, "storage");
@@ -234,6 +237,7 @@ eng::Task<> GameManager::StartUp() {
         _s.interfaceLayer->LockDialogThrowing();
         SaveNewDPIfChanged();
     }
+    ApplyAnalyticsPolicy(CurrentPrivacyPolicy());
     _s.analytics->LogEvent("EnterGameScene");
 
     _s.reference->ManualStart();
@@ -302,6 +306,7 @@ eng::Task<> GameManager::StartUp() {
     InitialiseResetSaveDataListeners();
     _s.localSettings->LoadState();
     _s.localSettings->SetLoadComplete();
+    ListenForDataSharingConsent();
     StartCamera();
     RegisterStaticEntitiesWithEntityManager();
     // The incubator and its room come from the map: a scene without one has no slot to find.
@@ -327,6 +332,8 @@ eng::Task<> GameManager::StartUp() {
     Step("Save loop started");
     if (_s.accountProvider->DataMigratedThisSession) CheckMigratatedMiniEventData();
 
+    StartDataSharing();
+    StartAppRating();
     if (_s.touchManager != nullptr) _s.touchManager->CheckToRefreshGraphicsRayCasters();
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
         static_cast<std::int32_t>(_s.accountProvider->GetLocalUserData().userGame.id));
@@ -363,6 +370,7 @@ eng::Task<> GameManager::StartUp() {
         _s.particleManager->StartEnvironmentalEffects();
         Step("Environmental effects started");
     }
+    StartAdsAndRewardVideos();
     if (_s.accountProvider->FixPerfectionistGoalData) CheckToFixPerfectedSetGoalData();
     _started = true;
 
@@ -505,11 +513,11 @@ eng::Task<> GameManager::CleanUpManagerAsync() {
     if (!IsInitialised() || _cleanedUp) co_return;
     _cleanedUp = true;
     // Tracking is withdrawn before anything else goes.
-    _s.analytics->ApplyAllowAdPersonalizationSignals(false);
-    _s.analytics->SuspendForPrivacyEvaluation();
+    WithdrawTracking();
     co_await CleanupManagers();
     _s.eventBus->RemoveListener(GlobalEventType::ResetSaveData,
                                 eng::bind(this, &GameManager::HandleOnResetSaveDataRequired));
+    StopListeningForDataSharingConsent();
     _s.persistence->OnPreSave.remove(eng::bind(this, &GameManager::HandlePersistenceOnPreSave));
     if (_s.loginCore != nullptr)
         _s.loginCore->OnRestartWithoutLogoutRequired.remove(
@@ -553,10 +561,14 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.playerInventory, "PlayerInventory", [](PlayerInventory& m) { m.CleanupManager(); });
     CleanUp(_s.mapManager, "MapManager", [](MapManager& m) { m.CleanupManager(); });
     CleanUp(_s.interfaceLayer, "StaticInterfaceLayer", [](StaticInterfaceLayer& m) { m.CleanUp(); });
+    CleanUp(_privacy.rewardVideos, "RewardVideoManager",
+            [](VerrinGamePlatform::Managers::RewardVideoManager& m) { m.CleanupManager(); });
     CleanUp(_s.creatureManager, "CreatureManager", [](CreatureManager& m) { m.CleanupManager(); });
     CleanUp(_s.roomManager, "RoomManager", [](RoomManager& m) { m.CleanupManager(); });
     CleanUp(_s.cameraManager, "CameraManager", [](CameraManager& m) { m.CleanupManager(); });
     CleanUp(_s.orientationHandler, "OrientationHandler", [](OrientationHandler& m) { m.CleanupManager(); });
+    CleanUp(_privacy.appRating, "AppRatingManager",
+            [](VerrinGamePlatform::Managers::AppRatingManager& m) { m.CleanupManager(); });
     if (_s.menuSceneController != nullptr) {
         co_await _s.menuSceneController->CleanupManager();
         Step("Cleaned up: MenuSceneController");

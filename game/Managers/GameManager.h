@@ -46,6 +46,7 @@
 #include <utility>
 #include <vector>
 
+#include "Gatewise/Core/Privacy/PrivacyVendorPolicy.h"
 #include "Gatewise/Fwd.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
@@ -122,6 +123,18 @@ class SummonManager;
 namespace VerrinGamePlatform::Animation {
 class GameEntityAnimator;
 }
+// The outside services that privacy reaches.
+namespace Quorrel::Ads {
+class IAdsManager;
+}
+namespace Quorrel::Singular {
+class SingularController;
+}
+namespace VerrinGamePlatform::Managers {
+class AppRatingManager;
+class FacebookManager;
+class RewardVideoManager;
+}  // namespace VerrinGamePlatform::Managers
 
 namespace Glissom::Managers {
 class GameMarkerManager;
@@ -409,6 +422,67 @@ private:
     bool _cleanedUp = false;
     // A reset's upload and restart is under way: a second press or event starts no other.
     bool _resetRunning = false;
+
+    // ---- Privacy, data sharing, outside services and the rating prompt (GameManagerPrivacy.cpp) ----
+    // The player's privacy choices reach analytics, attribution, ads, rewarded videos and the social SDK
+    // here: the vendor policy from the stored consents, applied at start-up and at each change of the
+    // data-sharing consent; attribution, ads and rewarded videos each started at most once per scene, and
+    // only when the consent and the consent-management state allow (a refusal leaves a later change free
+    // to start it); tracking withdrawn first at clean-up. The rating prompt's two triggers listen by
+    // handle and are taken off at the rating manager's clean-up; a migrated player gets neither.
+public:
+    using PrivacyVendorPolicy = Gatewise::Privacy::PrivacyVendorPolicy;
+
+    // The services privacy reaches; each may be missing from the scene.
+    struct PrivacyServices {
+        Quorrel::Singular::SingularController* singular = nullptr;
+        VerrinGamePlatform::Managers::FacebookManager* facebook = nullptr;
+        Quorrel::Ads::IAdsManager* ads = nullptr;
+        VerrinGamePlatform::Managers::RewardVideoManager* rewardVideos = nullptr;
+        VerrinGamePlatform::Managers::AppRatingManager* appRating = nullptr;
+    };
+
+    PrivacyVendorPolicy CurrentPrivacyPolicy() const;
+    void ApplyAnalyticsPolicy(const PrivacyVendorPolicy& policy);
+    static bool IsDataSharingAllowedByAgeGate();
+    static bool CalculateEffectiveDataSharing(bool stored);
+    void EnsureSingularInitialised();
+    void ApplyDataSharingConsent(bool allowSharing, bool isUserInitiated,
+                                 std::optional<bool> userChoice = std::nullopt);
+    void EnsureAdsInitialised(bool effectiveAllowSharing);
+    void ScheduleRewardVideoInitialisationIfAllowed();
+    // The event bus's consent events, and what both run.
+    void HandleDataSharingConsentGiven();
+    void HandleDataSharingConsentRevoked();
+    void HandleDataSharingConsentChanged(bool requested);
+    // The rating manager's two triggers.
+    void OnPromptNotShown();
+    void OnPromptShown();
+
+    bool IsSingularInitialised() const { return _isSingularInitialised; }
+    bool AreAdsInitialised() const { return _areAdsInitialised; }
+    bool IsRewardVideoInitialisationScheduled() const { return _rewardVideoInitialisationScheduled; }
+
+private:
+    void InjectPrivacyServices(eng::Container& container);
+    // The start-up's steps: listening for consent changes; the stored consent applied (attribution
+    // started when it is effective); the rating manager's start; the ads and rewarded videos.
+    void ListenForDataSharingConsent();
+    void StartDataSharing();
+    void StartAppRating();
+    void StartAdsAndRewardVideos();
+    // The clean-up's: tracking withdrawn before anything goes; the consent listeners taken off.
+    void WithdrawTracking();
+    void StopListeningForDataSharingConsent();
+    // The local user's data came from the legacy game.
+    bool PrivacyDataMigrated();
+    void OnRatingEntityFed(std::string guid);
+    void OnRatingScoreChanged(std::int32_t score);
+
+    PrivacyServices _privacy;
+    bool _isSingularInitialised = false;
+    bool _areAdsInitialised = false;
+    bool _rewardVideoInitialisationScheduled = false;
 };
 
 }  // namespace Glissom::Managers

@@ -69,6 +69,20 @@ TEST_F(AnalyticsManagerTest, WithConsentEventsQueueInOrderUntilTheServiceIsReady
     EXPECT_TRUE(log.contains("Logging analytic event: Second (Purpose=LayEgg)"));
 }
 
+TEST_F(AnalyticsManagerTest, NoUserIdClearsTheOneSetAndThePendingOne) {
+    allowAll();
+    manager.SetUserID("account-1");
+    manager.SetUserID(std::nullopt);
+    engine.tick(1.0 / 60);
+    ASSERT_TRUE(manager.IsBackendCollectionReady());
+    EXPECT_FALSE(service.userId().has_value()) << "the pending id was dropped";
+    manager.SetUserID("account-2");
+    EXPECT_EQ(service.userId(), "account-2");
+    manager.SetUserID(std::nullopt);
+    EXPECT_FALSE(service.userId().has_value());
+    EXPECT_TRUE(service.violations().empty());
+}
+
 TEST_F(AnalyticsManagerTest, WithdrawnConsentEmptiesTheQueueAndSwitchesCollectionOff) {
     service.holdDependencyCheck();
     allowAll();

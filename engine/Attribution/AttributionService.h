@@ -1,0 +1,30 @@
+#pragma once
+// The install and revenue attribution service as the attribution controller sees it: its start (once
+// its component is made; it may be set to start by itself when created, and the engine's editor never
+// starts it), a custom user id, stopping and resuming all tracking, and named events. The engine has
+// one per instance (attributionService()); being headless it sends nothing: its default is the
+// recording FakeAttributionService. Main thread only.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class AttributionService {
+public:
+    virtual ~AttributionService() = default;
+
+    // Set on the service's component: it starts by itself when created.
+    virtual bool initialisesOnCreate() const = 0;
+    virtual void initialise() = 0;
+    virtual void setCustomUserId(std::string_view userId) = 0;
+    virtual void stopAllTracking() = 0;
+    virtual void resumeAllTracking() = 0;
+    virtual void event(std::string_view name) = 0;
+};
+
+// The current engine's attribution service (a FakeAttributionService unless one was installed).
+AttributionService& attributionService();
+void setAttributionService(std::unique_ptr<AttributionService> service);
+
+}  // namespace eng

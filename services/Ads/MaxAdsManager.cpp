@@ -1,0 +1,162 @@
+#include "services/Ads/MaxAdsManager.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/Ads/AdService.h"
+#include "engine/Logging/Log.h"
+
+namespace Quorrel::Ads {
+
+namespace {
+
+std::string Prefixed(const std::string& text) {
+    return std::string(MaxAdsManager::LOG_PREFIX) + " " + text;
+}
+
+}  // namespace
+
+MaxAdsManager::MaxAdsManager(std::string rewardedAdUnitId, bool verboseLogging)
+    : _rewardedAdUnitId(std::move(rewardedAdUnitId)),
+      _verboseLogging(verboseLogging),
+      _lifetime(std::make_shared<MaxAdsManager*>(this)) {}
+
+MaxAdsManager::~MaxAdsManager() {
+    Cleanup();
+}
+
+void MaxAdsManager::ApplyDoNotSellMetaData(bool doNotSell) {
+    SetDataSharing(!doNotSell);
+}
+
+void MaxAdsManager::SetDataSharing(bool sharingAllowed) {
+    try {
+        eng::adService().setDoNotSell(!sharingAllowed);
+    } catch (const std::exception& error) {
+        eng::logError(Prefixed("Failed to configure data sharing; SDK initialisation remains blocked."));
+        eng::logException(error);
+        return;
+    }
+    _sharingAllowed = sharingAllowed;
+    _isDataSharingConfigured = true;
+    eng::logInfo(Prefixed(std::string("Data sharing configured: allowed=") + (sharingAllowed ? "True" : "False") +
+                          "."));
+}
+
+void MaxAdsManager::Initialise(const std::optional<std::string>& userID) {
+    if (_isInitialiseRequested) return;
+    if (!_isDataSharingConfigured) {
+        eng::logError(Prefixed("Refusing to initialise before SetDataSharing has applied the user's sale/sharing choice."));
+        return;
+    }
+    if (_rewardedAdUnitId.empty()) {
+        eng::logWarning(Prefixed("Rewarded ad unit ID is missing."));
+        return;
+    }
+    HookServiceCallbacks();
+    _isInitialiseRequested = true;
+    try {
+        eng::AdService& service = eng::adService();
+        service.setDoNotSell(!_sharingAllowed);
+        if (userID && !userID->empty()) service.setUserId(*userID);
+        service.setVerboseLogging(_verboseLogging);
+        service.initialise();
+    } catch (const std::exception& error) {
+        // A later call may try again.
+        _isInitialiseRequested = false;
+        eng::logException(error);
+    }
+}
+
+void MaxAdsManager::HookServiceCallbacks() {
+    if (_callbacksRegistered) return;
+    const std::weak_ptr<MaxAdsManager*> weak = _lifetime;
+    eng::AdService::Callbacks callbacks;
+    callbacks.initialised = [weak] {
+        if (auto self = weak.lock()) (*self)->OnInitialised();
+    };
+    callbacks.loaded = [weak](const std::string& unit) {
+        if (auto self = weak.lock()) (*self)->OnLoaded(unit);
+    };
+    callbacks.loadFailed = [weak](const std::string& unit, int code, const std::string& message) {
+        if (auto self = weak.lock()) (*self)->OnLoadFailed(unit, code, message);
+    };
+    eng::adService().setCallbacks(std::move(callbacks));
+    _callbacksRegistered = true;
+}
+
+void MaxAdsManager::OnInitialised() {
+    if (_isInitialised) return;
+    eng::logInfo(Prefixed("SDK initialised."));
+    _isInitialised = true;
+    LoadRewarded();
+}
+
+void MaxAdsManager::LoadRewarded() {
+    if (!_isInitialised || _rewardedLoadInProgress || _rewardedAdUnitId.empty()) return;
+    eng::AdService& service = eng::adService();
+    if (service.isRewardedReady(_rewardedAdUnitId)) return;
+    _rewardedLoadInProgress = true;
+    try {
+        service.loadRewarded(_rewardedAdUnitId);
+    } catch (const std::exception& error) {
+        _rewardedLoadInProgress = false;
+        eng::logException(error);
+        _unavailable();
+    }
+}
+
+void MaxAdsManager::OnLoaded(const std::string& unit) {
+    if (unit != _rewardedAdUnitId) return;
+    _rewardedLoadInProgress = false;
+    eng::logInfo(Prefixed("Rewarded loaded."));
+    _available();
+}
+
+void MaxAdsManager::OnLoadFailed(const std::string& unit, int code, const std::string& message) {
+    if (unit != _rewardedAdUnitId) return;
+    _rewardedLoadInProgress = false;
+    eng::logWarning(Prefixed("Rewarded load failed: " + std::to_string(code) + " - " + message));
+    _unavailable();
+}
+
+bool MaxAdsManager::IsRewardedVideoAvailable() const {
+    if (_rewardedAdUnitId.empty()) return false;
+    return eng::adService().isRewardedReady(_rewardedAdUnitId);
+}
+
+void MaxAdsManager::RegisterRewardedVideoAvailable(const Callback& callback) {
+    _available.remove(callback);
+    _available.add(callback);
+}
+
+void MaxAdsManager::UnregisterRewardedVideoAvailable(const Callback& callback) {
+    _available.remove(callback);
+}
+
+void MaxAdsManager::RegisterRewardedVideoUnavailable(const Callback& callback) {
+    _unavailable.remove(callback);
+    _unavailable.add(callback);
+}
+
+void MaxAdsManager::UnregisterRewardedVideoUnavailable(const Callback& callback) {
+    _unavailable.remove(callback);
+}
+
+void MaxAdsManager::Cleanup() {
+    if (_callbacksRegistered) {
+        // The engine may already be gone when the manager is destroyed with its container.
+        try {
+            eng::adService().setCallbacks({});
+        } catch (const std::exception&) {
+        }
+    }
+    _callbacksRegistered = false;
+    _rewardedLoadInProgress = false;
+    _isInitialiseRequested = false;
+    _isInitialised = false;
+    _isDataSharingConfigured = false;
+    _sharingAllowed = false;
+}
+
+}  // namespace Quorrel::Ads

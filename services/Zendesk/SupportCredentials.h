@@ -1,0 +1,16 @@
+#pragma once
+// What the support relay is called with: the device id, the platform's access token (a secret: never
+// logged, never stored by the support library), the environment ("staging" or "production") and the
+// platform API name. A value.
+#include <string>
+
+namespace Quorrel::Zendesk {
+
+struct SupportCredentials {
+    std::string DeviceId;
+    std::string AccessToken;
+    std::string Environment;
+    std::string ApiName;
+};
+
+}  // namespace Quorrel::Zendesk
