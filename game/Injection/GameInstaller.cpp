@@ -19,10 +19,16 @@
 #include "game/Entities/PupaEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Managers/GameMarkerManager.h"
+#include "game/Managers/GameNotificationManager.h"
+#include "game/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/GameParticleManager.h"
+#include "game/Managers/GameSpawnManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Installers/TemplateFactory.h"
+#include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/ICalendarManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
@@ -91,6 +97,9 @@ void GameInstaller::InstallBindings(eng::Container& container) {
             manager->SetKindFactory(kind.typeKey, [&c, make = kind.make] { return make(c); });
         return manager;
     });
+    // What the spawn pools make, and the reminders left when the player leaves.
+    container.bind<Managers::GameSpawnManager>();
+    container.bind<Managers::GameNotificationManager>();
     // The effects' factories, each from its field's template.
     BindTemplateFactory<E::GenericSparkle::Factory>(container, genericSparkle, "genericSparkle");
     BindTemplateFactory<E::CurrencyParticle::Factory>(container, currencyParticle, "currencyParticle");

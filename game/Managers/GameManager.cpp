@@ -155,6 +155,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
+    InjectSpawnsAndNotifications(container);
 }
 
 void GameManager::onStart() {
@@ -288,6 +289,7 @@ eng::Task<> GameManager::StartUp() {
     }
 
     if (_s.summonManager != nullptr) _s.summonManager->ManualStart();
+    StartNotifications();
     _s.playerInventory->RefreshPlayerScore();
     _s.playerInventory->RefreshCurrentDay();
     InitialiseResetSaveDataListeners();
@@ -311,6 +313,7 @@ eng::Task<> GameManager::StartUp() {
         Step("Decorations ready: " + std::to_string(_s.decorationManager->GetNumSlotsUnlocked()) +
              " spots unlocked");
     }
+    StartSpawns();
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
     _s.persistence->StartSaveLoop();
@@ -713,6 +716,7 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.creatureManager, "CreatureManager", [](CreatureManager& m) { m.CleanupManager(); });
     CleanUp(_s.roomManager, "RoomManager", [](RoomManager& m) { m.CleanupManager(); });
     CleanUp(_s.cameraManager, "CameraManager", [](CameraManager& m) { m.CleanupManager(); });
+    CleanUpNotifications();
     CleanUp(_s.orientationHandler, "OrientationHandler", [](OrientationHandler& m) { m.CleanupManager(); });
     if (_s.menuSceneController != nullptr) {
         co_await _s.menuSceneController->CleanupManager();

@@ -117,6 +117,8 @@ class GameEntityAnimator;
 
 namespace Glissom::Managers {
 class GameMarkerManager;
+class GameNotificationManager;
+class GameSpawnManager;
 
 class GameParticleManager;
 
@@ -311,6 +313,17 @@ private:
     void OnSetSC(std::int64_t value);
     void OnScoreChanged(std::int32_t score);
     std::int32_t SocialScore();
+
+    // ---- Spawns and local notifications (GameManagerNotifications.cpp) ----
+    // The scene's spawn and notification managers, where the game scene binds them.
+    void InjectSpawnsAndNotifications(eng::Container& container);
+    // After the summoning slots: the notifications follow the focus from here on.
+    void StartNotifications();
+    // After the expansions and decorations: the spawn pools' items, the saved flowers and the timer.
+    void StartSpawns();
+    void CleanUpNotifications();
+    GameSpawnManager* _spawnManager = nullptr;
+    GameNotificationManager* _notificationManager = nullptr;
 
     Services _s;
 
