@@ -22,7 +22,11 @@ class FakeLocalNotificationsTest : public test::EngineTest {
 protected:
     FakeLocalNotifications& device = FakeLocalNotifications::current();
 
-    FakeLocalNotificationsTest() { device.registerChannel({"game_channel", "Game", "Everything"}); }
+    FakeLocalNotificationsTest() {
+        NotificationChannel channel;
+        channel.id = "game_channel";
+        device.registerChannel(channel);
+    }
 
     static LocalNotification At(int hour, const std::string& title = "t") {
         LocalNotification n;

@@ -10,6 +10,7 @@
 #include "tests/support/EngineTest.h"
 
 namespace {
+namespace date_time_format_test {
 
 using eng::Culture;
 using eng::DateTime;
@@ -109,4 +110,5 @@ TEST(DateTimeFormat, BadFormatsThrow) {
     }
 }
 
+}  // namespace date_time_format_test
 }  // namespace
