@@ -7,7 +7,8 @@ namespace eng {
 
 FakeLocalNotifications& FakeLocalNotifications::current() {
     auto* fake = dynamic_cast<FakeLocalNotifications*>(&localNotifications());
-    if (fake == nullptr) throw std::logic_error("FakeLocalNotifications::current: another service is installed");
+    if (fake == nullptr)
+        throw std::logic_error("FakeLocalNotifications::current: another service is installed");
     return *fake;
 }
 
@@ -35,7 +36,8 @@ void FakeLocalNotifications::schedule(const LocalNotification& notification, con
     add(notification, channelId, id);
 }
 
-std::int32_t FakeLocalNotifications::schedule(const LocalNotification& notification, const std::string& channelId) {
+std::int32_t FakeLocalNotifications::schedule(const LocalNotification& notification,
+                                              const std::string& channelId) {
     while (inUse(nextId_)) ++nextId_;
     const std::int32_t id = nextId_++;
     calls_.push_back("schedule " + channelId + " -> " + std::to_string(id));
@@ -45,13 +47,15 @@ std::int32_t FakeLocalNotifications::schedule(const LocalNotification& notificat
 
 void FakeLocalNotifications::add(const LocalNotification& notification, const std::string& channelId,
                                  std::int32_t id) {
-    if (!channels_.contains(channelId)) violations_.push_back("schedule on unregistered channel " + channelId);
+    if (!channels_.contains(channelId))
+        violations_.push_back("schedule on unregistered channel " + channelId);
     pending_.push_back({id, channelId, notification});
 }
 
 bool FakeLocalNotifications::inUse(std::int32_t id) const {
     const auto same = [id](const Scheduled& s) { return s.id == id; };
-    return std::any_of(pending_.begin(), pending_.end(), same) || std::any_of(shown_.begin(), shown_.end(), same);
+    return std::any_of(pending_.begin(), pending_.end(), same) ||
+           std::any_of(shown_.begin(), shown_.end(), same);
 }
 
 void FakeLocalNotifications::cancel(std::int32_t id) {

@@ -46,7 +46,8 @@ public:
 
     // ---- LocalNotifications ----
     void registerChannel(const NotificationChannel& channel) override;
-    void schedule(const LocalNotification& notification, const std::string& channelId, std::int32_t id) override;
+    void schedule(const LocalNotification& notification, const std::string& channelId,
+                  std::int32_t id) override;
     std::int32_t schedule(const LocalNotification& notification, const std::string& channelId) override;
     void cancel(std::int32_t id) override;
     void cancelAll() override;

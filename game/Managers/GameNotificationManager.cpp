@@ -34,8 +34,9 @@ const std::string& StoredType(const char* key) {
 
 void GameNotificationManager::Init(NotificationManager& notificationManager, EntityManager& entityManager,
                                    ILocalisationProvider& localisationProvider, TimeManager& timeManager,
-                                   VerrinLocalSettingsData& localSettingsData, ICalendarManager* calendarManager,
-                                   IMissionManager* missionManager, IMiniEventManager* miniEventManager,
+                                   VerrinLocalSettingsData& localSettingsData,
+                                   ICalendarManager* calendarManager, IMissionManager* missionManager,
+                                   IMiniEventManager* miniEventManager,
                                    IMiniEventGardenSubmanager* miniEventGardenManager,
                                    IMiniEventWispSubmanager* miniEventWispManager) {
     _notificationManager = &notificationManager;
@@ -51,7 +52,8 @@ void GameNotificationManager::Init(NotificationManager& notificationManager, Ent
 }
 
 void GameNotificationManager::ManualStart() {
-    _notificationEventConnection = _notificationManager->NotificationEvent.connect([this] { NotificationEvent(); });
+    _notificationEventConnection =
+        _notificationManager->NotificationEvent.connect([this] { NotificationEvent(); });
     _notificationManager->ManualStart();
 }
 
@@ -115,10 +117,15 @@ void GameNotificationManager::FutureMiniEventNotification() {
     if (!next) return;
     std::string kind;
     switch (static_cast<MiniEventType>(next->isMiniEvent)) {
-        case MiniEventType::Garden: kind = "MINI"; break;
+        case MiniEventType::Garden:
+            kind = "MINI";
+            break;
         case MiniEventType::Capture:
-        case MiniEventType::Customer: kind = "WISP"; break;
-        default: break;
+        case MiniEventType::Customer:
+            kind = "WISP";
+            break;
+        default:
+            break;
     }
     Send(Numbered("LOCAL_NOTIFICATION_" + kind + "_EVENT_", 5),
          next->startTime - _timeManager->GetCurrentTimestamp());
@@ -141,7 +148,8 @@ void GameNotificationManager::CurrentMiniEventNotification() {
             wait = _miniEventWispManager->TimeUntilMotherReady();
             key = "NOTIFICATION_WISP_EVENT_MOTHER_READY";
             break;
-        default: return;
+        default:
+            return;
     }
     if (wait >= 1) Send(key, wait);
 }
@@ -164,7 +172,8 @@ void GameNotificationManager::Send(const std::string& bodyKey, std::int64_t wait
     const eng::DateTime delivery =
         _timeManager->GetCurrentTime().AddSeconds(static_cast<double>(waitSeconds)).ToLocalTime();
     _notificationManager->SendNotification(_localisationProvider->GetString(TitleKey),
-                                           _localisationProvider->GetString(bodyKey), delivery, std::string());
+                                           _localisationProvider->GetString(bodyKey), delivery,
+                                           std::string());
 }
 
 }  // namespace Glissom::Managers

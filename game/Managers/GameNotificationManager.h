@@ -64,15 +64,17 @@ public:
     static constexpr std::int64_t MinimumWait = 300;
     static constexpr std::int64_t OneDay = 86400;
 
-    using Inject = eng::Deps<NotificationManager&, EntityManager&, ILocalisationProvider&, TimeManager&,
-                             VerrinLocalSettingsData&, eng::Optional<ICalendarManager>, eng::Optional<IMissionManager>,
-                             eng::Optional<IMiniEventManager>, eng::Optional<IMiniEventGardenSubmanager>,
-                             eng::Optional<IMiniEventWispSubmanager>>;
+    using Inject =
+        eng::Deps<NotificationManager&, EntityManager&, ILocalisationProvider&, TimeManager&,
+                  VerrinLocalSettingsData&, eng::Optional<ICalendarManager>, eng::Optional<IMissionManager>,
+                  eng::Optional<IMiniEventManager>, eng::Optional<IMiniEventGardenSubmanager>,
+                  eng::Optional<IMiniEventWispSubmanager>>;
     void Init(NotificationManager& notificationManager, EntityManager& entityManager,
               ILocalisationProvider& localisationProvider, TimeManager& timeManager,
               VerrinLocalSettingsData& localSettingsData, ICalendarManager* calendarManager,
               IMissionManager* missionManager, IMiniEventManager* miniEventManager,
-              IMiniEventGardenSubmanager* miniEventGardenManager, IMiniEventWispSubmanager* miniEventWispManager);
+              IMiniEventGardenSubmanager* miniEventGardenManager,
+              IMiniEventWispSubmanager* miniEventWispManager);
 
     // Subscribes to the platform's event, then starts the platform's manager (which cancels what is pending).
     void ManualStart();

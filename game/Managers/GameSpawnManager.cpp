@@ -49,13 +49,15 @@ void GameSpawnManager::ManualStart() {
     const Guard guard(_guard);
     _entitySpawnManager->GetRandomFlowerSpawnFunc = [guard] {
         GameSpawnManager* self = Live(guard);
-        return self != nullptr ? self->GetRandomFlowerSpawnItem()
-                               : SpawnEntityItem(std::string(), nullptr, SlotType::summonFlower, [] { return false; });
+        return self != nullptr
+                   ? self->GetRandomFlowerSpawnItem()
+                   : SpawnEntityItem(std::string(), nullptr, SlotType::summonFlower, [] { return false; });
     };
     _entitySpawnManager->GetGameFlowerItemByID = [guard](const std::string& flowerID) {
         GameSpawnManager* self = Live(guard);
-        return self != nullptr ? self->GetFlowerSpawnItem(flowerID)
-                               : SpawnEntityItem(flowerID, nullptr, SlotType::summonFlower, [] { return false; });
+        return self != nullptr
+                   ? self->GetFlowerSpawnItem(flowerID)
+                   : SpawnEntityItem(flowerID, nullptr, SlotType::summonFlower, [] { return false; });
     };
     _entitySpawnManager->ManualStart();
     BuildSpawnEntityItems();
@@ -64,9 +66,10 @@ void GameSpawnManager::ManualStart() {
 }
 
 GameSpawnManager::SpawnEntityItem::CreateEntityFunction GameSpawnManager::Creator(NewKind create) const {
-    return [guard = Guard(_guard), create](eng::Vector3 at, const std::string& speciesID, float rotation,
-                                           const std::optional<std::string>& layerID,
-                                           const std::optional<std::string>& id) -> GameMarkerManager::GameEntity* {
+    return [guard = Guard(_guard), create](
+               eng::Vector3 at, const std::string& speciesID, float rotation,
+               const std::optional<std::string>& layerID,
+               const std::optional<std::string>& id) -> GameMarkerManager::GameEntity* {
         GameSpawnManager* self = Live(guard);
         if (self == nullptr) return nullptr;
         return (self->_gameMarkerManager->*create)(at, speciesID, rotation, layerID, id);
@@ -88,15 +91,18 @@ GameSpawnManager::SpawnEntityItem::UnlockFunction GameSpawnManager::FairyUnlock(
     };
 }
 
-std::optional<GameSpawnManager::SpawnEntityItem> GameSpawnManager::GetEntitySpawnItem(const std::string& poolID) const {
+std::optional<GameSpawnManager::SpawnEntityItem> GameSpawnManager::GetEntitySpawnItem(
+    const std::string& poolID) const {
     const auto item = [&](NewKind create, SlotType slot, bool flip, SpawnEntityItem::UnlockFunction unlock) {
         return SpawnEntityItem(poolID, Creator(create), slot, std::move(unlock), 0, {}, flip);
     };
     using G = GameMarkerManager;
     if (poolID == "LEAFBUG" || poolID == "BARKBUG")
         return item(&G::CreateNewHiddenBug, SlotType::hiddenBug, true, TutorialUnlock(HiddenBugTutorialStep));
-    if (poolID == "CHASEFAIRY") return item(&G::CreateNewChaseFairyFull, SlotType::hiddenBug, true, FairyUnlock());
-    if (poolID == "CHASEPETAL") return item(&G::CreateNewChasePetal, SlotType::petalSpawn, false, FairyUnlock());
+    if (poolID == "CHASEFAIRY")
+        return item(&G::CreateNewChaseFairyFull, SlotType::hiddenBug, true, FairyUnlock());
+    if (poolID == "CHASEPETAL")
+        return item(&G::CreateNewChasePetal, SlotType::petalSpawn, false, FairyUnlock());
     if (poolID == "FROGFOOD_B")
         return item(&G::CreateNewFrogFood, SlotType::frogFood, false, TutorialUnlock(FrogTutorialStep));
     if (poolID == "NOTHING") return SpawnEntityItem(poolID, nullptr, SlotType::unknown, [] { return true; });
@@ -107,13 +113,13 @@ GameSpawnManager::SpawnEntityItem GameSpawnManager::GetFlowerSpawnItem(const std
     const Guard guard(_guard);
     const auto& frogFood = VerrinConstants::FrogFoodIdentifiers();
     if (std::find(frogFood.begin(), frogFood.end(), flowerID) != frogFood.end())
-        return SpawnEntityItem(flowerID, Creator(&GameMarkerManager::CreateNewFrogFood),
-                               SlotType::frogFood, TutorialUnlock(FrogTutorialStep));
-    return SpawnEntityItem(flowerID, Creator(&GameMarkerManager::CreateNewPickUpFlower),
-                           SlotType::summonFlower, [guard] {
-                               GameSpawnManager* self = Live(guard);
-                               return self != nullptr && self->_playerInventory->GetNumberSummons() > PickUpFlowerSummons;
-                           });
+        return SpawnEntityItem(flowerID, Creator(&GameMarkerManager::CreateNewFrogFood), SlotType::frogFood,
+                               TutorialUnlock(FrogTutorialStep));
+    return SpawnEntityItem(
+        flowerID, Creator(&GameMarkerManager::CreateNewPickUpFlower), SlotType::summonFlower, [guard] {
+            GameSpawnManager* self = Live(guard);
+            return self != nullptr && self->_playerInventory->GetNumberSummons() > PickUpFlowerSummons;
+        });
 }
 
 std::string GameSpawnManager::GetRandomFlowerID() const {
@@ -128,7 +134,8 @@ GameSpawnManager::SpawnEntityItem GameSpawnManager::GetRandomFlowerSpawnItem() c
 void GameSpawnManager::BuildSpawnEntityItems() {
     EntitySpawnManager::ItemMap items;
     for (const auto& [poolID, count] : _playerInventory->GetEntitySpawnPool())
-        if (std::optional<SpawnEntityItem> item = GetEntitySpawnItem(poolID)) items.insert_or_assign(poolID, std::move(*item));
+        if (std::optional<SpawnEntityItem> item = GetEntitySpawnItem(poolID))
+            items.insert_or_assign(poolID, std::move(*item));
     _entitySpawnManager->CachedEntitySpawnData = std::move(items);
 }
 

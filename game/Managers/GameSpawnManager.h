@@ -58,8 +58,9 @@ public:
     // Without the collection manager no random flower can be picked (the id is empty).
     using Inject = eng::Deps<EntitySpawnManager&, GameMarkerManager&, MiscManager&, PlayerInventory&,
                              eng::Optional<CollectionManager>>;
-    void Init(EntitySpawnManager& entitySpawnManager, GameMarkerManager& gameMarkerManager, MiscManager& miscManager,
-              PlayerInventory& playerInventory, CollectionManager* collectionManager);
+    void Init(EntitySpawnManager& entitySpawnManager, GameMarkerManager& gameMarkerManager,
+              MiscManager& miscManager, PlayerInventory& playerInventory,
+              CollectionManager* collectionManager);
 
     GameSpawnManager();
     ~GameSpawnManager();
@@ -84,9 +85,9 @@ public:
     std::optional<std::string> SimulateRandomEntitySpawn();
 
 private:
-    using NewKind = VerrinGamePlatform::Entities::GameEntity* (GameMarkerManager::*)(
-        eng::Vector3, const std::string&, float, const std::optional<std::string>&,
-        const std::optional<std::string>&);
+    using NewKind = VerrinGamePlatform::Entities::GameEntity* (
+        GameMarkerManager::*)(eng::Vector3, const std::string&, float, const std::optional<std::string>&,
+                              const std::optional<std::string>&);
     // Creates through the marker manager's function of the kind, while this lives.
     SpawnEntityItem::CreateEntityFunction Creator(NewKind create) const;
     // Whether the tutorial step is complete / the score is above "fairyUnlockScore", asked when called.

@@ -45,7 +45,8 @@ void NotificationManager::ManualStart() {
 
 void NotificationManager::Setup() {
     if (_foundationCore == nullptr) return;
-    _focusChanged = _foundationCore->OnAppFocusChange.connect([this](bool isFocused) { HandleAppFocusChange(isFocused); });
+    _focusChanged = _foundationCore->OnAppFocusChange.connect(
+        [this](bool isFocused) { HandleAppFocusChange(isFocused); });
 }
 
 void NotificationManager::Dispose() {
@@ -66,7 +67,8 @@ void NotificationManager::HandleAppFocusChange(bool isFocused) {
 void NotificationManager::SendNotification(const std::string& title, const std::string& body,
                                            eng::DateTime deliveryTime, const std::string& notificationIcon) {
     if (!_started) {
-        Log::LogWarning("[NotificationManager] Not started: the notification \"" + title + "\" is not scheduled");
+        Log::LogWarning("[NotificationManager] Not started: the notification \"" + title +
+                        "\" is not scheduled");
         return;
     }
     Log::Log("notification has been sent with titile: " + title + " and body: " + body +

@@ -70,7 +70,8 @@ TEST_F(FakeLocalNotificationsTest, CancelTakesOnePendingOrShownAndCancelAllTakes
 
 TEST_F(FakeLocalNotificationsTest, SchedulingOnAChannelNeverRegisteredIsAViolation) {
     device.schedule(At(9), "other_channel", 5);
-    EXPECT_EQ(device.violations(), std::vector<std::string>{"schedule on unregistered channel other_channel"});
+    EXPECT_EQ(device.violations(),
+              std::vector<std::string>{"schedule on unregistered channel other_channel"});
     EXPECT_EQ(device.channels().at("game_channel").importance, NotificationChannel::Importance::normal);
 }
 

@@ -46,15 +46,16 @@ protected:
     }
 
     eng::Container& Scene() {
-        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         EXPECT_NE(context, nullptr);
         return *context->SceneContainer();
     }
 
     // Where the first step starting with the text is.
     std::size_t At(const std::string& step) const {
-        const auto found =
-            std::find_if(steps.begin(), steps.end(), [&](const std::string& line) { return line.starts_with(step); });
+        const auto found = std::find_if(steps.begin(), steps.end(),
+                                        [&](const std::string& line) { return line.starts_with(step); });
         EXPECT_NE(found, steps.end()) << step;
         return static_cast<std::size_t>(found - steps.begin());
     }
@@ -63,7 +64,9 @@ protected:
         eng::Task<> reset = game.Project().resolve<VerrinGameCore>().ResetAsync(false);
         engine.runUntil([&] { return reset.isCompleted(); }, 100000, 30.0);
         auto& core = game.Project().resolve<VerrinGameCore>();
-        auto manager = [] { return dynamic_cast<Glissom::Managers::GameManager*>(VerrinGameCore::FetchGameManager()); };
+        auto manager = [] {
+            return dynamic_cast<Glissom::Managers::GameManager*>(VerrinGameCore::FetchGameManager());
+        };
         auto started = [&] { return core.IsLoaded() && manager() != nullptr && manager()->HasStarted(); };
         engine.runUntil(started, 100000, 60.0);
         return started();
@@ -85,10 +88,12 @@ protected:
     eng::Engine engine{Options(data)};
     test::LogCapture log;
     std::vector<std::string> steps;
-    Glissom::Injection::HeadlessGame game{{{}, [this](const std::string& line) { steps.push_back(line); }, nullptr, false}};
+    Glissom::Injection::HeadlessGame game{
+        {{}, [this](const std::string& line) { steps.push_back(line); }, nullptr, false}};
 };
 
-TEST_F(GameManagerNotificationsTest, TheRemindersStartAfterTheSummoningSlotsAndTheSpawnPoolsAfterTheDecorations) {
+TEST_F(GameManagerNotificationsTest,
+       TheRemindersStartAfterTheSummoningSlotsAndTheSpawnPoolsAfterTheDecorations) {
     EXPECT_LT(At("Map read"), At("Local notifications started"));
     EXPECT_LT(At("Local notifications started"), At("Game load sequence 1"));
     EXPECT_LT(At("Decorations ready"), At("Spawn pools started"));
@@ -103,7 +108,8 @@ TEST_F(GameManagerNotificationsTest, TheRemindersStartAfterTheSummoningSlotsAndT
     EXPECT_TRUE(device().channels().contains("game_channel"));
 }
 
-TEST_F(GameManagerNotificationsTest, LeavingTheGameSchedulesTheDayReminderWithTheShippedTextsAndARestartKeepsOneSet) {
+TEST_F(GameManagerNotificationsTest,
+       LeavingTheGameSchedulesTheDayReminderWithTheShippedTextsAndARestartKeepsOneSet) {
     const auto away = LeaveAndCount();
     ASSERT_EQ(away.size(), 1u);
     EXPECT_EQ(away[0].notification.title, "Glissom");

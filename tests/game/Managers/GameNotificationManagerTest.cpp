@@ -78,7 +78,9 @@ public:
 class ScriptedGarden : public Glissom::Managers::IMiniEventGardenSubmanager {
 public:
     std::int64_t wait = 0;
-    std::int64_t TimeLeftUntilAllPlantsReady(bool useMinutes) const override { return useMinutes ? -1 : wait; }
+    std::int64_t TimeLeftUntilAllPlantsReady(bool useMinutes) const override {
+        return useMinutes ? -1 : wait;
+    }
 };
 
 class ScriptedWisp : public Glissom::Managers::IMiniEventWispSubmanager {
@@ -111,15 +113,22 @@ protected:
         entities.Init(reference, &collection, nullptr);
         time.SetEpoch(Start);
         texts.texts["APP_NAME"] = "Glissom";
-        for (const auto& [prefix, top] : std::vector<std::pair<std::string, int>>{
-                 {"LOCAL_NOTIFICATION_BUTTERFLY_", 5}, {"NOTIFICATION_FLOWER_", 5}, {"LOCAL_NOTIFICATION_INCUBATOR_", 5},
-                 {"LOCAL_NOTIFICATION_DAY_", 8}, {"LOCAL_NOTIFICATION_MINI_EVENT_", 4},
-                 {"LOCAL_NOTIFICATION_WISP_EVENT_", 4}, {"LOCAL_NOTIFICATION__EVENT_", 4},
-                 {"LOCAL_NOTIFICATION_MISSION_", 3}})
-            for (int i = 1; i <= top; ++i) texts.texts[prefix + std::to_string(i)] = prefix + std::to_string(i);
-        for (const char* key : {"NOTIFICATION_MINI_EVENT_PLANTS_READY", "NOTIFICATION_WISP_EVENT_MOTHER_READY"})
+        for (const auto& [prefix, top] :
+             std::vector<std::pair<std::string, int>>{{"LOCAL_NOTIFICATION_BUTTERFLY_", 5},
+                                                      {"NOTIFICATION_FLOWER_", 5},
+                                                      {"LOCAL_NOTIFICATION_INCUBATOR_", 5},
+                                                      {"LOCAL_NOTIFICATION_DAY_", 8},
+                                                      {"LOCAL_NOTIFICATION_MINI_EVENT_", 4},
+                                                      {"LOCAL_NOTIFICATION_WISP_EVENT_", 4},
+                                                      {"LOCAL_NOTIFICATION__EVENT_", 4},
+                                                      {"LOCAL_NOTIFICATION_MISSION_", 3}})
+            for (int i = 1; i <= top; ++i)
+                texts.texts[prefix + std::to_string(i)] = prefix + std::to_string(i);
+        for (const char* key :
+             {"NOTIFICATION_MINI_EVENT_PLANTS_READY", "NOTIFICATION_WISP_EVENT_MOTHER_READY"})
             texts.texts[key] = key;
-        notifications.Init(platform, entities, texts, time, settings, &calendar, &missions, &miniEvent, &garden, &wisp);
+        notifications.Init(platform, entities, texts, time, settings, &calendar, &missions, &miniEvent,
+                           &garden, &wisp);
         notifications.ManualStart();
     }
 
@@ -168,7 +177,9 @@ TEST_F(GameNotificationManagerTest, AButterflyWaitSendsOnlyWhenLongerThanFiveMin
 }
 
 TEST_F(GameNotificationManagerTest, TheLongestActiveWaitOfAKindCountsAndNoneOrPastWaitsGiveZero) {
-    EXPECT_EQ(notifications.GetEntityTime(VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_EGG")), 0);
+    EXPECT_EQ(notifications.GetEntityTime(
+                  VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_EGG")),
+              0);
     Waiting("TYPE_EGG", -40);
     Waiting("TYPE_EGG", 900);
     Waiting("TYPE_EGG", 4000).sceneObject().setActive(false);
@@ -177,7 +188,8 @@ TEST_F(GameNotificationManagerTest, TheLongestActiveWaitOfAKindCountsAndNoneOrPa
     EXPECT_EQ(notifications.MaxEggWait(), 900);
     EXPECT_EQ(notifications.MaxNectarFlowerWait(), 1200);
     EXPECT_EQ(notifications.MaxButterflyWait(), 0);
-    EXPECT_TRUE(log.contains("notification : _maxNectarFlowerWait: 1200, _maxEggWait: 900, _maxButterflyWait: 0"));
+    EXPECT_TRUE(
+        log.contains("notification : _maxNectarFlowerWait: 1200, _maxEggWait: 900, _maxButterflyWait: 0"));
     // Drawn before the wait is tested: flower, egg, day, then each sent in that order.
     ASSERT_EQ(device.pending().size(), 3u);
     EXPECT_EQ(device.pending()[0].notification.fireTime, In(1200));
@@ -201,7 +213,8 @@ TEST_F(GameNotificationManagerTest, TheDeviceSettingsTurnEachWaitOffButTheDayRem
     device.cancelAll();
     eng::Rng::shared().queueInts({5, 8});
     notifications.NotificationEvent();
-    EXPECT_EQ(Bodies(), (std::vector<std::string>{"LOCAL_NOTIFICATION_INCUBATOR_5", "LOCAL_NOTIFICATION_DAY_8"}));
+    EXPECT_EQ(Bodies(),
+              (std::vector<std::string>{"LOCAL_NOTIFICATION_INCUBATOR_5", "LOCAL_NOTIFICATION_DAY_8"}));
 }
 
 TEST_F(GameNotificationManagerTest, TheNextMiniEventsKeyNamesItsKindAndAnUnknownKindNamesNone) {
@@ -209,8 +222,9 @@ TEST_F(GameNotificationManagerTest, TheNextMiniEventsKeyNamesItsKindAndAnUnknown
         int isMiniEvent;
         const char* key;
     };
-    for (const Case c : {Case{1, "LOCAL_NOTIFICATION_MINI_EVENT_2"}, Case{2, "LOCAL_NOTIFICATION_WISP_EVENT_2"},
-                         Case{3, "LOCAL_NOTIFICATION_WISP_EVENT_2"}, Case{4, "LOCAL_NOTIFICATION__EVENT_2"}}) {
+    for (const Case c :
+         {Case{1, "LOCAL_NOTIFICATION_MINI_EVENT_2"}, Case{2, "LOCAL_NOTIFICATION_WISP_EVENT_2"},
+          Case{3, "LOCAL_NOTIFICATION_WISP_EVENT_2"}, Case{4, "LOCAL_NOTIFICATION__EVENT_2"}}) {
         device.cancelAll();
         calendar.next = Stagehold::CalendarItem();
         calendar.next->isMiniEvent = c.isMiniEvent;
@@ -238,11 +252,12 @@ TEST_F(GameNotificationManagerTest, TheRunningMiniEventSendsWhenItsPlantsOrMothe
         const char* sent;
     };
     miniEvent.active = true;
-    for (const Case c : {Case{MiniEventType::Garden, 600, 0, "NOTIFICATION_MINI_EVENT_PLANTS_READY"},
-                         Case{MiniEventType::Garden, 0, 600, nullptr},
-                         Case{MiniEventType::Capture, 0, 1, "NOTIFICATION_WISP_EVENT_MOTHER_READY"},
-                         Case{MiniEventType::Customer, 0, 90, "NOTIFICATION_WISP_EVENT_MOTHER_READY"},
-                         Case{MiniEventType::Customer, 90, 0, nullptr}, Case{MiniEventType::Verrin, 90, 90, nullptr}}) {
+    for (const Case c :
+         {Case{MiniEventType::Garden, 600, 0, "NOTIFICATION_MINI_EVENT_PLANTS_READY"},
+          Case{MiniEventType::Garden, 0, 600, nullptr},
+          Case{MiniEventType::Capture, 0, 1, "NOTIFICATION_WISP_EVENT_MOTHER_READY"},
+          Case{MiniEventType::Customer, 0, 90, "NOTIFICATION_WISP_EVENT_MOTHER_READY"},
+          Case{MiniEventType::Customer, 90, 0, nullptr}, Case{MiniEventType::Verrin, 90, 90, nullptr}}) {
         device.cancelAll();
         miniEvent.type = c.type;
         garden.wait = c.gardenWait;

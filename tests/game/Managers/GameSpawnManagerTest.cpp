@@ -151,10 +151,10 @@ TEST_F(GameSpawnManagerTest, EachPoolIdUnlocksByItsOwnRuleAskedWhenTheSpawnerDra
         SlotType slot;
         bool mirrored;
     };
-    for (const Case c : {Case{"LEAFBUG", SlotType::hiddenBug, true}, Case{"BARKBUG", SlotType::hiddenBug, true},
-                         Case{"CHASEFAIRY", SlotType::hiddenBug, true},
-                         Case{"CHASEPETAL", SlotType::petalSpawn, false},
-                         Case{"FROGFOOD_B", SlotType::frogFood, false}, Case{"NOTHING", SlotType::unknown, false}}) {
+    for (const Case c :
+         {Case{"LEAFBUG", SlotType::hiddenBug, true}, Case{"BARKBUG", SlotType::hiddenBug, true},
+          Case{"CHASEFAIRY", SlotType::hiddenBug, true}, Case{"CHASEPETAL", SlotType::petalSpawn, false},
+          Case{"FROGFOOD_B", SlotType::frogFood, false}, Case{"NOTHING", SlotType::unknown, false}}) {
         const auto item = spawns.GetEntitySpawnItem(c.poolID);
         ASSERT_TRUE(item) << c.poolID;
         EXPECT_EQ(item->SpeciesID(), c.poolID);
@@ -162,7 +162,8 @@ TEST_F(GameSpawnManagerTest, EachPoolIdUnlocksByItsOwnRuleAskedWhenTheSpawnerDra
         EXPECT_EQ(item->FlipEntity(), c.mirrored) << c.poolID;
         EXPECT_EQ(item->RotationOffset(), 0);
         EXPECT_FALSE(item->OnPostSpawnCallback());
-        EXPECT_EQ(static_cast<bool>(item->CreateEntityFunc()), std::string(c.poolID) != "NOTHING") << c.poolID;
+        EXPECT_EQ(static_cast<bool>(item->CreateEntityFunc()), std::string(c.poolID) != "NOTHING")
+            << c.poolID;
     }
 
     // Items built before the change see it: the rules are asked at each draw.

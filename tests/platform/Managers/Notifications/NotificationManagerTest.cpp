@@ -92,7 +92,8 @@ TEST_F(NotificationManagerTest, ASentNotificationIsLoggedAndScheduledUnderAFresh
     EXPECT_EQ(first.notification.fireTime, At(12));
     EXPECT_EQ(first.notification.smallIcon, "");
     EXPECT_EQ(second.notification.smallIcon, "icon_flower");
-    EXPECT_TRUE(log.contains("notification has been sent with titile: Glissom and body: Flowers and delivery time: "));
+    EXPECT_TRUE(log.contains(
+        "notification has been sent with titile: Glissom and body: Flowers and delivery time: "));
     EXPECT_TRUE(device.violations().empty());
 }
 
