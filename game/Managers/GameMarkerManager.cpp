@@ -99,6 +99,11 @@ void GameMarkerManager::SetKindFactory(const std::string& typeKey, KindFactory f
     _kindFactories[typeKey] = std::move(factory);
 }
 
+bool GameMarkerManager::HasKindFactory(const std::string& typeKey) const {
+    const auto found = _kindFactories.find(typeKey);
+    return found != _kindFactories.end() && found->second;
+}
+
 GameMarkerManager* GameMarkerManager::Live(const Guard& guard) {
     const auto held = guard.lock();
     return held ? *held : nullptr;

@@ -107,6 +107,8 @@ public:
     // The factory of a kind (by type key, "TYPE_BUTTERFLY"); set before ManualStart, whose registration
     // takes the kinds that have one.
     void SetKindFactory(const std::string& typeKey, KindFactory factory);
+    // Whether the kind has a factory, so that its CreateNew makes an entity.
+    bool HasKindFactory(const std::string& typeKey) const;
 
     // ---- World assembly ----
 

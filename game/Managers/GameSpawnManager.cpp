@@ -17,6 +17,7 @@ namespace Glissom::Managers {
 
 namespace {
 
+using Quorrel::Groundwell::Log::CLog;
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Data::SlotType;
 using Guard = std::weak_ptr<GameSpawnManager*>;
@@ -45,14 +46,20 @@ void GameSpawnManager::Init(EntitySpawnManager& entitySpawnManager, GameMarkerMa
 }
 
 void GameSpawnManager::ManualStart() {
-    _entitySpawnManager->DefaultFlowerSpawn = GetRandomFlowerSpawnItem();
     const Guard guard(_guard);
-    _entitySpawnManager->GetRandomFlowerSpawnFunc = [guard] {
-        GameSpawnManager* self = Live(guard);
-        return self != nullptr
-                   ? self->GetRandomFlowerSpawnItem()
-                   : SpawnEntityItem(std::string(), nullptr, SlotType::summonFlower, [] { return false; });
-    };
+    if (_gameMarkerManager->HasKindFactory(PickUpFlowerKind)) {
+        _entitySpawnManager->DefaultFlowerSpawn = GetRandomFlowerSpawnItem();
+        _entitySpawnManager->GetRandomFlowerSpawnFunc = [guard] {
+            GameSpawnManager* self = Live(guard);
+            return self != nullptr ? self->GetRandomFlowerSpawnItem()
+                                   : SpawnEntityItem(std::string(), nullptr, SlotType::summonFlower,
+                                                     [] { return false; });
+        };
+    } else {
+        // A flower the harvest placed would be counted in the save as lying in the garden, with nothing
+        // there.
+        CLog::Log("[GameSpawnManager] Pick-up flowers have no class yet: the flower spawn pool stays empty");
+    }
     _entitySpawnManager->GetGameFlowerItemByID = [guard](const std::string& flowerID) {
         GameSpawnManager* self = Live(guard);
         return self != nullptr
@@ -76,19 +83,28 @@ GameSpawnManager::SpawnEntityItem::CreateEntityFunction GameSpawnManager::Creato
     };
 }
 
-GameSpawnManager::SpawnEntityItem::UnlockFunction GameSpawnManager::TutorialUnlock(const char* step) const {
-    return [guard = Guard(_guard), step] {
-        GameSpawnManager* self = Live(guard);
-        return self != nullptr && self->_playerInventory->IsTutorialStepComplete(step);
+GameSpawnManager::SpawnEntityItem::UnlockFunction GameSpawnManager::Unlock(const char* kindKey,
+                                                                           Rule rule) const {
+    return [guard = Guard(_guard), kindKey, rule] {
+        const GameSpawnManager* self = Live(guard);
+        return self != nullptr && self->_gameMarkerManager->HasKindFactory(kindKey) && rule(*self);
     };
 }
 
-GameSpawnManager::SpawnEntityItem::UnlockFunction GameSpawnManager::FairyUnlock() const {
-    return [guard = Guard(_guard)] {
-        GameSpawnManager* self = Live(guard);
-        return self != nullptr &&
-               self->_playerInventory->Score() > self->_miscManager->GetMiscValue<int>("fairyUnlockScore");
-    };
+bool GameSpawnManager::HiddenBugsUnlocked(const GameSpawnManager& self) {
+    return self._playerInventory->IsTutorialStepComplete(HiddenBugTutorialStep);
+}
+
+bool GameSpawnManager::FairiesUnlocked(const GameSpawnManager& self) {
+    return self._playerInventory->Score() > self._miscManager->GetMiscValue<int>("fairyUnlockScore");
+}
+
+bool GameSpawnManager::FrogUnlocked(const GameSpawnManager& self) {
+    return self._playerInventory->IsTutorialStepComplete(FrogTutorialStep);
+}
+
+bool GameSpawnManager::PickUpFlowersUnlocked(const GameSpawnManager& self) {
+    return self._playerInventory->GetNumberSummons() > PickUpFlowerSummons;
 }
 
 std::optional<GameSpawnManager::SpawnEntityItem> GameSpawnManager::GetEntitySpawnItem(
@@ -98,28 +114,27 @@ std::optional<GameSpawnManager::SpawnEntityItem> GameSpawnManager::GetEntitySpaw
     };
     using G = GameMarkerManager;
     if (poolID == "LEAFBUG" || poolID == "BARKBUG")
-        return item(&G::CreateNewHiddenBug, SlotType::hiddenBug, true, TutorialUnlock(HiddenBugTutorialStep));
+        return item(&G::CreateNewHiddenBug, SlotType::hiddenBug, true,
+                    Unlock("TYPE_HIDDENBUG", HiddenBugsUnlocked));
     if (poolID == "CHASEFAIRY")
-        return item(&G::CreateNewChaseFairyFull, SlotType::hiddenBug, true, FairyUnlock());
+        return item(&G::CreateNewChaseFairyFull, SlotType::hiddenBug, true,
+                    Unlock("TYPE_CHASEFAIRYFULL", FairiesUnlocked));
     if (poolID == "CHASEPETAL")
-        return item(&G::CreateNewChasePetal, SlotType::petalSpawn, false, FairyUnlock());
+        return item(&G::CreateNewChasePetal, SlotType::petalSpawn, false,
+                    Unlock("TYPE_CHASEPETAL", FairiesUnlocked));
     if (poolID == "FROGFOOD_B")
-        return item(&G::CreateNewFrogFood, SlotType::frogFood, false, TutorialUnlock(FrogTutorialStep));
+        return item(&G::CreateNewFrogFood, SlotType::frogFood, false, Unlock("TYPE_FROGFOOD", FrogUnlocked));
     if (poolID == "NOTHING") return SpawnEntityItem(poolID, nullptr, SlotType::unknown, [] { return true; });
     return std::nullopt;
 }
 
 GameSpawnManager::SpawnEntityItem GameSpawnManager::GetFlowerSpawnItem(const std::string& flowerID) const {
-    const Guard guard(_guard);
     const auto& frogFood = VerrinConstants::FrogFoodIdentifiers();
     if (std::find(frogFood.begin(), frogFood.end(), flowerID) != frogFood.end())
         return SpawnEntityItem(flowerID, Creator(&GameMarkerManager::CreateNewFrogFood), SlotType::frogFood,
-                               TutorialUnlock(FrogTutorialStep));
-    return SpawnEntityItem(
-        flowerID, Creator(&GameMarkerManager::CreateNewPickUpFlower), SlotType::summonFlower, [guard] {
-            GameSpawnManager* self = Live(guard);
-            return self != nullptr && self->_playerInventory->GetNumberSummons() > PickUpFlowerSummons;
-        });
+                               Unlock("TYPE_FROGFOOD", FrogUnlocked));
+    return SpawnEntityItem(flowerID, Creator(&GameMarkerManager::CreateNewPickUpFlower),
+                           SlotType::summonFlower, Unlock(PickUpFlowerKind, PickUpFlowersUnlocked));
 }
 
 std::string GameSpawnManager::GetRandomFlowerID() const {

@@ -13,7 +13,9 @@
 //   NOTHING        nothing            unknown     no        always
 //
 // Any other pool id gets no item, so the spawner never draws it. The entities come from the marker
-// manager's kinds, so a kind whose class the game does not have yet makes nothing when drawn.
+// manager's kinds: an item whose kind has no class yet stays locked, so it is never drawn (its count is
+// kept), and without the pick-up flower's class the spawner gets no flower to fill its flower pool with,
+// so a harvest places no flower the save would count as lying in the garden.
 //
 // A plain object, one per game scene, bound by the game's installer. The items and flower functions it
 // gives the spawner reach this object (and through it the marker manager and the inventory, which it
@@ -54,6 +56,7 @@ public:
     static constexpr const char* HiddenBugTutorialStep = "eh2";
     static constexpr const char* FrogTutorialStep = "unlockFrog";
     static constexpr int PickUpFlowerSummons = 8;
+    static constexpr const char* PickUpFlowerKind = "TYPE_PICKUPICON";
 
     // Without the collection manager no random flower can be picked (the id is empty).
     using Inject = eng::Deps<EntitySpawnManager&, GameMarkerManager&, MiscManager&, PlayerInventory&,
@@ -90,9 +93,13 @@ private:
                               const std::optional<std::string>&);
     // Creates through the marker manager's function of the kind, while this lives.
     SpawnEntityItem::CreateEntityFunction Creator(NewKind create) const;
-    // Whether the tutorial step is complete / the score is above "fairyUnlockScore", asked when called.
-    SpawnEntityItem::UnlockFunction TutorialUnlock(const char* step) const;
-    SpawnEntityItem::UnlockFunction FairyUnlock() const;
+    using Rule = bool (*)(const GameSpawnManager&);
+    // Asked when called: the kind can be made (its class exists) and the rule holds, while this lives.
+    SpawnEntityItem::UnlockFunction Unlock(const char* kindKey, Rule rule) const;
+    static bool HiddenBugsUnlocked(const GameSpawnManager& self);
+    static bool FairiesUnlocked(const GameSpawnManager& self);
+    static bool FrogUnlocked(const GameSpawnManager& self);
+    static bool PickUpFlowersUnlocked(const GameSpawnManager& self);
 
     EntitySpawnManager* _entitySpawnManager = nullptr;
     GameMarkerManager* _gameMarkerManager = nullptr;

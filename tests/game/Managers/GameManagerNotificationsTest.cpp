@@ -100,7 +100,9 @@ TEST_F(GameManagerNotificationsTest,
     EXPECT_LT(At("Spawn pools started"), At("Save loop started"));
 
     auto& spawner = Scene().resolve<VerrinGamePlatform::Managers::EntitySpawnManager>();
-    EXPECT_TRUE(spawner.DefaultFlowerSpawn);
+    // The garden has no pick-up flowers yet: no flower to fill the flower pool with.
+    EXPECT_FALSE(spawner.DefaultFlowerSpawn);
+    EXPECT_FALSE(spawner.GetRandomFlowerSpawnFunc);
     EXPECT_TRUE(spawner.GetGameFlowerItemByID);
     // The shipped pool names no id the game's table knows; the timer still runs on the shipped timing.
     EXPECT_TRUE(spawner.CachedEntitySpawnData.empty());

@@ -44,11 +44,13 @@ public:
 };
 
 // Room g1 holds two hidden-bug spots (rotation 30), a petal spot (rotation 40), a frog-treat spot and an
-// attraction-flower spot, and is open. The kinds listed in Kinds have a class; the others make nothing.
+// attraction-flower spot, and is open. The kinds listed in Kinds have a class; a test takes one away with
+// NoClass.
 class GameSpawnManagerTest : public test::PlayerInventoryFixture {
 protected:
     static constexpr std::int64_t Start = 1'800'000'000;
-    static constexpr const char* Kinds[] = {"TYPE_HIDDENBUG", "TYPE_CHASEPETAL", "TYPE_PICKUPICON"};
+    static constexpr const char* Kinds[] = {"TYPE_HIDDENBUG", "TYPE_CHASEPETAL", "TYPE_CHASEFAIRYFULL",
+                                            "TYPE_FROGFOOD", "TYPE_PICKUPICON"};
 
     EntityManager entities;
     RoomManager rooms;
@@ -120,6 +122,8 @@ protected:
         }
         return picked;
     }
+
+    void NoClass(const char* typeKey) { markers.SetKindFactory(typeKey, nullptr); }
 
     bool Unlocked(const std::string& poolID) {
         const auto item = spawns.GetEntitySpawnItem(poolID);
@@ -216,11 +220,33 @@ TEST_F(GameSpawnManagerTest, ALeafBugTakesItsSlotsRotationNegatedAndAPetalItsSlo
     EXPECT_FLOAT_EQ(made[0]->data.rotation, -30.0f);
     EXPECT_EQ(made[1]->data.entityType, types.at("TYPE_CHASEPETAL"));
     EXPECT_FLOAT_EQ(made[1]->data.rotation, 40.0f);
-    // A kind without its class yet is drawn and makes nothing.
+}
+
+TEST_F(GameSpawnManagerTest, AKindWithoutItsClassYetIsNeverDrawnAndKeepsItsCount) {
+    NoClass("TYPE_FROGFOOD");
     inventory->CompleteTutorial("unlockFrog");
     SetPool({{"FROGFOOD_B", 1}});
-    EXPECT_EQ(spawner.GenerateRandomEntity(false), "FROGFOOD_B");
-    EXPECT_EQ(made.size(), 2u);
+    EXPECT_FALSE(Unlocked("FROGFOOD_B"));
+    EXPECT_EQ(spawner.GenerateRandomEntity(false), std::nullopt);
+    EXPECT_EQ(inventory->GetEntitySpawnPool(), (Pool{{"FROGFOOD_B", 1}}));
+    EXPECT_FALSE(spawns.GetFlowerSpawnItem("FROGFOOD_A").IsUnlocked());
+    EXPECT_TRUE(made.empty());
+}
+
+TEST_F(GameSpawnManagerTest, WithoutThePickUpFlowersClassAHarvestPlacesNoFlowerTheSaveWouldCount) {
+    NoClass("TYPE_PICKUPICON");
+    // A new save: the flower pool is due for its refill at the start.
+    inventory->SetFlowerSpawnPoolRefreshTimeStamp(0);
+    spawns.ManualStart();
+    EXPECT_FALSE(spawner.DefaultFlowerSpawn);
+    EXPECT_FALSE(spawner.GetRandomFlowerSpawnFunc);
+    EXPECT_TRUE(spawner.GetGameFlowerItemByID);
+    EXPECT_TRUE(inventory->GetFlowerSpawnPool().empty());
+    const auto slot = rooms.GetAllSlotsOfType(SlotType::summonFlower, true).at(0);
+    EXPECT_FALSE(spawner.CheckFlowerSpawn(slot, false, false));
+    EXPECT_FALSE(spawner.CheckFlowerSpawn(slot, true, true));
+    EXPECT_TRUE(inventory->GetFlowersInWorldOrInCage(SpawnsListType::InWorld)->empty());
+    EXPECT_TRUE(made.empty());
 }
 
 TEST_F(GameSpawnManagerTest, FlowerItemsAreFrogFoodForTheFrogsIdsAndPickUpFlowersFromTheNinthSummon) {
