@@ -183,4 +183,10 @@ class TimeSpan;
 class TimeZone;
 class DeviceClock;
 
+// Outside-service stand-ins
+class LocalNotifications;
+class FakeLocalNotifications;
+struct LocalNotification;
+struct NotificationChannel;
+
 }  // namespace eng

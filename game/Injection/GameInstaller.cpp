@@ -19,10 +19,16 @@
 #include "game/Entities/PupaEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Managers/GameMarkerManager.h"
+#include "game/Managers/GameNotificationManager.h"
+#include "game/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/GameParticleManager.h"
+#include "game/Managers/GameSpawnManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Installers/TemplateFactory.h"
+#include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/ICalendarManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
@@ -115,6 +121,9 @@ void GameInstaller::InstallBindings(eng::Container& container) {
     if (!container.isBound<VerrinGamePlatform::Managers::AppRatingManager>())
         container.bind<VerrinGamePlatform::Managers::AppRatingManager>();
     if (!container.isBound<Quorrel::Zendesk::ZendeskManager>()) container.bind<Quorrel::Zendesk::ZendeskManager>();
+    // What the spawn pools make, and the reminders left when the player leaves.
+    container.bind<Managers::GameSpawnManager>();
+    container.bind<Managers::GameNotificationManager>();
     // The effects' factories, each from its field's template.
     BindTemplateFactory<E::GenericSparkle::Factory>(container, genericSparkle, "genericSparkle");
     BindTemplateFactory<E::CurrencyParticle::Factory>(container, currencyParticle, "currencyParticle");

@@ -159,8 +159,9 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
-    _spawnManager = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
+    _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
     InjectMigrationFrom(container);
+    InjectSpawnsAndNotifications(container);
 }
 
 void GameManager::onStart() {
@@ -301,6 +302,7 @@ eng::Task<> GameManager::StartUp() {
     InitialiseMenuBookActions();
     InitialiseFriendsMenuActions();
     if (_s.summonManager != nullptr) _s.summonManager->ManualStart();
+    StartNotifications();
     _s.playerInventory->RefreshPlayerScore();
     _s.playerInventory->RefreshCurrentDay();
     InitialiseResetSaveDataListeners();
@@ -326,6 +328,7 @@ eng::Task<> GameManager::StartUp() {
              " spots unlocked");
     }
     ConvertLegacyDecorations();
+    StartSpawns();
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
     _s.persistence->StartSaveLoop();
@@ -566,6 +569,7 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.creatureManager, "CreatureManager", [](CreatureManager& m) { m.CleanupManager(); });
     CleanUp(_s.roomManager, "RoomManager", [](RoomManager& m) { m.CleanupManager(); });
     CleanUp(_s.cameraManager, "CameraManager", [](CameraManager& m) { m.CleanupManager(); });
+    CleanUpNotifications();
     CleanUp(_s.orientationHandler, "OrientationHandler", [](OrientationHandler& m) { m.CleanupManager(); });
     CleanUp(_privacy.appRating, "AppRatingManager",
             [](VerrinGamePlatform::Managers::AppRatingManager& m) { m.CleanupManager(); });

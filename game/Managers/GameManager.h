@@ -138,6 +138,8 @@ class RewardVideoManager;
 
 namespace Glissom::Managers {
 class GameMarkerManager;
+class GameNotificationManager;
+class GameSpawnManager;
 
 class GameParticleManager;
 
@@ -316,6 +318,17 @@ private:
     void OnScoreChanged(std::int32_t score);
     std::int32_t SocialScore();
 
+    // ---- Spawns and local notifications (GameManagerNotifications.cpp) ----
+    // The scene's spawn and notification managers, where the game scene binds them.
+    void InjectSpawnsAndNotifications(eng::Container& container);
+    // After the summoning slots: the notifications follow the focus from here on.
+    void StartNotifications();
+    // After the expansions and decorations: the spawn pools' items, the saved flowers and the timer.
+    void StartSpawns();
+    void CleanUpNotifications();
+    GameSpawnManager* _spawnManager = nullptr;
+    GameNotificationManager* _notificationManager = nullptr;
+
     Services _s;
 
 public:
@@ -365,7 +378,7 @@ private:
     void SpawnDebugButterfly(const std::string& speciesID);
     bool HasKind(const char* typeKey) const;
 
-    VerrinGamePlatform::Managers::EntitySpawnManager* _spawnManager = nullptr;
+    VerrinGamePlatform::Managers::EntitySpawnManager* _spawnPools = nullptr;
 
 public:
     // ---- Legacy migration (GameManagerMigration.cpp) ----

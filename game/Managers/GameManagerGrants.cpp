@@ -474,7 +474,7 @@ GameManager::ActionsByName GameManager::BuildDebugTable() {
               [](GameManager& m) { m._s.decorationManager->GiveAllAbilitiesDecorations(); });
         entry("giveAllDecorations", [](GameManager& m) { m._s.decorationManager->GiveAllDecorations(); });
     }
-    if (_spawnManager != nullptr && HasKind("TYPE_HIDDENBUG")) {
+    if (_spawnPools != nullptr && HasKind("TYPE_HIDDENBUG")) {
         entry("FillHiddenBugSlots", [](GameManager& m) {
             const eng::Ref<GameManager> held(m);
             VerrinGamePlatform::Managers::SpawnEntityItem item(
@@ -492,10 +492,10 @@ GameManager::ActionsByName GameManager::BuildDebugTable() {
                     return manager != nullptr && manager->_s.playerInventory->IsTutorialStepComplete("eh2");
                 },
                 0, eng::Vector3{}, true);
-            m._spawnManager->DebugFillAllSlotsOfType(item, 999);
+            m._spawnPools->DebugFillAllSlotsOfType(item, 999);
         });
     }
-    if (_spawnManager != nullptr && HasKind("TYPE_CHASEFAIRYFULL")) {
+    if (_spawnPools != nullptr && HasKind("TYPE_CHASEFAIRYFULL")) {
         entry("spawnChaseFairyFull", [](GameManager& m) {
             const eng::Ref<GameManager> held(m);
             VerrinGamePlatform::Managers::SpawnEntityItem item(
@@ -508,7 +508,7 @@ GameManager::ActionsByName GameManager::BuildDebugTable() {
                                : nullptr;
                 },
                 SlotType::hiddenBug, {}, 0, eng::Vector3{}, true);
-            m._spawnManager->DebugFillSlotOfType(item);
+            m._spawnPools->DebugFillSlotOfType(item);
         });
     }
     return table;

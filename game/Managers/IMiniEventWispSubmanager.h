@@ -1,6 +1,6 @@
 #pragma once
-// What the game's effects read of the wisp event's order items: the tiers, how many of a tier the player
-// holds and how many one capture earns. The mini-event rules implement it; main thread only.
+// What the game reads of the wisp event: the order items' tiers, how many of a tier the player holds and
+// how many one capture earns (the effects), and when the wisp mother is ready (the notifications). The mini-event rules implement it; main thread only.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +19,8 @@ public:
     virtual ~IMiniEventWispSubmanager() = default;
     virtual int GetCountOfOrderItem(int tier) const = 0;
     virtual int GetOrderItemCountOnCapture() const = 0;
+    // Seconds until the wisp mother is ready; 0 for rules that keep no mother.
+    virtual std::int64_t TimeUntilMotherReady() const { return 0; }
 
     // The tier's name ("common" ... "legendary"); empty outside the five.
     static std::string TierName(int tier) {

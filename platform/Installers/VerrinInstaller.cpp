@@ -92,6 +92,7 @@
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "Groundwell/Core/FoundationCore.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"

@@ -15,6 +15,8 @@ public:
     virtual ~IMiniEventManager() = default;
     virtual bool IsCurrentMiniEventSet(const std::string& setID) const = 0;
     virtual bool IsNextMiniEventSet(const std::string& setID) const = 0;
+    // The player's score has reached the mini events' unlock score.
+    virtual bool IsMiniEventUnlocked() const { return false; }
     // An active event that is not deactivated is saved.
     virtual bool AnyEventActive() const { return false; }
     virtual Data::MiniEventType ActiveType() const { return Data::MiniEventType::Undefined; }
