@@ -155,6 +155,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
+    InjectSmallManagersFrom(container);
 }
 
 void GameManager::onStart() {
@@ -306,15 +307,18 @@ eng::Task<> GameManager::StartUp() {
         Step("Expansions initialised: " + std::to_string(_s.expansionManager->GetOpenRoomIDs().size()) +
              " open");
     }
+    StartGoals();
     if (_s.decorationManager != nullptr) {
         _s.decorationManager->ManualStart();
         Step("Decorations ready: " + std::to_string(_s.decorationManager->GetNumSlotsUnlocked()) +
              " spots unlocked");
     }
+    StartCalendarAndGifts();
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
     _s.persistence->StartSaveLoop();
     Step("Save loop started");
+    StartLeaderboards();
 
     if (_s.touchManager != nullptr) _s.touchManager->CheckToRefreshGraphicsRayCasters();
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
@@ -344,6 +348,8 @@ eng::Task<> GameManager::StartUp() {
     InitialiseTopLeftButtons();
     if (const auto email = _s.accountProvider->GetUnconfirmedQuorrelEmail(); email && !email->empty())
         _s.interfaceLayer->OpenConnectAccountMenu(email, false, nullptr);
+    StartMusic();
+    StartStats();
     if (_s.accountProvider->DataMigratedThisSession)
         _s.playerInventory->SetHCPayoutNeeded(_s.accountProvider->RequiredHCPayout);
     _s.accountProvider->SetLastGameStartTime(_s.timeManager->GetCurrentTimestamp());
@@ -700,6 +706,7 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });
     CleanUp(_s.decorationManager, "DecorationManager", [](DecorationManager& m) { m.CleanupManager(); });
     CleanUp(_s.gameEntityAnimator, "GameEntityAnimator", [](GameEntityAnimator& m) { m.CleanupManager(); });
+    CleanUpLeaderboards();
     CleanUp(_s.coroutineManager, "CoroutineManager", [](Gatewise::CoroutineManager& m) { m.OnGamesceneDestroyed(); });
     // The progress since the last upload goes the save loop's way (an upload, or offline the local copy
     // with its raised sequence), which the next login's choice by save sequence reads; the save takes
@@ -710,10 +717,13 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.playerInventory, "PlayerInventory", [](PlayerInventory& m) { m.CleanupManager(); });
     CleanUp(_s.mapManager, "MapManager", [](MapManager& m) { m.CleanupManager(); });
     CleanUp(_s.interfaceLayer, "StaticInterfaceLayer", [](StaticInterfaceLayer& m) { m.CleanUp(); });
+    CleanUpCalendar();
     CleanUp(_s.creatureManager, "CreatureManager", [](CreatureManager& m) { m.CleanupManager(); });
     CleanUp(_s.roomManager, "RoomManager", [](RoomManager& m) { m.CleanupManager(); });
     CleanUp(_s.cameraManager, "CameraManager", [](CameraManager& m) { m.CleanupManager(); });
+    CleanUpGoalsAndGifts();
     CleanUp(_s.orientationHandler, "OrientationHandler", [](OrientationHandler& m) { m.CleanupManager(); });
+    CleanUpStats();
     if (_s.menuSceneController != nullptr) {
         co_await _s.menuSceneController->CleanupManager();
         Step("Cleaned up: MenuSceneController");
@@ -722,6 +732,7 @@ eng::Task<> GameManager::CleanupManagers() {
     Stagehold::ServerConstants::deserialisationErrors().clear();
     if (_s.serverCommandListener != nullptr)
         _s.serverCommandListener->OnRequiresNoisyRetry.remove(eng::bind(this, &GameManager::HandleDisplayServerError));
+    QuietenMusic();
 }
 
 }  // namespace Glissom::Managers

@@ -107,6 +107,8 @@ public:
     // The factory of a kind (by type key, "TYPE_BUTTERFLY"); set before ManualStart, whose registration
     // takes the kinds that have one.
     void SetKindFactory(const std::string& typeKey, KindFactory factory);
+    // Whether a kind (by type key) has a factory, so its entities can be made.
+    bool HasKindFactory(const std::string& typeKey) const { return _kindFactories.count(typeKey) != 0; }
 
     // ---- World assembly ----
 
