@@ -28,6 +28,7 @@
 #include "game/Managers/GameCalendarManager.h"
 #include "game/Managers/GameForestManager.h"
 #include "game/Managers/GameMarkerManager.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/PlayerBucket.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Data/SlotType.h"
@@ -187,6 +188,24 @@ TEST_F(GameManagerMusicTest, AnEmptyForestIsSilentAndTheFirstBookClaimStartsTheM
 
     ASSERT_TRUE(Restart());
     EXPECT_FALSE(Manager()->MusicEventStarted());
+}
+
+TEST_F(GameManagerMusicTest, TheAwakenessIsTheReadyShareAndAFedCaterpillarOutsideTheIncubatorIsNotReady) {
+    GameManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    auto& markers = Scene().resolve<Glissom::Managers::GameMarkerManager>();
+    const eng::Vector3 away = VerrinGamePlatform::Constants::VerrinConstants::CAMERA_START_POS;
+    VerrinGamePlatform::Entities::GameEntity* egg = markers.CreateNewEgg(away, "A01");
+    VerrinGamePlatform::Entities::GameEntity* caterpillar =
+        markers.CreateNewCaterpillar(away, "A01", 0.0f, std::nullopt, std::nullopt, -1);
+    ASSERT_NE(egg, nullptr);
+    ASSERT_NE(caterpillar, nullptr);
+    egg->timeLeft = 0;
+    caterpillar->timeLeft = 0;
+    // The ready egg is awake; the caterpillar, its timer out but away from the incubator, is not.
+    EXPECT_FLOAT_EQ(manager->CalculateForestAwakenessLevels(), 0.5f);
+    egg->timeLeft = 30;
+    EXPECT_FLOAT_EQ(manager->CalculateForestAwakenessLevels(), 0.0f);
 }
 
 TEST_F(GameManagerMusicTest, AGiftReceivedWithEveryGiftSlotTakenIsKeptAndARestartKeepsItOnce) {
