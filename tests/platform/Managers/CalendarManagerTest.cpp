@@ -9,9 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "Gatewise/Core/Services/CoroutineManager.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/Time/DeviceClock.h"
 #include "engine/Time/TimeZone.h"
+#include "platform-server/PlatformSettingsData.h"
+#include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/UserBucket.h"
+#include "platform/Managers/MessageIDs.h"
+#include "tests/support/PlayerInventoryRecordsFixture.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {
@@ -134,6 +141,74 @@ TEST_F(CalendarManagerTest, ClaimsBeforeTheStartOrAfterTheCleanUpTellAnUnclaimed
     EXPECT_TRUE(calendar.HasTodayRewardClaimed());
     calendar.CleanupManager();
     EXPECT_FALSE(calendar.HasTodayRewardClaimed());
+}
+
+// With this game's calendar and the shared runner: the next mini event, the alarms of the unfinished
+// items and the midnight countdown.
+class CalendarTimingTest : public CalendarManagerTest {
+protected:
+    CalendarTimingTest() {
+        settings.Data = std::make_shared<Stagehold::PlatformSettingsData>();
+        settings.Data->settings.emplace();
+        settings.Data->settings->platformSettings.emplace();
+        settings.Data->settings->platformSettings->Glissom.emplace();
+        calendar.Init(*inventory, time, &settings, &misc, &runner);
+    }
+    void Item(std::string id, std::string type, std::int64_t start, std::int64_t end, int miniEvent = 0) {
+        Stagehold::CalendarItem item;
+        item.id = std::move(id);
+        item.type = std::move(type);
+        item.startTime = start;
+        item.endTime = end;
+        item.isMiniEvent = miniEvent;
+        settings.Data->settings->platformSettings->Glissom->calendar.push_back(item);
+    }
+
+    Stagehold::PlatformSettingsManager settings;
+    Gatewise::CoroutineManager& runner =
+        engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
+    CalendarManager calendar;
+};
+
+TEST_F(CalendarTimingTest, TheNextMiniEventIsTheSoonestToStartAndEachUnfinishedItemTellsItsStartAndEnd) {
+    using VerrinGamePlatform::Managers::MessageIDs;
+    Item("over", "weekendBonus", Noon - 20, Noon - 10);
+    Item("later", "miniEvent", Noon + 50, Noon + 60);
+    Item("soon", "event", Noon + 5, Noon + 8, 2);
+    Item("running", "weekendBonus", Noon - 5, Noon + 3);
+    ASSERT_TRUE(calendar.GetNextRunningMiniEvent().has_value());
+    EXPECT_EQ(calendar.GetNextRunningMiniEvent()->id, "soon");
+    EXPECT_EQ(calendar.GetAllEventsOfType("event").size(), 0u);
+    EXPECT_EQ(calendar.GetAllEventsOfType("weekendBonus").size(), 2u);
+
+    test::BusRecorder<std::string> heard({MessageIDs::OnWeekendBonusStarted, MessageIDs::OnWeekendBonusEnded,
+                                          MessageIDs::OnEventStarted, MessageIDs::OnEventEnded});
+    calendar.ManualStart();
+    engine.tickSeconds(0.1);
+    ASSERT_EQ(heard.messages.size(), 1u);
+    EXPECT_EQ(heard.messages[0].first, MessageIDs::OnWeekendBonusStarted);
+    EXPECT_EQ(std::get<0>(heard.messages[0].second), "running");
+    engine.tickSeconds(3.5);
+    ASSERT_EQ(heard.messages.size(), 2u);
+    EXPECT_EQ(heard.messages[1].first, MessageIDs::OnWeekendBonusEnded);
+    // Nothing is told of the item that is over.
+    for (const auto& message : heard.messages) EXPECT_NE(std::get<0>(message.second), "over");
+}
+
+TEST_F(CalendarTimingTest, AClaimedDayCountsDownToTheNextLocalMidnightAndThenTellsTheRewardAvailable) {
+    time.SetEpoch(19700LL * 86400 + 86400 - 3);  // 23:59:57
+    calendar.ManualStart();
+    std::vector<bool> told;
+    calendar.OnDailyRewardRefreshed.add([&](bool available) { told.push_back(available); });
+    calendar.HandleRewardRefreshTimerSetUp(true);
+    calendar.HandleRewardRefreshTimerSetUp(false);
+    calendar.HandleRewardRefreshTimerSetUp(false);  // the first countdown gives way
+    engine.tickSeconds(2.0);
+    EXPECT_TRUE(told.empty());
+    for (int i = 0; i < 30 && told.empty(); ++i) engine.tickSeconds(0.5);
+    EXPECT_EQ(told, (std::vector<bool>{true}));
+    engine.tickSeconds(3.0);
+    EXPECT_EQ(told, (std::vector<bool>{true}));
 }
 
 TEST(CalendarManagerReadTest, ReadsTheDaysOfTheAskedYearOnly) {
