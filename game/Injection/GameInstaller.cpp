@@ -18,14 +18,21 @@
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "game/Entities/MothEntity.h"
+#include "game/Managers/GameCalendarManager.h"
+#include "game/Managers/GameForestManager.h"
+#include "game/Managers/GameGiftManager.h"
+#include "game/Managers/GameGoalsManager.h"
+#include "game/Managers/GameLeaderBoardManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameNotificationManager.h"
 #include "game/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/GameSpawnManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
+#include "platform-server/PlatformSettingsManager.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Managers/MiscManager.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/ICalendarManager.h"
@@ -34,6 +41,7 @@
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
+#include "platform/Managers/GiftManager.h"
 #include "platform/Managers/IEntitySpawnManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
@@ -93,9 +101,20 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
 
 void GameInstaller::InstallBindings(eng::Container& container) {
     container.bind<Managers::GameParticleManager>();
-    // The incubator's population cap, until the game's own forest manager comes.
+    // The game's forest and calendar in place of the platform's: whoever asks for the platform class gets
+    // the game's.
     if (!container.isBound<VerrinGamePlatform::Managers::ForestManager>())
-        container.bind<VerrinGamePlatform::Managers::ForestManager>();
+        container.bind<VerrinGamePlatform::Managers::ForestManager, Managers::GameForestManager>();
+    if (!container.isBound<VerrinGamePlatform::Managers::CalendarManager>())
+        container.bind<VerrinGamePlatform::Managers::CalendarManager, Managers::GameCalendarManager>();
+    // The reminders read the next mini event from the calendar.
+    if (!container.isBound<VerrinGamePlatform::Managers::ICalendarManager>())
+        container.alias<VerrinGamePlatform::Managers::ICalendarManager, VerrinGamePlatform::Managers::CalendarManager>();
+    // The gifts and the game's wrappers of the goals, gifts and leaderboards.
+    container.bind<VerrinGamePlatform::Managers::GiftManager>();
+    container.bind<Managers::GameGiftManager>();
+    container.bind<Managers::GameGoalsManager>();
+    container.bind<Managers::GameLeaderBoardManager>();
     // World assembly and entity creation: each listed kind's factory, and one creation function per kind
     // for the marker manager. The functions reach the container that owns the manager, so it outlives them.
     for (const EntityKind& kind : entityKinds) kind.bind(container, kind.objectTemplate, kind.typeKey);

@@ -162,6 +162,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
     InjectMigrationFrom(container);
     InjectSpawnsAndNotifications(container);
+    InjectSmallManagersFrom(container);
 }
 
 void GameManager::onStart() {
@@ -322,6 +323,7 @@ eng::Task<> GameManager::StartUp() {
         Step("Expansions initialised: " + std::to_string(_s.expansionManager->GetOpenRoomIDs().size()) +
              " open");
     }
+    StartGoals();
     if (_s.decorationManager != nullptr) {
         _s.decorationManager->ManualStart();
         Step("Decorations ready: " + std::to_string(_s.decorationManager->GetNumSlotsUnlocked()) +
@@ -329,11 +331,13 @@ eng::Task<> GameManager::StartUp() {
     }
     ConvertLegacyDecorations();
     StartSpawns();
+    StartCalendarAndGifts();
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
     _s.persistence->StartSaveLoop();
     Step("Save loop started");
     if (_s.accountProvider->DataMigratedThisSession) CheckMigratatedMiniEventData();
+    StartLeaderboards();
 
     StartDataSharing();
     StartAppRating();
@@ -366,6 +370,8 @@ eng::Task<> GameManager::StartUp() {
     if (const auto email = _s.accountProvider->GetUnconfirmedQuorrelEmail(); email && !email->empty())
         _s.interfaceLayer->OpenConnectAccountMenu(email, false, nullptr);
     HandleNewsAndPostLoadDialogs();
+    StartMusic();
+    StartStats();
     if (_s.accountProvider->DataMigratedThisSession)
         _s.playerInventory->SetHCPayoutNeeded(_s.accountProvider->RequiredHCPayout);
     _s.accountProvider->SetLastGameStartTime(_s.timeManager->GetCurrentTimestamp());
@@ -554,6 +560,7 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });
     CleanUp(_s.decorationManager, "DecorationManager", [](DecorationManager& m) { m.CleanupManager(); });
     CleanUp(_s.gameEntityAnimator, "GameEntityAnimator", [](GameEntityAnimator& m) { m.CleanupManager(); });
+    CleanUpLeaderboards();
     CleanUp(_s.coroutineManager, "CoroutineManager", [](Gatewise::CoroutineManager& m) { m.OnGamesceneDestroyed(); });
     // The progress since the last upload goes the save loop's way (an upload, or offline the local copy
     // with its raised sequence), which the next login's choice by save sequence reads; the save takes
@@ -566,13 +573,16 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.interfaceLayer, "StaticInterfaceLayer", [](StaticInterfaceLayer& m) { m.CleanUp(); });
     CleanUp(_privacy.rewardVideos, "RewardVideoManager",
             [](VerrinGamePlatform::Managers::RewardVideoManager& m) { m.CleanupManager(); });
+    CleanUpCalendar();
     CleanUp(_s.creatureManager, "CreatureManager", [](CreatureManager& m) { m.CleanupManager(); });
     CleanUp(_s.roomManager, "RoomManager", [](RoomManager& m) { m.CleanupManager(); });
     CleanUp(_s.cameraManager, "CameraManager", [](CameraManager& m) { m.CleanupManager(); });
     CleanUpNotifications();
+    CleanUpGoalsAndGifts();
     CleanUp(_s.orientationHandler, "OrientationHandler", [](OrientationHandler& m) { m.CleanupManager(); });
     CleanUp(_privacy.appRating, "AppRatingManager",
             [](VerrinGamePlatform::Managers::AppRatingManager& m) { m.CleanupManager(); });
+    CleanUpStats();
     if (_s.menuSceneController != nullptr) {
         co_await _s.menuSceneController->CleanupManager();
         Step("Cleaned up: MenuSceneController");
@@ -581,6 +591,7 @@ eng::Task<> GameManager::CleanupManagers() {
     Stagehold::ServerConstants::deserialisationErrors().clear();
     if (_s.serverCommandListener != nullptr)
         _s.serverCommandListener->OnRequiresNoisyRetry.remove(eng::bind(this, &GameManager::HandleDisplayServerError));
+    QuietenMusic();
 }
 
 }  // namespace Glissom::Managers

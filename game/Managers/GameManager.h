@@ -38,6 +38,7 @@
 // Made as a component of the game scene and injected from the scene's container, whose objects
 // outlive it. Its start-up is a task bound to the component's life; the hooks it installs hold a
 // handle to it, so a hook fired after it is gone does nothing. Main thread only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -135,6 +136,13 @@ class AppRatingManager;
 class FacebookManager;
 class RewardVideoManager;
 }  // namespace VerrinGamePlatform::Managers
+namespace VerrinGamePlatform::Managers {
+class CalendarManager;
+class StatsManager;
+}  // namespace VerrinGamePlatform::Managers
+namespace Quorrel::Audio {
+class IAudioController;
+}
 
 namespace Glissom::Managers {
 class GameMarkerManager;
@@ -142,6 +150,9 @@ class GameNotificationManager;
 class GameSpawnManager;
 
 class GameParticleManager;
+class GameGiftManager;
+class GameGoalsManager;
+class GameLeaderBoardManager;
 
 class GameManager : public eng::Component, public VerrinGamePlatform::SceneManagement::IGameManager {
 public:
@@ -328,6 +339,64 @@ private:
     void CleanUpNotifications();
     GameSpawnManager* _spawnManager = nullptr;
     GameNotificationManager* _notificationManager = nullptr;
+    // ---- The small managers and the adaptive music (GameManagerMusic.cpp) ----
+    // The goals, calendar, gifts, leaderboards and statistics start and clean at their steps. The music
+    // follows how awake the forest is (the share of its eggs, caterpillars, butterflies, pupae and
+    // pollen flowers that are ready) and the score, recomputed on the garden's ready messages, on the
+    // first book claim (which also starts the music for a player who had none) and once 20 to 60 s after
+    // the start; nothing runs per frame.
+public:
+    // What the audio runtime is sent for an awakeness and a score: "baseSelection" (none leaves it as it
+    // is) and the seven layers "volume01" to "volume07", which add up to `total`.
+    struct MusicLayers {
+        std::optional<int> baseSelection;
+        std::array<float, 7> layers{};
+        float total = 0.0f;
+    };
+    static MusicLayers MusicLayersFor(float awakeness, std::int32_t score);
+    // ratio x 5 rounded half to even, at least 1; none for a ratio of 0 or less.
+    static std::optional<int> BaseSelectionFor(float ratio);
+    // Ready ones among the live eggs, fake eggs, caterpillars (ready only in the incubator),
+    // butterflies, pupae and pollen flowers; 0 when there are none.
+    float CalculateForestAwakenessLevels() const;
+    // A negative awakeness is computed now.
+    void CalculateAudioMusicAndAmbienceLayers(float awakeness);
+    void RegisterModifyMusicVarationLevels();
+    float LastAwakeness() const { return lastAwakeness; }
+    float LastMusicChangeTimestamp() const { return lastMusicChangeTimestamp; }
+    std::optional<int> LastBaseSelection() const { return _lastBaseSelection; }
+    bool MusicEventStarted() const { return musicEventStarted; }
+
+private:
+    struct SmallManagers {
+        Quorrel::Audio::IAudioController* audio = nullptr;
+        GameGoalsManager* goals = nullptr;
+        GameLeaderBoardManager* leaderboards = nullptr;
+        GameGiftManager* gifts = nullptr;
+        VerrinGamePlatform::Managers::CalendarManager* calendar = nullptr;
+        VerrinGamePlatform::Managers::StatsManager* stats = nullptr;
+    };
+    void InjectSmallManagersFrom(eng::Container& container);
+    void StartGoals();
+    void StartCalendarAndGifts();
+    void StartLeaderboards();
+    void StartMusic();
+    void StartStats();
+    void CleanUpLeaderboards();
+    void CleanUpCalendar();
+    void CleanUpGoalsAndGifts();
+    void CleanUpStats();
+    void QuietenMusic();
+    void HandleMusicOnPediaClaimed(std::string id);
+    void HandleMusicCue(std::string id);
+    eng::Routine MusicVariation();
+
+    SmallManagers _small;
+    float lastAwakeness = 0.0f;
+    float lastMusicChangeTimestamp = -1000.0f;
+    bool musicEventStarted = false;
+    std::optional<int> _lastBaseSelection;
+    // ---- end of the small managers and the adaptive music ----
 
     Services _s;
 

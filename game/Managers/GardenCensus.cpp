@@ -1,5 +1,7 @@
 #include "game/Managers/GardenCensus.h"
 
+#include "engine/Text/Format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -129,7 +131,11 @@ std::vector<std::string> GardenCensus::Lines() const {
                     std::to_string(openRooms.size()) + (open.empty() ? "" : " (" + open + ")") + ", closed " +
                     std::to_string(closedRooms) + "; population " + std::to_string(population) + " of " +
                     std::to_string(populationCap) + "; SC " + std::to_string(sc) + ", HC " + std::to_string(hc) +
-                    "; " + std::to_string(entities.size()) + " entit" + (entities.size() == 1 ? "y" : "ies"));
+                    "; " + std::to_string(entities.size()) + " entit" + (entities.size() == 1 ? "y" : "ies") +
+                    (musicAwakeness ? "; music awakeness " + eng::format("{0:0.00}", *musicAwakeness) +
+                                          ", baseSelection " +
+                                          (baseSelection ? std::to_string(*baseSelection) : std::string("unset"))
+                                    : std::string()));
     for (const Entry& entry : entities)
         lines.push_back("Census   " + entry.type + " " + entry.guid + " " + entry.state + ", level " +
                         std::to_string(entry.level) + ", slot " + (entry.slot.empty() ? "-" : entry.slot));

@@ -6,6 +6,7 @@
 //
 // A value, taken on the main thread from the game scene's managers; it keeps nothing of them.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     std::int64_t hc = 0;
     // In the order of the kinds above, then by id.
     std::vector<Entry> entities;
+    // The music's last forest awakeness and "baseSelection" (none until one was sent); not part of the
+    // garden.
+    std::optional<float> musicAwakeness;
+    std::optional<int> baseSelection;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,

@@ -459,6 +459,10 @@ void ScriptedPlayer::TakeCensus(double now) {
     auto* forest = SceneService<VerrinGamePlatform::Managers::ForestManager>();
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     _censuses.push_back(GardenCensus::Take(now, entities, rooms, forest, inventory));
+    if (const auto* manager = eng::engine().sceneDirector().findFirstActiveComponent<GameManager>()) {
+        _censuses.back().musicAwakeness = manager->LastAwakeness();
+        _censuses.back().baseSelection = manager->LastBaseSelection();
+    }
     for (const std::string& line : _censuses.back().Lines()) Say(line);
 }
 

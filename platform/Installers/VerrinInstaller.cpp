@@ -24,6 +24,9 @@
 #include "platform-server/PlatformSettingsManager.h"
 #include "build-settings/BuildConfiguration.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
+#include "platform/Managers/GoalsManager.h"
+#include "platform/Managers/LeaderboardManager.h"
+#include "platform/Managers/StatsManager.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/BuffItem.h"
 #include "platform/Data/CreatureDetailItem.h"
@@ -335,7 +338,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {9, "CreatureManager", [](Self&, Container& c) { c.bind<Managers::CreatureManager>(); }},
         {10, "EnvironmentThemingManager", nullptr},
         {11, "MapSpriteThemeStrategy", nullptr},
-        {12, "GoalsManager", nullptr},
+        {12, "GoalsManager", [](Self&, Container& c) { c.bind<Managers::GoalsManager>(); }},
         {13, "WeatherManager", nullptr},
         {14, "LunarPhaseManager", nullptr},
         {15, "ZodiacPhaseManager", nullptr},
@@ -386,11 +389,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              c.bindInterfacesAndSelf<Managers::RemarkableManager, Managers::IRemarkableManager>();
          }},
         {52, "RandomManager", [](Self&, Container& c) { c.bind<Managers::RandomManager>(); }},
-        {53, "LeaderboardManager", nullptr},
+        {53, "LeaderboardManager", [](Self&, Container& c) { c.bind<Managers::LeaderboardManager>(); }},
         {54, "OfflineModeController", [](Self&, Container& c) { c.bind<Managers::OfflineModeController>(); }},
         // Bound and never started: this game's garden is not lit.
         {55, "LightingManager", [](Self&, Container& c) { c.bind<Managers::LightingManager>(); }},
-        {56, "StatsManager", nullptr},
+        {56, "StatsManager", [](Self&, Container& c) { c.bind<Managers::StatsManager>(); }},
         // Bound and never started: no visitor comes to this game's garden.
         {57, "VisitingEntityManager", [](Self&, Container& c) { c.bind<Managers::VisitingEntityManager>(); }},
         {58, "AddressableSpriteAtlasLookup",

@@ -77,3 +77,23 @@ TEST(GardenCensusTest, TheSameGardenWhateverTheTimeAndTheButterfliesFlight) {
 
 }  // namespace census_test
 }  // namespace
+
+namespace census_music_test {
+
+using Glissom::Managers::GardenCensus;
+
+TEST(GardenCensusTest, TheHeadingEndsWithTheMusicsAwakenessAndBaseSelectionOnceKnownAndTheyAreNoPartOfTheGarden) {
+    GardenCensus census;
+    census.openRooms = {"g56"};
+    const std::string plain = census.Lines().front();
+    census.musicAwakeness = 0.5f;
+    EXPECT_EQ(census.Lines().front(), plain + "; music awakeness 0.50, baseSelection unset");
+    census.baseSelection = 2;
+    EXPECT_EQ(census.Lines().front(), plain + "; music awakeness 0.50, baseSelection 2");
+    GardenCensus quiet = census;
+    quiet.musicAwakeness.reset();
+    quiet.baseSelection.reset();
+    EXPECT_TRUE(census.SameGarden(quiet));
+}
+
+}  // namespace census_music_test

@@ -1,0 +1,296 @@
+#include "platform/Managers/GoalsManager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Groundwell/Core/TimeManager.h"
+#include "engine/Logging/Log.h"
+#include "engine/Text/NumberParsing.h"
+#include "engine/Time/DateTime.h"
+#include "platform/Data/Reference.h"
+#include "platform/Enumerations/GoalStatuses.h"
+#include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "platform/UI/StaticInterfaceLayer.h"
+
+namespace VerrinGamePlatform::Managers {
+
+using Enumerations::GoalStatuses;
+
+namespace {
+
+constexpr std::int64_t SecondsPerDay = 86400;
+
+}  // namespace
+
+GoalsManager::GoalsManager() : _guard(std::make_shared<GoalsManager*>(this)) {}
+
+GoalsManager::~GoalsManager() {
+    *_guard = nullptr;
+}
+
+void GoalsManager::Init(Data::Reference& reference, PlayerInventory& playerInventory, TimeManager& timeManager,
+                        CollectionManager* collectionManager, UI::StaticInterfaceLayer* interfaceLayer) {
+    _reference = &reference;
+    _playerInventory = &playerInventory;
+    _timeManager = &timeManager;
+    _collectionManager = collectionManager;
+    _interfaceLayer = interfaceLayer;
+}
+
+const Data::GoalItem* GoalsManager::FindGoal(const std::string& goalID) const {
+    const auto found = _goalIndex.find(goalID);
+    return found != _goalIndex.end() ? &_goals[found->second] : nullptr;
+}
+
+Data::GoalItem* GoalsManager::Goal(const std::string& goalID) {
+    const auto found = _goalIndex.find(goalID);
+    return found != _goalIndex.end() ? &_goals[found->second] : nullptr;
+}
+
+void GoalsManager::ManualStart(bool /*enableManualAuth*/) {
+    if (_playerInventory == nullptr || _playerInventory->GoalBucketData() == nullptr) {
+        eng::logError("[GoalsManager] No goal bucket: the goals do not start");
+        return;
+    }
+    LoadGoals();
+    BuildMessageHandlers();
+    for (const Data::GoalItem& goal : std::vector<Data::GoalItem>(_goals)) RecordGoalProgress(goal.id);
+    RefreshDays(_playerInventory->GetCurrentDay());
+}
+
+void GoalsManager::LoadGoals() {
+    if (!_goals.empty()) return;
+    for (const auto& record : _reference->GoalData) {
+        if (record == nullptr) continue;
+        if (_goalIndex.count(record->id)) {
+            eng::logWarning("[GoalsManager] Goal " + record->id + " is listed twice; the first is kept");
+            continue;
+        }
+        _goalIndex[record->id] = _goals.size();
+        _goals.push_back(*record);
+    }
+    for (const Data::GoalItem& goal : std::vector<Data::GoalItem>(_goals))
+        if (_playerInventory->GetGoalStatus(goal.id) == GoalStatuses::CompletedUnannounced) AnnounceGoal(goal.id);
+}
+
+void GoalsManager::BuildMessageHandlers() {
+    if (!_messageHandleInfos.empty()) return;
+    if (_playerInventory->GetCompletedGoals().size() >= _goals.size()) return;
+    for (const Data::GoalItem& goal : _goals) {
+        if (_playerInventory->GetGoalStatus(goal.id) != GoalStatuses::Processing) continue;
+        const auto reflect = std::find_if(msgIDTestIDReflects.begin(), msgIDTestIDReflects.end(),
+                                          [&](const auto& entry) { return entry.second == goal.testID; });
+        if (reflect == msgIDTestIDReflects.end()) continue;
+        MessageHandleInfo& info = _messageHandleInfos[reflect->first];
+        if (info.TestID.empty()) {
+            info.TestID = goal.testID;
+            info.TestType = goal.testType;
+        }
+        if (const auto value = eng::tryParseInt(goal.testValue))
+            info.goalIDTestIntValues[goal.id] = *value;
+        else
+            info.goalIDTestStrValues[goal.id] = goal.testValue;
+    }
+    for (const auto& [id, info] : _messageHandleInfos) {
+        const std::weak_ptr<GoalsManager*> guard = _guard;
+        const MessageIDs msg = id;
+        Subscription subscription{msg, 0, {}, {}, {}};
+        if (info.TestType == "Times_Sum") {
+            subscription.none = eng::Delegate<>([guard, msg] {
+                if (auto held = guard.lock(); held && *held) (*held)->HandleTimes(msg);
+            });
+            MessagePost<>::Instance().Listen(msg, subscription.none);
+        } else if (info.TestType == "IntValue_Sum" || info.TestType == "IntValue") {
+            subscription.kind = 1;
+            subscription.integer = eng::Delegate<int>([guard, msg](int payload) {
+                if (auto held = guard.lock(); held && *held) (*held)->HandleInt(msg, payload);
+            });
+            MessagePost<int>::Instance().Listen(msg, subscription.integer);
+        } else if (info.TestType == "StringValue") {
+            subscription.kind = 2;
+            subscription.text = eng::Delegate<std::string>([guard, msg](std::string payload) {
+                if (auto held = guard.lock(); held && *held) (*held)->HandleString(msg, payload);
+            });
+            MessagePost<std::string>::Instance().Listen(msg, subscription.text);
+        } else {
+            eng::logWarning("[GoalsManager] Test " + info.TestID + " has the unknown type \"" + info.TestType +
+                            "\"; its goals are not counted");
+            continue;
+        }
+        _subscriptions.push_back(std::move(subscription));
+    }
+}
+
+std::vector<std::string> GoalsManager::MetGoals(const MessageHandleInfo& info, int value) const {
+    std::vector<std::string> met;
+    for (const auto& [goalID, target] : info.goalIDTestIntValues)
+        if (target <= value) met.push_back(goalID);
+    return met;
+}
+
+void GoalsManager::HandleTimes(MessageIDs id) {
+    const auto found = _messageHandleInfos.find(id);
+    if (found == _messageHandleInfos.end()) return;
+    const MessageHandleInfo info = found->second;
+    const int value = _playerInventory->GetCounterOfTestID(info.TestID) + 1;
+    const std::vector<std::string> met = MetGoals(info, value);
+    MeetGoals(met);
+    // Once every goal of the test is met, the counter stays where it was.
+    if (met.size() != info.GoalsCount()) _playerInventory->ModifyGoalCounter(info.TestID, value);
+    std::vector<std::string> all;
+    for (const auto& entry : info.goalIDTestIntValues) all.push_back(entry.first);
+    for (const auto& entry : info.goalIDTestStrValues) all.push_back(entry.first);
+    UpdateProgress(all);
+}
+
+void GoalsManager::HandleInt(MessageIDs id, int payload) {
+    const auto found = _messageHandleInfos.find(id);
+    if (found == _messageHandleInfos.end()) return;
+    const MessageHandleInfo info = found->second;
+    const bool sum = info.TestType == "IntValue_Sum";
+    const std::int64_t wide =
+        sum ? static_cast<std::int64_t>(_playerInventory->GetCounterOfTestID(info.TestID)) + payload : payload;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(wide, INT32_MIN, INT32_MAX));
+    const std::vector<std::string> met = MetGoals(info, value);
+    MeetGoals(met);
+    if (met.size() != info.GoalsCount()) _playerInventory->ModifyGoalCounter(info.TestID, value);
+    std::vector<std::string> all;
+    for (const auto& entry : info.goalIDTestIntValues) all.push_back(entry.first);
+    for (const auto& entry : info.goalIDTestStrValues) all.push_back(entry.first);
+    UpdateProgress(all);
+}
+
+void GoalsManager::HandleString(MessageIDs id, const std::string& payload) {
+    const auto found = _messageHandleInfos.find(id);
+    if (found == _messageHandleInfos.end()) return;
+    std::vector<std::string> met;
+    for (const auto& [goalID, target] : found->second.goalIDTestStrValues)
+        if (target == payload) met.push_back(goalID);
+    MeetGoals(met);
+    UpdateProgress(met);
+}
+
+void GoalsManager::MeetGoals(const std::vector<std::string>& goalIDs) {
+    for (const std::string& goalID : goalIDs) {
+        if (Goal(goalID) == nullptr) continue;
+        if (_playerInventory->GetGoalStatus(goalID) != GoalStatuses::Processing) continue;
+        _playerInventory->ModifyGoalStatus(goalID, GoalStatuses::CompletedUnannounced);
+        AnnounceGoal(goalID);
+    }
+}
+
+void GoalsManager::AnnounceGoal(const std::string& goalID) {
+    const std::weak_ptr<GoalsManager*> guard = _guard;
+    auto slidIn = [guard, goalID] {
+        const auto held = guard.lock();
+        GoalsManager* self = held ? *held : nullptr;
+        if (self == nullptr || self->_playerInventory->GoalBucketData() == nullptr) return;
+        if (self->_playerInventory->GetGoalStatus(goalID) != GoalStatuses::CompletedUnannounced) return;
+        self->_playerInventory->ModifyGoalStatus(goalID, GoalStatuses::CompletedUnclaimed);
+        if (self->_collectionManager != nullptr) {
+            self->_collectionManager->GetAttentionBadgeCountForGoalID(goalID);
+            self->_collectionManager->UpdateMenuBookAttentionBadges();
+        }
+    };
+    // Without the interface root the notice has nowhere to slide in; the goal waits for the next start.
+    if (_interfaceLayer != nullptr) _interfaceLayer->OpenGoalCompleteSlideDown(goalID, std::move(slidIn), {});
+}
+
+void GoalsManager::RecordGoalProgress(const std::string& goalID) {
+    Data::GoalItem* goal = Goal(goalID);
+    if (goal == nullptr) {
+        eng::logWarning("[GoalsManager] No goal " + goalID + " to record");
+        return;
+    }
+    const auto target = eng::tryParseInt(goal->testValue);
+    if (_playerInventory->GetGoalStatus(goalID) != GoalStatuses::Processing) {
+        goal->currentProgress = target.value_or(1);
+        return;
+    }
+    if (!target) {
+        goal->currentProgress = 0;
+        return;
+    }
+    goal->currentProgress = _playerInventory->GetCounterOfTestID(goal->testID);
+    if (goal->currentProgress >= *target) MeetGoals({goalID});
+}
+
+void GoalsManager::UpdateProgress(const std::vector<std::string>& goalIDs) {
+    for (const std::string& goalID : goalIDs) RecordGoalProgress(goalID);
+}
+
+bool GoalsManager::ClaimReward(const std::string& goalID) {
+    const Data::GoalItem* goal = FindGoal(goalID);
+    if (goal == nullptr) {
+        eng::logError("[GoalsManager] No goal " + goalID + " to claim");
+        return false;
+    }
+    if (_playerInventory->GetGoalStatus(goalID) == GoalStatuses::Claimed) {
+        eng::logWarning("[GoalsManager] Goal " + goalID + " was claimed already; nothing is paid");
+        return false;
+    }
+    // Marked before the reward is given, so a reward that saves or throws never leaves it claimable.
+    _playerInventory->ModifyGoalStatus(goalID, GoalStatuses::Claimed);
+    _playerInventory->GiveReward(goal->reward, "goalComplete__ name: " + goalID + " :: id: " + goalID);
+    if (_collectionManager != nullptr) _collectionManager->DecrementAttentionBadgeCountForGoals(goalID);
+    return true;
+}
+
+void GoalsManager::ResetDayWindow(std::int64_t now) {
+    const eng::DateTime local = _timeManager->GetCurrentTime().ToLocalTime();
+    const std::int64_t timeOfDay = static_cast<std::int64_t>(local.TimeOfDay().TotalSeconds());
+    const std::int64_t start = now + SecondsPerDay - timeOfDay;
+    _playerInventory->ModifyConDayStart(start);
+    _playerInventory->ModifyConDayLast(start + SecondsPerDay);
+}
+
+void GoalsManager::RefreshDays(std::int64_t now) {
+    const std::int64_t start = _playerInventory->GetConDayStart();
+    const std::int64_t end = _playerInventory->GetConDayLast();
+    if (start == 0 || end == 0) {
+        ResetDayWindow(now);
+        return;
+    }
+    if (now > end) {
+        ResetDayWindow(now);
+        _playerInventory->ResetDaysLoggedConsecutively();
+    } else if (now > start && now < end) {
+        ResetDayWindow(now);
+        _playerInventory->IncrementDaysLoggedConsecutively();
+    } else {
+        return;
+    }
+    MessagePost<int>::Instance().Broadcast(MessageIDs::Goal_DaysInRow, _playerInventory->GetDaysLoggedConsecutively());
+}
+
+int GoalsManager::GetProcessMax(const std::string& goalID) const {
+    const Data::GoalItem* goal = FindGoal(goalID);
+    if (goal == nullptr) return 0;
+    if (goal->testType == "StringValue") return 1;
+    if (goal->testType == "Times_Sum" || goal->testType == "IntValue_Sum" || goal->testType == "IntValue")
+        return eng::tryParseInt(goal->testValue).value_or(0);
+    return 0;
+}
+
+int GoalsManager::GetProcessNum(const std::string& goalID) const {
+    const Data::GoalItem* goal = FindGoal(goalID);
+    if (goal == nullptr) return 0;
+    return std::min(_playerInventory->GetCounterOfTestID(goal->testID), GetProcessMax(goalID));
+}
+
+void GoalsManager::CleanupManager() {
+    for (const Subscription& subscription : _subscriptions) {
+        if (subscription.kind == 0) MessagePost<>::Instance().Unlisten(subscription.id, subscription.none);
+        if (subscription.kind == 1) MessagePost<int>::Instance().Unlisten(subscription.id, subscription.integer);
+        if (subscription.kind == 2) MessagePost<std::string>::Instance().Unlisten(subscription.id, subscription.text);
+    }
+    _subscriptions.clear();
+    _messageHandleInfos.clear();
+    _goals.clear();
+    _goalIndex.clear();
+    msgIDTestIDReflects.clear();
+}
+
+}  // namespace VerrinGamePlatform::Managers
