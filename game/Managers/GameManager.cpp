@@ -18,6 +18,7 @@
 #include "Groundwell/Core/GlobalEventType.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "build-settings/BuildConfiguration.h"
 #include "engine/Crypto/Guid.h"
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
@@ -34,6 +35,7 @@
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
+#include "platform-server/IPlatformServer.h"
 #include "platform-server/ServerConstants.h"
 #include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -46,6 +48,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/AppRatingManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/CreatureManager.h"
@@ -60,9 +63,8 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
-#include "platform/Managers/RoomManager.h"
-#include "platform/Managers/AppRatingManager.h"
 #include "platform/Managers/RewardVideoManager.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageDataContainer.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
@@ -72,8 +74,8 @@
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
-#include "build-settings/BuildConfiguration.h"
 #include "platform/Utilities/RandomUtils.h"
+#include "services/Zendesk/ZendeskManager.h"
 
 namespace Glissom::Managers {
 
@@ -160,6 +162,8 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
+    _zendeskManager = container.tryResolve<Quorrel::Zendesk::ZendeskManager>();
+    _platformServer = container.tryResolve<Stagehold::IPlatformServer>();
     InjectMigrationFrom(container);
     InjectSpawnsAndNotifications(container);
     InjectSmallManagersFrom(container);
@@ -301,6 +305,7 @@ eng::Task<> GameManager::StartUp() {
     StartSocialPoints();
 
     InitialiseMenuBookActions();
+    InitialiseZendeskMenuActions();
     InitialiseFriendsMenuActions();
     if (_s.summonManager != nullptr) _s.summonManager->ManualStart();
     StartNotifications();

@@ -144,6 +144,13 @@ namespace Quorrel::Audio {
 class IAudioController;
 }
 
+namespace Quorrel::Zendesk {
+class ZendeskManager;
+}
+namespace Stagehold {
+class IPlatformServer;
+}
+
 namespace Glissom::Managers {
 class GameMarkerManager;
 class GameNotificationManager;
@@ -426,9 +433,14 @@ public:
 
     // The glowbug tutorial step after which a glowbug may be made ready to collect.
     static constexpr const char* GlowbugUnlockTutorial = "unlockGlowbug";
+    // The support ticket's address for a player who gave none.
+    static constexpr const char* SupportPlaceholderEmail = "no-email@example.com";
 
 private:
     void InitialiseMenuBookActions();
+    // Player support's ticket fields, language, relay credentials and last-seen reply hooks, then its
+    // start and reply check, neither awaited; nothing without a support manager.
+    void InitialiseZendeskMenuActions();
     void InitialiseFriendsMenuActions();
     // Starts the top-left layer with the debug table and then the buff column.
     void InitialiseTopLeftButtons();
@@ -448,6 +460,8 @@ private:
     bool HasKind(const char* typeKey) const;
 
     VerrinGamePlatform::Managers::EntitySpawnManager* _spawnPools = nullptr;
+    Quorrel::Zendesk::ZendeskManager* _zendeskManager = nullptr;
+    Stagehold::IPlatformServer* _platformServer = nullptr;
 
 public:
     // ---- Legacy migration (GameManagerMigration.cpp) ----

@@ -2,6 +2,7 @@
 // book's species section, the friends screen) and the debug table of the top-left layer.
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,12 +11,15 @@
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Crypto/Guid.h"
 #include "engine/Logging/Log.h"
 #include "engine/Random/Rng.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
@@ -24,6 +28,8 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
+#include "platform-server/Constants.h"
+#include "platform-server/IPlatformServer.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/ButterflyStorageBucket.h"
 #include "platform/Data/EntityDataItem.h"
@@ -47,6 +53,9 @@
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
+#include "services/Zendesk/SupportCredentials.h"
+#include "services/Zendesk/ZendeskLocalisation.h"
+#include "services/Zendesk/ZendeskManager.h"
 
 namespace Glissom::Managers {
 
@@ -386,6 +395,87 @@ void GameManager::InitialiseMenuBookActions() {
             if (manager == nullptr || manager->_s.particleManager == nullptr) return;
             manager->_s.particleManager->CollectionBookParticleAction(parent.sceneObject(), position);
         });
+}
+
+namespace {
+const char* OperatingSystemName(eng::RuntimePlatform platform) {
+    switch (platform) {
+        case eng::RuntimePlatform::Android:
+            return "Android";
+        case eng::RuntimePlatform::IPhonePlayer:
+            return "iOS";
+        case eng::RuntimePlatform::LinuxPlayer:
+            return "Linux";
+    }
+    return "";
+}
+}  // namespace
+
+void GameManager::InitialiseZendeskMenuActions() {
+    Quorrel::Zendesk::ZendeskManager* support = _zendeskManager;
+    if (support == nullptr) return;
+    const eng::Ref<GameManager> self(*this);
+    // Each getter reads through the manager while it lives; once it has gone the support screen gets
+    // "unknown" from the manager's own fallback.
+    const auto reading = [self](auto read) {
+        return [self, read]() -> std::string {
+            GameManager* manager = self.get();
+            return manager != nullptr ? read(*manager) : std::string();
+        };
+    };
+    std::map<std::string, Quorrel::Zendesk::ZendeskManager::CustomFieldGetter> fields;
+    fields["userID"] = reading(
+        [](GameManager& m) { return std::to_string(m._s.accountProvider->GetLocalUserData().userGame.id); });
+    fields["userName"] = reading([](GameManager& m) {
+        const std::string name = m._s.accountProvider->GetLocalUserData().user.username;
+        return name.empty() ? std::string("unknown") : name;
+    });
+    fields["userEmail"] = reading([](GameManager& m) {
+        const std::string email = m._s.accountProvider->GetLocalUserData().user.email;
+        return email.empty() ? std::string(SupportPlaceholderEmail) : email;
+    });
+    fields["gameName"] = reading([](GameManager& m) {
+        return m._s.buildConfiguration != nullptr ? m._s.buildConfiguration->ApplicationName : std::string();
+    });
+    fields["gameVersion"] = reading([](GameManager& m) {
+        const eng::Application& app = eng::engine().application();
+        const bool ios = app.platform == eng::RuntimePlatform::IPhonePlayer;
+        const Quorrel::Forgewright::BuildConfiguration* build = m._s.buildConfiguration;
+        const int number = build == nullptr ? 0 : ios ? build->iosBuildNumber : build->androidVersionCode;
+        return app.version + " (" + std::to_string(number) + ")";
+    });
+    fields["deviceInfo"] = reading([](GameManager&) {
+        const eng::Application& app = eng::engine().application();
+        return app.deviceModel + " " + OperatingSystemName(app.platform);
+    });
+    support->SetCustomFieldGetters(fields);
+    Quorrel::Zendesk::ZendeskLocalisation::SetLanguage(_s.localisation->LanguageCode());
+    // The credentials carry the access token: they are handed over when asked for, never kept here.
+    support->credentialsProvider = [self]() {
+        Quorrel::Zendesk::SupportCredentials credentials;
+        GameManager* manager = self.get();
+        if (manager == nullptr) return credentials;
+        credentials.DeviceId = manager->_s.accountProvider->GetDeviceID();
+        if (manager->_platformServer != nullptr)
+            credentials.AccessToken = manager->_platformServer->AccessToken().value_or("");
+        const Quorrel::Forgewright::BuildConfiguration* build = manager->_s.buildConfiguration;
+        credentials.Environment = build != nullptr && build->UseStagingServer() ? "staging" : "production";
+        credentials.ApiName = Stagehold::Constants::APINAME();
+        return credentials;
+    };
+    support->SetLastSeenSupportMessageHooks(
+        [self]() -> std::optional<std::string> {
+            GameManager* manager = self.get();
+            if (manager == nullptr) return std::nullopt;
+            return manager->_s.gameData->userData.lastSeenSupportMessageID;
+        },
+        [self](const std::optional<std::string>& id) {
+            if (GameManager* manager = self.get()) manager->_s.gameData->userData.lastSeenSupportMessageID = id;
+        });
+    // The support manager is the scene's and outlives neither start: each is tied to it, not awaited.
+    Quorrel::Awaiting::Forget(startTask(support->InitialiseZendesk()));
+    Quorrel::Awaiting::Forget(startTask(support->CheckForSupportReplies()));
+    Step("Player support configured");
 }
 
 void GameManager::InitialiseFriendsMenuActions() {

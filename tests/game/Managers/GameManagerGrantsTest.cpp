@@ -16,9 +16,11 @@
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Container.h"
+#include "engine/Runtime/Application.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/Task.h"
+#include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Effects/EventPointsParticle.h"
@@ -26,6 +28,8 @@
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
 #include "game/Managers/GameManager.h"
+#include "platform-server/Constants.h"
+#include "platform-server/IPlatformServer.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/Reference.h"
@@ -41,6 +45,8 @@
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
+#include "services/Zendesk/SupportCredentials.h"
+#include "services/Zendesk/ZendeskManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -451,6 +457,34 @@ TEST(GameManagerGrantsTest, TheBooksAndTheFriendsActionsReachTheGrantsAndTheAcco
     run.game->Project().resolve<Glissom::Data::Server::GlissomPublicData>().score = 42;
     EXPECT_EQ(actions.at("getScore")(""), "42");
     EXPECT_FALSE(actions.at("getUserID")("").empty());
+}
+
+// Player support is configured at the start: the ticket's fields read the account and the build, the
+// credentials come only when asked for (the access token with them, never in the log), and it has started.
+TEST(GameManagerGrantsTest, PlayerSupportGetsTheTicketFieldsAndTheCredentialsFromTheAccountAndTheBuild) {
+    test::TempFolder data;
+    GrantsRun run(data, false);
+    auto& support = run.Scene().resolve<Quorrel::Zendesk::ZendeskManager>();
+    EXPECT_TRUE(support.IsInitialised());
+    auto& account = run.game->Project().resolve<Glissom::Data::Server::GlissomAccountProvider>();
+    EXPECT_EQ(support.GetCustomField("userID"), std::to_string(account.GetLocalUserData().userGame.id));
+    const std::string name = account.GetLocalUserData().user.username;
+    EXPECT_EQ(support.GetCustomField("userName"), name.empty() ? "unknown" : name);
+    EXPECT_EQ(support.GetCustomField("userEmail"), GameManager::SupportPlaceholderEmail);
+    const eng::Application& app = run.engine.application();
+    EXPECT_TRUE(support.GetCustomField("gameVersion").starts_with(app.version + " (")) << support.GetCustomField("gameVersion");
+    EXPECT_EQ(support.GetCustomField("deviceInfo"), app.deviceModel + " Android");
+    EXPECT_FALSE(support.GetCustomField("gameName").empty());
+
+    const Quorrel::Zendesk::SupportCredentials credentials = support.GetCredentials();
+    EXPECT_EQ(credentials.DeviceId, account.GetDeviceID());
+    EXPECT_EQ(credentials.Environment, "production");
+    EXPECT_EQ(credentials.ApiName, Stagehold::Constants::APINAME());
+    const std::string token = run.game->Project().resolve<Stagehold::IPlatformServer>().AccessToken().value_or("");
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(credentials.AccessToken, token);
+    EXPECT_FALSE(run.log.contains(token));
+    EXPECT_TRUE(run.Saw("Player support configured"));
 }
 
 // The debug table reaches the top-left layer with the entries this game can act on; "spawnMoth" takes the
