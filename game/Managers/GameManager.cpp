@@ -35,6 +35,7 @@
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
+#include "game/Managers/SceneComponent.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/ServerConstants.h"
 #include "platform/Animation/GameEntityAnimator.h"
@@ -85,22 +86,6 @@ using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Data::EntityDataItem;
 using VerrinGamePlatform::Data::SlotType;
 using VerrinGamePlatform::Managers::MessagePost;
-
-namespace {
-
-// A component of a scene object that the scene may lack: its binding then fails, and the step that
-// uses it is left out.
-template <class T>
-T* SceneComponent(eng::Container& container, const char* what) {
-    try {
-        return container.tryResolve<T>();
-    } catch (const std::exception& error) {
-        eng::logInfo(std::string("[GameManager] The game scene has no ") + what + ": " + error.what());
-        return nullptr;
-    }
-}
-
-}  // namespace
 
 void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
                        Gatewise::IPersistenceManager& persistence, GlissomAccountProvider& accountProvider,
@@ -162,8 +147,8 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
-    _zendeskManager = container.tryResolve<Quorrel::Zendesk::ZendeskManager>();
-    _platformServer = container.tryResolve<Stagehold::IPlatformServer>();
+    _zendeskManager = SceneComponent<Quorrel::Zendesk::ZendeskManager>(container, "player support");
+    _platformServer = SceneComponent<Stagehold::IPlatformServer>(container, "platform server");
     InjectMigrationFrom(container);
     InjectSpawnsAndNotifications(container);
     InjectSmallManagersFrom(container);

@@ -7,28 +7,14 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameNotificationManager.h"
 #include "game/Managers/GameSpawnManager.h"
+#include "game/Managers/SceneComponent.h"
 #include "platform/Managers/EntitySpawnManager.h"
 
 namespace Glissom::Managers {
 
-namespace {
-
-// A manager the scene's container may not bind (a test scene): the step that uses it is left out.
-template <class T>
-T* Optional(eng::Container& container, const char* what) {
-    try {
-        return container.tryResolve<T>();
-    } catch (const std::exception& error) {
-        eng::logInfo(std::string("[GameManager] The game scene has no ") + what + ": " + error.what());
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 void GameManager::InjectSpawnsAndNotifications(eng::Container& container) {
-    _spawnManager = Optional<GameSpawnManager>(container, "spawn manager");
-    _notificationManager = Optional<GameNotificationManager>(container, "notification manager");
+    _spawnManager = SceneComponent<GameSpawnManager>(container, "spawn manager");
+    _notificationManager = SceneComponent<GameNotificationManager>(container, "notification manager");
 }
 
 void GameManager::StartNotifications() {

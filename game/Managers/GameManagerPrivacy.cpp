@@ -16,6 +16,7 @@
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/SceneComponent.h"
 #include "platform/Managers/AppRatingManager.h"
 #include "platform/Managers/FacebookManager.h"
 #include "platform/Managers/MessageIDs.h"
@@ -41,28 +42,13 @@ constexpr const char* RatingPromptTutorialStep = "atrct4";
 
 }  // namespace
 
-namespace {
-
-// A service the scene may lack, or whose own services it lacks: the steps that use it are left out.
-template <class T>
-T* OptionalService(eng::Container& container, const char* what) {
-    try {
-        return container.tryResolve<T>();
-    } catch (const std::exception& error) {
-        eng::logInfo(std::string("[GameManager] The game scene has no ") + what + ": " + error.what());
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 void GameManager::InjectPrivacyServices(eng::Container& container) {
-    _privacy.singular = OptionalService<Quorrel::Singular::SingularController>(container, "attribution");
-    _privacy.facebook = OptionalService<VerrinGamePlatform::Managers::FacebookManager>(container, "social SDK");
-    _privacy.ads = OptionalService<Quorrel::Ads::IAdsManager>(container, "ads");
+    _privacy.singular = SceneComponent<Quorrel::Singular::SingularController>(container, "attribution");
+    _privacy.facebook = SceneComponent<VerrinGamePlatform::Managers::FacebookManager>(container, "social SDK");
+    _privacy.ads = SceneComponent<Quorrel::Ads::IAdsManager>(container, "ads");
     _privacy.rewardVideos =
-        OptionalService<VerrinGamePlatform::Managers::RewardVideoManager>(container, "rewarded videos");
-    _privacy.appRating = OptionalService<VerrinGamePlatform::Managers::AppRatingManager>(container, "rating prompt");
+        SceneComponent<VerrinGamePlatform::Managers::RewardVideoManager>(container, "rewarded videos");
+    _privacy.appRating = SceneComponent<VerrinGamePlatform::Managers::AppRatingManager>(container, "rating prompt");
 }
 
 GameManager::PrivacyVendorPolicy GameManager::CurrentPrivacyPolicy() const {

@@ -31,6 +31,7 @@
 #include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -51,10 +52,7 @@ struct Outcome {
 };
 
 eng::Engine::Options gameOptions(const test::TempFolder& data) {
-    eng::Engine::Options options = test::engineOptions();
-    options.dataFolder = data.path() / "game";
-    options.contentFolder = GLISSOM_CONTENT_DIR;
-    return options;
+    return test::headlessGameOptions(data);
 }
 
 // What one run of the game has as its process would: an engine over the data folder with the shipped
@@ -81,13 +79,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string logTail(const test::LogCapture& log) {
-    std::string tail;
-    const auto entries = log.entries();
-    for (std::size_t i = entries.size() > 40 ? entries.size() - 40 : 0; i < entries.size(); ++i)
-        tail += entries[i].text + "\n";
-    return tail;
-}
+std::string logTail(const test::LogCapture& log) { return log.tail(40); }
 
 // What a label of the screen in front reads: the child of its root of that name (or its "Text").
 std::string screenText(eng::Engine& engine, const std::string& screen, const std::string& path) {

@@ -48,6 +48,7 @@
 #include "services/Zendesk/SupportCredentials.h"
 #include "services/Zendesk/ZendeskManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -115,10 +116,7 @@ public:
 
 private:
     static eng::Engine::Options Options(const test::TempFolder& data) {
-        eng::Engine::Options options = test::engineOptions();
-        options.dataFolder = data.path() / "game";
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
+        return test::headlessGameOptions(data);
     }
 };
 

@@ -42,6 +42,7 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -102,10 +103,7 @@ protected:
     }
 
     static eng::Engine::Options Options(const test::TempFolder& data) {
-        eng::Engine::Options options = test::engineOptions();
-        options.dataFolder = data.path() / "game";
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
+        return test::headlessGameOptions(data);
     }
 
     GameManager* Manager() { return dynamic_cast<GameManager*>(VerrinGameCore::FetchGameManager()); }

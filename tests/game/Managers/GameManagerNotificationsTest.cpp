@@ -22,6 +22,7 @@
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,10 +40,7 @@ protected:
     }
 
     static eng::Engine::Options Options(const test::TempFolder& data) {
-        eng::Engine::Options options = test::engineOptions();
-        options.dataFolder = data.path() / "game";
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
+        return test::headlessGameOptions(data);
     }
 
     eng::Container& Scene() {

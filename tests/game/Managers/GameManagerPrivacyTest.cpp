@@ -40,6 +40,7 @@
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -71,18 +72,11 @@ protected:
     }
 
     static eng::Engine::Options Options(const test::TempFolder& folder) {
-        eng::Engine::Options options = test::engineOptions();
-        options.dataFolder = folder.path() / "game";
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
+        return test::headlessGameOptions(folder);
     }
 
     std::string LogTail() const {
-        std::string tail;
-        const auto entries = log.entries();
-        for (std::size_t i = entries.size() > 30 ? entries.size() - 30 : 0; i < entries.size(); ++i)
-            tail += entries[i].text + "\n";
-        return tail;
+        return log.tail(30);
     }
 
     bool Logged(const std::string& text) const {

@@ -83,6 +83,7 @@
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/DialogPresses.h"
 #include "tests/support/TempFolder.h"
@@ -149,18 +150,11 @@ protected:
     }
 
     static eng::Engine::Options Options(const test::TempFolder& data) {
-        eng::Engine::Options options = test::engineOptions();
-        options.dataFolder = data.path() / "game";
-        options.contentFolder = GLISSOM_CONTENT_DIR;
-        return options;
+        return test::headlessGameOptions(data);
     }
 
     std::string LogTail() const {
-        std::string tail;
-        const auto entries = log.entries();
-        for (std::size_t i = entries.size() > 30 ? entries.size() - 30 : 0; i < entries.size(); ++i)
-            tail += entries[i].text + "\n";
-        return tail;
+        return log.tail(30);
     }
 
     GameManager* Manager() { return dynamic_cast<GameManager*>(VerrinGameCore::FetchGameManager()); }
