@@ -1,27 +1,28 @@
 #pragma once
 // The game scene's conductor: when its component starts it brings the game up in one fixed order,
-// and on a restart it takes the game down again (its IGameManager side). Many of the garden's managers
-// (the map's markers, creatures, tutorials, the shop, missions, the HUD's layers)
-// are not built yet, so the sequence starts what exists, each in its place in the order; a later
-// manager takes its place between the steps named here:
+// and on a restart it takes the game down again (its IGameManager side). Some of the garden's managers
+// (tutorials, the shop, missions, the mini events) are not built yet, so the sequence starts what
+// exists, each in its place in the order; a later manager takes its place between the steps named here:
 //
 //   the data-wipe check (the recovery menu when the save stays broken); the server-error and restart
 //   prompts; "<<<<< GameManager START"; after a migration the dialog lock and the converted display
-//   picture; "EnterGameScene" to analytics; the game database; the forest;
-//   the offline misc values; the entity animator; the rooms; the pre-save handler, the exit prompt
-//   and the currency and grant hooks; the language strings; the score mirror; the save's buckets and
-//   the social score; the HC balance report and the debug time offset; the buffs, storage, the special
-//   creatures and their grant hook, abilities;
-//   the map; the social points; the summoning slots, the player's score and day; the save-reset listener; the device's local
-//   settings; the camera at its saved zoom; the static entities' records; the incubator's egg slot;
-//   gameLoadSequence 1; the saved open expansions; the decorations; a migration's decorations; the
-//   orientation; the save loop; the older mini event's final reward;
-//   the ray casters;
-//   the random seed; the set tracking and the bottom bar; the waiting creatures back on their slots; the
-//   creature theming events; the curtain, the
-//   button bars and the game-scene-loaded flag; the top-left layer and the buff column; the connect-account menu for an unconfirmed e-mail; the
-//   post-migration dialogs; a migration's HC payout; the last game start time; the garden's leaves and
-//   dust; the perfected sets told to the goals when asked; and, 5 s later, one more save.
+//   picture; the privacy policy handed to analytics; "EnterGameScene" to analytics; the game database;
+//   the forest; the offline misc values; the entity animator; the rooms; the pre-save handler, the exit
+//   prompt and the currency and grant hooks; the language strings; the score mirror; the save's buckets
+//   and the social score; the HC balance report and the debug time offset; the buffs, storage, the
+//   special creatures and their grant hook, abilities; the map; the social points; the book's, player
+//   support's and the friends screen's actions; the summoning slots; the local reminders; the player's
+//   score and day; the save-reset listener; the device's local settings; the camera at its saved zoom;
+//   the static entities' records; the incubator's egg slot; gameLoadSequence 1; the saved open
+//   expansions; the goals; the decorations; a migration's decorations; the spawn pools; the calendar and
+//   the gifts; the orientation; the save loop; the older mini event's final reward; the leaderboards;
+//   the data-sharing consent; the rating prompt; the ray casters; the random seed; the set tracking and
+//   the bottom bar; the waiting creatures back on their slots; the creature theming events; the
+//   curtain, the button bars and the game-scene-loaded flag; the top-left layer with its debug table and
+//   the buff column; the connect-account menu for an unconfirmed e-mail; the post-migration dialogs;
+//   the music and ambience; the statistics; a migration's HC payout; the last game start time; the
+//   garden's leaves and dust; the rewarded ads and videos; the perfected sets told to the goals when
+//   asked; and, 5 s later, one more save.
 //
 // A step that throws ends the sequence there: the error is logged as an exception, which raises the
 // start-up error dialog, and what is done stays done. A cancellation (a restart meanwhile) ends it
