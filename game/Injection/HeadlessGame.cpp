@@ -22,6 +22,7 @@
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
 #include "audio/AudioControllerMiddleware.h"
 #include "audio/AudioInstallerMiddleware.h"
+#include "audio/AudioStarter.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
@@ -303,6 +304,10 @@ bool HeadlessGame::Build() {
     p.project->addInstaller(p.audio);
     p.project->build();
     *p.projectCell = &*p.project;
+    // The first scene starts the audio: until then the controller drops every sound it is asked for.
+    auto& starter = audio.addComponent<Quorrel::Audio::AudioStarter>();
+    p.project->inject(starter);
+    starter.StartAudio();
     auto& persistence = p.project->resolve<Gatewise::IPersistenceManager>();
     p.saveLoopStarted = persistence.OnSavingStarted.connect([&p] { p.saveLoopRunning = true; });
     p.saveLoopStopped = persistence.OnSavingStopped.connect([&p] { p.saveLoopRunning = false; });
