@@ -186,6 +186,8 @@ struct Played {
     std::vector<Glissom::Managers::GardenCensus> censuses;
     std::string failedStep;
     std::int32_t nextCreatureID = 0;
+    // A sound the audio controller dropped, asked for before its set-up.
+    bool soundDropped = false;
 };
 
 // Uploads of the save that the server answers late stay in flight over many frames, so a yield can come
@@ -211,6 +213,7 @@ Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 *
     }
     // What the next summon would be given: the counter the save carries on.
     run.nextCreatureID = game.Project().resolve<GlissomGameData>().creatureBucket.CumulativeCreatureCount;
+    run.soundDropped = process.log.contains("before Setup! Ignoring.");
     return run;
 }
 
@@ -272,6 +275,8 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
             EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
         }
     EXPECT_EQ(first.censuses.back().Count("butterfly"), 2);
+    // The audio was set up before the first sound: none of the life cycle's was dropped.
+    EXPECT_FALSE(first.soundDropped);
     const Glissom::Managers::GardenCensus& last = first.censuses.back();
 
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
