@@ -28,6 +28,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
+#include "game/Managers/GameSpawnManager.h"
 #include "platform-server/Constants.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -564,25 +565,11 @@ GameManager::ActionsByName GameManager::BuildDebugTable() {
               [](GameManager& m) { m._s.decorationManager->GiveAllAbilitiesDecorations(); });
         entry("giveAllDecorations", [](GameManager& m) { m._s.decorationManager->GiveAllDecorations(); });
     }
-    if (_spawnPools != nullptr && HasKind("TYPE_HIDDENBUG")) {
+    // The spawn manager's own bark-bug item: a hidden bug in a mirrored hidden-bug slot, once "eh2" is done.
+    if (_spawnPools != nullptr && _spawnManager != nullptr && HasKind("TYPE_HIDDENBUG")) {
         entry("FillHiddenBugSlots", [](GameManager& m) {
-            const eng::Ref<GameManager> held(m);
-            VerrinGamePlatform::Managers::SpawnEntityItem item(
-                "BARKBUG",
-                [held](eng::Vector3 at, const std::string& species, float rotation, const auto& layer,
-                       const auto& id) -> GameEntity* {
-                    GameManager* manager = held.get();
-                    return manager != nullptr
-                               ? manager->_s.markerManager->CreateNewHiddenBug(at, species, rotation, layer, id)
-                               : nullptr;
-                },
-                SlotType::hiddenBug,
-                [held] {
-                    GameManager* manager = held.get();
-                    return manager != nullptr && manager->_s.playerInventory->IsTutorialStepComplete("eh2");
-                },
-                0, eng::Vector3{}, true);
-            m._spawnPools->DebugFillAllSlotsOfType(item, 999);
+            if (auto item = m._spawnManager->GetEntitySpawnItem("BARKBUG"))
+                m._spawnPools->DebugFillAllSlotsOfType(*item, 999);
         });
     }
     if (_spawnPools != nullptr && HasKind("TYPE_CHASEFAIRYFULL")) {

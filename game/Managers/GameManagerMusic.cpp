@@ -16,6 +16,7 @@
 #include "game/Managers/GameGoalsManager.h"
 #include "game/Managers/GameLeaderBoardManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/SceneComponent.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/CalendarManager.h"
@@ -38,25 +39,15 @@ namespace {
 constexpr const char* LayerParameters[7] = {"volume01", "volume02", "volume03", "volume04",
                                             "volume05", "volume06", "volume07"};
 
-template <class T>
-T* Resolve(eng::Container& container) {
-    try {
-        return container.tryResolve<T>();
-    } catch (const std::exception& error) {
-        eng::logInfo(std::string("[GameManager] ") + error.what());
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 void GameManager::InjectSmallManagersFrom(eng::Container& container) {
-    _small.audio = Resolve<Quorrel::Audio::IAudioController>(container);
-    _small.goals = Resolve<GameGoalsManager>(container);
-    _small.leaderboards = Resolve<GameLeaderBoardManager>(container);
-    _small.gifts = Resolve<GameGiftManager>(container);
-    _small.calendar = Resolve<VerrinGamePlatform::Managers::CalendarManager>(container);
-    _small.stats = Resolve<VerrinGamePlatform::Managers::StatsManager>(container);
+    _small.audio = SceneComponent<Quorrel::Audio::IAudioController>(container, "audio controller");
+    _small.goals = SceneComponent<GameGoalsManager>(container, "goals");
+    _small.leaderboards = SceneComponent<GameLeaderBoardManager>(container, "leaderboards");
+    _small.gifts = SceneComponent<GameGiftManager>(container, "gifts");
+    _small.calendar = SceneComponent<VerrinGamePlatform::Managers::CalendarManager>(container, "calendar");
+    _small.stats = SceneComponent<VerrinGamePlatform::Managers::StatsManager>(container, "statistics");
 }
 
 // ---- Start-up steps ----
