@@ -34,6 +34,7 @@
 #include "platform/Data/SlotType.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/CalendarManager.h"
+#include "platform/Managers/ICalendarManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/MessageIDs.h"
@@ -154,6 +155,10 @@ TEST_F(GameManagerMusicTest, TheSmallManagersStartAndCleanAtTheirStepsAndTheGame
                   &Scene().resolve<VerrinGamePlatform::Managers::ForestManager>()),
               nullptr);
     EXPECT_EQ(Scene().resolve<VerrinGamePlatform::Managers::CalendarManager>().FACT_COUNT(), 21);
+    // The reminders read the same calendar.
+    EXPECT_EQ(&Scene().resolve<VerrinGamePlatform::Managers::ICalendarManager>(),
+              static_cast<VerrinGamePlatform::Managers::ICalendarManager*>(
+                  &Scene().resolve<VerrinGamePlatform::Managers::CalendarManager>()));
 
     steps.clear();
     ASSERT_TRUE(Restart());
