@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     }
     verbose = args.verbose;
     if (args.dataDir.empty()) args.dataDir = defaultDataDir;
+    // Once, at the start: every file of the run is named from it, whatever the working folder.
+    args.dataDir = fs::absolute(args.dataDir);
     if (args.contentDir.empty()) args.contentDir = defaultContentDir();
     std::error_code ec;
     fs::create_directories(args.dataDir, ec);

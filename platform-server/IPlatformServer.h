@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Signals/Multicast.h"
 #include "platform-server/EmptyData.h"
 #include "platform-server/FriendCodeData.h"
 #include "platform-server/GetAccountsData.h"
@@ -64,6 +65,11 @@ public:
     using ProcessFriendCodeDelegate = FriendCodeData::ProcessFriendCodeDelegate;
 
     virtual ~IPlatformServer() = default;
+
+    // Raised once the local copy of the save is on disk holding save data (an upload's copy before it
+    // is sent, an offline save's), with that save data's JSON text: what it holds is saved, whatever the
+    // upload meets.
+    eng::Multicast<const std::string&> OnUserSaveWritten;
 
     // The credentials' access token (read and written there).
     virtual std::optional<std::string> AccessToken() const = 0;

@@ -1,5 +1,6 @@
 #include "platform-server/OfflineQueueFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -115,6 +116,12 @@ bool OfflineQueueFile::Append(const IEnqueable& record, const std::string& id) c
     entry.set(IdKey, id.empty() ? NewId() : id);
 
     std::optional<Contents> contents = Exists() ? Read() : std::nullopt;
+    // A change queued again under its id (sent again by a later start) is there once.
+    if (contents && !id.empty() &&
+        std::any_of(contents->records.begin(), contents->records.end(),
+                    [&](const eng::json::Value& queued) { return IdOf(queued) == id; })) {
+        return true;
+    }
     std::vector<eng::json::Value> records;
     if (contents) {
         try {

@@ -28,7 +28,8 @@ public:
 
     bool Exists() const;
     // Appends the record with the id given (the caller's name for the change) or, when it is empty, a
-    // fresh one; false (logged) when the file could not be written, so the record is not queued.
+    // fresh one; false (logged) when the file could not be written, so the record is not queued. A
+    // record whose id the queue holds already is not added again.
     bool Append(const IEnqueable& record, const std::string& id = {}) const;
     // The records; an empty list when the file is missing or was moved aside.
     std::vector<eng::json::Value> Records() const;

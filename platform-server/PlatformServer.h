@@ -128,6 +128,7 @@ PlatformServer<TGameData, TPublicData>::GetLocalUserData() const {
     }
     local->CacheDataAsJson();
     local->IsSuccessStatusCode = true;
+    local->localCopy = true;
     return local;
 }
 
@@ -218,6 +219,7 @@ void PlatformServer<TGameData, TPublicData>::SaveUserToServer(
     userGame.save_seq = saveSequence + 1;
     if (userGameBucketsJson && !userGameBucketsJson->empty()) {
         WriteCacheText("USER_DATA", WriteUserJson(user, &userGame, userGameBucketsJson, true));
+        OnUserSaveWritten(*userGameBucketsJson);
     }
     auto response = std::make_shared<UserDataResponse>(std::move(callback));
     PostSaveUser(saveSequence + 1, userGame.attempt_times,
@@ -232,6 +234,7 @@ void PlatformServer<TGameData, TPublicData>::SaveUserLocally(
     userGame.save_seq = OfflineSaveSequence(saveSequence);
     const std::string cached = WriteUserJson(user, &userGame, userGameBucketsJson, true);
     WriteCacheText("USER_DATA", cached);
+    if (userGameBucketsJson) OnUserSaveWritten(*userGameBucketsJson);
     UserDataResponse response;
     eng::json::fromJsonOverwrite(cached, response, JsonErrorHandlerSettings());
     response.userGameBucketsJson.clear();

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/Crypto/Base64.h"
@@ -602,7 +603,7 @@ void PlatformServerBase::PostHC(const std::string& endpointKey, const std::strin
     RequestHandler handler(Url(endpointKey));
     _serverCredentials->ApplyCredentials(handler, true, true);
     if (!idempotencyKey.empty()) handler.SetHeader("Idempotency-Key", idempotencyKey);
-    _hcLane.push_back(PendingHC{std::move(handler), body, std::move(callback)});
+    _hcLane.push_back(PendingHC{std::move(handler), body, std::move(callback), LoggedInUserId()});
     if (!_hcInFlight) SendNextHC();
 }
 
@@ -616,11 +617,11 @@ void PlatformServerBase::SendNextHC() {
 
 void PlatformServerBase::SendHC(PendingHC change) {
     change.request.PostJson(
-        change.body, [self = _self, answer = answerWith<HCTransactionData>(std::move(change.callback))](
-                         const eng::HttpResponse& response) {
+        change.body, [self = _self, answer = answerWith<HCTransactionData>(std::move(change.callback)),
+                      userId = std::move(change.userId)](const eng::HttpResponse& response) {
             if (PlatformServerBase* server = *self;
                 server != nullptr && ReplayAnswer::Of(response) == ReplayAnswer::Outcome::Booked) {
-                server->NoteLedgerBooked();
+                server->NoteLedgerBooked(userId);
             }
             answer(response);
             // Read again: the caller's answer may have ended the client.
@@ -642,14 +643,23 @@ std::string PlatformServerBase::LoggedInUserId() const {
 
 bool PlatformServerBase::LedgerBookedFor(const std::string& userId) const {
     if (!CacheFileExists("HC_BOOKED")) return false;
-    return ReadCacheText("HC_BOOKED") == userId;
+    const std::optional<std::string> text = ReadCacheText("HC_BOOKED");
+    if (!text) return false;
+    std::string_view rest = *text;
+    while (true) {
+        const std::size_t end = rest.find('\n');
+        if (rest.substr(0, end) == userId) return true;
+        if (end == std::string_view::npos) return false;
+        rest.remove_prefix(end + 1);
+    }
 }
 
-void PlatformServerBase::NoteLedgerBooked() const {
-    const std::string userId = LoggedInUserId();
+void PlatformServerBase::NoteLedgerBooked(const std::string& userId) const {
     if (LedgerBookedFor(userId)) return;
     try {
-        WriteCacheText("HC_BOOKED", userId);
+        const std::optional<std::string> others =
+            CacheFileExists("HC_BOOKED") ? ReadCacheText("HC_BOOKED") : std::nullopt;
+        WriteCacheText("HC_BOOKED", others && !others->empty() ? *others + "\n" + userId : userId);
     } catch (const std::exception& e) {
         // Without it a later offline start may queue the balance again; nothing else is lost.
         eng::logWarning(std::string("PlatformServer: the ledger's booking marker was not written: ") +
@@ -694,6 +704,7 @@ void PlatformServerBase::StartReplay() {
     _replayAwaitsLogin = false;
     ++_replayGeneration;
     _replay.emplace();
+    _replay->userId = LoggedInUserId();
     ReplayNext();
 }
 
@@ -733,8 +744,10 @@ void PlatformServerBase::ReplayNext() {
         }
         DropAnswered();
         const std::size_t following = replay.queue + 1;
+        std::string userId = std::move(replay.userId);
         replay = Replay{};
         replay.queue = following;
+        replay.userId = std::move(userId);
     }
     _replay.reset();
 }
@@ -802,7 +815,7 @@ void PlatformServerBase::OnReplayAnswer(std::uint64_t generation, const eng::Htt
         eng::logError("PlatformServer: the server refused a queued " + fileType + " record (" + why +
                       "); it is dropped");
     } else if (replay.queue < kCurrencyQueues) {
-        NoteLedgerBooked();
+        NoteLedgerBooked(replay.userId);
     }
     replay.answered.insert(OfflineQueueFile::IdOf(replay.records[replay.next]));
     ++replay.next;

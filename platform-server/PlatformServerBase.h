@@ -181,15 +181,18 @@ private:
         RequestHandler request;
         std::string body;
         HCTransactionDelegate callback;
+        // Whose ledger it changes: the cached login's user id when it was made.
+        std::string userId;
     };
     // Sends the lane's first change; its answer sends the next. Without the client the answer still
     // reaches its caller.
     void SendHC(PendingHC change);
     void SendNextHC();
-    // The marker file "HC_BOOKED" names the player (by the user id of the cached login) whose ledger
-    // on the server holds a booking, so a queued initial balance would be added to it a second time;
-    // it goes with the other cache files on logout.
-    void NoteLedgerBooked() const;
+    // The marker file "HC_BOOKED" names the players (by the user id of the cached login, one a line)
+    // whose ledger on the server holds a booking, so a queued initial balance would be added to it a
+    // second time; it goes with the other cache files on logout. A booking is noted for the player
+    // whose change it was, also when the answer comes after a logout and another player's login.
+    void NoteLedgerBooked(const std::string& userId) const;
     bool LedgerBookedFor(const std::string& userId) const;
     // The user id of the cached login answer; empty without one.
     std::string LoggedInUserId() const;
@@ -232,6 +235,7 @@ private:
         std::vector<eng::json::Value> records;  // of the queue in hand, read once
         std::size_t next;
         std::unordered_set<std::string> answered;  // ids of its records booked or refused
+        std::string userId;  // whose queues they are: the cached login's user id at the start
     };
     std::optional<Replay> _replay;
     // Tells an answer of an ended replay (stopped, or the queues deleted by Logout) from the current one.

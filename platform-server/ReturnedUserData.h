@@ -4,7 +4,8 @@
 // object and as JSON text. A download chooses between this answer and the local copy by save_seq, and
 // only the server's copy, when it wins, replaces the local one on disk: the local copy that won stays
 // there until an upload of it succeeds. An answer that does not read (its save data not an object, a
-// cut text) is no save to install: the local copy is used when there is one.
+// cut text) is no save to install: the local copy is used when there is one, delivered with the
+// answer's errors, 40 among them.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -40,6 +41,8 @@ public:
     std::int32_t serverVersion = 0;
     ProcessUserDelegate userDelegate;
     JsonDeserialisationErrorHandling JsonErrorHandling = JsonDeserialisationErrorHandling::SwallowAllErrors;
+    // Read from the local copy on disk rather than from a server's answer; never written or read as JSON.
+    bool localCopy = false;
 
     explicit ReturnedUserData(ProcessUserDelegate callback = {});
 
@@ -130,6 +133,8 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::
                 eng::logInfo("Loading local save with save_seq: " +
                              std::to_string(_localCacheVersion->userGame.save_seq) +
                              " - the server's answer could not be read");
+                // The caller sees the refusal (40) beside the copy it is given.
+                _localCacheVersion->errors = errors;
                 Deliver(*_localCacheVersion);
             } else {
                 Deliver(*this);

@@ -58,6 +58,9 @@ Engine::Engine(Options options) : options_(options), state_(std::make_unique<Sta
         temporaryDataFolder_ = makeTemporaryFolder();
         options_.dataFolder = temporaryDataFolder_;
     }
+    // Paths made from the folder are joined to it again by the storage: a relative one would name
+    // a folder inside itself. Resolved once, against the working folder of the start.
+    options_.dataFolder = std::filesystem::absolute(options_.dataFolder);
     storage_ = std::make_unique<Storage>(options_.dataFolder);
     prefs_ = std::make_unique<Prefs>(*storage_, "PlayerPrefs.json");
     random_ = std::make_unique<Rng>();

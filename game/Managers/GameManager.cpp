@@ -264,6 +264,8 @@ eng::Task<> GameManager::StartUp() {
     _s.playerInventory->AssignBuckets(*_s.gameData, _s.gameData->userData);
     _s.playerInventory->SetSocialScoreRetreivalFunc(eng::bindFunc(this, &GameManager::SocialScore));
     Step("Save buckets handed to the player inventory");
+    // The ledger's changes go to the server as the saves holding them reach the disk.
+    if (_platformServer != nullptr) _s.playerInventory->ListenForSaves(*_platformServer);
     _s.playerInventory->InitialiseHCBalanceWithServer();
     _s.playerInventory->InitialiseTimeCheated();
     // The buffs read the save's bucket, so they start once it is assigned.

@@ -1,5 +1,6 @@
 #pragma once
-// "Player": player values, news, gifts, inventory and currencies; nulls omitted.
+// "Player": player values, news, gifts, inventory and currencies; nulls omitted. "hcOutbox" holds the
+// hard-currency changes the server's ledger has not yet confirmed, absent while there are none.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/BucketAttributes.h"
+#include "platform/Data/HCLedgerRecord.h"
 #include "platform/Data/InventoryClass.h"
 #include "platform/Data/NewsData.h"
 #include "platform/Data/ReceivedGiftItemData.h"
@@ -26,6 +28,7 @@ public:
     std::vector<ReceivedGiftItemData> storedGifts;
     std::int64_t currentDay = 0;
     InventoryClass Inventory;
+    std::optional<std::vector<HCLedgerRecord>> hcOutbox;
 
     // "currentDay" is kept.
     void Clear() override {
@@ -34,6 +37,7 @@ public:
         storedGifts.clear();
         attributes.Clear();
         Inventory = InventoryClass{};
+        hcOutbox.reset();
     }
 
     template <class = void>
@@ -46,7 +50,8 @@ public:
             .member("sentGiftList", &R::sentGiftList, replace)
             .member("storedGifts", &R::storedGifts, replace)
             .member("currentDay", &R::currentDay)
-            .member("Inventory", &R::Inventory);
+            .member("Inventory", &R::Inventory)
+            .member("hcOutbox", &R::hcOutbox, replace);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "Gatewise/ServerCommandSystem/Commands/AddHC.h"
 #include "Gatewise/ServerCommandSystem/Commands/InitialiseHCBalance.h"
@@ -19,6 +20,8 @@
 #include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/Component.h"
 #include "platform-server/HCTransactionData.h"
+#include "platform-server/IPlatformServer.h"
+#include "platform-server/OfflineQueueFile.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/CollectionBucket.h"
 #include "platform/Data/CustomItemValue.h"
@@ -58,10 +61,7 @@ PlayerInventory::LedgerCallback ledgerFailure(const char* message) {
 }  // namespace
 
 PlayerInventory::PlayerInventory()
-    : _ledger(std::make_shared<LedgerState>()),
-      _onSpendFailed(ledgerFailure("Failed to log HC spend")),
-      _onAdditionFailed(ledgerFailure("Failed to log HC addition")),
-      _onBalanceFailed(ledgerFailure("Failed to log HC balance")) {}
+    : _ledger(std::make_shared<LedgerState>()), _onBalanceFailed(ledgerFailure("Failed to log HC balance")) {}
 
 PlayerInventory::~PlayerInventory() = default;
 
@@ -78,6 +78,7 @@ void PlayerInventory::Init(MiscManager& miscManager, ICollectionManager& collect
     _reference = &reference;
     _timeManager = &timeManager;
     _saveData = &saveData;
+    _ledger->saveData = &saveData;
     _analyticsManager = &analyticsManager;
     _audioController = &audioController;
     _storageManager = &storageManager;
@@ -276,6 +277,9 @@ void PlayerInventory::CleanupManager() {
 
     _getSocialScore = nullptr;
     _ledger->lastHCTransaction = 0;
+    // Changes still on their way stay in the save on disk; the next start sends them again.
+    _ledger->sending.clear();
+    _savesWritten.disconnect();
     WipeLocalTimeCheated();
 
     // A tear-down (restart, language change, error answer) keeps the player's progress: the save is
@@ -302,15 +306,35 @@ void PlayerInventory::SetLastHCTransaction(std::int64_t value) {
     _ledger->lastHCTransaction = value;
 }
 
-PlayerInventory::LedgerCallback PlayerInventory::LedgerSuccess(const char* message) const {
+PlayerInventory::LedgerCallback PlayerInventory::LedgerSuccess(const char* message,
+                                                               std::string recordId) const {
     std::weak_ptr<LedgerState> ledger = _ledger;
-    return [ledger, message](Stagehold::ServerCommands::ServerCommand& command) {
+    return
+        [ledger, message, recordId = std::move(recordId)](Stagehold::ServerCommands::ServerCommand& command) {
+            eng::logInfo(message);
+            auto state = ledger.lock();
+            if (!state) return;
+            if (auto data = command.DataAs<Stagehold::HCTransactionData>()) {
+                state->lastHCTransaction = data->hc_transaction_id;
+            }
+            if (recordId.empty()) return;
+            state->sending.erase(recordId);
+            // The server has it (offline: the queue file has it): the next save leaves it out.
+            if (state->saveData == nullptr) return;
+            auto& outbox = state->saveData->playerBucket.hcOutbox;
+            if (!outbox) return;
+            std::erase_if(*outbox, [&](const Data::HCLedgerRecord& record) { return record.id == recordId; });
+            if (outbox->empty()) outbox.reset();
+        };
+}
+
+PlayerInventory::LedgerCallback PlayerInventory::LedgerFailure(const char* message,
+                                                               std::string recordId) const {
+    std::weak_ptr<LedgerState> ledger = _ledger;
+    return [ledger, message, recordId = std::move(recordId)](Stagehold::ServerCommands::ServerCommand&) {
         eng::logInfo(message);
-        auto state = ledger.lock();
-        if (!state) return;
-        if (auto data = command.DataAs<Stagehold::HCTransactionData>()) {
-            state->lastHCTransaction = data->hc_transaction_id;
-        }
+        // Kept in the outbox: the next save on disk sends it again, under its id.
+        if (auto state = ledger.lock()) state->sending.erase(recordId);
     };
 }
 
@@ -432,25 +456,73 @@ void PlayerInventory::LogHCChangeWithServer(const std::string& info, std::int32_
 void PlayerInventory::LogHCExpenditure(const std::string& item, std::int32_t cost, std::int32_t quantity) {
     // The cost is the (negative) change; the server client records its negation, so a spend of 50 is
     // recorded as 50.
-    auto command = _serverCommandFactory->SpendHC(
-        item, cost, quantity, LedgerSuccess("Successfully logged HC spend"), _onSpendFailed);
-    command->Execute();
+    QueueLedgerRecord(Data::HCLedgerRecord{Stagehold::OfflineQueueFile::NewId(), item, cost, quantity});
 }
 
 void PlayerInventory::LogHCAddition(const std::string& source, std::int32_t amount) {
-    auto command = _serverCommandFactory->AddHC(
-        source, amount, LedgerSuccess("Successfully logged HC addition"), _onAdditionFailed);
+    QueueLedgerRecord(Data::HCLedgerRecord{Stagehold::OfflineQueueFile::NewId(), source, amount, 1});
+}
+
+void PlayerInventory::QueueLedgerRecord(Data::HCLedgerRecord record) {
+    if (_saveData == nullptr) {
+        SendLedgerRecord(record);
+        return;
+    }
+    auto& outbox = _saveData->playerBucket.hcOutbox;
+    if (!outbox) outbox.emplace();
+    outbox->push_back(std::move(record));
+}
+
+void PlayerInventory::SendLedgerRecord(const Data::HCLedgerRecord& record) {
+    _ledger->sending.insert(record.id);
+    if (record.amount > 0) {
+        auto command = _serverCommandFactory->AddHC(
+            record.reason, record.amount, LedgerSuccess("Successfully logged HC addition", record.id),
+            LedgerFailure("Failed to log HC addition", record.id));
+        command->SetIdempotencyKey(record.id);
+        command->Execute();
+        return;
+    }
+    auto command = _serverCommandFactory->SpendHC(record.reason, record.amount, record.quantity,
+                                                  LedgerSuccess("Successfully logged HC spend", record.id),
+                                                  LedgerFailure("Failed to log HC spend", record.id));
+    command->SetIdempotencyKey(record.id);
     command->Execute();
 }
 
+void PlayerInventory::ListenForSaves(Stagehold::IPlatformServer& platformServer) {
+    _savesWritten = platformServer.OnUserSaveWritten.connect(
+        [this](const std::string& savedJson) { SendSavedLedgerChanges(savedJson); });
+}
+
+void PlayerInventory::SendSavedLedgerChanges(const std::string& savedJson) {
+    if (_saveData == nullptr || !_saveData->playerBucket.hcOutbox) return;
+    // A copy: an offline answer comes before the send returns and takes its change out of the outbox.
+    const std::vector<Data::HCLedgerRecord> outbox = *_saveData->playerBucket.hcOutbox;
+    for (const Data::HCLedgerRecord& record : outbox) {
+        // A change made after the save was taken is not in it: its id (unique) is not in the text.
+        if (_ledger->sending.contains(record.id) || savedJson.find(record.id) == std::string::npos) continue;
+        SendLedgerRecord(record);
+    }
+}
+
 void PlayerInventory::InitialiseHCBalanceWithServer() {
-    if (OnGetHC.empty()) return;
-    const std::int32_t balance = saturate32(GetHC());
-    if (balance <= 0) return;
-    auto command = _serverCommandFactory->InitialiseHCBalance("GameStart::InitialiseBalance", balance,
-                                                              LedgerSuccess("Successfully logged HC balance"),
-                                                              _onBalanceFailed);
-    command->Execute();
+    std::vector<Data::HCLedgerRecord> outbox;
+    if (_saveData != nullptr && _saveData->playerBucket.hcOutbox) outbox = *_saveData->playerBucket.hcOutbox;
+    if (!OnGetHC.empty()) {
+        std::int64_t unconfirmed = 0;
+        for (const Data::HCLedgerRecord& record : outbox) unconfirmed += record.amount;
+        const std::int32_t balance = saturate32(GetHC() - unconfirmed);
+        if (balance > 0) {
+            auto command = _serverCommandFactory->InitialiseHCBalance(
+                "GameStart::InitialiseBalance", balance, LedgerSuccess("Successfully logged HC balance"),
+                _onBalanceFailed);
+            command->Execute();
+        }
+    }
+    for (const Data::HCLedgerRecord& record : outbox) {
+        if (!_ledger->sending.contains(record.id)) SendLedgerRecord(record);
+    }
 }
 
 void PlayerInventory::ModifyBeetleBankSaving(std::int32_t value) {

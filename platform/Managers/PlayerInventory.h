@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,10 @@
 #include "engine/Collections/FlatMap.h"
 #include "engine/Injection/Deps.h"
 #include "engine/Objects/Ref.h"
+#include "engine/Signals/Connection.h"
 #include "engine/Signals/Func.h"
 #include "engine/Signals/Multicast.h"
+#include "platform/Data/HCLedgerRecord.h"
 #include "platform/Data/ScoreMilestoneGift.h"
 #include "platform/Fwd.h"
 
@@ -38,6 +41,9 @@ class TimeManager;
 }
 namespace Quorrel::Groundwell::Managers::Analytics {
 class AnalyticsManager;
+}
+namespace Stagehold {
+class IPlatformServer;
 }
 namespace Stagehold::ServerCommands {
 class IServerCommandFactory;
@@ -257,9 +263,22 @@ public:
     void ModifySC(std::int64_t value, const std::string& information = {}, bool noAudio = false);
     void ExchangeHC2SC(std::int32_t hcNum, std::int32_t scNum, const std::string& information);
     void LogHCChangeWithServer(const std::string& info, std::int32_t amount, std::int32_t quantity);
+    // The ledger's changes ride in the save's outbox ("hcOutbox") and go to the server only once a
+    // save holding them is on disk, each under the id it was given when made; the server's answer
+    // takes it out of the outbox. A kill at any point leaves the loaded balance and the server's ledger
+    // in step: a change the loaded save lacks was never sent, and one it still holds is sent again by
+    // the next start under the same id, which the server books once. Without a save object the change
+    // is sent at once.
     void LogHCExpenditure(const std::string& item, std::int32_t cost, std::int32_t quantity);
     void LogHCAddition(const std::string& source, std::int32_t amount);
+    // The initial balance is the loaded balance without the changes still in the outbox (which follow
+    // it, sent again since the loaded save holding them is on disk).
     void InitialiseHCBalanceWithServer();
+    // Hears the client's saves on disk until CleanupManager.
+    void ListenForSaves(Stagehold::IPlatformServer& platformServer);
+    // A save holding this save data is on disk: the outbox's changes it holds go to the server, those
+    // already on their way excepted.
+    void SendSavedLedgerChanges(const std::string& savedJson);
     void ModifyBeetleBankSaving(std::int32_t value);
     std::int32_t GetBeetleBankSaving() const;
     void ResetBeetleBankSaving();
@@ -414,8 +433,16 @@ private:
     // an answer arriving after this object is gone is dropped.
     struct LedgerState {
         std::int64_t lastHCTransaction = 0;
+        // The save object (it lives for the whole process), whose outbox an answer empties.
+        Data::VerrinGameSaveData* saveData = nullptr;
+        // Ids of the outbox's changes on their way.
+        std::set<std::string> sending;
     };
-    LedgerCallback LedgerSuccess(const char* message) const;
+    // recordId: the outbox change the answer is for; empty for none.
+    LedgerCallback LedgerSuccess(const char* message, std::string recordId = {}) const;
+    LedgerCallback LedgerFailure(const char* message, std::string recordId) const;
+    void QueueLedgerRecord(Data::HCLedgerRecord record);
+    void SendLedgerRecord(const Data::HCLedgerRecord& record);
 
     void PlayAudio(const std::string& audioEventID);
     // "HCSC_RATIO", or 0 (logged as an error) when it is not above 0.
@@ -428,9 +455,8 @@ private:
 
     eng::Func<std::int32_t()> _getSocialScore;
     std::shared_ptr<LedgerState> _ledger;
-    LedgerCallback _onSpendFailed;
-    LedgerCallback _onAdditionFailed;
     LedgerCallback _onBalanceFailed;
+    eng::Connection _savesWritten;
     // Handles, so an entity freed meanwhile reads as none.
     eng::Ref<GameEntity> _entityInTransit;
     eng::Ref<GameEntity> _entityUsingAbility;

@@ -166,6 +166,13 @@ protected:
         return static_cast<FakeDatabaseTable<T>&>(*tables.template get<T>());
     }
 
+    // The ledger's calls once a save of the document as it is now has reached the disk (the ledger's
+    // changes go to the server only then).
+    const std::vector<RecordingLedgerServer::Call>& ledgerCalls() {
+        if (inventory) inventory->SendSavedLedgerChanges(save.ToJson());
+        return ledger.calls;
+    }
+
     std::int64_t hc() const { return save.playerBucket.Inventory.fb.value_or(0); }
     std::int64_t sc() const { return save.playerBucket.Inventory.hd.value_or(0); }
 

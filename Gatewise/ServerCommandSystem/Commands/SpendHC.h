@@ -3,6 +3,7 @@
 // which chooses the client's overload at every attempt.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"
 
@@ -24,6 +25,8 @@ public:
     bool HasLastTransaction() const { return _hasLastTransaction; }
     // Names this change on every try (online header, queued record id), so the server books it once.
     const std::string& IdempotencyKey() const { return _idempotencyKey; }
+    // A change that already has its name (one kept in the save since it was made) goes under it.
+    void SetIdempotencyKey(std::string key) { _idempotencyKey = std::move(key); }
 
 protected:
     void DoExecute() override;

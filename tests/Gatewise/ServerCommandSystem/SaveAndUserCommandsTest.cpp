@@ -123,6 +123,34 @@ TEST_F(SaveAndUserCommandsTest, AResetOrMaintainedUserRecordRestartsWithoutAnErr
     EXPECT_EQ(plain->UserData()->userGame.id, 5u);
 }
 
+// A download whose answer does not read: with a local copy the command succeeds on it and shows the
+// refusal (40); without one it is a failed answer, retried.
+TEST_F(SaveAndUserCommandsTest, AnUnreadableDownloadSucceedsOnTheLocalCopyAndShowsTheRefusal) {
+    for (const bool localCopy : {true, false}) {
+        SCOPED_TRACE(localCopy ? "with a local copy" : "without a local copy");
+        cache.DeleteCacheFile("USER_DATA");
+        if (localCopy) {
+            answerUser(userBody(",\"user\":{\"id\":\"u1\"}", ",\"userGame\":{\"id\":5,\"save_seq\":4}"));
+            auto first = make<GetUser<GameData, PublicData>>();
+            run(first);
+            ASSERT_EQ(first->Status(), S::Success);
+        }
+        answerUser("{\"errors\":[],\"userGame\":{\"id\":5,\"save_seq\":9},\"userGameBu");
+        auto command = make<GetUser<GameData, PublicData>>();
+        run(command);
+        EXPECT_TRUE(command->HasError(40));
+        if (localCopy) {
+            EXPECT_EQ(command->Status(), S::Success);
+            ASSERT_NE(command->UserData(), nullptr);
+            EXPECT_TRUE(command->UserData()->localCopy);
+            EXPECT_EQ(command->UserData()->userGame.save_seq, 4u);
+        } else {
+            EXPECT_EQ(command->Status(), S::RetrySilent);
+        }
+        command->Interrupt();
+    }
+}
+
 // The factory's download marks the game data wiped when the server reports the user game reset, before
 // the restart that report brings, so the game's start-up answers the wipe once the save has loaded.
 TEST_F(SaveAndUserCommandsTest, TheFactorysDownloadMarksTheGameDataWipedWhenTheServerReportsAReset) {

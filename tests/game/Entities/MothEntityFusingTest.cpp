@@ -35,9 +35,9 @@ protected:
     std::size_t Eggs() const { return registry.GetEntitiesOfTypeList(Constants::entityTypes().at("TYPE_EGG"), false).size(); }
     // The moss egg slot of the second room, the only one a butterfly lays in here.
     eng::Vector3 MossSlot() const { return rooms->GetNearestEmptyEggSlot({11.0f, 1.0f})._position; }
-    std::size_t LedgerCalls(const std::string& kind, const std::string& text) const {
+    std::size_t LedgerCalls(const std::string& kind, const std::string& text) {
         std::size_t n = 0;
-        for (const auto& call : ledger.calls) n += call.kind == kind && call.text == text ? 1 : 0;
+        for (const auto& call : ledgerCalls()) n += call.kind == kind && call.text == text ? 1 : 0;
         return n;
     }
 };
@@ -241,12 +241,12 @@ TEST_F(MothEntityFusingTest, APaidLayWithNoEmptyEggSlotChargesNothingAndStartsNo
     ASSERT_TRUE(rooms->GetNearestEmptyEggSlot({4.0f, 4.0f})._slotID.empty());
     GiveHC(LayCost());
     const std::int64_t before = hc();
-    const std::size_t ledgerBefore = ledger.calls.size();
+    const std::size_t ledgerBefore = ledgerCalls().size();
     moth.LayEggWithHC();
     EXPECT_FALSE(moth.LayEgg(0));
     Seconds(0.5);
     EXPECT_EQ(hc(), before);
-    EXPECT_EQ(ledger.calls.size(), ledgerBefore);
+    EXPECT_EQ(ledgerCalls().size(), ledgerBefore);
     EXPECT_FALSE(moth._targetEggSlot.has_value());
     EXPECT_FALSE(moth.targetLocation.has_value());
     EXPECT_EQ(moves.CountFor(GuidOf(moth)), 0u);

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Groundwell/Core/EventBus.h"
@@ -19,6 +23,7 @@
 #include "engine/Tasks/Task.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
 #include "game/Managers/GameManager.h"
 #include "local-server/Http/FaultSwitches.h"
@@ -26,6 +31,9 @@
 #include "local-server/LocalServer.h"
 #include "local-server/RequestRouter.h"
 #include "local-server/Store/ServerStore.h"
+#include "platform-server/ServerConnection.h"
+#include "platform-server/ServerUtils.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "tests/support/DialogPresses.h"
 #include "tests/support/EngineTest.h"
@@ -43,7 +51,9 @@ constexpr const char* UserRoute = "/platform/glissom/api/user";
 // One process: its engine over the data folder, the headless game over the server's folder.
 class Process {
 public:
-    explicit Process(const test::TempFolder& data) : engine(Options(data)) {
+    // gameFolder: the engine's data folder, as the command line would give it; empty: "game" in data.
+    explicit Process(const test::TempFolder& data, std::filesystem::path gameFolder = {})
+        : engine(Options(data, std::move(gameFolder))) {
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
         // The player leaves the garden alone: the saves hold only what each test does.
         game.emplace(
@@ -78,6 +88,29 @@ public:
     void Play(std::int64_t hc) {
         Save().expansionBucket.numberExpansionChopped = 1;
         Save().playerBucket.Inventory.fb = hc;
+    }
+
+    VerrinGamePlatform::Managers::PlayerInventory& Inventory() {
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        return context->SceneContainer()->resolve<VerrinGamePlatform::Managers::PlayerInventory>();
+    }
+    // The server's ledger of the account this run logged in with.
+    std::vector<glissom::server::ServerStore::LedgerEntry> Ledger() {
+        return Server().router().withStore([&](glissom::server::ServerStore& store) {
+            return store.ledger(std::stoll(game->LocalUserID()));
+        });
+    }
+    std::int64_t LedgerBalance() {
+        const auto entries = Ledger();
+        return entries.empty() ? 0 : entries.back().balance;
+    }
+    // Waits until the server has every ledger change the save holds.
+    bool LedgerSettled() {
+        auto settled = [&] { return !Save().playerBucket.hcOutbox.has_value(); };
+        engine.runUntil(settled, 100000, 30.0);
+        if (!settled()) ADD_FAILURE() << "ledger changes still wait; the log ends:\n" << Tail();
+        return settled();
     }
 
     // A save through the save loop, waited for until it has ended or its upload asks for the player.
@@ -115,21 +148,34 @@ public:
     std::optional<Glissom::Injection::HeadlessGame> game;
 
 private:
-    static eng::Engine::Options Options(const test::TempFolder& data) {
+    static eng::Engine::Options Options(const test::TempFolder& data, std::filesystem::path gameFolder) {
         eng::Engine::Options options = test::engineOptions();
-        options.dataFolder = data.path() / "game";
+        options.dataFolder = gameFolder.empty() ? data.path() / "game" : std::move(gameFolder);
         options.contentFolder = GLISSOM_CONTENT_DIR;
         return options;
     }
 };
 
+// Works in another folder for its life, as a program started there.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : _previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(_previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path _previous;
+};
+
 // Run 1 saves locally while every upload is refused and is killed; run 2 loads the local copy and is
 // killed before any upload; run 3 still finds the newest progress.
-TEST(SaveAcrossRestartsTest, ProgressSavedLocallyWhileUploadsFailSurvivesTwoKilledRuns) {
-    test::TempFolder data;
+void ThreeRunsKeepTheLocalProgress(const test::TempFolder& data, const std::filesystem::path& folder) {
     std::uint32_t savedSequence = 0;
     {
-        Process first(data);
+        Process first(data, folder);
         ASSERT_TRUE(first.ToGameScene());
         first.Server().faults().set("POST", UserRoute, RouteFault{RouteFault::Kind::Status, 503, -1});
         first.Play(777);
@@ -139,18 +185,113 @@ TEST(SaveAcrossRestartsTest, ProgressSavedLocallyWhileUploadsFailSurvivesTwoKill
             << "the local copy went ahead of the server's";
     }
     {
-        Process second(data);
+        Process second(data, folder);
         // Killed before any upload: nothing of this run reaches the server.
         second.Persistence().BlockSaving(&second);
         ASSERT_TRUE(second.ToGameScene());
         EXPECT_EQ(second.HC(), 777) << "the local copy is ahead of the server's";
         EXPECT_TRUE(second.log.contains("Loading local save with save_seq")) << second.Tail();
     }
-    Process third(data);
+    Process third(data, folder);
     ASSERT_TRUE(third.ToGameScene());
     EXPECT_EQ(third.HC(), 777) << third.Tail();
     EXPECT_EQ(third.Save().expansionBucket.numberExpansionChopped, 1);
     EXPECT_GE(third.LocalSequence(), savedSequence);
+}
+
+// The three runs, with the data folder given absolute and relative to the working folder.
+TEST(SaveAcrossRestartsTest, ProgressSavedLocallyWhileUploadsFailSurvivesTwoKilledRuns) {
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative data folder" : "absolute data folder");
+        test::TempFolder data;
+        std::optional<WorkingFolder> working;
+        if (relative) working.emplace(data.path());
+        const std::filesystem::path folder =
+            relative ? std::filesystem::path("rel/game") : data.path() / "game";
+        ThreeRunsKeepTheLocalProgress(data, folder);
+    }
+}
+
+// The server's ledger follows the save. A run makes an earning, a spend, a purchase and a grant and is
+// killed at one step on their way to the save and the server; the next run's loaded balance equals the
+// server's ledger, and each change is booked once. Online, and offline (from the game scene on) with the
+// queues replayed by the next run.
+TEST(SaveAcrossRestartsTest, TheLedgerEqualsTheLoadedBalanceAfterAKillAtEveryStep) {
+    enum class Kill {
+        BeforeTheSave,
+        WithTheSaveOnDisk,
+        WithAChangeBookedUnanswered,
+        AfterTheAnswers,
+        AfterTheNextSave
+    };
+    const std::pair<Kill, const char*> steps[] = {
+        {Kill::BeforeTheSave, "before the save"},
+        {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
+        {Kill::WithAChangeBookedUnanswered, "with a change booked and its answer on the way"},
+        {Kill::AfterTheAnswers, "after the answers, before a save without the changes"},
+        {Kill::AfterTheNextSave, "after the next save"},
+    };
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        test::TempFolder data;
+        {
+            Process first(data);
+            ASSERT_TRUE(first.ToGameScene());
+            first.Play(0);
+            first.Inventory().ModifyHC(100, "seed", 1);
+            ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            ASSERT_TRUE(first.LedgerSettled());
+            ASSERT_EQ(first.LedgerBalance(), first.HC());
+        }
+        int run = 0;
+        for (const auto& [kill, name] : steps) {
+            if (offline && kill == Kill::WithAChangeBookedUnanswered) continue;
+            SCOPED_TRACE(name);
+            const std::string tag = " #" + std::to_string(++run);
+            {
+                Process killed(data);
+                ASSERT_TRUE(killed.ToGameScene());
+                if (offline) {
+                    Stagehold::ServerUtils::NetworkReachable() = false;
+                    killed.game->Project().resolve<Stagehold::ServerConnection>().GoOffline();
+                }
+                auto& inventory = killed.Inventory();
+                inventory.ModifyHC(13, "quest" + tag, 1);
+                inventory.ModifyHC(-5, "hurryEntity__egg :: id: 001" + tag, 1);
+                inventory.ExchangeHC2SC(2, 500, "shopCurrencyExchange__ HC 2 -> SC 500" + tag);
+                inventory.GiveItems("HC_25", 1, "goalComplete__ name: first" + tag);
+                if (kill == Kill::WithAChangeBookedUnanswered) {
+                    const RouteFault late{RouteFault::Kind::Delay, 3000, -1};
+                    killed.Server().faults().set("POST", "/platform/glissom/api/hc/earn", late);
+                    killed.Server().faults().set("POST", "/platform/glissom/api/hc/spend", late);
+                    const std::size_t before = killed.Ledger().size();
+                    eng::Task<bool> save = killed.Persistence().SaveGameAsync();
+                    killed.engine.runUntil([&] { return killed.Ledger().size() > before; }, 100000, 30.0);
+                    ASSERT_GT(killed.Ledger().size(), before) << killed.Tail();
+                } else if (kill == Kill::WithTheSaveOnDisk) {
+                    // Started, not waited for: the local copy is written and the changes sent in the call.
+                    eng::Task<bool> save = killed.Persistence().SaveGameAsync();
+                } else if (kill != Kill::BeforeTheSave) {
+                    killed.SaveNow();
+                    ASSERT_TRUE(killed.LedgerSettled());
+                    if (kill == Kill::AfterTheNextSave) killed.SaveNow();
+                }
+            }
+            Process next(data);
+            ASSERT_TRUE(next.ToGameScene());
+            ASSERT_TRUE(next.LedgerSettled());
+            if (offline)
+                next.engine.runUntil([&] { return next.LedgerBalance() == next.HC(); }, 100000, 10.0);
+            EXPECT_EQ(next.LedgerBalance(), next.HC()) << next.Tail();
+            std::map<std::string, int> booked;
+            for (const auto& entry : next.Ledger()) ++booked[entry.label];
+            const int expected = kill == Kill::BeforeTheSave ? 0 : 1;
+            for (const std::string& label : {"quest" + tag, "hurryEntity__egg :: id: 001" + tag,
+                                             "shopCurrencyExchange__ HC 2 -> SC 500" + tag}) {
+                EXPECT_EQ(booked[label], expected) << label;
+            }
+        }
+    }
 }
 
 // A restart in the process: the progress since the last upload is uploaded by the tear-down, so the
@@ -170,6 +311,25 @@ TEST(SaveAcrossRestartsTest, AnInProcessRestartKeepsTheProgressSinceTheLastUploa
     Process next(data);
     ASSERT_TRUE(next.ToGameScene());
     EXPECT_EQ(next.HC(), 34) << next.Tail();
+}
+
+// A flag set in memory just before an in-process restart, with no save since, comes back with the
+// restarted game: the restart's tear-down save carries it, also while another upload is under way.
+TEST(SaveAcrossRestartsTest, AFlagSetJustBeforeAnInProcessRestartIsKept) {
+    for (const bool uploading : {false, true}) {
+        SCOPED_TRACE(uploading ? "an upload under way" : "no upload under way");
+        test::TempFolder data;
+        Process run(data);
+        ASSERT_TRUE(run.ToGameScene());
+        run.Play(5);
+        ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
+        std::optional<eng::Task<bool>> upload;
+        if (uploading) upload.emplace(run.Persistence().SaveGameAsync());
+        run.Save().userData.hasOpenedShop = true;
+        eng::Task<> restart = run.Core().ResetAsync(false);
+        ASSERT_TRUE(run.RestartedGameStarted());
+        EXPECT_TRUE(run.Save().userData.hasOpenedShop) << run.Tail();
+    }
 }
 
 // A reset in play, once the apology is answered, clears the garden, sets the compensation and is uploaded

@@ -474,7 +474,9 @@ TEST_F(PlatformServerTest, ADownloadWhoseSaveDataIsNotAnObjectDeliversTheLocalCo
         client->GetUser([&](UserResponse& d) { delivered = d; });
         waitFor([&] { return delivered.has_value(); });
         EXPECT_TRUE(delivered->IsSuccessStatusCode);
-        EXPECT_FALSE(delivered->HasErrors());
+        // The local copy, with the refusal of the server's beside it.
+        EXPECT_TRUE(delivered->localCopy);
+        EXPECT_EQ(delivered->errors, std::vector<std::int32_t>{40});
         EXPECT_EQ(delivered->userGameBucketsJson, progress);
         EXPECT_TRUE(log.contains("the answer does not read")) << c.name;
         EXPECT_EQ(cache.Deserialise(userDataFile), localCopy);
@@ -683,6 +685,26 @@ TEST_F(PlatformServerTest, OfflineTwinsAnswerAtOnceAndQueuesReplayInOrderWhenBac
         EXPECT_FALSE(queueExists(key)) << key;
     }
     EXPECT_EQ(balance(), start - 32 + 12);  // spends 30 and 2; earnings 5 and 7
+}
+
+// A currency answer that arrives after a logout and another player's login notes the booking for the
+// player whose change it was: the other player's offline start still queues its initial balance.
+TEST_F(PlatformServerTest, ABookingAnsweredAfterALogoutIsNotedForThePlayerWhoseChangeItWas) {
+    const std::string first = login("device-a").userAccount.user_id;
+    server.faults().set("POST", api("hc/earn"), RouteFault{RouteFault::Kind::Delay, 1500, 1});
+    bool answered = false;
+    client->AddHC("quest", 5, [&](Stagehold::HCTransactionData&) { answered = true; });
+    client->Logout(false);
+    const std::string second = login("device-b").userAccount.user_id;
+    ASSERT_NE(first, second);
+    ASSERT_FALSE(answered) << "the answer came before the second login";
+    waitFor([&] { return answered; });
+    const std::string marker = cache.Deserialise(Stagehold::Constants::CacheFileNames().at("HC_BOOKED"));
+    EXPECT_EQ(marker, first);
+
+    goOffline();
+    client->InitialiseHCBalance("start", 40, [](Stagehold::HCTransactionData&) {});
+    EXPECT_EQ(queued("INIT_HC"), 1u);
 }
 
 TEST_F(PlatformServerTest, ADroppedConnectionMidReplayLosesNothingAndARefusedRecordIsDroppedWithItsLogLine) {

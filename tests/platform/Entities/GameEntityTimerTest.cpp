@@ -151,9 +151,9 @@ TEST_F(GameEntityTimerTest, AHurryCostingTheHCHeldChargesAtCompletionAndOneLessO
             EXPECT_EQ(hc(), 0) << c.held;
             EXPECT_EQ(trace, (std::vector<std::string>{"hurried:g7", "onComplete", "complete"}))
                 << "the charge (and its onComplete) before the entity's completion";
-            ASSERT_EQ(ledger.calls.size(), 1u);
-            EXPECT_EQ(ledger.calls[0].text, "hurryEntity__butterfly :: id: S1");
-            EXPECT_EQ(ledger.calls[0].amount, -3);
+            ASSERT_EQ(ledgerCalls().size(), 1u);
+            EXPECT_EQ(ledgerCalls()[0].text, "hurryEntity__butterfly :: id: S1");
+            EXPECT_EQ(ledgerCalls()[0].amount, -3);
             ASSERT_EQ(sinks().size(), sinksBefore + 1);
             EXPECT_EQ(sinks().back(),
                       (std::vector<std::string>{"Amount=3", "Purpose=MatureEntity", "SpeciesID=S1"}));
@@ -164,7 +164,7 @@ TEST_F(GameEntityTimerTest, AHurryCostingTheHCHeldChargesAtCompletionAndOneLessO
             EXPECT_EQ(hc(), 2);
             EXPECT_EQ(dialogs.buyHC, dialogsBefore + 1);
             EXPECT_TRUE(trace.empty()) << "neither hurried nor completed";
-            EXPECT_TRUE(ledger.calls.empty());
+            EXPECT_TRUE(ledgerCalls().empty());
             EXPECT_EQ(sinks().size(), sinksBefore);
             EXPECT_TRUE(audio.played.empty());
             EXPECT_EQ(entity.data.lastTimeStamp, stamp);
@@ -208,7 +208,7 @@ TEST_F(GameEntityTimerTest, CancelMatureBeforeCompletionTakesNothingAndRestoresT
     EXPECT_EQ(entity.completions, 1);
     EXPECT_EQ(later.label->text, "");
     EXPECT_EQ(hc(), 50);
-    EXPECT_TRUE(ledger.calls.empty());
+    EXPECT_TRUE(ledgerCalls().empty());
 }
 
 TEST_F(GameEntityTimerTest, SkipForwardMaturesAtThirtyMinutesLeftAndLeavesOneSecondAtOneMore) {

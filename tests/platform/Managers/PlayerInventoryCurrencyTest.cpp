@@ -42,9 +42,9 @@ protected:
 
     // Applies ledger records to a total the way the server reads them: a spend's cost is its
     // negation of the change, so it is taken off.
-    std::int64_t ledgerTotal() const {
+    std::int64_t ledgerTotal() {
         std::int64_t total = 0;
-        for (const Call& call : ledger.calls) {
+        for (const Call& call : ledgerCalls()) {
             if (call.kind == "add" || call.kind == "init") total += call.amount;
             if (call.kind == "spend") total += call.amount;  // the change itself, negative
         }
@@ -116,7 +116,7 @@ TEST_F(PlayerInventoryCurrencyTest, ModifyHCClampsReportsTheAppliedChangeAndSend
         currencyChanges.clear();
         inventory->ModifyHC(c.value, c.reason, c.quantity);
         EXPECT_EQ(hc(), c.balance);
-        EXPECT_EQ(ledger.calls, c.calls);
+        EXPECT_EQ(ledgerCalls(), c.calls);
         EXPECT_EQ(currencyChanges, (std::vector<std::pair<std::string, int>>{{"HC", c.reported}}));
         EXPECT_EQ(audio.played, std::vector<std::string>{c.sound});
     }
@@ -135,7 +135,7 @@ TEST_F(PlayerInventoryCurrencyTest, AChangeBeyond32BitsReachesTheLedgerWhole) {
     inventory->ModifyHC(-big + 7, "spent", 1);
     EXPECT_EQ(hc(), 7);
     EXPECT_EQ(ledgerTotal(), 7);
-    for (const Call& call : ledger.calls) EXPECT_NE(call.amount, std::numeric_limits<std::int32_t>::min());
+    for (const Call& call : ledgerCalls()) EXPECT_NE(call.amount, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(PlayerInventoryCurrencyTest, ModifySCSendsGoalsSoundsAndReasonedEventsToTheLedgerAtNoCost) {
@@ -144,14 +144,14 @@ TEST_F(PlayerInventoryCurrencyTest, ModifySCSendsGoalsSoundsAndReasonedEventsToT
     EXPECT_EQ(sc(), 40);
     EXPECT_TRUE(audio.played.empty());
     EXPECT_EQ(goals, (std::vector<std::pair<std::string, int>>{{"spend", 10}}));
-    EXPECT_EQ(ledger.calls, (std::vector<Call>{{"spend", "EntitySold :: speciesID: 001", 0, 1}}));
+    EXPECT_EQ(ledgerCalls(), (std::vector<Call>{{"spend", "EntitySold :: speciesID: 001", 0, 1}}));
     EXPECT_EQ(currencyChanges, (std::vector<std::pair<std::string, int>>{{"SC", -10}}));
 
     inventory->ModifySC(25, "", false);
     EXPECT_EQ(sc(), 65);
     EXPECT_EQ(audio.played, std::vector<std::string>{"Player/Receive_SC"});
     EXPECT_EQ(goals.back(), (std::pair<std::string, int>{"save", 25}));
-    EXPECT_EQ(ledger.calls.size(), 1u);
+    EXPECT_EQ(ledgerCalls().size(), 1u);
 }
 
 TEST_F(PlayerInventoryCurrencyTest, ExchangeAddsSoftCurrencyAndSpendsHardCurrencyWithTheReason) {
@@ -159,31 +159,34 @@ TEST_F(PlayerInventoryCurrencyTest, ExchangeAddsSoftCurrencyAndSpendsHardCurrenc
     inventory->ExchangeHC2SC(2, 500, "shopCurrencyExchange__ HC 2 -> SC 500");
     EXPECT_EQ(hc(), 8);
     EXPECT_EQ(sc(), 500);
-    EXPECT_EQ(ledger.calls, (std::vector<Call>{{"spend", "shopCurrencyExchange__ HC 2 -> SC 500", -2, 1}}));
+    EXPECT_EQ(ledgerCalls(), (std::vector<Call>{{"spend", "shopCurrencyExchange__ HC 2 -> SC 500", -2, 1}}));
 }
 
 TEST_F(PlayerInventoryCurrencyTest, TheStartBalanceIsSentOnlyWhenAboveZeroAndAnswersSetTheLastTransaction) {
     save.playerBucket.Inventory.fb = 0;
     inventory->InitialiseHCBalanceWithServer();
-    EXPECT_TRUE(ledger.calls.empty());
+    EXPECT_TRUE(ledgerCalls().empty());
     save.playerBucket.Inventory.fb = 40;
     inventory->InitialiseHCBalanceWithServer();
-    EXPECT_EQ(ledger.calls, (std::vector<Call>{{"init", "GameStart::InitialiseBalance", 40, 0}}));
+    EXPECT_EQ(ledgerCalls(), (std::vector<Call>{{"init", "GameStart::InitialiseBalance", 40, 0}}));
     EXPECT_EQ(inventory->LastHCTransaction(), 1);
     EXPECT_TRUE(log.contains("Successfully logged HC balance"));
     inventory->ModifyHC(3, "x", 1);
+    ledgerCalls();
     EXPECT_EQ(inventory->LastHCTransaction(), 2);
 }
 
 TEST_F(PlayerInventoryCurrencyTest, ATransactionIdBeyond32BitsIsKeptWhole) {
     ledger.lastId = std::int64_t{1} << 33;
     inventory->ModifyHC(3, "x", 1);
+    ledgerCalls();
     EXPECT_EQ(inventory->LastHCTransaction(), (std::int64_t{1} << 33) + 1);
 }
 
 TEST_F(PlayerInventoryCurrencyTest, ALedgerAnswerAfterTheInventoryIsGoneIsDropped) {
     ledger.holdAnswers = true;
     inventory->ModifyHC(5, "late", 1);
+    ledgerCalls();
     inventory.reset();
     ledger.answerHeld();
     EXPECT_TRUE(log.contains("Successfully logged HC addition"));

@@ -19,6 +19,8 @@
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
+#include "local-server/RequestRouter.h"
+#include "local-server/Store/ServerStore.h"
 #include "platform-server/Constants.h"
 #include "platform-server/HCTransactionData.h"
 #include "platform-server/KeyChainManager.h"
@@ -102,6 +104,8 @@ protected:
         inventory = std::make_unique<Inventory>();
         start(*inventory, *stack.factory);
     }
+    // The save holding the changes so far reached the disk: the ledger's changes go to the server.
+    void saved() { inventory->SendSavedLedgerChanges(save.ToJson()); }
     std::size_t queuedInitialBalances() {
         return Stagehold::OfflineQueueFile(Stagehold::Constants::CacheFileNames().at("INIT_HC"))
             .Records()
@@ -122,6 +126,7 @@ TEST_F(PlayerInventoryLedgerTest, AfterEarningsAndSpendsOnlineAndOfflineTheLedge
     inventory->ModifyHC(-30, "hurryEntity__egg :: id: 001", 1);
     inventory->ExchangeHC2SC(5, 500, "shopCurrencyExchange__ HC 5 -> SC 500");
     inventory->ModifySC(-10, "EntitySold :: speciesID: 001", true);
+    saved();
     waitForAnswers(5);
     EXPECT_EQ(serverBalance(), 50);
     EXPECT_EQ(inventory->GetHC(), 50);
@@ -135,6 +140,7 @@ TEST_F(PlayerInventoryLedgerTest, AfterEarningsAndSpendsOnlineAndOfflineTheLedge
     save.userData.beetleBankSavings = 12;
     inventory->GiveItems("piggyBank", 1, "");
     inventory->ModifyHC(-7, "", 3);
+    saved();
     waitForAnswers(9);
     EXPECT_TRUE(cache.IsFilePresent("SPEND_HC"));
     EXPECT_TRUE(cache.IsFilePresent("ADD_HC"));
@@ -159,6 +165,7 @@ TEST_F(PlayerInventoryLedgerTest,
         inventory->InitialiseHCBalanceWithServer();
         inventory->ModifyHC(10, "quest", 1);
         inventory->ModifyHC(-3, "hurryEntity__egg :: id: 001", 1);
+        saved();
         EXPECT_EQ(queuedInitialBalances(), 1u);
     }
     goOnlineAndReplay();
@@ -181,6 +188,7 @@ TEST_F(PlayerInventoryLedgerTest, AnOnlineStartSendsNoInitialBalanceWhileAQueued
     save.playerBucket.Inventory.fb = 100;
     inventory->InitialiseHCBalanceWithServer();
     inventory->ModifyHC(10, "quest", 1);
+    saved();
     EXPECT_EQ(queuedInitialBalances(), 1u);
 
     // Back online, the replay of the waiting balance is answered 503 and stops, keeping it.
@@ -208,6 +216,7 @@ TEST_F(PlayerInventoryLedgerTest, AChangeMadeAfterTheInitialBalanceNeverOvertake
     inventory->InitialiseHCBalanceWithServer();
     inventory->ModifyHC(5, "quest", 1);
     inventory->ModifyHC(-2, "hurryEntity__egg :: id: 001", 1);
+    saved();
     waitForAnswers(3);
     EXPECT_EQ(inventory->GetHC(), 63);
     EXPECT_EQ(serverBalance(), inventory->GetHC());
@@ -218,16 +227,49 @@ TEST_F(PlayerInventoryLedgerTest, APlayerWhoHasBeenOnlineQueuesNoInitialBalanceO
     save.playerBucket.Inventory.fb = 60;
     inventory->InitialiseHCBalanceWithServer();
     inventory->ModifyHC(5, "quest", 1);
+    saved();
     waitForAnswers(2);
 
     goOffline();
     restartGame();
     inventory->InitialiseHCBalanceWithServer();
     inventory->ModifyHC(-4, "hurryEntity__egg :: id: 001", 1);
+    saved();
     EXPECT_FALSE(cache.IsFilePresent("INIT_HC"));
     goOnlineAndReplay();
     EXPECT_EQ(inventory->GetHC(), 61);
     EXPECT_EQ(serverBalance(), inventory->GetHC());
+}
+
+// The ledger follows the save: a change reaches the server only once a save holding it is on disk (one
+// made after the save was taken waits), and one that the loaded save still holds is sent again by the
+// next start under its id, which the server books once. The kill here comes after the earning was
+// answered and before a save without it; the loaded balance and the ledger agree.
+TEST_F(PlayerInventoryLedgerTest, AChangeReachesTheLedgerWithItsSaveAndOnceAcrossAKill) {
+    login();
+    save.playerBucket.Inventory.fb = 60;
+    inventory->InitialiseHCBalanceWithServer();
+    inventory->ModifyHC(13, "quest", 1);
+    const std::string onDisk = save.ToJson();
+    inventory->ModifyHC(-4, "hurryEntity__egg :: id: 001", 1);
+    inventory->SendSavedLedgerChanges(onDisk);
+    waitForAnswers(2);
+    EXPECT_EQ(serverBalance(), 73) << "only the earning is in the save on disk";
+
+    // Killed: the next start loads the save on disk, which still holds the earning.
+    save.GenerateDefaultState();
+    save.FromJsonOverwrite(onDisk);
+    restartGame();
+    inventory->InitialiseHCBalanceWithServer();
+    waitFor([&] { return !save.playerBucket.hcOutbox.has_value(); });
+    EXPECT_EQ(inventory->GetHC(), 73);
+    EXPECT_EQ(serverBalance(), inventory->GetHC());
+    std::size_t earnings = 0;
+    stack.server.router().withStore([&](glissom::server::ServerStore& store) {
+        for (std::int64_t user = 1; user < 10; ++user)
+            for (const auto& entry : store.ledger(user)) earnings += entry.label == "quest";
+    });
+    EXPECT_EQ(earnings, 1u);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ protected:
             {"HC", 5, C::HC,
              [&](const VerrinGameSaveData& s) {
                  EXPECT_EQ(s.playerBucket.Inventory.fb, 5);
-                 EXPECT_EQ(ledger.calls, (std::vector<Call>{{"add", "shopPack__ itemName: x", 5, 0}}));
+                 EXPECT_EQ(ledgerCalls(), (std::vector<Call>{{"add", "shopPack__ itemName: x", 5, 0}}));
              }},
             {"HC_10", 1, C::HC_Num,
              [&](const VerrinGameSaveData& s) { EXPECT_EQ(s.playerBucket.Inventory.fb, 10); }},
@@ -90,7 +90,7 @@ protected:
             {"SC", 20, C::SC,
              [&](const VerrinGameSaveData& s) {
                  EXPECT_EQ(s.playerBucket.Inventory.hd, 20);
-                 EXPECT_TRUE(ledger.calls.empty());
+                 EXPECT_TRUE(ledgerCalls().empty());
                  EXPECT_EQ(audio.played, std::vector<std::string>{"Player/Receive_SC"});
              }},
             {"SC_250", 2, C::SC_Num,
@@ -112,7 +112,7 @@ protected:
             {"piggyBank", 1, C::PiggyBank,
              [&](const VerrinGameSaveData& s) {
                  EXPECT_EQ(s.userData.beetleBankSavings, 0);
-                 EXPECT_TRUE(ledger.calls.empty());
+                 EXPECT_TRUE(ledgerCalls().empty());
                  EXPECT_EQ(audio.played, std::vector<std::string>{"Player/Receive_HC"});
              }},
             // Frog food by the name of its custom item, counted in the cage under the item's key.
@@ -333,13 +333,13 @@ TEST_F(PlayerInventoryRewardsTest, ThePiggyBankPaysOutItsSavingsThroughTheLedger
     inventory->GiveItems("piggyBank", 1, "ignored");
     EXPECT_EQ(hc(), 30);
     EXPECT_EQ(save.userData.beetleBankSavings, 0);
-    EXPECT_EQ(ledger.calls, (std::vector<Call>{{"add", "piggyBank", 30, 0}}));
+    EXPECT_EQ(ledgerCalls(), (std::vector<Call>{{"add", "piggyBank", 30, 0}}));
 
     // Empty: nothing paid, nothing recorded, the receive sound all the same.
     audio.played.clear();
     inventory->GiveItems("piggyBank", 1, "");
     EXPECT_EQ(hc(), 30);
-    EXPECT_EQ(ledger.calls.size(), 1u);
+    EXPECT_EQ(ledgerCalls().size(), 1u);
     EXPECT_EQ(audio.played, std::vector<std::string>{"Player/Receive_HC"});
 }
 
@@ -356,7 +356,7 @@ TEST_F(PlayerInventoryRewardsTest, CategoriesGrantedElsewhereAreLoggedAndDropped
     EXPECT_TRUE(creatures.added.empty());
     EXPECT_TRUE(creatures.addedOne.empty());
     EXPECT_TRUE(eggs.empty());
-    EXPECT_TRUE(ledger.calls.empty());
+    EXPECT_TRUE(ledgerCalls().empty());
 }
 
 TEST_F(PlayerInventoryRewardsTest, MissingGrantFunctionsAreSkipped) {
