@@ -30,7 +30,9 @@ public:
     // The saves the game makes on purpose rather than on the loop's timers.
     enum class DeliberateSave {
         // Before the game is taken down (a restart, a language change): made while the loop is stopped,
-        // from the data as it is at the call, before the tear-down takes it back to its defaults.
+        // from the data as it is at the call, before the tear-down takes it back to its defaults. It
+        // carries a garden without progress too (a new player's first steps), but never one that the
+        // wipe check would take for a wipe.
         TearDown,
         // The player's save was reset: the reset garden is uploaded though it holds no progress, and is
         // no wipe to recover from.

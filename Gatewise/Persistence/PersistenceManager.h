@@ -174,8 +174,9 @@ private:
 
     // The refusals, in their order; false (logged) when one applies. A deliberate save is made while the
     // loop is stopped; a reset's passes the wipe and progress checks, since a reset garden holds no
-    // progress by design; a tear-down's leaves the wipe check to the progress check, which refuses every
-    // save the wipe check would take for a wipe, without asking for another restart during this one.
+    // progress by design; a tear-down's passes the progress check, so the restart keeps a new player's
+    // first steps, and is refused where the wipe check would take the data for a wipe, without asking
+    // for another restart during this one.
     bool PassesChecks(std::optional<DeliberateSave> kind);
 
     void ClearSavingState();
@@ -509,6 +510,13 @@ bool PersistenceManager<TGameData, TPublicData>::PassesChecks(std::optional<Deli
     }
     OnPreSave();
     if (!kind && !CheckAndHandleBrokenData()) return false;
+    if (kind == DeliberateSave::TearDown) {
+        // The loaded garden with what changed since, also before any progress: the restart loads it
+        // back. Only a garden the wipe check takes for a wipe stays off, without another restart.
+        if (!_accountProvider->GetIsSaveDataUnusualAndProbablyBroken()) return true;
+        eng::logInfo("[PersistenceManager] The tear-down's save looks wiped - no save was made.");
+        return false;
+    }
     if (kind != DeliberateSave::Reset && !_accountProvider->IsGameProgressStarted()) {
         eng::logInfo("Attempted to save but player hasn't made enough progress.");
         return false;

@@ -281,9 +281,10 @@ TEST_F(PersistenceManagerTest, OnlyOneSaveIsInFlightAndAWaitingOneSendsTheDataAs
 }
 
 // The game's deliberate saves are made while the loop is stopped (a restart has stopped it before the
-// tear-down); a reset's passes the progress and wipe checks, a tear-down's keeps the progress check and
-// never asks for another restart.
-TEST_F(PersistenceManagerTest, DeliberateSavesGoWhileTheLoopIsStoppedAndOnlyAResetSkipsTheProgressCheck) {
+// tear-down); a reset's passes the progress and wipe checks, a tear-down's passes the progress check (a
+// new player's first steps survive the restart) but not a save that looks wiped, and never asks for
+// another restart.
+TEST_F(PersistenceManagerTest, DeliberateSavesGoWhileTheLoopIsStoppedAndATearDownRefusesOnlyAWipedSave) {
     using Kind = Gatewise::IPersistenceManager::DeliberateSave;
     struct Case {
         std::string name;
@@ -294,7 +295,7 @@ TEST_F(PersistenceManagerTest, DeliberateSavesGoWhileTheLoopIsStoppedAndOnlyARes
     };
     const std::vector<Case> cases = {
         {"tear-down with progress", Kind::TearDown, true, false, true},
-        {"tear-down without progress", Kind::TearDown, false, false, false},
+        {"tear-down without progress", Kind::TearDown, false, false, true},
         {"tear-down of a save that looks wiped", Kind::TearDown, false, true, false},
         {"reset garden", Kind::Reset, false, true, true},
     };
@@ -313,7 +314,9 @@ TEST_F(PersistenceManagerTest, DeliberateSavesGoWhileTheLoopIsStoppedAndOnlyARes
         ASSERT_TRUE(save.isCompletedSuccessfully());
         EXPECT_EQ(save.result(), c.uploads);
         EXPECT_EQ(uploads().size(), before + (c.uploads ? 1 : 0));
-        EXPECT_EQ(countLines("Attempted to save but player hasn't made enough progress."), c.uploads ? 0 : 1);
+        EXPECT_EQ(countLines("Attempted to save but player hasn't made enough progress."), 0);
+        EXPECT_EQ(countLines("[PersistenceManager] The tear-down's save looks wiped - no save was made."),
+                  c.uploads ? 0 : 1);
         EXPECT_EQ(countLines(BlockedLine), 0);
     }
     EXPECT_EQ(restarts, 0);

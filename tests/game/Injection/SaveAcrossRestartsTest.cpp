@@ -314,19 +314,33 @@ TEST(SaveAcrossRestartsTest, AnInProcessRestartKeepsTheProgressSinceTheLastUploa
 }
 
 // A flag set in memory just before an in-process restart, with no save since, comes back with the
-// restarted game: the restart's tear-down save carries it, also while another upload is under way.
+// restarted game: the restart's tear-down save carries it, also in a new player's garden without
+// progress and while another upload is under way.
 TEST(SaveAcrossRestartsTest, AFlagSetJustBeforeAnInProcessRestartIsKept) {
-    for (const bool uploading : {false, true}) {
-        SCOPED_TRACE(uploading ? "an upload under way" : "no upload under way");
+    struct Case {
+        const char* name;
+        bool progress;
+        bool uploading;
+    };
+    const Case cases[] = {
+        {"a garden with progress", true, false},
+        {"a new player's garden without progress", false, false},
+        {"an upload under way", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         test::TempFolder data;
         Process run(data);
         ASSERT_TRUE(run.ToGameScene());
-        run.Play(5);
-        ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
+        if (c.progress) {
+            run.Play(5);
+            ASSERT_EQ(run.SaveNow(), std::optional<bool>(true)) << run.Tail();
+        }
         std::optional<eng::Task<bool>> upload;
-        if (uploading) upload.emplace(run.Persistence().SaveGameAsync());
+        if (c.uploading) upload.emplace(run.Persistence().SaveGameAsync());
         run.Save().userData.hasOpenedShop = true;
-        eng::Task<> restart = run.Core().ResetAsync(false);
+        run.game->Project().resolve<Quorrel::Groundwell::Core::Events::EventBus>().FireEvent(
+            Quorrel::Groundwell::Core::Events::GlobalEventType::RestartWithoutLogout);
         ASSERT_TRUE(run.RestartedGameStarted());
         EXPECT_TRUE(run.Save().userData.hasOpenedShop) << run.Tail();
     }
