@@ -611,9 +611,11 @@ std::string AccountProvider<TGameData, TPublicData>::LoadUserData(UserDataRespon
     SetLocalSaveSequence(downloaded.save_seq);
     SetGDPRConsent(downloaded.gdpr_acceptance);
     SetDataSharingConsent(downloaded.allow_data_sharing);
+    // The save's size and sequence only: the save is the player's data and stays out of the log.
     return eng::format(
-        "Get User success. Server time: {0}, userGameID: {1}, userID: {2}, user game buckets json: {3}",
-        data.time, downloaded.id, data.user.id, data.userGameBucketsJson);
+        "Get User success. Server time: {0}, userGameID: {1}, userID: {2}, save_seq: {3}, user game buckets "
+        "json: ({4} chars)",
+        data.time, downloaded.id, data.user.id, downloaded.save_seq, data.userGameBucketsJson.size());
 }
 
 template <class TGameData, class TPublicData>

@@ -27,8 +27,21 @@ bool AccountTokenProtection::IsProtected(const std::string& stored) {
     return stored.rfind(Prefix, 0) == 0;
 }
 
+const std::string* AccountTokenProtection::KnownForm(const std::string& token) {
+    for (const Known& known : _known)
+        if (!known.stored.empty() && known.token == token && known.key == _keys.key()) return &known.stored;
+    return nullptr;
+}
+
+void AccountTokenProtection::Remember(const std::string& token, const std::string& stored) {
+    if (KnownForm(token) != nullptr) return;
+    _known[1] = std::move(_known[0]);
+    _known[0] = Known{token, stored, _keys.key()};
+}
+
 std::string AccountTokenProtection::Protect(const std::string& token) {
     if (token.empty()) return token;
+    if (const std::string* known = KnownForm(token)) return *known;
     std::array<std::uint8_t, eng::Aes128Cbc::IvSize> iv{};
     eng::SecureRandom::fill(iv);
     eng::CipherResult cipher = eng::Aes128Cbc::encrypt(_keys.key(), iv, bytesOf(token));
@@ -40,7 +53,9 @@ std::string AccountTokenProtection::Protect(const std::string& token) {
     }
     std::vector<std::uint8_t> stored(iv.begin(), iv.end());
     stored.insert(stored.end(), cipher.bytes.begin(), cipher.bytes.end());
-    return Prefix + eng::Base64::encode(stored);
+    std::string form = Prefix + eng::Base64::encode(stored);
+    Remember(token, form);
+    return form;
 }
 
 std::string AccountTokenProtection::Unprotect(const std::string& stored) {
@@ -57,7 +72,9 @@ std::string AccountTokenProtection::Unprotect(const std::string& stored) {
         eng::logWarning("A stored account token does not read; it is dropped.");
         return {};
     }
-    return std::string(plain.bytes.begin(), plain.bytes.end());
+    std::string token(plain.bytes.begin(), plain.bytes.end());
+    if (!token.empty()) Remember(token, stored);
+    return token;
 }
 
 }  // namespace Gatewise

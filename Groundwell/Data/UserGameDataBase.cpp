@@ -7,6 +7,7 @@
 #include "engine/Files/Storage.h"
 #include "engine/Json/ReadResult.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Runtime/TypeName.h"
 
 namespace Quorrel::Groundwell::Data {
@@ -125,8 +126,22 @@ std::string UserGameDataBase::ToJson() const {
     return WriteMembers();
 }
 
+namespace {
+struct ReadTextSwitch {
+    bool dump = false;
+};
+}  // namespace
+
+bool& UserGameDataBase::DumpsReadText() {
+    return eng::engine().state().get<ReadTextSwitch>().dump;
+}
+
 void UserGameDataBase::FromJsonOverwrite(const std::string& json) {
-    eng::logInfo("[" + TypeName() + "] Overwritting data with " + json);
+    if (DumpsReadText())
+        eng::logInfo("[" + TypeName() + "] Overwritting data with " + json);
+    else
+        eng::logInfo("[" + TypeName() + "] Overwritting data with (" + std::to_string(json.size()) +
+                     " chars)");
     eng::json::ReadResult result = ReadMembers(json);
     if (!result.ok()) throw std::runtime_error(result.message());
     _isLoaded = DataValid();

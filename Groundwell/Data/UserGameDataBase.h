@@ -50,8 +50,13 @@ public:
     void DeleteState();
     void GenerateDefaultState() override;
     std::string ToJson() const override;
+    // Logs the size of the text it reads; the text itself only while DumpsReadText() is on.
     void FromJsonOverwrite(const std::string& json) override;
     virtual void PostDeserialise() {}
+
+    // A debug switch of this engine: every read logs the whole text it read. A save is the player's
+    // data, and logging it costs about as much as reading it, so it is off unless asked for.
+    static bool& DumpsReadText();
 
 protected:
     // Lists the buckets in clearing order; called once, before the buckets are first needed.

@@ -75,6 +75,16 @@ bool readAll(const std::filesystem::path& path, std::vector<std::uint8_t>& out, 
     return true;
 }
 
+// Whether the file at path is a regular file holding exactly these bytes. The size is looked at first, so
+// a changed file of another size is not read.
+bool holdsBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (static_cast<std::uint64_t>(info.st_size) != bytes.size()) return false;
+    std::vector<std::uint8_t> held;
+    return readAll(path, held, nullptr) && std::equal(held.begin(), held.end(), bytes.begin(), bytes.end());
+}
+
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr std::size_t kRandomHexDigits = 16;
 
@@ -205,12 +215,23 @@ Storage::WriteFault::Stage Storage::takeFault(std::size_t* outAfterBytes) {
     return stage;
 }
 
+void Storage::tell(FileEvent::Kind kind, const std::filesystem::path& path,
+                   std::span<const std::uint8_t> bytes) const {
+    if (observer_) observer_(FileEvent{kind, path, bytes});
+}
+
 bool Storage::writeAtomic(std::string_view name, std::span<const std::uint8_t> bytes, std::string* outError) {
     using Stage = WriteFault::Stage;
     std::size_t faultAfter = 0;
     const Stage fault = takeFault(&faultAfter);
 
     const std::filesystem::path target = pathFor(name);
+    // A file written earlier with these bytes is already on the disk, its rename flushed with it. An
+    // injected fault is for the write itself, so it never takes this way out.
+    if (fault == Stage::None && holdsBytes(target, bytes)) {
+        tell(FileEvent::Kind::Unchanged, target, bytes);
+        return true;
+    }
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     const std::string base = target.filename().string();
 
@@ -248,14 +269,16 @@ bool Storage::writeAtomic(std::string_view name, std::span<const std::uint8_t> b
     if (fault == Stage::Flush || ::fsync(fd.get()) != 0) {
         return failAndClean(systemError("Cannot flush", target, fault == Stage::Flush ? EIO : errno));
     }
+    tell(FileEvent::Kind::FileSync, target, bytes);
     if (fd.close() != 0) return failAndClean(systemError("Cannot write", target, errno));
     if (fault == Stage::Rename || ::rename(temp.c_str(), target.c_str()) != 0) {
         return failAndClean(systemError("Cannot replace", target, fault == Stage::Rename ? EACCES : errno));
     }
+    tell(FileEvent::Kind::Write, target, bytes);
     // Make the rename itself durable. The new file is already in place, so a failure here is not one of
     // the write.
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
+    if (dir.get() >= 0 && ::fsync(dir.get()) == 0) tell(FileEvent::Kind::FolderSync, target, bytes);
     return true;
 }
 

@@ -3,8 +3,10 @@
 // an absolute path passes through unchanged. The root is made at creation when it is missing.
 //
 // Every write goes through writeAtomic: the bytes go to a temporary file in the same folder, are flushed
-// to the disk, and the temporary file is then renamed over the target. A failed write removes the
-// temporary file and leaves the old file whole. A temporary name has a random part and is made with
+// to the disk, and the temporary file is then renamed over the target, whose folder is flushed once
+// after. A write of the bytes the file already holds touches nothing: the disk's syncs cost far more
+// than comparing the file with the new bytes. A failed write removes the temporary file and leaves the
+// old file whole. A temporary name has a random part and is made with
 // O_EXCL, so it never meets another one; those a killed process left behind are removed when a Storage
 // opens the folder (its subfolders included). Nothing here logs: failures come back as false or empty,
 // with the reason in outError when asked, so callers can write their own messages.
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +39,21 @@ public:
         std::size_t afterBytes = 0;
         int times = 1;  // how many writes fail, one after another
     };
+
+    // What a write did to the disk, told to the observer as it happens (tests and measurements count
+    // writes and syncs with it).
+    struct FileEvent {
+        enum class Kind {
+            Unchanged,   // the file already held the bytes: nothing was written
+            Write,       // the new file is in place
+            FileSync,    // the temporary file's bytes were flushed
+            FolderSync,  // the folder holding the renamed file was flushed
+        };
+        Kind kind = Kind::Write;
+        const std::filesystem::path& path;  // the target
+        std::span<const std::uint8_t> bytes;
+    };
+    using Observer = std::function<void(const FileEvent&)>;
 
     // Makes the root when missing and removes the temporary files of writes that never finished.
     explicit Storage(std::filesystem::path root);
@@ -67,12 +85,17 @@ public:
 
     void injectWriteFault(WriteFault fault) { fault_ = fault; }
     void clearWriteFault() { fault_ = {}; }
+    // One observer at a time; an empty one stops the reports.
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
     WriteFault::Stage takeFault(std::size_t* outAfterBytes);
+    void tell(FileEvent::Kind kind, const std::filesystem::path& path,
+              std::span<const std::uint8_t> bytes) const;
 
     std::filesystem::path root_;
     WriteFault fault_;
+    Observer observer_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "Gatewise/ServerData/AccountProvider.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,60 @@ TEST_F(AccountProviderTest, APlainTokenOfAnOlderRecordIsReadAndRewrittenProtecte
     Again next(*this);
     ASSERT_TRUE(next.provider.LoadLocalSave());
     EXPECT_EQ(next.provider.AccessToken(), "newer");
+}
+
+// Each setter writes the record, and many set what it already holds: only a change reaches the disk. The
+// protected tokens keep their stored form while they do not change (a fresh IV would make every write
+// differ), also in the next run that read them.
+TEST_F(AccountProviderTest, TheRecordIsWrittenOnlyWhenItChangesAndItsTokensKeepTheirStoredForm) {
+    int writes = 0;
+    engine.storage().setObserver([&](const eng::Storage::FileEvent& event) {
+        writes += event.kind == eng::Storage::FileEvent::Kind::Write &&
+                  event.path.filename() == "localSaveData.json";
+    });
+    provider.LoginQuorrelPlatform("ann@example.com", "Bearer", "access-secret-1", "refresh-secret-2",
+                                  1799999999);
+    provider.SetLocalSaveUserID("user-17");
+    const std::string first = fileText();
+    const std::string access = *file()["userAccount"]["access_token"].asString();
+
+    struct Step {
+        const char* what;
+        std::function<void(Provider&)> change;
+        int writes;
+    };
+    const Step steps[] = {
+        {"the same user id", [](Provider& p) { p.SetLocalSaveUserID("user-17"); }, 0},
+        {"the same sequence", [](Provider& p) { p.SetLocalSaveSequence(p.GetLocalSaveSequence()); }, 0},
+        {"a new sequence", [](Provider& p) { p.SetLocalSaveSequence(8); }, 1},
+        {"the new sequence again", [](Provider& p) { p.SetLocalSaveSequence(8); }, 0},
+        {"a new user name", [](Provider& p) { p.SetLocalSaveUsername("Ann"); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        writes = 0;
+        step.change(provider);
+        EXPECT_EQ(writes, step.writes);
+        EXPECT_EQ(*file()["userAccount"]["access_token"].asString(), access);
+    }
+    EXPECT_NE(fileText(), first);
+
+    // The next run reads the record and writes it unchanged: nothing is written.
+    Again next(*this);
+    ASSERT_TRUE(next.provider.LoadLocalSave());
+    writes = 0;
+    next.provider.SetLocalSaveUsername("Ann");
+    EXPECT_EQ(writes, 0);
+    // A new token is written, under a new stored form.
+    next.provider.SetAccessToken("access-secret-3");
+    next.provider.SetLocalSaveUsername("Ann");
+    EXPECT_EQ(writes, 1);
+    EXPECT_NE(*file()["userAccount"]["access_token"].asString(), access);
+    Again third(*this);
+    ASSERT_TRUE(third.provider.LoadLocalSave());
+    EXPECT_EQ(third.provider.AccessToken(), "access-secret-3");
+    EXPECT_EQ(third.provider.RefreshToken(), "refresh-secret-2");
+    engine.storage().setObserver({});
 }
 
 TEST_F(AccountProviderTest, AFailedWriteKeepsThePreviousRecordWholeAndIsLogged) {
@@ -312,10 +367,12 @@ TEST_F(AccountProviderTest, ADownloadedUserBecomesTheRecordAndFillsBothDataObjec
     gameData.coins = 3;
 
     const std::string line = provider.LoadUserData(data);
-    EXPECT_EQ(line,
-              "Get User success. Server time: 1780000000, userGameID: 9, userID: user-5, user game buckets "
-              "json: " +
-                  data.userGameBucketsJson);
+    // The report, which the login step logs, gives the save's sequence and size, never its text.
+    EXPECT_EQ(
+        line,
+        "Get User success. Server time: 1780000000, userGameID: 9, userID: user-5, save_seq: 4, user game "
+        "buckets json: (" +
+            std::to_string(data.userGameBucketsJson.size()) + " chars)");
     EXPECT_EQ(gameData.coins, 0);  // reset to its default, the bad member skipped
     EXPECT_EQ(gameData.note, "kept");
     EXPECT_FALSE(gameData.DataCleared());

@@ -94,7 +94,23 @@ TEST_F(SaveFileTest, AMissingFileStartsFromTheCreationValues) {
     EXPECT_TRUE(data.LoadState());
     EXPECT_EQ(data.ToJson(), kDefaultText);
     EXPECT_TRUE(log.contains("[FoundationUserData] Data file doesn't exist: "));
-    EXPECT_TRUE(log.contains("[FoundationUserData] Overwritting data with {}"));
+    EXPECT_TRUE(log.contains("[FoundationUserData] Overwritting data with (2 chars)"));
+}
+
+// A save is the player's data: a read logs its size, and the whole text only under the debug switch.
+TEST_F(SaveFileTest, AReadLogsTheTextsSizeAndTheTextOnlyUnderTheDebugSwitch) {
+    const std::string text = R"({"HighGraphics":{"_d":false},"UserSelectedLanguage":14})";
+    for (const bool dump : {false, true}) {
+        SCOPED_TRACE(dump ? "dumped" : "by size");
+        log.clear();
+        UserGameDataBase::DumpsReadText() = dump;
+        FoundationUserData data;
+        data.FromJsonOverwrite(text);
+        EXPECT_EQ(log.contains(text), dump);
+        EXPECT_EQ(log.contains("[FoundationUserData] Overwritting data with (" + std::to_string(text.size()) +
+                               " chars)"),
+                  !dump);
+    }
 }
 
 TEST_F(SaveFileTest, AWrongTypeStopsTheReadKeepsEarlierMembersAndTheFile) {

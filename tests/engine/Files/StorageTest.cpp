@@ -1,10 +1,14 @@
 #include "engine/Files/Storage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Crypto/Bytes.h"
 #include "tests/support/TempFolder.h"
@@ -129,6 +133,71 @@ TEST_F(StorageTest, LargeFilesRoundTrip) {
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 31);
     ASSERT_TRUE(storage.writeBytes("big.bin", big));
     EXPECT_EQ(storage.readBytes("big.bin"), big);
+}
+
+// What the disk was asked to do, in order: "sync" (the temporary file), "write", "folder" (its sync) and
+// "same" (nothing written).
+struct DiskEvents {
+    std::vector<std::string> seen;
+    void operator()(const eng::Storage::FileEvent& event) {
+        using Kind = eng::Storage::FileEvent::Kind;
+        const char* name = "same";
+        if (event.kind == Kind::Write) name = "write";
+        if (event.kind == Kind::FileSync) name = "sync";
+        if (event.kind == Kind::FolderSync) name = "folder";
+        seen.push_back(event.path.filename().string() + " " + name);
+    }
+};
+
+// A write of the bytes the file holds leaves it alone; any other goes to the disk with one sync of the
+// file and one of its folder. What is on the disk decides, not what this Storage wrote last: a file
+// changed or removed behind its back is written again.
+TEST_F(StorageTest, OnlyAChangeReachesTheDiskWithOneSyncOfTheFileAndOneOfTheFolder) {
+    auto events = std::make_shared<DiskEvents>();
+    storage.setObserver([events](const eng::Storage::FileEvent& e) { (*events)(e); });
+    const std::vector<std::string> written{"a.json sync", "a.json write", "a.json folder"};
+    const std::vector<std::string> same{"a.json same"};
+    struct Step {
+        const char* what;
+        std::function<void(test::TempFolder&)> before;
+        std::string text;
+        std::vector<std::string> events;
+    };
+    const Step steps[] = {
+        {"a new file", {}, "{\"a\":1}", written},
+        {"the same bytes", {}, "{\"a\":1}", same},
+        {"other bytes of the same size", {}, "{\"a\":2}", written},
+        {"a longer text that starts alike", {}, "{\"a\":2}  ", written},
+        {"the file changed behind its back", [](test::TempFolder& f) { f.put("data/a.json", "{\"a\":3}  "); },
+         "{\"a\":2}  ", written},
+        {"the file removed", [](test::TempFolder& f) { std::filesystem::remove(f.path() / "data/a.json"); },
+         "{\"a\":2}  ", written},
+        {"nothing again", {}, "", written},
+        {"nothing over nothing", {}, "", same},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.before) step.before(folder);
+        events->seen.clear();
+        ASSERT_TRUE(storage.writeText("a.json", step.text));
+        EXPECT_EQ(events->seen, step.events);
+        EXPECT_EQ(folder.get("data/a.json"), step.text);
+    }
+    // An unchanged write keeps the very file: nothing was replaced.
+    ASSERT_TRUE(storage.writeText("b.json", "kept"));
+    const auto inode = [&] {
+        struct stat info {};
+        ::stat((folder.path() / "data/b.json").c_str(), &info);
+        return info.st_ino;
+    };
+    const auto before = inode();
+    ASSERT_TRUE(storage.writeText("b.json", "kept"));
+    EXPECT_EQ(inode(), before);
+    // An injected fault is for the write itself: it fails even with the bytes the file holds.
+    storage.injectWriteFault({Stage::Flush});
+    EXPECT_FALSE(storage.writeText("b.json", "kept"));
+    EXPECT_EQ(folder.get("data/b.json"), "kept");
+    storage.setObserver({});
 }
 
 // What a process killed between creating its temporary file and the rename leaves behind.

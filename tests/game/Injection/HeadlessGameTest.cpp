@@ -12,12 +12,17 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Gatewise/ServerData/AccountTokenProtection.h"
+#include "engine/Files/SecureKeyStore.h"
+#include "engine/Files/Storage.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Container.h"
+#include "engine/Json/Value.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
@@ -30,6 +35,7 @@
 #include "local-server/Http/RequestLog.h"
 #include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
+#include "platform-server/Constants.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
@@ -178,6 +184,43 @@ TEST(HeadlessGameTest, TheFirstRunChopsTheIncubatorsRoomOpenAndTheNextOpensItFro
     EXPECT_EQ(linesStarting(second.steps, "Rooms: "), std::vector<std::string>{"Rooms: 8, open: g56"});
 }
 
+// What a run asked of the disk through the engine's storage: each file's writes in order (the bytes
+// written; the account record's with its tokens deciphered, so a token written again under a fresh IV
+// shows as the same content) and the syncs.
+struct DiskUse {
+    std::map<std::string, std::vector<std::string>> writes;  // by file name
+    int fileSyncs = 0;
+    int folderSyncs = 0;
+    // The upload's local copy and how often the server was asked for or sent the user's save.
+    std::string localCopy;
+    int saveRequests = 0;
+
+    int total() const {
+        int count = 0;
+        for (const auto& [name, contents] : writes) count += static_cast<int>(contents.size());
+        return count;
+    }
+    void Observe(const eng::Storage::FileEvent& event) {
+        using Kind = eng::Storage::FileEvent::Kind;
+        if (event.kind == Kind::Write)
+            writes[event.path.filename().string()].emplace_back(event.bytes.begin(), event.bytes.end());
+        fileSyncs += event.kind == Kind::FileSync;
+        folderSyncs += event.kind == Kind::FolderSync;
+    }
+    void DecipherAccountTokens(eng::Storage& storage) {
+        eng::SecureKeyStore keys(storage);
+        Gatewise::AccountTokenProtection tokens(keys);
+        for (std::string& content : writes["localSaveData.json"]) {
+            std::optional<eng::json::Value> record = eng::json::Value::parse(content);
+            if (!record || !(*record)["userAccount"].isObject()) continue;
+            for (const char* key : {"access_token", "refresh_token"})
+                if (const std::string* stored = (*record)["userAccount"][key].asString())
+                    (*record)["userAccount"].set(key, tokens.Unprotect(*stored));
+            content = record->dump();
+        }
+    }
+};
+
 // One run that plays the life cycle, as `make run` does: its steps, the player's censuses and the step it
 // failed on, if any; killed at its end.
 struct Played {
@@ -188,6 +231,7 @@ struct Played {
     std::int32_t nextCreatureID = 0;
     // A sound the audio controller dropped, asked for before its set-up.
     bool soundDropped = false;
+    std::shared_ptr<DiskUse> disk = std::make_shared<DiskUse>();
 };
 
 // Uploads of the save that the server answers late stay in flight over many frames, so a yield can come
@@ -197,6 +241,8 @@ constexpr int SlowSaveMilliseconds = 1500;
 Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 * 60.0, int saveDelayMs = 0) {
     GameProcess process(data);
     Played run;
+    process.engine.storage().setObserver(
+        [disk = run.disk](const eng::Storage::FileEvent& event) { disk->Observe(event); });
     Glissom::Injection::HeadlessGame::Options options{data.path() / "server",
                                                       [&run](const std::string& line) { run.steps.push_back(line); },
                                                       nullptr, true, true};
@@ -214,6 +260,12 @@ Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 *
     // What the next summon would be given: the counter the save carries on.
     run.nextCreatureID = game.Project().resolve<GlissomGameData>().creatureBucket.CumulativeCreatureCount;
     run.soundDropped = process.log.contains("before Setup! Ignoring.");
+    process.engine.storage().setObserver({});
+    run.disk->DecipherAccountTokens(process.engine.storage());
+    run.disk->localCopy =
+        std::filesystem::path(Stagehold::Constants::CacheFileNames().at("USER_DATA")).filename().string();
+    for (const auto& request : game.Server().requestLog().entries())
+        run.disk->saveRequests += request.path.ends_with("/api/user");
     return run;
 }
 
@@ -278,6 +330,21 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     // The audio was set up before the first sound: none of the life cycle's was dropped.
     EXPECT_FALSE(first.soundDropped);
     const Glissom::Managers::GardenCensus& last = first.censuses.back();
+
+    // Each file was written only when its content changed: the settings and the account record once per
+    // change, the upload's local copy at most once per request, each write with one sync of the file
+    // and one of its folder.
+    const DiskUse& disk = *first.disk;
+    ASSERT_GT(disk.total(), 0);
+    for (const auto& [name, contents] : disk.writes)
+        for (std::size_t i = 1; i < contents.size(); ++i)
+            EXPECT_NE(contents[i], contents[i - 1])
+                << name << ": write " << i + 1 << " of " << contents.size() << " changed nothing";
+    ASSERT_TRUE(disk.writes.contains("localSaveData.json"));
+    ASSERT_TRUE(disk.writes.contains(disk.localCopy));
+    EXPECT_LE(static_cast<int>(disk.writes.at(disk.localCopy).size()), disk.saveRequests);
+    EXPECT_LE(disk.fileSyncs, disk.total());
+    EXPECT_LE(disk.folderSyncs, disk.total());
 
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
     const Played second = playOnce(data, 60.0);
