@@ -289,7 +289,7 @@ TEST_F(PupaEntityTest, APupaOfASpeciesTheDataLacksKeepsItsRecordAndIsNotMade) {
 // A pupa takes its slot as it is made; cleaned up before its first frame or after a few, it gives the
 // slot back, so a grow spot over it can light for the next caterpillar.
 TEST_F(PupaEntityTest, ACleanedUpPupaGivesItsSlotBackHoweverSoon) {
-    for (const int frames : {0, 3}) {
+    for (const int frames : {3, 0}) {
         SCOPED_TRACE(frames);
         const eng::Vector3 slot = roomManager->GetSlotData(SlotType::pupa, "g11-0")._position;
         GameEntity* made = markers.CreateNewPupa(slot, "S1", 0.0f, std::nullopt, std::nullopt, 77);
