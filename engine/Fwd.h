@@ -124,6 +124,8 @@ class RichLabel;
 class UiRect;
 class WorldText;
 class GridLayout;
+struct RectOffset;
+class VerticalLayout;
 class IconTextSpacing;
 struct IconTextPlacement;
 

@@ -10,6 +10,7 @@
 
 #include "engine/Maths/Vector2.h"
 #include "engine/Scene/Component.h"
+#include "engine/UI/RectOffset.h"
 
 namespace eng {
 
@@ -24,12 +25,7 @@ public:
         UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
         LowerRight
     };
-    struct Padding {
-        float left = 0.0f;
-        float right = 0.0f;
-        float top = 0.0f;
-        float bottom = 0.0f;
-    };
+    using Padding = RectOffset;
 
     Padding padding;
     Alignment childAlignment = Alignment::UpperLeft;

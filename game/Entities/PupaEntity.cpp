@@ -100,9 +100,15 @@ void PupaEntity::InitOwn(Managers::GameMarkerManager& gameMarkerManager,
 
 // ---- Start ----
 
+void PupaEntity::onCreate() {
+    GameEntity::onCreate();
+    // From creation on: the pupa takes its slot as it is made, and one cleaned up before its first frame
+    // must give the slot back too.
+    OnCleanup.add(eng::bind(this, &PupaEntity::OnCleanupPupa));
+}
+
 void PupaEntity::onStart() {
     CLog::Log("Pupa entity created");
-    OnCleanup.add(eng::bind(this, &PupaEntity::OnCleanupPupa));
     speciesItem = _reference->GetSpecies(Species());
     if (speciesItem == nullptr) {
         // A record of a species this data does not know: kept in the save, nothing made of it.

@@ -96,6 +96,7 @@ public:
     static const char* StageClip(double fractionLeft);
 
 protected:
+    void onCreate() override;
     void onStart() override;
 
 private:

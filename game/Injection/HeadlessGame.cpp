@@ -43,6 +43,7 @@
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/UiRect.h"
+#include "game/Injection/GlissomDLCInstaller.h"
 #include "game/Injection/HeadlessScenes.h"
 #include "game/Injection/StageholdConcreteInstaller.h"
 #include "game/Managers/GameManager.h"
@@ -54,10 +55,10 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/Sprites/ContentSpriteLookups.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
-#include "platform/Sprites/ContentSpriteLookups.h"
 #include "services/AgeGating/AgeGateInstaller.h"
 #include "services/AgeGating/FakeAgeSignalsBridge.h"
 #include "services/CMP/FakeConsentSdk.h"
@@ -187,6 +188,8 @@ struct HeadlessGame::Parts {
     StageholdConcreteInstaller data;
     Gatewise::LoginCoreInstaller loginCore;
     VerrinGamePlatform::Installers::VerrinGlobalInstaller platform;
+    // The login's asset step: the game's loader of its downloaded values.
+    GlissomDLCInstaller dlc;
     Quorrel::Audio::AudioInstallerMiddleware audio;
     eng::Ref<Managers::ScriptedPlayer> player;
     // The game scene's sprite lookups, read from the shipped catalogue at start-up.
@@ -301,6 +304,7 @@ bool HeadlessGame::Build() {
     p.project->addInstaller(p.data);
     p.project->addInstaller(p.loginCore);
     p.project->addInstaller(p.platform);
+    p.project->addInstaller(p.dlc);
     p.project->addInstaller(p.audio);
     p.project->build();
     *p.projectCell = &*p.project;

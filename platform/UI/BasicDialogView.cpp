@@ -6,6 +6,7 @@
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/EventSystem/GraphicRaycaster.h"
 #include "engine/UI/UiRect.h"
+#include "engine/UI/VerticalLayout.h"
 #include "platform/UI/BasicView.h"
 #include "platform/UI/InterfaceButton.h"
 
@@ -91,8 +92,14 @@ BasicDialogView& BasicDialogView::BuildScene(eng::Scene& scene) {
     eng::SceneObject& shade = Child(root, "Blocker", {0.5f, 0.5f}, {4000, 4000});
     view.blocker = shade.addComponent<eng::Image>();
     shade.addComponent<eng::Button>();
+    // Drawn only: a press beside the texts and buttons still reaches the blocker.
+    view.background = Child(root, "Background", {0.5f, 0.5f}, {900, 700}).addComponent<eng::Image>();
+    view.background.get()->raycastTarget = false;
     view.icon = Child(root, "Icon", {0.5f, 0.65f}, {200, 200}).addComponent<eng::Image>();
-    view.description = Child(root, "Description", {0.5f, 0.5f}, {800, 200}).addComponent<eng::Label>();
+    eng::SceneObject& text = Child(root, "TextContainer", {0.5f, 0.5f}, {800, 200});
+    text.addComponent<eng::VerticalLayout>();
+    view.textContainer = text;
+    view.description = Child(text, "Description", {0.5f, 0.5f}, {800, 200}).addComponent<eng::Label>();
     view.okayButton = DialogButton(root, "OkayButton", {0.35f, 0.3f});
     view.cancelButton = DialogButton(root, "CancelButton", {0.65f, 0.3f});
     view.slider = Child(root, "Slider", {0.5f, 0.4f}, {600, 60}).addComponent<eng::Slider>();

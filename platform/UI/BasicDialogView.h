@@ -2,12 +2,13 @@
 // The generic dialog of the interface scene "BasicDialog": a text, an icon, an input field, a slider and
 // a loading bar (the optional elements), and the okay and cancel buttons, whose click listeners the
 // caller replaces (each carries an InterfaceButton beside its engine button). BuildScene makes the scene
-// by code.
+// by code: the text sits in the text container, whose vertical layout the dialogs pad.
 //
 // The dialog waits off screen from its creation; as it starts it hides its blocker, lets the layout
 // settle for one frame, then fades the blocker in to the alpha the scene gave it while the animator
 // brings it in. Its clean-up fades both out. Without a blocker and an animator it shows and hides as is.
 #include <functional>
+#include <memory>
 
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
@@ -21,6 +22,7 @@
 
 namespace eng {
 class Scene;
+class SpriteAtlas;
 }
 
 namespace VerrinGamePlatform::UI {
@@ -46,6 +48,8 @@ public:
     eng::Ease _blockerEaseOut = eng::Ease::InCubic;
     float _initialBlockerAlpha = 0.0f;
     std::function<void(float)> OnSliderValueChanged;
+    // The error panel's sprites; may be absent, and the panel then keeps the sprites it has.
+    std::shared_ptr<eng::SpriteAtlas> SystemDialogSpriteAtlas;
 
     // Hides the icon, the text, the input field, the slider and the loading bar; the buttons, the
     // background and the text container stay.

@@ -17,6 +17,7 @@
 #include "audio/IAudioController.h"
 #include "engine/Logging/Log.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Text/Format.h"
 #include "engine/UI/Button.h"
@@ -26,6 +27,7 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/TextInput.h"
 #include "engine/UI/UiRect.h"
+#include "engine/UI/VerticalLayout.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Data/EntityDataItem.h"
@@ -100,6 +102,16 @@ ShopViewItemTypes ShopItemFor(const std::string& currencyType) {
 void RefreshLayout(const UIViewVGP& view) {
     if (eng::SceneObject* root = view.rootContainer.get())
         if (auto* rect = root->getComponent<eng::UiRect>()) rect->refreshLayout();
+}
+
+// The vertical layout of the dialog's text container, or null.
+eng::VerticalLayout* TextContainerLayout(const BasicDialogView& view) {
+    eng::SceneObject* container = view.textContainer.get();
+    return container != nullptr ? container->getComponent<eng::VerticalLayout>() : nullptr;
+}
+
+void SetTextBottomPadding(const BasicDialogView& view, float bottom) {
+    if (eng::VerticalLayout* layout = TextContainerLayout(view)) layout->padding.bottom = bottom;
 }
 
 template <class T>
@@ -287,6 +299,7 @@ void DialogManager::LayOutBasic(BasicDialogView& view) const {
     view.HideAllOptionalElements();
     SetShown(view.icon, true);
     SetShown(view.description, true);
+    SetTextBottomPadding(view, 50.0f);
 }
 
 // The basic dialog and its family.
@@ -975,6 +988,8 @@ void DialogManager::SetupSellFlower(eng::SceneObject& menu, const std::string& f
             slider->setMinValue(1.0f);
             slider->setMaxValue(static_cast<float>(owned));
             slider->setValueWithoutNotify(1.0f);
+            // Room for the slider under the text.
+            SetTextBottomPadding(*view, 125.0f);
         } else {
             slider->sceneObject().setActive(false);
         }
@@ -1032,6 +1047,9 @@ void DialogManager::OpenErrorDialogWithText(ErrorType errorType, Action onCloseC
             if (eng::Label* description = view->description.get()) {
                 description->text = text;
                 description->color = eng::Color{1, 1, 1, 1};
+                eng::SceneObject& placed = description->sceneObject();
+                if (auto* rect = placed.getComponent<eng::UiRect>()) rect->setSizeDelta({550.0f, 340.0f});
+                placed.transform().setLocalPosition({527.0f, -170.0f, 0.0f});
             }
             view->HideAllOptionalElements();
             SetShown(view->icon, true);
@@ -1039,6 +1057,7 @@ void DialogManager::OpenErrorDialogWithText(ErrorType errorType, Action onCloseC
             SetShown(view->okayButton, true);
             SetShown(view->background, true);
             SetShown(view->cancelButton, false);
+            LayOutErrorPanel(*view);
             if (eng::Button* okay = view->okayButton.get())
                 manager.Wire(*okay, [close](DialogManager& owner) {
                     owner.PlayButtonAudio();
@@ -1050,6 +1069,22 @@ void DialogManager::OpenErrorDialogWithText(ErrorType errorType, Action onCloseC
             StaticInterfaceLayer::OnBlockerPressed() += close;
         }
     })));
+}
+
+void DialogManager::LayOutErrorPanel(BasicDialogView& view) {
+    const eng::SpriteAtlas* atlas = view.SystemDialogSpriteAtlas.get();
+    if (eng::Image* background = view.background.get()) {
+        if (atlas != nullptr) background->sprite = atlas->getSprite("dialog_error_sliced");
+        background->type = eng::Image::Type::Sliced;
+    }
+    if (eng::Image* icon = view.icon.get()) {
+        if (atlas != nullptr) icon->sprite = atlas->getSprite("icon_error");
+        icon->color = eng::Color{1, 1, 1, 1};
+        if (auto* rect = icon->sceneObject().getComponent<eng::UiRect>())
+            rect->setSizeDelta({160.0f, 160.0f});
+    }
+    if (eng::VerticalLayout* layout = TextContainerLayout(view))
+        layout->padding = {10.0f, 70.0f, 70.0f, 50.0f};
 }
 
 void DialogManager::DisplayServerError(ServerCommand& command) {

@@ -246,6 +246,10 @@ private:
     void Wire(eng::Button& button, std::function<void(DialogManager&)> body);
     // Hides the optional elements, shows the icon and the text, and sets the text's bottom padding.
     void LayOutBasic(BasicDialogView& view) const;
+    // The error panel's art and spacing: the sliced error backing and the error icon from the view's
+    // atlas (when it has one), the icon white at 160 by 160, the text padded 70 above and right, 10 left
+    // and 50 below.
+    static void LayOutErrorPanel(BasicDialogView& view);
     // The basic dialog's opening steps with its text; none when the scene has no basic dialog view.
     BasicDialogView* BasicSetup(eng::SceneObject& menu, const std::string& text);
     // The action buttons of one dialog (the blocker among them): the first press ends the listeners of

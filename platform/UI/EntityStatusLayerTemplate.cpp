@@ -282,9 +282,8 @@ void EntityStatusLayerTemplate::onEnable() {
 void EntityStatusLayerTemplate::onDisable() {
     stopAllRoutines();
     if (const std::function<void()> action = OnBecomeDisabled) action();
-    const eng::SceneObject* panel = sceneObject().parent();
-    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnEntityStatusClosed,
-                                                   panel != nullptr ? panel->name() : sceneObject().name());
+    // Told under the name of the layer object that holds the panel, as the opening is.
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnEntityStatusClosed, sceneObject().name());
 }
 
 }  // namespace VerrinGamePlatform::UI

@@ -1,6 +1,7 @@
 #include "platform/UI/MenuSceneController.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
@@ -122,9 +123,9 @@ eng::Task<> MenuSceneController::Unload(std::string sceneName, bool destroy) {
     MenuUnLoadingLockActive = true;
     Entry* entry = Find(sceneName);
     if (entry == nullptr) {
+        // The lock goes first, so the interface is not left blocked by a request that fails.
         MenuUnLoadingLockActive = false;
-        eng::logError("menuScene:[" + sceneName + "] is not loaded; nothing to close");
-        co_return;
+        throw std::out_of_range("The given key '" + sceneName + "' was not present in the dictionary.");
     }
     if (!destroy) {
         if (UIViewBase* view = entry->second.get()) {

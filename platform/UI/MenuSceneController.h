@@ -8,7 +8,8 @@
 // until the view is handed over, MenuLoadingLockActive until the root has animated the new menu in
 // (cleared here on the cached path and on every failure), MenuUnLoadingLockActive while an unload runs.
 // A request that fails (a key without a row, a key not cached on unloading, a loader that throws) is
-// logged and clears every flag it set, so the next request works.
+// logged and clears every flag it set, so the next request works; an unload of a key not cached ends its
+// task with std::out_of_range, hiding and broadcasting nothing.
 //
 // One per game scene, bound by the scene's installer; its coroutines end with it. Main thread only.
 #include <functional>
@@ -66,7 +67,8 @@ public:
     // onSceneLoaded called, before this returns.
     void LoadMenuScene(const std::string& sceneName, OnSceneLoaded onSceneLoaded);
     eng::Task<> LoadMenuSceneAsync(std::string sceneName, OnSceneLoaded onSceneLoaded);
-    // Hides the cached menu (destroy false) or unloads its scene and forgets it.
+    // Hides the cached menu (destroy false) or unloads its scene and forgets it; std::out_of_range for a
+    // key not cached.
     eng::Task<> UnloadMenuScene(std::string sceneName, bool destroy);
     eng::Task<> UnloadAllMenuScenes();
     eng::Task<> DestroyAllMenuScenes();

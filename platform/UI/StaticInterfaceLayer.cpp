@@ -366,14 +366,15 @@ void StaticInterfaceLayer::EntityStatusLayerAnimation(eng::SceneObject& layer, A
 eng::Routine StaticInterfaceLayer::StatusPanelSlide(eng::Ref<eng::SceneObject> panel, bool slideIn, float start,
                                                     float height, float restingY, Action onComplete) {
     const float duration = _entityStatusTransitionTime;
+    // Each step is taken on its own frame's time: the frame of the call leaves the panel at its start.
     for (float elapsed = 0.0f; elapsed < duration;) {
+        co_yield nullptr;
         elapsed += Delta();
         // Not clamped: the last step may overshoot a little before the panel is put to rest.
         const float t = elapsed / duration;
         const float u = t - 1.0f;
         const float y = slideIn ? start + (1.0f - u * u * u * u) * height : start - t * t * t * t * height;
         if (eng::SceneObject* object = panel.get()) object->transform().setLocalPosition({0.0f, y, 0.0f});
-        co_yield nullptr;
     }
     if (onComplete) onComplete();
     if (eng::SceneObject* object = panel.get()) {
@@ -511,7 +512,9 @@ eng::Routine StaticInterfaceLayer::MenuSlide(eng::Ref<eng::UiRect> container, fl
                                              Action onComplete) {
     const float T = _menuTransitionTime;
     float e = 0.0f;
+    // As the blocker's fade: the first step comes on the next frame, with that frame's time.
     while (true) {
+        co_yield nullptr;
         if (e < T) {
             e += Delta();
             const float p = std::min(e / T, 1.0f);
@@ -524,7 +527,6 @@ eng::Routine StaticInterfaceLayer::MenuSlide(eng::Ref<eng::UiRect> container, fl
             if (onComplete) onComplete();
             break;
         }
-        co_yield nullptr;
     }
     co_yield nullptr;
     if (_menuSceneController != nullptr) _menuSceneController->MenuLoadingLockActive = false;

@@ -92,8 +92,17 @@ void StaticInterfaceLayer::CloseEntityStatusIfActive(eng::SceneObject* entitySta
 
 void StaticInterfaceLayer::ForceCloseEntityStatusIfActive(eng::SceneObject* entityStatus) {
     if (entityStatus == nullptr) return;
-    if (_currentLayer.get() == entityStatus || _queuedLayer.get() == entityStatus)
-        SetQueuedLayer(_bottomButtonsLayer.get());
+    if (_currentLayer.get() != entityStatus && _queuedLayer.get() != entityStatus) return;
+    if (!_animating && _queuedLayer.get() == entityStatus &&
+        _currentLayer.get() == _bottomButtonsLayer.get()) {
+        // Queueing the bar already on screen would change nothing and the panel would still come in:
+        // the close wins, so the waiting panel is dropped and its entity no longer shown as its owner.
+        _queuedLayer = nullptr;
+        _currentListeningGameEntity = nullptr;
+        if (EntityStatusLayerTemplate* panel = TemplateOf(*entityStatus)) panel->SetOwner(nullptr);
+        return;
+    }
+    SetQueuedLayer(_bottomButtonsLayer.get());
 }
 
 void StaticInterfaceLayer::ClosePollenFlowerStatus() { CloseEntityStatusIfActive(_entityStatusPollenFlower.get()); }

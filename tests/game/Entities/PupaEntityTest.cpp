@@ -286,5 +286,21 @@ TEST_F(PupaEntityTest, APupaOfASpeciesTheDataLacksKeepsItsRecordAndIsNotMade) {
     EXPECT_TRUE(log.contains("NOPE"));
 }
 
+// A pupa takes its slot as it is made; cleaned up before its first frame or after a few, it gives the
+// slot back, so a grow spot over it can light for the next caterpillar.
+TEST_F(PupaEntityTest, ACleanedUpPupaGivesItsSlotBackHoweverSoon) {
+    for (const int frames : {3, 0}) {
+        SCOPED_TRACE(frames);
+        const eng::Vector3 slot = roomManager->GetSlotData(SlotType::pupa, "g11-0")._position;
+        GameEntity* made = markers.CreateNewPupa(slot, "S1", 0.0f, std::nullopt, std::nullopt, 77);
+        ASSERT_NE(made, nullptr);
+        ASSERT_TRUE(roomManager->GetSlotData(SlotType::pupa, "g11-0").Occupied());
+        engine.tickFrames(frames, 0.02);
+        made->Cleanup();
+        engine.tick(0.02);
+        EXPECT_FALSE(roomManager->GetSlotData(SlotType::pupa, "g11-0").Occupied());
+    }
+}
+
 }  // namespace pupa_test
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Gatewise/ServerData/AccountTokenProtection.h"
+#include "Groundwell/Core/GroundwellConstants.h"
 #include "engine/Files/SecureKeyStore.h"
 #include "engine/Files/Storage.h"
 #include "engine/Http/CurlHttpClient.h"
@@ -138,6 +139,22 @@ TEST(HeadlessGameTest, TwoRunsInARowReachTheGameSceneOnTheSameLocalAccount) {
     EXPECT_EQ(second.logins, 1);
     EXPECT_EQ(second.answers, std::vector<std::string>{});
     EXPECT_NE(std::find(second.steps.begin(), second.steps.end(), "Save loop started"), second.steps.end());
+}
+
+// The login's last step loads the game's downloaded values through the game's own loader, which takes
+// the maker-account switch from them: off before the run, the shipped value turns it on.
+TEST(HeadlessGameTest, TheLoginsAssetStepTakesTheMakerAccountSwitchFromTheGamesLoader) {
+    test::TempFolder data;
+    GameProcess process(data);
+    bool& makerLogin = Quorrel::Groundwell::GroundwellConstants::ENABLE_QUORREL_LOGIN();
+    makerLogin = false;
+    Glissom::Injection::HeadlessGame game({data.path() / "server", nullptr, nullptr, false});
+    ASSERT_TRUE(game.Build());
+    ASSERT_TRUE(game.RunToGameScene(60.0)) << logTail(process.log);
+    EXPECT_TRUE(makerLogin);
+    EXPECT_TRUE(process.log.contains("GroundwellConstants.ENABLE_QUORREL_LOGIN: True"));
+    EXPECT_TRUE(process.log.contains("[LoadAssets - Success]: Assets loaded"));
+    EXPECT_FALSE(process.log.contains("No assets to load"));
 }
 
 // A new save opens no room: the first run chops the incubator's room open, five chops each paid from

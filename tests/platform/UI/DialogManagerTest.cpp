@@ -11,6 +11,13 @@
 #include "Gatewise/ServerCommandSystem/ServerCommand.h"
 #include "build-settings/BuildConfiguration.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Sprites/Sprite.h"
+#include "engine/Sprites/SpriteAtlas.h"
+#include "engine/Sprites/Texture.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/UiRect.h"
+#include "engine/UI/VerticalLayout.h"
 #include "platform-server/ReturnedData.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
@@ -79,6 +86,7 @@ TEST_F(DialogManagerTest, ABasicDialogShowsTheButtonsOfItsActionsOnly) {
         EXPECT_TRUE(Visible(view->description.get()));
         EXPECT_EQ(Visible(view->okayButton.get()), c.confirm) << c.confirm << c.cancel;
         EXPECT_EQ(Visible(view->cancelButton.get()), c.cancel) << c.confirm << c.cancel;
+        EXPECT_EQ(view->textContainer.get()->getComponent<eng::VerticalLayout>()->padding.bottom, 50.0f);
         // Without a close action a press outside closes it through the root.
         BlockerOf(*view).invoke();
         EXPECT_TRUE(AllClosed());
@@ -279,6 +287,38 @@ TEST_F(ServerErrorTest, ThePanelShowsTheTextOfTheErrorsKey) {
         EXPECT_FALSE(errorPanel->activeSelf());
         Frame(2);
     }
+}
+
+// The panel is laid out as an error panel: the text in its place at its size, the error art from the
+// dialog's atlas, the backing sliced, the icon white at its size and the text padded.
+TEST_F(ServerErrorTest, ThePanelIsLaidOutWithTheErrorArtAndSpacing) {
+    auto texture = std::make_shared<eng::Texture>("system", 64, 64);
+    std::vector<eng::SpriteDefinition> sprites(2);
+    sprites[0].name = "dialog_error_sliced";
+    sprites[1].name = "icon_error";
+    for (eng::SpriteDefinition& sprite : sprites) sprite.rect = {0, 0, 16, 16};
+    Panel().SystemDialogSpriteAtlas = std::make_shared<eng::SpriteAtlas>("SystemDialog", texture, sprites);
+    Panel().icon.get()->color = eng::Color{1, 0, 0, 0.5f};
+
+    manager.DisplayServerError(*Failed({}));
+    ASSERT_TRUE(FramesUntil([this] { return errorPanel->activeSelf(); }));
+    const BasicDialogView& view = Panel();
+    eng::SceneObject& text = view.description.get()->sceneObject();
+    EXPECT_EQ(text.getComponent<eng::UiRect>()->sizeDelta(), (eng::Vector2{550.0f, 340.0f}));
+    EXPECT_EQ(text.transform().localPosition(), (eng::Vector3{527.0f, -170.0f, 0.0f}));
+    const eng::Image& backing = *view.background.get();
+    EXPECT_TRUE(backing.sceneObject().activeSelf());
+    ASSERT_NE(backing.sprite, nullptr);
+    EXPECT_EQ(backing.sprite->name(), "dialog_error_sliced");
+    EXPECT_EQ(backing.type, eng::Image::Type::Sliced);
+    const eng::Image& icon = *view.icon.get();
+    ASSERT_NE(icon.sprite, nullptr);
+    EXPECT_EQ(icon.sprite->name(), "icon_error");
+    EXPECT_EQ(icon.color, (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(icon.sceneObject().getComponent<eng::UiRect>()->sizeDelta(), (eng::Vector2{160.0f, 160.0f}));
+    const eng::VerticalLayout* layout = view.textContainer.get()->getComponent<eng::VerticalLayout>();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->padding, (eng::RectOffset{10.0f, 70.0f, 70.0f, 50.0f}));
 }
 
 TEST_F(ServerErrorTest, AnUnknownCodeShowsItsKeyLoggedAndKeepsTheCommandForItsRetry) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,8 +148,13 @@ TEST_F(MenuSceneControllerTest, RefusedKeysAndFailedLoadsLeaveTheNextOpenWorking
         controller.MenuLoadingLockActive = false;
         eng::Task<> hide = controller.UnloadMenuScene("SHOP", false);
     }
-    // Closing a key that was never opened clears its flag too.
+    // Closing a key that was never opened fails with a lookup error, hides and tells nothing, and clears
+    // its flag too.
+    events.clear();
     eng::Task<> none = controller.UnloadMenuScene("CALENDAR", false);
+    ASSERT_TRUE(none.isFaulted());
+    EXPECT_THROW(std::rethrow_exception(none.exception()), std::out_of_range);
+    EXPECT_TRUE(events.empty());
     EXPECT_TRUE(Idle());
 }
 

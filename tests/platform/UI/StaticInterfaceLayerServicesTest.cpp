@@ -43,27 +43,29 @@ TEST_F(StaticInterfaceLayerServicesTest, AStatusPanelSlidesAHeightFromItsResting
     // The panel is 400 high and rests at 30; four steps of a quarter of the slide time.
     struct Case {
         bool slideIn;
+        float atStart;
         float afterFirstStep;
         const char* sound;
     };
     const Case cases[] = {
-        {true, 30 - 400 + (1 - 0.75f * 0.75f * 0.75f * 0.75f) * 400, "GUI/Panel_SlideIn"},
-        {false, 30 - 0.25f * 0.25f * 0.25f * 0.25f * 400, "GUI/Panel_SlideOut"},
+        {true, 30 - 400, 30 - 400 + (1 - 0.75f * 0.75f * 0.75f * 0.75f) * 400, "GUI/Panel_SlideIn"},
+        {false, 30, 30 - 0.25f * 0.25f * 0.25f * 0.25f * 400, "GUI/Panel_SlideOut"},
     };
     const double step = root->_entityStatusTransitionTime / 4.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
         panelObject->setActive(!c.slideIn);
         panelObject->transform().setLocalPosition({12, 30, 5});
-        engine.tick(step);  // the slide's first step, taken at once, uses this frame's time
         int done = 0;
         root->EntityStatusLayerAnimation(*panelObject, [&done] { ++done; }, c.slideIn);
         EXPECT_TRUE(panelObject->activeSelf());
-        EXPECT_FLOAT_EQ(panelObject->transform().localPosition().y, c.afterFirstStep);
+        EXPECT_FLOAT_EQ(panelObject->transform().localPosition().y, c.atStart);
         EXPECT_FLOAT_EQ(panelObject->transform().localPosition().x, 0.0f);
         EXPECT_FLOAT_EQ(panelObject->transform().localPosition().z, 0.0f);
         EXPECT_EQ(Played(c.sound), 1);
-        engine.tickFrames(3, step);
+        engine.tick(step);  // the first step, on the next frame's time
+        EXPECT_FLOAT_EQ(panelObject->transform().localPosition().y, c.afterFirstStep);
+        engine.tickFrames(2, step);
         EXPECT_EQ(done, 0);
         engine.tick(step);
         EXPECT_EQ(done, 1);

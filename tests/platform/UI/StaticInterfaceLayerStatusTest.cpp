@@ -9,6 +9,8 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
 #include "platform/UI/InterfaceButton.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
@@ -126,6 +128,36 @@ TEST_F(StaticInterfaceLayerStatusTest, ClosersReturnToTheBottomBarOnlyFromTheirO
     EXPECT_EQ(root->CurrentLayer(), panelObject);
     root->CloseMothStatus();
     EXPECT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == bar; }));
+}
+
+// A panel queued while the bottom bar is on screen and a menu scene loads: a forced close drops it before
+// it comes in, and its entity is no longer the panel's owner.
+TEST_F(StaticInterfaceLayerStatusTest, AForcedCloseOfAPanelOnlyQueuedKeepsItOut) {
+    GameEntity& owner = Entity("a");
+    menus.LoadingScene = true;
+    root->SetQueuedLayer(panelObject, std::nullopt, &owner);
+    ASSERT_EQ(root->QueuedLayer(), panelObject);
+    root->ForceCloseEntityStatusIfActive(panelObject);
+    Frame(60);
+    EXPECT_EQ(root->CurrentLayer(), bar);
+    EXPECT_EQ(root->QueuedLayer(), nullptr);
+    EXPECT_FALSE(panelObject->activeSelf());
+    EXPECT_EQ(panel->owner(), nullptr);
+    EXPECT_EQ(root->CurrentListeningGameEntity(), nullptr);
+    EXPECT_TRUE(Settled());
+}
+
+// The panel's close is told under the name of its own layer object, not the interface root's.
+TEST_F(StaticInterfaceLayerStatusTest, AClosedPanelIsToldUnderItsLayersName) {
+    std::vector<std::string> closed;
+    const eng::Delegate<const std::string&> heard(
+        [&closed](const std::string& name) { closed.push_back(name); });
+    VerrinGamePlatform::Managers::MessagePost<std::string>::Instance().Listen(
+        VerrinGamePlatform::Managers::MessageIDs::OnEntityStatusClosed, heard);
+    OpenAndSettle(Entity("a"));
+    root->CloseMothStatus();
+    ASSERT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == bar; }));
+    EXPECT_EQ(closed, std::vector<std::string>{"EntityStatusMoth"});
 }
 
 }  // namespace

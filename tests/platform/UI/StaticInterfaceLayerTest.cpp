@@ -215,4 +215,61 @@ TEST_F(StaticInterfaceLayerTest, AMenuAskedToComeInInstantlyIsShownAtOnce) {
     EXPECT_TRUE(audio.played.empty());
 }
 
+// The menu slide and the status panel's slide at 0.0625 s frames, a quarter of their 0.25 s: the call
+// leaves the layer where it starts, each following frame takes one step on its own time, and the fourth
+// ends the slide. A 1000-wide menu and the fixture's 400-high panel.
+TEST_F(StaticInterfaceLayerTest, SlidesStartWhereTheyAreAndTakeOneStepEachFollowingFrame) {
+    eng::SceneObject& menuObject = engine.createObject("SlidingMenu");
+    menuObject.addComponent<eng::UiRect>().setSizeDelta({1000, 1920});
+    auto& view = menuObject.addComponent<View>();
+    eng::SceneObject& content = menuObject.createChild("Content");
+    eng::UiRect& container = content.addComponent<eng::UiRect>();
+    view.rootContainer = content;
+
+    struct Case {
+        const char* name;
+        bool menu;
+        bool slideIn;
+        std::vector<float> places;  // at the call, then after each frame until the slide has ended
+    };
+    const std::vector<Case> cases = {
+        {"menu in", true, true, {1000.0f, 316.40625f, 62.5f, 3.90625f, 0.0f}},
+        {"menu out", true, false, {0.0f, 3.90625f, 62.5f, 316.40625f, 1000.0f}},
+        {"panel in", false, true, {-400.0f, -126.5625f, -25.0f, -1.5625f, 0.0f}},
+        {"panel out", false, false, {0.0f, -1.5625f, -25.0f, -126.5625f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        container.setAnchoredPosition({0.0f, 0.0f});
+        panelObject->setActive(!c.slideIn);
+        panelObject->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+        int completedAt = -1;
+        int frame = 0;
+        auto place = [&] {
+            return c.menu ? container.anchoredPosition().x : panelObject->transform().localPosition().y;
+        };
+        if (c.menu)
+            root->SceneMenuAnimation(
+                view, [&] { completedAt = frame; }, c.slideIn);
+        else
+            root->EntityStatusLayerAnimation(
+                *panelObject, [&] { completedAt = frame; }, c.slideIn);
+        for (std::size_t i = 0; i < c.places.size(); ++i) {
+            if (i > 0) {
+                frame = static_cast<int>(i);
+                engine.tickFrames(1, 0.0625);
+            }
+            EXPECT_NEAR(place(), c.places[i], 1e-3f) << "frame " << i;
+            if (i + 1 < c.places.size()) {
+                EXPECT_EQ(completedAt, -1) << "frame " << i;
+            }
+        }
+        EXPECT_EQ(completedAt, 4);
+        if (!c.menu) {
+            EXPECT_EQ(panelObject->activeSelf(), c.slideIn);
+        }
+        Frame(30);
+    }
+}
+
 }  // namespace
