@@ -43,7 +43,8 @@ run-game: deps
 	@cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release -DGLISSOM_TESTS=OFF >/dev/null
 	@echo "Building the game in build/release (a few minutes the first time)"
 	@cmake --build build/release --target glissom -j $(JOBS)
-	@./build/release/glissom $(ARGS); echo $$? > build/release/last-run-status
+	@# The shell outlives a Ctrl-C or SIGTERM (the game's to answer) and keeps the game's status.
+	@trap : INT TERM; ./build/release/glissom $(ARGS); echo $$? > build/release/last-run-status
 
 test: deps
 	@cmake -S . -B $(ASAN_DIR) $(GEN) $(CXX_SETTING) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null
