@@ -18,15 +18,16 @@ struct Table {
     std::vector<ProblemRepeats::Repeat> repeats;
 };
 
+// Never destroyed: the process-wide fallback log goes at exit, after function statics made later than it.
 std::mutex& tablesMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 // Each log's table, by the log.
 std::map<const Logger*, Table>& tables() {
-    static std::map<const Logger*, Table> byLog;
-    return byLog;
+    static auto* byLog = new std::map<const Logger*, Table>;
+    return *byLog;
 }
 
 }  // namespace
