@@ -41,9 +41,10 @@ std::set<std::string> EnglishKeys() {
     std::set<std::string> keys;
     for (const char* table :
          {"resources/Localisation/Core_English.json", "resources/Localisation/GameCore_English.json",
-          "Localisation/Glissom_English.json"})
-        for (const json& entry : ReadJson(Content / table)["_dict"])
-            keys.insert(entry["K"].get<std::string>());
+          "Localisation/Glissom_English.json"}) {
+        const json document = ReadJson(Content / table);
+        for (const json& entry : document["_dict"]) keys.insert(entry["K"].get<std::string>());
+    }
     return keys;
 }
 

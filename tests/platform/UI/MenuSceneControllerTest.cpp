@@ -134,11 +134,11 @@ TEST_F(MenuSceneControllerTest, RefusedKeysAndFailedLoadsLeaveTheNextOpenWorking
         eng::LogType logged;
         const char* says;
     };
-    // "VISITING_ENTITY" has no row in this game's table; "SETTINGS_SPLASH" has one, but no scene is
+    // "UNKNOWN_MENU" has no row in this game's table; "SETTINGS_SPLASH" has one, but no scene is
     // built for it (a warning, and nothing thrown); "NEWS" has one, but its view has no root container;
     // "BOOK" through a loader that fails.
     const Case cases[] = {
-        {"VISITING_ENTITY", false, eng::LogType::Error, "menuScene:[VISITING_ENTITY] has no interface scene"},
+        {"UNKNOWN_MENU", false, eng::LogType::Error, "menuScene:[UNKNOWN_MENU] has no interface scene"},
         {"SETTINGS_SPLASH", false, eng::LogType::Warning,
          "menuScene:[SETTINGS_SPLASH] is not built yet (no scene 'MenuSettingsSplashScreen'); not opened"},
         {"NEWS", false, eng::LogType::Warning, "menuScene:[NEWS] doesn't contain a rootContainer"},
