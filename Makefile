@@ -1,7 +1,9 @@
-# The two everyday commands: `make run` and `make test`. Both install missing Debian packages first.
+# The two everyday commands: `make run` and `make test`. Each first installs the Debian packages its
+# target needs and lacks (`make run` only what building and running the game need).
 # `make test CXX=clang++-16` builds and tests with clang in its own folder (build/asan-clang).
 # The sanitizer build is not optimised: that cuts its compile time and memory by about 40 %.
-# `make run` builds quietly (compiler messages only) and passes ARGS to the game (ARGS=--help, --verbose).
+# `make run` shows ninja's progress and the compiler's messages, passes ARGS to the game (ARGS=--help,
+# --verbose) and ends with the game's own exit status. JOBS sets the parallel compile jobs (all cores).
 # `make bench` ends with the verdict table of the benchmarks' goals (scripts/bench-verdict.py), and fails
 # when one is missed.
 # `make fuzz` runs each libFuzzer target for FUZZ_SECONDS (default 60) from its seeds in fuzz/corpus/;
@@ -17,16 +19,32 @@ FUZZ_TARGETS ?= json_reader save_file format number_parsing manifest database_ta
 # Clang 16 looks for its symbolizer in its own folder, where Debian has none.
 FUZZ_SYMBOLIZER := $(firstword $(wildcard /usr/bin/llvm-symbolizer-16 /usr/bin/llvm-symbolizer))
 
-.PHONY: deps run test bench fuzz clean
+# The package sets the targets being made need (scripts/install-deps.sh): clang only for a clang build.
+DEPS_SETS := $(or $(filter test bench fuzz,$(MAKECMDGOALS)),run) $(if $(findstring clang,$(CXX_SETTING)),clang,)
+
+# make exits 2 on any failing recipe; the game's own status goes out through a small make plugin (built
+# once with the C compiler; until it is there, a failed run ends as make's 2).
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+-load build/make-exit-status.so(make_exit_status_gmk_setup)
+build/make-exit-status.so: scripts/make-exit-status.c
+	@mkdir -p build; if command -v cc >/dev/null; then cc -shared -fPIC -O2 -o $@ $<; fi
+endif
+
+.PHONY: deps run run-game test bench fuzz clean
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS_SETS)
 
-run: deps
+run: run-game
+	@$(exit-status $(file < build/release/last-run-status))
+	@status=$$(cat build/release/last-run-status); exit $${status:-1}
+
+run-game: deps
 	@cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release -DGLISSOM_TESTS=OFF >/dev/null
 	@echo "Building the game in build/release (a few minutes the first time)"
-	@cmake --build build/release --target glissom -j $(JOBS) -- --quiet
-	@./build/release/glissom $(ARGS)
+	@cmake --build build/release --target glissom -j $(JOBS)
+	@# The shell outlives a Ctrl-C or SIGTERM (the game's to answer) and keeps the game's status.
+	@trap : INT TERM; ./build/release/glissom $(ARGS); echo $$? > build/release/last-run-status
 
 test: deps
 	@cmake -S . -B $(ASAN_DIR) $(GEN) $(CXX_SETTING) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null

@@ -1,25 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; does nothing (quietly) when all are present.
+# Installs the Debian packages a make target needs; does nothing (quietly) when all are present.
+#   scripts/install-deps.sh run         building and running the game (make run)
+#   scripts/install-deps.sh test        also the tests and the benchmarks' single runs (make test)
+#   scripts/install-deps.sh bench       the benchmarks (make bench)
+#   scripts/install-deps.sh fuzz        the libFuzzer targets (make fuzz)
+#   scripts/install-deps.sh test clang  also clang 16 for the clang build (make test CXX=clang++-16)
+# The package lists are fetched once, and only when something must be installed, so a fresh container's
+# empty lists work.
 set -euo pipefail
 
-PACKAGES=(
+# Building and running: the compiler, CMake and Ninja, and the libraries the game links.
+RUN=(
   build-essential cmake ninja-build pkg-config
-  nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev libpcre2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
+  libfmt-dev libssl-dev libcurl4-openssl-dev libpcre2-dev libcpp-httplib-dev libsqlite3-dev
   libicu-dev libhowardhinnant-date-dev tzdata
-  clang-16 libclang-rt-16-dev
-  # The linker (the build falls back to the system's own without it).
-  lld
-  # The check that the content's generated pictures follow its tables.
-  python3
-  # The benchmarks only: a yardstick beside our JSON layer.
-  rapidjson-dev
 )
+# The linker the other builds use when present (the build falls back to the system's own without it).
+LINKER=(lld)
+# The tests: GoogleTest and nlohmann-json; Python 3 runs the content checks, the layer check and the
+# benchmarks' verdict.
+TEST=(libgtest-dev libgmock-dev nlohmann-json3-dev python3)
+# The benchmarks, with RapidJSON as a yardstick beside our JSON layer.
+BENCH=(libbenchmark-dev nlohmann-json3-dev rapidjson-dev python3)
+# The clang build and the fuzz targets.
+CLANG=(clang-16 libclang-rt-16-dev)
+
+[ $# -gt 0 ] || set -- run
+packages=("${RUN[@]}")
+for set in "$@"; do
+  case "$set" in
+    run) ;;
+    test) packages+=("${LINKER[@]}" "${TEST[@]}" "${BENCH[@]}") ;;
+    bench) packages+=("${LINKER[@]}" "${BENCH[@]}") ;;
+    fuzz) packages+=("${LINKER[@]}" "${CLANG[@]}") ;;
+    clang) packages+=("${CLANG[@]}") ;;
+    *) echo "install-deps.sh: unknown set '$set' (run, test, bench, fuzz, clang)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+    [[ " ${missing[*]-} " == *" $p "* ]] || missing+=("$p")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

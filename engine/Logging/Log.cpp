@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "engine/Logging/ProblemRepeats.h"
 #include "engine/Objects/Object.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ const char* logTypeName(LogType type) {
 Logger::Logger() = default;
 
 Logger::~Logger() {
+    ProblemRepeats::Forget(*this);
     if (file_) std::fclose(file_);
 }
 
@@ -46,10 +48,12 @@ void Logger::write(LogType type, std::string_view text, const Object* context, L
     bool onMain;
     {
         std::lock_guard lock(mutex_);
-        if (echo_ && (echoFilter_ == EchoFilter::Everything || type != LogType::Log)) {
+        // A problem shown before is only counted: the console and the file show each cause once.
+        const bool repeated = ProblemRepeats::Seen(*this, type, entry.text);
+        if (!repeated && echo_ && (echoFilter_ == EchoFilter::Everything || type != LogType::Log)) {
             std::fprintf(stderr, "[%s] %s\n", logTypeName(type), entry.text.c_str());
         }
-        if (file_) {
+        if (file_ && !repeated) {
             std::fprintf(file_, "[%s] %s\n", logTypeName(type), entry.text.c_str());
             if (!entry.stack.empty()) std::fprintf(file_, "%s\n", entry.stack.c_str());
             std::fflush(file_);

@@ -16,6 +16,7 @@
 #include "engine/Files/Storage.h"
 #include "engine/Input/Input.h"
 #include "engine/Logging/Guarded.h"
+#include "engine/Logging/ProblemRepeats.h"
 #include "engine/Random/Rng.h"
 #include "engine/Runtime/InvalidOperationException.h"
 #include "engine/Runtime/StateSlots.h"
@@ -135,6 +136,8 @@ Engine::~Engine() {
         std::error_code ignored;
         std::filesystem::remove_all(temporaryDataFolder_, ignored);
     }
+    // The run's end: how often each problem shown once came again.
+    reportRepeats(log_);
     log_.detachMainThread();
     // A nested engine (a test's second one) hands the current slot back.
     setCurrentLogger(previous_ ? &previous_->log_ : nullptr);

@@ -18,6 +18,7 @@
 #include "engine/UI/WorldText.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
+#include "game/Entities/SpeciesSkins.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "platform/Animation/AnimationCommand.h"
@@ -629,6 +630,7 @@ std::shared_ptr<const eng::SkeletonData> CaterpillarSkeleton() {
         auto skeleton = std::make_shared<eng::SkeletonData>();
         skeleton->slots.push_back({"body", "body", {}});
         skeleton->skins.emplace_back("default");
+        SpeciesSkins::AddTo(*skeleton);
         for (const char* name : {"Stage1_birth", "Stage1_idlingbirth", "Stage1_birthtomove", "Stage1_idlingmove"})
             skeleton->animations.push_back({name, 1.0f});
         for (int stage = 1; stage <= 3; ++stage) {

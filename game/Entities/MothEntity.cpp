@@ -16,6 +16,7 @@
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "game/Entities/SpeciesSkins.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "platform/Animation/AnimationCommand.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -143,6 +144,7 @@ std::shared_ptr<const eng::SkeletonData> MothSkeleton() {
         auto skeleton = std::make_shared<eng::SkeletonData>();
         skeleton->slots.push_back({"body", "body", {}});
         skeleton->skins.emplace_back("default");
+        SpeciesSkins::AddTo(*skeleton);
         for (const char* clip : kClips) skeleton->animations.push_back({clip, 1.0f});
         return std::shared_ptr<const eng::SkeletonData>(std::move(skeleton));
     }();

@@ -15,6 +15,7 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "extensions/Awaiting/TaskExtensions.h"
+#include "game/Entities/SpeciesSkins.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -67,6 +68,7 @@ std::shared_ptr<const eng::SkeletonData> PupaSkeleton() {
         auto skeleton = std::make_shared<eng::SkeletonData>();
         skeleton->slots.push_back({"chrysalis", "chrysalis", {}});
         skeleton->skins.emplace_back("default");
+        SpeciesSkins::AddTo(*skeleton);
         skeleton->animations = {{"FrontView_idlingground", 2.0f},
                                 {"Stages_stage1", 2.0f},
                                 {"Stages_stage2", 2.0f},

@@ -1,5 +1,6 @@
 // glissom-server: the local platform server and auth server as a program of its own.
 //   glissom-server [--data-dir DIR] [--port N] [--api-name NAME]
+// Each option's value also comes joined to it: --data-dir=DIR.
 // State lives in DIR/glissom-server.sqlite (default: $XDG_DATA_HOME/glissom-server, else
 // ~/.local/share/glissom-server); sign-in links of the e-mail flow are appended to DIR/outbox.txt. The
 // API name defaults to the one the game speaks. Runs until SIGINT or SIGTERM; `--help` prints the usage
@@ -26,7 +27,8 @@ std::string defaultDataDir() {
     return "glissom-server-data";
 }
 
-constexpr const char* kUsage = "usage: glissom-server [--data-dir DIR] [--port N] [--api-name NAME]\n";
+constexpr const char* kUsage =
+    "usage: glissom-server [--data-dir DIR] [--port N] [--api-name NAME] (or --data-dir=DIR, ...)\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -47,20 +49,29 @@ int main(int argc, char** argv) {
                       << glissom::server::LocalServerSettings{}.apiName << ")\n";
             return 0;
         }
-        if (i + 1 >= argc) {
+        std::string name = arg;
+        std::string value;
+        if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
+            name = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+            if (value.empty()) {
+                return usage();
+            }
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
             return usage();
         }
-        const std::string value = argv[++i];
-        if (arg == "--data-dir") {
+        if (name == "--data-dir") {
             settings.dataDir = value;
-        } else if (arg == "--port") {
+        } else if (name == "--port") {
             char* end = nullptr;
             const long port = std::strtol(value.c_str(), &end, 10);
             if (end == value.c_str() || *end != '\0' || port < 0 || port > 65535) {
                 return usage();
             }
             settings.port = static_cast<std::uint16_t>(port);
-        } else if (arg == "--api-name") {
+        } else if (name == "--api-name") {
             settings.apiName = value;
         } else {
             return usage();

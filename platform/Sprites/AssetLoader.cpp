@@ -1,6 +1,7 @@
 #include "platform/Sprites/AssetLoader.h"
 
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 #include "Groundwell/Utilities/AddressableUtility.h"
@@ -116,16 +117,22 @@ std::optional<AssetLoader::SpriteSizes> AssetLoader::ParseSpriteSizes(std::strin
     eng::json::ReadResult result;
     const auto value = eng::json::Value::parse(text, &result);
     if (!value || !value->isObject()) return std::nullopt;
+    // A member of the size that holds a 32-bit whole number, into `out`.
+    const auto readInt = [](const eng::json::Value& size, const char* name, int& out) {
+        const eng::json::Value* item = size.isObject() ? size.find(name) : nullptr;
+        if (item == nullptr) return false;
+        const std::optional<std::int64_t> number = item->asInt64();
+        if (!number.has_value() || *number < INT32_MIN || *number > INT32_MAX) return false;
+        out = static_cast<int>(*number);
+        return true;
+    };
     SpriteSizes sizes;
     for (const auto& member : *value->asObject()) {
-        const eng::json::Value& size = member.value;
-        const eng::json::Value* width = size.isObject() ? size.find("Item1") : nullptr;
-        const eng::json::Value* height = size.isObject() ? size.find("Item2") : nullptr;
-        const auto w = width != nullptr ? width->asInt64() : std::nullopt;
-        const auto h = height != nullptr ? height->asInt64() : std::nullopt;
-        if (!w || !h || *w < INT32_MIN || *w > INT32_MAX || *h < INT32_MIN || *h > INT32_MAX) continue;
+        int width = 0;
+        int height = 0;
+        if (!readInt(member.value, "Item1", width) || !readInt(member.value, "Item2", height)) continue;
         // A path listed twice keeps its first size.
-        sizes.emplace(member.key, std::pair<int, int>{static_cast<int>(*w), static_cast<int>(*h)});
+        sizes.emplace(member.key, std::pair<int, int>{width, height});
     }
     return sizes;
 }

@@ -741,9 +741,12 @@ void DialogManager::SetupAdTokenDialog(eng::SceneObject& menu, Action watchActio
             SetShown(spend->attentionContainer, true);
             const Data::RewardVideoBucket* bucket =
                 _playerInventory ? _playerInventory->RewardVideoData() : nullptr;
-            const std::optional<std::int32_t> tokens = bucket != nullptr ? bucket->AdTokenQuantity : std::nullopt;
-            if (eng::RichLabel* count = spend->attnLabel.get()) count->text = tokens ? std::to_string(*tokens) : "";
-            spend->SetInteractable(tokens.has_value() && *tokens >= tokenCost, true);
+            // The count is known only once the bucket holds one.
+            const bool known = bucket != nullptr && bucket->AdTokenQuantity.has_value();
+            const std::int32_t tokens = known ? *bucket->AdTokenQuantity : 0;
+            if (eng::RichLabel* count = spend->attnLabel.get())
+                count->text = known ? std::to_string(tokens) : "";
+            spend->SetInteractable(known && tokens >= tokenCost, true);
         } else {
             spend->sceneObject().setActive(false);
         }

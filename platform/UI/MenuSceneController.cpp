@@ -88,6 +88,16 @@ eng::Task<> MenuSceneController::Load(std::string sceneName, OnSceneLoaded onSce
         co_return;
     }
 
+    // A menu whose scene is not built yet is refused here, so its request ends quietly rather than as a
+    // failed load.
+    if (!eng::engine().sceneDirector().isRegistered(*scene)) {
+        LoadingScene = false;
+        MenuLoadingLockActive = false;
+        eng::logWarning("menuScene:[" + sceneName + "] is not built yet (no scene '" + *scene +
+                        "'); not opened");
+        co_return;
+    }
+
     eng::Ref<UIViewBase> view;
     try {
         view = co_await _sceneLoader->LoadUISceneAsync<UIViewBase>(*scene, true);

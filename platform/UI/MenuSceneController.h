@@ -7,9 +7,9 @@
 // Three public busy flags tell the interface root what is under way: LoadingScene from a load request
 // until the view is handed over, MenuLoadingLockActive until the root has animated the new menu in
 // (cleared here on the cached path and on every failure), MenuUnLoadingLockActive while an unload runs.
-// A request that fails (a key without a row, a key not cached on unloading, a loader that throws) is
-// logged and clears every flag it set, so the next request works; an unload of a key not cached ends its
-// task with std::out_of_range, hiding and broadcasting nothing.
+// A request that fails (a key without a row, a menu whose scene is not built, a key not cached on
+// unloading, a loader that throws) is logged and clears every flag it set, so the next request works; an
+// unload of a key not cached ends its task with std::out_of_range, hiding and broadcasting nothing.
 //
 // One per game scene, bound by the scene's installer; its coroutines end with it. Main thread only.
 #include <functional>

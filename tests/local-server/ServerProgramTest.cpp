@@ -1,6 +1,7 @@
 // The server as its own program: it prints its addresses, keeps an account and a save across a
 // restart (also after being killed outright), and ends cleanly on SIGTERM; its usage, wrong arguments
-// and a port in use end it with their own exit codes.
+// and a port in use end it with their own exit codes. An option's value comes after it or joined to it
+// by "=".
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -28,8 +29,9 @@ struct Program {
     int port = 0;
 };
 
-// Starts the program and reads the port from its first line.
-Program startProgram(const std::string& dataDir) {
+// Starts the program and reads the port from its first line. The folder is given as "--data-dir DIR",
+// or joined as "--data-dir=DIR".
+Program startProgram(const std::string& dataDir, bool joined = false) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         ADD_FAILURE() << "pipe";
@@ -40,9 +42,9 @@ Program startProgram(const std::string& dataDir) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     std::string program = GLISSOM_SERVER_PROGRAM;
-    std::string flag = "--data-dir";
+    std::string flag = joined ? "--data-dir=" + dataDir : "--data-dir";
     std::string dir = dataDir;
-    char* argv[] = {program.data(), flag.data(), dir.data(), nullptr};
+    char* argv[] = {program.data(), flag.data(), joined ? nullptr : dir.data(), nullptr};
     Program out;
     const int rc = posix_spawn(&out.pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -148,7 +150,14 @@ TEST(ServerProgramTest, UsageWrongArgumentsAndAPortInUseEndItWithTheirExitCodes)
         {{"--bogus", "1"}, 2, "", "usage: glissom-server"},
         {{"--port"}, 2, "", "usage: glissom-server"},
         {{"--port", "70000"}, 2, "", "usage: glissom-server"},
+        {{"--port=70000"}, 2, "", "usage: glissom-server"},
+        {{"--data-dir="}, 2, "", "usage: glissom-server"},
+        {{"--bogus=1"}, 2, "", "usage: glissom-server"},
         {{"--data-dir", dataDir, "--port", port}, 1, "", "cannot listen on 127.0.0.1:"},
+        {{"--data-dir=" + dataDir, "--port=" + port, "--api-name=glissom"},
+         1,
+         "",
+         "cannot listen on 127.0.0.1:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args.back() : ""));
@@ -195,7 +204,8 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     const int killed = endProgram(first, SIGKILL);
     EXPECT_TRUE(WIFSIGNALED(killed));
 
-    const Program second = startProgram(dataDir);
+    // The folder given the other way round: the same state.
+    const Program second = startProgram(dataDir, true);
     ASSERT_GT(second.port, 0);
     httplib::Client two("127.0.0.1", second.port);
     auto user = two.Get("/platform/glissom/api/user", credentials);

@@ -132,17 +132,37 @@ TEST_F(MenuSceneControllerTest, RefusedKeysAndFailedLoadsLeaveTheNextOpenWorking
     struct Case {
         const char* key;
         bool failLoader;
+        eng::LogType logged;
+        const char* says;
     };
-    // "VISITING_ENTITY" has no row in this game's table; "NEWS" has one, but its view has no root
-    // container; "BOOK" through a loader that fails.
-    const Case cases[] = {{"VISITING_ENTITY", false}, {"NEWS", false}, {"BOOK", true}};
+    // "UNKNOWN_MENU" has no row in this game's table; "SETTINGS_SPLASH" has one, but no scene is
+    // built for it (a warning, and nothing thrown); "NEWS" has one, but its view has no root container;
+    // "BOOK" through a loader that fails.
+    const Case cases[] = {
+        {"UNKNOWN_MENU", false, eng::LogType::Error, "menuScene:[UNKNOWN_MENU] has no interface scene"},
+        {"SETTINGS_SPLASH", false, eng::LogType::Warning,
+         "menuScene:[SETTINGS_SPLASH] is not built yet (no scene 'MenuSettingsSplashScreen'); not opened"},
+        {"NEWS", false, eng::LogType::Warning, "menuScene:[NEWS] doesn't contain a rootContainer"},
+        {"BOOK", true, eng::LogType::Error,
+         "Fire and forget Task threw an exception: the scene did not load"}};
     FailingLoader& failing = engine.createObject("FailingLoader").addComponent<FailingLoader>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
+        log.clear();
         controller.Init(c.failLoader ? static_cast<SceneLoader&>(failing) : *loader, nullptr);
         EXPECT_EQ(Open(c.key), nullptr);
         engine.tickFrames(3);
         EXPECT_TRUE(Idle());
+        // One line says why; only the failing loader's throw escapes the request.
+        const std::vector<eng::LogEntry> problems = [&] {
+            std::vector<eng::LogEntry> found;
+            for (const eng::LogEntry& entry : log.entries())
+                if (entry.type != eng::LogType::Log) found.push_back(entry);
+            return found;
+        }();
+        ASSERT_EQ(problems.size(), 1u) << log.tail();
+        EXPECT_EQ(problems[0].type, c.logged);
+        EXPECT_NE(problems[0].text.find(c.says), std::string::npos) << problems[0].text;
         controller.Init(*loader, nullptr);
         EXPECT_NE(Open("SHOP"), nullptr);
         controller.MenuLoadingLockActive = false;
