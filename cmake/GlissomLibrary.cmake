@@ -61,6 +61,8 @@ endfunction()
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
+set(GLISSOM_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/GlissomTestSuites.cmake")
+
 # The layer order, lowest first (folder and target a line), shared with scripts/check-layers.sh.
 set(GLISSOM_LAYER_FOLDERS "")
 set(GLISSOM_LAYER_TARGETS "")
@@ -106,10 +108,17 @@ function(glissom_library target folder)
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   glissom_warnings(${target})
   glissom_precompile(${target} std)
+  # Where compiling is the cost (the sanitizer builds), the libraries are unity-built as the tests are.
+  if(GLISSOM_SANITIZE)
+    glissom_unity(${target})
+  endif()
 endfunction()
 
 # glissom_test(<target> <folder> <library> [extra libs...])
-# One GoogleTest executable per library, made of every source under tests/<folder>. Its tests carry the
+# One GoogleTest executable per library, made of every source under tests/<folder>. Each of its suites is
+# one CTest test, "<library>:<suite>", run in a process of its own (`ctest -R HeadlessGameTest`; one test
+# alone: the program with --gtest_filter). The suites are listed when CTest starts, once the program is
+# newer than its list (cmake/GlissomTestSuites.cmake), so new tests need no edit here. They carry the
 # library's target as their CTest label (`ctest -L '^platform$'` runs the platform's tests alone).
 function(glissom_test target folder library)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
@@ -122,7 +131,24 @@ function(glissom_test target folder library)
   glissom_warnings(${target})
   glissom_precompile(${target} test)
   glissom_unity(${target})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${library}
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(list "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  set(environment "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  file(GENERATE OUTPUT "${include}" CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${target}>]==])
+  if(NOT EXISTS [==[${list}]==] OR NOT [==[${list}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==]
+     OR NOT [==[${list}]==] IS_NEWER_THAN [==[${GLISSOM_TEST_SUITES_SCRIPT}]==])
+    set(PROGRAM [==[$<TARGET_FILE:${target}>]==])
+    set(LABEL [==[${library}]==])
+    set(LIST_FILE [==[${list}]==])
+    set(WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+    set(ENVIRONMENT [==[${environment}]==])
+    include([==[${GLISSOM_TEST_SUITES_SCRIPT}]==])
+  endif()
+  include([==[${list}]==])
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()

@@ -13,12 +13,11 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/UiRect.h"
+#include "platform-server/Constants.h"
 
 namespace Gatewise::UI {
 
 namespace {
-
-constexpr std::int32_t GuestAccountType = 6;
 
 void SetChildLabel(const eng::Ref<eng::SceneObject>& node, const char* child, const std::string& text) {
     eng::SceneObject* object = node.get();
@@ -70,7 +69,8 @@ void GuestAccountPanel::onStart() {
 
 void GuestAccountPanel::ButtonPressed() {
     if (_accountProvider != nullptr) {
-        _accountProvider->SetLocalSaveAccountID(_data.accountID, GuestAccountType);
+        _accountProvider->SetLocalSaveAccountID(
+            _data.accountID, static_cast<std::int32_t>(Stagehold::Constants::AccountTypes::GUEST));
         _accountProvider->SetLocalSaveUserGameID(_data.userGameID);
         _accountProvider->SetAccount();
     }

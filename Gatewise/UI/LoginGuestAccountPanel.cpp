@@ -21,7 +21,7 @@ namespace Gatewise::UI {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
+bool IsBlankText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
@@ -71,7 +71,7 @@ void LoginGuestAccountPanel::RaiseSelected() {
 
 void LoginGuestAccountPanel::SetProfileImage(const std::string& spriteName) {
     eng::Image* image = _profileImage.get();
-    if (image == nullptr || !_profileSpriteAtlas || IsBlank(spriteName)) return;
+    if (image == nullptr || !_profileSpriteAtlas || IsBlankText(spriteName)) return;
     std::string looked = spriteName;
     std::shared_ptr<eng::Sprite> sprite = _profileSpriteAtlas->getSprite(looked);
     if (_useProfileImageBacking) TrySetProfileImageBacking(spriteName);

@@ -28,6 +28,7 @@
 #include "engine/UI/TextInput.h"
 #include "engine/UI/UiRect.h"
 #include "extensions/Awaiting/TaskExtensions.h"
+#include "platform-server/Constants.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform-server/QuorrelLoginData.h"
 #include "platform-server/QuorrelLoginGetCodeData.h"
@@ -41,7 +42,6 @@ using Quorrel::Groundwell::Utilities::RegexUtility;
 namespace {
 
 constexpr eng::Color Red{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr std::int32_t GuestAccountType = 6;
 
 std::string Trim(const std::string& text) {
     auto notSpace = [](unsigned char c) { return std::isspace(c) == 0; };
@@ -114,7 +114,8 @@ void LoginQuorrelView::SetBackingHeight(float height) {
 
 bool LoginQuorrelView::IsGuest() {
     return _accountProvider != nullptr &&
-           _accountProvider->GetLocalUserDataGeneric().userAccount.account_type == GuestAccountType;
+           _accountProvider->GetLocalUserDataGeneric().userAccount.account_type ==
+               static_cast<std::int32_t>(Stagehold::Constants::AccountTypes::GUEST);
 }
 
 bool LoginQuorrelView::ignoreBackButton() const {

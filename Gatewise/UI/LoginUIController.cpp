@@ -37,10 +37,6 @@ namespace Gatewise::UI {
 using Quorrel::Groundwell::Core::Events::GlobalEventType;
 using Quorrel::Groundwell::Log::CLog;
 
-namespace {
-constexpr std::int32_t GuestAccountType = 6;
-}
-
 void LoginUIController::Initialise(
     LoginCore& loginCore, ISceneLoader& sceneLoader, IAccountProvider& accountProvider,
     ServerCommandListener& serverCommandListener, GDPRConsentManager& gdprConsentManager,
@@ -245,7 +241,8 @@ void LoginUIController::HandleOnRecoverAccountSelected(const GuestAccountPanelDa
 
 eng::Task<> LoginUIController::RecoverAccountSelected(GuestAccountPanelData account) {
     co_await UnloadCurrentUIs();
-    _accountProvider->SetLocalSaveAccountID(account.accountID, GuestAccountType);
+    _accountProvider->SetLocalSaveAccountID(
+        account.accountID, static_cast<std::int32_t>(Stagehold::Constants::AccountTypes::GUEST));
     _accountProvider->SetLocalSaveUserGameID(account.userGameID);
     _accountProvider->SetAccount();
 }

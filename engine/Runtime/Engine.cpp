@@ -230,6 +230,7 @@ void Engine::tickSeconds(double seconds, double dt) {
 }
 
 bool Engine::runUntil(const std::function<bool()>& pred, int maxFrames, double realTimeout, double dt) {
+    if (dt <= 0.0) dt = options_.frameSeconds;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realTimeout);
     for (int i = 0; i < maxFrames; ++i) {
         if (pred()) return true;

@@ -49,6 +49,8 @@ public:
         // Packaged content: the catalogue "catalogue.json" and the resources folder "resources"; empty:
         // none. A folder without a catalogue gives an empty asset database.
         std::filesystem::path contentFolder;
+        // The length of the frames runUntil runs when its caller names none.
+        double frameSeconds = 1.0 / 60.0;
     };
 
     Engine();
@@ -72,9 +74,9 @@ public:
     void tickFrames(int frames, double dt = 1.0 / 60.0);
     void tickSeconds(double seconds, double dt = 1.0 / 60.0);
     // Ticks until pred holds, for at most maxFrames frames and realTimeout seconds of wall time
-    // (for real I/O); returns whether pred held.
+    // (for real I/O); returns whether pred held. Frames are dt seconds long; 0: the options' frameSeconds.
     bool runUntil(const std::function<bool()>& pred, int maxFrames = 100000, double realTimeout = 10.0,
-                  double dt = 1.0 / 60.0);
+                  double dt = 0.0);
 
     bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
     // Thread-safe: runs fn on the main thread at the next hand-over step.

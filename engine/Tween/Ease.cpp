@@ -1,14 +1,9 @@
 #include "engine/Tween/Ease.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace eng {
-
-namespace {
-
-constexpr float kPi = 3.14159265358979f;
-
-}  // namespace
 
 float evaluateEase(Ease ease, float time, float duration, float overshoot) {
     if (!(duration > 0.0f)) return 1.0f;
@@ -52,11 +47,11 @@ float evaluateEase(Ease ease, float time, float duration, float overshoot) {
             return -0.5f * (m * m * m * m - 2.0f);
         }
         case Ease::InSine:
-            return 1.0f - std::cos(k * kPi * 0.5f);
+            return 1.0f - std::cos(k * std::numbers::pi_v<float> * 0.5f);
         case Ease::OutSine:
-            return std::sin(k * kPi * 0.5f);
+            return std::sin(k * std::numbers::pi_v<float> * 0.5f);
         case Ease::InOutSine:
-            return -0.5f * (std::cos(kPi * k) - 1.0f);
+            return -0.5f * (std::cos(std::numbers::pi_v<float> * k) - 1.0f);
         case Ease::InBack:
             return k * k * ((s + 1.0f) * k - s);
         case Ease::OutBack: {

@@ -1,6 +1,7 @@
 #include "engine/Tween/Tween.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "engine/Rendering/SpriteRenderer.h"
@@ -15,8 +16,6 @@
 namespace eng {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Value arithmetic for the kinds of value a tween changes.
 float plus(float a, float b) {
@@ -184,7 +183,8 @@ private:
 // shrunk by the elasticity. 0 at both ends.
 float punchAt(float k, int vibrato, float elasticity) {
     if (!(k > 0.0f) || !(k < 1.0f)) return 0.0f;
-    const float swing = std::sin(kPi * static_cast<float>(vibrato < 1 ? 1 : vibrato) * k) * (1.0f - k);
+    const float swing =
+        std::sin(std::numbers::pi_v<float> * static_cast<float>(vibrato < 1 ? 1 : vibrato) * k) * (1.0f - k);
     return swing < 0.0f ? swing * elasticity : swing;
 }
 

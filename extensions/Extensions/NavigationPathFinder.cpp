@@ -10,7 +10,7 @@
 namespace Quorrel::Extensions {
 
 namespace {
-int wrap(std::int64_t value) {
+int wrap32(std::int64_t value) {
     return static_cast<int>(static_cast<std::uint32_t>(value));
 }
 }  // namespace
@@ -118,7 +118,7 @@ std::optional<NavigationPathFinder::NodeList> NavigationPathFinder::FindPath(con
         c.y = y;
         c.cost = cost;
         c.heuristic = heuristic;
-        c.score = wrap(std::int64_t{heuristic} + cost);
+        c.score = wrap32(std::int64_t{heuristic} + cost);
         c.parent = parent;
         c.seq = nextSeq++;
         _frontier.push_back(Frontier{static_cast<float>(c.score), c.seq, cell});
@@ -157,7 +157,7 @@ std::optional<NavigationPathFinder::NodeList> NavigationPathFinder::FindPath(con
         }
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
-                const GridPosition n(wrap(std::int64_t{cx} + dx), wrap(std::int64_t{cy} + dy));
+                const GridPosition n(wrap32(std::int64_t{cx} + dx), wrap32(std::int64_t{cy} + dy));
                 if (!_isValidCoord(n)) continue;
                 const bool isStart = plainStart && n.X() == start.X() && n.Y() == start.Y();
                 if (!isStart && _isBlocked(n)) continue;
@@ -172,7 +172,7 @@ std::optional<NavigationPathFinder::NodeList> NavigationPathFinder::FindPath(con
                 }
                 const int seen = _index->find(n.X(), n.Y());
                 if (seen >= 0 && _cells[static_cast<std::size_t>(seen)].closed) continue;
-                const int total = wrap(currentCost + step);
+                const int total = wrap32(currentCost + step);
                 // An open node of the cell: kept when it is no dearer, else replaced by the new one.
                 if (seen >= 0 && _cells[static_cast<std::size_t>(seen)].cost <= total) continue;
                 addNode(n.X(), n.Y(), total, current, seen);

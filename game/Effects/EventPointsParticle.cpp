@@ -24,7 +24,7 @@ using VerrinGamePlatform::Utilities::CoroutineUtils;
 
 namespace {
 
-constexpr float ShowDelay = VerrinConstants::RewardIconTextAppearSpeed * 2.5f;
+constexpr float PointsShowDelay = VerrinConstants::RewardIconTextAppearSpeed * 2.5f;
 
 Entities::IMiniEventEntity* EventEntityOf(const eng::Ref<VerrinGamePlatform::Entities::GameEntity>& entity) {
     return dynamic_cast<Entities::IMiniEventEntity*>(entity.get());
@@ -97,7 +97,7 @@ void EventPointsParticle::OnStart(Ending, bool) {
     if (isOrderItem) {
         if (eng::WorldText* text = label.get()) GraphicExtensions::SetAlpha(*text, 0.0f);
         const eng::Vector3 top = ValueRise::Top(*this, height);
-        startRoutine(CoroutineUtils::DelayAction(ShowDelay, [this, top] {
+        startRoutine(CoroutineUtils::DelayAction(PointsShowDelay, [this, top] {
             if (gameParticleManager != nullptr)
                 gameParticleManager->CreateGenericSparkle({top.x, top.y, 0.0f});
         }));

@@ -77,7 +77,9 @@ const SizeColumn* ColumnFor(const std::string& sizeWord) {
     return nullptr;
 }
 
-void Broadcast(MessageIDs id, const std::string& guid) { MessagePost<std::string>::Instance().Broadcast(id, guid); }
+void BroadcastFromMoth(MessageIDs id, const std::string& guid) {
+    MessagePost<std::string>::Instance().Broadcast(id, guid);
+}
 
 float Distance2D(eng::Vector2 a, eng::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -349,7 +351,7 @@ void MothEntity::SetupFSM() {
         return [this, action] { (this->*action)(); };
     };
     const auto broadcast = [this](MessageIDs id) -> EntityStateMachine::Action {
-        return [this, id] { Broadcast(id, data.GUID.value_or("")); };
+        return [this, id] { BroadcastFromMoth(id, data.GUID.value_or("")); };
     };
     _fsm.AddState("PreHover",
                   {"PreHoverToFlyToLocation", "PreHoverToHover", "PreHoverToDragging", "PreHoverToMissioning"},
@@ -368,7 +370,7 @@ void MothEntity::SetupFSM() {
     _fsm.AddState("Hover", {"HoverToPreHover", "HoverToFlyToLocation", "HoverToDragging"},
                   [this] {
                       _takeOff = true;
-                      Broadcast(MessageIDs::OnEnterHovering, data.GUID.value_or(""));
+                      BroadcastFromMoth(MessageIDs::OnEnterHovering, data.GUID.value_or(""));
                   },
                   run(&MothEntity::HoverUpdate), broadcast(MessageIDs::OnExitHovering));
     _fsm.AddState("ConsumingWaypoints",
@@ -422,7 +424,7 @@ void MothEntity::PreHoverEnter() {
     // One pending take-off clear at a time: a later visit to this state starts its own.
     if (_takeOffRoutine.valid()) stopRoutine(_takeOffRoutine);
     _takeOffRoutine = startRoutine(TakeOffAfter(_stateTime - 0.1f));
-    Broadcast(MessageIDs::OnEnterPreHovering, data.GUID.value_or(""));
+    BroadcastFromMoth(MessageIDs::OnEnterPreHovering, data.GUID.value_or(""));
 }
 
 eng::Routine MothEntity::TakeOffAfter(float seconds) {
@@ -466,13 +468,13 @@ void MothEntity::PerchingEnter() {
     _stateTime = static_cast<float>(eng::Rng::shared().range(MIN_PERCH_WAIT_TIME, MAX_PERCH_WAIT_TIME));
     StopHoverAnimation();
     StartPerchAnimation();
-    Broadcast(MessageIDs::OnEnterPerching, data.GUID.value_or(""));
+    BroadcastFromMoth(MessageIDs::OnEnterPerching, data.GUID.value_or(""));
 }
 
 void MothEntity::PerchingUpdate() {
     const bool ready = timeLeft < 1;
     if (ready && !_mothCanHarvest) {
-        Broadcast(MessageIDs::OnEntityReadyToCollectYield, data.GUID.value_or(""));
+        BroadcastFromMoth(MessageIDs::OnEntityReadyToCollectYield, data.GUID.value_or(""));
         _mothCanHarvest = true;
     }
     if (eng::SceneObject* coin = _animatedCoin.get(); coin != nullptr && coin->activeSelf() != ready)
@@ -483,7 +485,7 @@ void MothEntity::PerchingExit() {
     SetFlyingDepth();
     if (_targetPerch) CleanPerchSlot();
     if (ToastTemplate* timer = Timer.get()) timer->SetOffset({_timerOffset.x, sizeToTimerOffset, _timerOffset.z});
-    Broadcast(MessageIDs::OnExitPerching, data.GUID.value_or(""));
+    BroadcastFromMoth(MessageIDs::OnExitPerching, data.GUID.value_or(""));
 }
 
 void MothEntity::HoverUpdate() {

@@ -1,8 +1,8 @@
 #include "platform/Data/LunarPhaseItem.h"
 
 #include "Groundwell/Core/CLog.h"
-#include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Text/NumberParsing.h"
+#include "platform/Data/RecordTables.h"
 
 namespace VerrinGamePlatform::Data {
 

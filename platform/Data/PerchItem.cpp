@@ -1,6 +1,6 @@
 #include "platform/Data/PerchItem.h"
 
-#include "Groundwell/Database/DatabaseTable.h"
+#include "platform/Data/RecordTables.h"
 
 // The one compiled copy of this record type's table and member tables (see platform/Data/RecordTables.h).
 template class Quorrel::Groundwell::Data::DatabaseTable<VerrinGamePlatform::Data::PerchItem>;

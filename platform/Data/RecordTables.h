@@ -1,8 +1,8 @@
 #pragma once
 // The game's static-data record types and their tables. A table of a record type is costly to compile
 // (its loading coroutines and its JSON reader), so each is compiled once, in the record type's own
-// source file, with the member tables that the table and its records are read by. Include this header
-// rather than DatabaseTable.h wherever a table of them is made.
+// source file, with the member tables that the table and its records are read by. Include this header for
+// DatabaseTable.h wherever a table of them is made, and in each record's source (before its copies).
 #include "Groundwell/Database/DatabaseTable.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/BuffItem.h"

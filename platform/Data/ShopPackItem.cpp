@@ -1,9 +1,9 @@
 #include "platform/Data/ShopPackItem.h"
 
 #include "Groundwell/Core/CLog.h"
-#include "Groundwell/Database/DatabaseTable.h"
 #include "engine/Text/NumberParsing.h"
 #include "engine/Text/Strings.h"
+#include "platform/Data/RecordTables.h"
 
 namespace VerrinGamePlatform::Data {
 

@@ -1,7 +1,7 @@
 #include "platform/Data/SocialPointRewardItem.h"
 
 #include "Groundwell/Core/CLog.h"
-#include "Groundwell/Database/DatabaseTable.h"
+#include "platform/Data/RecordTables.h"
 #include "platform/Utilities/StringUtils.h"
 
 namespace VerrinGamePlatform::Data {

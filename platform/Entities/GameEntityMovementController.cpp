@@ -30,7 +30,7 @@ eng::Vector2 flat(eng::Vector3 point) {
     return {point.x, point.y};
 }
 
-float frameTime() {
+float movementFrameTime() {
     return eng::engine().time().delta;
 }
 
@@ -382,7 +382,7 @@ void GameEntityMovementController::PlayDragMovement(MovementCommand& command, en
         target = route[static_cast<std::size_t>(command._reachedPointIndex) + 1];
     }
     direction = target - world;
-    const float step = command._speed * frameTime();
+    const float step = command._speed * movementFrameTime();
     if (direction.magnitude() > step) {
         position = world + direction.normalized() * step;
     } else {
@@ -449,7 +449,7 @@ void GameEntityMovementController::PlayMigrationMovement(MovementCommand& comman
     }
     position = Quorrel::Extensions::CatmullRomSpline::CalculateCatmullRomPoint(
         command._migrationLerp, command._reachedPointIndex, route, false);
-    const float dt = frameTime();
+    const float dt = movementFrameTime();
     if (dt > 0.0f) command._lerpSpeed = std::min(command._lerpSpeed, 1.0f / dt);
     command._migrationLerp += command._lerpSpeed * dt;
     direction = position - world;

@@ -12,7 +12,7 @@ namespace VerrinGamePlatform::Managers {
 
 namespace {
 
-constexpr std::int64_t SecondsPerDay = 86400;
+constexpr std::int64_t SecondsInDay = 86400;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void LeaderboardManager::CheckLeaderboardTimes(const std::string& id) {
         eng::logError("[LeaderboardManager] No start time or duration for leaderboard " + id);
         return;
     }
-    const std::int64_t period = std::max(1, duration->second) * SecondsPerDay;
+    const std::int64_t period = std::max(1, duration->second) * SecondsInDay;
     const std::int64_t elapsed = _timeManager->GetCurrentTimestamp() - start->second;
     const auto current = static_cast<int>(std::clamp<std::int64_t>(
         elapsed / period, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -17,7 +17,7 @@ namespace VerrinGamePlatform::Managers {
 
 namespace {
 
-std::int32_t addSaturated(std::int32_t a, std::int32_t b) {
+std::int32_t saturatedSum(std::int32_t a, std::int32_t b) {
     std::int32_t sum = 0;
     if (__builtin_add_overflow(a, b, &sum))
         return b > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
@@ -25,8 +25,8 @@ std::int32_t addSaturated(std::int32_t a, std::int32_t b) {
 }
 
 // An unset count reads 0 and becomes set by the change.
-void addTo(std::optional<std::int32_t>& count, std::int32_t quantity) {
-    count = addSaturated(count.value_or(0), quantity);
+void addToCount(std::optional<std::int32_t>& count, std::int32_t quantity) {
+    count = saturatedSum(count.value_or(0), quantity);
 }
 
 // The list grows with zeros until it holds the index; a negative index changes nothing.
@@ -127,17 +127,17 @@ bool PlayerInventory::HarvestDataMigratedDuringEvent() const {
 // --- Persistent items ---
 
 void PlayerInventory::MiniEventModifyFertiliser(int quantity) {
-    addTo(MiniEventBucket()->persistentInventory.fertiliserA, quantity);
+    addToCount(MiniEventBucket()->persistentInventory.fertiliserA, quantity);
     if (quantity > 0) MessagePost<>::Instance().Broadcast(MessageIDs::OnFertiliserObtained);
 }
 
 void PlayerInventory::MiniEventModifySeedPack(const std::string& packType, int quantity) {
     auto& inventory = MiniEventBucket()->persistentInventory;
     if (packType == "seedPackA") {
-        addTo(inventory.seedPackA, quantity);
+        addToCount(inventory.seedPackA, quantity);
         MessagePost<>::Instance().Broadcast(MessageIDs::OnSeedPackAObtained);
     } else if (packType == "seedPackB") {
-        addTo(inventory.seedPackB, quantity);
+        addToCount(inventory.seedPackB, quantity);
         MessagePost<>::Instance().Broadcast(MessageIDs::OnSeedPackBObtained);
     }
 }
@@ -151,11 +151,11 @@ void PlayerInventory::SetMiniEventSeedPackNum(const std::string& packType, int q
 }
 
 void PlayerInventory::MiniEventModifyWispNets(int quantity) {
-    addTo(MiniEventBucket()->persistentInventory.wispNets, quantity);
+    addToCount(MiniEventBucket()->persistentInventory.wispNets, quantity);
 }
 
 void PlayerInventory::MiniEventModifyWispHurryItems(int quantity) {
-    addTo(MiniEventBucket()->persistentInventory.wispHurryItems, quantity);
+    addToCount(MiniEventBucket()->persistentInventory.wispHurryItems, quantity);
 }
 
 std::int32_t PlayerInventory::MiniEventGetWispNets() const {
@@ -167,7 +167,7 @@ std::int32_t PlayerInventory::MiniEventGetWispHurryItems() const {
 }
 
 void PlayerInventory::MiniEventModifyMedalsCount(Enumerations::MiniEventMedalType medalType, int quantity) {
-    addTo(medalCount(MiniEventBucket()->persistentInventory, medalType), std::max(quantity, 0));
+    addToCount(medalCount(MiniEventBucket()->persistentInventory, medalType), std::max(quantity, 0));
 }
 
 std::int32_t PlayerInventory::MiniEventGetMedalsCount(Enumerations::MiniEventMedalType medalType) const {
@@ -182,7 +182,7 @@ void PlayerInventory::ClaimFreeSeedPack() {
 
 void PlayerInventory::MiniEventModifySeed(int seedType, int quantity) {
     if (auto* count = entryAt(MiniEventBucket()->seedData.ownedSeedNum, seedType))
-        *count = addSaturated(*count, quantity);
+        *count = saturatedSum(*count, quantity);
 }
 
 void PlayerInventory::MiniEventAddSeed(int seedType) {
@@ -191,7 +191,7 @@ void PlayerInventory::MiniEventAddSeed(int seedType) {
 
 void PlayerInventory::MiniEventModifyHarvest(int rarityType, int quantity) {
     if (auto* count = entryAt(MiniEventBucket()->harvestData.harvestsByRarity, rarityType))
-        *count = addSaturated(*count, quantity);
+        *count = saturatedSum(*count, quantity);
 }
 
 void PlayerInventory::MiniEventAddHarvest(int rarityType, int harvestAmount) {
@@ -205,7 +205,7 @@ std::int32_t PlayerInventory::GetHarvestsByRarity(int rarityTypeIndex) const {
 }
 
 void PlayerInventory::MiniEventModifyPoints(int points) {
-    addTo(MiniEventBucket()->rewardData.playerPoints, points);
+    addToCount(MiniEventBucket()->rewardData.playerPoints, points);
     auto& bus = MessagePost<int>::Instance();
     bus.Broadcast(MessageIDs::Leaderboard_EventPointsGained, points);
     bus.Broadcast(MessageIDs::Leaderboard_EventPointsGained7Day, points);
@@ -233,7 +233,7 @@ std::int32_t PlayerInventory::MiniEventGetOrderItemOfTierCount(int tier) const {
 
 void PlayerInventory::MiniEventModifyOrderItems(int tier, int count) {
     if (auto* held = entryAt(MiniEventBucket()->orderData.OwnedOrderItemsList, tier))
-        *held = addSaturated(*held, count);
+        *held = saturatedSum(*held, count);
 }
 
 std::vector<std::int32_t>& PlayerInventory::MiniEventGetOrderItemPool() {

@@ -13,7 +13,7 @@ namespace VerrinGamePlatform::UI {
 
 namespace {
 
-void SetSprite(const eng::Ref<eng::Image>& image, const std::shared_ptr<eng::Sprite>& sprite) {
+void SetButtonImage(const eng::Ref<eng::Image>& image, const std::shared_ptr<eng::Sprite>& sprite) {
     if (eng::Image* shown = image.get()) shown->sprite = sprite;
 }
 
@@ -60,10 +60,10 @@ void GridMenuButton::TakeConfigAndRestingPlace() {
 void GridMenuButton::UpdateButtonFromConfig() {
     const GridMenuButtonConfig* style = config.get();
     if (style == nullptr) return;
-    SetSprite(background, _isReticled ? style->highlightedSprite : style->backgroundSprite);
-    SetSprite(selection, style->selectionSprite);
-    SetSprite(reticle, style->reticleSprite);
-    SetSprite(attentionBacking, style->attentionSprite);
+    SetButtonImage(background, _isReticled ? style->highlightedSprite : style->backgroundSprite);
+    SetButtonImage(selection, style->selectionSprite);
+    SetButtonImage(reticle, style->reticleSprite);
+    SetButtonImage(attentionBacking, style->attentionSprite);
     ShowObject(attentionContainer.get(), style->attentionEnabled);
     ShowObject(levelContainer.get(), style->levelEnabled);
     if (eng::RichLabel* label = attnLabel.get()) {
@@ -106,7 +106,8 @@ void GridMenuButton::SetSelected(bool active) {
 
 void GridMenuButton::SetReticle(bool active) {
     if (eng::Image* ring = reticle.get()) ring->sceneObject().setActive(active);
-    if (_assetLoader != nullptr) SetSprite(background, _assetLoader->GetButtonSprite(active ? "Slot_1x1_Activated" : "Slot_1x1"));
+    if (_assetLoader != nullptr)
+        SetButtonImage(background, _assetLoader->GetButtonSprite(active ? "Slot_1x1_Activated" : "Slot_1x1"));
     _isReticled = active;
 }
 

@@ -20,7 +20,7 @@ void Fade(const eng::Ref<G>& graphic, float alpha) {
 }
 
 template <class G>
-void Show(const eng::Ref<G>& graphic, bool shown) {
+void ShowGraphic(const eng::Ref<G>& graphic, bool shown) {
     if (G* object = graphic.get()) object->sceneObject().setActive(shown);
 }
 
@@ -51,13 +51,13 @@ void PollenShiftButton::SetLabels(const std::string& shiftName, const std::strin
 
 void PollenShiftButton::SetInteractable(bool active) {
     SetAlphas(active ? 1.0f : 0.5f, false);
-    Show(shadow, active);
+    ShowGraphic(shadow, active);
 }
 
 void PollenShiftButton::SetLocked(bool locked) {
     SetAlphas(locked ? 0.75f : 1.0f, true);
-    Show(warningLabel, locked);
-    Show(shadow, !locked);
+    ShowGraphic(warningLabel, locked);
+    ShowGraphic(shadow, !locked);
     _interactable = !locked;
 }
 

@@ -34,7 +34,7 @@ constexpr float kShowWait = 0.05f;
 constexpr float kRaysTurn = 20.0f;
 constexpr float kSecondaryRaysTurn = 10.0f;
 
-void Run(const RewardIconUITemplate::Callback& callback) {
+void RunCallback(const RewardIconUITemplate::Callback& callback) {
     if (callback) callback();
 }
 
@@ -243,16 +243,17 @@ void RewardIconUITemplate::AnimateToPoint(eng::Vector3 startPos, eng::Vector3 en
         eng::Image* drawn = Icon();
         if (drawn == nullptr) return;
         startRoutine(CoroutineUtils::MoveToPosition(
-            eng::Ref<eng::SceneObject>(drawn->sceneObject()), moveIcon, {startPos.x, startPos.y}, {endPos.x, endPos.y},
+            eng::Ref<eng::SceneObject>(drawn->sceneObject()), moveIcon, {startPos.x, startPos.y},
+            {endPos.x, endPos.y},
             [=, this] {
-                Run(onCompleteIconMove);
+                RunCallback(onCompleteIconMove);
                 After(waitIcon, [=, this] {
                     if (eng::Image* moved = Icon())
                         startRoutine(CoroutineUtils::FadeGraphic(
                             eng::Ref<eng::Graphic>(moved), fadeIcon, 0.0f,
                             [this, onCompleteIconFade] {
                                 if (eng::Image* plain = icon.get()) plain->sceneObject().setActive(false);
-                                Run(onCompleteIconFade);
+                                RunCallback(onCompleteIconFade);
                             },
                             easementFade));
                     if (eng::Image* burst = rays.get()) FadeOut(*burst, 0.0f, fadeIcon, 0.0f, {}, easementFade);
@@ -412,7 +413,7 @@ void RewardIconUITemplate::FadeOut(eng::Graphic& graphic, float delay, float fad
             target, fadeDuration, alpha,
             [target, onComplete] {
                 if (eng::Graphic* faded = target.get()) faded->sceneObject().setActive(false);
-                Run(onComplete);
+                RunCallback(onComplete);
             },
             easement));
     });

@@ -21,6 +21,7 @@
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/StatusPanelSlots.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -32,10 +33,6 @@ using Quorrel::Extensions::StringExtensions;
 
 constexpr std::size_t FUSE_SLOT = 1;
 constexpr std::size_t LAY_EGG_SLOT = 2;
-
-InterfaceButton* Slot(EntityStatusLayerTemplate& panel, std::size_t index) {
-    return index < panel.interfaceButtons.size() ? panel.interfaceButtons[index].get() : nullptr;
-}
 
 void Show(const eng::Ref<eng::Image>& image, bool shown) {
     if (eng::Image* picture = image.get()) picture->sceneObject().setActive(shown);
@@ -124,12 +121,13 @@ eng::Task<> StaticInterfaceLayer::OpenMothStatus(GameEntity& entity, bool canLay
                                            std::move(button5));
     if (panel == nullptr) co_return;
     const eng::Ref<EntityStatusLayerTemplate> held(panel);
-    if (InterfaceButton* lay = Slot(*panel, LAY_EGG_SLOT)) {
+    if (InterfaceButton* lay = StatusPanelSlots::Slot(*panel, LAY_EGG_SLOT)) {
         SetUpSpendProtection(std::move(layEgg), *lay);
         // An egg cannot be bought twice while the panel updates.
         lay->AddOnProtectionEndAction([held] {
             if (EntityStatusLayerTemplate* shown = held.get())
-                if (InterfaceButton* spent = Slot(*shown, LAY_EGG_SLOT)) spent->SetInteractable(false);
+                if (InterfaceButton* spent = StatusPanelSlots::Slot(*shown, LAY_EGG_SLOT))
+                    spent->SetInteractable(false);
         });
         if (hasLayEgg) lay->SetInteractable(canLayEgg);
     }
@@ -231,11 +229,11 @@ void StaticInterfaceLayer::SetUpLabels(EntityStatusLayerTemplate& panel, int cur
         time->text = _localisationProvider->TimeSpanToLocalisedShortString(eng::TimeSpan::FromSeconds(cooldownSeconds),
                                                                            true);
 
-    if (InterfaceButton* fuse = Slot(panel, FUSE_SLOT)) {
+    if (InterfaceButton* fuse = StatusPanelSlots::Slot(panel, FUSE_SLOT)) {
         fuse->SetCostLabel(fuseCost);
         TipOnDisabledTap(*this, *fuse, [](const StaticInterfaceLayer& root) { return root.Text("ABILITY_ERROR_11"); });
     }
-    if (InterfaceButton* lay = Slot(panel, LAY_EGG_SLOT)) {
+    if (InterfaceButton* lay = StatusPanelSlots::Slot(panel, LAY_EGG_SLOT)) {
         lay->SetCostLabel(buffedLayeggCost, layEggCost);
         // The reason follows the garden as it is at the tap.
         TipOnDisabledTap(*this, *lay, [](const StaticInterfaceLayer& root) { return root.LayEggTip(); });

@@ -17,6 +17,7 @@
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/StatusPanelSlots.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -24,12 +25,9 @@ namespace {
 
 using Managers::AdPlacement;
 
-InterfaceButton* Slot(EntityStatusLayerTemplate& panel, std::size_t index) {
-    return index < panel.interfaceButtons.size() ? panel.interfaceButtons[index].get() : nullptr;
-}
-
 void ShowSlot(EntityStatusLayerTemplate& panel, std::size_t index, bool shown) {
-    if (InterfaceButton* button = Slot(panel, index)) button->sceneObject().setActive(shown);
+    if (InterfaceButton* button = StatusPanelSlots::Slot(panel, index))
+        button->sceneObject().setActive(shown);
 }
 
 void SetText(const eng::Ref<eng::RichLabel>& label, const std::string& text) {
@@ -73,13 +71,13 @@ void StaticInterfaceLayer::OpenEggStatus(GameEntity& owner, const std::string& t
     EntityStatusLayerTemplate* panel =
         AttachButtonsToStatusPanelAndQueue(*layer, owner, button0, button1, {}, {});
     if (panel == nullptr) return;
-    if (InterfaceButton* hurryVideo = Slot(*panel, 1); video && hurryVideo != nullptr)
+    if (InterfaceButton* hurryVideo = StatusPanelSlots::Slot(*panel, 1); video && hurryVideo != nullptr)
         SetUpVideoHurry(*hurryVideo, std::move(button1), AdPlacement::HURRY_EGG);
     ShowSlot(*panel, 0, hc && hasHurry);
     SetText(panel->title, title);
     if (eng::SceneObject* row = panel->descContainer.get()) row->setActive(!description.empty());
     SetText(panel->description, description);
-    InterfaceButton* hurry = Slot(*panel, 0);
+    InterfaceButton* hurry = StatusPanelSlots::Slot(*panel, 0);
     if (hurry == nullptr) return;
     hurry->SetCostLabel(hurryCost);
     SetUpSpendProtection(std::move(button0), *hurry);
@@ -88,7 +86,7 @@ void StaticInterfaceLayer::OpenEggStatus(GameEntity& owner, const std::string& t
     hurry->AddOnProtectionEndAction([held] {
         EntityStatusLayerTemplate* shown = held.get();
         if (shown == nullptr) return;
-        if (InterfaceButton* spent = Slot(*shown, 0)) spent->SetInteractable(false);
+        if (InterfaceButton* spent = StatusPanelSlots::Slot(*shown, 0)) spent->SetInteractable(false);
         ShowSlot(*shown, 1, false);
     });
 }
@@ -108,14 +106,14 @@ eng::Task<> StaticInterfaceLayer::OpenCaterpillarStatus(GameEntity& owner, bool 
     EntityStatusLayerTemplate* panel =
         AttachButtonsToStatusPanelAndQueue(*layer.get(), *heldOwner.get(), button0, button1, button2, button3);
     if (panel == nullptr) co_return;
-    InterfaceButton* hurry = Slot(*panel, 0);
+    InterfaceButton* hurry = StatusPanelSlots::Slot(*panel, 0);
     if (hurry != nullptr) hurry->SetCostLabel(hurryCost);
     SetText(panel->title, title);
     SetUpProgressbar(*panel, stage, maxStage, false);
     ShowSlot(*panel, 2, !isPupa);
     if (hasMove)
-        if (InterfaceButton* move = Slot(*panel, 2)) move->SetInteractable(canMove);
-    if (InterfaceButton* hurryVideo = Slot(*panel, 1); video && hurryVideo != nullptr)
+        if (InterfaceButton* move = StatusPanelSlots::Slot(*panel, 2)) move->SetInteractable(canMove);
+    if (InterfaceButton* hurryVideo = StatusPanelSlots::Slot(*panel, 1); video && hurryVideo != nullptr)
         SetUpVideoHurry(*hurryVideo, std::move(button1), AdPlacement::HURRY_CATERPILLAR);
     if (hurry != nullptr) {
         hurry->SetInteractable(true);
@@ -126,7 +124,7 @@ eng::Task<> StaticInterfaceLayer::OpenCaterpillarStatus(GameEntity& owner, bool 
             EntityStatusLayerTemplate* shown = held.get();
             if (shown == nullptr) return;
             if (isPupa) {
-                if (InterfaceButton* spent = Slot(*shown, 0)) spent->SetInteractable(false);
+                if (InterfaceButton* spent = StatusPanelSlots::Slot(*shown, 0)) spent->SetInteractable(false);
             } else {
                 ShowSlot(*shown, 0, false);
             }
@@ -153,7 +151,7 @@ void StaticInterfaceLayer::OpenIncubatorStatus(GameEntity& owner, bool underMaxP
         return _localisationProvider != nullptr ? _localisationProvider->GetString(key) : key;
     };
     SetText(panel->title, text("INCUBATOR_TITLE"));
-    if (InterfaceButton* attract = Slot(*panel, 0)) attract->SetInteractable(underMaxPop);
+    if (InterfaceButton* attract = StatusPanelSlots::Slot(*panel, 0)) attract->SetInteractable(underMaxPop);
     // The summon-item flags only change the texts of a game with summon items; this one has none.
     SetText(panel->description,
             !hasAttract ? std::string() : text(underMaxPop ? "INCUBATOR_READY" : "INCUBATOR_MAX_POP"));

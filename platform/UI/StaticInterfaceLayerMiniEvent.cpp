@@ -30,7 +30,7 @@ namespace {
 
 using Managers::AdPlacement;
 using Managers::MessageIDs;
-using Slots = EntityStatusSlots;
+using EntitySlots = EntityStatusSlots;
 
 // Wisp mother.
 constexpr std::size_t MOTHER_HC_SLOT = 0, MOTHER_ITEMS_SLOT = 1, MOTHER_VIDEO_SLOT = 2, MOTHER_REWARD_SLOT = 3,
@@ -77,7 +77,8 @@ void StaticInterfaceLayer::OpenMiniEventGardenStatus(GameEntity& owner, const st
     SetQueuedLayer(layer, std::nullopt, &owner);
     EntityStatusLayerTemplate* panel = TemplateOf(layer);
     if (panel == nullptr) return;
-    for (std::size_t slot : {GARDEN_VIDEO_SLOT, GARDEN_SLOT, GARDEN_SEEDS_SLOT}) Slots::SetInteractable(*panel, slot, true);
+    for (std::size_t slot : {GARDEN_VIDEO_SLOT, GARDEN_SLOT, GARDEN_SEEDS_SLOT})
+        EntitySlots::SetInteractable(*panel, slot, true);
     const eng::Ref<StaticInterfaceLayer> self(this);
     const eng::Ref<EntityStatusLayerTemplate> held(panel);
     const auto videoReady = [self] {
@@ -86,12 +87,13 @@ void StaticInterfaceLayer::OpenMiniEventGardenStatus(GameEntity& owner, const st
                root->MiniEventCanUsePrimaryVideoHurryCheck();
     };
     const bool video = canHurry && videoReady();
-    Slots::Show(*panel, GARDEN_VIDEO_SLOT, video);
-    if (InterfaceButton* hurry = Slots::Slot(*panel, GARDEN_VIDEO_SLOT); video && hurry != nullptr)
+    EntitySlots::Show(*panel, GARDEN_VIDEO_SLOT, video);
+    if (InterfaceButton* hurry = EntitySlots::Slot(*panel, GARDEN_VIDEO_SLOT); video && hurry != nullptr)
         SetUpVideoHurry(
             *hurry,
             [held, videoReady, videoAction = std::move(videoAction)] {
-                if (EntityStatusLayerTemplate* shown = held.get()) Slots::Show(*shown, GARDEN_VIDEO_SLOT, videoReady());
+                if (EntityStatusLayerTemplate* shown = held.get())
+                    EntitySlots::Show(*shown, GARDEN_VIDEO_SLOT, videoReady());
                 if (videoAction) videoAction();
             },
             AdPlacement::DEFAULT_VIDEO_WHEEL, true);
@@ -101,20 +103,20 @@ void StaticInterfaceLayer::OpenMiniEventGardenStatus(GameEntity& owner, const st
             if (action) action();
             if (EntityStatusLayerTemplate* shown = held.get())
                 for (std::size_t slot : {GARDEN_VIDEO_SLOT, GARDEN_SLOT, GARDEN_SEEDS_SLOT})
-                    Slots::SetInteractable(*shown, slot, false);
+                    EntitySlots::SetInteractable(*shown, slot, false);
         };
     };
     const bool hasGarden = static_cast<bool>(gardenAction);
     const bool hasSeedClaims = static_cast<bool>(getSeedClaimAction);
-    if (InterfaceButton* garden = Slots::Slot(*panel, GARDEN_SLOT))
+    if (InterfaceButton* garden = EntitySlots::Slot(*panel, GARDEN_SLOT))
         SetupMiniEventButton(*garden, gardenNews, thenDisable(std::move(gardenAction)));
-    Slots::Show(*panel, GARDEN_SLOT, hasGarden);
-    if (InterfaceButton* seeds = Slots::Slot(*panel, GARDEN_SEEDS_SLOT))
+    EntitySlots::Show(*panel, GARDEN_SLOT, hasGarden);
+    if (InterfaceButton* seeds = EntitySlots::Slot(*panel, GARDEN_SEEDS_SLOT))
         SetupMiniEventButton(*seeds, true, thenDisable(std::move(getSeedClaimAction)));
-    Slots::Show(*panel, GARDEN_SEEDS_SLOT, hasSeedClaims);
-    if (InterfaceButton* faq = Slots::Slot(*panel, GARDEN_FAQ_SLOT))
+    EntitySlots::Show(*panel, GARDEN_SEEDS_SLOT, hasSeedClaims);
+    if (InterfaceButton* faq = EntitySlots::Slot(*panel, GARDEN_FAQ_SLOT))
         SetupMiniEventButton(*faq, faqNews, std::move(faqAction));
-    Slots::SetText(panel->title, title);
+    EntitySlots::SetText(panel->title, title);
     Managers::MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnEntityStatusOpen, layer->name());
 }
 
@@ -132,7 +134,8 @@ void StaticInterfaceLayer::OpenMiniEventWispStatus(GameEntity& owner, const std:
     if (panel == nullptr) return;
     const eng::Ref<StaticInterfaceLayer> self(this);
     const eng::Ref<EntityStatusLayerTemplate> held(panel);
-    if (InterfaceButton* close = Slots::Slot(*panel, MOTHER_CLOSE_SLOT); closeAction && close != nullptr) {
+    if (InterfaceButton* close = EntitySlots::Slot(*panel, MOTHER_CLOSE_SLOT);
+        closeAction && close != nullptr) {
         close->sceneObject().setActive(true);
         SetupMiniEventButton(*close, false, std::move(closeAction));
     }
@@ -140,9 +143,10 @@ void StaticInterfaceLayer::OpenMiniEventWispStatus(GameEntity& owner, const std:
     const bool possible = hurryCost >= 0;
     const bool useItems = possible && items > 0;
     const bool useHC = possible && items <= 0 && HcHurryButtonEnabled();
-    Slots::Show(*panel, MOTHER_HC_SLOT, useHC);
-    Slots::Show(*panel, MOTHER_ITEMS_SLOT, useItems);
-    if (InterfaceButton* withItems = Slots::Slot(*panel, MOTHER_ITEMS_SLOT); useItems && withItems != nullptr) {
+    EntitySlots::Show(*panel, MOTHER_HC_SLOT, useHC);
+    EntitySlots::Show(*panel, MOTHER_ITEMS_SLOT, useItems);
+    if (InterfaceButton* withItems = EntitySlots::Slot(*panel, MOTHER_ITEMS_SLOT);
+        useItems && withItems != nullptr) {
         withItems->SetAttentionLabel(Count(items));
         withItems->SetInteractable(true);
         SetupMiniEventButton(*withItems, true, [self, held, hurryItemsAction = std::move(hurryItemsAction)] {
@@ -150,34 +154,36 @@ void StaticInterfaceLayer::OpenMiniEventWispStatus(GameEntity& owner, const std:
             StaticInterfaceLayer* root = self.get();
             EntityStatusLayerTemplate* shown = held.get();
             if (root == nullptr || shown == nullptr) return;
-            Slots::SetInteractable(*shown, MOTHER_ITEMS_SLOT, false);
+            EntitySlots::SetInteractable(*shown, MOTHER_ITEMS_SLOT, false);
             const std::int32_t left =
                 root->_playerInventory != nullptr ? root->_playerInventory->MiniEventGetWispHurryItems() : 0;
-            Slots::Show(*shown, MOTHER_ITEMS_SLOT, left > 0);
-            if (InterfaceButton* spent = Slots::Slot(*shown, MOTHER_ITEMS_SLOT)) spent->SetAttentionLabel(Count(left));
-            Slots::Show(*shown, MOTHER_VIDEO_SLOT, false);
+            EntitySlots::Show(*shown, MOTHER_ITEMS_SLOT, left > 0);
+            if (InterfaceButton* spent = EntitySlots::Slot(*shown, MOTHER_ITEMS_SLOT))
+                spent->SetAttentionLabel(Count(left));
+            EntitySlots::Show(*shown, MOTHER_VIDEO_SLOT, false);
         });
-    } else if (InterfaceButton* withHC = Slots::Slot(*panel, MOTHER_HC_SLOT); useHC && withHC != nullptr) {
+    } else if (InterfaceButton* withHC = EntitySlots::Slot(*panel, MOTHER_HC_SLOT);
+               useHC && withHC != nullptr) {
         withHC->SetCostLabel(hurryCost);
         SetUpSpendProtection(std::move(hurryHCAction), *withHC);
         // A paid hurry cannot be bought again, with HC or a video, while the mother updates.
         withHC->AddOnProtectionEndAction([held] {
             if (EntityStatusLayerTemplate* shown = held.get()) {
-                Slots::Show(*shown, MOTHER_HC_SLOT, false);
-                Slots::Show(*shown, MOTHER_VIDEO_SLOT, false);
+                EntitySlots::Show(*shown, MOTHER_HC_SLOT, false);
+                EntitySlots::Show(*shown, MOTHER_VIDEO_SLOT, false);
             }
         });
     }
     if (!possible) {
-        Slots::Show(*panel, MOTHER_VIDEO_SLOT, false);
+        EntitySlots::Show(*panel, MOTHER_VIDEO_SLOT, false);
     } else {
         const bool video = MiniEventCanUsePrimaryVideoHurryCheck && MiniEventCanUsePrimaryVideoHurryCheck();
-        Slots::Show(*panel, MOTHER_VIDEO_SLOT, video);
-        if (InterfaceButton* hurry = Slots::Slot(*panel, MOTHER_VIDEO_SLOT); video && hurry != nullptr)
+        EntitySlots::Show(*panel, MOTHER_VIDEO_SLOT, video);
+        if (InterfaceButton* hurry = EntitySlots::Slot(*panel, MOTHER_VIDEO_SLOT); video && hurry != nullptr)
             SetUpVideoHurry(*hurry, std::move(videoAction), AdPlacement::DEFAULT_VIDEO_WHEEL, true);
     }
     const bool hasReward = static_cast<bool>(rewardAction);
-    if (InterfaceButton* reward = Slots::Slot(*panel, MOTHER_REWARD_SLOT)) {
+    if (InterfaceButton* reward = EntitySlots::Slot(*panel, MOTHER_REWARD_SLOT)) {
         reward->SetInteractable(hasReward);
         if (hasReward) {
             // The badge follows claimable rewards from the button's first start to its end, not per opening.
@@ -186,7 +192,7 @@ void StaticInterfaceLayer::OpenMiniEventWispStatus(GameEntity& owner, const std:
                 [held, rewardAction = std::move(rewardAction)] {
                     rewardAction();
                     if (EntityStatusLayerTemplate* shown = held.get())
-                        Slots::SetInteractable(*shown, MOTHER_REWARD_SLOT, false);
+                        EntitySlots::SetInteractable(*shown, MOTHER_REWARD_SLOT, false);
                 },
                 [self] {
                     if (StaticInterfaceLayer* root = self.get())
@@ -203,24 +209,25 @@ void StaticInterfaceLayer::OpenMiniEventWispStatus(GameEntity& owner, const std:
         }
         reward->sceneObject().setActive(hasReward);
     }
-    if (InterfaceButton* faq = Slots::Slot(*panel, MOTHER_FAQ_SLOT)) SetupMiniEventButton(*faq, false, std::move(faqAction));
-    Slots::SetText(panel->title, title);
-    Slots::SetText(panel->description, description);
-    Slots::Show(panel->buttonContainer, showButtonContainer);
+    if (InterfaceButton* faq = EntitySlots::Slot(*panel, MOTHER_FAQ_SLOT))
+        SetupMiniEventButton(*faq, false, std::move(faqAction));
+    EntitySlots::SetText(panel->title, title);
+    EntitySlots::SetText(panel->description, description);
+    EntitySlots::Show(panel->buttonContainer, showButtonContainer);
 }
 
 void StaticInterfaceLayer::RefreshWispMotherRewardBadge() {
     EntityStatusLayerTemplate* panel = TemplateOf(_entityStatusMiniEventWisp.get());
     if (panel == nullptr) return;
-    if (InterfaceButton* reward = Slots::Slot(*panel, MOTHER_REWARD_SLOT))
-        Slots::Show(reward->attentionContainer, AnyRewardNews && AnyRewardNews());
+    if (InterfaceButton* reward = EntitySlots::Slot(*panel, MOTHER_REWARD_SLOT))
+        EntitySlots::Show(reward->attentionContainer, AnyRewardNews && AnyRewardNews());
 }
 
 void StaticInterfaceLayer::ToggleWispMotherStatusUIElements(bool toggle) {
     EntityStatusLayerTemplate* panel = TemplateOf(_entityStatusMiniEventWisp.get());
     if (panel == nullptr) return;
-    Slots::Show(panel->buttonContainer, toggle);
-    Slots::Show(panel->backingContainer, toggle);
+    EntitySlots::Show(panel->buttonContainer, toggle);
+    EntitySlots::Show(panel->backingContainer, toggle);
 }
 
 // The wisp baby.
@@ -257,8 +264,8 @@ eng::Task<> StaticInterfaceLayer::WispBabyStatus(
     const eng::Ref<MiniEventWispCaptureBonusPanel> bonus(
         dynamic_cast<MiniEventWispCaptureBonusPanel*>(panel->miniEventWispCaptureBonusPanel.get()));
     const bool info = showInfoPanel && bonus;
-    Slots::Show(*panel, WISP_INFO_SLOT, info);
-    if (InterfaceButton* more = Slots::Slot(*panel, WISP_INFO_SLOT); info && more != nullptr) {
+    EntitySlots::Show(*panel, WISP_INFO_SLOT, info);
+    if (InterfaceButton* more = EntitySlots::Slot(*panel, WISP_INFO_SLOT); info && more != nullptr) {
         more->SetInteractable(true);
         SetupMiniEventButton(*more, false,
                              [bonus, title, wispSprite, captureChanceString, experienceString, rewardSpriteScale,
@@ -269,17 +276,17 @@ eng::Task<> StaticInterfaceLayer::WispBabyStatus(
                                                       captureGoal ? &*captureGoal : nullptr);
                              });
     }
-    if (InterfaceButton* tap = Slots::Slot(*panel, WISP_TRY_SLOT)) {
+    if (InterfaceButton* tap = EntitySlots::Slot(*panel, WISP_TRY_SLOT)) {
         SetupMiniEventButton(*tap, false, std::move(tryCaptureAction));
         tap->SetInteractable(true);
     }
 
     const std::int32_t nets = _playerInventory != nullptr ? _playerInventory->MiniEventGetWispNets() : 0;
     const bool hcCapture = nets <= 0 && captureCost >= 0 && HcHurryButtonEnabled();
-    Slots::Show(*panel, WISP_HC_SLOT, hcCapture);
-    if (hcCapture) Slots::SetInteractable(*panel, WISP_HC_SLOT, true);
-    Slots::Show(*panel, WISP_NET_SLOT, nets > 0);
-    if (InterfaceButton* net = Slots::Slot(*panel, WISP_NET_SLOT); nets > 0 && net != nullptr) {
+    EntitySlots::Show(*panel, WISP_HC_SLOT, hcCapture);
+    if (hcCapture) EntitySlots::SetInteractable(*panel, WISP_HC_SLOT, true);
+    EntitySlots::Show(*panel, WISP_NET_SLOT, nets > 0);
+    if (InterfaceButton* net = EntitySlots::Slot(*panel, WISP_NET_SLOT); nets > 0 && net != nullptr) {
         net->SetAttentionLabel(Count(nets));
         net->SetInteractable(true);
         SetupMiniEventButton(*net, true, [self, held, captureNetAction = std::move(captureNetAction)] {
@@ -287,12 +294,13 @@ eng::Task<> StaticInterfaceLayer::WispBabyStatus(
             StaticInterfaceLayer* root = self.get();
             EntityStatusLayerTemplate* shown = held.get();
             if (root == nullptr || shown == nullptr) return;
-            Slots::SetInteractable(*shown, WISP_NET_SLOT, false);
-            if (InterfaceButton* used = Slots::Slot(*shown, WISP_NET_SLOT))
+            EntitySlots::SetInteractable(*shown, WISP_NET_SLOT, false);
+            if (InterfaceButton* used = EntitySlots::Slot(*shown, WISP_NET_SLOT))
                 used->SetAttentionLabel(
                     Count(root->_playerInventory != nullptr ? root->_playerInventory->MiniEventGetWispNets() : 0));
         });
-    } else if (InterfaceButton* withHC = Slots::Slot(*panel, WISP_HC_SLOT); hcCapture && withHC != nullptr) {
+    } else if (InterfaceButton* withHC = EntitySlots::Slot(*panel, WISP_HC_SLOT);
+               hcCapture && withHC != nullptr) {
         withHC->SetCostLabel(captureCost);
         SetUpSpendProtection(std::move(captureHCAction), *withHC);
         // The wisp itself closes the panel once caught; nothing to disable here.
@@ -300,34 +308,36 @@ eng::Task<> StaticInterfaceLayer::WispBabyStatus(
     }
 
     const bool video = videoEligible && AreVideosEnabled && AreVideosEnabled();
-    Slots::Show(*panel, WISP_VIDEO_SLOT, video);
-    if (InterfaceButton* withVideo = Slots::Slot(*panel, WISP_VIDEO_SLOT); video && withVideo != nullptr) {
+    EntitySlots::Show(*panel, WISP_VIDEO_SLOT, video);
+    if (InterfaceButton* withVideo = EntitySlots::Slot(*panel, WISP_VIDEO_SLOT);
+        video && withVideo != nullptr) {
         withVideo->SetInteractable(true);
         SetUpVideoHurry(*withVideo, std::move(captureVideoAction), AdPlacement::DEFAULT_VIDEO_WHEEL, false, true);
         withVideo->SetExternalLabel(Text(videoCaptureKey));
     }
 
-    Slots::SetText(panel->title, title);
-    Slots::SetText(panel->catchChanceLabel, captureChanceString);
-    Slots::SetText(panel->xpGainAmountLabel, experienceString);
+    EntitySlots::SetText(panel->title, title);
+    EntitySlots::SetText(panel->catchChanceLabel, captureChanceString);
+    EntitySlots::SetText(panel->xpGainAmountLabel, experienceString);
     const bool hasGoal = captureGoal.has_value();
     ShowProgress(*panel, hasGoal);
-    Slots::Show(panel->currencyContainer, hasGoal);
-    Slots::Show(panel->expansionContainer, hasGoal);
-    Slots::SetSprite(panel->rewardIcon, capturePointsSprite);
+    EntitySlots::Show(panel->currencyContainer, hasGoal);
+    EntitySlots::Show(panel->expansionContainer, hasGoal);
+    EntitySlots::SetSprite(panel->rewardIcon, capturePointsSprite);
     if (hasGoal) {
         const RewardParts reward = SplitReward(captureGoal->reward.value_or(""));
-        Slots::SetText(panel->description, Text(reward.itemID));
-        Slots::SetText(panel->expansionLabel, reward.quantity ? "x" + *reward.quantity : std::string());
+        EntitySlots::SetText(panel->description, Text(reward.itemID));
+        EntitySlots::SetText(panel->expansionLabel, reward.quantity ? "x" + *reward.quantity : std::string());
         const std::int32_t progress = captureGoal->progress.value_or(0);
         const std::int32_t target = captureGoal->target.value_or(0);
-        Slots::SetText(panel->progressLabel, Count(progress) + "/" + Count(target) + " " + Text("CAPTURES_TEXT"));
+        EntitySlots::SetText(panel->progressLabel,
+                             Count(progress) + "/" + Count(target) + " " + Text("CAPTURES_TEXT"));
         if (eng::Slider* bar = panel->progressbar.get()) {
             bar->setMinValue(0.0f);
             bar->setMaxValue(static_cast<float>(target));
             bar->setValue(static_cast<float>(progress));
         }
-        Slots::SetSprite(panel->currencyIcon, wispSprite);
+        EntitySlots::SetSprite(panel->currencyIcon, wispSprite);
         if (eng::Image* icon = panel->expansionIcon.get()) {
             if (_assetLoader != nullptr) _assetLoader->SetItemSprite(panel->expansionIcon, reward.itemID, destroyToken());
             icon->sceneObject().transform().setLocalScale({rewardSpriteScale, rewardSpriteScale, 1.0f});
@@ -350,8 +360,8 @@ void StaticInterfaceLayer::UpdateWispBabyStatusPanel(const std::optional<Data::M
     if (panel == nullptr || !panel->sceneObject().activeInHierarchy()) return;
     const bool hasGoal = captureGoal.has_value();
     ShowProgress(*panel, hasGoal);
-    Slots::Show(panel->currencyContainer, hasGoal);
-    Slots::Show(panel->expansionContainer, hasGoal);
+    EntitySlots::Show(panel->currencyContainer, hasGoal);
+    EntitySlots::Show(panel->expansionContainer, hasGoal);
     if (!hasGoal) return;
     const RewardParts reward = SplitReward(captureGoal->reward.value_or(""));
     const std::int32_t nextTarget = captureGoal->target.value_or(0);
@@ -362,7 +372,7 @@ void StaticInterfaceLayer::UpdateWispBabyStatusPanel(const std::optional<Data::M
     const bool completed = captureGoal->progress.has_value() && *captureGoal->progress == 0;
     if (completed && bar != nullptr) progress = target = static_cast<std::int32_t>(bar->maxValue());
     const std::string captures = Text("CAPTURES_TEXT");
-    Slots::SetText(panel->progressLabel, Count(progress) + "/" + Count(target) + " " + captures);
+    EntitySlots::SetText(panel->progressLabel, Count(progress) + "/" + Count(target) + " " + captures);
     if (bar != nullptr) {
         bar->setMinValue(0.0f);
         bar->setMaxValue(static_cast<float>(target));
@@ -375,8 +385,8 @@ void StaticInterfaceLayer::UpdateWispBabyStatusPanel(const std::optional<Data::M
             StaticInterfaceLayer* root = self.get();
             EntityStatusLayerTemplate* shown = held.get();
             if (root == nullptr || shown == nullptr) return;
-            Slots::SetText(shown->progressLabel, "0/" + Count(nextTarget) + " " + captures);
-            Slots::SetText(shown->expansionLabel, "x" + reward.quantity.value_or(""));
+            EntitySlots::SetText(shown->progressLabel, "0/" + Count(nextTarget) + " " + captures);
+            EntitySlots::SetText(shown->expansionLabel, "x" + reward.quantity.value_or(""));
             if (eng::Image* icon = shown->expansionIcon.get()) {
                 if (root->_assetLoader != nullptr)
                     root->_assetLoader->SetItemSprite(shown->expansionIcon, reward.itemID, root->destroyToken());
@@ -387,8 +397,8 @@ void StaticInterfaceLayer::UpdateWispBabyStatusPanel(const std::optional<Data::M
     const float fraction = target > 0 ? static_cast<float>(progress) / static_cast<float>(target) : 0.0f;
     panel->AnimateProgressBar(fraction, true, EntityStatusLayerTemplate::BAR_ANIMATION_TIME, std::move(showNextGoal),
                               true);
-    Slots::SetSprite(panel->currencyIcon, wispSprite);
-    Slots::SetText(panel->description, Text(reward.itemID));
+    EntitySlots::SetSprite(panel->currencyIcon, wispSprite);
+    EntitySlots::SetText(panel->description, Text(reward.itemID));
 }
 
 }  // namespace VerrinGamePlatform::UI

@@ -30,7 +30,7 @@ namespace VerrinGamePlatform::UI {
 namespace {
 
 using Managers::AdPlacement;
-using Slots = EntityStatusSlots;
+using EntitySlots = EntityStatusSlots;
 
 constexpr std::size_t ABILITY_SLOT = 0;
 constexpr std::size_t ABILITY_VIDEO_SLOT = 1;
@@ -85,23 +85,24 @@ eng::Task<> StaticInterfaceLayer::BeeStatus(eng::Ref<GameEntity> owner, eng::Ref
         AttachButtonsToStatusPanelAndQueue(*layer.get(), *owner.get(), std::move(buttonAction0), videoHurryButton,
                                            {}, {});
     if (panel == nullptr) co_return;
-    InterfaceButton* ability = Slots::Slot(*panel, ABILITY_SLOT);
+    InterfaceButton* ability = EntitySlots::Slot(*panel, ABILITY_SLOT);
     if (ability != nullptr) {
         ability->SetInteractable(showAbilityButton);
         // A countdown of an earlier opening must not run on.
         ability->SetUpdatable({});
     }
-    Slots::SetText(panel->title, beeName);
-    Slots::SetText(panel->description, abilityDesc);
-    Slots::SetText(panel->descIconLabel, abilityCooldown);
-    Slots::Show(panel->descIcon, true);
+    EntitySlots::SetText(panel->title, beeName);
+    EntitySlots::SetText(panel->description, abilityDesc);
+    EntitySlots::SetText(panel->descIconLabel, abilityCooldown);
+    EntitySlots::Show(panel->descIcon, true);
     const bool recharging = showAbilityButton && !abilityReady;
     if (ability != nullptr) {
         if (!recharging) {
             ability->SetExternalLabel(Text("ABILITY"));
             ability->SetInternalLabel(showAbilityButton ? Text("ABILITY_READY") : std::string());
         } else {
-            if (InterfaceButton* hurryVideo = Slots::Slot(*panel, ABILITY_VIDEO_SLOT); video && hurryVideo != nullptr)
+            if (InterfaceButton* hurryVideo = EntitySlots::Slot(*panel, ABILITY_VIDEO_SLOT);
+                video && hurryVideo != nullptr)
                 SetUpVideoHurry(*hurryVideo, std::move(videoHurryButton), AdPlacement::HURRY_ABILITY);
             ability->SetInteractable(true);
             ability->SetExternalLabel(Text("ABILITY_RECHARGE"));
@@ -183,12 +184,14 @@ void StaticInterfaceLayer::SetUpBeeFlyStatusPanel(GameEntity& owner, EntityStatu
     const Data::EntityDataItem& data = owner.data;
     CheckBeeFlyRecord(data);
     // This game's layout; the platform's other games word the growth differently.
-    Slots::SetText(panel.description,
-                   maxStage ? Text("BEE_FLY_FULL_GROWTH") : eng::format(Text("BEE_FLY_GROWTH"), levelsToNextGrowth));
+    EntitySlots::SetText(panel.description, maxStage
+                                                ? Text("BEE_FLY_FULL_GROWTH")
+                                                : eng::format(Text("BEE_FLY_GROWTH"), levelsToNextGrowth));
     const char* stageWord = BeeFlyStageWord(data.currStage);
-    Slots::SetText(panel.title, stageWord != nullptr ? Text(std::string(stageWord) + "_BEEF_FLY")
-                                                     : Text(*data.speciesIdentifier));
-    Slots::SetSprite(panel.panelBacking, maxStage ? panel.backgroundSpriteFancy : panel.backgroundSprite);
+    EntitySlots::SetText(panel.title, stageWord != nullptr ? Text(std::string(stageWord) + "_BEEF_FLY")
+                                                           : Text(*data.speciesIdentifier));
+    EntitySlots::SetSprite(panel.panelBacking,
+                           maxStage ? panel.backgroundSpriteFancy : panel.backgroundSprite);
     int target = 0;
     if (_reference != nullptr) {
         try {
@@ -221,11 +224,11 @@ eng::Task<> StaticInterfaceLayer::PollenFlowerStatus(eng::Ref<GameEntity> owner,
     EntityStatusLayerTemplate* panel =
         AttachButtonsToStatusPanelAndQueue(*layer.get(), *owner.get(), button0, button1, {}, {});
     if (panel == nullptr) co_return;
-    Slots::SetText(panel->title, Text("POLLEN_FLOWER"));
-    Slots::SetText(panel->description, eng::format(Text("FLOWER_GROWING"), pollenProduced));
-    InterfaceButton* hurry = Slots::Slot(*panel, POLLEN_HURRY_SLOT);
+    EntitySlots::SetText(panel->title, Text("POLLEN_FLOWER"));
+    EntitySlots::SetText(panel->description, eng::format(Text("FLOWER_GROWING"), pollenProduced));
+    InterfaceButton* hurry = EntitySlots::Slot(*panel, POLLEN_HURRY_SLOT);
     if (hurry != nullptr) hurry->SetCostLabel(price);
-    if (InterfaceButton* skip = Slots::Slot(*panel, POLLEN_VIDEO_SLOT); video && skip != nullptr)
+    if (InterfaceButton* skip = EntitySlots::Slot(*panel, POLLEN_VIDEO_SLOT); video && skip != nullptr)
         SetUpVideoHurry(*skip, std::move(button1), AdPlacement::HURRY_POLLEN_FLOWER);
     if (hurry == nullptr) co_return;
     SetUpSpendProtection(std::move(button0), *hurry);
@@ -234,8 +237,8 @@ eng::Task<> StaticInterfaceLayer::PollenFlowerStatus(eng::Ref<GameEntity> owner,
     // A paid hurry cannot be repeated from the same panel.
     hurry->AddOnProtectionEndAction([held] {
         if (EntityStatusLayerTemplate* shown = held.get()) {
-            Slots::SetInteractable(*shown, POLLEN_HURRY_SLOT, false);
-            Slots::SetInteractable(*shown, POLLEN_VIDEO_SLOT, false);
+            EntitySlots::SetInteractable(*shown, POLLEN_HURRY_SLOT, false);
+            EntitySlots::SetInteractable(*shown, POLLEN_VIDEO_SLOT, false);
         }
     });
 }
