@@ -1,7 +1,7 @@
 // Entity ids from outside (the saved records of a downloaded or local save, the map's items), one a line,
 // registered as entities, each also told to the room lookup under the next line as its room. Any bytes
 // register without a crash; every entity stays registered under an id of its own; the next new id is
-// free and above every 32-bit number the ids carry; the clean-up leaves nothing.
+// free and above every number the ids carry that the counter counts; the clean-up leaves nothing.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +25,13 @@ public:
     void Wire(EntityManager& registry) { _entityManager = &registry; }
 };
 
-// The number after the first character, when it reads as a 32-bit decimal.
+// The number after the first character, when it reads as a 64-bit decimal the counter counts.
 bool Number(const std::string& id, std::int64_t& out) {
     if (id.size() < 2) return false;
-    std::int32_t value = 0;
+    std::int64_t value = 0;
     auto [end, error] = std::from_chars(id.data() + 1, id.data() + id.size(), value);
-    if (error != std::errc() || end != id.data() + id.size()) return false;
+    if (error != std::errc() || end != id.data() + id.size() || value > EntityManager::HighestCountedGUID)
+        return false;
     out = value;
     return true;
 }

@@ -5,6 +5,7 @@ namespace glissom::server {
 
 class AuthApi;
 class BodyLimits;
+class DataFolderLock;
 class Database;
 class FaultSwitches;
 class LocalServer;

@@ -20,13 +20,15 @@ class FaultSwitches;
 
 class LocalServer {
 public:
+    // Opens the store (see RequestRouter); throws when the data folder is another server's or the store
+    // cannot be opened.
     explicit LocalServer(LocalServerSettings settings = {});
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
     // Binds and starts listening (after a stop, on the same port); false when the port cannot be bound,
-    // also when another server listens on it. Throws when the store cannot be opened.
+    // also when another server listens on it.
     bool start();
     void stop();
     bool running() const;

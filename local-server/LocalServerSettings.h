@@ -31,6 +31,13 @@ struct LocalServerSettings {
     std::string dlcVersionsJson = "[]";
     // What the settings answer says of the game, for every store: in maintenance, and the build numbers
     // below which an update is required or recommended (0: none).
+    // What the error reports may keep (anyone may send them): each device's (by its "device-id" header;
+    // reports without one share a bound) and all of them, in reports and in bytes of body. Past a bound
+    // the oldest go first, counted (ServerStore::errorReportsDropped).
+    std::int64_t errorReportsPerDevice = 100;
+    std::int64_t errorReportBytesPerDevice = 1 << 20;
+    std::int64_t errorReportsInAll = 10'000;
+    std::int64_t errorReportBytesInAll = std::int64_t{64} << 20;
     bool maintenance = false;
     float minVersion = 0.0f;
     float recommendedVersion = 0.0f;

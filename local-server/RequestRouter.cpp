@@ -15,6 +15,7 @@
 #include "local-server/Api/AuthApi.h"
 #include "local-server/Api/ErrorCode.h"
 #include "local-server/Api/PlatformApi.h"
+#include "local-server/Store/DataFolderLock.h"
 #include "local-server/Store/ServerStore.h"
 
 namespace glissom::server {
@@ -29,16 +30,11 @@ std::size_t fileLanes() {
 }
 
 // The folder holds the players' accounts and sign-in links: a folder the server makes is owner-only.
-std::string storePath(const LocalServerSettings& settings) {
-    if (settings.dataDir.empty()) {
-        return {};
-    }
-    const fs::path dir(settings.dataDir);
+void makeDataFolder(const fs::path& dir) {
     if (!fs::exists(dir)) {
         fs::create_directories(dir);
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
     }
-    return (dir / "glissom-server.sqlite").string();
 }
 
 void appendOwnerOnly(const fs::path& file, const std::string& line) {
@@ -103,7 +99,12 @@ ServerStore& RequestRouter::Lease::store() {
 }
 
 RequestRouter::RequestRouter(LocalServerSettings settings) : settings_(std::move(settings)) {
-    const std::string path = storePath(settings_);
+    std::string path;
+    if (!settings_.dataDir.empty()) {
+        makeDataFolder(settings_.dataDir);
+        folderLock_ = std::make_unique<DataFolderLock>(settings_.dataDir);
+        path = (fs::path(settings_.dataDir) / "glissom-server.sqlite").string();
+    }
     const std::size_t count = path.empty() ? 1 : fileLanes();
     for (std::size_t i = 0; i < count; ++i) {
         lanes_.push_back(std::make_unique<Lane>(settings_, path));

@@ -22,12 +22,14 @@
 
 namespace glissom::server {
 
+class DataFolderLock;
 class ServerStore;
 
 class RequestRouter {
 public:
     // Opens the store: in memory when settings.dataDir is empty, else the file "glissom-server.sqlite"
-    // in that folder (created owner-only when missing). Throws when the store cannot be opened.
+    // in that folder (created owner-only when missing), once the folder's lock is taken (see
+    // DataFolderLock). Throws when the folder is another server's or the store cannot be opened.
     explicit RequestRouter(LocalServerSettings settings);
     ~RequestRouter();
     RequestRouter(const RequestRouter&) = delete;
@@ -72,6 +74,8 @@ private:
     LocalServerSettings settings_;
     RequestLog log_;
     FaultSwitches faults_;
+    // Declared before the lanes, so it is let go only once their connections have closed.
+    std::unique_ptr<DataFolderLock> folderLock_;
     std::vector<std::unique_ptr<Lane>> lanes_;
     std::mutex laneMutex_;
     std::condition_variable laneFreed_;

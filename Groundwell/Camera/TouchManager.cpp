@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <set>
 #include <span>
 
@@ -321,12 +322,20 @@ std::vector<int> TouchManager::GetOrderedScrollIDs() {
 
 // Dispatch.
 
+// What a handler throws is logged, as the engine does for a script, and the touch step goes on: the
+// gesture still ends, and the other finger's object is still told. A handler that threw counts as having
+// taken the touch, so no other object is handed one this handler may have half acted on.
 bool TouchManager::call(const Table& table, int id, eng::Vector2 position) {
     auto it = table.find(id);
     if (it == table.end() || !live(it->second.object)) return false;
     // A copy: the handler may change the tables.
     const TouchAction action = it->second.action;
-    return action(position);
+    try {
+        return action(position);
+    } catch (...) {
+        eng::logException(std::current_exception());
+        return true;
+    }
 }
 
 void TouchManager::callDouble(DoubleTable& table, const std::vector<int>& hits1,
@@ -343,7 +352,11 @@ void TouchManager::callDouble(DoubleTable& table, const std::vector<int>& hits1,
         auto it = table.find(key);
         if (it == table.end() || !live(it->second.object)) continue;
         const DoubleTouchAction action = it->second.action;
-        action(position1, position2);
+        try {
+            action(position1, position2);
+        } catch (...) {
+            eng::logException(std::current_exception());
+        }
     }
 }
 

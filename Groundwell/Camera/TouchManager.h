@@ -9,7 +9,8 @@
 // A scene component, made once for the run. Each entry keeps its object by handle and its handler as an
 // eng::Func (bind handlers with eng::bindFunc on their component), so a handler is never called once its
 // object is destroyed or its owner freed. Registration puts a TouchRemover on the object and hands it
-// this manager, so the object's entries go when it does. Main thread only.
+// this manager, so the object's entries go when it does. What a handler throws is logged and the frame's
+// touch step goes on (the thrower counts as having taken the touch). Main thread only.
 #include <array>
 #include <string>
 #include <unordered_map>

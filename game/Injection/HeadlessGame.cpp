@@ -1,6 +1,7 @@
 #include "game/Injection/HeadlessGame.h"
 
 #include <cerrno>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -259,7 +260,13 @@ bool HeadlessGame::Build() {
     }
     settings.downloadDir = (serverFiles / "downloads").string();
     settings.dlcVersionsJson = std::string(R"([{"maxBuild":0,"dlcVersion":")") + DataVersion + R"("}])";
-    p.server.emplace(settings);
+    try {
+        p.server.emplace(settings);
+    } catch (const std::exception& error) {
+        // Its data folder held by another server, or a database that does not open.
+        report(std::string("The local platform server could not start: ") + error.what());
+        return false;
+    }
     if (!p.server->start()) {
         report("The local platform server could not start");
         return false;

@@ -27,6 +27,12 @@ GameSpawnManager* Live(const Guard& guard) {
     return held ? *held : nullptr;
 }
 
+// A flower spawn that never unlocks: for a manager that has gone, or when no flower can be drawn.
+VerrinGamePlatform::Managers::SpawnEntityItem NoFlowerSpawnItem() {
+    return VerrinGamePlatform::Managers::SpawnEntityItem(std::string(), nullptr, SlotType::summonFlower,
+                                                         [] { return false; });
+}
+
 }  // namespace
 
 GameSpawnManager::GameSpawnManager() : _guard(std::make_shared<GameSpawnManager*>(this)) {}
@@ -51,9 +57,7 @@ void GameSpawnManager::ManualStart() {
         _entitySpawnManager->DefaultFlowerSpawn = GetRandomFlowerSpawnItem();
         _entitySpawnManager->GetRandomFlowerSpawnFunc = [guard] {
             GameSpawnManager* self = Live(guard);
-            return self != nullptr ? self->GetRandomFlowerSpawnItem()
-                                   : SpawnEntityItem(std::string(), nullptr, SlotType::summonFlower,
-                                                     [] { return false; });
+            return self != nullptr ? self->GetRandomFlowerSpawnItem() : NoFlowerSpawnItem();
         };
     } else {
         // A flower the harvest placed would be counted in the save as lying in the garden, with nothing
@@ -143,7 +147,8 @@ std::string GameSpawnManager::GetRandomFlowerID() const {
 }
 
 GameSpawnManager::SpawnEntityItem GameSpawnManager::GetRandomFlowerSpawnItem() const {
-    return GetFlowerSpawnItem(GetRandomFlowerID());
+    const std::string flowerID = GetRandomFlowerID();
+    return flowerID.empty() ? NoFlowerSpawnItem() : GetFlowerSpawnItem(flowerID);
 }
 
 void GameSpawnManager::BuildSpawnEntityItems() {

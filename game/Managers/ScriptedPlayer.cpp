@@ -574,17 +574,12 @@ int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager
         say("The incubator's room " + room + " is open");
         return 0;
     }
-    // The tutorial's way: short of the remaining chops' sum, the player is given the whole sum. On a new
-    // save that sum falls short of the last chop (its first two terms price the same chop), so a player
-    // short of a chop's price is topped up so again rather than going below zero.
+    // The tutorial's way: short of the remaining chops' sum, the player is given the whole sum; a buff
+    // that raised a chop's price could still leave it short, and it is topped up so again.
     auto topUp = [&] {
-        const int done = inventory.GetNumChopsForRoomID(room);
-        std::int64_t sum = 0;
-        for (int offset = 0; offset < MaxChops - done; ++offset)
-            sum += expansions.GetCurrentChopCost(offset, false);
-        if (inventory.GetSC() >= sum) return;
-        inventory.ModifySC(sum, {}, true);
-        say("SC topped up by " + std::to_string(sum) + " to " + std::to_string(inventory.GetSC()) +
+        const std::int64_t given = expansions.TopUpSCForRemainingChops(room);
+        if (given == 0) return;
+        say("SC topped up by " + std::to_string(given) + " to " + std::to_string(inventory.GetSC()) +
             " for the incubator's room " + room);
     };
     topUp();

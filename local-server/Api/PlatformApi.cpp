@@ -805,7 +805,10 @@ ServerResponse PlatformApi::errorReport(const ServerRequest& request, const Valu
     if (auto caller = authorise(request)) {
         userId = caller->userId;
     }
-    store_.addErrorReport(userId, body.dump(), Answers::now());
+    const ServerStore::ErrorReportLimits limits{settings_.errorReportsPerDevice,
+                                                settings_.errorReportBytesPerDevice,
+                                                settings_.errorReportsInAll, settings_.errorReportBytesInAll};
+    store_.addErrorReport(userId, request.header("device-id"), body.dump(), Answers::now(), limits);
     return Answers::json(200, withErrors());
 }
 

@@ -15,14 +15,17 @@ constexpr int kBusyTimeoutMs = 10'000;
 
 // The file holds every player's account, so only its owner may read it. SQLite gives its "-wal" and
 // "-shm" files the mode of the database file; files left by an older server are narrowed too.
+//
+// A missing file is made here, owner-only; an existing one is changed by its path and never opened.
+// Closing any descriptor of the file would drop every lock this process holds on it, SQLite's own
+// included, and a process that then finds the file unlocked takes the write-ahead log for its own and
+// deletes it on its way out, with the writes still to be checkpointed.
 void makeOwnerOnly(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return;  // sqlite3_open_v2 reports why
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);  // a new file: no connection holds a lock on it yet
     }
-    ::fchmod(fd, 0600);
-    ::close(fd);
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
         ::chmod((path + suffix).c_str(), 0600);
     }
 }

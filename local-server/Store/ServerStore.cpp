@@ -43,7 +43,9 @@ CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY, mail_body TEXT NOT NU
   uses INTEGER NOT NULL DEFAULT 0, expires INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT NOT NULL, user_id INTEGER NOT NULL, PRIMARY KEY (code, user_id));
 CREATE TABLE IF NOT EXISTS error_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER,
-  created_on INTEGER NOT NULL, body TEXT NOT NULL);
+  created_on INTEGER NOT NULL, device_id TEXT NOT NULL DEFAULT '', bytes INTEGER NOT NULL DEFAULT 0,
+  body TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS server_counts (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS maker_accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE NOT NULL,
   language TEXT NOT NULL, password_salt TEXT NOT NULL DEFAULT '', password_digest TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS email_links (digest TEXT PRIMARY KEY, email TEXT NOT NULL, expires INTEGER NOT NULL,
@@ -56,6 +58,34 @@ CREATE TABLE IF NOT EXISTS purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, user
   store TEXT NOT NULL, receipt_digest TEXT UNIQUE NOT NULL, product_id TEXT NOT NULL, closed INTEGER NOT NULL DEFAULT 0,
   created_on INTEGER NOT NULL);
 )sql";
+
+// Error reports of an older store gain their device and size; one transaction, so a kill leaves the
+// table as it was or complete.
+constexpr const char* kErrorReportColumns = R"sql(
+BEGIN IMMEDIATE;
+ALTER TABLE error_reports ADD COLUMN device_id TEXT NOT NULL DEFAULT '';
+ALTER TABLE error_reports ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+UPDATE error_reports SET bytes = length(CAST(body AS BLOB));
+COMMIT;
+)sql";
+
+// Covers the bounds' scans, so they never read the bodies (in a table made by an older store the sizes
+// come after them).
+constexpr const char* kErrorReportIndex =
+    "CREATE INDEX IF NOT EXISTS error_reports_by_device ON error_reports (device_id, id, bytes)";
+
+// The reports past either bound, newest kept first: a report goes when it and the newer ones of its
+// scope come to more than the count or the bytes allowed.
+constexpr const char* kTrimDeviceReports = R"sql(
+DELETE FROM error_reports WHERE id IN (SELECT id FROM (
+  SELECT id, COUNT(*) OVER newest AS kept, SUM(bytes) OVER newest AS size FROM error_reports
+  WHERE device_id = ? WINDOW newest AS (ORDER BY id DESC)) WHERE kept > ? OR size > ?))sql";
+constexpr const char* kTrimAllReports = R"sql(
+DELETE FROM error_reports WHERE id IN (SELECT id FROM (
+  SELECT id, COUNT(*) OVER newest AS kept, SUM(bytes) OVER newest AS size
+  FROM error_reports INDEXED BY error_reports_by_device WINDOW newest AS (ORDER BY id DESC)) WHERE kept > ? OR size > ?))sql";
+
+constexpr std::string_view kReportsDropped = "error_reports_dropped";
 
 std::string sha256Hex(std::string_view text) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -95,6 +125,12 @@ UserRow readUser(Statement& s) {
 
 ServerStore::ServerStore(const std::string& path) : db_(std::make_unique<Database>(path)) {
     db_->exec(kSchema);
+    if (!db_->query("SELECT 1 FROM pragma_table_info('error_reports') WHERE name = 'bytes'").step()) {
+        db_->settle();
+        db_->exec(kErrorReportColumns);
+    }
+    db_->settle();
+    db_->exec(kErrorReportIndex);
 }
 
 ServerStore::~ServerStore() = default;
@@ -484,15 +520,57 @@ bool ServerStore::closePurchase(std::int64_t userId, std::int64_t transactionId)
     return db_->changes() > 0;
 }
 
-void ServerStore::addErrorReport(std::optional<std::int64_t> userId, std::string_view bodyJson,
-                                 std::int64_t now) {
-    auto& s = db_->query("INSERT INTO error_reports (user_id, created_on, body) VALUES (?, ?, ?)");
-    if (userId) {
-        s.bind(1, *userId);
-    } else {
-        s.bind(1, std::nullopt);
+std::int64_t ServerStore::addErrorReport(std::optional<std::int64_t> userId, std::string_view deviceId,
+                                         std::string_view bodyJson, std::int64_t now,
+                                         const ErrorReportLimits& limits) {
+    return transaction([&] {
+        const auto bytes = static_cast<std::int64_t>(bodyJson.size());
+        if (bytes > limits.bytesPerDevice || bytes > limits.bytesInAll) {
+            // Kept, it would push out every older report and then go itself.
+            countDropped(1);
+            return std::int64_t{1};
+        }
+        auto& s = db_->query(
+            "INSERT INTO error_reports (user_id, created_on, device_id, bytes, body) "
+            "VALUES (?, ?, ?, ?, ?)");
+        if (userId) {
+            s.bind(1, *userId);
+        } else {
+            s.bind(1, std::nullopt);
+        }
+        s.bind(2, now).bind(3, deviceId).bind(4, bytes).bind(5, bodyJson).run();
+        db_->query(kTrimDeviceReports, deviceId, limits.perDevice, limits.bytesPerDevice).run();
+        std::int64_t dropped = db_->changes();
+        db_->query(kTrimAllReports, limits.inAll, limits.bytesInAll).run();
+        dropped += db_->changes();
+        countDropped(dropped);
+        return dropped;
+    });
+}
+
+void ServerStore::countDropped(std::int64_t reports) {
+    if (reports == 0) {
+        return;
     }
-    s.bind(2, now).bind(3, bodyJson).run();
+    db_->query(
+           "INSERT INTO server_counts (name, value) VALUES (?, ?) ON CONFLICT (name) DO UPDATE "
+           "SET value = value + excluded.value",
+           kReportsDropped, reports)
+        .run();
+}
+
+std::vector<std::string> ServerStore::errorReportBodies() {
+    std::vector<std::string> out;
+    auto& s = db_->query("SELECT body FROM error_reports ORDER BY id");
+    while (s.step()) {
+        out.push_back(s.textAt(0));
+    }
+    return out;
+}
+
+std::int64_t ServerStore::errorReportsDropped() {
+    auto& s = db_->query("SELECT value FROM server_counts WHERE name = ?", kReportsDropped);
+    return s.step() ? s.int64At(0) : 0;
 }
 
 std::int64_t ServerStore::errorReportCount() {

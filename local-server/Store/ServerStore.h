@@ -136,8 +136,24 @@ public:
     // False when the transaction is unknown or already closed.
     bool closePurchase(std::int64_t userId, std::int64_t transactionId);
 
-    void addErrorReport(std::optional<std::int64_t> userId, std::string_view bodyJson, std::int64_t now);
+    // What error reports may take: each device's (reports without one share the empty id) and all of
+    // them together, in reports and in bytes of body.
+    struct ErrorReportLimits {
+        std::int64_t perDevice = 0;
+        std::int64_t bytesPerDevice = 0;
+        std::int64_t inAll = 0;
+        std::int64_t bytesInAll = 0;
+    };
+    // Keeps the report, then takes out the oldest of the device's and then of all reports while they are
+    // beyond a bound; a report beyond a bytes bound on its own is not kept. Answers how many went, which
+    // are counted.
+    std::int64_t addErrorReport(std::optional<std::int64_t> userId, std::string_view deviceId,
+                                std::string_view bodyJson, std::int64_t now, const ErrorReportLimits& limits);
     std::int64_t errorReportCount();
+    // The kept reports' bodies, oldest first.
+    std::vector<std::string> errorReportBodies();
+    // The reports the bounds have taken out, over the store's life.
+    std::int64_t errorReportsDropped();
 
     // Maker accounts (auth server).
     std::optional<std::int64_t> makerAccount(std::string_view email);
@@ -185,6 +201,7 @@ public:
 
 private:
     bool inTransaction() const;
+    void countDropped(std::int64_t reports);
     void begin(bool writing);
     void commit();
     void rollback();

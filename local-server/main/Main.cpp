@@ -4,12 +4,15 @@
 // State lives in DIR/glissom-server.sqlite (default: $XDG_DATA_HOME/glissom-server, else
 // ~/.local/share/glissom-server); sign-in links of the e-mail flow are appended to DIR/outbox.txt. The
 // API name defaults to the one the game speaks. Runs until SIGINT or SIGTERM; `--help` prints the usage
-// and exits 0, a wrong argument exits 2, a port that cannot be listened on (one in use) exits 1.
+// and exits 0, a wrong argument exits 2, a port that cannot be listened on (one in use) exits 1, and so
+// does a data folder another server holds, refused before its database is opened.
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "local-server/LocalServer.h"
@@ -86,7 +89,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const std::string dataDir = settings.dataDir;
-    glissom::server::LocalServer server(settings);
+    std::optional<glissom::server::LocalServer> made;
+    try {
+        made.emplace(settings);
+    } catch (const std::exception& error) {
+        std::cerr << "glissom-server: " << error.what() << "\n";
+        return 1;
+    }
+    glissom::server::LocalServer& server = *made;
     if (!server.start()) {
         std::cerr << "glissom-server: " << server.startError() << "\n";
         return 1;

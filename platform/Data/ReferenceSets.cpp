@@ -260,9 +260,10 @@ bool Reference::CanUnlockDecorationWithHC(std::string_view decorationID) const {
     if (_decorationManager && _decorationManager->GetIsDecorOwned(id)) return false;
     const auto setID = _decorationManager ? _decorationManager->GetDecorSetByID(id) : std::nullopt;
     if (!setID) return false;
-    const int type = GetSetType(*setID);
-    if (type != static_cast<int>(Enumerations::SetType::EVENT) &&
-        type != static_cast<int>(Enumerations::SetType::MINI_EVENT_REWARD))
+    // A decoration's set need not be a set of the table (a mission decoration's is not): that is no event
+    // set either.
+    if (!GetIsSetType(*setID, static_cast<int>(Enumerations::SetType::EVENT)) &&
+        !GetIsSetType(*setID, static_cast<int>(Enumerations::SetType::MINI_EVENT_REWARD)))
         return false;
     if (_miniEventManager &&
         (_miniEventManager->IsCurrentMiniEventSet(*setID) || _miniEventManager->IsNextMiniEventSet(*setID)))

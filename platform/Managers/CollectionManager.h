@@ -214,6 +214,8 @@ public:
     std::vector<std::string> GetAllPossbileMenuSpecialFlowers() const;
     std::vector<std::string> GetAllPossbileFrogDropFlowersForTrait(const std::string& traitName) const;
     std::vector<std::string> GetAllPossbileBeeFlyRewardFlowersForTrait(const std::string& traitName) const;
+    // The trait is drawn among set, rarity and size, those with no flower chance above 0 left out; empty,
+    // with an error logged, when none has one.
     std::string CalculateRandomFlowerForFrogTreat(int percentage) const;
     std::string CalculateRandomFlowerForAttractionPickUpEntity() const;
     void RecalculateWeightsForFrogFlowerDrops(int trait, Utilities::WeightTable& weights) const;

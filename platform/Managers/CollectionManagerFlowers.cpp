@@ -1,7 +1,10 @@
 // Which summon flowers exist for the player now: the placement menu's lists, the frog's and bee-fly's
 // drop lists, and the random drops among them.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "engine/Logging/Log.h"
 #include "engine/Maths/FloatCompare.h"
 #include "engine/Random/Rng.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -152,9 +155,19 @@ void CollectionManager::RecalculateWeightsForForestFlowerDrops(int trait, Utilit
 }
 
 std::string CollectionManager::RandomFlowerDrop(int percentage, SetCheck valid) const {
-    constexpr SummonTrait traits[] = {SummonTrait::Set, SummonTrait::Rarity, SummonTrait::Size};
-    const SummonTrait trait = traits[eng::Rng::shared().range(0, 3)];
-    Utilities::WeightTable weights = _reference->GetTraitWeightTableForFlowerDrop(trait);
+    // A trait's table holds only what drops with a chance above 0; an empty one names no flower, so the
+    // trait is drawn among those with something to drop (all three in the shipped data).
+    std::vector<std::pair<SummonTrait, Utilities::WeightTable>> droppable;
+    for (const SummonTrait trait : {SummonTrait::Set, SummonTrait::Rarity, SummonTrait::Size}) {
+        Utilities::WeightTable weights = _reference->GetTraitWeightTableForFlowerDrop(trait);
+        if (!weights.empty()) droppable.emplace_back(trait, std::move(weights));
+    }
+    if (droppable.empty()) {
+        eng::logError("No flower can drop: no set, rarity or size has a flower chance above 0");
+        return {};
+    }
+    auto& [trait, weights] =
+        droppable[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(droppable.size())))];
     RecalculateSetWeights(static_cast<int>(trait), weights, valid);
     return _reference->BuildFlowerID(trait, Utilities::WeightTable::RollOnWeightArray(weights), percentage);
 }

@@ -59,21 +59,25 @@ void EntityManager::AddEntityCreationFunc(const std::string& entityType, EntityC
 
 void EntityManager::SetSaveEntityDataFunc(SaveEntityDataFunc func) { saveDataAction = std::move(func); }
 
+// Each new id is above every one counted so far; the loop only steps over an entity carrying a number
+// the counter does not count.
 std::string EntityManager::GetNewGUID() {
-    ++highestGUID;
-    return "g" + std::to_string(highestGUID);
+    std::string id;
+    do id = "g" + std::to_string(++highestGUID);
+    while (entityList.contains(id));
+    return id;
 }
 
 void EntityManager::SetNewGuidForEntityDataItem(Data::EntityDataItem& dataItem) { dataItem.GUID = GetNewGUID(); }
 
 void EntityManager::UpdateHighestGUID(const std::string& GUIDString) {
     if (GUIDString.size() < 2) return;
-    std::int32_t value = 0;
+    std::int64_t value = 0;
     const char* first = GUIDString.data() + 1;
     const char* last = GUIDString.data() + GUIDString.size();
     auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return;
-    highestGUID = std::max<std::int64_t>(highestGUID, value);
+    if (error != std::errc() || end != last || value > HighestCountedGUID) return;
+    highestGUID = std::max(highestGUID, value);
 }
 
 bool EntityManager::IsEntityGUIDInUse(const std::string& GUID) const { return entityList.contains(GUID); }
@@ -102,12 +106,7 @@ void EntityManager::AddEntityToEntityList(GameEntity& gameEntity) {
         auto found = entityList.find(*id);
         if (found != entityList.end() && found->second.get() == &gameEntity) return;
     }
-    // Each new id is above every one read so far, so one is enough; the loop only guards a record
-    // carrying a number past the 32-bit ids the counter reads.
-    if (!id || id->empty() || entityList.contains(*id)) {
-        do id = GetNewGUID();
-        while (entityList.contains(*id));
-    }
+    if (!id || id->empty() || entityList.contains(*id)) id = GetNewGUID();
     entityList[*id] = eng::Ref<GameEntity>(gameEntity);
     UpdateHighestGUID(*id);
 }

@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,11 +63,14 @@ public:
     // Called with an entity's record after `CreateEntityFromData` was asked to save it.
     void SetSaveEntityDataFunc(SaveEntityDataFunc func);
 
-    // "g" and one more than the highest number seen or issued.
+    // "g" and one more than the highest number seen or issued (past any registered entity's id).
     std::string GetNewGUID();
     void SetNewGuidForEntityDataItem(Data::EntityDataItem& dataItem);
+    // The highest number the counter takes from an id: issuing on from there can never overflow.
+    static constexpr std::int64_t HighestCountedGUID = std::numeric_limits<std::int64_t>::max() / 2;
+
     // Raises the counter to the number after the id's first character; an id that does not read as a
-    // 32-bit decimal leaves it unchanged.
+    // 64-bit decimal, or whose number is past HighestCountedGUID, leaves it unchanged.
     void UpdateHighestGUID(const std::string& GUIDString);
     bool IsEntityGUIDInUse(const std::string& GUID) const;
 
@@ -145,7 +149,6 @@ private:
 
     std::unordered_map<std::string, eng::Ref<GameEntity>> entityList;
     std::map<std::string, std::map<std::string, RoomList>> roomToEntityList;
-    // 64 bits, so issuing past the largest 32-bit id a record may carry goes on counting up.
     std::int64_t highestGUID = 0;
     std::unordered_map<std::string, EntityCreationFunc> entityCreationFuncs;
     SaveEntityDataFunc saveDataAction;

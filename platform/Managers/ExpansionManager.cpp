@@ -272,7 +272,9 @@ const std::vector<eng::Ref<MapItem>>* ExpansionManager::GetExpansionFillersForRo
 
 int ExpansionManager::GetCurrentSCChopCost(int offset, bool includeBuff) const {
     const PlayerInventory* inventory = Inventory();
-    const std::int64_t chops = inventory != nullptr ? inventory->GetTotalChops() : 0;
+    // A save that never chopped reads -1 chops, and has made none: taken as it reads, its first two
+    // chops would both price at the first entry.
+    const std::int64_t chops = inventory != nullptr ? std::max(inventory->GetTotalChops(), 0) : 0;
     const std::int64_t index =
         std::max<std::int64_t>(0, static_cast<std::int64_t>(offset) + chops) - _secondaryChops;
     if (index < 0 || index >= static_cast<std::int64_t>(_expansionCosts.size())) {
@@ -282,6 +284,27 @@ int ExpansionManager::GetCurrentSCChopCost(int offset, bool includeBuff) const {
     const BuffManager* buffs = includeBuff ? _buffManager.get() : nullptr;
     const float multiplier = buffs != nullptr ? buffs->GetMultiplierExpansionCost() : 1.0f;
     return RoundPrice(multiplier * static_cast<float>(_expansionCosts[static_cast<std::size_t>(index)]));
+}
+
+std::int64_t ExpansionManager::GetSCForRemainingChops(const std::string& roomID) const {
+    const PlayerInventory* inventory = Inventory();
+    const int done = inventory != nullptr ? inventory->GetNumChopsForRoomID(roomID) : 0;
+    std::int64_t sum = 0;
+    for (int offset = 0; offset < VerrinConstants::MAX_CHOPS - done; ++offset)
+        sum += GetCurrentSCChopCost(offset, false);
+    return sum;
+}
+
+std::int64_t ExpansionManager::TopUpSCForRemainingChops(const std::string& roomID) {
+    PlayerInventory* inventory = Inventory();
+    if (inventory == nullptr) return 0;
+    const std::int64_t needed = GetSCForRemainingChops(roomID);
+    const std::int64_t held = inventory->GetSC();
+    if (held >= needed) return 0;
+    // The whole sum, not the shortfall; a balance below 0 is made good as well, so the chops are covered.
+    const std::int64_t given = needed + std::max<std::int64_t>(0, -held);
+    inventory->ModifySC(given, {}, true);
+    return given;
 }
 
 int ExpansionManager::GetCurrentHCChopCost(int offset, bool includeBuff) const {

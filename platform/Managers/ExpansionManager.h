@@ -109,6 +109,11 @@ public:
     // and rounded half to even when includeBuff; NoExpansionCost, with a warning, past the list's end.
     int GetCurrentSCChopCost(int offset, bool includeBuff) const;
     int GetCurrentHCChopCost(int offset, bool includeBuff) const;
+    // The unbuffed prices of the chops the room still needs, summed.
+    std::int64_t GetSCForRemainingChops(const std::string& roomID) const;
+    // The chop tutorial's top-up: a player holding less than the room's remaining chops cost is given
+    // their whole sum (without a sound). Answers the SC given, 0 when none was needed.
+    std::int64_t TopUpSCForRemainingChops(const std::string& roomID);
     // NoExpansionCost outside the list.
     int GetExpansionCost(int index) const override;
     bool HCChopAvailable() const;

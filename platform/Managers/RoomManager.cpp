@@ -222,16 +222,19 @@ void RoomManager::AddSlot(const KeptMapItem& kept, eng::Vector3 position, float 
                           SlotType type, std::string slotID, int xScale, int priority) {
     Room* room = GetRoom(roomID);
     if (room == nullptr) Fail("The slot " + slotID + " of the marker " + kept.data.GUID + " has no room");
-    SlotDataItem slot(position, rotation, kept.data.SymbolID, room->RoomID, roomID, type, slotID, xScale,
-                      priority, std::make_shared<SlotDataItem::Occupiers>());
     auto& table = slotOccupiers[Index(type)];
     if (!table) table.emplace();
-    if (auto found = table->index.find(slotID); found != table->index.end()) {
-        table->items[found->second] = slot;
-    } else {
-        table->index.emplace(slotID, table->items.size());
-        table->items.push_back(slot);
+    // A second marker of the id would list the slot twice in its rooms, and so in the empty slots: the
+    // first stays, the map's fault is told.
+    if (table->index.contains(slotID)) {
+        Log::LogError("[RoomManager] The slot " + slotID + " of the marker " + kept.data.GUID +
+                      " is repeated: the first is kept");
+        return;
     }
+    SlotDataItem slot(position, rotation, kept.data.SymbolID, room->RoomID, roomID, type, slotID, xScale,
+                      priority, std::make_shared<SlotDataItem::Occupiers>());
+    table->index.emplace(slotID, table->items.size());
+    table->items.push_back(slot);
     room->AddSlot(slot);
 }
 

@@ -377,6 +377,7 @@ TEST_F(LocalServerLimitsTest, TheServersFilesAreItsOwnersOnly) {
         {dir / "glissom-server.sqlite-wal", 0600},
         {dir / "glissom-server.sqlite-shm", 0600},
         {dir / "outbox.txt", 0600},
+        {dir / "glissom-server.lock", 0600},
         {old / "glissom-server.sqlite", 0600},
     };
     for (const Case& c : cases) {

@@ -1,16 +1,22 @@
 // The server as its own program: it prints its addresses, keeps an account and a save across a
-// restart (also after being killed outright), and ends cleanly on SIGTERM; its usage, wrong arguments
-// and a port in use end it with their own exit codes. An option's value comes after it or joined to it
-// by "=".
+// restart (also after being killed outright, whatever other process opened its database meanwhile), and
+// ends cleanly on SIGTERM; its usage, wrong arguments, a port in use and a data folder another server
+// holds end it with their own exit codes. An option's value comes after it or joined to it by "=".
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Json/Value.h"
@@ -92,7 +98,8 @@ std::string readAll(int fd) {
     return text;
 }
 
-// Runs the program with these arguments to its end (each case here ends by itself at once).
+// Runs the program with these arguments to its end (each case here ends by itself at once; one that is
+// still running after 30 s, a server that should have been refused, is killed).
 Finished runProgram(std::vector<std::string> args) {
     int out[2];
     int err[2];
@@ -124,10 +131,26 @@ Finished runProgram(std::vector<std::string> args) {
         close(err[0]);
         return finished;
     }
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!ended.wait_for(lock, std::chrono::seconds(30), [&] { return done; })) {
+            ADD_FAILURE() << "still running after 30 s";
+            kill(pid, SIGKILL);
+        }
+    });
     // The answers are short: one pipe is read to its end, then the other.
     finished.out = readAll(out[0]);
     finished.err = readAll(err[0]);
     waitpid(pid, &finished.status, 0);
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    ended.notify_one();
+    watchdog.join();
     return finished;
 }
 
@@ -222,6 +245,77 @@ TEST(ServerProgramTest, KeepsAnAccountAndASaveAcrossARestart) {
     const int ended = endProgram(second, SIGTERM);
     EXPECT_TRUE(WIFEXITED(ended));
     EXPECT_EQ(WEXITSTATUS(ended), 0);
+}
+
+// Opens the database as another program would, reads from it and closes it again.
+void readFromOutside(const std::string& file, int flags) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, flags, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10'000);
+    EXPECT_EQ(sqlite3_exec(db, "SELECT COUNT(*) FROM users", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// The mended fault: the server's own open and close of its database file (once per pooled connection)
+// dropped its locks on the file, so the next process to open and close the database took the server's
+// write-ahead log with it, and every write answered after that was lost when the server was killed.
+TEST(ServerProgramTest, EveryAnsweredLoginSurvivesAKillWhateverOtherProcessOpenedTheDatabase) {
+    ::test::TempFolder folder;
+    const std::string dataDir = (folder.path() / "glissom-server").string();
+    const std::string database = dataDir + "/glissom-server.sqlite";
+    const Program server = startProgram(dataDir);
+    ASSERT_GT(server.port, 0);
+    const std::string port = std::to_string(server.port);
+
+    struct Opener {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Opener openers[] = {
+        {"a second server on the folder and port",
+         [&] {
+             const Finished refused = runProgram({"--data-dir", dataDir, "--port", port});
+             EXPECT_EQ(WEXITSTATUS(refused.status), 1);
+             EXPECT_EQ(refused.err,
+                       "glissom-server: the data folder " + dataDir + " is in use by another server\n");
+         }},
+        {"a second server on the folder",
+         [&] {
+             const Finished refused = runProgram({"--data-dir", dataDir, "--port", "0"});
+             EXPECT_EQ(WEXITSTATUS(refused.status), 1);
+             EXPECT_NE(refused.err.find("is in use by another server"), std::string::npos) << refused.err;
+         }},
+        {"a reader", [&] { readFromOutside(database, SQLITE_OPEN_READWRITE); }},
+        {"a read-only reader", [&] { readFromOutside(database, SQLITE_OPEN_READONLY); }},
+    };
+    httplib::Client client("127.0.0.1", server.port);
+    std::vector<std::pair<std::string, std::string>> answered;  // device, token
+    auto login = [&](const std::string& device) {
+        auto answer = client.Post("/platform/glissom/api/loginNative", {{"device-id", device}}, "{}",
+                                  "application/json");
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->status, 200);
+        answered.emplace_back(device, *(*Value::parse(answer->body))["access_token"].asString());
+    };
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        login(std::string("before ") + opener.name);
+        opener.open();
+    }
+    login("last");
+    EXPECT_TRUE(WIFSIGNALED(endProgram(server, SIGKILL)));
+
+    const Program again = startProgram(dataDir);
+    ASSERT_GT(again.port, 0);
+    httplib::Client check("127.0.0.1", again.port);
+    for (const auto& [device, token] : answered) {
+        SCOPED_TRACE(device);
+        auto user = check.Get("/platform/glissom/api/user",
+                              {{"device-id", device}, {"Authorization", "Bearer " + token}});
+        ASSERT_TRUE(user);
+        EXPECT_EQ(user->status, 200);
+    }
+    endProgram(again, SIGTERM);
 }
 
 }  // namespace

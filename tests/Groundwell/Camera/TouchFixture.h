@@ -4,6 +4,8 @@
 // there), an event system, the touch manager and the camera manager wired to each other, and probes:
 // objects with a box collider whose handlers log what reaches them.
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ public:
     CallLog* log = nullptr;
     bool takeDown = true;
     bool takeDrag = true;
+    // The kinds whose handler throws, once it has logged the call.
+    std::set<std::string> throwOn;
 
     bool OnDown(eng::Vector2 p) { return note("down", p, takeDown); }
     bool OnUp(eng::Vector2 p) { return note("up", p, true); }
@@ -55,6 +59,7 @@ private:
     bool note(const char* kind, eng::Vector2 p, bool result) {
         log->calls.push_back(label + "." + kind);
         log->points.push_back(p);
+        if (throwOn.contains(kind)) throw std::runtime_error(label + " cannot take " + kind);
         return result;
     }
 };

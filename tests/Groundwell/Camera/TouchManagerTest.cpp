@@ -340,6 +340,38 @@ TEST(TouchManagerTest, PinchAndTheTwoFingerGesturesReachTheObjectsUnderBothFinge
     EXPECT_TRUE(w.log.calls.empty());
 }
 
+// The mended fault: a handler's exception left the touch step, so the gesture never ended (the pressed
+// object kept it) and the second finger's object was not told.
+TEST(TouchManagerTest, AThrowingHandlerIsLoggedAndTheTouchStepGoesOn) {
+    TouchWorld w;
+    w.start();
+    Probe& b = w.entity("B", 0, 0, 10, 10);
+    b.throwOn = {"up"};
+    w.script().tap(centre);
+    w.run();
+    EXPECT_EQ(w.touches->LastDownID(), -1);
+    EXPECT_FALSE(w.touches->DragActive());
+    ASSERT_EQ(w.logs.lines(eng::LogType::Exception).size(), 1u);
+    EXPECT_NE(w.logs.lines(eng::LogType::Exception)[0].find("B cannot take up"), std::string::npos);
+    b.throwOn = {"down"};
+    w.script().tap(centre);
+    w.run();
+    EXPECT_EQ(w.log.calls, (std::vector<std::string>{"B.down", "B.up", "B.down", "B.up"}))
+        << "a press whose handler threw is still the thrower's";
+
+    TouchWorld two;
+    two.start();
+    Probe& left = two.probe(two.box("L", -10, 0, 8), "L");
+    Probe& right = two.probe(two.box("R", 10, 0, 8), "R");
+    for (Probe* p : {&left, &right})
+        two.touches->RegisterDownDoubleButtonAction(p->sceneObject(), eng::bindFunc(p, &Probe::OnDoubleDown));
+    left.throwOn = {"doubleDown"};
+    two.script().pinch(two.screenOf(-10, 0), two.screenOf(10, 0), two.screenOf(-10, 0), two.screenOf(10, 0),
+                       1);
+    two.run();
+    EXPECT_EQ(two.log.calls, (std::vector<std::string>{"L.doubleDown", "R.doubleDown"}));
+}
+
 TEST(TouchManagerTest, ThePinchZoomsTheCameraThroughItsSurface) {
     TouchWorld w;
     w.start();

@@ -717,8 +717,11 @@ TEST_F(GameManagerTest, TheGameScenesDecorationsAreTheDecorationManagerStartedWi
     Inventory().GiveItems("DECOR_033A", 1, "test");
     EXPECT_EQ(decorations.GetUnseenDecorationCount(), 1);
     EXPECT_TRUE(decorations.IsDecorGroupPediaClaimable("033"));
-    EXPECT_FALSE(Scene().resolve<VerrinGamePlatform::Data::Reference>().CanUnlockDecorationWithHC("DECOR_033A"))
-        << "owned already";
+    const auto& reference = Scene().resolve<VerrinGamePlatform::Data::Reference>();
+    EXPECT_FALSE(reference.CanUnlockDecorationWithHC("DECOR_033A")) << "owned already";
+    // The mended fault: a mission decoration's set is none of the set table's, and the answer threw.
+    for (const char* mission : {"DECOR_041A", "DECOR_041B"})
+        EXPECT_FALSE(reference.CanUnlockDecorationWithHC(mission));
 }
 
 // The heads-up display starts with the game scene: the counters show the saved totals and follow each

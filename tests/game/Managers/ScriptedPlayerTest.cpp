@@ -50,7 +50,7 @@ TEST(ScriptedPlayerTest, OpensTheFirstRoomWithTheChopsTheSaveLacksAndTopsUpOnlyW
         std::size_t topUps;
     };
     const Case cases[] = {
-        {"a new save", 0, 0, 5, 2},
+        {"a new save", 0, 0, 5, 1},  // one top-up pays every chop
         {"a run killed after three chops", 3, 0, 2, 1},
         {"a player who can pay", 2, 100000, 3, 0},
         {"a room already open", 5, 40, 0, 0},

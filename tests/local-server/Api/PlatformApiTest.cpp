@@ -278,6 +278,21 @@ TEST_F(PlatformApiTest, ErrorReportsNeedNoCredentialsAndRecoveryNeedsOnlyTheDevi
     EXPECT_EQ(parse(client().Get(api("user/findByDeviceId"), {{"device-id", "dev-Z"}}))["users"].size(), 0u);
 }
 
+// The settings bound the reports of each sending device, told apart by its "device-id" header.
+TEST_F(PlatformApiTest, ErrorReportsAreBoundedByTheSettingsPerSendingDevice) {
+    LocalServerSettings settings;
+    settings.errorReportsPerDevice = 2;
+    startServer(settings);
+    for (const char* device : {"dev-X", "dev-X", "dev-Y", "dev-X"}) {
+        auto report = client().Post(api("v2/logs/log"), {{"device-id", device}}, R"({"msg":"boom"})",
+                                    "application/json");
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->status, 200);
+    }
+    EXPECT_EQ(server().router().withStore([](ServerStore& store) { return store.errorReportCount(); }), 3);
+    EXPECT_EQ(server().router().withStore([](ServerStore& store) { return store.errorReportsDropped(); }), 1);
+}
+
 TEST_F(PlatformApiTest, MalformedBodiesAreRefusedAsIncorrectParameters) {
     for (const char* body : {"{", "[1,2]", "\"text\"", "null", "{\"a\":}"}) {
         auto result = postWith("hc/earn", "dev-A", token_, body);

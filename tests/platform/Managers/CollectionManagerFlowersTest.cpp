@@ -96,5 +96,22 @@ TEST_F(CollectionManagerFlowersTest, AFrogSetRollLandsOnTheOnlyValidSet) {
     }
 }
 
+// The mended fault: a drawn trait with nothing to drop (every set's chance at 0, no size rows) gave no key,
+// and the flower id of none threw "No set with id ".
+TEST_F(CollectionManagerFlowersTest, ATraitWithNothingToDropIsNeverDrawn) {
+    for (const auto& set : reference.SetData) set->flowerPercent = 0;
+    reference.SummoningData.push_back(Row("rarity", "Rare", 3, 0));
+    reference.SummoningData.back()->flowerPercent = 40;
+    for (int draw = 0; draw < 30; ++draw) {
+        SCOPED_TRACE(draw);
+        std::string flower;
+        ASSERT_NO_THROW(flower = rules.CalculateRandomFlowerForAttractionPickUpEntity());
+        EXPECT_EQ(flower, "rarity_3_010");
+    }
+    reference.SummoningData.pop_back();
+    EXPECT_EQ(rules.CalculateRandomFlowerForAttractionPickUpEntity(), "");
+    EXPECT_TRUE(log.contains("No flower can drop"));
+}
+
 }  // namespace flowers_test
 }  // namespace

@@ -135,15 +135,29 @@ protected:
     }
 };
 
+// The mended fault: ids past 2^31 went uncounted, so the next new id could already be a saved one's.
 TEST_F(EntityManagerTest, TheCounterReadsTheNumberAfterTheFirstCharacterOfEachId) {
     struct Case {
         const char* id;
         const char* nextAfterG10;
     };
     const std::vector<Case> cases = {
-        {"g7", "g11"},           {"g40", "g41"},          {"x12", "g13"},  {"g", "g11"},
-        {"", "g11"},             {"gx", "g11"},           {"g-5", "g11"},  {"g12abc", "g11"},
-        {"g 12", "g11"},         {"g2147483648", "g11"},  {"g0012", "g13"}, {"g2147483647", "g2147483648"},
+        {"g7", "g11"},
+        {"g40", "g41"},
+        {"x12", "g13"},
+        {"g", "g11"},
+        {"", "g11"},
+        {"gx", "g11"},
+        {"g-5", "g11"},
+        {"g12abc", "g11"},
+        {"g 12", "g11"},
+        {"g0012", "g13"},
+        {"g2147483647", "g2147483648"},
+        {"g2147483648", "g2147483649"},
+        {"g4611686018427387903", "g4611686018427387904"},  // the highest the counter counts
+        {"g4611686018427387904", "g11"},                   // beyond it: the counter could not go past
+        {"g9223372036854775807", "g11"},
+        {"g99999999999999999999", "g11"},  // no 64-bit number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -152,6 +166,13 @@ TEST_F(EntityManagerTest, TheCounterReadsTheNumberAfterTheFirstCharacterOfEachId
         fresh.UpdateHighestGUID(c.id);
         EXPECT_EQ(fresh.GetNewGUID(), c.nextAfterG10);
     }
+}
+
+// A saved entity's id one past the highest number counted is stepped over, never issued again.
+TEST_F(EntityManagerTest, ANewIdStepsOverAnEntityWhoseNumberTheCounterDoesNotCount) {
+    Create(Record("egg", 3, "g4611686018427387904"));
+    registry.UpdateHighestGUID("g4611686018427387903");
+    EXPECT_EQ(registry.GetNewGUID(), "g4611686018427387905");
 }
 
 TEST_F(EntityManagerTest, AfterMapItemsG7AndG40TheNextIdIsG41AndAfterTheCleanUpG1) {

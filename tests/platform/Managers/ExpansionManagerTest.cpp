@@ -127,6 +127,41 @@ TEST_F(ExpansionManagerTest, AChopCostsTheEntryOfTheChopsMadeAndPastTheListTheWa
     EXPECT_EQ(expansions.GetExpansionCost(7), ExpansionManager::NoExpansionCost);
 }
 
+// The mended fault: a save that never chopped reads -1 chops, which priced its first two chops alike; the
+// tutorial's top-up for a room then summed 100 short of its five chops, and the last one took the SC
+// below 0.
+TEST_F(ExpansionManagerTest, ANewSavesChopsPriceInTurnAndTheTopUpPaysForEveryOne) {
+    Garden({"1_1", "1_2"});
+    Sort("[100, 150, 200, 250, 300, 350, 400]");
+    ASSERT_EQ(inventory->GetTotalChops(), -1);
+    EXPECT_EQ(expansions.GetCurrentSCChopCost(1, false), 150);
+    EXPECT_EQ(expansions.GetSCForRemainingChops(Room(0)), 1000);
+
+    struct Case {
+        std::int64_t held, given;
+    };
+    const Case cases[] = {{999, 1000}, {1000, 0}, {-50, 1050}, {0, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        SetSC(c.held);
+        EXPECT_EQ(expansions.TopUpSCForRemainingChops(Room(0)), c.given);
+        EXPECT_EQ(inventory->GetSC(), c.held + c.given);
+    }
+    // From 0, topped up: every chop is paid, and nothing is left over.
+    for (int chop = 0; chop < VerrinConstants::MAX_CHOPS; ++chop) {
+        if (chop == 2) {
+            EXPECT_EQ(expansions.GetSCForRemainingChops(Room(0)), 750);
+        }
+        const int price = expansions.GetCurrentSCChopCost(0, true);
+        ASSERT_GE(inventory->GetSC(), price) << "chop " << chop;
+        inventory->ModifySC(-price, {}, true);
+        expansions.IncrementNumChops(Room(0), 1);
+    }
+    EXPECT_EQ(inventory->GetSC(), 0);
+    EXPECT_FALSE(expansions.GetIsExpansionClosed(Room(0)));
+    EXPECT_EQ(expansions.GetSCForRemainingChops(Room(0)), 0);
+}
+
 TEST_F(ExpansionManagerTest, ABuffedPriceRoundsHalvesToEven) {
     struct Case {
         int cost;

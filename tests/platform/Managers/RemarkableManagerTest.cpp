@@ -23,6 +23,10 @@ class RemarkableManagerTest : public test::RulesFixture {
 protected:
     RemarkableManagerTest() {
         table<SetDetailsItem>().items = {MakeSet("S001", 1, 1)};
+        // Each trait has a flower to drop, so a drawn trait gives a flower of its own.
+        table<SetDetailsItem>().items[0]->flowerPercent = 100;
+        table<SummoningDataItem>().items = {Row("rarity", "Common", 1, 0), Row("size", "Small", 1, 0)};
+        for (const auto& row : table<SummoningDataItem>().items) row->flowerPercent = 100;
         auto species = Species("001", "S001");
         species->remarkDifficulty = 20;
         species->remarkYieldTier = 3;

@@ -185,6 +185,26 @@ TEST_F(RoomManagerTest, ASlotFreedInAClosedRoomIsOfferedOnlyOnceItsRoomOpensAndT
     EXPECT_TRUE(EmptyIds(SlotType::egg).empty());
 }
 
+// The mended fault: two slot markers with one id listed the slot twice among the empty ones, so two
+// entities could be sent to it.
+TEST_F(RoomManagerTest, ARepeatedSlotMarkerIsLoggedAndTheFirstIsKeptOnce) {
+    Start();
+    Room("g1", 0.0f, 0.0f);
+    Room("g2", 20.0f, 0.0f);
+    Marker("Moss", "g10", 0.0f, 0.0f);
+    Marker("Moss", "g10", 20.0f, 0.0f);
+    Build();
+    EXPECT_TRUE(log.contains("The slot g10 of the marker g10 is repeated: the first is kept"));
+    Open("g1");
+    Open("g2");
+    EXPECT_EQ(EmptyIds(SlotType::egg), Strings{"g10"});
+    EXPECT_EQ(ActiveIds(SlotType::egg), Strings{"g10"});
+    EXPECT_EQ(rooms->GetSlotData(SlotType::egg, "g10")._roomIDInt, 1);
+    auto& egg = Entity("egg");
+    ASSERT_EQ(rooms->PlaceEntityInSlot(egg, SlotType::egg, "g10", false), "g10");
+    EXPECT_TRUE(EmptyIds(SlotType::egg).empty());
+}
+
 TEST_F(RoomManagerTest, ASlotIdTheTablesLackIsLoggedAsASlotNotFoundAndChangesNothing) {
     Start();
     Room("g1", 0.0f, 0.0f);
