@@ -11,10 +11,11 @@ std::string Butterflies(int count) {
 }  // namespace
 
 RunGoal RunGoal::Choose(const Garden& g) {
-    const std::string target = "the garden holds " + Butterflies(g.targetButterflies) +
-                               " and each raised in this run has paid its first yield";
+    const std::string target = Butterflies(g.toRaise) + (g.toRaise == 1 ? " is" : " are") +
+                               " raised in this run and " + (g.toRaise == 1 ? "has" : "each has") +
+                               " paid its first yield";
     const bool inProgress = g.young > 0 || g.pupae > 0;
-    if (g.butterflies >= g.targetButterflies && !inProgress && g.unpaidYields == 0)
+    if (g.raised >= g.toRaise && !inProgress && g.unpaidYields == 0)
         return {Step::Done, "the run ends now: " + target};
     if (inProgress || g.unpaidYields > 0 || g.population < g.populationCap)
         return {Step::Raise, "the run ends when " + target};

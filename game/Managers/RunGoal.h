@@ -1,6 +1,6 @@
 #pragma once
 // What the headless run is after, chosen afresh at each of the scripted player's steps from the garden as
-// it stands: raise butterflies up to the run's target while the population cap leaves a place; at the cap
+// it stands: raise the run's butterflies while the population cap leaves a place; at the cap
 // free or add a place the way the rules offer (chop the next room open while the soft currency pays the
 // chop, or put a butterfly in storage once storing is unlocked and a place there is free); and when
 // neither is open, end the run. Each choice comes with its goal line, "the run ends when ...", which says
@@ -16,14 +16,14 @@ class RunGoal {
 public:
     // The garden as the player reads it before a step.
     struct Garden {
-        int butterflies = 0;
         // Eggs and caterpillars, and pupae: a creature on its way to a butterfly.
         int young = 0;
         int pupae = 0;
         int population = 0;
         int populationCap = 0;
-        // The butterflies the run raises the garden to.
-        int targetButterflies = 0;
+        // The butterflies the run raises, and those raised so far (emerged in this run).
+        int toRaise = 0;
+        int raised = 0;
         // Butterflies raised in this run whose first yield is still to come.
         int unpaidYields = 0;
         std::int64_t sc = 0;

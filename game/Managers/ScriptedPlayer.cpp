@@ -348,7 +348,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (!GardenSettled(*incubator) && now - _lookingSince < SettlingSeconds) return;
         // The garden as the save restored it, before anything is done; a later run raises one more.
         _lifeCycleStarted = true;
-        _targetButterflies = std::max(FirstRunButterflies, butterflies + 1);
+        _toRaise = std::max(FirstRunButterflies - butterflies, 1);
         _restored = young + pupae + butterflies;
         _nextCensusAt = now;
     }
@@ -365,12 +365,12 @@ void ScriptedPlayer::PlayLifeCycle() {
     auto* storage = SceneService<VerrinGamePlatform::Managers::StorageManager>();
     auto* misc = SceneService<VerrinGamePlatform::Managers::MiscManager>();
     RunGoal::Garden garden;
-    garden.butterflies = butterflies;
     garden.young = young;
     garden.pupae = pupae;
     garden.population = forest != nullptr ? forest->GetCurrentPopulation() : 0;
     garden.populationCap = forest != nullptr ? forest->GetCurrentMaxPopulation() : 1;
-    garden.targetButterflies = _targetButterflies;
+    garden.toRaise = _toRaise;
+    garden.raised = static_cast<int>(_bornHere.size());
     for (std::int32_t creature : _bornHere) garden.unpaidYields += !_yielded.contains(creature);
     garden.sc = inventory->GetSC();
     if (expansions != nullptr)
@@ -429,8 +429,7 @@ void ScriptedPlayer::PlayLifeCycle() {
                                     std::to_string(caterpillar->data.uniqueCreatureID));
     else if (egg != nullptr)
         awaited.push_back("the hatch of creature " + std::to_string(egg->data.uniqueCreatureID));
-    else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 &&
-             butterflies < _targetButterflies)
+    else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 && garden.raised < _toRaise)
         awaited.push_back("the summon of egg " + std::to_string(butterflies + 1));
     if (!StepsInTime(awaited, now)) return;
 
@@ -519,9 +518,8 @@ void ScriptedPlayer::PlayLifeCycle() {
     // One young creature at a time: the next egg once the last has become a butterfly, while the cap
     // leaves it a place.
     using State = IncubatorEntity::IncubatorState;
-    if (young > 0 || pupae > 0 || butterflies >= _targetButterflies ||
-        garden.population >= garden.populationCap || incubator->PlayingSummoningSequence() ||
-        incubator->state != State::readyToSummon)
+    if (young > 0 || pupae > 0 || garden.raised >= _toRaise || garden.population >= garden.populationCap ||
+        incubator->PlayingSummoningSequence() || incubator->state != State::readyToSummon)
         return;
     if (PressPanelButton(layer->_entityStatusIncubator.get(), 0)) {
         Say("Attract: the incubator summons egg " + std::to_string(butterflies + 1));

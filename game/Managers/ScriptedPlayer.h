@@ -23,10 +23,10 @@
 // (taps the ready egg through the incubator, which hands the tap on; taps the hatched caterpillar,
 // presses the panel's move button and taps the lit grow spot; drags each leaf that grows onto the
 // caterpillar until it pupates; taps the ready pupa); and while the population cap leaves a place it
-// summons the next egg (taps the incubator and presses the panel's attract), until the garden holds
-// two butterflies (one more than it held at the start, on a later run), each raised here having paid
-// its first yield. At the cap it chops the next room open while its soft currency pays the chop, or puts
-// a butterfly in storage once storing is unlocked; with neither open the run ends there. The goal line
+// summons the next egg (taps the incubator and presses the panel's attract), until it has raised two
+// butterflies (fewer when the garden holds some: one, on a later run), each having paid its first yield. At
+// the cap it chops the next room open while its soft currency pays the chop, or puts a butterfly in storage
+// once storing is unlocked; with neither open the run ends there. The goal line
 // ("the run ends when ...") is told at the start and at each change; at the end the save is written,
 // awaited, and the player is through. A creature the save holds part-way (a feeding, a hatch, an
 // emergence) goes on from there. It reports the summoned egg, the hatch, each feeding with the SC it
@@ -177,7 +177,8 @@ private:
     std::int64_t _scBeforeYield = 0;
     bool _lifeCycleStarted = false;
     bool _lifeCycleDone = false;
-    int _targetButterflies = FirstRunButterflies;
+    // The butterflies the run raises: two on a first run, one more than the garden held on a later one.
+    int _toRaise = FirstRunButterflies;
     // The creatures that became butterflies in this run, and those of them that have paid a yield.
     std::set<std::int32_t> _bornHere;
     std::set<std::int32_t> _yielded;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,12 +34,14 @@
 #include "engine/Signals/Connection.h"
 #include "engine/UI/Label.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GardenCensus.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
@@ -230,6 +233,8 @@ struct PlaySettings {
     std::optional<StopAt> stop;
     // The server's folder when not the data folder's "server": the program keeps it in the game's.
     std::filesystem::path serverDir;
+    // Run once the garden's rooms are told, before the player takes its first census.
+    std::function<void()> beforePlay;
 };
 
 Played play(const test::TempFolder& data, const PlaySettings& settings) {
@@ -242,6 +247,7 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
         [&](const std::string& line) {
             run.steps.push_back(line);
             seen = seen || (settings.stop && line.starts_with(settings.stop->line));
+            if (settings.beforePlay && line.starts_with("Rooms: ")) settings.beforePlay();
         },
         nullptr, true, true};
     if (settings.stop) options.stopRequested = [&] { return seen && (settings.stop->clean || savedAfter); };
@@ -363,24 +369,39 @@ int creaturesOf(const Glissom::Managers::GardenCensus& census) {
     return static_cast<int>(census.entities.size()) - census.Count("summonSpot") + census.stored;
 }
 
+// The player inventory of the game scene up now.
+VerrinGamePlatform::Managers::PlayerInventory& sceneInventory() {
+    auto* context =
+        eng::engine().sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+    return context->SceneContainer()->resolve<VerrinGamePlatform::Managers::PlayerInventory>();
+}
+
 // Ten runs in a row on one data folder, each in an engine of its own as ten processes would be: every run
 // goes through, starting from the garden the last one left (money and creatures never go backwards), and
-// once the garden reaches its cap the runs go on by the rules (a room chopped open, a butterfly stored)
-// or end at once, saying why, with the goal line true to the garden.
+// once the garden reaches its cap the runs go on by the rules or end at once, saying why, with the goal
+// line true to the garden. Two runs at the cap are given what the rules ask for going on: the third the
+// score that unlocks storage (it stores a butterfly and raises one), the tenth the SC of the next room's
+// chops (it chops the room open and raises one there).
 TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRulesAtTheCap) {
     test::TempFolder data;
     std::optional<Glissom::Managers::GardenCensus> last;
     bool reachedCap = false;
+    constexpr std::int64_t ChopsGrant = 25000;
     for (int number = 1; number <= 10; ++number) {
         SCOPED_TRACE("run " + std::to_string(number));
-        const Played run = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+        PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+        if (number == 3) settings.beforePlay = [] { sceneInventory().SetPlayerScore(30); };
+        if (number == 10) settings.beforePlay = [] { sceneInventory().ModifySC(ChopsGrant, {}, true); };
+        const Played run = play(data, settings);
         ASSERT_TRUE(run.through) << joined(run.steps);
         ASSERT_FALSE(run.censuses.empty()) << joined(run.steps);
         ASSERT_FALSE(run.goals.empty()) << joined(run.steps);
         const Glissom::Managers::GardenCensus& first = run.censuses.front();
         if (last) {
-            EXPECT_TRUE(first.SameGarden(*last)) << joined(last->Lines()) << "\n--- restored:\n"
-                                                 << joined(first.Lines());
+            Glissom::Managers::GardenCensus left = *last;
+            if (number == 10) left.sc += ChopsGrant;
+            EXPECT_TRUE(first.SameGarden(left)) << joined(left.Lines()) << "\n--- restored:\n"
+                                                << joined(first.Lines());
             EXPECT_GE(first.sc, last->sc);
         }
         int creatures = last ? creaturesOf(*last) : 0;
@@ -406,6 +427,9 @@ TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRule
         last = run.censuses.back();
     }
     EXPECT_TRUE(reachedCap);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->stored, 1) << joined(last->Lines());
+    EXPECT_EQ(last->openRooms.size(), 2u) << joined(last->Lines());
 }
 
 // The game stopped at each step of a creature's life cycle, in turn on one data folder (each restart is

@@ -12,14 +12,13 @@ namespace {
 using Glissom::Managers::RunGoal;
 using Step = RunGoal::Step;
 
-// A later run's garden at its cap: three butterflies of three places, a fourth to raise, 140 SC against
-// a 2500 SC chop of g57, storage locked below score 25.
+// A later run's garden at its cap: three butterflies of three places, one to raise, 140 SC against a
+// 2500 SC chop of g57, storage locked below score 25.
 RunGoal::Garden AtTheCap() {
     RunGoal::Garden g;
-    g.butterflies = 3;
     g.population = 3;
     g.populationCap = 3;
-    g.targetButterflies = 4;
+    g.toRaise = 1;
     g.sc = 140;
     g.nextRoom = "g57";
     g.chopPrice = 2500;
@@ -37,62 +36,55 @@ TEST(RunGoalTest, EachGardenGetsTheStepTheRulesOfferAndAGoalLineInItsFigures) {
         Step step;
         const char* line;
     };
-    const std::string target =
-        "the garden holds 4 butterflies and each raised in this run has paid its first yield";
+    const std::string target = "1 butterfly is raised in this run and has paid its first yield";
     const Case cases[] = {
         {"a place is free", [](RunGoal::Garden& g) { g.populationCap = 6; }, Step::Raise, ""},
         {"a caterpillar on its way at the cap", [](RunGoal::Garden& g) { g.young = 1; }, Step::Raise, ""},
         {"a pupa on its way at the cap", [](RunGoal::Garden& g) { g.pupae = 1; }, Step::Raise, ""},
         {"a first yield still due at the cap",
          [](RunGoal::Garden& g) {
-             g.butterflies = 4;
+             g.raised = 1;
              g.unpaidYields = 1;
          },
          Step::Raise, ""},
-        {"the target is met", [](RunGoal::Garden& g) { g.butterflies = 4; }, Step::Done,
-         "the run ends now: the garden holds 4 butterflies and each raised in this run has paid its first "
-         "yield"},
+        {"the target is met", [](RunGoal::Garden& g) { g.raised = 1; }, Step::Done,
+         "the run ends now: 1 butterfly is raised in this run and has paid its first yield"},
         {"the chop is paid for", [](RunGoal::Garden& g) { g.sc = 2500; }, Step::Chop,
-         "the garden is at its cap (3 of 3): the next chop of room g57 costs 2500 SC of the 2500 held, so "
-         "the room "
-         "is chopped open; the run ends when the garden holds 4 butterflies and each raised in this run has "
-         "paid "
-         "its first yield"},
+         "the garden is at its cap (3 of 3): the next chop of room g57 costs 2500 SC of the 2500 "
+         "held, so the room is chopped open; the run ends when 1 butterfly is raised in this run "
+         "and has paid its first yield"},
         {"storing is unlocked", [](RunGoal::Garden& g) { g.score = 25; }, Step::Store,
-         "the garden is at its cap (3 of 3): a butterfly goes to storage (10 places free); the run ends when "
-         "the "
-         "garden holds 4 butterflies and each raised in this run has paid its first yield"},
+         "the garden is at its cap (3 of 3): a butterfly goes to storage (10 places free); the run "
+         "ends when 1 butterfly is raised in this run and has paid its first yield"},
         {"nothing is offered", [](RunGoal::Garden&) {}, Step::NothingLeft,
-         "the run ends now, with nothing left to do: the garden is at its cap (3 of 3), the next chop of "
-         "room g57 "
-         "costs 2500 SC and the garden has 140 and storage opens at score 25 (the garden's is 12)"},
+         "the run ends now, with nothing left to do: the garden is at its cap (3 of 3), the next "
+         "chop of room g57 costs 2500 SC and the garden has 140 and storage opens at score 25 (the "
+         "garden's is 12)"},
         {"storage is full",
          [](RunGoal::Garden& g) {
              g.score = 30;
              g.storageFree = 0;
          },
          Step::NothingLeft,
-         "the run ends now, with nothing left to do: the garden is at its cap (3 of 3), the next chop of "
-         "room g57 "
-         "costs 2500 SC and the garden has 140 and storage is full"},
+         "the run ends now, with nothing left to do: the garden is at its cap (3 of 3), the next "
+         "chop of room g57 costs 2500 SC and the garden has 140 and storage is full"},
         {"no butterfly may go to storage",
          [](RunGoal::Garden& g) {
              g.score = 30;
              g.butterflyStorable = false;
          },
          Step::NothingLeft,
-         "the run ends now, with nothing left to do: the garden is at its cap (3 of 3), the next chop of "
-         "room g57 "
-         "costs 2500 SC and the garden has 140 and no butterfly can go to storage now"},
+         "the run ends now, with nothing left to do: the garden is at its cap (3 of 3), the next "
+         "chop of room g57 costs 2500 SC and the garden has 140 and no butterfly can go to storage "
+         "now"},
         {"every room is open",
          [](RunGoal::Garden& g) {
              g.nextRoom.clear();
              g.sc = 1000000;
          },
          Step::NothingLeft,
-         "the run ends now, with nothing left to do: the garden is at its cap (3 of 3), no room is left to "
-         "open "
-         "and storage opens at score 25 (the garden's is 12)"},
+         "the run ends now, with nothing left to do: the garden is at its cap (3 of 3), no room is "
+         "left to open and storage opens at score 25 (the garden's is 12)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.garden);
@@ -106,19 +98,16 @@ TEST(RunGoalTest, EachGardenGetsTheStepTheRulesOfferAndAGoalLineInItsFigures) {
     }
 }
 
-// A first run: two butterflies to raise, and the single "butterfly" when one is the target.
-TEST(RunGoalTest, TheGoalLineCountsTheButterflies) {
+// A first run raises two butterflies: the goal line counts them.
+TEST(RunGoalTest, TheGoalLineCountsTheButterfliesToRaise) {
     RunGoal::Garden first;
     first.populationCap = 3;
-    first.targetButterflies = 2;
+    first.toRaise = 2;
     EXPECT_EQ(RunGoal::Choose(first).line,
-              "the run ends when the garden holds 2 butterflies and each raised in this run has paid its "
-              "first yield");
-    first.targetButterflies = 1;
-    first.butterflies = 1;
+              "the run ends when 2 butterflies are raised in this run and each has paid its first yield");
+    first.raised = 2;
     EXPECT_EQ(RunGoal::Choose(first).line,
-              "the run ends now: the garden holds 1 butterfly and each raised in this run has paid its first "
-              "yield");
+              "the run ends now: 2 butterflies are raised in this run and each has paid its first yield");
 }
 
 }  // namespace
