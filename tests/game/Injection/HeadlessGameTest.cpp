@@ -2,7 +2,9 @@
 // lives in the data folder: two runs in a row, each in an engine of its own as two processes would be,
 // go from the start-up scene through the login to the game scene on the one local account, the scripted
 // player pressing the login screens' buttons; a server lost part-way through the login brings up the
-// server error screen, whose retry the player presses once the server is back.
+// server error screen, whose retry the player presses once the server is back. The played runs go on from
+// any saved garden: ten in a row, a stop at each step of the life cycle, and the program itself stopped by
+// real signals.
 #include "game/Injection/HeadlessGame.h"
 
 #include <gtest/gtest.h>
