@@ -95,7 +95,9 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string logTail(const test::LogCapture& log) { return log.tail(40); }
+std::string logTail(const test::LogCapture& log) {
+    return log.tail(40);
+}
 
 // What a label of the screen in front reads: the child of its root of that name (or its "Text").
 std::string screenText(eng::Engine& engine, const std::string& screen, const std::string& path) {
@@ -206,7 +208,7 @@ struct Played {
     // A sound the audio controller dropped, asked for before its set-up.
     bool soundDropped = false;
     // For a run stopped part-way: the garden when it stopped, and whether the orderly stop saved it.
-    std::optional<Glissom::Managers::GardenCensus> atStop;
+    std::optional<Glissom::Managers::GardenCensus> atStop, afterStop;
     bool stopSaved = false;
 };
 
@@ -269,7 +271,11 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
         if (!game.StopAsked())
             ADD_FAILURE() << "the run was not stopped at \"" << settings.stop->line << "\"";
         run.atStop = ScriptedPlayer::CensusNow();
-        if (settings.stop->clean) run.stopSaved = game.StopCleanly(60.0);
+        if (settings.stop->clean) {
+            run.stopSaved = game.StopCleanly(60.0);
+            // The save is built during the stop's frames, in which a step under way may have ended.
+            run.afterStop = ScriptedPlayer::CensusNow();
+        }
     }
     if (ScriptedPlayer* player = game.Player()) {
         run.censuses = player->Censuses();
@@ -290,7 +296,8 @@ Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 *
 std::vector<std::string> lifeCycleLines(const std::vector<std::string>& steps) {
     std::vector<std::string> found;
     for (const std::string& line : steps)
-        for (const char* start : {"OnEggSummoned", "OnCaterpillarBecamePupa", "OnPupaBecameMoth", "OnEntityCollectYield"})
+        for (const char* start :
+             {"OnEggSummoned", "OnCaterpillarBecamePupa", "OnPupaBecameMoth", "OnEntityCollectYield"})
             if (line.starts_with(start)) found.push_back(line);
     return found;
 }
@@ -313,8 +320,10 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     ASSERT_FALSE(first.censuses.empty()) << joined(first.steps);
     const std::vector<std::string> lines = lifeCycleLines(first.steps);
     ASSERT_GE(lines.size(), 3u) << joined(first.steps);
-    EXPECT_TRUE(lines[0].starts_with("OnEggSummoned: an egg of A01 lies in the incubator (creature ")) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("OnCaterpillarBecamePupa: the caterpillar of A01 is a pupa")) << lines[1];
+    EXPECT_TRUE(lines[0].starts_with("OnEggSummoned: an egg of A01 lies in the incubator (creature "))
+        << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("OnCaterpillarBecamePupa: the caterpillar of A01 is a pupa"))
+        << lines[1];
     EXPECT_TRUE(lines[2].starts_with("OnPupaBecameMoth: the pupa of A01 is a butterfly")) << lines[2];
     const std::string creature = creatureOf(lines[0]);
     EXPECT_FALSE(creature.empty());
@@ -333,11 +342,12 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     // Two creatures, each through the four in order under one id; the second is summoned once the
     // first flies, so their lines may interleave.
     std::map<std::string, std::vector<std::string>> byCreature;
-    for (const std::string& line : lines) byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
+    for (const std::string& line : lines)
+        byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
     ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
     for (const auto& [id, sequence] : byCreature)
         EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa",
-                                                       "OnPupaBecameMoth", "OnEntityCollectYield"}))
+                                                      "OnPupaBecameMoth", "OnEntityCollectYield"}))
             << id;
     for (const std::string& line : lines)
         if (line.starts_with("OnEntityCollectYield")) {
@@ -351,8 +361,8 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
     const Played second = playOnce(data, 60.0);
     ASSERT_FALSE(second.censuses.empty()) << joined(second.steps);
-    EXPECT_TRUE(second.censuses.front().SameGarden(last))
-        << joined(last.Lines()) << "\n--- restored:\n" << joined(second.censuses.front().Lines());
+    EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(last.Lines()) << "\n--- restored:\n"
+                                                          << joined(second.censuses.front().Lines());
     const std::vector<std::string> again = lifeCycleLines(second.steps);
     ASSERT_FALSE(again.empty()) << joined(second.steps);
     EXPECT_TRUE(again[0].starts_with("OnEggSummoned")) << again[0];
@@ -471,8 +481,10 @@ TEST_P(HeadlessGameStopTest, StoppedAtEachStepOfTheLifeCycleTheRestartGoesOnFrom
         if (stopped) {
             ASSERT_FALSE(run.censuses.empty()) << joined(run.steps);
             const auto& restored = run.censuses.front();
-            if (clean) {
-                EXPECT_TRUE(restored.SameGarden(*stopped->atStop))
+            // A step under way at the stop (a summon, a hatch, an emergence) may be saved before or
+            // after it: only an orderly stop between steps saves the very garden it stopped in.
+            if (clean && stopLine.size() > 0) {
+                EXPECT_TRUE(restored.SameGarden(*stopped->atStop) || restored.SameGarden(*stopped->afterStop))
                     << joined(stopped->atStop->Lines()) << "\n--- restored:\n"
                     << joined(restored.Lines());
             } else {
