@@ -20,6 +20,7 @@
 #include "game/Launch/CommandLine.h"
 #include "game/Launch/DataFolderLock.h"
 #include "game/Launch/StopSignal.h"
+#include "game/Managers/ScriptedPlayer.h"
 
 namespace {
 
@@ -118,8 +119,9 @@ int main(int argc, char** argv) {
     auto& localisation = game.Project().resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
     step("Game started after " + std::to_string(engine.time().frameCount) +
          " frames: " + localisation.GetString("FOUNDATION_READY"));
-    step(localisation.GetString("GARDEN_WELCOME"));
-
-    step("Boot complete");
+    step(game.ClosingText());
+    const Glissom::Managers::ScriptedPlayer* player = game.Player();
+    const std::string summary = player != nullptr ? player->Summary() : std::string();
+    step(summary.empty() ? std::string("Boot complete") : "Run complete: " + summary);
     return 0;
 }

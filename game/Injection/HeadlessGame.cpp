@@ -21,6 +21,7 @@
 #include "Groundwell/DLC/DLCRetriever.h"
 #include "Groundwell/DLC/EncryptionProvider.h"
 #include "Groundwell/Injection/GroundwellGlobalInstaller.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/AudioControllerMiddleware.h"
 #include "audio/AudioInstallerMiddleware.h"
 #include "audio/AudioStarter.h"
@@ -44,6 +45,7 @@
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/UiRect.h"
+#include "game/Data/Server/GlissomGameData.h"
 #include "game/Injection/GlissomDLCInstaller.h"
 #include "game/Injection/HeadlessScenes.h"
 #include "game/Injection/StageholdConcreteInstaller.h"
@@ -52,6 +54,7 @@
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/LocalServer.h"
 #include "local-server/LocalServerSettings.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/RecordTypes.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
@@ -365,7 +368,9 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     auto failed = [&] {
         return start.isCompleted() && !start.isCompletedSuccessfully() && !start.isCanceled();
     };
-    engine.runUntil([&] { return core.IsLoaded() || failed() || StopAsked(); }, 100000000, timeoutSeconds);
+    const double dt = _options.frameSeconds;
+    engine.runUntil([&] { return core.IsLoaded() || failed() || StopAsked(); }, 100000000, timeoutSeconds,
+                    dt);
     if (StopAsked()) return false;
     if (!core.IsLoaded()) {
         report(failed() ? "Start-up failed" : "Start-up did not reach the game scene in time");
@@ -389,7 +394,7 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
                     engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>();
                 return opener == nullptr || opener->HasOpened() || StopAsked();
             },
-            CurtainFrames, timeoutSeconds);
+            CurtainFrames, timeoutSeconds, dt);
         if (StopAsked()) return false;
         if (!open) report("The loading curtain did not open");
     }
@@ -398,12 +403,12 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     Managers::ScriptedPlayer* player = p.player.get();
     if (player != nullptr && player->opensFirstRoom && manager != nullptr && manager->HasStarted()) {
         engine.runUntil([&] { return player->HasTendedGarden() || StopAsked(); }, CurtainFrames,
-                        timeoutSeconds);
+                        timeoutSeconds, dt);
         if (StopAsked()) return false;
         if (player->playsFirstLifeCycle) {
             engine.runUntil(
                 [&] { return player->HasPlayedLifeCycle() || !player->FailedStep().empty() || StopAsked(); },
-                LifeCycleFrames, timeoutSeconds);
+                LifeCycleFrames, timeoutSeconds, dt);
             if (StopAsked() || !player->FailedStep().empty()) return false;
             if (!player->HasPlayedLifeCycle()) {
                 report("The life cycle is not through in time");
@@ -427,7 +432,8 @@ bool HeadlessGame::StopCleanly(double timeoutSeconds) {
     report("Stopping: the save loop saves the game");
     auto& persistence = p.project->resolve<Gatewise::IPersistenceManager>();
     eng::Task<bool> save = persistence.SaveGameAsync();
-    eng::engine().runUntil([&] { return save.isCompleted(); }, 100000000, timeoutSeconds);
+    eng::engine().runUntil([&] { return save.isCompleted(); }, 100000000, timeoutSeconds,
+                           _options.frameSeconds);
     const bool saved = save.isCompletedSuccessfully() && save.result();
     persistence.StopSaveLoop();
     if (!save.isCompleted())
@@ -448,6 +454,23 @@ glissom::server::LocalServer& HeadlessGame::Server() {
 
 Managers::ScriptedPlayer* HeadlessGame::Player() {
     return _parts->player.get();
+}
+
+std::string HeadlessGame::ClosingText() {
+    const std::string butterfly =
+        VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_BUTTERFLY");
+    int butterflies = 0;
+    const Managers::ScriptedPlayer* player = _parts->player.get();
+    if (player != nullptr && !player->Censuses().empty()) {
+        butterflies = player->Censuses().back().Count(butterfly);
+    } else if (auto* save = _parts->project->tryResolve<Data::Server::GlissomGameData>()) {
+        for (const auto& creature : save->creatureBucket.creatures)
+            butterflies += creature.entityType == butterfly;
+    }
+    auto& localisation = _parts->project->resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
+    if (butterflies == 0) return localisation.GetString("GARDEN_WELCOME");
+    if (butterflies == 1) return localisation.GetString("GARDEN_BUTTERFLY");
+    return localisation.GetString("GARDEN_BUTTERFLIES", {std::to_string(butterflies)});
 }
 
 std::string HeadlessGame::LocalUserID() const {

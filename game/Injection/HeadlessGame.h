@@ -42,6 +42,8 @@ public:
         bool playsFirstLifeCycle = false;
         // How long, in game seconds, the player may await one step of the life cycle.
         double stepTimeoutSeconds = 30.0 * 60.0;
+        // The fixed frame time of the run's frames: game time moves on by this much a frame.
+        double frameSeconds = 1.0 / 60.0;
     };
 
     // Frames the life cycle may take at most; each of its steps is held to the step time-out well before.
@@ -77,6 +79,10 @@ public:
     Managers::ScriptedPlayer* Player();
     // The account the game logged in with; empty before a login.
     std::string LocalUserID() const;
+    // The closing words for the garden as the run left it: a garden without a butterfly is welcomed as a
+    // new one ("GARDEN_WELCOME"), one with butterflies is told how many live there ("GARDEN_BUTTERFLY",
+    // "GARDEN_BUTTERFLIES"). Counted from the player's last census, else from the save.
+    std::string ClosingText();
 
 private:
     struct Parts;

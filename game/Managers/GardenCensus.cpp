@@ -96,6 +96,19 @@ GardenCensus GardenCensus::Take(double gameSeconds, const VerrinGamePlatform::Ma
     if (inventory != nullptr) {
         census.sc = inventory->GetSC();
         census.hc = inventory->GetHC();
+        census.score = inventory->GetPlayerScore();
+    }
+    if (rooms != nullptr) {
+        using VerrinGamePlatform::Data::SlotType;
+        constexpr std::pair<SlotType, char> kinds[] = {
+            {SlotType::egg, 'o'}, {SlotType::moth, '.'}, {SlotType::pupa, ':'}, {SlotType::leaf, '%'}};
+        for (const auto& room : rooms->GetRoomMap()) {
+            if (!room || !room->IsOpen) continue;
+            for (const auto& [type, kind] : kinds)
+                if (const auto* slots = room->GetSlotsOfType(type))
+                    for (const auto& slot : *slots)
+                        census.spots.push_back({room->RoomID, kind, slot._position.x, slot._position.y});
+        }
     }
     if (entities != nullptr) {
         for (GameEntity* entity : entities->GetEntitiesOfTypesList(CountedTypes(), true)) {
@@ -105,7 +118,17 @@ GardenCensus GardenCensus::Take(double gameSeconds, const VerrinGamePlatform::Ma
             entry.guid = entity->data.GUID.value_or("");
             entry.state = StateOf(*entity);
             entry.level = entity->data.currLevel;
-            entry.slot = rooms != nullptr ? entity->GetSlotDataItem()._slotID : std::string();
+            entry.species = entity->data.speciesIdentifier.value_or("");
+            entry.creature = entity->data.uniqueCreatureID;
+            entry.secondsLeft = std::max<std::int64_t>(entity->timeLeft, 0);
+            const eng::Vector3 at = entity->sceneObject().transform().position();
+            entry.x = at.x;
+            entry.y = at.y;
+            if (rooms != nullptr) {
+                const auto slot = entity->GetSlotDataItem();
+                entry.slot = slot._slotID;
+                entry.room = !slot._roomID.empty() ? slot._roomID : rooms->GetNearestRoomToPoint(at);
+            }
             census.entities.push_back(std::move(entry));
         }
         std::sort(census.entities.begin(), census.entities.end(), [](const Entry& a, const Entry& b) {
@@ -142,23 +165,177 @@ std::vector<std::string> GardenCensus::Lines() const {
     return lines;
 }
 
+std::string GardenCensus::FormatWait(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    if (seconds < 60) return std::to_string(seconds) + " s";
+    if (seconds < 3600) {
+        const std::int64_t rest = seconds % 60;
+        return std::to_string(seconds / 60) + " min" + (rest != 0 ? " " + std::to_string(rest) + " s" : "");
+    }
+    const std::int64_t minutes = seconds / 60 % 60;
+    return std::to_string(seconds / 3600) + " h" +
+           (minutes != 0 ? " " + std::to_string(minutes) + " min" : "");
+}
+
+namespace {
+
+// The stage's letter on the plan, and its name in words.
+struct Stage {
+    const char* key;
+    char letter;
+    const char* name;
+};
+constexpr Stage Stages[] = {{"TYPE_INCUBATOR", 'I', "the incubator"},
+                            {"TYPE_EGG", 'E', "egg"},
+                            {"TYPE_CATERPILLAR", 'C', "caterpillar"},
+                            {"TYPE_PUPA", 'P', "pupa"},
+                            {"TYPE_BUTTERFLY", 'B', "butterfly"}};
+
+const Stage* StageOf(const std::string& type) {
+    for (const Stage& stage : Stages)
+        if (VerrinConstants::entityTypes().at(stage.key) == type) return &stage;
+    return nullptr;
+}
+
+// A butterfly's flight state as a player sees it.
+std::string Flight(const std::string& state) {
+    if (state == "Perching") return "perching";
+    if (state == "Hover" || state == "PreHover") return "hovering";
+    if (state.empty()) return "settling";
+    return "flying";
+}
+
+std::string Doing(const GardenCensus::Entry& e, const Stage& stage) {
+    const std::string wait = GardenCensus::FormatWait(e.secondsLeft);
+    switch (stage.letter) {
+        case 'I':
+            if (e.state == "readyToSummon") return "ready to summon";
+            if (e.state == "locked") return "closed: the garden is full";
+            if (e.state == "summoning") return "summoning";
+            if (e.state == "occupied") return "holding a creature";
+            return "settling";
+        case 'E':
+            return e.state == "hatching" ? "hatching"
+                   : e.state == "ready"  ? "ready to hatch"
+                                         : "hatches in " + wait;
+        case 'C':
+            return e.state == "pupating" ? "turning into a pupa"
+                   : e.state == "hungry" ? "hungry"
+                                         : "fed, hungry again in " + wait;
+        case 'P':
+            return e.state == "emerging" ? "emerging"
+                   : e.state == "ready"  ? "ready to emerge"
+                                         : "emerges in " + wait;
+        default:
+            return Flight(e.state) + ", level " + std::to_string(e.level) + ", " +
+                   (e.secondsLeft < 1 ? std::string("yield ready") : "yield ready in " + wait);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> GardenCensus::Words(
+    const std::function<std::string(const std::string&)>& speciesName) const {
+    std::string open;
+    for (const std::string& room : openRooms) open += (open.empty() ? "" : ", ") + room;
+    const int rooms = static_cast<int>(openRooms.size()) + closedRooms;
+    std::vector<std::string> lines;
+    lines.push_back("Census at " + FormatGameTime(gameSeconds) +
+                    " game time: " + std::to_string(openRooms.size()) + " of " + std::to_string(rooms) +
+                    " rooms open" + (open.empty() ? "" : " (" + open + ")") + ", " +
+                    std::to_string(population) + " of " + std::to_string(populationCap) + " places taken, " +
+                    std::to_string(stored) + " in storage; " + std::to_string(sc) + " SC, " +
+                    std::to_string(hc) + " HC, score " + std::to_string(score));
+    for (const Entry& e : entities) {
+        const Stage* stage = StageOf(e.type);
+        if (stage == nullptr) continue;
+        if (stage->letter == 'I') {
+            lines.push_back("  the incubator: " + Doing(e, *stage));
+            continue;
+        }
+        const std::string name = speciesName ? speciesName(e.species) : e.species;
+        std::string line = std::string("  ") + (stage->letter == 'E' ? "an " : "a ") + stage->name + " of " +
+                           name + ", " + Doing(e, *stage);
+        if (stage->letter == 'C') line += ", level " + std::to_string(e.level);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> GardenCensus::Plan() const {
+    constexpr int Width = 40;
+    constexpr int Height = 8;
+    std::vector<std::string> lines;
+    for (const std::string& room : openRooms) {
+        // The room's extent is that of its spots, so the plan keeps its layout from census to census; a
+        // creature beyond them (a butterfly in flight) is drawn at the nearest edge.
+        float minX = 0, maxX = 0, minY = 0, maxY = 0;
+        bool any = false;
+        auto widen = [&](float x, float y) {
+            if (!any) {
+                minX = maxX = x;
+                minY = maxY = y;
+                any = true;
+            }
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        };
+        for (const Spot& spot : spots)
+            if (spot.room == room) widen(spot.x, spot.y);
+        if (!any)
+            for (const Entry& e : entities)
+                if (e.room == room) widen(e.x, e.y);
+        std::vector<std::string> grid(Height, std::string(Width, ' '));
+        auto put = [&](float x, float y, char c) {
+            const float spanX = std::max(maxX - minX, 1e-3f), spanY = std::max(maxY - minY, 1e-3f);
+            const int col =
+                std::clamp(static_cast<int>(std::lround((x - minX) / spanX * (Width - 1))), 0, Width - 1);
+            const int row =
+                std::clamp(static_cast<int>(std::lround((maxY - y) / spanY * (Height - 1))), 0, Height - 1);
+            grid[row][col] = c;
+        };
+        for (const Spot& spot : spots)
+            if (spot.room == room) put(spot.x, spot.y, spot.kind);
+        for (const Entry& e : entities)
+            if (e.room == room)
+                if (const Stage* stage = StageOf(e.type)) put(e.x, e.y, stage->letter);
+        std::string top = "+-- " + room + " ";
+        top += std::string(Width + 2 - top.size() - 1, '-') + "+";
+        lines.push_back(top);
+        for (const std::string& row : grid) lines.push_back("|" + row + "|");
+        lines.push_back("+" + std::string(Width, '-') + "+");
+    }
+    lines.push_back(
+        "I incubator, E egg, C caterpillar, P pupa, B butterfly; spots: o nest, . perch, : pupa, % leaf");
+    return lines;
+}
+
 bool GardenCensus::SameGarden(const GardenCensus& other) const {
     if (openRooms != other.openRooms || closedRooms != other.closedRooms || population != other.population ||
-        populationCap != other.populationCap || sc != other.sc || hc != other.hc ||
+        populationCap != other.populationCap || sc != other.sc || hc != other.hc || stored != other.stored ||
         entities.size() != other.entities.size())
         return false;
     const std::string& butterfly = VerrinConstants::entityTypes().at("TYPE_BUTTERFLY");
     const std::string& incubator = VerrinConstants::entityTypes().at("TYPE_INCUBATOR");
     for (std::size_t i = 0; i < entities.size(); ++i) {
         Entry mine = entities[i];
-        Entry theirs = other.entities[i];
+        const Entry& theirs = other.entities[i];
         if (mine.type == butterfly) {
             mine.state = theirs.state;
             mine.slot = theirs.slot;
         }
         // The incubator's state is worked out again a moment after each change, never saved.
         if (mine.type == incubator) mine.state = theirs.state;
-        if (!(mine == theirs)) return false;
+        // A hatch or an emergence under way when the game went is played again from the ready egg or pupa.
+        if ((mine.state == "hatching" || mine.state == "emerging") && theirs.state == "ready")
+            mine.state = "ready";
+        if (mine.state == "ready" && (theirs.state == "hatching" || theirs.state == "emerging"))
+            mine.state = theirs.state;
+        if (mine.type != theirs.type || mine.guid != theirs.guid || mine.state != theirs.state ||
+            mine.level != theirs.level || mine.slot != theirs.slot)
+            return false;
     }
     return true;
 }

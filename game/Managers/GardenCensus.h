@@ -3,11 +3,16 @@
 // rooms open and closed, the population and its cap, the player's soft and hard currency, and each of the
 // life cycle's entities (the incubator, eggs, caterpillars, pupae and butterflies) with its type, id,
 // state, level and slot. A butterfly's state is its flight state; the others' say where their wait is.
+// It reads three ways: `Lines()` with the ids and states, for the log; `Words()` as a player would say it
+// ("a butterfly of <name>, perching, level 2, yield ready in 40 s"); and `Plan()`, a drawing of each open
+// room: its walls, its free spots and a letter for each creature by its stage, under a legend.
 //
 // A value, taken on the main thread from the game scene's managers; it keeps nothing of them.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace VerrinGamePlatform::Entities {
@@ -25,12 +30,44 @@ namespace Glissom::Managers {
 class GardenCensus {
 public:
     struct Entry {
+        Entry() = default;
+        Entry(std::string type, std::string guid, std::string state, int level, std::string slot,
+              std::string species = {}, std::int32_t creature = 0, std::int64_t secondsLeft = 0,
+              std::string room = {}, float x = 0.0f, float y = 0.0f)
+            : type(std::move(type)),
+              guid(std::move(guid)),
+              state(std::move(state)),
+              level(level),
+              slot(std::move(slot)),
+              species(std::move(species)),
+              creature(creature),
+              secondsLeft(secondsLeft),
+              room(std::move(room)),
+              x(x),
+              y(y) {}
+
         std::string type;
         std::string guid;
         std::string state;
         int level = 0;
         std::string slot;
-        bool operator==(const Entry&) const = default;
+        // For the words and the plan only: no part of the garden's sameness.
+        std::string species;
+        std::int32_t creature = 0;
+        std::int64_t secondsLeft = 0;
+        // The room it stands in (its slot's, else the nearest open room), and where.
+        std::string room;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    // A free or taken spot of an open room, for the plan.
+    struct Spot {
+        std::string room;
+        // 'o' an egg slot (the incubator's and the grow spots'), '.' a perch, ':' a pupa slot, '%' a leaf
+        // slot.
+        char kind = '.';
+        float x = 0.0f;
+        float y = 0.0f;
     };
 
     double gameSeconds = 0.0;
@@ -42,6 +79,10 @@ public:
     std::int64_t hc = 0;
     // In the order of the kinds above, then by id.
     std::vector<Entry> entities;
+    std::vector<Spot> spots;
+    // The creatures kept in storage; the player's score.
+    int stored = 0;
+    int score = 0;
     // The music's last forest awakeness and "baseSelection" (none until one was sent); not part of the
     // garden.
     std::optional<float> musicAwakeness;
@@ -57,11 +98,20 @@ public:
     // "h:mm:ss".
     static std::string FormatGameTime(double seconds);
 
-    // The printed census: a heading line, then one line per entity; every line starts "Census".
+    // The census for the log: a heading line, then one line per entity; every line starts "Census".
     std::vector<std::string> Lines() const;
+    // The census in words: a heading starting "Census at ", then one line per entity. The species' name
+    // comes from the given lookup (its id when none is given).
+    std::vector<std::string> Words(
+        const std::function<std::string(const std::string&)>& speciesName = {}) const;
+    // The plan of the open rooms, a box each with its id in the top wall, then the legend.
+    std::vector<std::string> Plan() const;
+    // "5 s", "2 min", "1 min 20 s", "1 h 5 min".
+    static std::string FormatWait(std::int64_t seconds);
     // The same garden as another census, whatever the time: the same rooms, population, currency and
-    // entities (a butterfly's flight state and perch aside: a reload starts it flying afresh; and the
-    // incubator's state, worked out anew a moment after each change).
+    // entities (a butterfly's flight state and perch aside: a reload starts it flying afresh; the
+    // incubator's state, worked out anew a moment after each change; and a hatch or an emergence under
+    // way, which a reload plays again from the ready egg or pupa) and the creatures in storage.
     bool SameGarden(const GardenCensus& other) const;
     // The entities of a stored type.
     int Count(const std::string& type) const;

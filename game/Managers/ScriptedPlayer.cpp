@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Gatewise/UI/LoginUpdateRecommendedNotificationView.h"
 #include "Gatewise/UI/LoginUpdateRequiredNotificationView.h"
 #include "Groundwell/Camera/TouchManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Injection/Container.h"
 #include "engine/Input/Input.h"
@@ -47,8 +49,10 @@
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/StorageManager.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -153,6 +157,28 @@ std::vector<T*> AllShown() {
     for (eng::Scene* scene : eng::engine().sceneDirector().loadedScenes())
         for (const auto& root : scene->rootObjects()) CollectShown(*root, found);
     return found;
+}
+
+// The creature id a report names.
+std::string Creature(const VerrinGamePlatform::Entities::GameEntity& entity) {
+    return " (creature " + std::to_string(entity.data.uniqueCreatureID) + ")";
+}
+
+template <class T>
+bool AllSeated() {
+    for (const T* entity : AllShown<T>())
+        if (entity->GetSlotDataItem()._slotID.empty()) return false;
+    return true;
+}
+
+// Every egg, caterpillar and pupa in its slot, and the incubator's state telling what it holds.
+bool GardenSettled(const Entities::IncubatorEntity& incubator) {
+    using State = Entities::IncubatorEntity::IncubatorState;
+    const bool holds = incubator.GetEntityInIncubator() != nullptr;
+    const bool says =
+        incubator.state == State::occupied || incubator.state == State::playingSummoningSequence;
+    return AllSeated<Entities::EggEntity>() && AllSeated<Entities::CaterpillarEntity>() &&
+           AllSeated<Entities::PupaEntity>() && holds == says;
 }
 
 std::string SpeciesOf(const VerrinGamePlatform::Entities::GameEntity& entity) {
@@ -272,7 +298,9 @@ void ScriptedPlayer::TendGarden() {
         Say("The garden has no expansions to open");
         return;
     }
-    OpenFirstRoom(*expansions, *inventory, persistence, [this](const std::string& line) { Say(line); });
+    if (OpenFirstRoom(*expansions, *inventory, persistence, [this](const std::string& line) { Say(line); }) >
+        0)
+        _changed = true;
     if (rooms != nullptr) Say(DescribeRooms(*rooms));
 }
 
@@ -314,9 +342,14 @@ void ScriptedPlayer::PlayLifeCycle() {
         butterflies += creature.entityType == types.at("TYPE_BUTTERFLY");
     }
     if (!_lifeCycleStarted) {
+        // The restored creatures take their slots once the incubator's is known, and the incubator's
+        // state follows a moment later: the first census waits for that, a few seconds at most.
+        if (_lookingSince < 0) _lookingSince = now;
+        if (!GardenSettled(*incubator) && now - _lookingSince < SettlingSeconds) return;
         // The garden as the save restored it, before anything is done; a later run raises one more.
         _lifeCycleStarted = true;
-        _targetButterflies = std::max(FirstRunButterflies, butterflies + 1);
+        _toRaise = std::max(FirstRunButterflies - butterflies, 1);
+        _restored = young + pupae + butterflies;
         _nextCensusAt = now;
     }
     // The garden is final once its save is asked for: the last census stays the one taken then.
@@ -326,24 +359,60 @@ void ScriptedPlayer::PlayLifeCycle() {
         _nextCensusAt = now + CensusSeconds;
     }
 
-    // Through once the butterflies are there and each raised here has paid: the save then holds it all.
-    const bool allPaid = std::includes(_yielded.begin(), _yielded.end(), _bornHere.begin(), _bornHere.end());
-    if (butterflies >= _targetButterflies && young == 0 && pupae == 0 && allPaid) {
-        TakeCensus(now);
-        auto* persistence = SceneService<Gatewise::IPersistenceManager>();
-        Say("The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
-            std::to_string(_bornHere.size()) + " raised and paid in this run; saving");
-        if (persistence == nullptr) {
-            _lifeCycleDone = true;
-            return;
-        }
-        _finalSaveAsked = true;
-        Quorrel::Awaiting::Forget(startTask(SaveFinally(*persistence)));
+    // What the rules offer now, and the goal line that follows from it.
+    auto* forest = SceneService<VerrinGamePlatform::Managers::ForestManager>();
+    auto* expansions = SceneService<VerrinGamePlatform::Managers::ExpansionManager>();
+    auto* storage = SceneService<VerrinGamePlatform::Managers::StorageManager>();
+    auto* misc = SceneService<VerrinGamePlatform::Managers::MiscManager>();
+    RunGoal::Garden garden;
+    garden.young = young;
+    garden.pupae = pupae;
+    garden.population = forest != nullptr ? forest->GetCurrentPopulation() : 0;
+    garden.populationCap = forest != nullptr ? forest->GetCurrentMaxPopulation() : 1;
+    garden.toRaise = _toRaise;
+    garden.raised = static_cast<int>(_bornHere.size());
+    for (std::int32_t creature : _bornHere) garden.unpaidYields += !_yielded.contains(creature);
+    garden.sc = inventory->GetSC();
+    if (expansions != nullptr)
+        for (const std::string& room : expansions->GetActiveRoomIDs())
+            if (expansions->GetIsExpansionClosed(room)) {
+                garden.nextRoom = room;
+                garden.chopPrice = expansions->GetCurrentChopCost(0, true);
+                break;
+            }
+    garden.score = inventory->GetPlayerScore();
+    garden.storageUnlockScore = misc != nullptr ? misc->GetMiscValue<int>("storageUnlckScr") : 0;
+    if (storage != nullptr) {
+        garden.storageFree = storage->GetAvailableSlotsInStorage();
+        // Asked only where storing is the step left: a refusal looks its reason's text up.
+        const bool asked = young == 0 && pupae == 0 && garden.population >= garden.populationCap &&
+                           garden.score >= garden.storageUnlockScore && garden.storageFree > 0;
+        if (asked)
+            for (MothEntity* moth : AllShown<MothEntity>())
+                garden.butterflyStorable =
+                    garden.butterflyStorable ||
+                    (!_bornHere.contains(moth->data.uniqueCreatureID) &&
+                     storage->CanEntityBeStoredAllChecks(nullptr, moth->data, 1, false).first);
+    } else {
+        garden.storageUnlockScore = std::numeric_limits<int>::max();
+    }
+    const RunGoal goal = RunGoal::Choose(garden);
+    if (_goals.empty() || _goals.back() != goal.line) {
+        _goals.push_back(goal.line);
+        Say("Goal: " + goal.line);
+    }
+    if (goal.Ends()) {
+        // Once the last tap has played out, so the last census holds what it paid.
+        if (!eng::input().script().empty() || now < _nextStepAt) return;
+        Finish(goal.step == RunGoal::Step::Done
+                   ? "The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
+                         std::to_string(_bornHere.size()) + " raised and paid in this run"
+                   : "Nothing is left to do at the cap: the run ends here");
         return;
     }
 
     // What is awaited now, each step by name: the butterflies' first yields, and the young creature's
-    // next step (or the next summon).
+    // next step (or the next summon, while the cap leaves a place for it).
     std::vector<std::string> awaited;
     for (std::int32_t creature : _bornHere)
         if (!_yielded.contains(creature))
@@ -360,29 +429,48 @@ void ScriptedPlayer::PlayLifeCycle() {
                                     std::to_string(caterpillar->data.uniqueCreatureID));
     else if (egg != nullptr)
         awaited.push_back("the hatch of creature " + std::to_string(egg->data.uniqueCreatureID));
-    else if (young == 0 && pupae == 0 && butterflies < _targetButterflies)
+    else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 && garden.raised < _toRaise)
         awaited.push_back("the summon of egg " + std::to_string(butterflies + 1));
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
     _nextStepAt = now + StepSeconds;
+    if (goal.step == RunGoal::Step::Chop) {
+        ChopNextRoom(garden.nextRoom);
+        return;
+    }
+    if (goal.step == RunGoal::Step::Store) {
+        StoreButterfly();
+        return;
+    }
     // A new species' emergence turns touches off until the book has been shown.
     if (touches != nullptr && !touches->TouchesEnabled()) return;
     auto tap = [](const eng::Component& on) {
         if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
     };
 
+    // A ready yield is collected first, a first yield of one raised here before the others'.
+    MothEntity* ready = nullptr;
     for (MothEntity* moth : AllShown<MothEntity>()) {
-        if (!_bornHere.contains(moth->data.uniqueCreatureID) || _yielded.contains(moth->data.uniqueCreatureID))
-            continue;
-        if (moth->IsPerching() && moth->IsYieldReady()) {
-            _scBeforeYield = inventory->GetSC();
-            tap(*moth);
-            return;
-        }
+        if (!moth->IsPerching() || !moth->IsYieldReady()) continue;
+        const std::int32_t creature = moth->data.uniqueCreatureID;
+        const bool first = _bornHere.contains(creature) && !_yielded.contains(creature);
+        if (ready == nullptr || first) ready = moth;
+        if (first) break;
+    }
+    if (ready != nullptr) {
+        _scBeforeYield = inventory->GetSC();
+        _harvesting = ready->data.uniqueCreatureID;
+        tap(*ready);
+        return;
     }
     if (pupa != nullptr) {
-        if (pupa->ReadyToHatch() && !pupa->Emerging()) tap(*pupa);
+        if (pupa->ReadyToHatch() && !pupa->Emerging()) {
+            if (_tappedPupa != pupa->data.uniqueCreatureID)
+                Say("The pupa of " + SpeciesOf(*pupa) + " is ready: tapped, it emerges" + Creature(*pupa));
+            _tappedPupa = pupa->data.uniqueCreatureID;
+            tap(*pupa);
+        }
         return;
     }
     if (caterpillar != nullptr) {
@@ -427,12 +515,78 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (egg->ReadyToHatch() && !egg->Hatching()) tap(*incubator);
         return;
     }
-    // One young creature at a time: the next egg once the last has become a butterfly.
+    // One young creature at a time: the next egg once the last has become a butterfly, while the cap
+    // leaves it a place.
     using State = IncubatorEntity::IncubatorState;
-    if (young > 0 || pupae > 0 || butterflies >= _targetButterflies || incubator->PlayingSummoningSequence() ||
-        (incubator->state != State::readyToSummon && incubator->state != State::locked))
+    if (young > 0 || pupae > 0 || garden.raised >= _toRaise || garden.population >= garden.populationCap ||
+        incubator->PlayingSummoningSequence() || incubator->state != State::readyToSummon)
         return;
-    if (!PressPanelButton(layer->_entityStatusIncubator.get(), 0)) tap(*incubator);
+    if (PressPanelButton(layer->_entityStatusIncubator.get(), 0)) {
+        Say("Attract: the incubator summons egg " + std::to_string(butterflies + 1));
+        return;
+    }
+    tap(*incubator);
+}
+
+void ScriptedPlayer::ChopNextRoom(const std::string& room) {
+    auto* expansions = SceneService<VerrinGamePlatform::Managers::ExpansionManager>();
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    if (expansions == nullptr || inventory == nullptr) return;
+    // The block's way: the chop is paid at its price, then counted.
+    const int price = expansions->GetCurrentChopCost(0, true);
+    if (inventory->GetSC() < price) return;
+    inventory->ModifySC(-price, {}, true);
+    expansions->IncrementNumChops(room, 1);
+    _changed = true;
+    Say("Chop " + std::to_string(inventory->GetNumChopsForRoomID(room)) + " of room " + room + ": " +
+        std::to_string(price) + " SC, " + std::to_string(inventory->GetSC()) + " left" +
+        (expansions->GetIsExpansionClosed(room) ? std::string() : "; the room is open"));
+    SaveProgress();
+}
+
+void ScriptedPlayer::StoreButterfly() {
+    auto* storage = SceneService<VerrinGamePlatform::Managers::StorageManager>();
+    if (storage == nullptr) return;
+    // The oldest butterfly that may go, as a player makes room for a new one.
+    Entities::MothEntity* chosen = nullptr;
+    for (Entities::MothEntity* moth : AllShown<Entities::MothEntity>()) {
+        if (_bornHere.contains(moth->data.uniqueCreatureID)) continue;
+        if (!storage->CanEntityBeStoredAllChecks(nullptr, moth->data, 1, false).first) continue;
+        if (chosen == nullptr || moth->data.uniqueCreatureID < chosen->data.uniqueCreatureID) chosen = moth;
+    }
+    if (chosen == nullptr) return;
+    const std::string line = "Stored: the butterfly of " + SpeciesOf(*chosen) +
+                             " went to storage (creature " + std::to_string(chosen->data.uniqueCreatureID) +
+                             ")";
+    storage->StoreEntity(chosen->data, false, false);
+    _changed = true;
+    Say(line);
+    SaveProgress();
+}
+
+void ScriptedPlayer::Finish(const std::string& line) {
+    const double now = eng::engine().time().time;
+    // The garden as it is left, unless the census of this very moment has it.
+    if (_censuses.empty() || _censuses.back().gameSeconds != now) TakeCensus(now);
+    _finalSaveAsked = true;
+    auto* persistence = SceneService<Gatewise::IPersistenceManager>();
+    if (!_changed || persistence == nullptr) {
+        Say(line + (_changed ? "" : "; nothing changed, so nothing to save"));
+        _lifeCycleDone = true;
+        return;
+    }
+    Say(line + "; saving");
+    Quorrel::Awaiting::Forget(startTask(SaveFinally(*persistence)));
+}
+
+std::string ScriptedPlayer::Summary() const {
+    if (!_lifeCycleStarted) return {};
+    const auto raised = _bornHere.size();
+    return std::to_string(raised) + (raised == 1 ? " butterfly" : " butterflies") + " raised, " +
+           std::to_string(_restored) + " restored, " +
+           (_saved     ? "saved"
+            : _changed ? "not saved"
+                       : "nothing to save");
 }
 
 bool ScriptedPlayer::StepsInTime(const std::vector<std::string>& awaited, double now) {
@@ -453,17 +607,35 @@ bool ScriptedPlayer::StepsInTime(const std::vector<std::string>& awaited, double
     return true;
 }
 
-void ScriptedPlayer::TakeCensus(double now) {
+GardenCensus ScriptedPlayer::CensusNow() {
     auto* entities = SceneService<VerrinGamePlatform::Managers::EntityManager>();
     auto* rooms = SceneService<VerrinGamePlatform::Managers::RoomManager>();
     auto* forest = SceneService<VerrinGamePlatform::Managers::ForestManager>();
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
-    _censuses.push_back(GardenCensus::Take(now, entities, rooms, forest, inventory));
+    GardenCensus census = GardenCensus::Take(eng::engine().time().time, entities, rooms, forest, inventory);
+    if (auto* storage = SceneService<VerrinGamePlatform::Managers::StorageManager>())
+        census.stored = storage->GetNumStoredEntities();
     if (const auto* manager = eng::engine().sceneDirector().findFirstActiveComponent<GameManager>()) {
-        _censuses.back().musicAwakeness = manager->LastAwakeness();
-        _censuses.back().baseSelection = manager->LastBaseSelection();
+        census.musicAwakeness = manager->LastAwakeness();
+        census.baseSelection = manager->LastBaseSelection();
     }
-    for (const std::string& line : _censuses.back().Lines()) Say(line);
+    return census;
+}
+
+void ScriptedPlayer::TakeCensus(double now) {
+    _censuses.push_back(CensusNow());
+    GardenCensus& census = _censuses.back();
+    census.gameSeconds = now;
+    // The ids and states for the log; the words and the plan for the person watching.
+    for (const std::string& line : census.Lines()) eng::logInfo("[ScriptedPlayer] " + line);
+    auto* localisation = SceneService<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
+    const auto name = [localisation](const std::string& species) {
+        return localisation != nullptr && localisation->DoesKeyExist(species)
+                   ? localisation->GetString(species)
+                   : species;
+    };
+    for (const std::string& line : census.Words(name)) Say(line);
+    for (const std::string& line : census.Plan()) Say(line);
 }
 
 // A save of its own, awaited, rather than the next save's end: one already uploading when the last
@@ -475,19 +647,16 @@ eng::Task<> ScriptedPlayer::SaveFinally(Gatewise::IPersistenceManager& persisten
         co_await eng::delay(1.0);
     }
     _lifeCycleDone = true;
+    _saved = true;
     Say("The life cycle's save is written");
 }
 
 void ScriptedPlayer::SaveProgress() {
+    _changed = true;
     if (auto* persistence = SceneService<Gatewise::IPersistenceManager>()) persistence->QueueSave();
 }
 
 namespace {
-
-// The creature id a report names.
-std::string Creature(const VerrinGamePlatform::Entities::GameEntity& entity) {
-    return " (creature " + std::to_string(entity.data.uniqueCreatureID) + ")";
-}
 
 template <class T>
 T* ShownWithGuid(const std::string& guid) {
@@ -550,10 +719,12 @@ void ScriptedPlayer::OnEntityCollectYield(std::string guid) {
     const bool first = _bornHere.contains(creature) && !_yielded.contains(creature);
     const std::int64_t paid = inventory->GetSC() - _scBeforeYield;
     _scBeforeYield = inventory->GetSC();
-    if (!first) return;
-    _yielded.insert(creature);
-    Say("OnEntityCollectYield: the butterfly of " + SpeciesOf(*moth) + " paid +" + std::to_string(paid) + " SC" +
-        Creature(*moth));
+    // Only the yields the player collected: an ability's harvest pays too, unasked.
+    if (!first && creature != _harvesting) return;
+    _harvesting = 0;
+    if (first) _yielded.insert(creature);
+    Say(std::string(first ? "OnEntityCollectYield" : "Harvest") + ": the butterfly of " + SpeciesOf(*moth) +
+        " paid +" + std::to_string(paid) + " SC" + Creature(*moth));
     SaveProgress();
 }
 

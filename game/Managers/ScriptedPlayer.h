@@ -17,19 +17,23 @@
 // written leaves the save as it was and the next run does it once, and one killed after finds the room
 // open and chops nothing. It then reports the rooms and which of them are open.
 //
-// In the opened room it then plays the life cycle as a finger would, through the touch routing and the
-// status panels' buttons: it taps the incubator and presses the panel's attract button, taps the ready
-// egg (through the incubator, which hands the tap on), taps the hatched caterpillar, presses the panel's
-// move button and taps the lit grow spot, drags each leaf that grows onto the caterpillar until it
-// pupates, taps the ready pupa, and taps the butterfly once it perches with its yield ready. Once the
-// incubator is free again it summons the next egg, until the garden holds two butterflies (one more than
-// it held at the start, on a later run), each raised here having paid its first yield; the save is then
-// written, awaited, and the player is through. What is still to do is read each step from the garden and
-// the save, so a run killed part-way goes on from the save. It reports the summoned egg, the hatch, each
-// feeding with the SC it paid, the pupa, the butterfly and each first yield, each naming the creature,
-// and each game minute a census of the garden (the first one, before anything is done, is the garden as
-// the save restored it). A step not reached within StepTimeoutSeconds of game time ends the play with an
-// error naming it.
+// In the opened room it then plays on from whatever garden the save holds, by the game's rules, as a finger
+// would, through the touch routing and the status panels' buttons. Each step is chosen from the garden as
+// it stands (`RunGoal`): it taps a butterfly perching with its yield ready; it raises the young creature
+// (taps the ready egg through the incubator, which hands the tap on; taps the hatched caterpillar,
+// presses the panel's move button and taps the lit grow spot; drags each leaf that grows onto the
+// caterpillar until it pupates; taps the ready pupa); and while the population cap leaves a place it
+// summons the next egg (taps the incubator and presses the panel's attract), until it has raised two
+// butterflies (fewer when the garden holds some: one, on a later run), each having paid its first yield. At
+// the cap it chops the next room open while its soft currency pays the chop, or puts a butterfly in storage
+// once storing is unlocked; with neither open the run ends there. The goal line
+// ("the run ends when ...") is told at the start and at each change; at the end the save is written,
+// awaited, and the player is through. A creature the save holds part-way (a feeding, a hatch, an
+// emergence) goes on from there. It reports the summoned egg, the hatch, each feeding with the SC it
+// paid, the pupa, the butterfly and each yield, each naming the creature, and each game minute a census
+// of the garden in words with a plan of the open rooms (the ids and states go to the log); the first
+// census, before anything is done, is the garden as the save restored it. A step not reached within
+// StepTimeoutSeconds of game time ends the play with an error naming it.
 //
 // A component of a persistent object; it takes no services (the garden's managers are looked up in the
 // game scene's container when it acts) and holds the screen and the game manager it looks at by
@@ -46,6 +50,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/Task.h"
 #include "game/Managers/GardenCensus.h"
+#include "game/Managers/RunGoal.h"
 
 namespace eng {
 class SceneObject;
@@ -88,6 +93,8 @@ public:
     bool playsFirstLifeCycle = true;
     // Game seconds between two of the life cycle's steps, so each tap's effects show before the next.
     static constexpr double StepSeconds = 0.5;
+    // Game seconds the first census may wait for the restored garden to settle.
+    static constexpr double SettlingSeconds = 5.0;
     // Game seconds between two censuses.
     static constexpr double CensusSeconds = 60.0;
     // How long, in game seconds, a step of the life cycle may be awaited before the play ends with an error.
@@ -101,6 +108,13 @@ public:
     const std::string& FailedStep() const { return _failedStep; }
     // The censuses printed so far, the restored garden's first.
     const std::vector<GardenCensus>& Censuses() const { return _censuses; }
+    // The garden now, as a census would print it; nothing is printed or kept.
+    static GardenCensus CensusNow();
+    // The goal lines told so far, the first at the start.
+    const std::vector<std::string>& Goals() const { return _goals; }
+    // What the run did: "2 butterflies raised, 1 restored, saved" (restored: the creatures the save held at
+    // the start); empty before the play has started.
+    std::string Summary() const;
 
     // The first room's way open, as above; the chops made (none when the room is open or the map has
     // no such expansion). The persistence manager, when given, has the save queued after a change.
@@ -136,6 +150,11 @@ private:
     void OnBecamePupa(std::string guid);
     void OnPupaBecameMoth(std::string guid);
     void OnEntityCollectYield(std::string guid);
+    // At the cap: one chop of the next room, or a butterfly to storage.
+    void ChopNextRoom(const std::string& room);
+    void StoreButterfly();
+    // Ends the play: the save, awaited, unless nothing changed.
+    void Finish(const std::string& line);
     // Has the save queued after a step of the life cycle, so a later kill keeps it.
     void SaveProgress();
     eng::Task<> SaveFinally(Gatewise::IPersistenceManager& persistence);
@@ -158,15 +177,26 @@ private:
     std::int64_t _scBeforeYield = 0;
     bool _lifeCycleStarted = false;
     bool _lifeCycleDone = false;
-    int _targetButterflies = FirstRunButterflies;
+    // The butterflies the run raises: two on a first run, one more than the garden held on a later one.
+    int _toRaise = FirstRunButterflies;
     // The creatures that became butterflies in this run, and those of them that have paid a yield.
     std::set<std::int32_t> _bornHere;
     std::set<std::int32_t> _yielded;
     std::map<std::string, double> _awaitedSince;
     std::string _failedStep;
     double _nextCensusAt = 0;
+    double _lookingSince = -1;
     std::vector<GardenCensus> _censuses;
     bool _finalSaveAsked = false;
+    std::vector<std::string> _goals;
+    // The creatures the save held at the start; whether this run changed the garden; how the save went.
+    int _restored = 0;
+    bool _changed = false;
+    bool _saved = false;
+    // The butterfly last tapped for its yield.
+    std::int32_t _harvesting = 0;
+    // The pupa last told of as tapped.
+    std::int32_t _tappedPupa = 0;
 };
 
 }  // namespace Glissom::Managers

@@ -571,7 +571,12 @@ void RoomManager::TryPlaceInIncubatorSlot(eng::Ref<Entities::GameEntity> ref) {
         return;
     }
     const std::optional<SlotDataItem> slot = GetIncubatorEggSlot();
-    if (slot && SqrDistance2D(slot->_position, SavedPosition2D(*entity)) < VerrinConstants::roomRadius()) {
+    // Seated in the incubator only when its slot is the egg slot the record stands nearest: a caterpillar
+    // saved on a grow spot beside the incubator, within the seat's reach, goes back to its spot. Seated in
+    // the incubator too, it would count as the incubator's and never get its leaf.
+    const eng::Vector2 saved = SavedPosition2D(*entity);
+    if (slot && SqrDistance2D(slot->_position, saved) < VerrinConstants::roomRadius() &&
+        GetNearestSlotIDOfTypeToPoint(SlotType::egg, saved, false, false, false) == slot->_slotID) {
         PlaceEntityInSlot(*entity, SlotType::egg, slot->_slotID, false);
         MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnIncubatorOnStartSpawn,
                                                        entity->data.GUID.value_or(""));

@@ -2,20 +2,30 @@
 // lives in the data folder: two runs in a row, each in an engine of its own as two processes would be,
 // go from the start-up scene through the login to the game scene on the one local account, the scripted
 // player pressing the login screens' buttons; a server lost part-way through the login brings up the
-// server error screen, whose retry the player presses once the server is back.
+// server error screen, whose retry the player presses once the server is back. The played runs go on from
+// any saved garden: ten in a row, a stop at each step of the life cycle, and the program itself stopped by
+// real signals.
 #include "game/Injection/HeadlessGame.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Gatewise/ServerData/AccountTokenProtection.h"
 #include "Groundwell/Core/GroundwellConstants.h"
 #include "engine/Files/SecureKeyStore.h"
@@ -28,8 +38,10 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Connection.h"
 #include "engine/UI/Label.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GardenCensus.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/Http/FaultSwitches.h"
@@ -37,10 +49,13 @@
 #include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
 #include "platform-server/Constants.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -86,7 +101,9 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string logTail(const test::LogCapture& log) { return log.tail(40); }
+std::string logTail(const test::LogCapture& log) {
+    return log.tail(40);
+}
 
 // What a label of the screen in front reads: the child of its root of that name (or its "Text").
 std::string screenText(eng::Engine& engine, const std::string& screen, const std::string& path) {
@@ -244,34 +261,87 @@ struct Played {
     bool through = false;
     std::vector<std::string> steps;
     std::vector<Glissom::Managers::GardenCensus> censuses;
+    std::vector<std::string> goals;
     std::string failedStep;
     std::int32_t nextCreatureID = 0;
     // A sound the audio controller dropped, asked for before its set-up.
     bool soundDropped = false;
     std::shared_ptr<DiskUse> disk = std::make_shared<DiskUse>();
+    // For a run stopped part-way: the garden when it stopped, and whether the orderly stop saved it.
+    std::optional<Glissom::Managers::GardenCensus> atStop, afterStop;
+    bool stopSaved = false;
 };
 
 // Uploads of the save that the server answers late stay in flight over many frames, so a yield can come
 // while one built before it is still uploading.
 constexpr int SlowSaveMilliseconds = 1500;
 
-Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 * 60.0, int saveDelayMs = 0) {
+// Where a played run stops part-way: at the first step reported that starts with `line`; with the orderly
+// stop Ctrl-C asks for (the game saves, then goes), or killed there (torn down with nothing more saved)
+// once a save begun after that step has been written.
+struct StopAt {
+    const char* line;
+    bool clean;
+};
+
+struct PlaySettings {
+    explicit PlaySettings(double stepTimeoutSeconds = 30.0 * 60.0, int saveDelayMs = 0,
+                          double frameSeconds = 1.0 / 60.0, std::optional<StopAt> stop = std::nullopt)
+        : stepTimeoutSeconds(stepTimeoutSeconds),
+          saveDelayMs(saveDelayMs),
+          frameSeconds(frameSeconds),
+          stop(stop) {}
+    double stepTimeoutSeconds;
+    int saveDelayMs;
+    double frameSeconds;
+    std::optional<StopAt> stop;
+    // The server's folder when not the data folder's "server": the program keeps it in the game's.
+    std::filesystem::path serverDir;
+    // Run once the garden's rooms are told, before the player takes its first census.
+    std::function<void()> beforePlay;
+};
+
+Played play(const test::TempFolder& data, const PlaySettings& settings) {
     GameProcess process(data);
     Played run;
     process.engine.storage().setObserver(
         [disk = run.disk](const eng::Storage::FileEvent& event) { disk->Observe(event); });
-    Glissom::Injection::HeadlessGame::Options options{data.path() / "server",
-                                                      [&run](const std::string& line) { run.steps.push_back(line); },
-                                                      nullptr, true, true};
-    options.stepTimeoutSeconds = stepTimeoutSeconds;
+    // The stop: the step seen, then (for a kill) a save begun after it and written.
+    bool seen = false, savingAfter = false, savedAfter = false;
+    Glissom::Injection::HeadlessGame::Options options{
+        settings.serverDir.empty() ? data.path() / "server" : settings.serverDir,
+        [&](const std::string& line) {
+            run.steps.push_back(line);
+            seen = seen || (settings.stop && line.starts_with(settings.stop->line));
+            if (settings.beforePlay && line.starts_with("Rooms: ")) settings.beforePlay();
+        },
+        nullptr, true, true};
+    if (settings.stop) options.stopRequested = [&] { return seen && (settings.stop->clean || savedAfter); };
+    options.stepTimeoutSeconds = settings.stepTimeoutSeconds;
+    options.frameSeconds = settings.frameSeconds;
     Glissom::Injection::HeadlessGame game(options);
     EXPECT_TRUE(game.Build());
-    if (saveDelayMs > 0)
+    auto& persistence = game.Project().resolve<Gatewise::IPersistenceManager>();
+    const eng::Connection preSave = persistence.OnPreSave.connect([&] { savingAfter = savingAfter || seen; });
+    const eng::Connection postSave =
+        persistence.OnPostSave.connect([&](bool ok) { savedAfter = savedAfter || (savingAfter && ok); });
+    if (settings.saveDelayMs > 0)
         game.Server().faults().set("POST", "/platform/glissom/api/user",
-                                   RouteFault{RouteFault::Kind::Delay, saveDelayMs, -1});
+                                   RouteFault{RouteFault::Kind::Delay, settings.saveDelayMs, -1});
     run.through = game.RunToGameScene(600.0);
+    if (settings.stop) {
+        if (!game.StopAsked())
+            ADD_FAILURE() << "the run was not stopped at \"" << settings.stop->line << "\"";
+        run.atStop = ScriptedPlayer::CensusNow();
+        if (settings.stop->clean) {
+            run.stopSaved = game.StopCleanly(60.0);
+            // The save is built during the stop's frames, in which a step under way may have ended.
+            run.afterStop = ScriptedPlayer::CensusNow();
+        }
+    }
     if (ScriptedPlayer* player = game.Player()) {
         run.censuses = player->Censuses();
+        run.goals = player->Goals();
         run.failedStep = player->FailedStep();
     }
     // What the next summon would be given: the counter the save carries on.
@@ -286,11 +356,16 @@ Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 *
     return run;
 }
 
+Played playOnce(const test::TempFolder& data, double stepTimeoutSeconds = 30.0 * 60.0, int saveDelayMs = 0) {
+    return play(data, PlaySettings(stepTimeoutSeconds, saveDelayMs));
+}
+
 // The life cycle's reports, in the order they came.
 std::vector<std::string> lifeCycleLines(const std::vector<std::string>& steps) {
     std::vector<std::string> found;
     for (const std::string& line : steps)
-        for (const char* start : {"OnEggSummoned", "OnCaterpillarBecamePupa", "OnPupaBecameMoth", "OnEntityCollectYield"})
+        for (const char* start :
+             {"OnEggSummoned", "OnCaterpillarBecamePupa", "OnPupaBecameMoth", "OnEntityCollectYield"})
             if (line.starts_with(start)) found.push_back(line);
     return found;
 }
@@ -313,8 +388,10 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     ASSERT_FALSE(first.censuses.empty()) << joined(first.steps);
     const std::vector<std::string> lines = lifeCycleLines(first.steps);
     ASSERT_GE(lines.size(), 3u) << joined(first.steps);
-    EXPECT_TRUE(lines[0].starts_with("OnEggSummoned: an egg of A01 lies in the incubator (creature ")) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("OnCaterpillarBecamePupa: the caterpillar of A01 is a pupa")) << lines[1];
+    EXPECT_TRUE(lines[0].starts_with("OnEggSummoned: an egg of A01 lies in the incubator (creature "))
+        << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("OnCaterpillarBecamePupa: the caterpillar of A01 is a pupa"))
+        << lines[1];
     EXPECT_TRUE(lines[2].starts_with("OnPupaBecameMoth: the pupa of A01 is a butterfly")) << lines[2];
     const std::string creature = creatureOf(lines[0]);
     EXPECT_FALSE(creature.empty());
@@ -333,11 +410,12 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     // Two creatures, each through the four in order under one id; the second is summoned once the
     // first flies, so their lines may interleave.
     std::map<std::string, std::vector<std::string>> byCreature;
-    for (const std::string& line : lines) byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
+    for (const std::string& line : lines)
+        byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
     ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
     for (const auto& [id, sequence] : byCreature)
         EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa",
-                                                       "OnPupaBecameMoth", "OnEntityCollectYield"}))
+                                                      "OnPupaBecameMoth", "OnEntityCollectYield"}))
             << id;
     for (const std::string& line : lines)
         if (line.starts_with("OnEntityCollectYield")) {
@@ -366,8 +444,8 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
     const Played second = playOnce(data, 60.0);
     ASSERT_FALSE(second.censuses.empty()) << joined(second.steps);
-    EXPECT_TRUE(second.censuses.front().SameGarden(last))
-        << joined(last.Lines()) << "\n--- restored:\n" << joined(second.censuses.front().Lines());
+    EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(last.Lines()) << "\n--- restored:\n"
+                                                          << joined(second.censuses.front().Lines());
     const std::vector<std::string> again = lifeCycleLines(second.steps);
     ASSERT_FALSE(again.empty()) << joined(second.steps);
     EXPECT_TRUE(again[0].starts_with("OnEggSummoned")) << again[0];
@@ -375,6 +453,243 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     const std::string id = creatureOf(again[0]);
     ASSERT_FALSE(id.empty()) << again[0];
     EXPECT_GE(std::stoi(id.substr(std::string("(creature ").size())), first.nextCreatureID) << again[0];
+}
+
+// Frames six times the length of `make run`'s: the frame time stays fixed, and game minutes take a sixth
+// of the frames, so many runs stay affordable.
+constexpr double LongFrames = 0.1;
+
+// The creatures of a census: the garden's and those in storage.
+int creaturesOf(const Glissom::Managers::GardenCensus& census) {
+    return static_cast<int>(census.entities.size()) - census.Count("summonSpot") + census.stored;
+}
+
+// The player inventory of the game scene up now.
+VerrinGamePlatform::Managers::PlayerInventory& sceneInventory() {
+    auto* context =
+        eng::engine().sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+    return context->SceneContainer()->resolve<VerrinGamePlatform::Managers::PlayerInventory>();
+}
+
+// Ten runs in a row on one data folder, each in an engine of its own as ten processes would be: every run
+// goes through, starting from the garden the last one left (money and creatures never go backwards), and
+// once the garden reaches its cap the runs go on by the rules or end at once, saying why, with the goal
+// line true to the garden. Two runs at the cap are given what the rules ask for going on: the third the
+// score that unlocks storage (it stores a butterfly and raises one), the tenth the SC of the next room's
+// chops (it chops the room open and raises one there).
+TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRulesAtTheCap) {
+    test::TempFolder data;
+    std::optional<Glissom::Managers::GardenCensus> last;
+    bool reachedCap = false;
+    constexpr std::int64_t ChopsGrant = 25000;
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE("run " + std::to_string(number));
+        PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+        if (number == 3) settings.beforePlay = [] { sceneInventory().SetPlayerScore(30); };
+        if (number == 10) settings.beforePlay = [] { sceneInventory().ModifySC(ChopsGrant, {}, true); };
+        const Played run = play(data, settings);
+        ASSERT_TRUE(run.through) << joined(run.steps);
+        ASSERT_FALSE(run.censuses.empty()) << joined(run.steps);
+        ASSERT_FALSE(run.goals.empty()) << joined(run.steps);
+        const Glissom::Managers::GardenCensus& first = run.censuses.front();
+        if (last) {
+            Glissom::Managers::GardenCensus left = *last;
+            if (number == 10) left.sc += ChopsGrant;
+            EXPECT_TRUE(first.SameGarden(left)) << joined(left.Lines()) << "\n--- restored:\n"
+                                                << joined(first.Lines());
+            EXPECT_GE(first.sc, last->sc);
+        }
+        int creatures = last ? creaturesOf(*last) : 0;
+        for (const auto& census : run.censuses) {
+            EXPECT_GE(creaturesOf(census), creatures) << joined(census.Lines());
+            creatures = creaturesOf(census);
+            EXPECT_LE(census.population, census.populationCap) << joined(census.Lines());
+        }
+        // The goal line the run ended on says why it ended.
+        EXPECT_TRUE(run.goals.back().starts_with("the run ends now")) << joined(run.goals);
+        // At the cap a run goes on by a chop or a store, or ends at once saying nothing is left to do.
+        const bool atCap = std::any_of(run.goals.begin(), run.goals.end(), [](const std::string& goal) {
+            return goal.find("at its cap") != std::string::npos;
+        });
+        reachedCap = reachedCap || atCap;
+        if (atCap) {
+            const bool wentOn =
+                !linesStarting(run.steps, "Chop ").empty() || !linesStarting(run.steps, "Stored: ").empty();
+            EXPECT_TRUE(wentOn || run.goals.back().starts_with("the run ends now, with nothing left to do"))
+                << joined(run.goals);
+        }
+        EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
+        last = run.censuses.back();
+    }
+    EXPECT_TRUE(reachedCap);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->stored, 1) << joined(last->Lines());
+    EXPECT_EQ(last->openRooms.size(), 2u) << joined(last->Lines());
+}
+
+// The game stopped at each step of a creature's life cycle, in turn on one data folder (each restart is
+// stopped at the next step), with the orderly stop of Ctrl-C or killed once the step's save is written:
+// each restart goes on from the saved step (the step is not done again, the garden is the one the stop
+// saved, nothing the player earned is lost), and the last one goes through.
+class HeadlessGameStopTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HeadlessGameStopTest, StoppedAtEachStepOfTheLifeCycleTheRestartGoesOnFromTheSavedStep) {
+    const bool clean = GetParam();
+    struct Point {
+        const char* step;
+        const char* line;
+        // Whether the step itself may come again after the restart: a summon under way is not saved,
+        // and a hatch or an emergence under way is played again from the ready egg or pupa.
+        bool again;
+    };
+    const Point points[] = {
+        {"attract", "Attract: ", true},
+        {"egg", "OnEggSummoned", false},
+        {"hatch", "The egg hatched", true},
+        {"feeding 1", "Feeding 1 ", false},
+        {"feeding 2", "Feeding 2 ", false},
+        {"feeding 3", "Feeding 3 ", false},
+        {"pupa", "OnCaterpillarBecamePupa", false},
+        {"emergence", "The pupa of ", true},
+        {"yield", "OnEntityCollectYield", false},
+    };
+    test::TempFolder data;
+    std::optional<Played> stopped;
+    std::string stopLine;
+    for (const Point& point : points) {
+        SCOPED_TRACE(std::string("stopped at ") + point.step);
+        Played run = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{point.line, clean}));
+        ASSERT_TRUE(run.failedStep.empty()) << joined(run.steps);
+        ASSERT_TRUE(run.atStop.has_value());
+        if (stopped) {
+            ASSERT_FALSE(run.censuses.empty()) << joined(run.steps);
+            const auto& restored = run.censuses.front();
+            // A step under way at the stop (a summon, a hatch, an emergence) may be saved before or
+            // after it: only an orderly stop between steps saves the very garden it stopped in.
+            if (clean && stopLine.size() > 0) {
+                EXPECT_TRUE(restored.SameGarden(*stopped->atStop) || restored.SameGarden(*stopped->afterStop))
+                    << joined(stopped->atStop->Lines()) << "\n--- restored:\n"
+                    << joined(restored.Lines());
+            } else {
+                EXPECT_GE(restored.sc, stopped->censuses.empty() ? 0 : stopped->censuses.back().sc);
+                EXPECT_GE(creaturesOf(restored), creaturesOf(stopped->censuses.back()));
+            }
+            EXPECT_EQ(std::count(run.steps.begin(), run.steps.end(), stopLine), 0) << stopLine;
+        }
+        const auto at = std::find_if(run.steps.begin(), run.steps.end(),
+                                     [&](const std::string& line) { return line.starts_with(point.line); });
+        ASSERT_NE(at, run.steps.end()) << joined(run.steps);
+        stopLine = point.again ? std::string() : *at;
+        if (clean) {
+            EXPECT_TRUE(run.stopSaved || point.again) << joined(run.steps);
+        }
+        stopped = std::move(run);
+    }
+    const Played last = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    EXPECT_TRUE(last.through) << joined(last.steps);
+    EXPECT_EQ(std::count(last.steps.begin(), last.steps.end(), stopLine), 0) << stopLine;
+    ASSERT_FALSE(last.censuses.empty());
+    EXPECT_GE(last.censuses.back().Count("butterfly"), 2) << joined(last.censuses.back().Lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, HeadlessGameStopTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("OrderlyStop") : std::string("Killed");
+                         });
+
+// ---- The program itself ----
+
+struct Launched {
+    pid_t pid = -1;
+    int out = -1;
+    std::string text;
+};
+
+Launched launch(const std::string& dataDir) {
+    Launched game;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "pipe";
+        return game;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::string program = GLISSOM_GAME_PROGRAM;
+    std::string flag = "--data-dir";
+    std::string dir = dataDir;
+    char* argv[] = {program.data(), flag.data(), dir.data(), nullptr};
+    const int rc = posix_spawn(&game.pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        ADD_FAILURE() << "spawn failed";
+        close(fds[0]);
+        return game;
+    }
+    game.out = fds[0];
+    return game;
+}
+
+// Reads the program's output until it holds the text (true) or the output ends or time runs out.
+bool readUntil(Launched& game, const std::string& wanted, int seconds = 600) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    char buffer[4096];
+    while (game.text.find(wanted) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        pollfd ready{game.out, POLLIN, 0};
+        if (poll(&ready, 1, 1000) <= 0) continue;
+        const ssize_t n = read(game.out, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        game.text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The exit status once the output has ended.
+int finish(Launched& game) {
+    readUntil(game, "\x01 never printed");
+    close(game.out);
+    int status = 0;
+    waitpid(game.pid, &status, 0);
+    return status;
+}
+
+// The game as its own program, stopped by real signals part-way through a caterpillar's feedings: Ctrl-C
+// stops it in order (saved, exit 130) after the first feeding, and the program started again feeds on
+// from the second; a SIGKILL ends it on the spot at that feeding, and the game started once more (here,
+// in this process) goes on from the save and plays the run through, no feeding of the caterpillar done
+// twice.
+TEST(HeadlessGameTest, CtrlCAndAKillOfTheProgramMidFeedingLeaveASaveTheRestartsFeedOnFrom) {
+    test::TempFolder data;
+    const std::string gameDir = (data.path() / "game").string();
+    Launched first = launch(gameDir);
+    ASSERT_TRUE(readUntil(first, "Feeding 1 of the caterpillar")) << first.text;
+    const std::string creature =
+        creatureOf(first.text.substr(0, first.text.find('\n', first.text.find("Feeding 1 of"))));
+    ASSERT_FALSE(creature.empty()) << first.text;
+    kill(first.pid, SIGINT);
+    const int interrupted = finish(first);
+    ASSERT_TRUE(WIFEXITED(interrupted)) << first.text;
+    EXPECT_EQ(WEXITSTATUS(interrupted), 130) << first.text;
+    EXPECT_NE(first.text.find("Stopping: the game is saved"), std::string::npos) << first.text;
+
+    // The caterpillar restored after its first feeding gets its leaf and is fed the second.
+    Launched second = launch(gameDir);
+    ASSERT_TRUE(readUntil(second, "Feeding 2 of the caterpillar")) << second.text;
+    EXPECT_EQ(second.text.find("Feeding 1 of the caterpillar"), std::string::npos) << second.text;
+    kill(second.pid, SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(finish(second))) << second.text;
+
+    PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+    settings.serverDir = data.path() / "game" / "server";
+    const Played third = play(data, settings);
+    EXPECT_TRUE(third.through) << joined(third.steps);
+    for (const std::string& line : third.steps)
+        EXPECT_FALSE(line.starts_with("Feeding 1 of the caterpillar") && creatureOf(line) == creature)
+            << line;
 }
 
 // A step the player awaits longer than the step time-out ends the play with an error naming it; the run

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,74 @@ TEST(GardenCensusTest, TheSameGardenWhateverTheTimeAndTheButterfliesFlight) {
         EXPECT_EQ(Garden().SameGarden(changed), c.same) << c.change;
         EXPECT_EQ(changed.SameGarden(Garden()), c.same) << c.change;
     }
+}
+
+// The census as a player reads it: each creature by its stage and species' name with what it is doing
+// and how long its wait has left, the incubator by what it offers; no ids.
+TEST(GardenCensusTest, InWordsEachCreatureIsNamedByItsStageAndSpeciesWithWhatItDoesAndItsWait) {
+    GardenCensus census = Garden();
+    census.stored = 1;
+    census.score = 7;
+    census.entities[1].species = census.entities[2].species = "A01";
+    census.entities[1].secondsLeft = 80;
+    census.entities[2].secondsLeft = 40;
+    census.entities.push_back({"egg", "g50", "ready", 0, "g56", "A01"});
+    census.entities.push_back({"caterpillar", "g51", "waiting", 2, "g60", "A01", 0, 3700});
+    census.entities.push_back({"caterpillar", "g52", "hungry", 3, "g61", "A01"});
+    const auto name = [](const std::string& id) { return id == "A01" ? std::string("Blue Morpho") : id; };
+    EXPECT_EQ(census.Words(name),
+              (std::vector<std::string>{
+                  "Census at 1:02:05 game time: 1 of 8 rooms open (g56), 2 of 4 places taken, 1 in storage; "
+                  "120 SC, "
+                  "3 HC, score 7",
+                  "  the incubator: ready to summon", "  a pupa of Blue Morpho, emerges in 1 min 20 s",
+                  "  a butterfly of Blue Morpho, perching, level 1, yield ready in 40 s",
+                  "  an egg of Blue Morpho, ready to hatch",
+                  "  a caterpillar of Blue Morpho, fed, hungry again in 1 h 1 min, level 2",
+                  "  a caterpillar of Blue Morpho, hungry, level 3"}));
+    struct Case {
+        const char* state;
+        std::int64_t secondsLeft;
+        const char* words;
+    };
+    for (const Case& c : {Case{"Hover", 0, "hovering, level 1, yield ready"},
+                          Case{"FlyToLocation", 5, "flying, level 1, yield ready in 5 s"},
+                          Case{"ConsumingWaypoints", 120, "flying, level 1, yield ready in 2 min"}}) {
+        GardenCensus one = Garden();
+        one.entities = {{"butterfly", "g44", c.state, 1, "", "A01", 0, c.secondsLeft}};
+        EXPECT_EQ(one.Words().back(), std::string("  a butterfly of A01, ") + c.words) << c.state;
+    }
+    // The ids and the states' own names stay in the log.
+    for (const std::string& line : census.Words(name)) {
+        for (const GardenCensus::Entry& e : census.entities)
+            EXPECT_EQ(line.find(e.guid), std::string::npos) << line;
+        for (const char* state : {"readyToSummon", "Perching"})
+            EXPECT_EQ(line.find(state), std::string::npos) << line;
+    }
+}
+
+// The plan draws each open room in a box named in its top wall, its spots where they stand (their extent
+// fills the box) and the creatures over them by their stage's letter, one beyond the spots at the nearest
+// edge; a creature of a room not drawn is left out.
+TEST(GardenCensusTest, ThePlanDrawsEachOpenRoomWithItsSpotsAndALetterPerCreature) {
+    GardenCensus census;
+    census.openRooms = {"g56"};
+    census.spots = {{"g56", 'o', 0, 0}, {"g56", '%', 5, 0}, {"g56", '.', 10, 4}, {"g57", '.', 50, 50}};
+    census.entities = {{"summonSpot", "g1", "readyToSummon", 0, "g56", "", 0, 0, "g56", 0, 0},
+                       {"butterfly", "g2", "Perching", 1, "m3", "A01", 0, 0, "g56", 10, 4},
+                       {"butterfly", "g3", "Perching", 1, "m9", "A01", 0, 0, "g57", 50, 50},
+                       {"butterfly", "g4", "FlyToLocation", 1, "", "A01", 0, 0, "g56", -5, 2}};
+    const std::vector<std::string> plan = census.Plan();
+    ASSERT_EQ(plan.size(), 11u);
+    EXPECT_EQ(plan[0], "+-- g56 " + std::string(33, '-') + "+");
+    EXPECT_EQ(plan[1], "|" + std::string(39, ' ') + "B|");
+    for (int row : {2, 3, 4, 6, 7}) EXPECT_EQ(plan[row], "|" + std::string(40, ' ') + "|");
+    EXPECT_EQ(plan[5], "|B" + std::string(39, ' ') + "|") << "in flight beyond the spots: at the edge";
+    EXPECT_EQ(plan[8], "|I" + std::string(19, ' ') + "%" + std::string(19, ' ') + "|");
+    EXPECT_EQ(plan[9], "+" + std::string(40, '-') + "+");
+    EXPECT_EQ(
+        plan[10],
+        "I incubator, E egg, C caterpillar, P pupa, B butterfly; spots: o nest, . perch, : pupa, % leaf");
 }
 
 }  // namespace census_test

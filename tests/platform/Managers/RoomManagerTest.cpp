@@ -374,6 +374,45 @@ TEST_F(RoomIncubatorTest,
     EXPECT_EQ(rooms->GetSlotData(SlotType::egg, "g11").GetOccupier(), &far);
 }
 
+// A room laid out as the shipped incubator's room: a grow spot's egg slot g12 about 2.7 units beside the
+// incubator's slot g10, within the seat's reach. A creature saved on the spot goes back to it, and only a
+// record that stands nearest the incubator's slot is seated in the incubator.
+class RoomIncubatorBesideTest : public test::RoomHarness {
+protected:
+    Gatewise::CoroutineManager& runner =
+        engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
+
+    RoomIncubatorBesideTest() {
+        rooms->Init(&perches, &entities, nullptr, &runner);
+        Start();
+        Room("g1", 0.0f, 0.0f);
+        Marker("Incubator", "g10", 0.0f, 0.0f);
+        Marker("Moss", "g12", 2.6f, -0.6f);
+        Build();
+        Entity("summonSpot", 0.0f, 0.0f);
+        rooms->SetIncubatorEggSlotID();
+    }
+};
+
+TEST_F(RoomIncubatorBesideTest, ACreatureSavedOnTheGrowSpotBesideTheIncubatorGoesBackToItsSpot) {
+    struct Case {
+        const char* saved;
+        float x, y;
+        const char* slot;
+    };
+    for (const Case& c : {Case{"a caterpillar on the spot, raised as it sits", 2.6f, -0.1f, "g12"},
+                          Case{"an egg in the incubator", 0.0f, 0.0f, "g10"},
+                          Case{"an egg nearer the incubator than the spot", 1.2f, 0.0f, "g10"}}) {
+        SCOPED_TRACE(c.saved);
+        auto& creature = Entity("caterpillar", c.x, c.y);
+        rooms->CheckPlaceEntityInIncubatorSlot(creature);
+        EXPECT_EQ(rooms->GetSlotData(SlotType::egg, c.slot).GetOccupier(), &creature);
+        const char* other = std::string(c.slot) == "g10" ? "g12" : "g10";
+        EXPECT_FALSE(rooms->GetSlotData(SlotType::egg, other).HasOccupier(&creature));
+        rooms->RemoveEntityFromSlot(creature, SlotType::egg, std::string(c.slot), false, false, false);
+    }
+}
+
 TEST_F(RoomIncubatorTest, AWanderingTargetIsNeverTheIncubatorsNorTheMissionBirdsRoomWhileAnotherIsOpen) {
     FindIncubator();
     Room("g4", 90.0f, 0.0f);
