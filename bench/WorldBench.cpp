@@ -10,6 +10,7 @@
 
 #include "bench/Goal.h"
 #include "bench/MixedGarden.h"
+#include "engine/Scene/RoutineRunner.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ void Run(benchmark::State& state, bool idle) {
     state.counters["creatures"] = static_cast<double>(garden->made.creatures.size());
     state.counters["flying"] = flying;
     state.counters["perching"] = perching;
+    state.counters["routines"] = static_cast<double>(garden->engine->routines().runningCount());
+    state.counters["asleep"] = static_cast<double>(garden->engine->routines().sleepingCount());
 }
 
 void BM_WorldFrame(benchmark::State& state) {
