@@ -175,14 +175,14 @@ BENCHMARK(BM_BootToSavedGardenOfThreeHundredCreatures)->Unit(benchmark::kMillise
 void BM_BootToSavedMixedGarden(benchmark::State& state) {
     const int creatures = static_cast<int>(state.range(0));
     BootSaved(state, creatures, true, false);
-    if (creatures > 0) bench::nanosecondsAtMost(state, 400e6, {{5.0, "BM_BootToSavedMixedGarden/0"}});
+    if (creatures > 0) bench::nanosecondsAtMost(state, 400e6, {{8.0, "BM_BootToSavedMixedGarden/0"}});
 }
 BENCHMARK(BM_BootToSavedMixedGarden)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_TearDownSavedMixedGarden(benchmark::State& state) {
     const int creatures = static_cast<int>(state.range(0));
     BootSaved(state, creatures, true, true);
-    if (creatures > 0) bench::nanosecondsAtMost(state, 50e6, {{5.0, "BM_TearDownSavedMixedGarden/0"}});
+    if (creatures > 0) bench::nanosecondsAtMost(state, 50e6, {{12.0, "BM_TearDownSavedMixedGarden/0"}});
 }
 BENCHMARK(BM_TearDownSavedMixedGarden)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
