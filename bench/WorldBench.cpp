@@ -14,11 +14,17 @@
 
 namespace {
 
-// One garden at a time (one engine per process): kept across the repetitions of a benchmark.
-bench::LivingGarden* GardenOf(int creatures, bool idle) {
+// One garden at a time (one engine per process): kept across the repetitions of a benchmark, and let go
+// before the process ends, since its engine must go before the statics it uses.
+std::unique_ptr<bench::LivingGarden>& Current() {
     static std::unique_ptr<bench::LivingGarden> garden;
+    return garden;
+}
+
+bench::LivingGarden* GardenOf(int creatures, bool idle) {
     static int madeCreatures = -1;
     static bool madeIdle = false;
+    auto& garden = Current();
     if (!garden || madeCreatures != creatures || madeIdle != idle) {
         garden.reset();
         garden = std::make_unique<bench::LivingGarden>(creatures, idle);
@@ -62,4 +68,11 @@ BENCHMARK(BM_WorldIdleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Current().reset();
+    return 0;
+}
