@@ -4,8 +4,9 @@
 # The sanitizer build is not optimised: that cuts its compile time and memory by about 40 %.
 # `make run` shows ninja's progress and the compiler's messages, passes ARGS to the game (ARGS=--help,
 # --verbose) and ends with the game's own exit status. JOBS sets the parallel compile jobs (all cores).
-# `make bench` ends with the verdict table of the benchmarks' goals (scripts/bench-verdict.py), and fails
-# when one is missed.
+# `make bench` runs the project's benchmarks (one per bench/*.cpp) BENCH_REPETITIONS times each (default 5)
+# and ends with the verdict table of their goals on the medians (scripts/bench-verdict.py); it fails when
+# one is missed.
 # `make fuzz` runs each libFuzzer target for FUZZ_SECONDS (default 60) from its seeds in fuzz/corpus/;
 # FUZZ_TARGETS picks some of them. Findings land in build/fuzz/findings/.
 JOBS ?= $(shell nproc)
@@ -15,6 +16,7 @@ CXX_SETTING := $(if $(filter command line environment,$(origin CXX)),-DCMAKE_CXX
 ASAN_DIR := build/asan$(if $(and $(CXX_SETTING),$(findstring clang,$(CXX))),-clang,)
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 60
+BENCH_REPETITIONS ?= 5
 FUZZ_TARGETS ?= json_reader save_file format number_parsing manifest database_table string_table server_response server_cache_file local_server_request age_signal_answer sprite_atlas offline_queue asset_bundle misc_overlay local_account_record login_manifest save_document item_grammar legacy_migration sprite_sizes server_answer_record mailbox_answer news_answer user_save_download platform_settings local_settings_file legacy_account_file entity_ids map_document room_ids summon_slots rigger_data stored_records garden_markers creature_theming calendar_claims
 # Clang 16 looks for its symbolizer in its own folder, where Debian has none.
 FUZZ_SYMBOLIZER := $(firstword $(wildcard /usr/bin/llvm-symbolizer-16 /usr/bin/llvm-symbolizer))
@@ -55,8 +57,9 @@ bench: deps
 	@cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DGLISSOM_TESTS=OFF -DGLISSOM_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@rm -rf build/bench/results && mkdir -p build/bench/results
-	@set -e; for b in build/bench/bench/bench_*; do echo "== $$b"; \
-	  $$b --benchmark_min_time=0.2 --benchmark_out=build/bench/results/$${b##*/}.json --benchmark_out_format=json; \
+	@set -e; for src in bench/*.cpp; do b=bench_$$(basename $$src .cpp); echo "== $$b"; \
+	  build/bench/bench/$$b --benchmark_min_time=0.2 --benchmark_repetitions=$(BENCH_REPETITIONS) \
+	    --benchmark_display_aggregates_only=true --benchmark_out=build/bench/results/$$b.json --benchmark_out_format=json; \
 	done
 	@python3 scripts/bench-verdict.py build/bench/results/*.json
 

@@ -1,13 +1,19 @@
 #pragma once
-// A benchmark's goal, in its label, where `make bench` reads it (scripts/bench-verdict.py prints each
-// goal beside the figure measured and whether it was met). The label reads
+// A benchmark's goals, in its label, where `make bench` reads them (scripts/bench-verdict.py prints each
+// goal beside the median figure of the repetitions and whether it was met). The label holds one goal or
+// several, joined by "; ":
 //   "goal <figure> >= <number>"                 bytes_per_second or items_per_second at least the number
 //   "goal ns <= <number>"                       time (CPU) per iteration at most the number of ns
 //   "goal <figure> >= <number> x <benchmark>"   at least that many times the figure of a yardstick
 //                                               benchmark of the same executable and run
+//   "goal ns <= <number> x <benchmark>"         at most that many times the yardstick's time
+// A time goal also holds against a yardstick where one does the same work (a plain loop, a well-kept
+// library, the same frame at a smaller scale), so its verdict stands on a loaded machine.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -18,20 +24,44 @@ inline std::string goalNumber(double value) {
     return text;
 }
 
+// A ratio against a yardstick benchmark, by its full name ("BM_WorldFrame/300").
+using Ratio = std::pair<double, std::string>;
+
+inline std::string goalText(const std::string& figure, const std::string& sense, double number,
+                            const std::string& yardstick = {}) {
+    return "goal " + figure + " " + sense + " " + goalNumber(number) +
+           (yardstick.empty() ? "" : " x " + yardstick);
+}
+
+inline std::string withRatios(std::string label, const std::string& figure, const std::string& sense,
+                              const std::vector<Ratio>& ratios) {
+    for (const auto& [ratio, yardstick] : ratios) label += "; " + goalText(figure, sense, ratio, yardstick);
+    return label;
+}
+
 inline void bytesPerSecondAtLeast(benchmark::State& state, double bytesPerSecond) {
-    state.SetLabel("goal bytes_per_second >= " + goalNumber(bytesPerSecond));
+    state.SetLabel(goalText("bytes_per_second", ">=", bytesPerSecond));
 }
 
 inline void itemsPerSecondAtLeast(benchmark::State& state, double itemsPerSecond) {
-    state.SetLabel("goal items_per_second >= " + goalNumber(itemsPerSecond));
+    state.SetLabel(goalText("items_per_second", ">=", itemsPerSecond));
 }
 
-inline void nanosecondsAtMost(benchmark::State& state, double nanoseconds) {
-    state.SetLabel("goal ns <= " + goalNumber(nanoseconds));
+inline void nanosecondsAtMost(benchmark::State& state, double nanoseconds,
+                              const std::vector<Ratio>& ratios = {}) {
+    state.SetLabel(withRatios(goalText("ns", "<=", nanoseconds), "ns", "<=", ratios));
 }
 
 inline void bytesPerSecondAtLeastTimes(benchmark::State& state, double ratio, const std::string& yardstick) {
-    state.SetLabel("goal bytes_per_second >= " + goalNumber(ratio) + " x " + yardstick);
+    state.SetLabel(goalText("bytes_per_second", ">=", ratio, yardstick));
+}
+
+inline void itemsPerSecondAtLeastTimes(benchmark::State& state, double ratio, const std::string& yardstick) {
+    state.SetLabel(goalText("items_per_second", ">=", ratio, yardstick));
+}
+
+inline void timeAtMostTimes(benchmark::State& state, double ratio, const std::string& yardstick) {
+    state.SetLabel(goalText("ns", "<=", ratio, yardstick));
 }
 
 }  // namespace bench

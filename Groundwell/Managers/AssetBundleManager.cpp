@@ -63,6 +63,11 @@ eng::Routine guardedRoutine(std::weak_ptr<const bool> alive, eng::Routine inner)
             case Kind::Realtime:
                 co_yield eng::WaitForSecondsRealtime{static_cast<float>(p.seconds)};
                 break;
+            case Kind::FrameTime: {
+                const eng::WaitForFrameTime wait{static_cast<float>(p.seconds), p.passed};
+                co_yield wait;
+                break;
+            }
             case Kind::EndOfFrame:
                 co_yield eng::WaitForEndOfFrame{};
                 break;

@@ -146,6 +146,18 @@ long long passes(float time, float length) {
 }  // namespace
 
 void AnimationState::updateTrack(int trackIndex, float delta) {
+    // Most updates only move a started entry on within its pass, with nothing queued and no completion
+    // to fire: that takes no handle on the entry. The full turn below gives the same result then.
+    Track& track = tracks_[trackIndex];
+    if (TrackEntry* e = track.current.get(); e != nullptr && e->started_ && track.queue.empty()) {
+        const float length = e->duration();
+        const float end = e->trackTime + delta * e->timeScale;
+        if (length > 0.0f && (e->loop ? passes(end, length) == passes(e->trackTime, length)
+                                      : e->completedOnce_ || end < length)) {
+            e->trackTime = end;
+            return;
+        }
+    }
     float remaining = delta;  // unscaled time still to play on this track this update
     // Each turn either ends the update or moves the track on to a queued entry; a queue of entries that
     // last nothing is bounded by the guard.

@@ -1,7 +1,8 @@
 #pragma once
 // A frame-stepped routine: a coroutine that co_yields what it waits for. Yield nullptr for the next
-// frame, WaitForSeconds / WaitForSecondsRealtime for time, WaitForEndOfFrame, WaitUntil{pred}, the
-// RoutineHandle of another routine to wait until it has ended, or a Routine to run it nested.
+// frame, WaitForSeconds / WaitForSecondsRealtime for time, WaitForFrameTime for a sum of frame times,
+// WaitForEndOfFrame, WaitUntil{pred}, the RoutineHandle of another routine to wait until it has ended,
+// or a Routine to run it nested. A routine waiting for a time sleeps: nothing visits it until it is due.
 // A routine is started by a component (Component::startRoutine), which owns it; its first step runs
 // inside the start call.
 #include <coroutine>
@@ -18,6 +19,13 @@ struct WaitForSeconds {
 };
 struct WaitForSecondsRealtime {
     float seconds;
+};
+// Resumes at the first frame at which `passed` plus the scaled frame times of the frames after this
+// one, summed one by one as floats, reaches `seconds`: the frame a loop that adds the frame time at
+// each step would stop in, to the last rounding.
+struct WaitForFrameTime {
+    float seconds;
+    float passed = 0;
 };
 struct WaitForEndOfFrame {};
 struct WaitUntil {
@@ -43,9 +51,10 @@ private:
 class Routine {
 public:
     struct promise_type {
-        enum class Kind { NextFrame, Seconds, Realtime, EndOfFrame, Until, Handle, Nested };
+        enum class Kind { NextFrame, Seconds, Realtime, FrameTime, EndOfFrame, Until, Handle, Nested };
         Kind kind = Kind::NextFrame;
         double seconds = 0;
+        float passed = 0;  // FrameTime: the sum so far
         std::function<bool()> predicate;
         RoutineHandle handle;
         std::unique_ptr<Routine> nested;
@@ -71,6 +80,12 @@ public:
         std::suspend_always yield_value(WaitForSecondsRealtime w) {
             kind = Kind::Realtime;
             seconds = w.seconds;
+            return {};
+        }
+        std::suspend_always yield_value(WaitForFrameTime w) {
+            kind = Kind::FrameTime;
+            seconds = w.seconds;
+            passed = w.passed;
             return {};
         }
         std::suspend_always yield_value(WaitForEndOfFrame) {

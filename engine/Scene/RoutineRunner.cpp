@@ -1,11 +1,14 @@
 #include "engine/Scene/RoutineRunner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Clock.h"
 
 namespace eng {
+
+using Kind = Routine::promise_type::Kind;
 
 struct RoutineRunner::Running {
     std::uint64_t id = 0;
@@ -13,23 +16,77 @@ struct RoutineRunner::Running {
     std::vector<Routine> stack;  // the routine and the nested ones it yielded; the last one steps
     std::int64_t frameRegistered = 0;
     double due = 0;
+    std::uint64_t wait = 0;  // counts the waits, so a queue entry of an earlier one is known stale
     bool ended = false;
+    bool asleep = false;  // its current wait is in a timer queue
 };
 
+// The routines that began summing frame times at one frame from one sum: the frames after it add the
+// same times to the same float in the same order, so one sum serves them all.
+struct RoutineRunner::Epoch {
+    struct Entry {
+        float seconds;
+        std::uint64_t id;
+        std::uint64_t wait;
+    };
+    std::int64_t frame;
+    float passed;  // the sum it began from
+    float sum;
+    std::int64_t added;       // the last frame whose time the sum holds
+    std::vector<Entry> heap;  // the smallest goal first
+};
+
+namespace {
+bool byId(const auto* a, const auto* b) {
+    return a->id < b->id;
+}
+bool laterTimer(const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.id > b.id;
+}
+bool laterGoal(const auto& a, const auto& b) {
+    return a.seconds != b.seconds ? a.seconds > b.seconds : a.id > b.id;
+}
+void inStartOrder(std::vector<auto*>& list) {
+    if (!std::is_sorted(list.begin(), list.end(), [](auto* a, auto* b) { return byId(a, b); }))
+        std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return byId(a, b); });
+}
+}  // namespace
+
 RoutineRunner::RoutineRunner(const Clock& clock) : clock_(clock) {}
-RoutineRunner::~RoutineRunner() = default;
+
+RoutineRunner::~RoutineRunner() {
+    // Out of every list before the frames go, in case a frame's locals start or stop routines.
+    auto all = std::move(byId_);
+    byId_.clear();
+    byOwner_.clear();
+    polled_.clear();
+    endOfFrame_.clear();
+    ended_.clear();
+    all.clear();
+}
 
 RoutineHandle RoutineRunner::start(Routine routine, const Component* owner) {
-    auto r = std::make_unique<Running>();
-    r->id = ++nextId_;
-    r->owner = owner;
-    r->stack.push_back(std::move(routine));
-    Running& ref = *r;
-    byId_.emplace(ref.id, &ref);
-    byOwner_[owner].push_back(&ref);
-    running_.push_back(std::move(r));
-    runStep(ref);
-    return RoutineHandle(ref.id);
+    auto made = std::make_unique<Running>();
+    Running& r = *made;
+    r.id = ++nextId_;
+    r.owner = owner;
+    r.stack.push_back(std::move(routine));
+    byId_.emplace(r.id, std::move(made));
+    byOwner_[owner].push_back(&r);
+    runStep(r);
+    queue(r);
+    return RoutineHandle(r.id);
+}
+
+void RoutineRunner::end(Running& r) {
+    if (r.ended) return;
+    r.ended = true;
+    if (r.asleep) {
+        r.asleep = false;
+        --sleepers_;
+        ++stale_;
+    }
+    ended_.push_back(&r);
 }
 
 void RoutineRunner::runStep(Running& r) {
@@ -44,7 +101,7 @@ void RoutineRunner::runStep(Running& r) {
         auto& p = top.promise();
         if (p.error) {
             auto error = p.error;
-            r.ended = true;
+            end(r);
             logException(error);
             return;
         }
@@ -53,7 +110,6 @@ void RoutineRunner::runStep(Running& r) {
             continue;
         }
         r.frameRegistered = clock_.frameCount;
-        using Kind = Routine::promise_type::Kind;
         if (p.kind == Kind::Seconds) r.due = clock_.time + p.seconds;
         if (p.kind == Kind::Realtime) r.due = clock_.realtime + p.seconds;
         if (p.kind == Kind::Nested) {
@@ -64,87 +120,204 @@ void RoutineRunner::runStep(Running& r) {
         }
         return;
     }
-    r.ended = true;
+    end(r);
 }
 
-bool RoutineRunner::waitOver(Running& r, bool endOfFrame) {
-    using Kind = Routine::promise_type::Kind;
-    auto& p = r.stack.back().promise();
-    if (p.kind == Kind::EndOfFrame) return endOfFrame;
-    if (endOfFrame) return false;
-    if (r.frameRegistered >= clock_.frameCount) return false;
+void RoutineRunner::queue(Running& r) {
+    if (r.ended) return;
+    const auto& p = r.stack.back().promise();
+    ++r.wait;
+    // A time that is never reached (NaN) parks the routine until it is stopped; no queue could order it.
+    if ((p.kind == Kind::Seconds || p.kind == Kind::Realtime) && std::isnan(r.due)) return;
+    if (p.kind == Kind::FrameTime && (std::isnan(p.seconds) || std::isnan(p.passed))) return;
     switch (p.kind) {
-        case Kind::NextFrame:
-            return true;
         case Kind::Seconds:
-            return clock_.time >= r.due;
-        case Kind::Realtime:
-            return clock_.realtime >= r.due;
+        case Kind::Realtime: {
+            auto& heap = p.kind == Kind::Seconds ? scaled_ : realtime_;
+            heap.push_back({r.due, r.id, r.wait});
+            std::push_heap(heap.begin(), heap.end(),
+                           [](const auto& a, const auto& b) { return laterTimer(a, b); });
+            break;
+        }
+        case Kind::FrameTime: {
+            auto it = std::find_if(frameTimes_.rbegin(), frameTimes_.rend(), [&](const Epoch& e) {
+                return e.frame != r.frameRegistered || e.passed == p.passed;
+            });
+            if (it == frameTimes_.rend() || it->frame != r.frameRegistered) {
+                frameTimes_.push_back({r.frameRegistered, p.passed, p.passed, r.frameRegistered, {}});
+                it = frameTimes_.rbegin();
+            }
+            it->heap.push_back({static_cast<float>(p.seconds), r.id, r.wait});
+            std::push_heap(it->heap.begin(), it->heap.end(),
+                           [](const auto& a, const auto& b) { return laterGoal(a, b); });
+            break;
+        }
+        case Kind::EndOfFrame:
+            endOfFrame_.push_back(&r);
+            return;
+        default:
+            polled_.push_back(&r);
+            return;
+    }
+    r.asleep = true;
+    ++sleepers_;
+}
+
+RoutineRunner::Running* RoutineRunner::woken(std::uint64_t id, std::uint64_t wait) {
+    auto it = byId_.find(id);
+    Running* r = it != byId_.end() ? it->second.get() : nullptr;
+    if (r == nullptr || r->ended || r->wait != wait || !r->asleep) {
+        if (stale_ > 0) --stale_;
+        return nullptr;
+    }
+    r->asleep = false;
+    --sleepers_;
+    return r;
+}
+
+void RoutineRunner::popDue(std::vector<Timer>& heap, double now) {
+    while (!heap.empty() && now >= heap.front().due) {
+        std::pop_heap(heap.begin(), heap.end(),
+                      [](const auto& a, const auto& b) { return laterTimer(a, b); });
+        const Timer timer = heap.back();
+        heap.pop_back();
+        if (Running* r = woken(timer.id, timer.wait)) due_.push_back(r);
+    }
+}
+
+void RoutineRunner::popFrameTimes() {
+    for (Epoch& e : frameTimes_) {
+        if (e.added >= clock_.frameCount) continue;  // begun this frame: its sum counts from the next
+        e.sum += clock_.delta;
+        e.added = clock_.frameCount;
+        while (!e.heap.empty() && e.sum >= e.heap.front().seconds) {
+            std::pop_heap(e.heap.begin(), e.heap.end(),
+                          [](const auto& a, const auto& b) { return laterGoal(a, b); });
+            const Epoch::Entry entry = e.heap.back();
+            e.heap.pop_back();
+            if (Running* r = woken(entry.id, entry.wait)) due_.push_back(r);
+        }
+    }
+    std::erase_if(frameTimes_, [](const Epoch& e) { return e.heap.empty(); });
+}
+
+bool RoutineRunner::waitOver(Running& r) {
+    if (r.frameRegistered >= clock_.frameCount) return false;
+    auto& p = r.stack.back().promise();
+    switch (p.kind) {
         case Kind::Until:
             return p.predicate();
         case Kind::Handle:
             return !isRunning(p.handle);
+        case Kind::EndOfFrame:
+            return false;
         default:
-            return true;
+            return true;  // the next frame, or a time whose queue has found it due
     }
 }
 
-bool RoutineRunner::advance(Running& r, bool endOfFrame) {
-    if (r.ended || r.stack.empty()) return true;
-    bool over = false;
-    try {
-        over = waitOver(r, endOfFrame);
-    } catch (...) {
-        // A failing wait condition ends its routine like a failing step, not the frame.
-        r.ended = true;
-        logException(std::current_exception());
-        return true;
-    }
-    if (over) runStep(r);
-    return r.ended;
-}
-
-void RoutineRunner::stepPass(bool endOfFrame) {
-    // Only this pass's routines: those started during it took their first step in start() and wait for
-    // the next one. Nothing leaves running_ during the pass, so the indexes hold.
-    const std::size_t count = running_.size();
-    for (std::size_t i = 0; i < count; ++i) advance(*running_[i], endOfFrame);
-    // Out of the list before their frames go, in case a frame's locals start or stop routines.
-    std::vector<std::unique_ptr<Running>> ended;
-    for (auto& r : running_)
-        if (r->ended) {
-            unlist(*r);
-            ended.push_back(std::move(r));
+void RoutineRunner::runBatch(bool endOfFrame) {
+    // Only the routines queued before the pass: those started or requeued during it wait for the next.
+    for (Running* r : batch_) {
+        if (r->ended) continue;
+        bool over = endOfFrame;
+        if (!endOfFrame) {
+            try {
+                over = waitOver(*r);
+            } catch (...) {
+                // A failing wait condition ends its routine like a failing step, not the frame.
+                end(*r);
+                logException(std::current_exception());
+                continue;
+            }
         }
-    std::erase(running_, nullptr);
-}
-
-void RoutineRunner::unlist(const Running& r) {
-    byId_.erase(r.id);
-    auto it = byOwner_.find(r.owner);
-    if (it == byOwner_.end()) return;  // stopAll already let go of the owner
-    std::erase(it->second, &r);
-    if (it->second.empty()) byOwner_.erase(it);
+        if (over) runStep(*r);
+        queue(*r);
+    }
+    batch_.clear();
+    release();
 }
 
 void RoutineRunner::stepFrame() {
-    stepPass(false);
+    batch_.swap(polled_);
+    polled_.clear();
+    inStartOrder(batch_);
+    due_.clear();
+    popDue(scaled_, clock_.time);
+    popDue(realtime_, clock_.realtime);
+    popFrameTimes();
+    if (!due_.empty()) {
+        inStartOrder(due_);
+        const std::size_t polled = batch_.size();
+        batch_.insert(batch_.end(), due_.begin(), due_.end());
+        std::inplace_merge(batch_.begin(), batch_.begin() + static_cast<std::ptrdiff_t>(polled), batch_.end(),
+                           [](auto* a, auto* b) { return byId(a, b); });
+        due_.clear();
+    }
+    runBatch(false);
 }
 
 void RoutineRunner::stepEndOfFrame() {
-    stepPass(true);
+    batch_.swap(endOfFrame_);
+    endOfFrame_.clear();
+    inStartOrder(batch_);
+    runBatch(true);
+}
+
+void RoutineRunner::release() {
+    if (!ended_.empty()) {
+        auto done = std::move(ended_);
+        ended_.clear();
+        auto isEnded = [](const Running* r) { return r->ended; };
+        std::erase_if(polled_, isEnded);
+        std::erase_if(endOfFrame_, isEnded);
+        // Out of the lists before their frames go, in case a frame's locals start or stop routines.
+        std::vector<std::unique_ptr<Running>> freed;
+        freed.reserve(done.size());
+        for (Running* r : done) {
+            if (auto it = byOwner_.find(r->owner); it != byOwner_.end()) {  // stopAll may have let go of it
+                std::erase(it->second, r);
+                if (it->second.empty()) byOwner_.erase(it);
+            }
+            if (auto it = byId_.find(r->id); it != byId_.end()) {
+                freed.push_back(std::move(it->second));
+                byId_.erase(it);
+            }
+        }
+    }
+    if (stale_ > 64 && stale_ > sleepers_) dropStale();
+}
+
+void RoutineRunner::dropStale() {
+    auto isStale = [this](std::uint64_t id, std::uint64_t wait) {
+        auto it = byId_.find(id);
+        return it == byId_.end() || it->second->ended || it->second->wait != wait;
+    };
+    for (auto* heap : {&scaled_, &realtime_}) {
+        std::erase_if(*heap, [&](const Timer& t) { return isStale(t.id, t.wait); });
+        std::make_heap(heap->begin(), heap->end(),
+                       [](const auto& a, const auto& b) { return laterTimer(a, b); });
+    }
+    for (Epoch& e : frameTimes_) {
+        std::erase_if(e.heap, [&](const Epoch::Entry& t) { return isStale(t.id, t.wait); });
+        std::make_heap(e.heap.begin(), e.heap.end(),
+                       [](const auto& a, const auto& b) { return laterGoal(a, b); });
+    }
+    std::erase_if(frameTimes_, [](const Epoch& e) { return e.heap.empty(); });
+    stale_ = 0;
 }
 
 void RoutineRunner::stop(RoutineHandle handle) {
-    if (auto it = byId_.find(handle.id()); it != byId_.end()) it->second->ended = true;
+    if (auto it = byId_.find(handle.id()); it != byId_.end()) end(*it->second);
 }
 
 void RoutineRunner::stopAll(const Component* owner) {
     auto it = byOwner_.find(owner);
     if (it == byOwner_.end()) return;
-    for (Running* r : it->second) r->ended = true;
-    // The owner may be freed before the next pass takes them out; its address must not match again.
+    // The owner may be freed before the pass frees them; its address must not match again.
+    auto routines = std::move(it->second);
     byOwner_.erase(it);
+    for (Running* r : routines) end(*r);
 }
 
 bool RoutineRunner::isRunning(RoutineHandle handle) const {
@@ -154,7 +327,7 @@ bool RoutineRunner::isRunning(RoutineHandle handle) const {
 
 std::size_t RoutineRunner::runningCount() const {
     return static_cast<std::size_t>(
-        std::count_if(running_.begin(), running_.end(), [](const auto& r) { return !r->ended; }));
+        std::count_if(byId_.begin(), byId_.end(), [](const auto& entry) { return !entry.second->ended; }));
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // Connection lives. Held by the subscriber (a member), so the subscription cannot outlive it. Ending
 // takes effect at once, even for a fire already running. An event that goes first leaves the
 // connection empty. Movable, not copyable; main thread only.
+#include <cstddef>
 #include <memory>
 
 namespace eng {
@@ -19,6 +20,7 @@ public:
 
 struct ConnectionState {
     std::weak_ptr<SignalLink> signal;
+    std::size_t slot = 0;  // where the event's list holds the handler, so ending it needs no search
     bool connected = true;
 };
 }  // namespace detail

@@ -1,11 +1,16 @@
 #pragma once
-// A list of handlers called in the order they were added. The list is an immutable value that add and
-// remove replace, so a fire walks the list as it stood when the fire began: a change made by a running
-// handler takes effect from the next fire. Two things take effect at once instead, since what they
-// guard may be gone: a handler whose Connection has ended, and a method bound on an engine object that
-// has been freed, are skipped. The first exception stops the fire and reaches the caller.
+// A list of handlers called in the order they were added. A fire walks the list as it stood when the
+// fire began: a change made by a running handler takes effect from the next fire. Two things take
+// effect at once instead, since what they guard may be gone: a handler whose Connection has ended, and
+// a method bound on an engine object that has been freed, are skipped. The first exception stops the
+// fire and reaches the caller.
+// The list is shared by the fires running over it and by copies of the event; a change copies it only
+// while it is shared, and otherwise adds at the end or leaves a hole, so connecting and ending a
+// connection cost constant time. Holes and handlers that can never be called again are swept out as
+// the list grows.
 // Not thread-safe: use it from the main thread.
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -39,7 +44,7 @@ public:
             if (link_) link_->owner = this;
         } else if (theirs && next) {
             // Their connections now reach this event.
-            for (const auto& e : *next)
+            for (const auto& e : next->entries)
                 if (e.connection && e.connection->signal.lock() == theirs) e.connection->signal = link_;
         }
         replace(std::move(next));
@@ -68,29 +73,32 @@ public:
     }
     // Removes the last-added equal handler; returns whether one was found.
     bool remove(const Handler& handler) {
-        if (!list_) return false;
-        auto it = std::find_if(list_->rbegin(), list_->rend(),
-                               [&](const Entry& e) { return live(e) && e.handler == handler; });
-        if (it == list_->rend()) return false;
-        eraseAt(static_cast<std::size_t>(std::distance(it, list_->rend()) - 1));
+        if (!list_ || lastEqual(*list_, handler) < 0) return false;
+        List& list = writable();
+        eraseAt(list, static_cast<std::size_t>(lastEqual(list, handler)));
         return true;
     }
     bool contains(const Handler& handler) const {
-        return list_ && std::any_of(list_->begin(), list_->end(),
+        return list_ && std::any_of(list_->entries.begin(), list_->entries.end(),
                                     [&](const Entry& e) { return live(e) && e.handler == handler; });
     }
     void clear() { replace(nullptr); }
     bool empty() const { return count() == 0; }
     // The handlers that a fire would call.
     std::size_t count() const {
-        return list_ ? static_cast<std::size_t>(std::count_if(list_->begin(), list_->end(), live)) : 0;
+        return list_ ? static_cast<std::size_t>(
+                           std::count_if(list_->entries.begin(), list_->entries.end(), live))
+                     : 0;
     }
 
     void invoke(Args... args) const {
+        // Held for the fire, so a change made meanwhile copies the list instead of moving this one.
         auto snapshot = list_;
         if (!snapshot) return;
-        for (const auto& e : *snapshot) {
-            if (e.connection && !e.connection->connected) continue;
+        const std::size_t size = snapshot->entries.size();
+        for (std::size_t i = 0; i < size; ++i) {
+            const Entry& e = snapshot->entries[i];
+            if (e.removed || (e.connection && !e.connection->connected)) continue;
             e.handler(args...);
         }
     }
@@ -109,8 +117,14 @@ private:
     struct Entry {
         Handler handler;
         std::shared_ptr<detail::ConnectionState> connection;  // when added by connect()
+        bool removed = false;                                 // a hole, swept out later
     };
-    using List = std::vector<Entry>;
+    struct List {
+        std::vector<Entry> entries;
+        std::size_t holes = 0;
+        std::size_t sweepAt = kSweepFloor;  // the size at which an addition sweeps the list
+    };
+    static constexpr std::size_t kSweepFloor = 16;
 
     struct Link final : detail::SignalLink {
         explicit Link(Multicast* o) : owner(o) {}
@@ -119,49 +133,88 @@ private:
     };
 
     static bool live(const Entry& e) {
-        return !(e.connection && !e.connection->connected) && !e.handler.expired();
+        return !e.removed && !(e.connection && !e.connection->connected) && !e.handler.expired();
     }
-    // The list without entries that can never be called again, so dead subscribers do not pile up.
-    List liveCopy() const {
-        List next;
-        if (!list_) return next;
-        next.reserve(list_->size() + 1);
-        for (const auto& e : *list_)
-            if (live(e)) next.push_back(e);
-        return next;
+    static std::ptrdiff_t lastEqual(const List& list, const Handler& handler) {
+        for (std::size_t i = list.entries.size(); i-- > 0;)
+            if (live(list.entries[i]) && list.entries[i].handler == handler)
+                return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    }
+    bool ours(const detail::ConnectionState& state) const {
+        return link_ && !state.signal.owner_before(link_) && !link_.owner_before(state.signal);
+    }
+    // Drops what can never be called again and tells this event's connections where they now are.
+    void sweep(std::vector<Entry>& out, const std::vector<Entry>& in) const {
+        std::size_t kept = 0;
+        for (const Entry& e : in) {
+            if (!live(e)) continue;
+            if (&out != &in) {
+                out.push_back(e);
+            } else if (kept != static_cast<std::size_t>(&e - in.data())) {
+                out[kept] = std::move(out[static_cast<std::size_t>(&e - in.data())]);
+            }
+            if (out[kept].connection && ours(*out[kept].connection)) out[kept].connection->slot = kept;
+            ++kept;
+        }
+        out.resize(kept);
+    }
+    // The list, made this event's own first when a fire or a copy shares it.
+    List& writable() {
+        if (!list_) {
+            list_ = std::make_shared<List>();
+        } else if (list_.use_count() > 1) {
+            auto next = std::make_shared<List>();
+            next->entries.reserve(list_->entries.size() - list_->holes + 1);
+            sweep(next->entries, list_->entries);
+            next->sweepAt = std::max(kSweepFloor, 2 * next->entries.size());
+            list_ = std::move(next);
+        }
+        return *list_;
+    }
+    void sweepInPlace(List& list) {
+        sweep(list.entries, list.entries);
+        list.holes = 0;
+        list.sweepAt = std::max(kSweepFloor, 2 * list.entries.size());
     }
     void append(Entry entry) {
-        auto next = std::make_shared<List>(liveCopy());
-        next->push_back(std::move(entry));
-        list_ = std::move(next);
+        List& list = writable();
+        if (list.entries.size() >= list.sweepAt) sweepInPlace(list);
+        if (entry.connection) entry.connection->slot = list.entries.size();
+        list.entries.push_back(std::move(entry));
     }
-    void eraseAt(std::size_t index) {
-        auto next = std::make_shared<List>(*list_);
-        if (auto& c = (*next)[index].connection) c->connected = false;
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(index));
-        list_ = std::move(next);
+    void eraseAt(List& list, std::size_t index) {
+        Entry& e = list.entries[index];
+        if (e.connection) e.connection->connected = false;
+        e = Entry{Handler{}, nullptr, true};
+        if (++list.holes > kSweepFloor && list.holes * 2 > list.entries.size()) sweepInPlace(list);
     }
     void eraseConnection(const detail::ConnectionState& state) {
         if (!list_) return;
-        auto it = std::find_if(list_->begin(), list_->end(),
-                               [&](const Entry& e) { return e.connection.get() == &state; });
-        if (it != list_->end()) eraseAt(static_cast<std::size_t>(it - list_->begin()));
+        auto at = [&state](const List& list) {
+            if (state.slot < list.entries.size() && list.entries[state.slot].connection.get() == &state)
+                return static_cast<std::ptrdiff_t>(state.slot);
+            return static_cast<std::ptrdiff_t>(-1);
+        };
+        if (at(*list_) < 0) return;
+        List& list = writable();  // a copy has renumbered this event's connections
+        if (const auto index = at(list); index >= 0) eraseAt(list, static_cast<std::size_t>(index));
     }
     // A list of ours that is replaced ends the connections it held that the new list does not hold.
-    void replace(std::shared_ptr<const List> next) {
+    void replace(std::shared_ptr<List> next) {
         if (list_ && link_) {
             auto kept = [&](const Entry& e) {
-                return next && std::any_of(next->begin(), next->end(),
+                return next && std::any_of(next->entries.begin(), next->entries.end(),
                                            [&](const Entry& n) { return n.connection == e.connection; });
             };
-            for (const auto& e : *list_)
+            for (const auto& e : list_->entries)
                 if (e.connection && e.connection->signal.lock() == link_ && !kept(e))
                     e.connection->connected = false;
         }
         list_ = std::move(next);
     }
 
-    std::shared_ptr<const List> list_;
+    std::shared_ptr<List> list_;
     std::shared_ptr<Link> link_;  // what this list's connections reach it through
 };
 

@@ -1,18 +1,42 @@
 #include "engine/Tasks/TaskScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Runtime/Clock.h"
 
 namespace eng {
 
+namespace {
+using Kind = detail::Wait::Kind;
+
+bool laterTimer(const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
+bool suspendedBefore(const std::shared_ptr<detail::Wait>& a, const std::shared_ptr<detail::Wait>& b) {
+    return a->order < b->order;
+}
+bool suspendedAfter(const std::shared_ptr<detail::Wait>& a, const std::shared_ptr<detail::Wait>& b) {
+    return a->order > b->order;
+}
+}  // namespace
+
 TaskScheduler::TaskScheduler(const Clock& clock) : clock_(clock) {}
 
 TaskScheduler::~TaskScheduler() {
     // Destroying a frame can register or finish other waits; take them out first.
-    while (!waits_.empty()) {
-        auto waits = std::move(waits_);
-        waits_.clear();
+    for (;;) {
+        std::vector<WaitPtr> waits;
+        for (auto* list : {&polled_, &endOfFrame_, &canceled_, &batch_}) {
+            waits.insert(waits.end(), list->begin(), list->end());
+            list->clear();
+        }
+        for (auto* heap : {&scaled_, &unscaled_}) {
+            for (auto& timer : *heap) waits.push_back(std::move(timer.wait));
+            heap->clear();
+        }
+        if (waits.empty()) break;
+        std::sort(waits.begin(), waits.end(), suspendedBefore);
         for (auto& w : waits) {
             if (w->finished) continue;
             w->finished = true;
@@ -24,26 +48,57 @@ TaskScheduler::~TaskScheduler() {
 
 void TaskScheduler::add(const std::shared_ptr<detail::Wait>& wait, const CancelToken& token) {
     wait->frameRegistered = clock_.frameCount;
+    wait->order = ++nextOrder_;
+    const bool handedOver = wait->canceled;  // a canceled waiter, resumed by the frame loop
     if (token.canBeCanceled()) {
         std::weak_ptr<detail::Wait> weak = wait;
-        wait->cancelRegistration = token.registerCallback([weak] {
-            if (auto w = weak.lock()) w->canceled = true;
+        // Every registration is disposed when its wait finishes or the scheduler goes.
+        wait->cancelRegistration = token.registerCallback([this, weak] {
+            auto w = weak.lock();
+            if (!w || w->canceled || w->finished) return;
+            w->canceled = true;
+            canceled_.push_back(std::move(w));
         });
     }
-    waits_.push_back(wait);
+    if (handedOver)
+        canceled_.push_back(wait);
+    else if (!wait->canceled)
+        queue(wait);
+}
+
+void TaskScheduler::queue(const WaitPtr& wait) {
+    switch (wait->kind) {
+        case Kind::Delay: {
+            if (std::isnan(wait->due)) {  // never due: polled, since no heap could order it
+                polled_.push_back(wait);
+                break;
+            }
+            auto& heap = wait->delayType == DelayType::Scaled ? scaled_ : unscaled_;
+            heap.push_back({wait->due, wait->order, wait});
+            std::push_heap(heap.begin(), heap.end(),
+                           [](const auto& a, const auto& b) { return laterTimer(a, b); });
+            break;
+        }
+        case Kind::EndOfFrame:
+            endOfFrame_.push_back(wait);
+            break;
+        default:
+            polled_.push_back(wait);
+            break;
+    }
 }
 
 bool TaskScheduler::isDue(detail::Wait& w) const {
     if (w.canceled) return true;
     if (w.frameRegistered >= clock_.frameCount) return false;  // never in the tick that suspended it
     switch (w.kind) {
-        case detail::Wait::Kind::NextFrame:
+        case Kind::NextFrame:
             return true;
-        case detail::Wait::Kind::Delay: {
+        case Kind::Delay: {
             double now = w.delayType == DelayType::Scaled ? clock_.time : clock_.realtime;
             return now >= w.due;
         }
-        case detail::Wait::Kind::Until:
+        case Kind::Until:
             try {
                 return w.predicate();
             } catch (...) {
@@ -51,35 +106,118 @@ bool TaskScheduler::isDue(detail::Wait& w) const {
                 w.error = std::current_exception();
                 return true;
             }
-        case detail::Wait::Kind::EndOfFrame:
+        case Kind::EndOfFrame:
             return false;
     }
     return false;
 }
 
-void TaskScheduler::resumeWhere(const std::function<bool(detail::Wait&)>& ready) {
-    // Snapshot: waits added while resuming wait for a later pass.
-    auto snapshot = waits_;
-    for (auto& w : snapshot) {
-        if (w->finished || !ready(*w)) continue;
+void TaskScheduler::popDue(std::vector<Timer>& heap, double now) {
+    std::vector<WaitPtr> later;  // due already, but suspended in this tick
+    while (!heap.empty() && now >= heap.front().due) {
+        std::pop_heap(heap.begin(), heap.end(),
+                      [](const auto& a, const auto& b) { return laterTimer(a, b); });
+        WaitPtr w = std::move(heap.back().wait);
+        heap.pop_back();
+        if (w->finished) continue;
+        if (w->frameRegistered >= clock_.frameCount)
+            later.push_back(std::move(w));
+        else
+            batch_.push_back(std::move(w));
+    }
+    for (const auto& w : later) queue(w);
+}
+
+void TaskScheduler::run(bool endOfFrame) {
+    // This step's waits: those that suspended before it began; the others wait for a later step.
+    std::vector<WaitPtr> batch;
+    batch.swap(batch_);
+    if (endOfFrame) {
+        batch.insert(batch.end(), endOfFrame_.begin(), endOfFrame_.end());
+        endOfFrame_.clear();
+    } else {
+        batch.insert(batch.end(), polled_.begin(), polled_.end());
+        polled_.clear();
+    }
+    // A canceled end-of-frame wait resumes only at the end of the frame.
+    auto joins = [endOfFrame](const detail::Wait& w) { return endOfFrame || w.kind != Kind::EndOfFrame; };
+    std::vector<WaitPtr> kept;
+    for (auto& w : canceled_) (joins(*w) ? batch : kept).push_back(std::move(w));
+    canceled_ = std::move(kept);
+    std::sort(batch.begin(), batch.end(), suspendedBefore);
+    const std::uint64_t limit = nextOrder_;
+    std::vector<WaitPtr> joined;  // a heap, the earliest first
+    std::size_t next = 0;
+    for (;;) {
+        WaitPtr w;
+        if (!joined.empty() && (next == batch.size() || joined.front()->order < batch[next]->order)) {
+            std::pop_heap(joined.begin(), joined.end(), suspendedAfter);
+            w = std::move(joined.back());
+            joined.pop_back();
+        } else if (next < batch.size()) {
+            w = std::move(batch[next++]);
+        } else {
+            break;
+        }
+        if (w->finished) continue;
+        const bool ready = endOfFrame ? (w->kind == Kind::EndOfFrame || w->canceled)
+                                      : (w->kind != Kind::EndOfFrame && isDue(*w));
+        if (!ready) {
+            if (!w->canceled) queue(w);  // a canceled one is in canceled_ already
+            continue;
+        }
         w->finished = true;
         w->cancelRegistration.dispose();
+        const std::size_t before = canceled_.size();
+        const std::uint64_t at = w->order;
         w->handle.resume();
+        // Canceled by what just ran: still to come in this step when it suspended after this one.
+        for (std::size_t i = before; i < canceled_.size();) {
+            const auto& c = canceled_[i];
+            if (c->order > at && c->order <= limit && joins(*c)) {
+                joined.push_back(std::move(canceled_[i]));
+                std::push_heap(joined.begin(), joined.end(), suspendedAfter);
+                canceled_.erase(canceled_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
     }
-    std::erase_if(waits_, [](const auto& w) { return w->finished; });
+    dropFinishedTimers();
 }
 
 void TaskScheduler::runDue() {
-    resumeWhere([this](detail::Wait& w) { return w.kind != detail::Wait::Kind::EndOfFrame && isDue(w); });
+    popDue(scaled_, clock_.time);
+    popDue(unscaled_, clock_.realtime);
+    run(false);
 }
 
 void TaskScheduler::runEndOfFrame() {
-    resumeWhere([](detail::Wait& w) { return w.kind == detail::Wait::Kind::EndOfFrame || w.canceled; });
+    run(true);
+}
+
+void TaskScheduler::dropFinishedTimers() {
+    // Delays whose task went or was canceled stay in their heap until due; sweep them now and then.
+    const std::size_t timers = scaled_.size() + unscaled_.size();
+    if (timers <= 2 * timersAtSweep_ + 64) return;
+    for (auto* heap : {&scaled_, &unscaled_}) {
+        std::erase_if(*heap, [](const Timer& t) { return t.wait->finished; });
+        std::make_heap(heap->begin(), heap->end(),
+                       [](const auto& a, const auto& b) { return laterTimer(a, b); });
+    }
+    timersAtSweep_ = scaled_.size() + unscaled_.size();
 }
 
 std::size_t TaskScheduler::pendingCount() const {
+    std::vector<const detail::Wait*> waits;
+    for (const auto* list : {&polled_, &endOfFrame_, &canceled_, &batch_})
+        for (const auto& w : *list) waits.push_back(w.get());
+    for (const auto* heap : {&scaled_, &unscaled_})
+        for (const auto& t : *heap) waits.push_back(t.wait.get());
+    std::sort(waits.begin(), waits.end());
+    waits.erase(std::unique(waits.begin(), waits.end()), waits.end());
     return static_cast<std::size_t>(
-        std::count_if(waits_.begin(), waits_.end(), [](const auto& w) { return !w->finished; }));
+        std::count_if(waits.begin(), waits.end(), [](const detail::Wait* w) { return !w->finished; }));
 }
 
 }  // namespace eng

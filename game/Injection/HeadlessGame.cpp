@@ -387,12 +387,16 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
             AddLifeCyclePanels(*layer);
     // The manager's start-up ends by opening the loading curtain (its leaves fly out for two seconds);
     // the garden shows once it is open.
-    if (engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>() != nullptr) {
+    // Found once and held by handle: a search of the whole garden every frame would cost more than the
+    // frame itself with a thousand creatures.
+    if (const eng::Ref<Managers::LoadingCurtainOpener> curtainOpener(
+            engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>());
+        curtainOpener) {
         const bool open = engine.runUntil(
             [&] {
-                const auto* opener =
-                    engine.sceneDirector().findFirstActiveComponent<Managers::LoadingCurtainOpener>();
-                return opener == nullptr || opener->HasOpened() || StopAsked();
+                const auto* opener = curtainOpener.get();
+                return opener == nullptr || !opener->sceneObject().activeInHierarchy() || opener->HasOpened() ||
+                       StopAsked();
             },
             CurtainFrames, timeoutSeconds, dt);
         if (StopAsked()) return false;

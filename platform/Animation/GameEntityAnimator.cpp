@@ -54,13 +54,14 @@ bool LoopsForever(int loop) {
 }
 
 // Counts frame time up to the watch time; each time it is reached one play is over, and after `loop`
-// plays (never for loop 0) the animator stops and the end callback runs. Runs on the entity.
+// plays (never for loop 0) the animator stops and the end callback runs. Runs on the entity, asleep
+// between the plays' ends: the runner sums the frame times as floats, one by one, as a loop adding them
+// at each step would.
 eng::Routine EndWatcher(eng::Ref<Entities::GameEntity> entity, eng::Ref<eng::Animator> animator,
                         float watchTime, int loop, std::function<void()> onAnimationEnded) {
-    float elapsed = 0.0f;
+    float elapsed = 0.0f < watchTime ? eng::engine().time().delta : 0.0f;
     int loops = 0;
     while (true) {
-        if (elapsed < watchTime) elapsed += eng::engine().time().delta;
         if (elapsed >= watchTime) {
             ++loops;
             if (loop != 0 && loops == loop) {
@@ -71,7 +72,9 @@ eng::Routine EndWatcher(eng::Ref<Entities::GameEntity> entity, eng::Ref<eng::Ani
             }
             elapsed = 0.0f;
         }
-        co_yield nullptr;
+        const eng::WaitForFrameTime play{watchTime, elapsed};
+        co_yield play;
+        elapsed = watchTime;  // woken once the sum reached it
     }
 }
 

@@ -13,15 +13,17 @@ using Quorrel::Groundwell::Log::CLog;
 
 EntityFSMTransition& EntityStateMachine::AddTransition(std::string transitionID, std::string fromState,
                                                        std::string toState, ValidityCheck validityCheck) {
-    auto transition = std::make_shared<EntityFSMTransition>(transitionID, std::move(fromState), std::move(toState),
-                                                            std::move(validityCheck));
+    auto transition = std::make_shared<EntityFSMTransition>(transitionID, std::move(fromState),
+                                                            std::move(toState), std::move(validityCheck));
     auto& slot = _transitions[std::move(transitionID)];
     slot = std::move(transition);
     return *slot;
 }
 
-EntityFSMState& EntityStateMachine::AddState(std::string stateID, const std::vector<std::string>& exitTransitionIDs,
-                                             Action onEnterAction, Action onUpdateAction, Action onExitAction) {
+EntityFSMState& EntityStateMachine::AddState(std::string stateID,
+                                             const std::vector<std::string>& exitTransitionIDs,
+                                             Action onEnterAction, Action onUpdateAction,
+                                             Action onExitAction) {
     auto exits = std::make_shared<EntityFSMState::ExitTransitions>();
     exits->reserve(exitTransitionIDs.size());
     for (const auto& id : exitTransitionIDs) {
@@ -75,10 +77,11 @@ bool EntityStateMachine::Evaluate() {
     }
     // Held, not borrowed: an action may add or replace states while it runs.
     const std::shared_ptr<EntityFSMState> current = _current;
-    // By index and by value: a check may change the owner's list while the exits are walked.
+    // By index: a check may change the owner's lists while the exits are walked, but this state's list
+    // is its own and never changes, and the held state keeps it and its transitions.
     const auto& exits = current->GetExitTransitions();
     for (std::size_t i = 0; i < exits.size(); ++i) {
-        const std::shared_ptr<EntityFSMTransition> transition = exits[i];
+        EntityFSMTransition* const transition = exits[i].get();
         if (!transition || !transition->CheckValid()) continue;
         auto targetFound = _states.find(transition->GetToStateID());
         if (targetFound == _states.end()) {

@@ -27,8 +27,9 @@ void SpriteProgressBar::SetProgress(float progress) {
     if (scaled == nullptr) return;
     const eng::Vector3 now = scaled->transform().localScale();
     const eng::Vector3 target{progress, 1.0f, 1.0f};
-    // Only growth animates, and only where routines can run.
-    if (isActiveAndEnabled() && now.x < progress) {
+    // Only growth animates, and only where routines can run and the bar is drawn: a hidden bar (its toast
+    // put it away) would be stepped every frame for nothing, so it jumps.
+    if (isActiveAndEnabled() && scaled->activeInHierarchy() && now.x < progress) {
         scaleRoutine = startRoutine(CoroutineUtils::ScaleTransform(anchor, GrowTime, now, target));
     } else {
         scaled->transform().setLocalScale(target);
@@ -36,7 +37,8 @@ void SpriteProgressBar::SetProgress(float progress) {
 }
 
 void SpriteProgressBar::SetAlpha(float tarAlpha) {
-    if (eng::SpriteRenderer* back = backing.get()) GraphicExtensions::SetAlpha(*back, backingAlpha * tarAlpha);
+    if (eng::SpriteRenderer* back = backing.get())
+        GraphicExtensions::SetAlpha(*back, backingAlpha * tarAlpha);
     if (eng::SpriteRenderer* front = fill.get()) GraphicExtensions::SetAlpha(*front, tarAlpha);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The world-space bar under an entity's toast or timer: a container shown or hidden, a backing and a
-// fill, and an anchor whose x scale is the filled fraction. A rise in progress on an active bar grows
-// over a second; anything else jumps. Main thread only.
+// fill, and an anchor whose x scale is the filled fraction. A rise in progress on an active bar that is
+// shown grows over a second; anything else jumps. Main thread only.
 #include "engine/Objects/Ref.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Component.h"

@@ -356,19 +356,22 @@ eng::Routine colorSprite(eng::Ref<eng::SpriteRenderer> renderer, float duration,
 }
 
 eng::Routine delay(float duration, Callback onComplete, bool forever) {
-    float timePassed = 0.0f;
-    bool running = true;
+    // Asleep between the calls: the runner sums the frame times, one by one as floats, as a loop adding
+    // them at each step would, so a call comes in the same frame.
+    const float passed = frameDelta();
+    if (!(passed >= duration)) {
+        const eng::WaitForFrameTime first{duration, passed};
+        co_yield first;
+    }
     for (;;) {
-        if (!running) co_return;
-        timePassed += frameDelta();
-        if (timePassed >= duration) {
-            if (forever)
-                timePassed = 0.0f;
-            else
-                running = false;
-            if (onComplete) onComplete();
+        if (onComplete) onComplete();
+        if (!forever) {
+            co_yield nullptr;
+            co_return;
         }
-        co_yield nullptr;
+        // The overshoot is dropped: the next period counts from the next frame.
+        const eng::WaitForFrameTime period{duration, 0.0f};
+        co_yield period;
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 namespace {
@@ -48,6 +52,100 @@ TEST(Multicast, BoundMethodsCompareEqualAndRemovalTakesTheLastAdded) {
     EXPECT_TRUE(event.remove(eng::bind(&b, &Counter::hit)));
     EXPECT_FALSE(event.remove(eng::bind(&b, &Counter::hit)));
     EXPECT_TRUE(event.empty());
+}
+
+// Connections end in place and the list is swept now and then; against a plain model, a long run of
+// connects, ends in any order, adds, removals of the last-added equal handler, copies held across changes
+// and fires keeps every fire's calls and their order, in the event and in its copy.
+TEST(Multicast, ManyConnectsAndEndsInAnyOrderKeepTheCallsAndTheirOrder) {
+    eng::Multicast<> event;
+    std::string calls;
+    struct Held {
+        char tag;
+        std::unique_ptr<eng::Connection> connection;  // null: added by add()
+        std::shared_ptr<bool> alive;                  // the connection's, while it lasts
+    };
+    std::vector<Held> model;  // in the order added
+    std::vector<eng::Delegate<>> handlers;
+    for (char tag = 'A'; tag <= 'Z'; ++tag) handlers.push_back([&calls, tag] { calls += tag; });
+    auto expected = [&] {
+        std::string out;
+        for (const Held& h : model) out += h.tag;
+        return out;
+    };
+    auto end = [&](std::size_t at) {
+        if (model[at].alive) *model[at].alive = false;
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::size_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::size_t>((seed >> 8) % below);
+    };
+    std::optional<eng::Multicast<>> copy;
+    std::vector<std::pair<char, std::shared_ptr<bool>>> copied;
+    for (int step = 0; step < 6000; ++step) {
+        const std::size_t op = next(20);
+        const std::size_t h = next(handlers.size());
+        const char tag = static_cast<char>('A' + h);
+        if (op < 8) {
+            model.push_back({tag, std::make_unique<eng::Connection>(event.connect(handlers[h])),
+                             std::make_shared<bool>(true)});
+        } else if (op < 14 && !model.empty()) {
+            const std::size_t at = next(model.size());
+            if (model[at].connection) end(at);
+        } else if (op == 14) {
+            event.add(handlers[h]);
+            model.push_back({tag, nullptr, nullptr});
+        } else if (op == 15) {
+            const bool removed = event.remove(handlers[h]);
+            auto last = std::find_if(model.rbegin(), model.rend(), [&](const Held& e) { return e.tag == tag; });
+            ASSERT_EQ(removed, last != model.rend());
+            if (removed) end(static_cast<std::size_t>(std::distance(model.begin(), std::next(last).base())));
+        } else if (op == 16) {
+            // A copy shares the list until one side changes; ending a connection silences it in both.
+            copy.emplace(event);
+            copied.clear();
+            for (const Held& e : model) copied.emplace_back(e.tag, e.alive);
+        } else {
+            calls.clear();
+            event.invoke();
+            ASSERT_EQ(calls, expected()) << "at step " << step;
+            ASSERT_EQ(event.count(), model.size());
+            if (copy) {
+                std::string inCopy;
+                for (const auto& [t, alive] : copied)
+                    if (!alive || *alive) inCopy += t;
+                calls.clear();
+                copy->invoke();
+                ASSERT_EQ(calls, inCopy) << "the copy, at step " << step;
+            }
+        }
+    }
+}
+
+// A fire that ends connections as it runs skips them at once, also once the list has been swept and the
+// fire's own copy is the old one; what it adds waits for the next fire.
+TEST(Multicast, ConnectionsEndedDuringAFireOfALongListAreSkippedAtOnce) {
+    eng::Multicast<> event;
+    std::string calls;
+    std::vector<std::unique_ptr<eng::Connection>> held(40);
+    eng::Connection changer = event.connect([&] {
+        for (std::size_t i = 0; i < held.size(); i += 2) held[i].reset();
+        event.add([&] { calls += '+'; });
+    });
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const char tag = static_cast<char>('0' + i % 10);
+        held[i] = std::make_unique<eng::Connection>(event.connect([&calls, tag] { calls += tag; }));
+    }
+    event.invoke();
+    EXPECT_EQ(calls, "13579135791357913579");
+    calls.clear();
+    changer.disconnect();
+    event.invoke();
+    EXPECT_EQ(calls, "13579135791357913579+");
+    for (auto it = held.rbegin(); it != held.rend(); ++it) it->reset();
+    EXPECT_EQ(event.count(), 1u);
 }
 
 TEST(Multicast, FirstExceptionStopsTheFireAndReachesTheCaller) {

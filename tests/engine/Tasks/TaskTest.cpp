@@ -80,6 +80,39 @@ TEST_F(TaskTest, DelaysCountScaledOrUnscaledTimeAfterTheCall) {
     EXPECT_FALSE(paused.isCompleted());
 }
 
+// Delays sleep in a timer queue and canceled waits are handed over by their tokens, yet a step resumes
+// its waits in the order they suspended, and a wait canceled by a task resumed before it in the same step
+// still resumes in that step.
+TEST_F(TaskTest, WaitsOfOneStepResumeInTheOrderTheySuspendedWhateverTheyWaitFor) {
+    std::string trace;
+    eng::CancelSource late;
+    auto record = [&](char tag, eng::FrameWait wait) -> eng::Task<> {
+        try {
+            co_await std::move(wait);
+            trace += tag;
+        } catch (const eng::OperationCanceledException&) {
+            trace += static_cast<char>(tag - 'a' + 'A');
+        }
+    };
+    auto a = record('a', eng::delay(0.15));
+    auto b = record('b', eng::nextFrame());
+    auto c = record('c', eng::delay(100.0, late.token()));
+    auto canceling = [&]() -> eng::Task<> {
+        co_await eng::delay(0.15);
+        trace += 'd';
+        late.cancel();  // c suspended before d, so it waits for the next step
+    };
+    auto d = canceling();
+    auto e = record('e', eng::delay(100.0, late.token()));  // suspended after d: in this step
+    auto f = record('f', eng::delay(0.05, eng::DelayType::Unscaled));
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "bf");
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "bfadEC");  // C at the end of the frame, the next step for it
+    EXPECT_TRUE(c.isCompleted());
+    EXPECT_TRUE(e.isCompleted());
+}
+
 TEST_F(TaskTest, AwaitedTasksChainTheirResults) {
     auto task = sumOfTwo();
     engine.tickSeconds(1.2, 0.1);

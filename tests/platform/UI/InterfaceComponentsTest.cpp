@@ -110,6 +110,10 @@ TEST_F(InterfaceComponentsTest, TheProgressBarGrowsOverASecondAndJumpsOtherwise)
     bar.SetProgress(0.9f);  // stops the growth towards 1
     engine.tickSeconds(1.0, 0.25);
     EXPECT_FLOAT_EQ(fill(), 0.9f);
+    bar.SetEnabled(false);
+    bar.SetProgress(0.95f);
+    EXPECT_FLOAT_EQ(fill(), 0.95f) << "a hidden bar jumps: nothing steps it while nobody sees it";
+    bar.SetEnabled(true);
     object.setActive(false);
     bar.SetProgress(1.0f);
     EXPECT_FLOAT_EQ(fill(), 1.0f) << "an inactive bar always jumps";

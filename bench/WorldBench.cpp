@@ -1,0 +1,78 @@
+// The world's frame at scale: the headless game in the shipped garden, every room open, with 50, 300 and
+// 1,000 creatures of the mix play makes (bench/MixedGarden.h). One iteration is one frame of the engine
+// (1/60 s). Busy, half the butterflies fly between rooms and to the perches; idle, every creature waits
+// (the butterflies perched, the others on their timers). The goals: the frame at 1,000 under 1 ms and
+// within 3.5 times the frame at 300 (it grows linearly), and an idle frame at 1,000 within a fifth of a
+// busy one, since a waiting creature should cost next to nothing.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/Goal.h"
+#include "bench/MixedGarden.h"
+#include "engine/Scene/RoutineRunner.h"
+
+namespace {
+
+// One garden at a time (one engine per process): kept across the repetitions of a benchmark, and let go
+// before the process ends, since its engine must go before the statics it uses.
+std::unique_ptr<bench::LivingGarden>& Current() {
+    static std::unique_ptr<bench::LivingGarden> garden;
+    return garden;
+}
+
+bench::LivingGarden* GardenOf(int creatures, bool idle) {
+    static int madeCreatures = -1;
+    static bool madeIdle = false;
+    auto& garden = Current();
+    if (!garden || madeCreatures != creatures || madeIdle != idle) {
+        garden.reset();
+        garden = std::make_unique<bench::LivingGarden>(creatures, idle);
+        madeCreatures = creatures;
+        madeIdle = idle;
+    }
+    return garden.get();
+}
+
+void Run(benchmark::State& state, bool idle) {
+    const int creatures = static_cast<int>(state.range(0));
+    bench::LivingGarden* garden = GardenOf(creatures, idle);
+    if (!garden->error.empty()) {
+        state.SkipWithError(garden->error.c_str());
+        return;
+    }
+    for (auto _ : state) garden->engine->tick(bench::kFrame);
+    int flying = 0, perching = 0;
+    for (const auto* moth : garden->made.butterflies) {
+        flying += moth->IsFlying() ? 1 : 0;
+        perching += moth->IsPerching() ? 1 : 0;
+    }
+    state.counters["creatures"] = static_cast<double>(garden->made.creatures.size());
+    state.counters["flying"] = flying;
+    state.counters["perching"] = perching;
+    state.counters["routines"] = static_cast<double>(garden->engine->routines().runningCount());
+    state.counters["asleep"] = static_cast<double>(garden->engine->routines().sleepingCount());
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+    Run(state, false);
+    if (state.range(0) == 1000) bench::nanosecondsAtMost(state, 1e6, {{3.5, "BM_WorldFrame/300"}});
+}
+BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldIdleFrame(benchmark::State& state) {
+    Run(state, true);
+    bench::timeAtMostTimes(state, 0.2, "BM_WorldFrame/1000");
+}
+BENCHMARK(BM_WorldIdleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Current().reset();
+    return 0;
+}
