@@ -48,8 +48,10 @@ void LoadingBar::onStart() {
     Listen(true);
 }
 
+// The listeners are bound to the bar's handle, so the bus skips them once the bar is gone; the bar
+// does not reach for the bus here, which may already be gone when the game stops during its login.
 void LoadingBar::onDestroy() {
-    if (_listening) Listen(false);
+    _listening = false;
 }
 
 // The bar's three listeners, added or removed together; each is bound to the bar.

@@ -37,7 +37,8 @@ public:
     static constexpr float FILL_RATE_NORMAL = 0.1f;
     static constexpr float LOAD_STAGE_INCREMENT = 16.666666f;
 
-    // The bus outlives the bar; the localisation may be missing (the texts stay as they are).
+    // The bus lives while the bar runs, not necessarily until the bar is destroyed; the localisation may
+    // be missing (the texts stay as they are).
     void Init(EventBus* eventBus, ILocalisationProvider* localisationProvider,
               Gatewise::IAccountProvider* accountProvider);
 

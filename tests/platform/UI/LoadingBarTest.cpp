@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,28 @@ TEST_F(LoadingBarTest, TheFakeModeFillsOverItsDurationThenHidesTheBarAndHearsNoM
     EXPECT_FLOAT_EQ(bar.currentPercentage(), 1.0f);
     EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
     EXPECT_FALSE(barObject->activeSelf()) << "full, the bar hides";
+}
+
+// A game stopped during its login frees its services, the bus among them, before the scenes: the bar
+// then goes without touching the bus; while the bus lives, a bar that is gone hears nothing.
+TEST_F(LoadingBarTest, ABarDestroyedAfterItsBusOrBeforeItHearsNothingMore) {
+    auto early = std::make_unique<EventBus>();
+    LoadingBar& orphan = Make();
+    orphan.Init(early.get(), &texts, nullptr);
+    Start();
+    early->FireEvent(GlobalEventType::IncrementLoadingProgress);
+    EXPECT_EQ(orphan.currentLoadMilestone(), 1);
+    early.reset();
+    holders.front().get()->destroy();
+    Frame();
+
+    Make();
+    Start();
+    holders.back().get()->destroy();
+    Frame();
+    Marker();
+    Frame();
+    EXPECT_FALSE(holders.back().get());
 }
 
 }  // namespace
