@@ -42,8 +42,9 @@ public:
         bool playsFirstLifeCycle = false;
         // How long, in game seconds, the player may await one step of the life cycle.
         double stepTimeoutSeconds = 30.0 * 60.0;
-        // The fixed frame time of the run's frames: game time moves on by this much a frame.
-        double frameSeconds = 1.0 / 60.0;
+        // The fixed frame time of the run's frames: game time moves on by this much a frame; 0 takes the
+        // engine's own frame time.
+        double frameSeconds = 0.0;
     };
 
     // Frames the life cycle may take at most; each of its steps is held to the step time-out well before.

@@ -286,7 +286,7 @@ struct StopAt {
 
 struct PlaySettings {
     explicit PlaySettings(double stepTimeoutSeconds = 30.0 * 60.0, int saveDelayMs = 0,
-                          double frameSeconds = 1.0 / 60.0, std::optional<StopAt> stop = std::nullopt)
+                          double frameSeconds = 0.0, std::optional<StopAt> stop = std::nullopt)
         : stepTimeoutSeconds(stepTimeoutSeconds),
           saveDelayMs(saveDelayMs),
           frameSeconds(frameSeconds),
