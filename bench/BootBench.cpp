@@ -187,5 +187,3 @@ void BM_TearDownSavedMixedGarden(benchmark::State& state) {
 BENCHMARK(BM_TearDownSavedMixedGarden)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

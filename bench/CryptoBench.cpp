@@ -84,5 +84,3 @@ void Md5Hex(benchmark::State& state) {
 BENCHMARK(Md5Hex)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -111,5 +111,3 @@ void LoadTableOf5000Records(benchmark::State& state) {
 BENCHMARK(LoadTableOf5000Records)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -314,5 +314,3 @@ void LoadScaledContentPack(benchmark::State& state) {
 BENCHMARK(LoadScaledContentPack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -195,5 +195,3 @@ BENCHMARK(BM_RapidJsonWrite)->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace
-
-BENCHMARK_MAIN();

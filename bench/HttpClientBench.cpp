@@ -205,16 +205,14 @@ void runAgainstLocalServer(benchmark::State& state, int inFlight) {
                 {{"device-id", "bench"}, {"Authorization", "Bearer " + token}}, 1000, inFlight);
 }
 
-void BM_LocalServerOneAtATime(benchmark::State& state) {
+void BM_ClientToLocalServerOneAtATime(benchmark::State& state) {
     runAgainstLocalServer(state, 1);
 }
-BENCHMARK(BM_LocalServerOneAtATime)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClientToLocalServerOneAtATime)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LocalServer16InFlight(benchmark::State& state) {
+void BM_ClientToLocalServer16InFlight(benchmark::State& state) {
     runAgainstLocalServer(state, 16);
 }
-BENCHMARK(BM_LocalServer16InFlight)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClientToLocalServer16InFlight)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

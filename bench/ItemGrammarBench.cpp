@@ -44,5 +44,3 @@ void BM_ClassifyItemStrings(benchmark::State& state) {
 BENCHMARK(BM_ClassifyItemStrings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -327,5 +327,3 @@ void BM_TreeDump(benchmark::State& state) {
 BENCHMARK(BM_TreeDump)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -167,5 +167,3 @@ void BM_LocalServerSessionWithALargeSave(benchmark::State& state) {
 BENCHMARK(BM_LocalServerSessionWithALargeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -139,5 +139,3 @@ void BuildMap10kItemsAThirdMarkers(benchmark::State& state) {
 BENCHMARK(BuildMap10kItemsAThirdMarkers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -42,5 +42,3 @@ void GardenFrameWithThreeHundredButterflies(benchmark::State& state) {
 BENCHMARK(GardenFrameWithThreeHundredButterflies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

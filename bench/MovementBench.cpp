@@ -156,5 +156,3 @@ void MigrateThreeHundredEntitiesWhileTheirSkeletalTracksAdvance(benchmark::State
 BENCHMARK(MigrateThreeHundredEntitiesWhileTheirSkeletalTracksAdvance)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_OffScreenIndicators(benchmark::State& state) {
 BENCHMARK(BM_OffScreenIndicators)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -130,5 +130,3 @@ BENCHMARK(FileWorkPerRecord)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -72,5 +72,3 @@ BENCHMARK(FindPathAcrossABlockedGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchUpToTheExpansionLimit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

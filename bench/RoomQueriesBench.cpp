@@ -124,5 +124,3 @@ void AnswerMixedRoomQueries(benchmark::State& state) {
 BENCHMARK(AnswerMixedRoomQueries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

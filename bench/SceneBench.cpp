@@ -114,5 +114,3 @@ BENCHMARK(DestroyChildrenInOneFrame)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -42,5 +42,3 @@ void BM_ReadStringTable(benchmark::State& state) {
 BENCHMARK(BM_ReadStringTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

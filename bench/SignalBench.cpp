@@ -60,5 +60,3 @@ void BM_PlainListConnectAndDisconnect(benchmark::State& state) {
 BENCHMARK(BM_PlainListConnectAndDisconnect)->Arg(10000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

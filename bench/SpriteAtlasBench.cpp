@@ -59,5 +59,3 @@ void AtlasLookup(benchmark::State& state) {
 BENCHMARK(AtlasLookup);
 
 }  // namespace
-
-BENCHMARK_MAIN();

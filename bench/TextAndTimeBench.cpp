@@ -65,5 +65,3 @@ void UtcFromLocalTime(benchmark::State& state) {
 BENCHMARK(UtcFromLocalTime);
 
 }  // namespace
-
-BENCHMARK_MAIN();

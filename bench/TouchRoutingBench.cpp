@@ -92,5 +92,3 @@ void BM_TouchFrame(benchmark::State& state) {
 BENCHMARK(BM_TouchFrame)->Arg(100)->Arg(1000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

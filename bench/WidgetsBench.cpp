@@ -92,5 +92,3 @@ void BM_TimerToastsAndRewardIcons(benchmark::State& state) {
 BENCHMARK(BM_TimerToastsAndRewardIcons)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

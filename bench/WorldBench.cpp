@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bench/Goal.h"
+#include "bench/Main.h"
 #include "bench/MixedGarden.h"
 #include "engine/Scene/RoutineRunner.h"
 
@@ -20,6 +21,7 @@ std::unique_ptr<bench::LivingGarden>& Current() {
     static std::unique_ptr<bench::LivingGarden> garden;
     return garden;
 }
+const bool kLetGoAtEnd = bench::AfterBenchmarks([] { Current().reset(); });
 
 bench::LivingGarden* GardenOf(int creatures, bool idle) {
     static int madeCreatures = -1;
@@ -67,12 +69,3 @@ void BM_WorldIdleFrame(benchmark::State& state) {
 BENCHMARK(BM_WorldIdleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Current().reset();
-    return 0;
-}

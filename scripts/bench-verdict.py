@@ -4,7 +4,7 @@
 Reads the JSON results of the benchmark executables (--benchmark_out, one file each) and takes the goals
 from the benchmarks' labels (bench/Goal.h), one or several joined by "; ": "goal bytes_per_second >= N",
 "goal items_per_second >= N", "goal ns <= N", or "goal <figure> <sense> R x NAME", a ratio against the
-yardstick NAME of the same executable and run. A benchmark run with --benchmark_repetitions is judged on
+yardstick NAME of the same file's run. A benchmark run with --benchmark_repetitions is judged on
 the median of its repetitions (its yardstick too); when the results hold only the aggregates, on their
 median. A repetition that failed fails the goal. Usage: bench-verdict.py RESULT.json...  Exits 1 when a
 goal was missed or a result cannot be read.

@@ -4,7 +4,7 @@
 #   scripts/install-deps.sh test        also the tests and the benchmarks' single runs (make test)
 #   scripts/install-deps.sh bench       the benchmarks (make bench)
 #   scripts/install-deps.sh fuzz        the libFuzzer targets (make fuzz)
-#   scripts/install-deps.sh test clang  also clang 16 for the clang build (make test CXX=clang++-16)
+#   scripts/install-deps.sh test clang  also clang 16, the sanitizer build's compiler (make test)
 # The package lists are fetched once, and only when something must be installed, so a fresh container's
 # empty lists work.
 set -euo pipefail
