@@ -167,23 +167,30 @@ eng::Task<ZendeskHelpCenterService::ArticlesBySection> ZendeskHelpCenterService:
 
 eng::Task<std::optional<ZendeskHelpCenterService::AutoResponses>> ZendeskHelpCenterService::LoadAutoResponses(
     std::int64_t categoryId) {
-    if (categoryId == 0) co_return std::nullopt;
+    // Built in a plain function: g++ 12 warns wrongly about an optional map made inside the coroutine.
+    if (categoryId == 0) co_return ReadAutoResponses(nullptr);
     std::optional<ArticleResponse> answer = co_await Tied(
         Get<ArticleResponse>(Url(FallbackLocale, categoryId, "articles.json"),
                              "auto response for category " + std::to_string(categoryId), false));
     if (!answer || !answer->articles || answer->articles->empty()) {
         eng::logInfo("Zendesk auto response: no article found");
-        co_return std::nullopt;
+        co_return ReadAutoResponses(nullptr);
     }
-    AutoResponses responses = ParseAutoResponses(answer->articles->front().body);
+    co_return ReadAutoResponses(&answer->articles->front().body);
+}
+
+std::optional<ZendeskHelpCenterService::AutoResponses> ZendeskHelpCenterService::ReadAutoResponses(
+    const std::string* body) {
+    if (body == nullptr) return std::nullopt;
+    AutoResponses responses = ParseAutoResponses(*body);
     if (responses.empty()) {
         eng::logInfo("Zendesk auto response article had no usable lines, ignoring");
-        co_return std::nullopt;
+        return std::nullopt;
     }
     std::string listed;
     for (const auto& [locale, text] : responses) listed += "\n" + locale + ": " + text;
     eng::logInfo("Zendesk auto response: parsed " + std::to_string(responses.size()) + " languages" + listed);
-    co_return responses;
+    return responses;
 }
 
 ZendeskHelpCenterService::ArticlesBySection ZendeskHelpCenterService::GroupBySection(

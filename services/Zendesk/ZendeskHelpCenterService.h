@@ -54,6 +54,8 @@ public:
     // One entry per line "locale: text" of the body's plain text (locale lower-cased, later lines win).
     static AutoResponses ParseAutoResponses(std::string_view body);
     static std::string StripHtml(std::string_view body);
+    // The auto responses of the article body (none without a body, or with no usable line), logged.
+    static std::optional<AutoResponses> ReadAutoResponses(const std::string* body);
     std::string Url(std::string_view locale, std::int64_t categoryId, std::string_view resource) const;
     // Whether paging may go on to `next`: same origin as the base, https or loopback http, not yet seen.
     bool MayFollow(const std::string& next, const std::vector<std::string>& seen) const;
