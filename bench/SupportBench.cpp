@@ -53,7 +53,7 @@ void BM_ArticleBodyFormat(benchmark::State& state) {
         benchmark::DoNotOptimize(Quorrel::Zendesk::ZendeskArticleBodyFormatter::ToDisplayText(body));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(body.size()));
-    bench::nanosecondsAtMost(state, 5e6, {{1000.0, "BM_ArticleBodyPlainScan"}});
+    bench::nanosecondsAtMost(state, 5e6, {{200.0, "BM_ArticleBodyPlainScan"}});
 }
 BENCHMARK(BM_ArticleBodyFormat)->Unit(benchmark::kMicrosecond);
 

@@ -495,7 +495,12 @@ TEST(GameManagerGrantsTest, PlayerSupportGetsTheTicketFieldsAndTheCredentialsFro
     ASSERT_TRUE(sent.isCompletedSuccessfully());
     EXPECT_TRUE(sent.result());
     EXPECT_EQ(run.Save().userData.lastSeenSupportMessageID, support.GetConversation().front().id);
-    EXPECT_FALSE(run.log.contains(token));
+    // No line of the whole session holds the token or the device id.
+    ASSERT_FALSE(credentials.DeviceId.empty());
+    for (const eng::LogEntry& entry : run.log.entries()) {
+        EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find(credentials.DeviceId), std::string::npos) << entry.text;
+    }
 }
 
 // The debug table reaches the top-left layer with the entries this game can act on; "spawnMoth" takes the
