@@ -243,6 +243,24 @@ TEST_F(ConfiguredSupportTest, OfflineRefreshesAndSendsAreSkippedWithTheirWarning
     EXPECT_TRUE(http->requests().empty());
 }
 
+// A manager that goes while its requests are out leaves nothing behind that the answers could reach.
+TEST_F(ConfiguredSupportTest, AManagerThatGoesMidRequestIsNeverResumed) {
+    http->hold(HelpUrl("en-us", "sections.json"));
+    http->hold(RelayUrl("message"));
+    Relay(SendAnswer("open"));
+    Await(support->RefreshConversation());
+    eng::Task<> refresh = support->RefreshHelpCenterContent();
+    eng::Task<> opening = support->OpenHelpCenterAsync(11);
+    eng::Task<bool> send = support->SendMessage("still there?");
+    Frames(3);
+    support.reset();
+    http->releaseHeld(HelpUrl("en-us", "sections.json"));
+    http->releaseHeld(RelayUrl("message"));
+    Frames(10);
+    EXPECT_FALSE(send.isCompletedSuccessfully());
+    EXPECT_FALSE(opening.isCompletedSuccessfully());
+}
+
 // Tokens never reach a log: a whole session (help centre, launch check, a refused and an accepted send,
 // a refusal of the token) leaves neither the token nor the device id in any line.
 TEST_F(ConfiguredSupportTest, NoLogLineOfASessionHoldsTheTokenOrTheDeviceId) {
