@@ -168,6 +168,12 @@ ServerResponse RequestRouter::handle(const ServerRequest& request) {
 
 ServerResponse RequestRouter::route(const ServerRequest& request) {
     try {
+        // The help centre keeps nothing in the store; its pages name the next by the address asked.
+        if (startsWith(request.path, "/helpcenter")) {
+            const std::string host = request.header("Host");
+            return support_.helpCenter(request, std::string_view(request.path).substr(11),
+                                       host.empty() ? std::string() : "http://" + host + "/helpcenter");
+        }
         Lease lease(*this);
         Lane& lane = lease.lane();
         ServerResponse response = lane.store.unitOfWork([&] {
@@ -178,6 +184,9 @@ ServerResponse RequestRouter::route(const ServerRequest& request) {
             }
             if (startsWith(path, "/auth")) {
                 return lane.auth.handle(request, path.substr(5));
+            }
+            if (path == "/support/relay") {
+                return support_.relay(request, lane.store);
             }
             return Answers::errors(404, {kErrorUnknown});
         });

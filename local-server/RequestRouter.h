@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "local-server/Api/SupportApi.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/Http/ServerRequest.h"
@@ -39,6 +40,8 @@ public:
 
     RequestLog& requestLog() { return log_; }
     FaultSwitches& faults() { return faults_; }
+    // The help centre and the support relay (see SupportApi).
+    SupportApi& support() { return support_; }
     const LocalServerSettings& settings() const { return settings_; }
 
     // Runs `work` with a store of its own, as requests do: for seeding news, coupons and maker accounts.
@@ -74,6 +77,7 @@ private:
     LocalServerSettings settings_;
     RequestLog log_;
     FaultSwitches faults_;
+    SupportApi support_;
     // Declared before the lanes, so it is let go only once their connections have closed.
     std::unique_ptr<DataFolderLock> folderLock_;
     std::vector<std::unique_ptr<Lane>> lanes_;

@@ -38,7 +38,33 @@ namespace Quorrel::Singular {
 class SingularController;
 }  // namespace Quorrel::Singular
 namespace Quorrel::Zendesk {
+struct ArticleResponse;
+class HtmlEntityDecoder;
+struct NamedArticleReference;
+struct NamedCustomFieldReference;
+struct SectionResponse;
+struct SupportClientField;
+struct SupportClientInfo;
+struct SupportConversation;
 struct SupportCredentials;
+struct SupportMessage;
+class SupportRelayService;
+struct SupportSendPayload;
+struct ZendeskArticle;
+class ZendeskArticleBodyFormatter;
+class ZendeskArticleRowView;
+class ZendeskChat;
+struct ZendeskGameConfig;
+class ZendeskHelpCenterService;
+class ZendeskHelpCenterView;
+class ZendeskHttp;
 class ZendeskLocalisation;
+class ZendeskLocalisedLabel;
 class ZendeskManager;
+class ZendeskMessageBubble;
+class ZendeskSceneContext;
+class ZendeskSceneController;
+class ZendeskScreenBuilder;
+struct ZendeskSection;
+class ZendeskSectionRowView;
 }  // namespace Quorrel::Zendesk

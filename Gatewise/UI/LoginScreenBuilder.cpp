@@ -1,46 +1,28 @@
 #include "Gatewise/UI/LoginScreenBuilder.h"
 
 #include "Groundwell/Localisation/LocalisedText.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/CanvasScaler.h"
-#include "engine/UI/EventSystem/GraphicRaycaster.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "engine/UI/TextInput.h"
-#include "engine/UI/UiRect.h"
+#include "engine/UI/UiBuilder.h"
 
 namespace Gatewise::UI {
 
 using Quorrel::Groundwell::Localisation::LocalisedText;
 
 eng::SceneObject& LoginScreenBuilder::MakeRoot(eng::Scene& scene, const std::string& name) {
-    eng::SceneObject& root = scene.createObject(name);
-    root.addComponent<eng::UiRect>();
-    root.addComponent<eng::Canvas>();
-    root.addComponent<eng::CanvasScaler>();
-    root.addComponent<eng::GraphicRaycaster>();
-    return root;
+    return eng::UiBuilder::makeRoot(scene, name);
 }
 
 eng::SceneObject& LoginScreenBuilder::MakeRect(eng::SceneObject& parent, const std::string& name,
                                                eng::Vector2 anchor, eng::Vector2 size) {
-    eng::SceneObject& object = parent.createChild(name);
-    auto& rect = object.addComponent<eng::UiRect>();
-    rect.setAnchors(anchor, anchor);
-    rect.setSizeDelta(size);
-    return object;
+    return eng::UiBuilder::makeRect(parent, name, anchor, size);
 }
 
 eng::Label& LoginScreenBuilder::MakeLabel(eng::SceneObject& parent, const std::string& name,
                                           eng::Vector2 anchor) {
-    eng::SceneObject& object = MakeRect(parent, name, anchor, {800, 100});
-    auto& label = object.addComponent<eng::Label>();
-    // Text never catches a tap meant for what lies under it.
-    label.raycastTarget = false;
-    return label;
+    return eng::UiBuilder::makeLabel(parent, name, anchor);
 }
 
 LocalisedText& LoginScreenBuilder::MakeText(eng::SceneObject& parent, const std::string& name,
@@ -64,9 +46,7 @@ eng::Button& LoginScreenBuilder::MakeButton(eng::SceneObject& parent, const std:
 
 eng::TextInput& LoginScreenBuilder::MakeInput(eng::SceneObject& parent, const std::string& name,
                                               eng::Vector2 anchor) {
-    eng::SceneObject& object = MakeRect(parent, name, anchor, {700, 100});
-    object.addComponent<eng::Image>();
-    return object.addComponent<eng::TextInput>();
+    return eng::UiBuilder::makeInput(parent, name, anchor);
 }
 
 }  // namespace Gatewise::UI

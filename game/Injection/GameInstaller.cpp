@@ -58,7 +58,6 @@
 #include "platform/Managers/RewardVideoManager.h"
 #include "services/Ads/MaxAdsManager.h"
 #include "services/Singular/SingularController.h"
-#include "services/Zendesk/ZendeskManager.h"
 
 namespace Glissom::Injection {
 
@@ -139,7 +138,6 @@ void GameInstaller::InstallBindings(eng::Container& container) {
         container.bind<VerrinGamePlatform::Managers::RewardVideoManager>();
     if (!container.isBound<VerrinGamePlatform::Managers::AppRatingManager>())
         container.bind<VerrinGamePlatform::Managers::AppRatingManager>();
-    if (!container.isBound<Quorrel::Zendesk::ZendeskManager>()) container.bind<Quorrel::Zendesk::ZendeskManager>();
     // What the spawn pools make, and the reminders left when the player leaves.
     container.bind<Managers::GameSpawnManager>();
     container.bind<Managers::GameNotificationManager>();

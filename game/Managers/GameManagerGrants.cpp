@@ -55,6 +55,7 @@
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
 #include "services/Zendesk/SupportCredentials.h"
+#include "services/Zendesk/SupportRelayService.h"
 #include "services/Zendesk/ZendeskLocalisation.h"
 #include "services/Zendesk/ZendeskManager.h"
 
@@ -398,20 +399,6 @@ void GameManager::InitialiseMenuBookActions() {
         });
 }
 
-namespace {
-const char* OperatingSystemName(eng::RuntimePlatform platform) {
-    switch (platform) {
-        case eng::RuntimePlatform::Android:
-            return "Android";
-        case eng::RuntimePlatform::IPhonePlayer:
-            return "iOS";
-        case eng::RuntimePlatform::LinuxPlayer:
-            return "Linux";
-    }
-    return "";
-}
-}  // namespace
-
 void GameManager::InitialiseZendeskMenuActions() {
     Quorrel::Zendesk::ZendeskManager* support = _zendeskManager;
     if (support == nullptr) return;
@@ -447,23 +434,24 @@ void GameManager::InitialiseZendeskMenuActions() {
     });
     fields["deviceInfo"] = reading([](GameManager&) {
         const eng::Application& app = eng::engine().application();
-        return app.deviceModel + " " + OperatingSystemName(app.platform);
+        return app.deviceModel + " " + Quorrel::Zendesk::SupportRelayService::OperatingSystem();
     });
     support->SetCustomFieldGetters(fields);
-    Quorrel::Zendesk::ZendeskLocalisation::SetLanguage(_s.localisation->LanguageCode());
+    Quorrel::Zendesk::ZendeskLocalisation::SetLanguage(_s.localisation->Language());
     // The credentials carry the access token: they are handed over when asked for, never kept here.
-    support->credentialsProvider = [self]() {
+    support->SetCredentialsProvider([self]() {
         Quorrel::Zendesk::SupportCredentials credentials;
         GameManager* manager = self.get();
-        if (manager == nullptr) return credentials;
+        if (manager == nullptr)
+            return eng::Task<Quorrel::Zendesk::SupportCredentials>::fromResult(credentials);
         credentials.DeviceId = manager->_s.accountProvider->GetDeviceID();
         if (manager->_platformServer != nullptr)
             credentials.AccessToken = manager->_platformServer->AccessToken().value_or("");
         const Quorrel::Forgewright::BuildConfiguration* build = manager->_s.buildConfiguration;
         credentials.Environment = build != nullptr && build->UseStagingServer() ? "staging" : "production";
         credentials.ApiName = Stagehold::Constants::APINAME();
-        return credentials;
-    };
+        return eng::Task<Quorrel::Zendesk::SupportCredentials>::fromResult(std::move(credentials));
+    });
     support->SetLastSeenSupportMessageHooks(
         [self]() -> std::optional<std::string> {
             GameManager* manager = self.get();
@@ -476,6 +464,8 @@ void GameManager::InitialiseZendeskMenuActions() {
     // The support manager is the scene's and outlives neither start: each is tied to it, not awaited.
     Quorrel::Awaiting::Forget(startTask(support->InitialiseZendesk()));
     Quorrel::Awaiting::Forget(startTask(support->CheckForSupportReplies()));
+    // The help centre's content is fetched once at the start, so it opens at once later.
+    Quorrel::Awaiting::Forget(startTask(support->RefreshHelpCenterContent()));
     Step("Player support configured");
 }
 
@@ -597,6 +587,14 @@ void GameManager::InitialiseTopLeftButtons() {
         Quorrel::Forgewright::BuildConfiguration* build = _s.buildConfiguration;
         ActionsByName debugTable = BuildDebugTable();
         const std::size_t entries = debugTable.size();
+        // The settings button's badge follows an unseen support reply; the layer and the support manager
+        // are both the game scene's.
+        if (Quorrel::Zendesk::ZendeskManager* support = _zendeskManager) {
+            _s.topLeftButtons->hooks.support.HasUnreadSupportReply = [support] {
+                return support->HasUnreadSupportReply();
+            };
+            _s.topLeftButtons->hooks.support.UnreadSupportReplyChanged = &support->UnreadSupportReplyChanged;
+        }
         // The account provider and the build are the project's and outlive the layer.
         _s.topLeftButtons->ManualStart(
             std::move(debugTable), [account] { return std::to_string(account->GetLocalUserData().userGame.id); },

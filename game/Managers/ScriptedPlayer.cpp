@@ -56,6 +56,7 @@
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "services/Zendesk/ZendeskManager.h"
 
 namespace Glissom::Managers {
 
@@ -302,6 +303,20 @@ void ScriptedPlayer::TendGarden() {
         0)
         _changed = true;
     if (rooms != nullptr) Say(DescribeRooms(*rooms));
+    Quorrel::Awaiting::Forget(startTask(VisitHelpCentre()));
+}
+
+eng::Task<> ScriptedPlayer::VisitHelpCentre() {
+    auto* support = SceneService<Quorrel::Zendesk::ZendeskManager>();
+    if (support == nullptr) co_return;
+    co_await support->OpenHelpCenterAsync(std::nullopt);
+    // The manager is the game scene's; it may have gone with the scene while the screen loaded.
+    support = SceneService<Quorrel::Zendesk::ZendeskManager>();
+    if (support == nullptr) co_return;
+    const std::size_t sections = support->GetSections().size();
+    Say("The help centre opened with " + std::to_string(sections) +
+        (sections == 1 ? " section" : " sections"));
+    support->CloseHelpCenter();
 }
 
 // ---- The first life cycle ----

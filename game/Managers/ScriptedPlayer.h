@@ -138,6 +138,8 @@ private:
     static Shown Front();
     void Press(const Shown& shown);
     void TendGarden();
+    // Opens the help centre once, tells how many sections it shows, and closes it again.
+    eng::Task<> VisitHelpCentre();
     void Say(const std::string& line) const;
     // Taps the button of a shown screen or panel at its middle; false when it cannot be reached.
     static bool TapButton(eng::SceneObject& object);

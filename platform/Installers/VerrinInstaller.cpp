@@ -12,21 +12,30 @@
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/EventBus.h"
+#include "Groundwell/Core/FoundationCore.h"
 #include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/DLC/ConnectivityChecker.h"
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/Interfaces/ISceneLoader.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "Groundwell/Utilities/CoroutineUtility.h"
 #include "audio/IAudioController.h"
+#include "build-settings/BuildConfiguration.h"
 #include "engine/Injection/InjectionException.h"
 #include "engine/Injection/Lazy.h"
 #include "engine/Logging/Log.h"
+#include "engine/Particles/ParticleSystem.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Group.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RichLabel.h"
+#include "engine/UI/UiRect.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/PlatformSettingsManager.h"
-#include "build-settings/BuildConfiguration.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
-#include "platform/Managers/GoalsManager.h"
-#include "platform/Managers/LeaderboardManager.h"
-#include "platform/Managers/StatsManager.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/BuffItem.h"
 #include "platform/Data/CreatureDetailItem.h"
@@ -57,14 +66,6 @@
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Data/ZodiacPhaseItem.h"
-#include "engine/Particles/ParticleSystem.h"
-#include "engine/Rendering/SpriteRenderer.h"
-#include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/Image.h"
-#include "engine/UI/RichLabel.h"
-#include "engine/UI/UiRect.h"
-#include "platform/Constants/VerrinConstants.h"
 #include "platform/Effects/DragTrailTemplate.h"
 #include "platform/Effects/EffectManager.h"
 #include "platform/Effects/ReticleTemplate.h"
@@ -79,6 +80,8 @@
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
+#include "platform/Managers/GameLayer.h"
+#include "platform/Managers/GoalsManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
@@ -86,58 +89,59 @@
 #include "platform/Managers/IDecorationManager.h"
 #include "platform/Managers/IEventManager.h"
 #include "platform/Managers/IExpansionManager.h"
-#include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/IStorageManager.h"
+#include "platform/Managers/LeaderboardManager.h"
 #include "platform/Managers/LightingManager.h"
-#include "platform/Managers/GameLayer.h"
 #include "platform/Managers/MapItem.h"
 #include "platform/Managers/MapManager.h"
-#include "platform/Managers/RoomManager.h"
 #include "platform/Managers/MiscManager.h"
-#include "Groundwell/Core/FoundationCore.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
 #include "platform/Managers/RemarkableManager.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/Managers/SocialPointsManager.h"
+#include "platform/Managers/StatsManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
 #include "platform/Managers/VisitingEntityManager.h"
 #include "platform/Particles/UIParticles.h"
-#include "platform/UI/ActivedBuffItem.h"
-#include "platform/UI/CreatureContainerTemplate.h"
-#include "platform/UI/ReticleUITemplate.h"
-#include "platform/UI/TopLeftButtonsLayerTemplate.h"
-#include "platform/UI/TopRightItemsContainer.h"
-#include "platform/UI/BottomButtonsLayerTemplate.h"
-#include "platform/UI/GridMenuButton.h"
-#include "platform/UI/LevelIndicatorTemplate.h"
-#include "platform/UI/OffScreenIndicatorPanel.h"
-#include "platform/UI/OffScreenIndicatorSolver.h"
-#include "platform/UI/OffScreenIndicatorView.h"
-#include "platform/UI/OfflineHUDTemplate.h"
-#include "platform/UI/ResourceContainerTemplate.h"
-#include "platform/UI/RewardIconTemplate.h"
-#include "platform/UI/RewardIconUITemplate.h"
-#include "platform/UI/SpeechBubble.h"
-#include "platform/UI/ToastTemplate.h"
-#include "platform/UI/ToolTip.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/Sprites/SkeletonScaleLookup.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
+#include "platform/UI/ActivedBuffItem.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
+#include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/UI/DialogManager.h"
+#include "platform/UI/GridMenuButton.h"
 #include "platform/UI/IDialogManager.h"
+#include "platform/UI/LevelIndicatorTemplate.h"
 #include "platform/UI/MenuSceneController.h"
+#include "platform/UI/OffScreenIndicatorPanel.h"
+#include "platform/UI/OffScreenIndicatorSolver.h"
+#include "platform/UI/OffScreenIndicatorView.h"
+#include "platform/UI/OfflineHUDTemplate.h"
+#include "platform/UI/ResourceContainerTemplate.h"
+#include "platform/UI/ReticleUITemplate.h"
+#include "platform/UI/RewardIconTemplate.h"
+#include "platform/UI/RewardIconUITemplate.h"
+#include "platform/UI/SpeechBubble.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TapAgainToConfirmPopup.h"
-#include "engine/UI/Group.h"
+#include "platform/UI/ToastTemplate.h"
+#include "platform/UI/ToolTip.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
+#include "platform/UI/TopRightItemsContainer.h"
+#include "services/Zendesk/ZendeskGameConfig.h"
+#include "services/Zendesk/ZendeskManager.h"
 
 namespace VerrinGamePlatform::Installers {
 
@@ -325,7 +329,9 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {1, "Reference", BindReference},
         {2, "EntityManager", [](Self&, Container& c) { c.bind<Managers::EntityManager>(); }},
         {3, "RoomManager",
-         [](Self&, Container& c) { c.bindInterfacesAndSelf<Managers::RoomManager, Managers::IRoomManager>(); }},
+         [](Self&, Container& c) {
+             c.bindInterfacesAndSelf<Managers::RoomManager, Managers::IRoomManager>();
+         }},
         {4, "SummonManager", [](Self&, Container& c) { c.bind<Managers::SummonManager>(); }},
         {5, "EventManager", nullptr},
         // Made bare: the game scene hands it its collaborators once they exist (CollectionManager::Wiring).
@@ -351,7 +357,9 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},
         {19, "AbilityManager", [](Self&, Container& c) { c.bind<Managers::AbilityManager>(); }},
         {20, "EffectManager",
-         [](Self&, Container& c) { c.bindInterfacesAndSelf<Effects::EffectManager, Managers::IEffectManager>(); }},
+         [](Self&, Container& c) {
+             c.bindInterfacesAndSelf<Effects::EffectManager, Managers::IEffectManager>();
+         }},
         {21, "BuffManager", [](Self&, Container& c) { c.bind<Managers::BuffManager>(); }},
         {22, "DialogManager",
          [](Self&, Container& c) { c.bindInterfacesAndSelf<UI::DialogManager, UI::IDialogManager>(); }},
@@ -361,8 +369,24 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {26, "PollenManager", nullptr},
         {27, "EntitySpawnManager", [](Self&, Container& c) { c.bind<Managers::EntitySpawnManager>(); }},
         {28, "SoftGuidanceManager", nullptr},
-        {29, "ZendeskGameConfig", nullptr},
-        {30, "ZendeskManager", nullptr},
+        {29, "ZendeskGameConfig",
+         [](Self&, Container& c) {
+             if (c.isBound<Quorrel::Zendesk::ZendeskGameConfig>()) return;
+             c.bind<Quorrel::Zendesk::ZendeskGameConfig>().fromFactory([](Container&) {
+                 return std::make_unique<Quorrel::Zendesk::ZendeskGameConfig>(
+                     Quorrel::Zendesk::ZendeskGameConfig::LoadPackaged());
+             });
+         }},
+        // Reachability for support comes from the connectivity checker, bound here when nothing else has
+        // and what it asks for is there.
+        {30, "ZendeskManager",
+         [](Self&, Container& c) {
+             if (!c.isBound<Quorrel::Groundwell::DLC::ConnectivityChecker>() &&
+                 c.isBound<Stagehold::IPlatformServer>() &&
+                 c.isBound<Quorrel::Groundwell::Utilities::CoroutineUtility>())
+                 c.bind<Quorrel::Groundwell::DLC::ConnectivityChecker>();
+             if (!c.isBound<Quorrel::Zendesk::ZendeskManager>()) c.bind<Quorrel::Zendesk::ZendeskManager>();
+         }},
         {31, "NotificationManager", [](Self&, Container& c) { c.bind<Managers::NotificationManager>(); }},
         {32, "TutorialManager", nullptr},
         {33, "GuidanceTargetManager", nullptr},
@@ -491,8 +515,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          }},
         {88, "ChopContainer", nullptr},
         {89, "FacebookManager", nullptr},
-        {90, "SummoningPool",
-         [](Self&, Container& c) { c.bindFactory<Managers::SummoningPool::Factory>(); }},
+        {90, "SummoningPool", [](Self&, Container& c) { c.bindFactory<Managers::SummoningPool::Factory>(); }},
         {91, "TapAgainToConfirmPopup",
          [](Self& s, Container& c) {
              // The popup's own factory: each copy goes under the button that made it, and with it.

@@ -11,6 +11,11 @@ struct SupportCredentials {
     std::string AccessToken;
     std::string Environment;
     std::string ApiName;
+
+    // All four are given.
+    bool IsUsable() const {
+        return !DeviceId.empty() && !AccessToken.empty() && !Environment.empty() && !ApiName.empty();
+    }
 };
 
 }  // namespace Quorrel::Zendesk

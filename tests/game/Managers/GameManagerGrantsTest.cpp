@@ -474,7 +474,7 @@ TEST(GameManagerGrantsTest, PlayerSupportGetsTheTicketFieldsAndTheCredentialsFro
     EXPECT_EQ(support.GetCustomField("deviceInfo"), app.deviceModel + " Android");
     EXPECT_FALSE(support.GetCustomField("gameName").empty());
 
-    const Quorrel::Zendesk::SupportCredentials credentials = support.GetCredentials();
+    const Quorrel::Zendesk::SupportCredentials credentials = support.GetCredentials().result();
     EXPECT_EQ(credentials.DeviceId, account.GetDeviceID());
     EXPECT_EQ(credentials.Environment, "production");
     EXPECT_EQ(credentials.ApiName, Stagehold::Constants::APINAME());
@@ -483,6 +483,24 @@ TEST(GameManagerGrantsTest, PlayerSupportGetsTheTicketFieldsAndTheCredentialsFro
     EXPECT_EQ(credentials.AccessToken, token);
     EXPECT_FALSE(run.log.contains(token));
     EXPECT_TRUE(run.Saw("Player support configured"));
+
+    // The help centre and the relay are the local server's: the content comes at the start, and a message
+    // sent is accepted and marks the ticket in the save.
+    run.engine.runUntil([&] { return support.HasLoadedHelpCenterContent(); }, 20000, 30.0);
+    EXPECT_EQ(support.GetSections().size(), 3u);
+    EXPECT_TRUE(run.log.contains("Zendesk help center loaded: 3 sections, 5 articles"));
+    EXPECT_TRUE(support.IsSupportChatAvailable());
+    eng::Task<bool> sent = support.SendMessage("My egg will not hatch");
+    run.engine.runUntil([&] { return sent.isCompleted(); }, 20000, 30.0);
+    ASSERT_TRUE(sent.isCompletedSuccessfully());
+    EXPECT_TRUE(sent.result());
+    EXPECT_EQ(run.Save().userData.lastSeenSupportMessageID, support.GetConversation().front().id);
+    // No line of the whole session holds the token or the device id.
+    ASSERT_FALSE(credentials.DeviceId.empty());
+    for (const eng::LogEntry& entry : run.log.entries()) {
+        EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find(credentials.DeviceId), std::string::npos) << entry.text;
+    }
 }
 
 // The debug table reaches the top-left layer with the entries this game can act on; "spawnMoth" takes the
