@@ -404,7 +404,10 @@ void MothEntity::FrameStep(float deltaTime) {
 
 void MothEntity::UpdateParameters() {
     bool* const* flag = _conditionFlags.data();
-    *flag[parameter::WaypointsRemaining] = _movementController->EntityRouteNodes(data.GUID.value_or("")) > 0;
+    // Read in place: a copy of the id would cost an allocation per butterfly per frame.
+    static const std::string noGuid;
+    *flag[parameter::WaypointsRemaining] =
+        _movementController->EntityRouteNodes(data.GUID ? *data.GUID : noGuid) > 0;
     *flag[parameter::TouchesDown] = _touchesDown;
     *flag[parameter::TargetEgg] = _targetEggSlot.has_value();
     *flag[parameter::TargetFuse] = !_targetFuseID.empty();
