@@ -635,7 +635,8 @@ void MothEntity::MigrateToRandomRoom() {
 std::pair<int, eng::Vector2> MothEntity::GetRandomRoomPoint() const {
     std::vector<int> avoid;
     std::vector<int> exclude = _rooms->GetMissionRoomIDsInt();
-    for (GameEntity* entity : _entityManager->GetEntitiesOfTypeList(ButterflyType(), true)) {
+    // The rooms are taken as sets, so the butterflies' order does not matter.
+    for (GameEntity* entity : _entityManager->GetEntitiesOfTypeUnordered(ButterflyType(), true)) {
         const auto* moth = dynamic_cast<const MothEntity*>(entity);
         if (moth == nullptr) continue;
         if (moth->IsFlying() && moth->targetLocation) {
