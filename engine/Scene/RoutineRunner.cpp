@@ -60,6 +60,7 @@ RoutineRunner::~RoutineRunner() {
     byId_.clear();
     byOwner_.clear();
     polled_.clear();
+    late_.clear();
     endOfFrame_.clear();
     ended_.clear();
     all.clear();
@@ -74,7 +75,7 @@ RoutineHandle RoutineRunner::start(Routine routine, const Component* owner) {
     byId_.emplace(r.id, std::move(made));
     byOwner_[owner].push_back(&r);
     runStep(r);
-    queue(r);
+    queue(r, true);
     return RoutineHandle(r.id);
 }
 
@@ -123,7 +124,7 @@ void RoutineRunner::runStep(Running& r) {
     end(r);
 }
 
-void RoutineRunner::queue(Running& r) {
+void RoutineRunner::queue(Running& r, bool started) {
     if (r.ended) return;
     const auto& p = r.stack.back().promise();
     ++r.wait;
@@ -156,7 +157,10 @@ void RoutineRunner::queue(Running& r) {
             endOfFrame_.push_back(&r);
             return;
         default:
-            polled_.push_back(&r);
+            // The pass requeues its routines in start order; one started meanwhile has a later id than
+            // all of them, so keeping it back until the pass is through keeps the list in order and the
+            // next frame need not sort it.
+            (started && inPass_ ? late_ : polled_).push_back(&r);
             return;
     }
     r.asleep = true;
@@ -218,6 +222,7 @@ bool RoutineRunner::waitOver(Running& r) {
 
 void RoutineRunner::runBatch(bool endOfFrame) {
     // Only the routines queued before the pass: those started or requeued during it wait for the next.
+    inPass_ = !endOfFrame;
     for (Running* r : batch_) {
         if (r->ended) continue;
         bool over = endOfFrame;
@@ -234,6 +239,9 @@ void RoutineRunner::runBatch(bool endOfFrame) {
         if (over) runStep(*r);
         queue(*r);
     }
+    inPass_ = false;
+    polled_.insert(polled_.end(), late_.begin(), late_.end());
+    late_.clear();
     batch_.clear();
     release();
 }
