@@ -46,7 +46,9 @@ bool laterTimer(const auto& a, const auto& b) {
 bool laterGoal(const auto& a, const auto& b) {
     return a.seconds != b.seconds ? a.seconds > b.seconds : a.id > b.id;
 }
-void inStartOrder(std::vector<auto*>& list) {
+// A template, not `std::vector<auto*>`, which only g++ takes.
+template <class T>
+void inStartOrder(std::vector<T*>& list) {
     if (!std::is_sorted(list.begin(), list.end(), [](auto* a, auto* b) { return byId(a, b); }))
         std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return byId(a, b); });
 }
