@@ -18,10 +18,30 @@ float TrackEntry::animationDuration() const {
     return animation_ != nullptr ? animation_->duration : 0.0f;
 }
 
+namespace {
+
+// std::fmod(time, length) for a length above 0, which every skeleton asks for every frame: the library's
+// float remainder works bit by bit. The passes come from one division in double and the remainder of a
+// float by a float is exact in double; a quotient rounded up to the next whole number leaves a remainder
+// just below 0, within one length, so adding the length back is exact too. Times the double could not
+// hold exactly (more than 2^28 passes) and a time that is not finite take the library's way.
+float loopRemainder(float time, float length) {
+    const double t = time;
+    const double l = length;
+    const double passes = std::trunc(t / l);
+    if (!std::isfinite(t) || !(std::fabs(passes) < 0x1p28)) return std::fmod(time, length);
+    double rest = t - passes * l;
+    if (t >= 0.0 ? rest < 0.0 : rest > 0.0) rest += t >= 0.0 ? l : -l;
+    // fmod keeps the sign of the time, also for a remainder of 0.
+    return std::copysign(static_cast<float>(rest), time);
+}
+
+}  // namespace
+
 float TrackEntry::animationTime() const {
     const float length = duration();
     if (length <= 0.0f) return animationStart;
-    if (loop) return animationStart + std::fmod(trackTime, length);
+    if (loop) return animationStart + loopRemainder(trackTime, length);
     return animationStart + std::fmin(trackTime, length);
 }
 

@@ -46,8 +46,9 @@ bool laterTimer(const auto& a, const auto& b) {
 bool laterGoal(const auto& a, const auto& b) {
     return a.seconds != b.seconds ? a.seconds > b.seconds : a.id > b.id;
 }
-template <typename Entry>
-void inStartOrder(std::vector<Entry*>& list) {
+// A template, not `std::vector<auto*>`, which only g++ takes.
+template <class T>
+void inStartOrder(std::vector<T*>& list) {
     if (!std::is_sorted(list.begin(), list.end(), [](auto* a, auto* b) { return byId(a, b); }))
         std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return byId(a, b); });
 }
@@ -61,6 +62,7 @@ RoutineRunner::~RoutineRunner() {
     byId_.clear();
     byOwner_.clear();
     polled_.clear();
+    late_.clear();
     endOfFrame_.clear();
     ended_.clear();
     all.clear();
@@ -75,7 +77,7 @@ RoutineHandle RoutineRunner::start(Routine routine, const Component* owner) {
     byId_.emplace(r.id, std::move(made));
     byOwner_[owner].push_back(&r);
     runStep(r);
-    queue(r);
+    queue(r, true);
     return RoutineHandle(r.id);
 }
 
@@ -124,7 +126,7 @@ void RoutineRunner::runStep(Running& r) {
     end(r);
 }
 
-void RoutineRunner::queue(Running& r) {
+void RoutineRunner::queue(Running& r, bool started) {
     if (r.ended) return;
     const auto& p = r.stack.back().promise();
     ++r.wait;
@@ -157,7 +159,10 @@ void RoutineRunner::queue(Running& r) {
             endOfFrame_.push_back(&r);
             return;
         default:
-            polled_.push_back(&r);
+            // The pass requeues its routines in start order; one started meanwhile has a later id than
+            // all of them, so keeping it back until the pass is through keeps the list in order and the
+            // next frame need not sort it.
+            (started && inPass_ ? late_ : polled_).push_back(&r);
             return;
     }
     r.asleep = true;
@@ -219,6 +224,7 @@ bool RoutineRunner::waitOver(Running& r) {
 
 void RoutineRunner::runBatch(bool endOfFrame) {
     // Only the routines queued before the pass: those started or requeued during it wait for the next.
+    inPass_ = !endOfFrame;
     for (Running* r : batch_) {
         if (r->ended) continue;
         bool over = endOfFrame;
@@ -235,6 +241,9 @@ void RoutineRunner::runBatch(bool endOfFrame) {
         if (over) runStep(*r);
         queue(*r);
     }
+    inPass_ = false;
+    polled_.insert(polled_.end(), late_.begin(), late_.end());
+    late_.clear();
     batch_.clear();
     release();
 }

@@ -47,8 +47,9 @@ private:
 
     void runStep(Running& r);
     void end(Running& r);
-    // Puts the routine where its current wait is kept.
-    void queue(Running& r);
+    // Puts the routine where its current wait is kept; one started by a routine of the frame's pass
+    // waits in `late_` until the pass is through.
+    void queue(Running& r, bool started = false);
     bool waitOver(Running& r);
     // The routine an entry of a timer queue stands for, or null when the entry is stale.
     Running* woken(std::uint64_t id, std::uint64_t wait);
@@ -62,7 +63,9 @@ private:
     std::uint64_t nextId_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<Running>> byId_;
     std::unordered_map<const Component*, std::vector<Running*>> byOwner_;
-    std::vector<Running*> polled_;      // next frame, conditions and other routines
+    std::vector<Running*> polled_;  // next frame, conditions and other routines; in start order
+    std::vector<Running*> late_;    // started during the frame's pass: after every routine requeued
+    bool inPass_ = false;
     std::vector<Running*> endOfFrame_;  // end-of-frame waits
     std::vector<Timer> scaled_;         // heaps, earliest due first
     std::vector<Timer> realtime_;

@@ -45,6 +45,13 @@ using VerrinGamePlatform::UI::ToastTemplate;
 
 namespace {
 
+// A state's action on its butterfly. The step is part of the type, so the action holds only the
+// butterfly and a machine of actions costs no allocation per action.
+template <void (MothEntity::*Action)()>
+VerrinGamePlatform::Entities::EntityStateMachine::Action Step(MothEntity* moth) {
+    return [moth] { (moth->*Action)(); };
+}
+
 // The per-size tuning of one column of the size table.
 struct SizeColumn {
     const char* sizeKey;
@@ -346,43 +353,44 @@ void MothEntity::SetupFSM() {
     add("MissioningToFlyToLocation", "Missioning", "FlyToLocation",
         [is] { return !is(parameter::Missioning) && !is(parameter::TouchesDown); });
 
-    const auto run = [this](void (MothEntity::*action)()) -> EntityStateMachine::Action {
-        if (action == nullptr) return {};
-        return [this, action] { (this->*action)(); };
-    };
     const auto broadcast = [this](MessageIDs id) -> EntityStateMachine::Action {
         return [this, id] { BroadcastFromMoth(id, data.GUID.value_or("")); };
     };
-    _fsm.AddState("PreHover",
-                  {"PreHoverToFlyToLocation", "PreHoverToHover", "PreHoverToDragging", "PreHoverToMissioning"},
-                  run(&MothEntity::PreHoverEnter), run(&MothEntity::PreHoverUpdate),
-                  broadcast(MessageIDs::OnExitPreHovering));
-    _fsm.AddState("FlyToLocation",
-                  {"FlyToLocationToPreHover", "FlyToLocationToFusing", "FlyToLocationToLayEgg",
-                   "FlyToLocationToPerching", "FlyToLocationToDragging"},
-                  [this] {
-                      _stateTime = 0.0f;
-                      _takeOff = true;
-                  },
-                  [this] { _takeOff = true; }, run(&MothEntity::FlyToLocationExit));
+    _fsm.AddState(
+        "PreHover",
+        {"PreHoverToFlyToLocation", "PreHoverToHover", "PreHoverToDragging", "PreHoverToMissioning"},
+        Step<&MothEntity::PreHoverEnter>(this), Step<&MothEntity::PreHoverUpdate>(this),
+        broadcast(MessageIDs::OnExitPreHovering));
+    _fsm.AddState(
+        "FlyToLocation",
+        {"FlyToLocationToPreHover", "FlyToLocationToFusing", "FlyToLocationToLayEgg",
+         "FlyToLocationToPerching", "FlyToLocationToDragging"},
+        [this] {
+            _stateTime = 0.0f;
+            _takeOff = true;
+        },
+        [this] { _takeOff = true; }, Step<&MothEntity::FlyToLocationExit>(this));
     _fsm.AddState("Perching", {"PerchingToPreHover", "PerchingToDragging", "PerchingToFlyToLocation"},
-                  run(&MothEntity::PerchingEnter), run(&MothEntity::PerchingUpdate), run(&MothEntity::PerchingExit));
-    _fsm.AddState("Hover", {"HoverToPreHover", "HoverToFlyToLocation", "HoverToDragging"},
-                  [this] {
-                      _takeOff = true;
-                      BroadcastFromMoth(MessageIDs::OnEnterHovering, data.GUID.value_or(""));
-                  },
-                  run(&MothEntity::HoverUpdate), broadcast(MessageIDs::OnExitHovering));
-    _fsm.AddState("ConsumingWaypoints",
-                  {"ConsumingWaypointsToPreHover", "ConsumingWaypointsToFlyToLocation", "ConsumingWaypointsToDragging"},
-                  {}, {}, run(&MothEntity::ConsumingWaypointsExit));
+                  Step<&MothEntity::PerchingEnter>(this), Step<&MothEntity::PerchingUpdate>(this),
+                  Step<&MothEntity::PerchingExit>(this));
+    _fsm.AddState(
+        "Hover", {"HoverToPreHover", "HoverToFlyToLocation", "HoverToDragging"},
+        [this] {
+            _takeOff = true;
+            BroadcastFromMoth(MessageIDs::OnEnterHovering, data.GUID.value_or(""));
+        },
+        Step<&MothEntity::HoverUpdate>(this), broadcast(MessageIDs::OnExitHovering));
+    _fsm.AddState(
+        "ConsumingWaypoints",
+        {"ConsumingWaypointsToPreHover", "ConsumingWaypointsToFlyToLocation", "ConsumingWaypointsToDragging"},
+        {}, {}, Step<&MothEntity::ConsumingWaypointsExit>(this));
     _fsm.AddState("Dragging", {"DraggingToConsumingWaypoints", "DraggingToFlyToLocation"},
-                  run(&MothEntity::DraggingEnter), {},
+                  Step<&MothEntity::DraggingEnter>(this), {},
                   [this] { SetDepth(sceneObject().transform().localPosition().z + 2.0f); });
-    _fsm.AddState("Fusing", {"FusingToPreHover"}, run(&MothEntity::FusingEnter), {}, {});
-    _fsm.AddState("LayEgg", {"LayEggToFlyToLocation"}, run(&MothEntity::OnEnterLayEgg), {}, {});
+    _fsm.AddState("Fusing", {"FusingToPreHover"}, Step<&MothEntity::FusingEnter>(this), {}, {});
+    _fsm.AddState("LayEgg", {"LayEggToFlyToLocation"}, Step<&MothEntity::OnEnterLayEgg>(this), {}, {});
     _fsm.AddState("Missioning", {"MissioningToDragging", "MissioningToFlyToLocation"},
-                  run(&MothEntity::MissioningEnter), {}, run(&MothEntity::MissioningExit));
+                  Step<&MothEntity::MissioningEnter>(this), {}, Step<&MothEntity::MissioningExit>(this));
 
     _currentState = "Hover";
     _fsm.SetCurrentState(_currentState);
@@ -404,7 +412,10 @@ void MothEntity::FrameStep(float deltaTime) {
 
 void MothEntity::UpdateParameters() {
     bool* const* flag = _conditionFlags.data();
-    *flag[parameter::WaypointsRemaining] = _movementController->EntityRouteNodes(data.GUID.value_or("")) > 0;
+    // Read in place: a copy of the id would cost an allocation per butterfly per frame.
+    static const std::string noGuid;
+    *flag[parameter::WaypointsRemaining] =
+        _movementController->EntityRouteNodes(data.GUID ? *data.GUID : noGuid) > 0;
     *flag[parameter::TouchesDown] = _touchesDown;
     *flag[parameter::TargetEgg] = _targetEggSlot.has_value();
     *flag[parameter::TargetFuse] = !_targetFuseID.empty();
@@ -624,7 +635,8 @@ void MothEntity::MigrateToRandomRoom() {
 std::pair<int, eng::Vector2> MothEntity::GetRandomRoomPoint() const {
     std::vector<int> avoid;
     std::vector<int> exclude = _rooms->GetMissionRoomIDsInt();
-    for (GameEntity* entity : _entityManager->GetEntitiesOfTypeList(ButterflyType(), true)) {
+    // The rooms are taken as sets, so the butterflies' order does not matter.
+    for (GameEntity* entity : _entityManager->GetEntitiesOfTypeUnordered(ButterflyType(), true)) {
         const auto* moth = dynamic_cast<const MothEntity*>(entity);
         if (moth == nullptr) continue;
         if (moth->IsFlying() && moth->targetLocation) {

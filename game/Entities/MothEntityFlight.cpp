@@ -133,7 +133,7 @@ void MothEntity::UpdateDisplay(float angle, float lowerBound) {
 
 void MothEntity::UpdateAnimation() {
     const float speed = _flapFrequency.value_or(1.0f);
-    if (_gameEntityAnimator->GetAnimationCurrentName(*this, 0) == _currentAnimName &&
+    if (_gameEntityAnimator->IsAnimationCurrent(*this, 0, _currentAnimName) &&
         eng::approxEqual(_gameEntityAnimator->GetAnimationCurrenSpeed(*this), speed))
         return;
     _gameEntityAnimator->RunAnimationCommand(

@@ -682,6 +682,17 @@ std::string GameEntityAnimator::GetAnimationCurrentName(const GameEntity& entity
     return {};
 }
 
+bool GameEntityAnimator::IsAnimationCurrent(const GameEntity& entity, int trackIndex,
+                                            const std::string& name) const {
+    if (entity.animationNode && entity.AnimatorType == AnimatorType::SKELETAL) {
+        const eng::Skeleton* skeleton = SkeletonOf(entity);
+        const eng::TrackEntry* entry =
+            skeleton != nullptr ? skeleton->state().getCurrent(trackIndex) : nullptr;
+        return entry != nullptr ? entry->name() == name : name.empty();
+    }
+    return GetAnimationCurrentName(entity, trackIndex) == name;
+}
+
 float GameEntityAnimator::GetAnimationCurrentProgress(const GameEntity& entity) const {
     if (!entity.animationNode) return kNaN;
     if (entity.AnimatorType == AnimatorType::SKELETAL) {

@@ -161,6 +161,7 @@ public:
 
     void SetAnimationSpeed(GameEntity& entity, float speed) override;
     std::string GetAnimationCurrentName(const GameEntity& entity, int trackIndex = 0) const override;
+    bool IsAnimationCurrent(const GameEntity& entity, int trackIndex, const std::string& name) const override;
     float GetAnimationCurrentProgress(const GameEntity& entity) const override;
     std::optional<float> TryGetInterruptProgress(const GameEntity& entity,
                                                  const std::string& expectedCurrentAction) const override;

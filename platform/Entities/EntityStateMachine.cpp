@@ -1,5 +1,6 @@
 #include "platform/Entities/EntityStateMachine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -11,49 +12,78 @@ namespace VerrinGamePlatform::Entities {
 
 using Quorrel::Groundwell::Log::CLog;
 
+EntityStateMachine::Store& EntityStateMachine::store() {
+    if (!_store) _store = std::make_shared<Store>();
+    return *_store;
+}
+
+template <class T>
+T* EntityStateMachine::Find(const Index<T>& index, std::string_view id) {
+    auto at = std::lower_bound(index.begin(), index.end(), id,
+                               [](const auto& entry, std::string_view name) { return entry.first < name; });
+    return at != index.end() && at->first == id ? at->second : nullptr;
+}
+
+template <class T>
+void EntityStateMachine::Put(Index<T>& index, std::string_view id, T* record) {
+    auto at = std::lower_bound(index.begin(), index.end(), id,
+                               [](const auto& entry, std::string_view name) { return entry.first < name; });
+    if (at != index.end() && at->first == id)
+        *at = {id, record};  // the key views the new record's own id
+    else
+        index.insert(at, {id, record});
+}
+
 EntityFSMTransition& EntityStateMachine::AddTransition(std::string transitionID, std::string fromState,
                                                        std::string toState, ValidityCheck validityCheck) {
-    auto transition = std::make_shared<EntityFSMTransition>(transitionID, std::move(fromState),
-                                                            std::move(toState), std::move(validityCheck));
-    auto& slot = _transitions[std::move(transitionID)];
-    slot = std::move(transition);
-    return *slot;
+    EntityFSMTransition& transition = store().transitions.emplace_back(
+        std::move(transitionID), std::move(fromState), std::move(toState), std::move(validityCheck));
+    Put(_transitions, transition.GetTransitionID(), &transition);
+    return transition;
 }
 
 EntityFSMState& EntityStateMachine::AddState(std::string stateID,
                                              const std::vector<std::string>& exitTransitionIDs,
                                              Action onEnterAction, Action onUpdateAction,
                                              Action onExitAction) {
-    auto exits = std::make_shared<EntityFSMState::ExitTransitions>();
-    exits->reserve(exitTransitionIDs.size());
+    EntityFSMState::ExitTransitions exits;
+    exits.reserve(exitTransitionIDs.size());
     for (const auto& id : exitTransitionIDs) {
-        auto found = _transitions.find(id);
-        if (found == _transitions.end())
+        EntityFSMTransition* found = Find(_transitions, id);
+        if (found == nullptr)
             throw std::out_of_range("The state '" + stateID + "' names the transition '" + id +
                                     "', which was not added");
-        exits->push_back(found->second);
+        // The store owns the record: the list only points at it.
+        exits.emplace_back(std::shared_ptr<void>(), found);
     }
-    auto state = std::make_shared<EntityFSMState>(stateID, std::move(exits), std::move(onEnterAction),
-                                                  std::move(onUpdateAction), std::move(onExitAction));
-    auto& slot = _states[std::move(stateID)];
-    slot = std::move(state);
-    _current.reset();  // it may have been the state replaced
-    return *slot;
+    Store& records = store();
+    auto& list = records.exits.emplace_back(std::move(exits));
+    EntityFSMState& state = records.states.emplace_back(
+        std::move(stateID), std::shared_ptr<EntityFSMState::ExitTransitions>(std::shared_ptr<void>(), &list),
+        std::move(onEnterAction), std::move(onUpdateAction), std::move(onExitAction));
+    Put(_states, state.GetStateID(), &state);
+    _current = nullptr;  // it may have been the state replaced
+    return state;
 }
 
 EntityFSMState* EntityStateMachine::GetState(const std::string& stateID) const {
-    auto found = _states.find(stateID);
-    return found == _states.end() ? nullptr : found->second.get();
+    return Find(_states, stateID);
 }
 
 EntityFSMTransition* EntityStateMachine::GetTransition(const std::string& transitionID) const {
-    auto found = _transitions.find(transitionID);
-    return found == _transitions.end() ? nullptr : found->second.get();
+    return Find(_transitions, transitionID);
 }
 
 bool EntityStateMachine::GetCondition(const std::string& name) const {
-    auto found = _conditions.find(name);
-    return found != _conditions.end() && found->second;
+    for (const auto& [condition, value] : _conditions)
+        if (condition == name) return value;
+    return false;
+}
+
+bool& EntityStateMachine::Condition(const std::string& name) {
+    for (auto& [condition, value] : _conditions)
+        if (condition == name) return value;
+    return _conditions.emplace_back(name, false).second;
 }
 
 void EntityStateMachine::Update(float deltaTime, const std::function<void()>& recomputeConditions) {
@@ -66,30 +96,29 @@ void EntityStateMachine::Update(float deltaTime, const std::function<void()>& re
 
 bool EntityStateMachine::Evaluate() {
     // The current state's entry is looked up only when the state changed (most frames it did not).
-    if (!_current || _current->GetStateID() != _currentState) {
-        auto currentFound = _states.find(_currentState);
-        if (currentFound == _states.end()) {
-            _current.reset();
+    if (_current == nullptr || _current->GetStateID() != _currentState) {
+        _current = Find(_states, _currentState);
+        if (_current == nullptr) {
             CLog::LogError("[EntityStateMachine] The current state '" + _currentState + "' was not added");
             return false;
         }
-        _current = currentFound->second;
     }
-    // Held, not borrowed: an action may add or replace states while it runs.
-    const std::shared_ptr<EntityFSMState> current = _current;
+    // Held, not borrowed: an action may add or replace states, or build the owner's machine anew, while
+    // it runs; the records it runs stay in the store it holds.
+    const std::shared_ptr<Store> held = _store;
+    EntityFSMState* const current = _current;
     // By index: a check may change the owner's lists while the exits are walked, but this state's list
-    // is its own and never changes, and the held state keeps it and its transitions.
+    // is its own and never changes.
     const auto& exits = current->GetExitTransitions();
     for (std::size_t i = 0; i < exits.size(); ++i) {
         EntityFSMTransition* const transition = exits[i].get();
         if (!transition || !transition->CheckValid()) continue;
-        auto targetFound = _states.find(transition->GetToStateID());
-        if (targetFound == _states.end()) {
+        EntityFSMState* const target = Find(_states, transition->GetToStateID());
+        if (target == nullptr) {
             CLog::LogError("[EntityStateMachine] The transition '" + transition->GetTransitionID() +
                            "' leads to the state '" + transition->GetToStateID() + "', which was not added");
             return false;
         }
-        const std::shared_ptr<EntityFSMState> target = targetFound->second;
         current->OnExit();
         // The enter action still sees the state being left as the current one.
         target->OnEnter();

@@ -5,11 +5,12 @@
 //
 // Held by value by its owner, whose actions and checks it owns; they may capture the owner, since they
 // go with it. Main thread only.
+#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Entities/EntityFSMState.h"
@@ -42,12 +43,12 @@ public:
     // ---- What the checks read ----
 
     // The named conditions the owner recomputes each frame; a name never set reads false.
-    void SetCondition(const std::string& name, bool value) { _conditions[name] = value; }
+    void SetCondition(const std::string& name, bool value) { Condition(name) = value; }
     bool GetCondition(const std::string& name) const;
     // The condition's own flag (made false when new), for an owner that recomputes its conditions every
     // frame: it looks the name up once and reads and writes through the reference. Valid while this
     // machine lives, since conditions are never removed.
-    bool& Condition(const std::string& name) { return _conditions[name]; }
+    bool& Condition(const std::string& name);
 
     // Switched off, the machine still counts its timer and recomputes its conditions but neither
     // changes state nor runs an update.
@@ -68,12 +69,31 @@ public:
     bool Evaluate();
 
 private:
+    // Every record the machine was given, kept together for the machine's life: a replaced record stays
+    // for the states built over it. A state's exit list and its transitions point into the store and own
+    // nothing, so a creature's machine costs a few blocks rather than several allocations per record.
+    struct Store {
+        std::deque<EntityFSMTransition> transitions;
+        std::deque<EntityFSMState::ExitTransitions> exits;
+        std::deque<EntityFSMState> states;
+    };
+    template <class T>
+    using Index = std::vector<std::pair<std::string_view, T*>>;  // sorted by name; names view the records
+
+    Store& store();
+    template <class T>
+    static T* Find(const Index<T>& index, std::string_view id);
+    template <class T>
+    static void Put(Index<T>& index, std::string_view id, T* record);
+
     std::string _currentState;
-    std::map<std::string, std::shared_ptr<EntityFSMTransition>> _transitions;
-    std::map<std::string, std::shared_ptr<EntityFSMState>> _states;
+    std::shared_ptr<Store> _store;
+    Index<EntityFSMTransition> _transitions;
+    Index<EntityFSMState> _states;
     // The entry of the state named current when last evaluated; dropped whenever a state is added.
-    std::shared_ptr<EntityFSMState> _current;
-    std::unordered_map<std::string, bool> _conditions;
+    EntityFSMState* _current = nullptr;
+    // Few, and looked up by name only where an owner does not keep its flag: a deque keeps the flags put.
+    std::deque<std::pair<std::string, bool>> _conditions;
 };
 
 }  // namespace VerrinGamePlatform::Entities

@@ -308,6 +308,8 @@ bool GameEntityMovementController::MovementInterrupted(const std::string& guid) 
 }
 
 int GameEntityMovementController::EntityRouteNodes(const std::string& guid) const {
+    // Asked by every butterfly every frame: with nothing on its way the id need not be hashed.
+    if (_currentMovements.empty()) return 0;
     const auto current = _currentMovements.find(guid);
     return current == _currentMovements.end() ? 0 : static_cast<int>(current->second._routeNodes->size());
 }

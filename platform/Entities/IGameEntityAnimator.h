@@ -39,6 +39,11 @@ public:
 
     virtual void SetAnimationSpeed(GameEntity& entity, float speed) = 0;
     virtual std::string GetAnimationCurrentName(const GameEntity& entity, int trackIndex = 0) const = 0;
+    // Whether the track plays the named animation now; an animator may answer without copying the name,
+    // since a creature asks every frame.
+    virtual bool IsAnimationCurrent(const GameEntity& entity, int trackIndex, const std::string& name) const {
+        return GetAnimationCurrentName(entity, trackIndex) == name;
+    }
     virtual float GetAnimationCurrentProgress(const GameEntity& entity) const = 0;
     virtual std::optional<float> TryGetInterruptProgress(const GameEntity& entity,
                                                          const std::string& expectedCurrentAction) const = 0;

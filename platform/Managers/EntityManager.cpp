@@ -108,6 +108,7 @@ void EntityManager::AddEntityToEntityList(GameEntity& gameEntity) {
     }
     if (!id || id->empty() || entityList.contains(*id)) id = GetNewGUID();
     entityList[*id] = eng::Ref<GameEntity>(gameEntity);
+    _entitiesByType[gameEntity.data.entityType.value_or("")].emplace_back(gameEntity);
     UpdateHighestGUID(*id);
 }
 
@@ -115,7 +116,17 @@ void EntityManager::RemoveEntityFromEntityList(GameEntity& entity) {
     if (entity.data.GUID) {
         // Only this entity's own entry: another registered under the id it now carries stays.
         auto found = entityList.find(*entity.data.GUID);
-        if (found != entityList.end() && found->second.get() == &entity) entityList.erase(found);
+        if (found != entityList.end() && found->second.get() == &entity) {
+            entityList.erase(found);
+            if (auto typed = _entitiesByType.find(entity.data.entityType.value_or(""));
+                typed != _entitiesByType.end()) {
+                auto& list = typed->second;
+                if (auto it = std::find_if(list.begin(), list.end(),
+                                           [&](const auto& ref) { return ref.get() == &entity; });
+                    it != list.end())
+                    list.erase(it);
+            }
+        }
     }
     const std::string type = entity.data.entityType.value_or("");
     if (!IsEntityTrackedByRoomID(type)) return;
@@ -198,6 +209,27 @@ EntityManager::EntityList EntityManager::Collect(const std::vector<std::string>&
         if (Matches(entity, types, checkIfActive)) out.push_back(&entity);
     });
     return out;
+}
+
+EntityManager::EntityList EntityManager::GetEntitiesOfTypeUnordered(const std::string& type,
+                                                                    bool checkIfActive) const {
+    EntityList out;
+    auto typed = _entitiesByType.find(type);
+    if (typed == _entitiesByType.end()) return out;
+    for (const auto& ref : typed->second)
+        if (GameEntity* entity = ref.get();
+            entity != nullptr && IsOfType(*entity, type) && (!checkIfActive || IsActive(*entity)))
+            out.push_back(entity);
+    return out;
+}
+
+bool EntityManager::HasEntityOfType(const std::string& type) const {
+    auto typed = _entitiesByType.find(type);
+    return typed != _entitiesByType.end() &&
+           std::any_of(typed->second.begin(), typed->second.end(), [&](const auto& ref) {
+               const GameEntity* entity = ref.get();
+               return entity != nullptr && IsOfType(*entity, type);
+           });
 }
 
 EntityManager::EntityList EntityManager::GetAllEntities() const {
@@ -333,6 +365,7 @@ void EntityManager::CleanupManager() {
         if (IsRegistered(*entity)) entity->CleanupWithScene();
     }
     entityList.clear();
+    _entitiesByType.clear();
     roomToEntityList.clear();
     highestGUID = 0;
     entityCreationFuncs.clear();

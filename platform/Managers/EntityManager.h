@@ -101,6 +101,11 @@ public:
         return Collect({type}, checkIfActive);
     }
     EntityList GetEntitiesOfTypesList(const std::vector<std::string>& types, bool checkIfActive) const;
+    // The same entities as GetEntitiesOfTypeList, in no set order, found among the type's own entities
+    // rather than by a walk over the whole registry: for callers that use them as a set, every frame.
+    EntityList GetEntitiesOfTypeUnordered(const std::string& type, bool checkIfActive) const;
+    // Whether a live entity of the type is registered, active or not, with no walk over the registry.
+    bool HasEntityOfType(const std::string& type) const;
     EntityList GetAllEntities() const;
     EntityList GetButterfliesOfSpecies(const std::string& speciesIdentifier, bool checkIfActive) const;
     // Those of at least the butterflies' top level.
@@ -148,6 +153,9 @@ private:
     eng::LazyRef<IRoomManager> _roomManager;
 
     std::unordered_map<std::string, eng::Ref<GameEntity>> entityList;
+    // The registered entities by the type they were registered with (a record keeps its type for life),
+    // each as often as the registry lists it.
+    std::unordered_map<std::string, std::vector<eng::Ref<GameEntity>>> _entitiesByType;
     std::map<std::string, std::map<std::string, RoomList>> roomToEntityList;
     std::int64_t highestGUID = 0;
     std::unordered_map<std::string, EntityCreationFunc> entityCreationFuncs;

@@ -749,8 +749,10 @@ std::optional<std::string> RoomManager::IncubatorRoomID() const {
 
 int RoomManager::MissionBirdRoomID() {
     if (_missionBirdRoomID != 0 || _entityManager == nullptr) return _missionBirdRoomID;
-    const auto birds =
-        _entityManager->GetEntitiesOfTypeList(VerrinConstants::entityTypes()["TYPE_MISSIONBIRD"], true);
+    const std::string& bird = VerrinConstants::entityTypes()["TYPE_MISSIONBIRD"];
+    // Asked at every butterfly's choice of a room: a garden without the bird answers without a walk.
+    if (!_entityManager->HasEntityOfType(bird)) return _missionBirdRoomID;
+    const auto birds = _entityManager->GetEntitiesOfTypeList(bird, true);
     if (!birds.empty()) _missionBirdRoomID = RoomOf(birds.front());
     return _missionBirdRoomID;
 }

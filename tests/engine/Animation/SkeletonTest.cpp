@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Animation/AnimationState.h"
@@ -201,6 +205,39 @@ TEST_F(SkeletonTest, ApplyingMarksTheAnimationTimeFromItsStart) {
     engine.tickFrames(1, kFrame);
     EXPECT_FLOAT_EQ(state().getCurrent(0)->animationLast, 0.5f);
     EXPECT_EQ(skeleton.appliedCount(), 1);
+}
+
+// A looping entry's animation time is the track time's remainder over the pass, bit for bit what
+// std::fmod gives: at and around whole passes, for tiny and huge times, for frame sums and for a pass
+// count past what a double holds exactly.
+TEST(TrackEntryTimeTest, ALoopingEntrysTimeIsTheExactRemainderOfItsPass) {
+    std::vector<std::pair<float, float>> cases = {
+        {0.0f, 1.0f},   {-0.0f, 1.0f}, {1.0f, 1.0f},
+        {2.0f, 1.0f},   {0.3f, 0.1f},  {0.7f, 0.1f},
+        {1e-30f, 1.0f}, {1e30f, 0.7f}, {16777215.0f, 3.0f},
+        {5.0f, 1e-8f},  {-2.5f, 1.0f}, {-0.3f, 0.1f},
+        {0.1f, 0.1f},   {12.0f, 0.4f}, {std::nextafter(1.0f, 0.0f), 1.0f / 3.0f},
+    };
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 20000; ++i) {
+        const float length = 0.05f + static_cast<float>(next() % 4000) / 1000.0f;
+        float time = 0.0f;
+        const int frames = static_cast<int>(next() % 20000);
+        for (int f = 0; f < frames; f += 997) time += 997.0f / 60.0f;
+        cases.emplace_back(time + static_cast<float>(next() % 1000) / 60.0f, length);
+    }
+    for (const auto& [time, length] : cases) {
+        eng::TrackEntry entry;
+        entry.loop = true;
+        entry.animationStart = 0.0f;
+        entry.animationEnd = length;
+        entry.trackTime = time;
+        const float expected = entry.animationStart + std::fmod(time, length);
+        const float got = entry.animationTime();
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected))
+            << "fmod(" << time << ", " << length << ") = " << expected << ", got " << got;
+    }
 }
 
 TEST_F(SkeletonTest, ADisabledSkeletonDoesNotAdvance) {

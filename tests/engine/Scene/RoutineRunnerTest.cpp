@@ -76,6 +76,26 @@ TEST_F(RoutineRunnerTest, RoutinesDueInOneFrameResumeInStartOrderWhateverTheyWai
     EXPECT_EQ(trace, "be");
 }
 
+// Started from a routine's step, a routine joins the frames after the routines already there, in start
+// order, however many a frame's pass starts.
+TEST_F(RoutineRunnerTest, RoutinesStartedDuringAPassResumeFromTheNextFrameInStartOrder) {
+    auto starter = [](Host* owner, std::string* t, char tag, int frame, char started) -> eng::Routine {
+        for (int i = 1;; ++i) {
+            co_yield nullptr;
+            *t += tag;
+            if (i == frame) owner->startRoutine(EveryFrame(t, started));
+        }
+    };
+    host.startRoutine(starter(&host, &trace, 'a', 1, 'x'));
+    host.startRoutine(starter(&host, &trace, 'b', 2, 'y'));
+    host.startRoutine(starter(&host, &trace, 'c', 1, 'z'));
+    for (const char* expected : {"abc", "abcxz", "abcxzy", "abcxzy"}) {
+        trace.clear();
+        engine.tick(0.25);
+        EXPECT_EQ(trace, expected);
+    }
+}
+
 TEST_F(RoutineRunnerTest, ASleeperIsNotVisitedUntilItIsDueAndStoppedOnesNeverRunAgain) {
     std::vector<eng::RoutineHandle> handles;
     for (int i = 0; i < 200; ++i) handles.push_back(host.startRoutine(Sleeper(&trace, 's', 10.0f)));

@@ -283,6 +283,29 @@ std::vector<std::string> queueOf(const GameEntity& entity) {
     return names;
 }
 
+// The check a creature makes every frame agrees with the name the animator gives, for every kind of entity
+// and for a track that plays nothing.
+TEST_F(GameEntityAnimatorTest, TheCurrentAnimationCheckAgreesWithTheCurrentName) {
+    GameEntity& skeletal = skeletalEntity();
+    animator.PlayAnimation(skeletal, "fly", 0, false, 1.0f, 0.0f, 0);
+    engine.tickFrames(1, kFrame);
+    GameEntity& engineDriven = engineEntity();
+    animator.PlayAnimation(engineDriven, "flap", 0, false, 1.0f, 0.0f, 0);
+    GameEntity& plain = makeEntity("bug");
+    animator.InitAnimator(plain);
+    struct Case {
+        GameEntity* entity;
+        int track;
+    };
+    for (const Case& c : {Case{&skeletal, 0}, Case{&skeletal, 2}, Case{&engineDriven, 0}, Case{&plain, 0}}) {
+        const std::string current = animator.GetAnimationCurrentName(*c.entity, c.track);
+        for (const std::string name : {"fly", "flap", ""})
+            EXPECT_EQ(animator.IsAnimationCurrent(*c.entity, c.track, name), name == current)
+                << c.entity->sceneObject().name() << " track " << c.track << " '" << name << "'";
+    }
+    EXPECT_TRUE(animator.IsAnimationCurrent(skeletal, 0, "fly"));
+}
+
 TEST_F(GameEntityAnimatorTest, ASkeletalSinglePlayQueuesEmptyActionEmptyWithTheMixAndEmptyWithNoMix) {
     GameEntity& entity = skeletalEntity();
     ASSERT_EQ(entity.AnimatorType, AnimatorType::SKELETAL);

@@ -101,6 +101,28 @@ TEST_F(EntityStateMachineTest, AReplacedCurrentStateRunsItsNewActionsAndAConditi
     EXPECT_EQ(journal, (std::vector<std::string>{"Idle.update", "Idle.new update", "Fly.enter from Idle"}));
 }
 
+// A replaced transition still serves the states built over it. An owner may build its machine anew from
+// an action the machine is running (the butterfly sets its machine up again): that evaluation finishes on
+// the records it began with, and the new machine takes the state it reached.
+TEST_F(EntityStateMachineTest, ReplacedRecordsServeWhatWasBuiltOverThemUntilItIsThrough) {
+    machine.AddTransition("IdleToFly", "Idle", "Rest", [] { return true; });
+    Frame({"fly"});
+    EXPECT_EQ(machine.GetCurrentState(), "Fly");
+
+    machine.AddState("Fly", {"FlyToFly"}, {}, {}, [this] {
+        journal.push_back("Fly.exit, rebuilt");
+        machine = EntityStateMachine();
+        machine.AddTransition("FlyToIdle", "Fly", "Idle", [] { return false; });
+        machine.AddState("Fly", {"FlyToIdle"}, {}, [this] { journal.push_back("new Fly.update"); }, {});
+    });
+    journal.clear();
+    Frame({"again"});
+    Frame();
+    // The target is the Fly added last, which has no enter action.
+    EXPECT_EQ(journal, (std::vector<std::string>{"Fly.exit, rebuilt", "new Fly.update"}));
+    EXPECT_EQ(machine.GetTransition("IdleToFly"), nullptr);
+}
+
 TEST_F(EntityStateMachineTest, NothingRunsWhileTheGameLoads) {
     for (int sequence : {0, -1}) {
         SCOPED_TRACE(sequence);

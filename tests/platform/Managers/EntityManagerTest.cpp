@@ -368,7 +368,9 @@ TEST_F(EntityManagerQueriesTest, TypeSpeciesAndSetQueriesAnswerNewResults) {
          Ids(registry.GetEntitiesOfTypeList("butterfly", [](GameEntity& e) { return e.data.currLevel > 4; })),
          {"g2", "g3", "g4"}},
         {"types list", Ids(registry.GetEntitiesOfTypesList({"eggFake", "beeFly"}, true)), {"g6", "g10"}},
-        {"all", Ids(registry.GetAllEntities()), {"g1", "g2", "g3", "g4", "g5", "g6", "g7", "g8", "g9", "g10"}},
+        {"all",
+         Ids(registry.GetAllEntities()),
+         {"g1", "g2", "g3", "g4", "g5", "g6", "g7", "g8", "g9", "g10"}},
         {"species", Ids(registry.GetButterfliesOfSpecies("001", false)), {"g1", "g2", "g3"}},
         {"active species", Ids(registry.GetButterfliesOfSpecies("001", true)), {"g1", "g2"}},
         {"levelled up", Ids(registry.GetButterfliesOfSpeciesFullyLeveledUp("001", false)), {"g2", "g3"}},
@@ -376,13 +378,29 @@ TEST_F(EntityManagerQueriesTest, TypeSpeciesAndSetQueriesAnswerNewResults) {
         {"set", Ids(registry.GetButterfliesOfSet("S001", false)), {"g1", "g2", "g3"}},
         {"active set", Ids(registry.GetButterfliesOfSet("S002", true)), {"g4"}},
         {"unknown type", Ids(registry.GetEntitiesOfType("frog", false)), {}},
+        {"butterflies unordered",
+         Ids(registry.GetEntitiesOfTypeUnordered("butterfly", false)),
+         {"g1", "g2", "g3", "g4"}},
+        {"active butterflies unordered",
+         Ids(registry.GetEntitiesOfTypeUnordered("butterfly", true)),
+         {"g1", "g2", "g4"}},
+        {"unknown type unordered", Ids(registry.GetEntitiesOfTypeUnordered("frog", false)), {}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+    for (const char* type : {"butterfly", "pupa", "beeFly"})
+        EXPECT_TRUE(registry.HasEntityOfType(type)) << type;
+    EXPECT_FALSE(registry.HasEntityOfType("frog"));
 
     EXPECT_EQ(registry.GetWingedInsectCount(), 3);
     EXPECT_EQ(registry.GetEggCaterpillarPupaCount(), 3) << "the egg, the caterpillar, the active pupa";
     EXPECT_EQ(registry.GetActiveCreatureCountOfType("beeFly"), 1);
     EXPECT_EQ(registry.GetActiveCreatureCountOfType("pupa"), 1);
+
+    // One taken out of the registry leaves the type's own list too; the last one takes the type with it.
+    registry.RemoveEntityFromEntityList(*registry.GetEntityByGUID("g10"));
+    EXPECT_FALSE(registry.HasEntityOfType("beeFly"));
+    registry.RemoveEntityFromEntityList(*registry.GetEntityByGUID("g2"));
+    EXPECT_EQ(Ids(registry.GetEntitiesOfTypeUnordered("butterfly", false)), (Set{"g1", "g3", "g4"}));
 }
 
 TEST_F(EntityManagerQueriesTest, TheHighestLevelCountsOnlyDiscoveredSpeciesActiveOrNot) {
