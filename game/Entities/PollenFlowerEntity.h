@@ -23,6 +23,7 @@
 #include "engine/Maths/Vector2.h"
 #include "engine/Maths/Vector3.h"
 #include "engine/Signals/Connection.h"
+#include "game/Effects/FlareEffectTypes.h"
 #include "game/Entities/EntityDeps.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "platform/Managers/PollenManager.h"
@@ -81,7 +82,7 @@ public:
     // The shift's nectar times scalar (the bees' ability).
     void ScalePollenProduced(int scalar);
     // The price cut the flower's abilities give its next shift.
-    float GetNextShiftCostMultiplier() const;
+    int GetNextShiftCostMultiplier() const;
     // A tutorial's shift callback: the same launch with the tutorial's short wait.
     ShiftCallback UseTutorialCallback();
 
@@ -104,6 +105,8 @@ public:
     const std::vector<std::string>& NectarRecord() const { return nectarRecord; }
     const std::string& LevelName() const { return _levelName; }
     const std::string& SkinName() const { return _skinName; }
+    // The pulsing light and the sparkles show while idle.
+    bool LightOn() const;
 
     // One-off actions: the next harvest, the next completion of the timer. Setting one replaces the last.
     void SetOnHarvest(Action action) { OnHarvest = std::move(action); }
@@ -155,6 +158,12 @@ private:
                                 const std::string& slotID, PollenManager::ClumpType type, int nectarLeftOver);
     // The record takes the working copy of the nectar record.
     void WriteNectarRecord();
+    // The creature list's copy of the record takes this one's, so the next save holds it.
+    void SaveRecord();
+    // A clump in a pollen slot of that id; none when the id names no pollen slot (nectar laid at the
+    // flower's own slot).
+    void PlaceInPollenSlot(GameEntity& clump, const std::string& slotID);
+    void Flare(Effects::FlareEffectTypes type, Action onComplete);
     void ShowAttention(bool visible);
     void OnCleanupFlower();
     void StopTimerToast();

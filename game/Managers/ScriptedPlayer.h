@@ -17,6 +17,11 @@
 // written leaves the save as it was and the next run does it once, and one killed after finds the room
 // open and chops nothing. It then reports the rooms and which of them are open.
 //
+// Beside the life cycle it works the pollen flower of the first room: an idle flower gets the first
+// shift, as the flower's menu would launch it; the ready flower is tapped, and its nectar bursts out; a
+// butterfly is then dragged over the nectar and back. The run is not through before that has been done
+// once (a flower saved mid-shift goes on with its own shift).
+//
 // In the opened room it then plays on from whatever garden the save holds, by the game's rules, as a finger
 // would, through the touch routing and the status panels' buttons. Each step is chosen from the garden as
 // it stands (`RunGoal`): it taps a butterfly perching with its yield ready; it raises the young creature
@@ -150,6 +155,12 @@ private:
     void OnBecamePupa(std::string guid);
     void OnPupaBecameMoth(std::string guid);
     void OnEntityCollectYield(std::string guid);
+    // The pollen flower's part of a run: a shift launched on the idle flower (as its menu does once it
+    // has charged the price), the flower tapped once ready, and a butterfly dragged over the nectar it
+    // laid. True when it acted this step.
+    bool PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInventory& inventory);
+    // The flower's step this run waits on, or empty when it is through (or there is no flower).
+    std::string FlowerStepAwaited() const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -197,6 +208,13 @@ private:
     std::int32_t _harvesting = 0;
     // The pupa last told of as tapped.
     std::int32_t _tappedPupa = 0;
+    // The pollen flower's part: its shift seen under way this run, its harvest, the drag and what the
+    // garden held before it.
+    bool _flowerShiftRun = false;
+    bool _flowerHarvested = false;
+    bool _nectarDragged = false;
+    bool _dragToldOf = false;
+    int _nectarBeforeDrag = 0;
 };
 
 }  // namespace Glissom::Managers

@@ -13,9 +13,9 @@
 #include "platform/Data/NectarFlowerItem.h"
 #include "platform/Data/Reference.h"
 #include "platform/Entities/GameEntity.h"
-#include "platform/Managers/BuffManager.h"
 #include "platform/Managers/EntityManager.h"
-#include "platform/Managers/RoomManager.h"
+#include "platform/Managers/IBuffManager.h"
+#include "platform/Managers/IRoomManager.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -35,9 +35,9 @@ PollenManager::PollenManager()
                    {ClumpType::NECTAR_CLUMP_TYPE_4, 20},
                    {ClumpType::NECTAR_CLUMP_TYPE_5, 50}} {}
 
-void PollenManager::Init(RoomManager& roomManager, EntityManager& entityManager,
+void PollenManager::Init(IRoomManager& roomManager, EntityManager& entityManager,
                          ILocalisationProvider& localisationProvider, Data::Reference& reference,
-                         BuffManager& buffManager) {
+                         IBuffManager& buffManager) {
     _roomManager = &roomManager;
     _entityManager = &entityManager;
     _localisationProvider = &localisationProvider;
@@ -225,8 +225,7 @@ std::vector<SlotDataItem> PollenManager::PollenSlotsFor(GameEntity& flower, cons
         own._position = flower.sceneObject().transform().localPosition();
         own._roomID = roomID;
     }
-    CLog::LogWarning("[PollenManager] The room " + roomID +
-                     " has no pollen slots: its nectar lies at the flower");
+    CLog::Log("[PollenManager] The room " + roomID + " has no pollen slots: its nectar lies at the flower");
     slots.push_back(own);
     return slots;
 }
@@ -301,6 +300,10 @@ bool PollenManager::ReadNectarRecord(const std::string& roomID, const std::strin
 
 int PollenManager::SimplifyPollenData(const std::string& roomID,
                                       const std::vector<std::string>& nectarRecord) const {
+    return RecordedNectar(roomID, nectarRecord);
+}
+
+int PollenManager::RecordedNectar(const std::string& roomID, const std::vector<std::string>& nectarRecord) {
     std::int64_t total = 0;
     for (const auto& record : nectarRecord) {
         ClumpType type{};
@@ -366,6 +369,7 @@ bool PollenManager::CanEntityPickupNectar(eng::Vector3 entityPoint, eng::Vector3
 }
 
 bool PollenManager::TakeClump(GameEntity& entity, GameEntity& clump) {
+    if (_reference == nullptr) return false;
     static const std::string& beeFly = VerrinConstants::entityTypes().at("TYPE_BEEFLY");
     const int value = ClumpAmount(static_cast<ClumpType>(std::clamp(clump.storedNectarTarget, 1, 5)));
     int stored = entity.storedNectarTarget;
@@ -398,13 +402,14 @@ bool PollenManager::TakeClump(GameEntity& entity, GameEntity& clump) {
 }
 
 void PollenManager::CheckPickupWithEntity(GameEntity& entity) {
-    if (pollenFlowerMap.empty() || _reference == nullptr) return;
+    if (pollenFlowerMap.empty()) return;
     static const std::string& visitor = VerrinConstants::entityTypes().at("TYPE_BUTTERFLYVISITOR");
     static const std::string& butterfly = VerrinConstants::entityTypes().at("TYPE_BUTTERFLY");
     static const std::string& beeFly = VerrinConstants::entityTypes().at("TYPE_BEEFLY");
     const auto& type = entity.data.entityType;
     if (!type || *type == visitor || (*type != butterfly && *type != beeFly)) return;
-    const eng::Vector3 p = entity.sceneObject().transform().localPosition();
+    // Both in world space: the creature and the clumps may hang under different layers of the map.
+    const eng::Vector3 p = entity.sceneObject().transform().position();
 
     // By index: a taken clump leaves its flower's list (and left-over nectar may add a flower's entry)
     // from inside the loop.

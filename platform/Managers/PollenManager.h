@@ -31,9 +31,9 @@ class Reference;
 
 namespace VerrinGamePlatform::Managers {
 
-class BuffManager;
 class EntityManager;
-class RoomManager;
+class IBuffManager;
+class IRoomManager;
 
 class PollenManager : public IPollenManager {
 public:
@@ -71,15 +71,15 @@ public:
     static constexpr float PICKUP_DISTANCE = 2.0f;
 
     using Inject =
-        eng::Deps<RoomManager&, EntityManager&, ILocalisationProvider&, Data::Reference&, BuffManager&>;
+        eng::Deps<IRoomManager&, EntityManager&, ILocalisationProvider&, Data::Reference&, IBuffManager&>;
 
     PollenManager();
     PollenManager(const PollenManager&) = delete;
     PollenManager& operator=(const PollenManager&) = delete;
 
-    void Init(RoomManager& roomManager, EntityManager& entityManager,
+    void Init(IRoomManager& roomManager, EntityManager& entityManager,
               ILocalisationProvider& localisationProvider, Data::Reference& reference,
-              BuffManager& buffManager);
+              IBuffManager& buffManager);
 
     // ---- Shift offers ----
 
@@ -131,6 +131,7 @@ public:
     // The nectar the record strings ("room_slot_type") of that room hold. A string of under three parts
     // is a 1-clump of the home room; a type that does not read, or lies outside 1 to 5, counts as 1.
     int SimplifyPollenData(const std::string& roomID, const std::vector<std::string>& nectarRecord) const;
+    static int RecordedNectar(const std::string& roomID, const std::vector<std::string>& nectarRecord);
     // The clump type of one record string (1 for a string without a valid type); false when the string
     // names another room.
     static bool ReadNectarRecord(const std::string& roomID, const std::string& record, ClumpType& type,
@@ -165,11 +166,11 @@ private:
     // What a clump gives a butterfly or a bee-fly; false when the entity does not take it.
     bool TakeClump(GameEntity& entity, GameEntity& clump);
 
-    RoomManager* _roomManager = nullptr;
+    IRoomManager* _roomManager = nullptr;
     EntityManager* _entityManager = nullptr;
     ILocalisationProvider* _localisationProvider = nullptr;
     Data::Reference* _reference = nullptr;
-    BuffManager* _buffmanager = nullptr;
+    IBuffManager* _buffmanager = nullptr;
 
     std::map<std::pair<int, int>, Data::PollenShiftItem> _pollenShiftCache;
     std::vector<ClumpType> clumpTypes;
