@@ -211,7 +211,15 @@ void PollenFlowerEntity::InitialiseShift() {
                              " is out of range: none");
         data.shift = 0;
     }
-    if (data.shift == 0) return;
+    if (data.shift == 0) {
+        // A working or ready flower without a shift could never be harvested: it starts idle.
+        if (!Idling()) {
+            CLog::LogWarning(
+                "[PollenFlowerEntity] The flower was saved working or ready without a shift: idle");
+            ChangeState(FlowerState::IDLE, false);
+        }
+        return;
+    }
     _pollenProduced = _pollenManagerRules->GetPollenProducedForShift(data.shift, data.currLevel, false);
     waitTime =
         static_cast<std::int32_t>(_pollenManagerRules->GetTimeSpanForShift(data.shift, false).TotalSeconds());

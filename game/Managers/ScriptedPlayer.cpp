@@ -404,7 +404,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         Say("Goal: " + goal.line);
     }
     // The pollen flower's part holds the end back until it is through.
-    const std::string flowerStep = FlowerStepAwaited();
+    const std::string flowerStep = FlowerStepAwaited(goal.Ends());
     if (goal.Ends() && flowerStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -469,7 +469,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
-    if (PlayPollenFlower(*inventory) || goal.Ends()) return;
+    if (PlayPollenFlower(*inventory, goal.Ends()) || goal.Ends()) return;
     if (pupa != nullptr) {
         if (pupa->ReadyToHatch() && !pupa->Emerging()) {
             if (_tappedPupa != pupa->data.uniqueCreatureID)
@@ -534,19 +534,24 @@ void ScriptedPlayer::PlayLifeCycle() {
     tap(*incubator);
 }
 
-std::string ScriptedPlayer::FlowerStepAwaited() const {
+std::string ScriptedPlayer::FlowerStepAwaited(bool lifeCycleThrough) const {
     const auto* flower =
         eng::engine().sceneDirector().findFirstActiveComponent<Entities::PollenFlowerEntity>();
     if (flower == nullptr) return {};
-    if (flower->Working()) return "the end of the pollen flower's nectar shift";
+    // A long shift (one a player launched earlier) runs on after the run.
+    if (flower->Working())
+        return flower->timeLeft <= FlowerShiftWaitSeconds ? "the end of the pollen flower's nectar shift"
+                                                          : std::string();
     if (flower->Ready()) return "the harvest of the pollen flower";
     if (!_flowerShiftRun) return "the pollen flower's nectar shift";
-    if (_flowerHarvested && !_nectarDragged) return "a butterfly over the pollen flower's nectar";
+    if (_flowerHarvested && !_nectarDragged)
+        return lifeCycleThrough ? "a butterfly over the pollen flower's nectar" : std::string();
     if (_nectarDragged && !_dragToldOf) return "the butterfly's drag over the nectar";
     return {};
 }
 
-bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInventory& inventory) {
+bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                                      bool lifeCycleThrough) {
     auto* flower = eng::engine().sceneDirector().findFirstActiveComponent<Entities::PollenFlowerEntity>();
     auto* rules = SceneService<VerrinGamePlatform::Managers::PollenManager>();
     if (flower == nullptr || rules == nullptr) return false;
@@ -596,8 +601,9 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
         SaveProgress();
         return true;
     }
-    if (!_flowerHarvested || _nectarDragged) return false;
-    // Once the nectar has landed, a perching butterfly is dragged over it and back.
+    // Once the life cycle is through and the nectar has landed, a perching butterfly is dragged over it
+    // and back: a butterfly taken off its perch mid-cycle may come down where the next taps go.
+    if (!_flowerHarvested || _nectarDragged || !lifeCycleThrough) return false;
     const auto clumps = rules->GetPollenOfFlower(*flower);
     if (clumps.empty() || clumps.front().get() == nullptr) return false;
     // One that can still take nectar, when there is one.
@@ -608,25 +614,30 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
         if (moth == nullptr || (hungry && moth->data.currLevel >= moth->GetMaxLevel())) moth = candidate;
     }
     if (moth == nullptr) return false;
-    // The finger aims at the nectar's x and y in the plane a dragged butterfly moves in.
+    // The finger aims at the nectar's x and y in the plane a dragged butterfly moves in, and is lifted
+    // over the butterfly's own perch, so it goes back to where it was and covers nothing new.
+    constexpr float plane = Entities::MothEntity::INTERACTION_APPROX_Z_POS;
     const eng::Vector3 at = PositionOf(*moth);
     const eng::Vector3 nectar = PositionOf(*clumps.front().get());
     const auto from = OnScreen(at);
-    const auto to = OnScreen({nectar.x, nectar.y, Entities::MothEntity::INTERACTION_APPROX_Z_POS});
-    if (!from || !to) return false;
+    const auto to = OnScreen({nectar.x, nectar.y, plane});
+    const auto back = OnScreen({at.x, at.y, plane});
+    if (!from || !to || !back) return false;
     // Slower than the butterfly flies after a finger, so it keeps up and ends over the nectar.
-    const float distance = std::hypot(nectar.x - at.x, nectar.y - at.y);
-    const int Steps = std::max(20, static_cast<int>(std::ceil(distance / 0.05f)));
+    const int Steps =
+        std::max(20, static_cast<int>(std::ceil(std::hypot(nectar.x - at.x, nectar.y - at.y) / 0.05f)));
     constexpr int Hold = 60;
     std::vector<eng::Vector2> path;
-    for (int i = 0; i <= Steps; ++i) {
-        const float t = static_cast<float>(i) / Steps;
-        path.push_back({from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t});
-    }
-    // It stays over the nectar for a while, then goes back, so the finger is lifted away from the flower.
+    auto glide = [&path, Steps](eng::Vector2 a, eng::Vector2 b) {
+        for (int i = 0; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            path.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    };
+    glide(*from, *to);
     path.insert(path.end(), Hold, *to);
-    const std::vector<eng::Vector2> there(path.begin(), path.begin() + Steps + 1);
-    path.insert(path.end(), there.rbegin(), there.rend());
+    glide(*to, *back);
+    path.insert(path.end(), Hold, *back);
     _nectarBeforeDrag = rules->TotalCurrentPollen();
     eng::input().script().drag(path);
     _nectarDragged = true;

@@ -230,6 +230,14 @@ TEST_F(PollenFlowerEntityTest, OutOfRangeSavedValuesStartAsAnIdleFirstLevelFlowe
     EXPECT_EQ(reloaded->ColorID(), 1);
     EXPECT_EQ(pollenRules->TotalCurrentPollen(), 2) << "each broken record a 1-clump of the home room";
     EXPECT_EQ(Clumps().size(), 2u);
+
+    // Working without a shift: it could never be harvested, so it starts idle too.
+    for (auto& record : inventory->GetCreatures())
+        if (record.entityType == std::string("hdFlower")) record.state = 1;
+    PollenFlowerEntity* unstuck = Reload();
+    ASSERT_NE(unstuck, nullptr);
+    EXPECT_TRUE(unstuck->Idling());
+    EXPECT_EQ(SavedFlower()->state, 0);
 }
 
 TEST_F(PollenFlowerEntityTest, ATapOnAWorkingFlowerShowsItsPanelAndAHurryReadiesIt) {
