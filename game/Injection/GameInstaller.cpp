@@ -13,6 +13,8 @@
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
 #include "game/Entities/EggEntity.h"
+#include "game/Entities/PollenEntity.h"
+#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/EntityDepTypes.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
@@ -95,6 +97,9 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
         Kind<Entities::CaterpillarBedEntity::Factory>("TYPE_CATERPILLARBED", Entities::CaterpillarBedEntity::Template()));
     kinds.push_back(Kind<Entities::PupaEntity::Factory>("TYPE_PUPA", Entities::PupaEntity::Template()));
     kinds.push_back(Kind<Entities::MothEntity::Factory>("TYPE_BUTTERFLY", Entities::MothEntity::Template()));
+    kinds.push_back(
+        Kind<Entities::PollenFlowerEntity::Factory>("TYPE_POLLENFLOWER", Entities::PollenFlowerEntity::Template()));
+    kinds.push_back(Kind<Entities::PollenEntity::Factory>("TYPE_POLLEN", Entities::PollenEntity::Template()));
     return kinds;
 }
 

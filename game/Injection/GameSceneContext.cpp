@@ -30,6 +30,7 @@
 #include "platform/Managers/IStoredEntities.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/PollenManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
@@ -74,9 +75,9 @@ void GameSceneContext::InstallBindings(eng::Container& container) {
     container.bindInterfacesAndSelf<VerrinGamePlatform::Entities::GameEntityMovementController,
                                     VerrinGamePlatform::Entities::IGameEntityMovementController>();
     container.alias<ISummonManager, SummonManager>();
-    // The pollen, calendar-event and mini-event subsystems are not in the game yet: "none running".
-    container.bindInterfacesAndSelf<Managers::LaterSubsystemsStandIn, IPollenManager, IEventManager,
-                                    IMiniEventManager>();
+    container.alias<IPollenManager, PollenManager>();
+    // The calendar-event and mini-event subsystems are not in the game yet: "none running".
+    container.bindInterfacesAndSelf<Managers::LaterSubsystemsStandIn, IEventManager, IMiniEventManager>();
     // Once everything is bound: hands the collection manager the collaborators that also hold it.
     container.bind<CollectionManager::Wiring>().eager();
 }

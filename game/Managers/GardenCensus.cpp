@@ -10,6 +10,7 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/MothEntity.h"
+#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/SlotDataItem.h"
@@ -30,7 +31,8 @@ using VerrinGamePlatform::Entities::GameEntity;
 const std::vector<std::string>& CountedTypes() {
     static const std::vector<std::string> types = [] {
         std::vector<std::string> stored;
-        for (const char* key : {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA", "TYPE_BUTTERFLY"})
+        for (const char* key : {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA",
+                                "TYPE_BUTTERFLY", "TYPE_POLLENFLOWER"})
             stored.push_back(VerrinConstants::entityTypes().at(key));
         return stored;
     }();
@@ -62,6 +64,14 @@ const char* IncubatorStateName(Entities::IncubatorEntity::IncubatorState state) 
 }  // namespace
 
 std::string GardenCensus::StateOf(const GameEntity& entity) {
+    if (const auto* flower = dynamic_cast<const Entities::PollenFlowerEntity*>(&entity)) {
+        // The nectar on the ground is what its record holds: clumps in flight included.
+        const int nectar = VerrinGamePlatform::Managers::PollenManager::RecordedNectar(
+            flower->data.homeRoomID.value_or(""), flower->NectarRecord());
+        const char* state = flower->Working() ? "working" : flower->Ready() ? "ready" : "idle";
+        return std::string(state) + " shift " + std::to_string(flower->data.shift) + ", " +
+               std::to_string(nectar) + " nectar on the ground";
+    }
     if (const auto* moth = dynamic_cast<const Entities::MothEntity*>(&entity)) return moth->GetStateString();
     if (const auto* incubator = dynamic_cast<const Entities::IncubatorEntity*>(&entity))
         return IncubatorStateName(incubator->state);
@@ -189,7 +199,8 @@ constexpr Stage Stages[] = {{"TYPE_INCUBATOR", 'I', "the incubator"},
                             {"TYPE_EGG", 'E', "egg"},
                             {"TYPE_CATERPILLAR", 'C', "caterpillar"},
                             {"TYPE_PUPA", 'P', "pupa"},
-                            {"TYPE_BUTTERFLY", 'B', "butterfly"}};
+                            {"TYPE_BUTTERFLY", 'B', "butterfly"},
+                            {"TYPE_POLLENFLOWER", 'F', "pollen flower"}};
 
 const Stage* StageOf(const std::string& type) {
     for (const Stage& stage : Stages)
@@ -222,6 +233,15 @@ std::string Doing(const GardenCensus::Entry& e, const Stage& stage) {
             return e.state == "pupating" ? "turning into a pupa"
                    : e.state == "hungry" ? "hungry"
                                          : "fed, hungry again in " + wait;
+        case 'F': {
+            // "working shift 2, 20 nectar on the ground": the wait goes in after the shift.
+            const auto comma = e.state.find(',');
+            const std::string head = e.state.substr(0, comma);
+            const std::string ground = comma == std::string::npos ? std::string() : e.state.substr(comma);
+            if (head.rfind("working", 0) == 0) return head + ", ready in " + wait + ground;
+            if (head.rfind("ready", 0) == 0) return head + ", ready to harvest" + ground;
+            return "idle" + ground;
+        }
         case 'P':
             return e.state == "emerging" ? "emerging"
                    : e.state == "ready"  ? "ready to emerge"
@@ -251,6 +271,10 @@ std::vector<std::string> GardenCensus::Words(
         if (stage == nullptr) continue;
         if (stage->letter == 'I') {
             lines.push_back("  the incubator: " + Doing(e, *stage));
+            continue;
+        }
+        if (stage->letter == 'F') {
+            lines.push_back("  a pollen flower, level " + std::to_string(e.level) + ", " + Doing(e, *stage));
             continue;
         }
         const std::string name = speciesName ? speciesName(e.species) : e.species;
@@ -307,8 +331,8 @@ std::vector<std::string> GardenCensus::Plan() const {
         for (const std::string& row : grid) lines.push_back("|" + row + "|");
         lines.push_back("+" + std::string(Width, '-') + "+");
     }
-    lines.push_back(
-        "I incubator, E egg, C caterpillar, P pupa, B butterfly; spots: o nest, . perch, : pupa, % leaf");
+    lines.push_back("I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower; "
+                    "spots: o nest, . perch, : pupa, % leaf");
     return lines;
 }
 

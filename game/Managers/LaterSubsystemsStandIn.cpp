@@ -2,8 +2,6 @@
 
 namespace Glissom::Managers {
 
-void LaterSubsystemsStandIn::CheckPickupWithEntity(VerrinGamePlatform::Entities::GameEntity&) {}
-
 std::optional<std::vector<std::string>> LaterSubsystemsStandIn::GetEventSetFlowerIDs() const {
     return std::nullopt;
 }

@@ -39,6 +39,7 @@
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/MothEntity.h"
+#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GameManager.h"
@@ -51,6 +52,7 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/PollenManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
@@ -416,7 +418,9 @@ void ScriptedPlayer::PlayLifeCycle() {
         _goals.push_back(goal.line);
         Say("Goal: " + goal.line);
     }
-    if (goal.Ends()) {
+    // The pollen flower's part holds the end back until it is through.
+    const std::string flowerStep = FlowerStepAwaited(goal.Ends());
+    if (goal.Ends() && flowerStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         Finish(goal.step == RunGoal::Step::Done
@@ -446,6 +450,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         awaited.push_back("the hatch of creature " + std::to_string(egg->data.uniqueCreatureID));
     else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 && garden.raised < _toRaise)
         awaited.push_back("the summon of egg " + std::to_string(butterflies + 1));
+    if (!flowerStep.empty()) awaited.push_back(flowerStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -479,6 +484,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
+    if (PlayPollenFlower(*inventory, goal.Ends()) || goal.Ends()) return;
     if (pupa != nullptr) {
         if (pupa->ReadyToHatch() && !pupa->Emerging()) {
             if (_tappedPupa != pupa->data.uniqueCreatureID)
@@ -541,6 +547,119 @@ void ScriptedPlayer::PlayLifeCycle() {
         return;
     }
     tap(*incubator);
+}
+
+std::string ScriptedPlayer::FlowerStepAwaited(bool lifeCycleThrough) const {
+    const auto* flower =
+        eng::engine().sceneDirector().findFirstActiveComponent<Entities::PollenFlowerEntity>();
+    if (flower == nullptr) return {};
+    // A long shift (one a player launched earlier) runs on after the run.
+    if (flower->Working())
+        return flower->timeLeft <= FlowerShiftWaitSeconds ? "the end of the pollen flower's nectar shift"
+                                                          : std::string();
+    if (flower->Ready()) return "the harvest of the pollen flower";
+    if (!_flowerShiftRun) return "the pollen flower's nectar shift";
+    if (_flowerHarvested && !_nectarDragged)
+        return lifeCycleThrough ? "a butterfly over the pollen flower's nectar" : std::string();
+    if (_nectarDragged && !_dragToldOf) return "the butterfly's drag over the nectar";
+    return {};
+}
+
+bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                                      bool lifeCycleThrough) {
+    auto* flower = eng::engine().sceneDirector().findFirstActiveComponent<Entities::PollenFlowerEntity>();
+    auto* rules = SceneService<VerrinGamePlatform::Managers::PollenManager>();
+    if (flower == nullptr || rules == nullptr) return false;
+    if (_nectarDragged && !_dragToldOf) {
+        _dragToldOf = true;
+        const int taken = std::max(_nectarBeforeDrag - rules->TotalCurrentPollen(), 0);
+        Say("The butterfly took " + std::to_string(taken) + " nectar; " +
+            std::to_string(rules->TotalCurrentPollen()) + " lie on the ground");
+        SaveProgress();
+        return true;
+    }
+    if (flower->Working()) {
+        // A shift under way, launched here or restored from the save: its end is awaited.
+        _flowerShiftRun = true;
+        return false;
+    }
+    if (flower->Ready()) {
+        const auto point = OnScreen(PositionOf(*flower));
+        if (!point) return false;
+        if (!_flowerHarvested)
+            Say("The pollen flower is ready: tapped, its " + std::to_string(flower->PollenProduced()) +
+                " nectar bursts out");
+        eng::input().script().tap(*point);
+        _flowerShiftRun = true;
+        _flowerHarvested = true;
+        _changed = true;
+        return true;
+    }
+    if (!_flowerShiftRun) {
+        // The first shift, as the flower's menu launches it once it has charged its price.
+        constexpr int shift = 1;
+        const auto offer = rules->GetPollenShiftItemForShiftIDFlowerLevel(shift, flower->Level());
+        _flowerShiftRun = true;
+        if (rules->PollenTotalExceedsMax(offer.buffedYield) || inventory.GetSC() < offer.cost) {
+            Say("The pollen flower is left idle: " + rules->GetTotalCurrentPollen() +
+                " nectar lies in the garden");
+            _flowerHarvested = _nectarDragged = _dragToldOf = true;
+            return false;
+        }
+        if (offer.cost > 0) inventory.ModifySC(-offer.cost, {}, true);
+        const int seconds = static_cast<int>(offer.buffedTimeSpan.TotalSeconds());
+        flower->LaunchFlowerShift(seconds, offer.buffedYield, shift);
+        _changed = true;
+        Say("Nectar shift " + std::to_string(shift) + " launched on the pollen flower for " +
+            std::to_string(offer.cost) + " SC: " + std::to_string(offer.buffedYield) + " nectar in " +
+            GardenCensus::FormatWait(seconds));
+        SaveProgress();
+        return true;
+    }
+    // Once the life cycle is through and the nectar has landed, a perching butterfly is dragged over it
+    // and back: a butterfly taken off its perch mid-cycle may come down where the next taps go.
+    if (!_flowerHarvested || _nectarDragged || !lifeCycleThrough) return false;
+    const auto clumps = rules->GetPollenOfFlower(*flower);
+    if (clumps.empty() || clumps.front().get() == nullptr) return false;
+    // One that can still take nectar, when there is one.
+    Entities::MothEntity* moth = nullptr;
+    for (Entities::MothEntity* candidate : AllShown<Entities::MothEntity>()) {
+        if (!candidate->IsPerching()) continue;
+        const bool hungry = candidate->data.currLevel < candidate->GetMaxLevel();
+        if (moth == nullptr || (hungry && moth->data.currLevel >= moth->GetMaxLevel())) moth = candidate;
+    }
+    if (moth == nullptr) return false;
+    // The finger aims at the nectar's x and y in the plane a dragged butterfly moves in, and is lifted
+    // over the butterfly's own perch, so it goes back to where it was and covers nothing new.
+    constexpr float plane = Entities::MothEntity::INTERACTION_APPROX_Z_POS;
+    const eng::Vector3 at = PositionOf(*moth);
+    const eng::Vector3 nectar = PositionOf(*clumps.front().get());
+    const auto from = OnScreen(at);
+    const auto to = OnScreen({nectar.x, nectar.y, plane});
+    const auto back = OnScreen({at.x, at.y, plane});
+    if (!from || !to || !back) return false;
+    // Slower than the butterfly flies after a finger, so it keeps up and ends over the nectar.
+    const int Steps =
+        std::max(20, static_cast<int>(std::ceil(std::hypot(nectar.x - at.x, nectar.y - at.y) / 0.05f)));
+    constexpr int Hold = 60;
+    std::vector<eng::Vector2> path;
+    auto glide = [&path, Steps](eng::Vector2 a, eng::Vector2 b) {
+        for (int i = 0; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            path.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    };
+    glide(*from, *to);
+    path.insert(path.end(), Hold, *to);
+    glide(*to, *back);
+    path.insert(path.end(), Hold, *back);
+    _nectarBeforeDrag = rules->TotalCurrentPollen();
+    eng::input().script().drag(path);
+    _nectarDragged = true;
+    _changed = true;
+    Say("A butterfly of " + SpeciesOf(*moth) + " is dragged over the " + std::to_string(_nectarBeforeDrag) +
+        " nectar on the ground" + Creature(*moth));
+    return true;
 }
 
 void ScriptedPlayer::ChopNextRoom(const std::string& room) {

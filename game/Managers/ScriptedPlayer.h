@@ -17,6 +17,12 @@
 // written leaves the save as it was and the next run does it once, and one killed after finds the room
 // open and chops nothing. It then reports the rooms and which of them are open.
 //
+// Beside the life cycle it works the pollen flower of the first room: an idle flower gets the first
+// shift, as the flower's menu would launch it; the ready flower is tapped, and its nectar bursts out; once
+// the life cycle is through, a butterfly is dragged over the nectar and back to its perch. The run is not
+// through before that has been done once (a flower saved mid-shift goes on with its own shift; one with
+// more than ten minutes of it left runs on after the run).
+//
 // In the opened room it then plays on from whatever garden the save holds, by the game's rules, as a finger
 // would, through the touch routing and the status panels' buttons. Each step is chosen from the garden as
 // it stands (`RunGoal`): it taps a butterfly perching with its yield ready; it raises the young creature
@@ -99,6 +105,8 @@ public:
     static constexpr double CensusSeconds = 60.0;
     // How long, in game seconds, a step of the life cycle may be awaited before the play ends with an error.
     double StepTimeoutSeconds = 30.0 * 60.0;
+    // The longest rest of a pollen flower's shift the run waits for.
+    static constexpr std::int64_t FlowerShiftWaitSeconds = 10 * 60;
     // The butterflies a first run raises.
     static constexpr int FirstRunButterflies = 2;
     // Whether the life cycle is through: the butterflies raised, each raised here having paid a yield,
@@ -152,6 +160,13 @@ private:
     void OnBecamePupa(std::string guid);
     void OnPupaBecameMoth(std::string guid);
     void OnEntityCollectYield(std::string guid);
+    // The pollen flower's part of a run: a shift launched on the idle flower (as its menu does once it
+    // has charged the price), the flower tapped once ready, and a butterfly dragged over the nectar it
+    // laid, once the life cycle is through. True when it acted this step.
+    bool PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInventory& inventory, bool lifeCycleThrough);
+    // The flower's step this run waits on, or empty when it is through (or there is no flower); the drag
+    // is waited for only once the life cycle is through.
+    std::string FlowerStepAwaited(bool lifeCycleThrough) const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -199,6 +214,13 @@ private:
     std::int32_t _harvesting = 0;
     // The pupa last told of as tapped.
     std::int32_t _tappedPupa = 0;
+    // The pollen flower's part: its shift seen under way this run, its harvest, the drag and what the
+    // garden held before it.
+    bool _flowerShiftRun = false;
+    bool _flowerHarvested = false;
+    bool _nectarDragged = false;
+    bool _dragToldOf = false;
+    int _nectarBeforeDrag = 0;
 };
 
 }  // namespace Glissom::Managers

@@ -101,6 +101,7 @@
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/PollenManager.h"
 #include "platform/Managers/RandomManager.h"
 #include "platform/Managers/RemarkableManager.h"
 #include "platform/Managers/RoomManager.h"
@@ -366,7 +367,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {23, "StorageManager", [](Self&, Container& c) { c.bind<Managers::StorageManager>(); }},
         {24, "AssetLoader", [](Self&, Container& c) { c.bind<Sprites::AssetLoader>(); }},
         {25, "ExpansionManager", [](Self&, Container& c) { c.bind<Managers::ExpansionManager>(); }},
-        {26, "PollenManager", nullptr},
+        {26, "PollenManager", [](Self&, Container& c) { c.bind<Managers::PollenManager>(); }},
         {27, "EntitySpawnManager", [](Self&, Container& c) { c.bind<Managers::EntitySpawnManager>(); }},
         {28, "SoftGuidanceManager", nullptr},
         {29, "ZendeskGameConfig",

@@ -113,7 +113,7 @@ public:
     float GetMultiplierMissionPrice() const { return GetBuffMultiplier("multMissionPrice"); }
     float GetMultiplierExpansionCost() const { return GetBuffMultiplier("multExpansionCost"); }
     float GetMultiplierBeePrice() const { return GetBuffMultiplier("multBeePrice"); }
-    float GetMultiplierPollenProduced() const { return GetBuffMultiplier("multPollenProduced"); }
+    float GetMultiplierPollenProduced() const override { return GetBuffMultiplier("multPollenProduced"); }
 
 private:
     // Buff id to coefficient, in the order the records first name them.

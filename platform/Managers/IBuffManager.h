@@ -19,6 +19,8 @@ public:
     virtual float GetMultiplierSCHarvest() const = 0;
     virtual float GetMultiplierTimeEgg() const = 0;
     virtual float GetMultiplierPollenTime() const = 0;
+    // The nectar a shift gives; no buff changes it unless the holder says so.
+    virtual float GetMultiplierPollenProduced() const { return 1.0f; }
     virtual float GetMultiplierSummonFlowerCost() const = 0;
     // Starts the buff, or extends it, for the given minutes.
     virtual void ApplyBuff(const std::string& buffID, int lastMinutes) = 0;

@@ -102,6 +102,7 @@ void IncubatorFixture::Load() {
         MarkerAt("g4", "Moss", 11.0f, 1.0f),          MarkerAt("g5", "Branch_01", 2.0f, 3.0f),
         MarkerAt("g6", "Branch_01", 12.0f, 3.0f),     MarkerAt("g11", "MapBottomRight", 20.0f, -30.0f),
     };
+    data.MapItemData.insert(data.MapItemData.end(), extraMarkers.begin(), extraMarkers.end());
     map.manager.SetMapData(std::move(data));
     auto load = map.manager.LoadMap(eng::CancelToken{});
     ASSERT_TRUE(engine.runUntil([&] { return load.isCompleted(); }, 100, 10.0));

@@ -25,6 +25,7 @@
 #include "platform/Animation/GameEntityAnimator.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/GameMapData.h"
+#include "platform/Data/MapDataItem.h"
 #include "platform/Data/SummonFlowerItem.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
@@ -126,11 +127,13 @@ public:
     bool CheckAndHandleBrokenData() override { return true; }
 };
 
-// The egg-time multiplier of the buffs running now.
+// The egg-time and pollen-time multipliers of the buffs running now.
 class EggBuffs : public RecordingBuffManager {
 public:
     float egg = 1.0f;
+    float pollenTime = 1.0f;
     float GetMultiplierTimeEgg() const override { return egg; }
+    float GetMultiplierPollenTime() const override { return pollenTime; }
 };
 
 class IncubatorFixture : public SummonFixture {
@@ -189,6 +192,8 @@ protected:
     EggEntity* SummonEgg();
     std::size_t Saved(const char* key) const;
 
+    // Markers a derived garden adds to the map that Load builds.
+    std::vector<VerrinGamePlatform::Data::MapDataItem> extraMarkers;
     test::MapFixture map;
     std::unique_ptr<VerrinGamePlatform::Managers::RoomManager> rooms =
         std::make_unique<VerrinGamePlatform::Managers::RoomManager>();

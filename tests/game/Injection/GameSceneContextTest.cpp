@@ -25,6 +25,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "game/Injection/HeadlessGame.h"
 #include "game/Managers/LaterSubsystemsStandIn.h"
+#include "platform/Managers/PollenManager.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Data/Reference.h"
 #include "platform/Effects/IReticleTemplate.h"
@@ -187,11 +188,12 @@ TEST_F(GameSceneContextTest, AWorldEntityInTheGameSceneGetsEveryServiceAndTheSta
         EXPECT_NE(given.got, nullptr);
         EXPECT_EQ(given.got, given.bound);
     }
-    // The summon manager the interface reaches is the scene's own; one stand-in answers all three.
+    // The summon and pollen managers the interfaces reach are the scene's own; one stand-in answers the
+    // event and mini-event questions.
     EXPECT_EQ(&scene.resolve<M::ISummonManager>(),
               static_cast<M::ISummonManager*>(&scene.resolve<M::SummonManager>()));
     auto& standIn = scene.resolve<Glissom::Managers::LaterSubsystemsStandIn>();
-    EXPECT_EQ(&entity.Pollen(), static_cast<M::IPollenManager*>(&standIn));
+    EXPECT_EQ(&entity.Pollen(), static_cast<M::IPollenManager*>(&scene.resolve<M::PollenManager>()));
     EXPECT_EQ(&entity.Events(), static_cast<M::IEventManager*>(&standIn));
     EXPECT_EQ(&entity.MiniEvents(), static_cast<M::IMiniEventManager*>(&standIn));
 
