@@ -10,6 +10,7 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/MothEntity.h"
+#include "game/Entities/PollenFlowerBeeEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/SlotDataItem.h"
@@ -30,7 +31,8 @@ using VerrinGamePlatform::Entities::GameEntity;
 const std::vector<std::string>& CountedTypes() {
     static const std::vector<std::string> types = [] {
         std::vector<std::string> stored;
-        for (const char* key : {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA", "TYPE_BUTTERFLY"})
+        for (const char* key : {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA",
+                                "TYPE_BUTTERFLY", "TYPE_BUMBLEBEE", "TYPE_CARPENTERBEE"})
             stored.push_back(VerrinConstants::entityTypes().at(key));
         return stored;
     }();
@@ -69,6 +71,11 @@ std::string GardenCensus::StateOf(const GameEntity& entity) {
         return pupa->Emerging() ? "emerging" : pupa->ReadyToHatch() ? "ready" : "waiting";
     if (const auto* egg = dynamic_cast<const Entities::EggEntity*>(&entity))
         return egg->Hatching() ? "hatching" : egg->ReadyToHatch() ? "ready" : "waiting";
+    // A bee's flight is not saved; what it works on and its ability are.
+    if (dynamic_cast<const Entities::PollenFlowerBeeEntity*>(&entity) != nullptr)
+        return (entity.data.targetFlower ? "working " + *entity.data.targetFlower
+                                         : std::string("wandering")) +
+               (entity.data.abilityInUse ? ", recharging" : ", ability ready");
     if (const auto* caterpillar = dynamic_cast<const Entities::CaterpillarEntity*>(&entity))
         return caterpillar->changingIntoPupa ? "pupating" : caterpillar->IsHungry() ? "hungry" : "waiting";
     return entity.timeLeft < 1 ? "ready" : "waiting";
@@ -185,11 +192,10 @@ struct Stage {
     char letter;
     const char* name;
 };
-constexpr Stage Stages[] = {{"TYPE_INCUBATOR", 'I', "the incubator"},
-                            {"TYPE_EGG", 'E', "egg"},
-                            {"TYPE_CATERPILLAR", 'C', "caterpillar"},
-                            {"TYPE_PUPA", 'P', "pupa"},
-                            {"TYPE_BUTTERFLY", 'B', "butterfly"}};
+constexpr Stage Stages[] = {{"TYPE_INCUBATOR", 'I', "the incubator"},   {"TYPE_EGG", 'E', "egg"},
+                            {"TYPE_CATERPILLAR", 'C', "caterpillar"},   {"TYPE_PUPA", 'P', "pupa"},
+                            {"TYPE_BUTTERFLY", 'B', "butterfly"},       {"TYPE_BUMBLEBEE", 'U', "bumblebee"},
+                            {"TYPE_CARPENTERBEE", 'W', "carpenter bee"}};
 
 const Stage* StageOf(const std::string& type) {
     for (const Stage& stage : Stages)
@@ -253,6 +259,10 @@ std::vector<std::string> GardenCensus::Words(
             lines.push_back("  the incubator: " + Doing(e, *stage));
             continue;
         }
+        if (stage->letter == 'U' || stage->letter == 'W') {
+            lines.push_back(std::string("  a ") + stage->name + ", " + e.state);
+            continue;
+        }
         const std::string name = speciesName ? speciesName(e.species) : e.species;
         std::string line = std::string("  ") + (stage->letter == 'E' ? "an " : "a ") + stage->name + " of " +
                            name + ", " + Doing(e, *stage);
@@ -308,7 +318,9 @@ std::vector<std::string> GardenCensus::Plan() const {
         lines.push_back("+" + std::string(Width, '-') + "+");
     }
     lines.push_back(
-        "I incubator, E egg, C caterpillar, P pupa, B butterfly; spots: o nest, . perch, : pupa, % leaf");
+        "I incubator, E egg, C caterpillar, P pupa, B butterfly, U bumblebee, W carpenter bee; spots: o "
+        "nest, . "
+        "perch, : pupa, % leaf");
     return lines;
 }
 

@@ -139,9 +139,10 @@ TEST(GardenCensusTest, ThePlanDrawsEachOpenRoomWithItsSpotsAndALetterPerCreature
     EXPECT_EQ(plan[5], "|B" + std::string(39, ' ') + "|") << "in flight beyond the spots: at the edge";
     EXPECT_EQ(plan[8], "|I" + std::string(19, ' ') + "%" + std::string(19, ' ') + "|");
     EXPECT_EQ(plan[9], "+" + std::string(40, '-') + "+");
-    EXPECT_EQ(
-        plan[10],
-        "I incubator, E egg, C caterpillar, P pupa, B butterfly; spots: o nest, . perch, : pupa, % leaf");
+    EXPECT_EQ(plan[10],
+              "I incubator, E egg, C caterpillar, P pupa, B butterfly, U bumblebee, W carpenter bee; spots: "
+              "o nest, . "
+              "perch, : pupa, % leaf");
 }
 
 }  // namespace census_test
