@@ -304,11 +304,13 @@ TEST_F(PollenFlowerBeeEntityTest, AHardCurrencyRechargeIsPaidOnceAndOnlyWhenItCo
     tier.seconds = 60;
     misc.miscDict->hurryTiers = {tier};
     PollenFlowerBeeEntity& made = bee({0.0f, 0.0f});
-    // Nothing left: free, no dialog.
-    usedAgo(made, 3600);
+    // Nothing left: free, no dialog, and a cooldown long over is not moved forward into a new one.
+    usedAgo(made, 4000);
+    const std::int64_t stamp = made.data.abilityTimeStamp;
     made.RechargeAbilityWithHC({}, false);
     EXPECT_TRUE(dialogs.opened.empty());
     EXPECT_FALSE(made.IsRecharging());
+    EXPECT_EQ(made.data.abilityTimeStamp, stamp);
 
     usedAgo(made, 600);
     const int cost = inventory->CalcHCForSeconds(3000);
