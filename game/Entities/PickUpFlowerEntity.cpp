@@ -109,8 +109,12 @@ void PickUpFlowerEntity::onStart() {
 }
 
 void PickUpFlowerEntity::OnCleanupFlower() {
+    // The spawn pools lay pick-up flowers on the flower slots: the slot it was given is freed.
+    const SlotType held = _currentSlotType != SlotType::unknown ? _currentSlotType : SlotType::summonFlower;
     if (auto* rooms = dynamic_cast<VerrinGamePlatform::Managers::RoomManager*>(_roomManager))
-        rooms->RemoveEntityFromSlot(*this, SlotType::moth, std::nullopt, false, false, false);
+        rooms->RemoveEntityFromSlot(*this, held,
+                                    _currentSlotID.empty() ? std::nullopt : std::optional<std::string>(_currentSlotID),
+                                    false, false, false);
     _abilityConnection.disconnect();
 }
 
