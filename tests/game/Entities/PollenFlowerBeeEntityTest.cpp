@@ -30,8 +30,8 @@ using Glissom::Entities::PollenFlowerEntity;
 using VerrinGamePlatform::Constants::VerrinConstants;
 
 // Bees in the butterflies' small garden, with the ability rules holding both bees' abilities (an hour's
-// cooldown each). A pollen flower here is only its record and place: it is never started, so the tests
-// say what its state is and play its callbacks.
+// cooldown each). A pollen flower here is only its record, place and the base's collaborators: it is
+// never started, so the tests say what its state is and play its callbacks.
 class PollenFlowerBeeEntityTest : public test::MothMovementFixture {
 protected:
     PollenFlowerBeeEntityTest() {
@@ -76,6 +76,12 @@ protected:
         eng::SceneObject& object = engine.createObject("NectarFlower");
         object.setActive(false);
         auto& made = object.addComponent<PollenFlowerEntity>();
+        // Only the base's collaborators: the bee reads the flower's animation through the recorder.
+        made.VerrinGamePlatform::Entities::GameEntity::Init(
+            garden.manager, registry, time, *roomManager, *runner, localisation, toasts, bubbles, *touches,
+            *interfaceLayer, motions, flights, reticles, rewardIcons, *inventory, expansion, misc, dialogs,
+            pollen, summons, reference, miniEvents, events, decorations, abilityRules, effects, collection,
+            remarkables, audio, analytics, theming);
         made.data.GUID = "g" + std::to_string(650 + ++_made);
         made.data.entityType = VerrinConstants::entityTypes().at("TYPE_POLLENFLOWER");
         made.data.currLevel = level;
