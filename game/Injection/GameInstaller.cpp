@@ -9,6 +9,8 @@
 #include "engine/Injection/Container.h"
 #include "game/Effects/CloudEffect.h"
 #include "game/Effects/GemParticle.h"
+#include "game/Entities/BumbleBeeEntity.h"
+#include "game/Entities/CarpenterBeeEntity.h"
 #include "game/Entities/CaterpillarBedEntity.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
@@ -18,8 +20,9 @@
 #include "game/Entities/EntityDepTypes.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
-#include "game/Entities/PupaEntity.h"
 #include "game/Entities/MothEntity.h"
+#include "game/Entities/PickUpFlowerEntity.h"
+#include "game/Entities/PupaEntity.h"
 #include "game/Managers/GameCalendarManager.h"
 #include "game/Managers/GameForestManager.h"
 #include "game/Managers/GameGiftManager.h"
@@ -27,37 +30,36 @@
 #include "game/Managers/GameLeaderBoardManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameNotificationManager.h"
-#include "game/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/GameSpawnManager.h"
+#include "game/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform-server/PlatformSettingsManager.h"
-#include "platform/Installers/TemplateFactory.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
-#include "platform/Managers/MiscManager.h"
+#include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/AbilityManager.h"
-#include "platform/Managers/CollectionManager.h"
-#include "platform/Managers/ICalendarManager.h"
+#include "platform/Managers/AppRatingManager.h"
 #include "platform/Managers/BuffManager.h"
+#include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/FacebookManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/GiftManager.h"
+#include "platform/Managers/ICalendarManager.h"
 #include "platform/Managers/IEntitySpawnManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/MiscManager.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
-#include "platform/Managers/AppRatingManager.h"
-#include "platform/Managers/MiscManager.h"
 #include "platform/UI/DialogManager.h"
-#include "platform/Managers/FacebookManager.h"
-#include "platform/Managers/RewardVideoManager.h"
 #include "services/Ads/MaxAdsManager.h"
 #include "services/Singular/SingularController.h"
 
@@ -100,6 +102,12 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(
         Kind<Entities::PollenFlowerEntity::Factory>("TYPE_POLLENFLOWER", Entities::PollenFlowerEntity::Template()));
     kinds.push_back(Kind<Entities::PollenEntity::Factory>("TYPE_POLLEN", Entities::PollenEntity::Template()));
+    kinds.push_back(Kind<Entities::PickUpFlowerEntity::Factory>("TYPE_PICKUPICON",
+                                                                Entities::PickUpFlowerEntity::Template()));
+    kinds.push_back(
+        Kind<Entities::BumbleBeeEntity::Factory>("TYPE_BUMBLEBEE", Entities::BumbleBeeEntity::Template()));
+    kinds.push_back(Kind<Entities::CarpenterBeeEntity::Factory>("TYPE_CARPENTERBEE",
+                                                                Entities::CarpenterBeeEntity::Template()));
     return kinds;
 }
 
@@ -139,8 +147,11 @@ void GameInstaller::InstallBindings(eng::Container& container) {
         container.bind<Quorrel::Singular::SingularController>();
     if (!container.isBound<VerrinGamePlatform::Managers::FacebookManager>())
         container.bind<VerrinGamePlatform::Managers::FacebookManager>();
-    if (!container.isBound<VerrinGamePlatform::Managers::RewardVideoManager>())
+    if (!container.isBound<VerrinGamePlatform::Managers::RewardVideoManager>()) {
         container.bind<VerrinGamePlatform::Managers::RewardVideoManager>();
+        container.alias<VerrinGamePlatform::Managers::IRewardVideoManager,
+                        VerrinGamePlatform::Managers::RewardVideoManager>();
+    }
     if (!container.isBound<VerrinGamePlatform::Managers::AppRatingManager>())
         container.bind<VerrinGamePlatform::Managers::AppRatingManager>();
     // What the spawn pools make, and the reminders left when the player leaves.

@@ -11,6 +11,7 @@
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
+#include "game/Entities/PollenFlowerBeeEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/SlotDataItem.h"
@@ -32,7 +33,8 @@ const std::vector<std::string>& CountedTypes() {
     static const std::vector<std::string> types = [] {
         std::vector<std::string> stored;
         for (const char* key : {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA",
-                                "TYPE_BUTTERFLY", "TYPE_POLLENFLOWER"})
+                                "TYPE_BUTTERFLY", "TYPE_POLLENFLOWER", "TYPE_BUMBLEBEE",
+                                "TYPE_CARPENTERBEE"})
             stored.push_back(VerrinConstants::entityTypes().at(key));
         return stored;
     }();
@@ -79,6 +81,11 @@ std::string GardenCensus::StateOf(const GameEntity& entity) {
         return pupa->Emerging() ? "emerging" : pupa->ReadyToHatch() ? "ready" : "waiting";
     if (const auto* egg = dynamic_cast<const Entities::EggEntity*>(&entity))
         return egg->Hatching() ? "hatching" : egg->ReadyToHatch() ? "ready" : "waiting";
+    // A bee's flight is not saved; what it works on and its ability are.
+    if (dynamic_cast<const Entities::PollenFlowerBeeEntity*>(&entity) != nullptr)
+        return (entity.data.targetFlower ? "working " + *entity.data.targetFlower
+                                         : std::string("wandering")) +
+               (entity.data.abilityInUse ? ", recharging" : ", ability ready");
     if (const auto* caterpillar = dynamic_cast<const Entities::CaterpillarEntity*>(&entity))
         return caterpillar->changingIntoPupa ? "pupating" : caterpillar->IsHungry() ? "hungry" : "waiting";
     return entity.timeLeft < 1 ? "ready" : "waiting";
@@ -200,7 +207,9 @@ constexpr Stage Stages[] = {{"TYPE_INCUBATOR", 'I', "the incubator"},
                             {"TYPE_CATERPILLAR", 'C', "caterpillar"},
                             {"TYPE_PUPA", 'P', "pupa"},
                             {"TYPE_BUTTERFLY", 'B', "butterfly"},
-                            {"TYPE_POLLENFLOWER", 'F', "pollen flower"}};
+                            {"TYPE_POLLENFLOWER", 'F', "pollen flower"},
+                            {"TYPE_BUMBLEBEE", 'U', "bumblebee"},
+                            {"TYPE_CARPENTERBEE", 'W', "carpenter bee"}};
 
 const Stage* StageOf(const std::string& type) {
     for (const Stage& stage : Stages)
@@ -277,6 +286,10 @@ std::vector<std::string> GardenCensus::Words(
             lines.push_back("  a pollen flower, level " + std::to_string(e.level) + ", " + Doing(e, *stage));
             continue;
         }
+        if (stage->letter == 'U' || stage->letter == 'W') {
+            lines.push_back(std::string("  a ") + stage->name + ", " + e.state);
+            continue;
+        }
         const std::string name = speciesName ? speciesName(e.species) : e.species;
         std::string line = std::string("  ") + (stage->letter == 'E' ? "an " : "a ") + stage->name + " of " +
                            name + ", " + Doing(e, *stage);
@@ -331,8 +344,8 @@ std::vector<std::string> GardenCensus::Plan() const {
         for (const std::string& row : grid) lines.push_back("|" + row + "|");
         lines.push_back("+" + std::string(Width, '-') + "+");
     }
-    lines.push_back("I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower; "
-                    "spots: o nest, . perch, : pupa, % leaf");
+    lines.push_back("I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower, U bumblebee, "
+                    "W carpenter bee; spots: o nest, . perch, : pupa, % leaf");
     return lines;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the garden holds at one moment, as the headless run prints it each game minute: the game time, the
 // rooms open and closed, the population and its cap, the player's soft and hard currency, and each of the
-// life cycle's entities (the incubator, eggs, caterpillars, pupae and butterflies) with its type, id,
-// state, level and slot. A butterfly's state is its flight state; the others' say where their wait is.
+// life cycle's entities (the incubator, eggs, caterpillars, pupae and butterflies) and the bees with its
+// type, id, state, level and slot. A butterfly's state is its flight state; a bee's the flower it works
+// on (or "wandering") and its ability's readiness; the others' say where their wait is.
 // It reads three ways: `Lines()` with the ids and states, for the log; `Words()` as a player would say it
 // ("a butterfly of <name>, perching, level 2, yield ready in 40 s"); and `Plan()`, a drawing of each open
 // room: its walls, its free spots and a letter for each creature by its stage, under a legend.

@@ -300,18 +300,20 @@ bool EntitySpawnManager::CheckFlowerSpawn(const SlotDataItem& slotItem, bool for
     const auto& pool = _playerInventory->GetFlowerSpawnPool();
     const int harvests = _playerInventory->GetFlowerSpawnPoolData(HarvestsKey);
     if (!pool.empty()) {
-        const int draw = eng::Rng::shared().range(0, std::max(6 - harvests, 6));
-        if (draw >= 2) {
-            _playerInventory->ModifyFlowerSpawnPoolData(HarvestsKey, 1);
-            return false;
-        }
         const std::string flowerID = pool.begin()->first;
-        _playerInventory->ModifyFlowerSpawnPool(flowerID, -1);
         const std::optional<SpawnEntityItem> item = GetFlowerItem(flowerID);
         if (!item) {
             Log::LogError("[EntitySpawnManager] No item for the flower " + flowerID);
             return false;
         }
+        // A locked flower stays in the pool, and the harvest is not counted towards the next draw.
+        if (!item->IsUnlocked()) return false;
+        const int draw = eng::Rng::shared().range(0, std::max(6 - harvests, 6));
+        if (draw >= 2) {
+            _playerInventory->ModifyFlowerSpawnPoolData(HarvestsKey, 1);
+            return false;
+        }
+        _playerInventory->ModifyFlowerSpawnPool(flowerID, -1);
         _playerInventory->ModifyFlowersInWorldOrInCage(SpawnsListType::InWorld, flowerID, 1);
         SpawnEntityInWorld(*item, slotItem);
         return true;
@@ -325,7 +327,7 @@ bool EntitySpawnManager::CheckFlowerSpawn(const SlotDataItem& slotItem, bool for
 
 bool EntitySpawnManager::PlaceGameFlower(const SlotDataItem& slot) {
     const std::optional<SpawnEntityItem> item = GetGameFlowerSpawnItem();
-    if (!item) return false;
+    if (!item || !item->IsUnlocked()) return false;
     PlaceFlower(*item, slot);
     return true;
 }

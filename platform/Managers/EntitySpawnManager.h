@@ -107,7 +107,8 @@ public:
     // ---- The flower pool ----
 
     void CheckToRepopulateFlowerSpawnPool();
-    // The flower roll at a harvested slot; whether a flower was placed.
+    // The flower roll at a harvested slot; whether a flower was placed. A locked flower item places
+    // nothing and takes nothing from the pool.
     bool CheckFlowerSpawn(const SlotDataItem& slotItem, bool forceSpawn, bool allowSpawnsIfPoolIsEmpty);
     void SpawnSerialisedFlowersInWorld();
     void SpawnFlowerInRandomSlot();

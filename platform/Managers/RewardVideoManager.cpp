@@ -1,11 +1,16 @@
 #include "platform/Managers/RewardVideoManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
+#include "Groundwell/Core/TimeManager.h"
 #include "engine/Logging/Log.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/RewardVideoBucket.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 #include "services/Ads/IAdsManager.h"
 
 namespace VerrinGamePlatform::Managers {
@@ -24,10 +29,18 @@ RewardVideoManager::RewardVideoManager() : _lifetime(std::make_shared<RewardVide
 }
 
 void RewardVideoManager::Init(PlayerInventory& playerInventory, MiscManager& miscManager,
-                              Quorrel::Ads::IAdsManager* adsManager) {
+                              Quorrel::Ads::IAdsManager* adsManager, TimeManager* timeManager,
+                              UI::StaticInterfaceLayer* staticInterfaceLayer) {
     _playerInventory = &playerInventory;
     _miscManager = &miscManager;
     _adsManager = adsManager;
+    _timeManager = timeManager;
+    if (staticInterfaceLayer != nullptr)
+        _staticInterfaceLayer = eng::Ref<UI::StaticInterfaceLayer>(staticInterfaceLayer);
+}
+
+std::int64_t RewardVideoManager::Now() const {
+    return _timeManager != nullptr ? _timeManager->GetCurrentTimestamp() : 0;
 }
 
 int RewardVideoManager::VideoUnlockScore() const {
@@ -39,6 +52,23 @@ bool RewardVideoManager::IsVideosUnlocked() const {
 }
 
 void RewardVideoManager::ManualStart() {
+    // A misc value left out keeps the built-in one; a nonsensical one too.
+    if (const int charges = _miscManager->GetMiscValue<int>("MaxVideoHurryCharges"); charges > 0)
+        _maxVideoHurryCharges = charges;
+    if (const int cooldown = _miscManager->GetMiscValue<int>("EntityHurryCooldown"); cooldown >= 1)
+        _entityHurryCooldown = cooldown;
+    if (UI::StaticInterfaceLayer* root = _staticInterfaceLayer.get()) {
+        const std::weak_ptr<RewardVideoManager*> weak = _lifetime;
+        root->rewardVideoManager = this;
+        root->EntityCanUseVideoHurryCheck = [weak] {
+            auto self = weak.lock();
+            return self && (*self)->EntityCanUseVideoHurryCheck();
+        };
+        root->AreVideosEnabled = [weak] {
+            auto self = weak.lock();
+            return self && (*self)->AreVideosEnabled();
+        };
+    }
     if (_managerInitialised) return;
     if (IsVideosUnlocked()) {
         Initialise();
@@ -83,7 +113,92 @@ bool RewardVideoManager::AreVideosEnabled() const {
     return IsVideosUnlocked() && _adsListenSuccess && IsRewardVideoAvailable();
 }
 
+std::int64_t RewardVideoManager::CalculateVideoHurryCharges() {
+    const std::int64_t charges = _playerInventory->GetVideoHurryCharges();
+    if (charges >= _maxVideoHurryCharges) return charges;
+    const std::int64_t now = Now();
+    const std::int64_t refills =
+        (now - _playerInventory->GetLastVideoHurryChargePoolRefreshTimeStamp()) / _entityHurryCooldown;
+    if (refills < 1) return charges;
+    _playerInventory->SetLastVideoHurryChargePoolRefreshTimeStamp(now);
+    _playerInventory->IncrementVideoHurryCharges(std::min(refills, _maxVideoHurryCharges - charges));
+    return _playerInventory->GetVideoHurryCharges();
+}
+
+bool RewardVideoManager::EntityCanUseVideoHurryCheck() {
+    return CalculateVideoHurryCharges() >= 1 && AreVideosEnabled();
+}
+
+bool RewardVideoManager::HasValidAdTokens() const {
+    if constexpr (!Constants::VerrinConstants::AD_TOKENS_ENABLED) return false;
+    const Data::RewardVideoBucket* videos = _playerInventory->RewardVideoData();
+    return videos != nullptr && videos->AdTokenQuantity.value_or(0) > 0;
+}
+
+void RewardVideoManager::CheckAdTokenWatch(Action onWatch, Action, const std::string&) {
+    // The token dialog comes with the shop; without tokens the watch goes ahead.
+    if (onWatch) onWatch();
+}
+
+void RewardVideoManager::TryPlayVideo(Action onSuccess, Action onFail, AdPlacement placement) {
+    if (!AreVideosEnabled()) {
+        if (onFail) onFail();
+        return;
+    }
+    eng::logInfo("Attempting to play Video Reward");
+    if (_showing) AnswerVideo(false);
+    _onVideoSuccess = std::move(onSuccess);
+    _onVideoFailed = std::move(onFail);
+    _showing = true;
+    const std::weak_ptr<RewardVideoManager*> weak = _lifetime;
+    Quorrel::Ads::IAdsManager::ShowAnswer answer;
+    answer.rewarded = eng::Delegate<>([weak] {
+        if (auto self = weak.lock()) (*self)->AnswerVideo(true);
+    });
+    answer.failed = eng::Delegate<>([weak] {
+        if (auto self = weak.lock()) (*self)->AnswerVideo(false);
+    });
+    _adsManager->ShowRewardedVideo(AdPlacementName(placement), std::move(answer));
+}
+
+void RewardVideoManager::AnswerVideo(bool success) {
+    if (!_showing) return;
+    _showing = false;
+    eng::logInfo(success ? "Video Reward success" : "Video Reward failed");
+    // Taken first: each result runs once, and may start the next video.
+    const Action result = success ? std::move(_onVideoSuccess) : std::move(_onVideoFailed);
+    _onVideoSuccess = nullptr;
+    _onVideoFailed = nullptr;
+    if (result) result();
+}
+
+void RewardVideoManager::ClearVideoActions() {
+    _onVideoSuccess = nullptr;
+    _onVideoFailed = nullptr;
+}
+
+void RewardVideoManager::HandleEntityHurryVideoWatched() {
+    _playerInventory->DecrementVideoHurryCharges(1);
+    _playerInventory->SetLastVideoHurryTimestamp(Now());
+}
+
+void RewardVideoManager::HandleMiniEventPrimaryHurryVideoWatched() {
+    _playerInventory->SetLastMiniEventPrimaryHurryTimestamp(Now());
+}
+
+void RewardVideoManager::HandleMiniEventSecondaryHurryVideoWatched() {
+    _playerInventory->SetLastMiniEventSecondaryHurryTimestamp(Now());
+}
+
 void RewardVideoManager::CleanupManager() {
+    if (UI::StaticInterfaceLayer* root = _staticInterfaceLayer.get();
+        root != nullptr && root->rewardVideoManager == this) {
+        root->rewardVideoManager = nullptr;
+        root->EntityCanUseVideoHurryCheck = nullptr;
+        root->AreVideosEnabled = nullptr;
+    }
+    ClearVideoActions();
+    _showing = false;
     _scoreChange = eng::Connection();
     if (_adsListenSuccess && _adsManager != nullptr) {
         try {

@@ -81,6 +81,18 @@ void MaxAdsManager::HookServiceCallbacks() {
     callbacks.loadFailed = [weak](const std::string& unit, int code, const std::string& message) {
         if (auto self = weak.lock()) (*self)->OnLoadFailed(unit, code, message);
     };
+    callbacks.rewarded = [weak](const std::string& unit) {
+        if (auto self = weak.lock()) (*self)->AnswerShow(unit, true);
+    };
+    callbacks.hidden = [weak](const std::string& unit) {
+        if (auto self = weak.lock()) (*self)->AnswerShow(unit, false);
+    };
+    callbacks.displayFailed = [weak](const std::string& unit, int code, const std::string& message) {
+        if (auto self = weak.lock()) {
+            eng::logWarning(Prefixed("Rewarded display failed: " + std::to_string(code) + " - " + message));
+            (*self)->AnswerShow(unit, false);
+        }
+    };
     eng::adService().setCallbacks(std::move(callbacks));
     _callbacksRegistered = true;
 }
@@ -120,6 +132,32 @@ void MaxAdsManager::OnLoadFailed(const std::string& unit, int code, const std::s
     _unavailable();
 }
 
+void MaxAdsManager::ShowRewardedVideo(const std::string& placement, ShowAnswer answer) {
+    if (_pendingShow) AnswerShow(_rewardedAdUnitId, false);
+    if (!_isInitialised || !IsRewardedVideoAvailable()) {
+        eng::logWarning(Prefixed("No rewarded ad ready to show for " + placement + "."));
+        if (answer.failed) answer.failed();
+        return;
+    }
+    _pendingShow = std::move(answer);
+    try {
+        eng::adService().showRewarded(_rewardedAdUnitId, placement);
+    } catch (const std::exception& error) {
+        eng::logException(error);
+        AnswerShow(_rewardedAdUnitId, false);
+    }
+}
+
+void MaxAdsManager::AnswerShow(const std::string& unit, bool rewarded) {
+    if (unit != _rewardedAdUnitId || !_pendingShow) return;
+    // Taken before the call: the answer may show the next video.
+    const ShowAnswer answer = std::move(*_pendingShow);
+    _pendingShow.reset();
+    LoadRewarded();
+    const Callback& callback = rewarded ? answer.rewarded : answer.failed;
+    if (callback) callback();
+}
+
 bool MaxAdsManager::IsRewardedVideoAvailable() const {
     if (_rewardedAdUnitId.empty()) return false;
     return eng::adService().isRewardedReady(_rewardedAdUnitId);
@@ -152,6 +190,7 @@ void MaxAdsManager::Cleanup() {
         }
     }
     _callbacksRegistered = false;
+    _pendingShow.reset();
     _rewardedLoadInProgress = false;
     _isInitialiseRequested = false;
     _isInitialised = false;

@@ -31,6 +31,8 @@ public:
     void UnregisterRewardedVideoUnavailable(const Callback& callback) override;
     // The opposite of SetDataSharing.
     void ApplyDoNotSellMetaData(bool doNotSell) override;
+    // A video that is not ready fails at once; a reward reported after the video closed is not paid.
+    void ShowRewardedVideo(const std::string& placement, ShowAnswer answer) override;
 
     void SetDataSharing(bool sharingAllowed);
     bool IsInitialized() const { return _isInitialised; }
@@ -47,6 +49,8 @@ private:
     void OnInitialised();
     void OnLoaded(const std::string& unit);
     void OnLoadFailed(const std::string& unit, int code, const std::string& message);
+    // The pending show's answer, taken once; the next ad is loaded after every show.
+    void AnswerShow(const std::string& unit, bool rewarded);
 
     std::string _rewardedAdUnitId;
     bool _verboseLogging;
@@ -58,6 +62,7 @@ private:
     bool _rewardedLoadInProgress = false;
     eng::Multicast<> _available;
     eng::Multicast<> _unavailable;
+    std::optional<ShowAnswer> _pendingShow;
     // What the service's answers hold instead of `this`: it expires with the manager.
     std::shared_ptr<MaxAdsManager*> _lifetime;
 };

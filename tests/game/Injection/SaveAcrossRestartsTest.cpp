@@ -16,6 +16,7 @@
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/GlobalEventType.h"
+#include "Groundwell/Core/TimeManager.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Container.h"
@@ -23,9 +24,11 @@
 #include "engine/Tasks/Task.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Entities/PollenFlowerBeeEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/GameMarkerManager.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
@@ -33,6 +36,9 @@
 #include "local-server/Store/ServerStore.h"
 #include "platform-server/ServerConnection.h"
 #include "platform-server/ServerUtils.h"
+#include "platform/Data/AbilityItem.h"
+#include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/EntityManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "tests/support/DialogPresses.h"
@@ -291,6 +297,104 @@ TEST(SaveAcrossRestartsTest, TheLedgerEqualsTheLoadedBalanceAfterAKillAtEverySte
                 EXPECT_EQ(booked[label], expected) << label;
             }
         }
+    }
+}
+
+// A bee's recharge with hard currency goes the ledger's way: the run is killed at one step from the
+// confirmed recharge to the save after it; the next run's balance equals the server's ledger, the charge
+// is booked at most once and only with the recharged bee saved, and a second press spends nothing.
+TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillAtEveryStep) {
+    enum class Kill { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers, AfterTheNextSave };
+    const std::pair<Kill, const char*> steps[] = {
+        {Kill::BeforeTheSave, "before the save"},
+        {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
+        {Kill::AfterTheAnswers, "after the answers"},
+        {Kill::AfterTheNextSave, "after the next save"},
+    };
+    const auto scene = [](Process& process) -> eng::Container& {
+        auto* context =
+            process.engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        return *context->SceneContainer();
+    };
+    // The ability rules know the bee's hour of cooldown; its record says it was used 10 minutes ago.
+    const auto theBee = [&](Process& process) -> Glissom::Entities::PollenFlowerBeeEntity* {
+        auto& abilities = scene(process).resolve<VerrinGamePlatform::Managers::AbilityManager>();
+        auto record = std::make_shared<VerrinGamePlatform::Data::AbilityItem>();
+        record->id = "incPol1";
+        record->abilityType = "OTHER";
+        record->cooldown = 3600;
+        abilities._Abilities["incPol1"] = record;
+        auto& entities = scene(process).resolve<VerrinGamePlatform::Managers::EntityManager>();
+        for (auto* entity : entities.GetEntitiesOfTypeList("bumbleBee", true))
+            if (auto* bee = dynamic_cast<Glissom::Entities::PollenFlowerBeeEntity*>(entity)) return bee;
+        return nullptr;
+    };
+    for (const auto& [kill, name] : steps) {
+        SCOPED_TRACE(name);
+        test::TempFolder data;
+        {
+            Process first(data);
+            ASSERT_TRUE(first.ToGameScene());
+            first.Play(0);
+            first.Inventory().ModifyHC(500, "seed", 1);
+            scene(first).resolve<Glissom::Managers::GameMarkerManager>().CreateNewBumbleBee(
+                {0.0f, 0.0f, 0.0f}, "BumbleBee", 0.0f, std::nullopt, std::nullopt);
+            first.engine.tickFrames(2);
+            Glissom::Entities::PollenFlowerBeeEntity* bee = theBee(first);
+            ASSERT_NE(bee, nullptr);
+            bee->data.abilityInUse = true;
+            bee->data.abilityTimeStamp =
+                scene(first).resolve<Quorrel::Groundwell::Managers::TimeManager>().GetCurrentTimestamp() -
+                600;
+            first.Inventory().UpdateCreatureRecord(bee->data);
+            ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            ASSERT_TRUE(first.LedgerSettled());
+        }
+        std::int64_t cost = 0;
+        std::int64_t savedStamp = 0;
+        std::int64_t rechargedStamp = 0;
+        {
+            Process killed(data);
+            ASSERT_TRUE(killed.ToGameScene());
+            Glissom::Entities::PollenFlowerBeeEntity* bee = theBee(killed);
+            ASSERT_NE(bee, nullptr) << killed.Tail();
+            // The bee started before the test gave the rules its cooldown, which cleared the flag.
+            bee->data.abilityInUse = true;
+            savedStamp = bee->data.abilityTimeStamp;
+            const std::int64_t before = killed.HC();
+            bee->RechargeAbilityWithHC({}, false);
+            const std::string asked = test::PressDialogOkay();
+            EXPECT_NE(asked.find("Make it ready now"), std::string::npos) << asked << "\n" << killed.Tail();
+            // The dialog runs its action once it has closed.
+            killed.engine.runUntil([&] { return !bee->IsRecharging(); }, 600, 10.0);
+            cost = before - killed.HC();
+            EXPECT_GT(cost, 0);
+            EXPECT_FALSE(bee->IsRecharging());
+            rechargedStamp = bee->data.abilityTimeStamp;
+            EXPECT_LT(rechargedStamp, savedStamp);
+            // The second press finds a ready ability: it is free and asks nothing.
+            bee->RechargeAbilityWithHC({}, false);
+            EXPECT_EQ(killed.HC(), before - cost) << "a second press spends nothing";
+            if (kill == Kill::WithTheSaveOnDisk) {
+                eng::Task<bool> save = killed.Persistence().SaveGameAsync();
+            } else if (kill != Kill::BeforeTheSave) {
+                killed.SaveNow();
+                ASSERT_TRUE(killed.LedgerSettled());
+                if (kill == Kill::AfterTheNextSave) killed.SaveNow();
+            }
+        }
+        Process next(data);
+        ASSERT_TRUE(next.ToGameScene());
+        ASSERT_TRUE(next.LedgerSettled());
+        EXPECT_EQ(next.LedgerBalance(), next.HC()) << next.Tail();
+        int booked = 0;
+        for (const auto& entry : next.Ledger()) booked += entry.label == "rechargeAbility__ :: name: incPol1";
+        EXPECT_EQ(booked, kill == Kill::BeforeTheSave ? 0 : 1);
+        Glissom::Entities::PollenFlowerBeeEntity* bee = theBee(next);
+        ASSERT_NE(bee, nullptr);
+        EXPECT_EQ(bee->data.abilityTimeStamp, booked == 1 ? rechargedStamp : savedStamp)
+            << "the bee is recharged exactly when the charge is booked";
+        EXPECT_EQ(next.HC(), 500 - (booked == 1 ? cost : 0));
     }
 }
 

@@ -510,12 +510,13 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
     GrantsRun run(data, true);
     auto& layer = run.Scene().resolve<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>();
     const auto& table = layer.DebugTable();
-    for (const char* name : {"test", "spawnMoth", "spawnAllMoth", "printOpenRooms", "give10RandomDecorations",
-                             "giveAllAbilitiesDecorations", "giveAllDecorations"})
+    for (const char* name :
+         {"test", "spawnMoth", "spawnAllMoth", "printOpenRooms", "give10RandomDecorations",
+          "giveAllAbilitiesDecorations", "giveAllDecorations", "spawnBee", "spawnCarpenterBee"})
         EXPECT_TRUE(table.contains(name)) << name;
     // Kinds not in the game yet have no entry.
-    for (const char* name : {"spawnBee", "spawnCarpenterBee", "spawnBeeFly", "SpawnMinieventEntity",
-                             "FillHiddenBugSlots", "spawnChaseFairyFull", "TryCatchAllWisps"})
+    for (const char* name : {"spawnBeeFly", "SpawnMinieventEntity", "FillHiddenBugSlots",
+                             "spawnChaseFairyFull", "TryCatchAllWisps"})
         EXPECT_FALSE(table.contains(name)) << name;
 
     const auto species = run.Scene().resolve<VerrinGamePlatform::Data::Reference>().GetAllSpeciesIDs(false);
@@ -534,6 +535,16 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
         EXPECT_TRUE(run.log.contains("spawning bird " + expected));
     }
     EXPECT_EQ(run.Creatures().size(), records + 3);
+
+    // The bee entries make a saved bee of each kind.
+    for (const auto& [entry, type] :
+         {std::pair{"spawnBee", "bumbleBee"}, std::pair{"spawnCarpenterBee", "carpenterBee"}}) {
+        const int before = run.Entities().GetActiveCreatureCountOfType(type);
+        table.at(entry)();
+        run.engine.tickFrames(2);
+        EXPECT_EQ(run.Entities().GetActiveCreatureCountOfType(type), before + 1) << entry;
+        EXPECT_EQ(run.Creatures().back().entityType, type);
+    }
 }
 
 // A completed order's points rise over the world on the interface's layer, in front of the garden.

@@ -98,9 +98,10 @@ TEST_F(GameManagerNotificationsTest,
     EXPECT_LT(At("Spawn pools started"), At("Save loop started"));
 
     auto& spawner = Scene().resolve<VerrinGamePlatform::Managers::EntitySpawnManager>();
-    // The garden has no pick-up flowers yet: no flower to fill the flower pool with.
-    EXPECT_FALSE(spawner.DefaultFlowerSpawn);
-    EXPECT_FALSE(spawner.GetRandomFlowerSpawnFunc);
+    // The pick-up flowers fill the flower pool; a new player's stay locked until the eighth summon.
+    ASSERT_TRUE(spawner.DefaultFlowerSpawn);
+    EXPECT_FALSE(spawner.DefaultFlowerSpawn->IsUnlocked());
+    EXPECT_TRUE(spawner.GetRandomFlowerSpawnFunc);
     EXPECT_TRUE(spawner.GetGameFlowerItemByID);
     // The shipped pool names no id the game's table knows; the timer still runs on the shipped timing.
     EXPECT_TRUE(spawner.CachedEntitySpawnData.empty());

@@ -140,8 +140,8 @@ TEST(GardenCensusTest, ThePlanDrawsEachOpenRoomWithItsSpotsAndALetterPerCreature
     EXPECT_EQ(plan[8], "|I" + std::string(19, ' ') + "%" + std::string(19, ' ') + "|");
     EXPECT_EQ(plan[9], "+" + std::string(40, '-') + "+");
     EXPECT_EQ(plan[10],
-              "I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower; "
-              "spots: o nest, . perch, : pupa, % leaf");
+              "I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower, U bumblebee, "
+              "W carpenter bee; spots: o nest, . perch, : pupa, % leaf");
 }
 
 }  // namespace census_test

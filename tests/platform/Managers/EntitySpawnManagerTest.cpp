@@ -430,6 +430,36 @@ TEST_F(EntitySpawnManagerTest, AnEmptyFlowerPoolSpawnsByTheNominatorOverTheHarve
     EXPECT_EQ(InWorld().at("F1"), 2);
 }
 
+TEST_F(EntitySpawnManagerTest, ALockedFlowerIsNeverPlacedAndLeavesThePoolAsItWas) {
+    OpenRoom();
+    bool unlocked = false;
+    const auto flower = [&](const std::string& id) {
+        return SpawnEntityItem(id, Maker("spawned"), SlotType::summonFlower,
+                               [&unlocked] { return unlocked; });
+    };
+    spawner.DefaultFlowerSpawn = flower("F1");
+    spawner.GetGameFlowerItemByID = flower;
+    setMisc({{"SpwnFlwrsEmptyPoolNominator", "1"}});
+    const SlotDataItem slot = Slot(SlotType::summonFlower, 0);
+    for (bool open : {false, true}) {
+        unlocked = open;
+        made.clear();
+        inventory->GetFlowerSpawnPool() = Pool{{"F2", 2}};
+        inventory->SetFlowerSpawnPoolData("HarvestsAfterRefresh", 0);
+        eng::Rng::shared().queueInts({0});
+        EXPECT_EQ(spawner.CheckFlowerSpawn(slot, false, false), open) << "from the pool";
+        EXPECT_EQ(inventory->GetFlowerSpawnPool(), (open ? Pool{{"F2", 1}} : Pool{{"F2", 2}}));
+        EXPECT_EQ(inventory->GetFlowerSpawnPoolData("HarvestsAfterRefresh"), 0) << "no failed draw counted";
+        EXPECT_EQ(spawner.CheckFlowerSpawn(slot, true, false), open) << "forced";
+        inventory->GetFlowerSpawnPool() = Pool{};
+        eng::Rng::shared().queueFloat(0.0f);
+        EXPECT_EQ(spawner.CheckFlowerSpawn(slot, false, true), open) << "from an empty pool";
+        EXPECT_EQ(made.size(), open ? 3u : 0u);
+        eng::Rng::shared().clearScript();
+    }
+    EXPECT_EQ(InWorld(), (Pool{{"F1", 2}, {"F2", 1}})) << "only the flowers placed are counted";
+}
+
 TEST_F(EntitySpawnManagerTest, TheFlowerPoolRefillsAfterItsCooldownWithTheGamesFlowers) {
     int drawnFlowers = 0;
     spawner.GetRandomFlowerSpawnFunc = [&] {

@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sprites/SpriteAtlas.h"
 #include "engine/Text/ArgumentException.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Slider.h"
 #include "platform/Data/RewardStageItem.h"
+#include "platform/Sprites/AddressableSpriteAtlasLookup.h"
+#include "platform/Sprites/AddressableSpriteLookup.h"
+#include "platform/Sprites/AssetLoader.h"
+#include "platform/Sprites/StaticSpriteAtlasLookup.h"
+#include "platform/Sprites/StaticSpriteLookup.h"
 #include "tests/platform/UI/StatusPanelsFixture.h"
 
 namespace {
@@ -258,6 +265,54 @@ TEST_F(StaticInterfaceLayerNectarTest, ASecondFlowerWaitsForTheFirstOnesPanelToS
     ASSERT_TRUE(OpenedAndShowing(next, pollen));
     EXPECT_EQ(pollen.owner(), &second);
     EXPECT_EQ(pollen.description.get()->text, "Growing 30 pollen");
+}
+
+// The bee's button backings come from the "Buttons" atlas through the asset loader: each state's own
+// when it is named, else the button keeps the one it has.
+TEST_F(StaticInterfaceLayerNectarTest, TheAbilityButtonsBackingsLoadThroughTheAssetLoader) {
+    VerrinGamePlatform::Sprites::AddressableSpriteLookup addressableSprites;
+    VerrinGamePlatform::Sprites::AddressableSpriteAtlasLookup addressableAtlases;
+    VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup staticAtlases;
+    VerrinGamePlatform::Sprites::StaticSpriteLookup staticSprites;
+    std::vector<eng::SpriteDefinition> sprites(2);
+    sprites[0].name = "Bee_Ready";
+    sprites[1].name = "Bee_Recharge";
+    for (eng::SpriteDefinition& sprite : sprites) sprite.rect = {0, 0, 8, 8};
+    staticAtlases.Add("Buttons", std::make_shared<eng::SpriteAtlas>(
+                                     "Buttons", std::make_shared<eng::Texture>("Buttons", 16, 8), sprites));
+    VerrinGamePlatform::Sprites::AssetLoader loader;
+    loader.Init(reference, addressableSprites, addressableAtlases, staticAtlases, staticSprites, nullptr,
+                nullptr);
+    root->Init(nullptr, nullptr, nullptr, &texts, &loader, inventory.get(), &reference, &audio, nullptr,
+               nullptr);
+    Button& ability = At(bee, 0);
+    if (ability.background.get() == nullptr)
+        ability.background = ability.sceneObject().addComponent<eng::Image>();
+    const auto backing = [&] {
+        const auto& sprite = ability.background.get()->sprite;
+        return sprite != nullptr ? sprite->definition().name : std::string("none");
+    };
+    struct Case {
+        const char* name;
+        bool ready;
+        std::string readySprite, rechargeSprite;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"ready", true, "Bee_Ready", "Bee_Recharge", "Bee_Ready"},
+        {"recharging", false, "Bee_Ready", "Bee_Recharge", "Bee_Recharge"},
+        {"none named", true, "", "", "Bee_Recharge"},
+    };
+    for (const Case& c : cases) {
+        Entity& owner = Owner(c.name);
+        eng::Task<> open = root->OpenBeeStatus(
+            owner, bee.sceneObject(), "Bumblebee", true, c.ready, "1h", "",
+            static_cast<int>(time.GetCurrentTimestamp()), 600, [] {}, {}, c.readySprite, c.rechargeSprite);
+        ASSERT_TRUE(OpenedAndShowing(open, bee)) << c.name;
+        EXPECT_EQ(backing(), c.shown) << c.name;
+    }
+    root->Init(nullptr, nullptr, nullptr, &texts, nullptr, inventory.get(), &reference, &audio, nullptr,
+               nullptr);
 }
 
 }  // namespace nectar_test
