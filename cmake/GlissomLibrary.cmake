@@ -116,7 +116,8 @@ endfunction()
 
 # glissom_test(<target> <folder> <library> [extra libs...])
 # One GoogleTest executable per library, made of every source under tests/<folder>. Each of its suites is
-# one CTest test, "<library>:<suite>", run in a process of its own (`ctest -R HeadlessGameTest`; one test
+# one CTest test, "<library>:<suite>", run in a process of its own (the whole-game suites a process a test,
+# see cmake/GlissomTestSuites.cmake; `ctest -R HeadlessGameTest`; one test
 # alone: the program with --gtest_filter). The suites are listed when CTest starts, once the program is
 # newer than its list (cmake/GlissomTestSuites.cmake), so new tests need no edit here. They carry the
 # library's target as their CTest label (`ctest -L '^platform$'` runs the platform's tests alone).

@@ -2,7 +2,8 @@
 # its list): asks the program for its tests and writes one CTest test per suite, each run as
 # `<program> --gtest_filter=<suite>.*`. Starting a sanitizer-built program costs more than most of its
 # tests, so a suite shares one process; the output of a failing suite names the failing test and holds
-# its messages.
+# its messages. The suites whose every test plays a whole headless game (tens of seconds each) take a
+# process a test instead, "<label>:<suite>.<test>", so they spread over the cores.
 #
 # Arguments (-D or set before include): PROGRAM, LABEL, LIST_FILE, WORKING_DIRECTORY, ENVIRONMENT.
 
@@ -44,11 +45,25 @@ function(glissom_list_suites)
         set(suite "${CMAKE_MATCH_1}")
         list(APPEND suites "${suite}")
         set(count_${suite} 0)
-      elseif(line MATCHES "^  [^ ]" AND DEFINED suite)
+        set(tests_${suite} "")
+      elseif(line MATCHES "^  ([^ ]+)" AND DEFINED suite)
         math(EXPR count_${suite} "${count_${suite}} + 1")
+        list(APPEND tests_${suite} "${CMAKE_MATCH_1}")
       endif()
     endforeach()
+    set(whole_game_suites "^(HeadlessGameTest|Stops/HeadlessGameStopTest|SaveAcrossRestartsTest)$")
     foreach(suite IN LISTS suites)
+      if(suite MATCHES "${whole_game_suites}")
+        foreach(one IN LISTS tests_${suite})
+          glissom_bracket(test "${LABEL}:${suite}.${one}")
+          glissom_bracket(filter "--gtest_filter=${suite}.${one}")
+          # These are the longest: they start first, so a long one does not end the run alone.
+          string(APPEND script "add_test(${test} ${program} ${filter})\n"
+            "set_tests_properties(${test} PROPERTIES LABELS ${label} WORKING_DIRECTORY ${workdir} "
+            "ENVIRONMENT ${environment} COST 1000)\n")
+        endforeach()
+        continue()
+      endif()
       glissom_bracket(test "${LABEL}:${suite}")
       glissom_bracket(filter "--gtest_filter=${suite}.*")
       # The larger suites start first, so a long one does not end the run alone.
