@@ -55,6 +55,7 @@
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
 #include "engine/Tasks/Task.h"
 #include "platform/Fwd.h"
 #include "platform/SceneManagement/IGameManager.h"
@@ -113,6 +114,7 @@ class EntitySpawnManager;
 class ExpansionManager;
 class ForestManager;
 class MapManager;
+class MiniEventManager;
 class MiscManager;
 class OrientationHandler;
 class PlayerInventory;
@@ -252,6 +254,7 @@ public:
         Quorrel::Forgewright::BuildConfiguration* buildConfiguration = nullptr;
         CreatureManager* creatureManager = nullptr;
         VerrinGamePlatform::UI::BottomButtonsLayerTemplate* bottomButtons = nullptr;
+        VerrinGamePlatform::Managers::MiniEventManager* miniEventManager = nullptr;
     };
 
     using Inject =
@@ -461,6 +464,8 @@ private:
     bool HasKind(const char* typeKey) const;
 
     VerrinGamePlatform::Managers::EntitySpawnManager* _spawnPools = nullptr;
+    // The completed orders' points fly from where the order was served.
+    eng::Connection _miniEventPointsParticle;
     Quorrel::Zendesk::ZendeskManager* _zendeskManager = nullptr;
     Stagehold::IPlatformServer* _platformServer = nullptr;
 
