@@ -82,8 +82,8 @@ struct Path {
         record->endTime = 1767225600 + 5 * 86400;
         bucket.activeMiniEvent = record;
         bucket.rewardData.playerPoints = 16 * Step * Cycles + 35;
-        manager->Init(nullptr, reference, inventory, nullptr, nullptr, nullptr, runner, calendar, time, nullptr,
-                      nullptr, misc, analytics, nullptr, entities, nullptr, nullptr, nullptr);
+        manager->Init(nullptr, reference, inventory, nullptr, nullptr, nullptr, runner, calendar, time,
+                      nullptr, nullptr, misc, analytics, nullptr, entities, nullptr, nullptr, nullptr);
         manager->InitRewards();
     }
 };
@@ -120,9 +120,9 @@ void BM_MiniEventSlowUpdateFrames(benchmark::State& state) {
     eng::Engine& engine = path.engine;
     auto& runner = engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
     path.manager = std::make_unique<M::MiniEventManager>();
-    path.manager->Init(nullptr, path.reference, path.inventory, nullptr, nullptr, nullptr, &runner, path.calendar,
-                       path.time, nullptr, nullptr, path.misc, path.analytics, nullptr, path.entities, nullptr,
-                       nullptr, nullptr);
+    path.manager->Init(nullptr, path.reference, path.inventory, nullptr, nullptr, nullptr, &runner,
+                       path.calendar, path.time, nullptr, nullptr, path.misc, path.analytics, nullptr,
+                       path.entities, nullptr, nullptr, nullptr);
     const double frame = 1.0 / 60.0;
     constexpr int Frames = 240;  // with the settling frames, under the 5 s of a slow update
     for (int warm = 0; warm < 4; ++warm) engine.tick(frame);
@@ -141,8 +141,10 @@ void BM_MiniEventSlowUpdateFrames(benchmark::State& state) {
         allocations += g_allocations.load() - before;
         ++runs;
     }
-    state.counters["allocations_per_frame"] = runs > 0 ? static_cast<double>(allocations) / (runs * Frames) : 0.0;
-    if (allocations > withoutCounter * runs) state.SkipWithError("the slow update's counter allocated between its updates");
+    state.counters["allocations_per_frame"] =
+        runs > 0 ? static_cast<double>(allocations) / (runs * Frames) : 0.0;
+    if (allocations > withoutCounter * runs)
+        state.SkipWithError("the slow update's counter allocated between its updates");
     path.manager->StopSlowUpdate();
     path.manager.reset();
 }

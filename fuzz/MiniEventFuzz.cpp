@@ -13,7 +13,6 @@
 
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
 #include "Gatewise/Core/Services/CoroutineManager.h"
-#include "game/Data/Server/GlissomServerTemplates.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "audio/AudioControllerMiddleware.h"
@@ -21,6 +20,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
+#include "game/Data/Server/GlissomServerTemplates.h"
 #include "platform-server/PlatformSettingsData.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -78,8 +78,12 @@ struct NoBuffs : M::IBuffManager {
 struct NoCreatures : M::ICreatureManager {
     void AddCreatures(const std::string&, int, std::int64_t) override {}
     void AddCreature(const std::string&, std::int64_t) override {}
-    std::optional<std::string> GetCreatureSkinForEvent(const std::string&) const override { return std::nullopt; }
-    std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override { return std::nullopt; }
+    std::optional<std::string> GetCreatureSkinForEvent(const std::string&) const override {
+        return std::nullopt;
+    }
+    std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override {
+        return std::nullopt;
+    }
     int GetUnclaimedPediaCreatureCount() const override { return 0; }
 };
 
@@ -135,14 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         commands;
     Gatewise::ErrorLoggingManager errors;
     M::PlayerInventory inventory;
-    inventory.Init(misc, collection, expansions, reference, time, save, analytics, audio, storage, buffs, creatures,
-                   commands, errors);
+    inventory.Init(misc, collection, expansions, reference, time, save, analytics, audio, storage, buffs,
+                   creatures, commands, errors);
     inventory.AssignBuckets(save, save.userData);
 
     (void)eng::json::fromJsonOverwrite(parts[1], save.miniEventTarsuBucket);
     KnownGifts(save.miniEventTarsuBucket);
     if (auto rows = eng::json::fromJsonField<std::vector<D::MiniEventRewardItem>>(parts[2]))
-        for (auto& row : *rows) reference.MiniEventRewardData.push_back(std::make_shared<D::MiniEventRewardItem>(row));
+        for (auto& row : *rows)
+            reference.MiniEventRewardData.push_back(std::make_shared<D::MiniEventRewardItem>(row));
 
     Stagehold::PlatformSettingsManager settings;
     if (auto read = Stagehold::PlatformSettingsData::FromJson(std::string(parts[0])))
@@ -154,11 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     {
         M::MiniEventManager manager;
-        manager.Init(nullptr, reference, inventory, nullptr, nullptr, nullptr, &runner, calendar, time, nullptr,
-                     nullptr, misc, analytics, nullptr, entities, nullptr, nullptr, nullptr);
+        manager.Init(nullptr, reference, inventory, nullptr, nullptr, nullptr, &runner, calendar, time,
+                     nullptr, nullptr, misc, analytics, nullptr, entities, nullptr, nullptr, nullptr);
         manager.ManualStart(migrated);
-        for (const std::int64_t later : {std::int64_t{0}, std::int64_t{86400}, std::int64_t{10 * 86400},
-                                         std::int64_t{400 * 86400}}) {
+        for (const std::int64_t later :
+             {std::int64_t{0}, std::int64_t{86400}, std::int64_t{10 * 86400}, std::int64_t{400 * 86400}}) {
             time.SetEpoch(now + later);
             if (manager.AnyEventActive()) manager.GivePoints(points, points / 3);
             manager.SlowUpdate();

@@ -56,15 +56,17 @@ void MiniEventManager::Init(VGPGameConfiguration* gameConfig, Data::Reference& r
                             TimeManager& timeManager, CollectionManager* collectionManager,
                             IDecorationManager* decorationManager, MiscManager& miscManager,
                             AnalyticsManager& analyticsManager, RandomManager* randomManager,
-                            EntityManager& entityManager, Quorrel::Forgewright::BuildConfiguration* buildConfiguration,
+                            EntityManager& entityManager,
+                            Quorrel::Forgewright::BuildConfiguration* buildConfiguration,
                             Sprites::AssetLoader* assetLoader, BuffManager* buffManager) {
     _gameConfig = gameConfig;
     _reference = &reference;
     _playerInventory = &playerInventory;
     _localisationManager = localisationManager;
     _dialogManager = dialogManager;
-    _staticInterfaceLayer = staticInterfaceLayer != nullptr ? eng::Ref<UI::StaticInterfaceLayer>(*staticInterfaceLayer)
-                                                            : eng::Ref<UI::StaticInterfaceLayer>();
+    _staticInterfaceLayer = staticInterfaceLayer != nullptr
+                                ? eng::Ref<UI::StaticInterfaceLayer>(*staticInterfaceLayer)
+                                : eng::Ref<UI::StaticInterfaceLayer>();
     _coroutineManager = coroutineManager != nullptr ? eng::Ref<Gatewise::CoroutineManager>(*coroutineManager)
                                                     : eng::Ref<Gatewise::CoroutineManager>();
     _calendarManager = &calendarManager;
@@ -83,7 +85,8 @@ void MiniEventManager::Init(VGPGameConfiguration* gameConfig, Data::Reference& r
                                localisationManager, buffManager, entityManager);
 }
 
-void MiniEventManager::SetSubmanagers(MiniEventSubmanager* gardenSubmanager, MiniEventSubmanager* wispSubmanager) {
+void MiniEventManager::SetSubmanagers(MiniEventSubmanager* gardenSubmanager,
+                                      MiniEventSubmanager* wispSubmanager) {
     _gardenSubmanager = gardenSubmanager;
     _wispSubmanager = wispSubmanager;
 }
@@ -102,7 +105,8 @@ Data::MiniEventRewardData* MiniEventManager::RewardData() const {
 void MiniEventManager::ManualStart(bool dataMigrationThisSession) {
     _managerActivated = false;
     _dataMigrationThisSession = dataMigrationThisSession;
-    _scoreChanged = _playerInventory->OnScoreChange.connect([this](std::int32_t score) { OnScoreChange(score); });
+    _scoreChanged =
+        _playerInventory->OnScoreChange.connect([this](std::int32_t score) { OnScoreChange(score); });
     CheckManagerState();
 }
 
@@ -125,11 +129,13 @@ bool MiniEventManager::TryActivateMiniEventManager() {
 
 bool MiniEventManager::IsSafeLookString(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
     });
 }
 
-std::optional<MiniEventManager::CalendarItem> MiniEventManager::CheckedCalendarItem(const CalendarItem& item) {
+std::optional<MiniEventManager::CalendarItem> MiniEventManager::CheckedCalendarItem(
+    const CalendarItem& item) {
     const auto skip = [&item](const std::string& why) {
         eng::logWarning("[MiniEventManager] Calendar item " + item.ToString() + " skipped: " + why);
         return std::nullopt;
@@ -139,10 +145,10 @@ std::optional<MiniEventManager::CalendarItem> MiniEventManager::CheckedCalendarI
     if (item.isMiniEvent < 0 || item.isMiniEvent > static_cast<int>(MiniEventType::Verrin))
         return skip("unknown type " + std::to_string(item.isMiniEvent));
     CalendarItem checked = item;
-    for (std::string* look : {&checked.uiVariant, &checked.narrativeVariant, &checked.flowerVariant,
-                              &checked.templeVariant, &checked.backgroundVariant, &checked.characterVariant,
-                              &checked.characterSkinVariant, &checked.plotVariant, &checked.decorationVariant,
-                              &checked.particlesVariant}) {
+    for (std::string* look :
+         {&checked.uiVariant, &checked.narrativeVariant, &checked.flowerVariant, &checked.templeVariant,
+          &checked.backgroundVariant, &checked.characterVariant, &checked.characterSkinVariant,
+          &checked.plotVariant, &checked.decorationVariant, &checked.particlesVariant}) {
         if (IsSafeLookString(*look)) continue;
         eng::logWarning("[MiniEventManager] Calendar item " + item.ToString() + ": the look \"" + *look +
                         "\" is no asset name, read as empty");
@@ -154,7 +160,8 @@ std::optional<MiniEventManager::CalendarItem> MiniEventManager::CheckedCalendarI
 void MiniEventManager::ActivateMiniEventManager(const std::vector<CalendarItem>& miniEvents) {
     _miniEvents.clear();
     for (const CalendarItem& item : miniEvents)
-        if (std::optional<CalendarItem> checked = CheckedCalendarItem(item)) _miniEvents.push_back(std::move(*checked));
+        if (std::optional<CalendarItem> checked = CheckedCalendarItem(item))
+            _miniEvents.push_back(std::move(*checked));
     std::stable_sort(_miniEvents.begin(), _miniEvents.end(),
                      [](const CalendarItem& a, const CalendarItem& b) { return a.startTime < b.startTime; });
 
@@ -210,7 +217,8 @@ void MiniEventManager::StartSlowUpdate() {
 
 void MiniEventManager::StopSlowUpdate() {
     if (!slowUpdateCoroutine) return;
-    if (Gatewise::CoroutineManager* runner = _coroutineManager.get()) runner->EndCoroutine(*slowUpdateCoroutine);
+    if (Gatewise::CoroutineManager* runner = _coroutineManager.get())
+        runner->EndCoroutine(*slowUpdateCoroutine);
     slowUpdateCoroutine.reset();
 }
 
@@ -251,8 +259,9 @@ void MiniEventManager::InitialiseMiniEvent(const CalendarItem& miniEventInfo) {
             creatures->CreatureEncounterCounts[*character] += 1;
         }
     }
-    CLog::Log("MiniEventInitialised " + miniEventInfo.id + ": day " + std::to_string(GetCurrentDayOfMiniEvent()) +
-              " of " + std::to_string(GetDayLengthOfMiniEvent()));
+    CLog::Log("MiniEventInitialised " + miniEventInfo.id + ": day " +
+              std::to_string(GetCurrentDayOfMiniEvent()) + " of " +
+              std::to_string(GetDayLengthOfMiniEvent()));
 }
 
 void MiniEventManager::ReinitialiseMiniEvent(const CalendarItem&) {
@@ -265,8 +274,9 @@ void MiniEventManager::ReinitialiseMiniEvent(const CalendarItem&) {
     CheckShowMiniEventLastDayDialogue();
     MessagePost<>::Instance().Broadcast(MessageIDs::OnMiniEventStarted);
     Data::MiniEventData* record = ActiveMiniEvent();
-    CLog::Log("Mini event resumed " + (record != nullptr ? record->id.value_or("") : std::string()) + ": day " +
-              std::to_string(GetCurrentDayOfMiniEvent()) + " of " + std::to_string(GetDayLengthOfMiniEvent()));
+    CLog::Log("Mini event resumed " + (record != nullptr ? record->id.value_or("") : std::string()) +
+              ": day " + std::to_string(GetCurrentDayOfMiniEvent()) + " of " +
+              std::to_string(GetDayLengthOfMiniEvent()));
 }
 
 void MiniEventManager::UninitialiseMiniEvent() {
@@ -316,7 +326,8 @@ void MiniEventManager::CleanupManager() {
 // ---- State ----
 
 Data::MiniEventData* MiniEventManager::ActiveMiniEvent() const {
-    Data::MiniEventTarsuBucket* bucket = _playerInventory != nullptr ? _playerInventory->MiniEventBucket() : nullptr;
+    Data::MiniEventTarsuBucket* bucket =
+        _playerInventory != nullptr ? _playerInventory->MiniEventBucket() : nullptr;
     return bucket != nullptr ? bucket->activeMiniEvent.get() : nullptr;
 }
 
@@ -458,8 +469,9 @@ void MiniEventManager::GivePoints(int basePoints, int buffPoints) {
     const int given = basePoints + buffPoints;
     _playerInventory->MiniEventModifyPoints(given);
     if (node != nullptr && static_cast<std::int64_t>(given) + inCycle >= node->points()) {
-        std::vector<EventParameter> parameters{EventParameter("MilestoneNumber", std::to_string(node->index)),
-                                               EventParameter("PrestigeLevel", std::to_string(node->AchievedCount - 1))};
+        std::vector<EventParameter> parameters{
+            EventParameter("MilestoneNumber", std::to_string(node->index)),
+            EventParameter("PrestigeLevel", std::to_string(node->AchievedCount - 1))};
         for (const std::string& gift : node->giftContents) parameters.emplace_back("giftContents", gift);
         LogMiniEventAnalytic("MiniEventMilestone", parameters);
         if (VerrinConstants::MiniEventCompleteEventImmediately && node == &_rewardNodeList.back())
@@ -480,7 +492,8 @@ int MiniEventManager::GetPoints(bool mapToCurrentPrestige) const {
 
 void MiniEventManager::ShowMiniEventStartedDialogue() {
     const Data::MiniEventData* record = ActiveMiniEvent();
-    if (record != nullptr && IsWispEventType(record->type) && !_playerInventory->IsTutorialStepComplete("WISP_TUT_TAP"))
+    if (record != nullptr && IsWispEventType(record->type) &&
+        !_playerInventory->IsTutorialStepComplete("WISP_TUT_TAP"))
         return;
     const auto show = [guard = std::weak_ptr<MiniEventManager*>(_guard)] {
         const auto self = guard.lock();
@@ -508,22 +521,27 @@ std::string MiniEventManager::GetEventNameForType(MiniEventType eventType) const
 }
 
 void MiniEventManager::ShowMiniEventLastDayDialogue() {
-    const std::string text = Localise("MINI_EVENT_FINISHING_GENERIC", {GetEventNameForType(ActiveType())}) + "\n" +
-                             Localise("MINI_EVENT_COLLECT_REWARDS") + "\n";
+    const std::string text = Localise("MINI_EVENT_FINISHING_GENERIC", {GetEventNameForType(ActiveType())}) +
+                             "\n" + Localise("MINI_EVENT_COLLECT_REWARDS") + "\n";
     CLog::Log("Mini event last day notice");
-    if (_dialogManager != nullptr) _dialogManager->OpenBasicDialog(text, [] {}, nullptr, nullptr);
+    if (_dialogManager != nullptr)
+        _dialogManager->OpenBasicDialog(
+            text, [] {}, nullptr, nullptr);
 }
 
 void MiniEventManager::ShowMiniEventCompletedDialogue() {
     const std::string text = Localise("MINI_EVENT_COMPLETED", {GetEventNameForType(ActiveType())});
-    if (_dialogManager != nullptr) _dialogManager->OpenBasicDialog(text, [] {}, nullptr, nullptr);
+    if (_dialogManager != nullptr)
+        _dialogManager->OpenBasicDialog(
+            text, [] {}, nullptr, nullptr);
 }
 
 std::string MiniEventManager::Localise(const std::string& key) const {
     return _localisationManager != nullptr ? _localisationManager->GetString(key) : key;
 }
 
-std::string MiniEventManager::Localise(const std::string& key, const std::vector<std::string>& arguments) const {
+std::string MiniEventManager::Localise(const std::string& key,
+                                       const std::vector<std::string>& arguments) const {
     return _localisationManager != nullptr ? _localisationManager->GetString(key, arguments) : key;
 }
 
@@ -552,16 +570,19 @@ int MiniEventManager::GetValueFromMiniEventFyberVideo(FyberVideoType itemID) con
 void MiniEventManager::AddValueToMiniEventFyberVideo(FyberVideoType itemID, int value) {
     Data::MiniEventData* record = ActiveMiniEvent();
     if (record == nullptr) return;
-    if (auto found = record->fyberVideo.find(itemID); found != record->fyberVideo.end()) found->second = value;
+    if (auto found = record->fyberVideo.find(itemID); found != record->fyberVideo.end())
+        found->second = value;
 }
 
 // ---- Analytics and presentation ----
 
-void MiniEventManager::LogMiniEventAnalytic(const std::string& eventName, const std::vector<EventParameter>& extraData) {
+void MiniEventManager::LogMiniEventAnalytic(const std::string& eventName,
+                                            const std::vector<EventParameter>& extraData) {
     const Data::MiniEventData* record = ActiveMiniEvent();
     if (record == nullptr) return;
     Quorrel::Groundwell::Managers::Analytics::AnalyticsExtensions::LogMiniEventEvent(
-        *_analyticsManager, eventName, record->id.value_or(""), Data::MiniEventTypeName(record->type), extraData);
+        *_analyticsManager, eventName, record->id.value_or(""), Data::MiniEventTypeName(record->type),
+        extraData);
 }
 
 std::vector<MiniEventManager::EventParameter> MiniEventManager::GetRewardsAsEventParameters() const {

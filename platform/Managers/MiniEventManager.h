@@ -144,20 +144,20 @@ public:
 
     using Inject = eng::Deps<eng::Optional<VGPGameConfiguration>, Data::Reference&, PlayerInventory&,
                              eng::Optional<ILocalisationProvider>, eng::Optional<UI::IDialogManager>,
-                             eng::Optional<UI::StaticInterfaceLayer>, eng::Optional<Gatewise::CoroutineManager>,
-                             CalendarManager&, TimeManager&, eng::Optional<CollectionManager>,
-                             eng::Optional<IDecorationManager>, MiscManager&, AnalyticsManager&,
-                             eng::Optional<RandomManager>, EntityManager&,
+                             eng::Optional<UI::StaticInterfaceLayer>,
+                             eng::Optional<Gatewise::CoroutineManager>, CalendarManager&, TimeManager&,
+                             eng::Optional<CollectionManager>, eng::Optional<IDecorationManager>,
+                             MiscManager&, AnalyticsManager&, eng::Optional<RandomManager>, EntityManager&,
                              eng::Optional<Quorrel::Forgewright::BuildConfiguration>,
                              eng::Optional<Sprites::AssetLoader>, eng::Optional<BuffManager>>;
     void Init(VGPGameConfiguration* gameConfig, Data::Reference& reference, PlayerInventory& playerInventory,
               ILocalisationProvider* localisationManager, UI::IDialogManager* dialogManager,
               UI::StaticInterfaceLayer* staticInterfaceLayer, Gatewise::CoroutineManager* coroutineManager,
-              CalendarManager& calendarManager, TimeManager& timeManager, CollectionManager* collectionManager,
-              IDecorationManager* decorationManager, MiscManager& miscManager, AnalyticsManager& analyticsManager,
-              RandomManager* randomManager, EntityManager& entityManager,
-              Quorrel::Forgewright::BuildConfiguration* buildConfiguration, Sprites::AssetLoader* assetLoader,
-              BuffManager* buffManager);
+              CalendarManager& calendarManager, TimeManager& timeManager,
+              CollectionManager* collectionManager, IDecorationManager* decorationManager,
+              MiscManager& miscManager, AnalyticsManager& analyticsManager, RandomManager* randomManager,
+              EntityManager& entityManager, Quorrel::Forgewright::BuildConfiguration* buildConfiguration,
+              Sprites::AssetLoader* assetLoader, BuffManager* buffManager);
 
     MiniEventManager();
     ~MiniEventManager() override;

@@ -23,7 +23,8 @@ namespace {
 
 bool EndSpeciesHad(CollectionManager* collection, const std::string& speciesID) {
     return !speciesID.empty() && collection != nullptr &&
-           (collection->IsSpeciesDiscovered(speciesID) || collection->DoesSpeciesExistInForestOrStorage(speciesID));
+           (collection->IsSpeciesDiscovered(speciesID) ||
+            collection->DoesSpeciesExistInForestOrStorage(speciesID));
 }
 
 // One medal off its lifetime tally, never below 0: the medal an updated record replaces.
@@ -62,8 +63,9 @@ void MiniEventManager::ShowMiniEventEndMenu() {
     if (_dataMigrationThisSession) return;
     MiniEventEndData endData = CreateMiniEventEndData();
     _lastEndData = endData;
-    CLog::Log(std::string("Mini event end: ") + (endData.OfferAvailable ? "offer " + endData.OfferRewardID : "summary") +
-              ", medal " + std::to_string(static_cast<int>(endData.MedalAchieved)));
+    CLog::Log(std::string("Mini event end: ") +
+              (endData.OfferAvailable ? "offer " + endData.OfferRewardID : "summary") + ", medal " +
+              std::to_string(static_cast<int>(endData.MedalAchieved)));
     UI::StaticInterfaceLayer* layer = _staticInterfaceLayer.get();
     if (endData.OfferAvailable) {
         _openEndOffer = endData;
@@ -135,7 +137,8 @@ void MiniEventManager::CreateEndOfferData(MiniEventEndData& endData) {
     endData.OfferAvailable = true;
     endData.PointsThisLevel = points - previousPoints >= 0 ? points - previousPoints : points;
     endData.PointsToLevelUp = nextPoints - previousPoints;
-    const float missing = static_cast<float>(endData.PointsToLevelUp - endData.PointsThisLevel) * HC_PER_EVENT_XP;
+    const float missing =
+        static_cast<float>(endData.PointsToLevelUp - endData.PointsThisLevel) * HC_PER_EVENT_XP;
     endData.OfferCostHc = static_cast<std::int32_t>(std::ceil(missing));
 }
 
@@ -147,7 +150,8 @@ void MiniEventManager::CreateEndSummaryData(MiniEventEndData& endData) {
     endData.Species2ID = GetRewardSpecies2();
     endData.Species2Achieved = EndSpeciesHad(_collectionManager, endData.Species2ID);
     endData.ExtraRewardID = GetRewardDecor();
-    const bool lastReached = _rewardNodeList.size() > DECOR_INDEX && NodeAchieved(_rewardNodeList[DECOR_INDEX]);
+    const bool lastReached =
+        _rewardNodeList.size() > DECOR_INDEX && NodeAchieved(_rewardNodeList[DECOR_INDEX]);
     endData.ExtraRewardAchieved = !endData.ExtraRewardID.empty() && lastReached;
     endData.CommonCount = _playerInventory->GetHarvestsByRarity(0);
     endData.UncommonCount = _playerInventory->GetHarvestsByRarity(1);
@@ -164,8 +168,9 @@ MiniEventEndData MiniEventManager::UpdateMiniEventEndData(const MiniEventEndData
     endData.EventType = oldEndData.EventType;
     endData.OfferAvailable = false;
     endData.OfferRewardID = oldEndData.OfferRewardID;
-    const bool completed = oldEndData.ExtraRewardAchieved ||
-                           (!oldEndData.ExtraRewardID.empty() && oldEndData.ExtraRewardID == oldEndData.OfferRewardID);
+    const bool completed =
+        oldEndData.ExtraRewardAchieved ||
+        (!oldEndData.ExtraRewardID.empty() && oldEndData.ExtraRewardID == oldEndData.OfferRewardID);
     endData.EventCompleted = completed;
     endData.ExtraRewardAchieved = completed;
     endData.AchievedMilestones = oldEndData.AchievedMilestones + 1;

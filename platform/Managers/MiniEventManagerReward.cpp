@@ -58,7 +58,8 @@ int MiniEventManager::ScaledPoints(int points, int prestige, float step, float c
     const auto truncated = static_cast<std::int64_t>(bounded);
     // To the nearest multiple of 5, halves to even.
     const auto fives = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(truncated) / 5.0));
-    return static_cast<int>(std::clamp<std::int64_t>(fives * 5, std::numeric_limits<int>::min(), UnreachablePoints));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(fives * 5, std::numeric_limits<int>::min(), UnreachablePoints));
 }
 
 float MiniEventManager::PERCENTAGE_POINT_INCREASE_PER_PRESTIGE() const {
@@ -89,18 +90,20 @@ bool MiniEventManager::Prestiged() const {
 void MiniEventManager::InitRewards() {
     const Data::MiniEventData* record = ActiveMiniEvent();
     if (record == nullptr) return;
-    const int days = record->rewardTuningForDays >= 1 ? record->rewardTuningForDays
-                                                       : static_cast<int>((record->endTime - record->startTime) / RewardTuningDay);
+    const int days = record->rewardTuningForDays >= 1
+                         ? record->rewardTuningForDays
+                         : static_cast<int>((record->endTime - record->startTime) / RewardTuningDay);
     const std::string kind = Data::MiniEventTypeName(record->type);
     const auto& rows = _reference->MiniEventRewardData;
-    const bool lengthFilter =
-        std::any_of(rows.begin(), rows.end(), [days](const auto& row) { return row && row->eventDays == days; });
+    const bool lengthFilter = std::any_of(rows.begin(), rows.end(),
+                                          [days](const auto& row) { return row && row->eventDays == days; });
     _thisEventRewardsList.clear();
     for (const auto& row : rows) {
         if (!row) continue;
         // A row without a kind belongs to the first kind that reads it, until the table is loaded again.
         if (row->eventType.empty()) row->eventType = kind;
-        if (row->eventType == kind && (!lengthFilter || row->eventDays == days)) _thisEventRewardsList.push_back(row);
+        if (row->eventType == kind && (!lengthFilter || row->eventDays == days))
+            _thisEventRewardsList.push_back(row);
     }
     if (_thisEventRewardsList.empty())
         for (const auto& row : rows)
@@ -109,8 +112,9 @@ void MiniEventManager::InitRewards() {
     _rewardNodeList.clear();
     if (_thisEventRewardsList.size() < PATH_LENGTH || CycleLength() <= 0 ||
         GetScaledPointsForPrestige(CycleLength(), 0) <= 0) {
-        eng::logError("[MiniEventManager] The reward rows of a " + kind + " event of " + std::to_string(days) +
-                      " days make no path (" + std::to_string(_thisEventRewardsList.size()) +
+        eng::logError("[MiniEventManager] The reward rows of a " + kind + " event of " +
+                      std::to_string(days) + " days make no path (" +
+                      std::to_string(_thisEventRewardsList.size()) +
                       " rows, the 16th needs points above 0): the event runs without one");
         _thisEventRewardsList.clear();
         return;
@@ -133,8 +137,8 @@ void MiniEventManager::InitRewards() {
             LoadGiftContents();
             return;
         }
-        eng::logError("[MiniEventManager] The saved gifts hold " + std::to_string(reward->rewardContents->size()) +
-                      " lists, not 16: read as none");
+        eng::logError("[MiniEventManager] The saved gifts hold " +
+                      std::to_string(reward->rewardContents->size()) + " lists, not 16: read as none");
     }
     GenerateMiniEventRewardsGlissom();
 }
@@ -184,12 +188,14 @@ bool MiniEventManager::NodeAchieved(RewardNode& node) const {
             const std::int64_t threshold = node.points();
             if (cycle <= 0) break;
             const std::int64_t passes = (left + cycle - 1) / cycle;
-            if (left >= threshold) count += static_cast<int>(std::min(passes, (left - threshold) / cycle + 1));
+            if (left >= threshold)
+                count += static_cast<int>(std::min(passes, (left - threshold) / cycle + 1));
             break;
         }
         node.AchievedCount = count;
         if (left >= node.points()) ++count;
-        const std::int64_t cycle = count == 0 ? firstCycle : GetScaledPointsForPrestige(firstCycle, count - 1);
+        const std::int64_t cycle =
+            count == 0 ? firstCycle : GetScaledPointsForPrestige(firstCycle, count - 1);
         // A cycle of no length would never end the count.
         if (cycle <= 0) break;
         left -= cycle;
@@ -202,7 +208,8 @@ bool MiniEventManager::NodeAchieved(RewardNode& node) const {
 
 bool MiniEventManager::NodeClaimed(const RewardNode& node) const {
     const Data::MiniEventRewardData* reward = RewardData();
-    if (reward == nullptr || node.index < 0 || static_cast<std::size_t>(node.index) >= reward->rewardClaimCounts.size())
+    if (reward == nullptr || node.index < 0 ||
+        static_cast<std::size_t>(node.index) >= reward->rewardClaimCounts.size())
         return false;
     return reward->rewardClaimCounts[static_cast<std::size_t>(node.index)] >= node.AchievedCount;
 }
@@ -212,7 +219,8 @@ int MiniEventManager::GetPrestigeCount() const {
 }
 
 float MiniEventManager::GetCurrentPrestigeMultiplier() const {
-    float multiplier = 1.0f + PERCENTAGE_POINT_INCREASE_PER_PRESTIGE() * static_cast<float>(GetPrestigeCount());
+    float multiplier =
+        1.0f + PERCENTAGE_POINT_INCREASE_PER_PRESTIGE() * static_cast<float>(GetPrestigeCount());
     const float cap = VerrinConstants::miniEventPrestigeXPScaleCap;
     if (cap >= 0.0f && multiplier > cap) multiplier = cap;
     return multiplier;
@@ -236,7 +244,8 @@ int MiniEventManager::MapPointsToCurrentPrestige(int basePoints) const {
 
 int MiniEventManager::GetPointsForIndex(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _rewardNodeList.size()) return UnreachablePoints;
-    return GetScaledPointsForPrestige(_rewardNodeList[static_cast<std::size_t>(index)].basePoints, GetPrestigeCount());
+    return GetScaledPointsForPrestige(_rewardNodeList[static_cast<std::size_t>(index)].basePoints,
+                                      GetPrestigeCount());
 }
 
 int MiniEventManager::GetNextRewardIndex() const {
@@ -258,10 +267,12 @@ int MiniEventManager::GetMaxPoints() const {
 }
 
 bool MiniEventManager::IsMiniEventCompleted() const {
-    if (_rewardNodeList.size() != PATH_LENGTH || _rewardNodeList[DECOR_INDEX].AchievedCount <= 0) return false;
+    if (_rewardNodeList.size() != PATH_LENGTH || _rewardNodeList[DECOR_INDEX].AchievedCount <= 0)
+        return false;
     if (VerrinConstants::MiniEventCompleteEventImmediately) return true;
     const Data::MiniEventRewardData* reward = RewardData();
-    return reward != nullptr && reward->rewardClaimCounts.size() == PATH_LENGTH && reward->rewardClaimCounts[DECOR_INDEX] > 0;
+    return reward != nullptr && reward->rewardClaimCounts.size() == PATH_LENGTH &&
+           reward->rewardClaimCounts[DECOR_INDEX] > 0;
 }
 
 bool MiniEventManager::IsPrestigeStarted() const {
@@ -315,7 +326,8 @@ int MiniEventManager::GetMilestoneAchievedCount(int index) const {
 
 int MiniEventManager::GetMilestoneClaimedCount(int index) const {
     const Data::MiniEventRewardData* reward = RewardData();
-    if (reward == nullptr || index < 0 || static_cast<std::size_t>(index) >= reward->rewardClaimCounts.size()) return 0;
+    if (reward == nullptr || index < 0 || static_cast<std::size_t>(index) >= reward->rewardClaimCounts.size())
+        return 0;
     return reward->rewardClaimCounts[static_cast<std::size_t>(index)];
 }
 
@@ -339,7 +351,8 @@ void MiniEventManager::ClaimReward(RewardNode& rewardNodeData, bool silent) {
     const int position = rewardNodeData.index;
     // The count goes up in the same frame as the gift is given: a save holds both or neither.
     auto& counts = reward->rewardClaimCounts;
-    if (counts.size() <= static_cast<std::size_t>(position)) counts.resize(static_cast<std::size_t>(position) + 1, 0);
+    if (counts.size() <= static_cast<std::size_t>(position))
+        counts.resize(static_cast<std::size_t>(position) + 1, 0);
     counts[static_cast<std::size_t>(position)] += 1;
     const std::vector<std::string> gifts = rewardNodeData.giftContents;
     if (!silent) {
@@ -351,7 +364,8 @@ void MiniEventManager::ClaimReward(RewardNode& rewardNodeData, bool silent) {
         try {
             _playerInventory->GiveItems(item, 1, "miniEventMilestone");
         } catch (const std::exception& error) {
-            eng::logError("[MiniEventManager] The reward \"" + item + "\" could not be given: " + error.what());
+            eng::logError("[MiniEventManager] The reward \"" + item +
+                          "\" could not be given: " + error.what());
         }
     }
     if (position == DECOR_INDEX) ClaimMiniEventDecor();
@@ -361,7 +375,8 @@ void MiniEventManager::ClaimReward(RewardNode& rewardNodeData, bool silent) {
 void MiniEventManager::MarkDecorSetRewardObtained(const std::string& decorID) {
     if (decorID.empty() || _decorationManager == nullptr || _collectionManager == nullptr) return;
     const std::optional<std::string> set = _decorationManager->GetDecorSetByID(decorID);
-    if (set && !_collectionManager->IsSetMiniEventRewardClaimed(*set)) _collectionManager->ClaimSetMiniEventReward(*set);
+    if (set && !_collectionManager->IsSetMiniEventRewardClaimed(*set))
+        _collectionManager->ClaimSetMiniEventReward(*set);
 }
 
 void MiniEventManager::ClaimMiniEventDecor() {
@@ -374,9 +389,10 @@ std::string MiniEventManager::GetRewardDecor() const {
     if (gifts.size() != 1) return {};
     std::vector<std::string> groups;
     const SheetItemCategories category = _reference->GetCategoryForItem(gifts.front(), groups);
-    const bool newFormat =
-        VerrinConstants::GAME_TYPE == QuorrelGame::Glissom || VerrinConstants::GAME_TYPE == QuorrelGame::Nocterra;
-    const SheetItemCategories wanted = newFormat ? SheetItemCategories::DecorationNewFormat : SheetItemCategories::Decoration;
+    const bool newFormat = VerrinConstants::GAME_TYPE == QuorrelGame::Glissom ||
+                           VerrinConstants::GAME_TYPE == QuorrelGame::Nocterra;
+    const SheetItemCategories wanted =
+        newFormat ? SheetItemCategories::DecorationNewFormat : SheetItemCategories::Decoration;
     return category == wanted ? gifts.front() : std::string();
 }
 
@@ -387,10 +403,12 @@ std::string MiniEventManager::RewardSpecies(const std::array<int, 5>& milestones
             const auto& gifts = _rewardNodeList[static_cast<std::size_t>(index)].giftContents;
             if (gifts.size() != 1) continue;
             std::vector<std::string> groups;
-            if (_reference->GetCategoryForItem(gifts.front(), groups) == SheetItemCategories::Egg_ID && !groups.empty())
+            if (_reference->GetCategoryForItem(gifts.front(), groups) == SheetItemCategories::Egg_ID &&
+                !groups.empty())
                 return groups.front();
         } catch (const std::exception& error) {
-            eng::logWarning("[MiniEventManager] Reward species at node " + std::to_string(index) + ": " + error.what());
+            eng::logWarning("[MiniEventManager] Reward species at node " + std::to_string(index) + ": " +
+                            error.what());
         }
     }
     return {};
@@ -421,10 +439,12 @@ MiniEventManager::MiniEventMedalType MiniEventManager::AwardMedal(const MiniEven
 }
 
 bool MiniEventManager::ClaimEndOffer(const MiniEventEndData& endData) {
-    const bool stillOpen = _openEndOffer && endData.OfferAvailable && endData.OfferRewardID == _openEndOffer->OfferRewardID &&
+    const bool stillOpen = _openEndOffer && endData.OfferAvailable &&
+                           endData.OfferRewardID == _openEndOffer->OfferRewardID &&
                            endData.OfferCostHc == _openEndOffer->OfferCostHc;
     if (!stillOpen) {
-        eng::logWarning("[MiniEventManager] The end offer \"" + endData.OfferRewardID + "\" is not open: nothing bought");
+        eng::logWarning("[MiniEventManager] The end offer \"" + endData.OfferRewardID +
+                        "\" is not open: nothing bought");
         return false;
     }
     if (_playerInventory->GetHC() < endData.OfferCostHc) {

@@ -23,7 +23,8 @@ using Enumerations::QuorrelGame;
 namespace {
 
 // The pieces of the text between the delimiters, empty pieces dropped.
-std::vector<std::string> LookPieces(const std::string& text, std::initializer_list<std::string_view> delimiters) {
+std::vector<std::string> LookPieces(const std::string& text,
+                                    std::initializer_list<std::string_view> delimiters) {
     std::vector<std::string> pieces;
     std::string piece;
     for (std::size_t at = 0; at < text.size();) {
@@ -44,7 +45,7 @@ std::vector<std::string> LookPieces(const std::string& text, std::initializer_li
 }
 
 std::optional<std::string> LookPieceAt(const std::string& text, std::size_t index,
-                                   std::initializer_list<std::string_view> delimiters) {
+                                       std::initializer_list<std::string_view> delimiters) {
     std::vector<std::string> pieces = LookPieces(text, delimiters);
     if (index >= pieces.size()) return std::nullopt;
     return std::move(pieces[index]);
@@ -62,7 +63,7 @@ std::optional<std::string> LookOrNone(std::string text) {
 }
 
 eng::Task<> LoadEventRoomPicture(eng::Ref<MapItem> room, Sprites::AssetLoader* loader, std::string name,
-                            eng::CancelToken token) {
+                                 eng::CancelToken token) {
     std::shared_ptr<eng::Sprite> sprite;
     try {
         sprite = co_await loader->GetMiniEventRoomAddressableSprite(name, token);
@@ -237,7 +238,8 @@ void MiniEventManager::SetMinieventRoomMapItem(MapItem& mapItem) {
 void MiniEventManager::InitVariants() {
     MapItem* room = minieventRoomVariant.get();
     if (room == nullptr) {
-        eng::logWarning("MiniEventManagerVariant: minieventRoomVariant field is null, probably not set up in map");
+        eng::logWarning(
+            "MiniEventManagerVariant: minieventRoomVariant field is null, probably not set up in map");
         return;
     }
     ApplyMiniEvenRoomVariant();
@@ -247,7 +249,8 @@ void MiniEventManager::InitVariants() {
 void MiniEventManager::ApplyMiniEvenRoomVariant() {
     MapItem* room = minieventRoomVariant.get();
     const std::optional<std::string> name = GetMinieventRoomVariant();
-    if (room == nullptr || !room->attachedToObject || _assetLoader == nullptr || !name || name->empty()) return;
+    if (room == nullptr || !room->attachedToObject || _assetLoader == nullptr || !name || name->empty())
+        return;
     // The load goes with the room's object.
     room->startTask(LoadEventRoomPicture(minieventRoomVariant, _assetLoader, *name, room->destroyToken()));
 }
@@ -259,8 +262,9 @@ void MiniEventManager::CleanupVariant() {
 
 // ---- Dialogue ----
 
-std::vector<std::string> MiniEventManager::NarrativeLines(const std::function<bool(const std::string&)>& take,
-                                                          const std::vector<std::string>& extraArguments) const {
+std::vector<std::string> MiniEventManager::NarrativeLines(
+    const std::function<bool(const std::string&)>& take,
+    const std::vector<std::string>& extraArguments) const {
     std::vector<std::string> lines;
     const std::optional<std::string> narrative = GetActiveNarrativeVariantID();
     if (!narrative) return lines;
@@ -276,14 +280,16 @@ std::vector<std::string> MiniEventManager::NarrativeLines(const std::function<bo
 
 std::vector<std::string> MiniEventManager::GetCharacterDialoguesIntro() const {
     if (!_startedThisSession) return {};
-    std::vector<std::string> lines = NarrativeLines([](const std::string& id) { return id == "introQuip"; }, {});
+    std::vector<std::string> lines =
+        NarrativeLines([](const std::string& id) { return id == "introQuip"; }, {});
     if (lines.size() > 1) lines.resize(1);
     return lines;
 }
 
 std::vector<std::string> MiniEventManager::GetCharacterDialoguesLastDay() const {
     if (!GetIsLastDayOfMiniEvent()) return {};
-    std::vector<std::string> lines = NarrativeLines([](const std::string& id) { return id == "lastDayQuip"; }, {});
+    std::vector<std::string> lines =
+        NarrativeLines([](const std::string& id) { return id == "lastDayQuip"; }, {});
     if (lines.size() > 1) lines.resize(1);
     return lines;
 }
@@ -342,7 +348,8 @@ std::string MiniEventManager::GetCharacterDialogue(bool filterDaily, bool firstD
     return line;
 }
 
-std::vector<std::string> MiniEventManager::GetCharacterDialogues(int speaker, const std::string& charNarrativeID) const {
+std::vector<std::string> MiniEventManager::GetCharacterDialogues(int speaker,
+                                                                 const std::string& charNarrativeID) const {
     return NarrativeLines(
         [&charNarrativeID](const std::string& id) { return id.find(charNarrativeID) != std::string::npos; },
         {std::to_string(speaker + 1)});

@@ -43,9 +43,9 @@ public:
 
     // The collaborators; the dialogs, texts and buffs may be missing.
     void Injection(MiniEventManager& miniEventManager, MiscManager& miscManager, Data::Reference& reference,
-                   PlayerInventory& playerInventory, TimeManager& timeManager, UI::IDialogManager* dialogManager,
-                   ILocalisationProvider* localisationManager, BuffManager* buffManager,
-                   EntityManager& entityManager);
+                   PlayerInventory& playerInventory, TimeManager& timeManager,
+                   UI::IDialogManager* dialogManager, ILocalisationProvider* localisationManager,
+                   BuffManager* buffManager, EntityManager& entityManager);
 
     // firstStart: a new event from the calendar; false: a saved running event resumed.
     virtual void InitEvent(bool firstStart);

@@ -55,8 +55,8 @@ protected:
 
     std::unique_ptr<MiniEventManager> Made() {
         auto made = std::make_unique<MiniEventManager>();
-        made->Init(nullptr, reference, *inventory, nullptr, &dialogs, nullptr, &runner, calendar, time, &rules,
-                   nullptr, misc, analytics, nullptr, registry, &build, nullptr, nullptr);
+        made->Init(nullptr, reference, *inventory, nullptr, &dialogs, nullptr, &runner, calendar, time,
+                   &rules, nullptr, misc, analytics, nullptr, registry, &build, nullptr, nullptr);
         made->SetSubmanagers(&garden, &wisp);
         return made;
     }

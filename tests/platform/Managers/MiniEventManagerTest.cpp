@@ -59,7 +59,8 @@ TEST_F(MiniEventManagerTest, TheNextEventIsTheEarliestFutureItemAndOfEqualStarts
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.Data->settings->platformSettings->Glissom->calendar.clear();
-        for (const auto& [id, start] : c.starts) Item(id, T0 + start, T0 + start + DaySeconds).minBuild = c.minBuild;
+        for (const auto& [id, start] : c.starts)
+            Item(id, T0 + start, T0 + start + DaySeconds).minBuild = c.minBuild;
         manager = Made();
         manager->ManualStart(false);
         EXPECT_FALSE(manager->AnyEventActive());
@@ -382,7 +383,8 @@ TEST_F(MiniEventManagerTest, AnEndCutShortByAKillPaysEachReachedNodeOnce) {
         save.FromJsonOverwrite(*saved);
         Restart();
         EXPECT_FALSE(manager->AnyEventActive());
-        EXPECT_EQ(sc(), 5) << (saved == &beforeEnd ? "from the save before the end" : "from the save after it");
+        EXPECT_EQ(sc(), 5) << (saved == &beforeEnd ? "from the save before the end"
+                                                   : "from the save after it");
     }
 }
 
@@ -423,11 +425,12 @@ TEST_F(MiniEventManagerTest, ThreeProgressLinesWithAnIntroAndALastDayMakeANineLi
     Item("garden", T0 - 10, T0 + 3600).narrativeVariant = "miniEventCharacter1Narrative1";
     manager->ManualStart(false);
     EXPECT_EQ(manager->GetCharacterDialogue(false, false), "") << "no rows: nothing to say";
-    reference.MiniEventCharacterNarrativeData = {row("introQuip", "{0}_INTRO"), row("lastDayQuip", "{0}_LAST"),
-                                                 row("progress1", "P1"), row("progress2", "P2"),
-                                                 row("progress3", "P3")};
+    reference.MiniEventCharacterNarrativeData = {row("introQuip", "{0}_INTRO"),
+                                                 row("lastDayQuip", "{0}_LAST"), row("progress1", "P1"),
+                                                 row("progress2", "P2"), row("progress3", "P3")};
     manager->RefreshCharacterDialogue(false);
-    const std::string intro = "miniEventCharacter1Narrative1_INTRO", last = "miniEventCharacter1Narrative1_LAST";
+    const std::string intro = "miniEventCharacter1Narrative1_INTRO",
+                      last = "miniEventCharacter1Narrative1_LAST";
     EXPECT_EQ(manager->CharacterDialoguePool(),
               (std::vector<std::string>{intro, last, intro, last, intro, last, "P1", "P2", "P3"}));
     EXPECT_EQ(manager->GetCharacterDialogue(false, true), intro);
