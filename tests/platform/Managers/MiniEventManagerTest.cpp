@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Groundwell/Core/TimeManager.h"
+#include "engine/Json/Json.h"
 #include "platform/Data/MiniEventCharacterNarrativeItem.h"
 #include "platform/Enumerations/MiniEventMedalType.h"
 #include "platform/Managers/MessageIDs.h"
@@ -301,6 +302,19 @@ TEST_F(MiniEventManagerTest, SavedGiftsOfAnotherCountReadAsNone) {
     EXPECT_TRUE(log.contains("not 16"));
     // Kept as saved: what reads them later decides.
     EXPECT_EQ(bucket().rewardData.rewardContents->size(), 15u);
+}
+
+TEST_F(MiniEventManagerTest, NullListsInTheSavedBucketReadAsNone) {
+    const char* saved = R"({"rewardData":{"playerPoints":null,"rewardClaimCounts":null,"rewardContents":null},
+                            "harvestData":{"harvestsByRarity":null}})";
+    (void)eng::json::fromJsonOverwrite(saved, bucket());
+    StartGardenEvent();
+    EXPECT_EQ(manager->GetPoints(false), 0);
+    EXPECT_EQ(manager->GetMilestonesClaimedCount(true), 0);
+    EXPECT_EQ(manager->GetNextRewardIndex(), 0);
+    manager->GivePoints(25, 0);
+    EXPECT_EQ(manager->GetUnclaimedRewardCount(), 2);
+    EXPECT_EQ(manager->CreateMiniEventEndData().CommonCount, 0);
 }
 
 // ---- End of an event ----
