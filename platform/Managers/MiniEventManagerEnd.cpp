@@ -2,6 +2,7 @@
 // offer and the medal, the end views and the medal goals.
 #include <cmath>
 
+#include "Groundwell/Analytics/EventParameter.h"
 #include "Groundwell/Core/CLog.h"
 #include "engine/Logging/Log.h"
 #include "platform/Data/MiniEventTarsuBucket.h"

@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "Groundwell/Analytics/EventParameter.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "engine/Logging/Log.h"

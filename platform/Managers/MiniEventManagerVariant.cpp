@@ -2,6 +2,7 @@
 // title and subtitle, the character's name, skin and lines, and the event room's picture.
 #include <exception>
 
+#include "Groundwell/Analytics/EventParameter.h"
 #include "Groundwell/Core/CLog.h"
 #include "engine/Logging/Log.h"
 #include "engine/Random/Rng.h"
