@@ -342,6 +342,7 @@ TEST_F(MiniEventManagerTest, AnEndOfferClaimedTwiceChargesOnceAndLeavesOneMedal)
     bucket().rewardData.rewardContents = gifts;
     manager->InitRewards();
     manager->GivePoints(85, 0);  // 8 milestones: bronze, node 8 offered
+    bucket().harvestData.dataMigratedDuringEvent = true;
     save.playerBucket.Inventory.fb = 100;
     time.SetEpoch(T0 + 6 * DaySeconds);
     Tick(5.1);
@@ -349,6 +350,12 @@ TEST_F(MiniEventManagerTest, AnEndOfferClaimedTwiceChargesOnceAndLeavesOneMedal)
     const MiniEventEndData first = *manager->LastEndData();
     ASSERT_TRUE(first.OfferAvailable);
     EXPECT_EQ(first.MedalAchieved, MiniEventMedalType::Bronze);
+    EXPECT_TRUE(first.DataMigratedDuringEvent);
+    // Short of its price, the offer is refused and charges nothing.
+    save.playerBucket.Inventory.fb = first.OfferCostHc - 1;
+    EXPECT_FALSE(manager->ClaimEndOffer(first));
+    EXPECT_EQ(hc(), first.OfferCostHc - 1);
+    save.playerBucket.Inventory.fb = 100;
     EXPECT_TRUE(manager->ClaimEndOffer(first));
     EXPECT_FALSE(manager->ClaimEndOffer(first));
     EXPECT_EQ(hc(), 100 - first.OfferCostHc);
@@ -356,7 +363,7 @@ TEST_F(MiniEventManagerTest, AnEndOfferClaimedTwiceChargesOnceAndLeavesOneMedal)
     EXPECT_EQ(updated.MedalAchieved, MiniEventMedalType::Silver);
     EXPECT_EQ(inventory->MiniEventGetMedalsCount(MiniEventMedalType::Bronze), 0);
     EXPECT_EQ(inventory->MiniEventGetMedalsCount(MiniEventMedalType::Silver), 1);
-    EXPECT_EQ(updated.DataMigratedDuringEvent, first.DataMigratedDuringEvent);
+    EXPECT_TRUE(updated.DataMigratedDuringEvent) << "taken from the first record, not the reset save";
     const auto& spent = ledgerCalls();
     int charges = 0;
     for (const auto& call : spent) charges += call.kind == "spend" ? 1 : 0;
