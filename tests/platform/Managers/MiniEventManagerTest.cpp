@@ -335,7 +335,8 @@ TEST_F(MiniEventManagerTest, TheEndOfferCostsTheMissingPointsInHardCurrency) {
     EXPECT_EQ(data.OfferCostHc, 5);  // 27 x 0.1826484 = 4.93, rounded up
 }
 
-TEST_F(MiniEventManagerTest, AnEndOfferClaimedTwiceChargesOnceAndLeavesOneMedal) {
+// The bought offer also replaces the event's medal rather than adding a second one.
+TEST_F(MiniEventManagerTest, AnEndOfferClaimedTwiceChargesOnce) {
     StartGardenEvent();
     auto gifts = std::vector<std::vector<std::string>>(16, {"SC_1"});
     gifts[8] = {"044B"};
