@@ -5,6 +5,9 @@
 // long ended.
 namespace glissom::server {
 
+// The length of the garden mini event the settings may place around today.
+inline constexpr long long GardenMiniEventDays = 5;
+
 inline constexpr const char* DefaultPlatformSettingsJson = R"({"Glissom":{"calendar":[
 {"id":"cte_frog_lanterns","name":"Lantern nights","type":"creatureTheming","startTime":1767225600,
  "endTime":2082758400,"characterVariant":"TYPE_FLOWERFROG","characterSkinVariant":"flowerFrog_lantern",

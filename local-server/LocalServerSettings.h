@@ -26,6 +26,10 @@ struct LocalServerSettings {
     // The games' event calendars served in the settings ("platformSettings": one object per game with
     // its "calendar" list), as JSON text; text that does not read serves no calendar.
     std::string platformSettingsJson = DefaultPlatformSettingsJson;
+    // Adds to this game's calendar a garden mini event of GardenMiniEventDays days around the answer's
+    // time: its start the last multiple of that length since the epoch, its id made from its start, so
+    // every answer within one stretch names the same event.
+    bool gardenMiniEventAroundToday = false;
     // The downloaded-data versions by build ({"maxBuild", "dlcVersion"} pairs), served for every store, as
     // JSON text; text that is not a list serves none.
     std::string dlcVersionsJson = "[]";

@@ -203,6 +203,10 @@ class MapManager;
 class IRewardVideoManager;
 template <class... T>
 class MessagePost;
+struct MiniEventEndData;
+class MiniEventManager;
+class MiniEventRewardNodeData;
+class MiniEventSubmanager;
 class MiscManager;
 class MiscOverlay;
 class RemarkableManager;

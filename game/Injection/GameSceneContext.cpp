@@ -5,6 +5,13 @@
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/TouchManager.h"
+#include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "build-settings/BuildConfiguration.h"
+#include "platform/Managers/CalendarManager.h"
+#include "platform/Managers/RandomManager.h"
+#include "platform/UI/IDialogManager.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
 #include "game/Injection/GameInstaller.h"
@@ -28,6 +35,7 @@
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/ISetUnlockedPanel.h"
 #include "platform/Managers/IStoredEntities.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/PollenManager.h"
@@ -76,8 +84,9 @@ void GameSceneContext::InstallBindings(eng::Container& container) {
                                     VerrinGamePlatform::Entities::IGameEntityMovementController>();
     container.alias<ISummonManager, SummonManager>();
     container.alias<IPollenManager, PollenManager>();
-    // The calendar-event and mini-event subsystems are not in the game yet: "none running".
-    container.bindInterfacesAndSelf<Managers::LaterSubsystemsStandIn, IEventManager, IMiniEventManager>();
+    // The calendar-event subsystem is not in the game yet: "none running".
+    container.bindInterfacesAndSelf<Managers::LaterSubsystemsStandIn, IEventManager>();
+    container.bindInterfacesAndSelf<MiniEventManager, IMiniEventManager>();
     // Once everything is bound: hands the collection manager the collaborators that also hold it.
     container.bind<CollectionManager::Wiring>().eager();
 }

@@ -251,6 +251,8 @@ bool HeadlessGame::Build() {
     settings.oauthClientId = constants.OAUTH_CLIENT_ID;
     settings.oauthClientSecret = constants.OAUTH_CLIENT_SECRET;
     settings.dataDir = _options.serverDataDir.string();
+    // A garden mini event runs around today.
+    settings.gardenMiniEventAroundToday = true;
     const fs::path serverFiles = _options.serverDataDir.empty()
                                      ? eng::engine().storage().root() / "local-server"
                                      : _options.serverDataDir;

@@ -61,6 +61,7 @@
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -146,6 +147,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
+    _s.miniEventManager = SceneComponent<VerrinGamePlatform::Managers::MiniEventManager>(container, "mini events");
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
     _zendeskManager = SceneComponent<Quorrel::Zendesk::ZendeskManager>(container, "player support");
     _platformServer = SceneComponent<Stagehold::IPlatformServer>(container, "platform server");
@@ -329,6 +331,16 @@ eng::Task<> GameManager::StartUp() {
     _s.persistence->StartSaveLoop();
     Step("Save loop started");
     if (_s.accountProvider->DataMigratedThisSession) CheckMigratatedMiniEventData();
+    if (VerrinGamePlatform::Managers::MiniEventManager* miniEvents = _s.miniEventManager) {
+        _miniEventPointsParticle = miniEvents->OnOrderCompleted.connect(
+            [this](eng::Vector3 position, int points) { FireMiniEventGamePointsParticle(position, points); });
+        miniEvents->ManualStart(_s.accountProvider->DataMigratedThisSession);
+        Step(miniEvents->AnyEventActive()
+                 ? "Mini event running: day " + std::to_string(miniEvents->GetCurrentDayOfMiniEvent()) + " of " +
+                       std::to_string(miniEvents->GetDayLengthOfMiniEvent())
+                 : std::string(miniEvents->IsManagerActivated() ? "Mini events: none running"
+                                                                : "Mini events: waiting for the unlock score"));
+    }
     StartLeaderboards();
 
     StartDataSharing();
@@ -548,6 +560,9 @@ eng::Task<> GameManager::CleanupManagers() {
     Step("Message buses cleared");
 
     // The entities end with the scene, their records staying in the save.
+    _miniEventPointsParticle.disconnect();
+    CleanUp(_s.miniEventManager, "MiniEventManager",
+            [](VerrinGamePlatform::Managers::MiniEventManager& m) { m.CleanupManager(); });
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });
     CleanUp(_s.decorationManager, "DecorationManager", [](DecorationManager& m) { m.CleanupManager(); });

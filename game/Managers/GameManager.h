@@ -1,8 +1,8 @@
 #pragma once
 // The game scene's conductor: when its component starts it brings the game up in one fixed order,
 // and on a restart it takes the game down again (its IGameManager side). Some of the garden's managers
-// (tutorials, the shop, missions, the mini events) are not built yet, so the sequence starts what
-// exists, each in its place in the order; a later manager takes its place between the steps named here:
+// (tutorials, the shop, missions) are not built yet, so the sequence starts what exists, each in its
+// place in the order; a later manager takes its place between the steps named here:
 //
 //   the data-wipe check (the recovery menu when the save stays broken); the server-error and restart
 //   prompts; "<<<<< GameManager START"; after a migration the dialog lock and the converted display
@@ -15,8 +15,9 @@
 //   score and day; the save-reset listener; the device's local settings; the camera at its saved zoom;
 //   the static entities' records; the incubator's egg slot; gameLoadSequence 1; the saved open
 //   expansions; the goals; the decorations; a migration's decorations; the spawn pools; the calendar and
-//   the gifts; the orientation; the save loop; the older mini event's final reward; the leaderboards;
-//   the data-sharing consent; the rating prompt; the ray casters; the random seed; the set tracking and
+//   the gifts; the orientation; the save loop; the older mini event's final reward; the mini events
+//   (their manager's start, told whether this start migrated legacy data); the leaderboards; the
+//   data-sharing consent; the rating prompt; the ray casters; the random seed; the set tracking and
 //   the bottom bar; the waiting creatures back on their slots; the creature theming events; the
 //   curtain, the button bars and the game-scene-loaded flag; the top-left layer with its debug table and
 //   the buff column; the connect-account menu for an unconfirmed e-mail; the post-migration dialogs;
@@ -55,6 +56,7 @@
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
 #include "engine/Tasks/Task.h"
 #include "platform/Fwd.h"
 #include "platform/SceneManagement/IGameManager.h"
@@ -113,6 +115,7 @@ class EntitySpawnManager;
 class ExpansionManager;
 class ForestManager;
 class MapManager;
+class MiniEventManager;
 class MiscManager;
 class OrientationHandler;
 class PlayerInventory;
@@ -252,6 +255,7 @@ public:
         Quorrel::Forgewright::BuildConfiguration* buildConfiguration = nullptr;
         CreatureManager* creatureManager = nullptr;
         VerrinGamePlatform::UI::BottomButtonsLayerTemplate* bottomButtons = nullptr;
+        VerrinGamePlatform::Managers::MiniEventManager* miniEventManager = nullptr;
     };
 
     using Inject =
@@ -461,6 +465,8 @@ private:
     bool HasKind(const char* typeKey) const;
 
     VerrinGamePlatform::Managers::EntitySpawnManager* _spawnPools = nullptr;
+    // The completed orders' points fly from where the order was served.
+    eng::Connection _miniEventPointsParticle;
     Quorrel::Zendesk::ZendeskManager* _zendeskManager = nullptr;
     Stagehold::IPlatformServer* _platformServer = nullptr;
 

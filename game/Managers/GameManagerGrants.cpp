@@ -24,6 +24,7 @@
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Effects/EventPointsParticle.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
@@ -547,6 +548,10 @@ GameManager::ActionsByName GameManager::BuildDebugTable() {
     spawnAtStart("spawnCarpenterBee", "TYPE_CARPENTERBEE", &GameMarkerManager::CreateNewCarpenterBee,
                  "CarpenterBee");
     spawnAtStart("spawnBeeFly", "TYPE_BEEFLY", &GameMarkerManager::CreateNewBeeFly, "BeeFly");
+    if (_s.miniEventManager != nullptr)
+        entry("giveMiniEventPoints", [](GameManager& m) {
+            if (m._s.miniEventManager->AnyEventActive()) m._s.miniEventManager->DebugGivePoints(100);
+        });
     if (_s.roomManager != nullptr)
         entry("printOpenRooms", [](GameManager& m) { m._s.roomManager->PrintOpenRoomMap(); });
     if (_s.decorationManager != nullptr) {
@@ -594,6 +599,16 @@ void GameManager::InitialiseTopLeftButtons() {
                 return support->HasUnreadSupportReply();
             };
             _s.topLeftButtons->hooks.support.UnreadSupportReplyChanged = &support->UnreadSupportReplyChanged;
+        }
+        if (VerrinGamePlatform::Managers::MiniEventManager* miniEvents = _s.miniEventManager) {
+            // The manager is the scene container's and outlives the layer's start-up; the layer's
+            // connections to its events go with the layer.
+            auto& hooks = _s.topLeftButtons->hooks.miniEvent;
+            hooks.OnMiniEventStarted = &miniEvents->OnMiniEventStarted;
+            hooks.OnMiniEventEnded = &miniEvents->OnMiniEventEnded;
+            hooks.OnMiniEventTimeUpdated = &miniEvents->OnMiniEventTimeUpdated;
+            hooks.IsMiniEventUnlocked = [miniEvents] { return miniEvents->IsMiniEventUnlocked(); };
+            hooks.GetTimeLeftInMiniEvent = [miniEvents] { return miniEvents->GetTimeLeftInMiniEvent(); };
         }
         // The account provider and the build are the project's and outlive the layer.
         _s.topLeftButtons->ManualStart(

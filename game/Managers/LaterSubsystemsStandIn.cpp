@@ -10,12 +10,4 @@ std::optional<std::string> LaterSubsystemsStandIn::GetEventTypeForSetID(const st
     return std::nullopt;
 }
 
-bool LaterSubsystemsStandIn::IsCurrentMiniEventSet(const std::string&) const {
-    return false;
-}
-
-bool LaterSubsystemsStandIn::IsNextMiniEventSet(const std::string&) const {
-    return false;
-}
-
 }  // namespace Glissom::Managers

@@ -1,7 +1,7 @@
 #pragma once
 // What the entities, the game database and the effects ask of the subsystems the game does not have yet,
 // answered as a garden in which none of them runs: no calendar event (no event flowers, no set an event
-// names) and no mini event (no current or next event set, none active).
+// names).
 // The callers read each answer the way they read a missing service, so binding it changes nothing they
 // decide; it lets an entity be made while those subsystems are absent.
 //
@@ -11,20 +11,14 @@
 #include <vector>
 
 #include "platform/Managers/IEventManager.h"
-#include "platform/Managers/IMiniEventManager.h"
 
 namespace Glissom::Managers {
 
-class LaterSubsystemsStandIn : public VerrinGamePlatform::Managers::IEventManager,
-                               public VerrinGamePlatform::Managers::IMiniEventManager {
+class LaterSubsystemsStandIn : public VerrinGamePlatform::Managers::IEventManager {
 public:
     // No calendar event runs, and no event names a set.
     std::optional<std::vector<std::string>> GetEventSetFlowerIDs() const override;
     std::optional<std::string> GetEventTypeForSetID(const std::string& setID) const override;
-
-    // No mini event runs or is coming; the running event's other answers keep the interface's "no event".
-    bool IsCurrentMiniEventSet(const std::string& setID) const override;
-    bool IsNextMiniEventSet(const std::string& setID) const override;
 };
 
 }  // namespace Glissom::Managers

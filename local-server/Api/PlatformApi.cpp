@@ -61,6 +61,25 @@ std::optional<Value> parseJson(std::string_view text) {
     return Value::parse(text);
 }
 
+// The garden mini event of the stretch of GardenMiniEventDays days that holds now, in this game's calendar.
+void addGardenMiniEvent(Value& calendars, std::int64_t now) {
+    const std::int64_t length = GardenMiniEventDays * 86400;
+    const std::int64_t start = now / length * length;
+    Value* game = calendars.find("Glissom");
+    if (game == nullptr || !game->isObject()) game = &calendars.set("Glissom", Value::object());
+    Value* calendar = game->find("calendar");
+    if (calendar == nullptr || !calendar->isArray()) calendar = &game->set("calendar", Value::array());
+    Value event = Value::object();
+    event.set("id", "garden_" + std::to_string(start));
+    event.set("name", "Garden days");
+    event.set("type", "miniEvent");
+    event.set("isMiniEvent", 1);
+    event.set("startTime", start);
+    event.set("endTime", start + length);
+    event.set("rewardTuningForDays", static_cast<std::int64_t>(GardenMiniEventDays));
+    calendar->push_back(std::move(event));
+}
+
 Value parsedOrNull(const std::string& text) {
     if (text.empty()) {
         return Value();
@@ -342,6 +361,7 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
         inner.set(store, versions && versions->isArray() ? *versions : Value::array());
     }
     if (auto calendars = Value::parse(settings_.platformSettingsJson); calendars && calendars->isObject()) {
+        if (settings_.gardenMiniEventAroundToday) addGardenMiniEvent(*calendars, Answers::now());
         inner.set("platformSettings", std::move(*calendars));
     }
     answer.set("settings", std::move(inner));

@@ -19,4 +19,16 @@ enum class MiniEventType : std::int32_t {
     Verrin = 4,
 };
 
+// The member's name ("Garden", ...); analytics and sprite names use it.
+inline const char* MiniEventTypeName(MiniEventType type) {
+    switch (type) {
+        case MiniEventType::Undefined: return "Undefined";
+        case MiniEventType::Garden: return "Garden";
+        case MiniEventType::Capture: return "Capture";
+        case MiniEventType::Customer: return "Customer";
+        case MiniEventType::Verrin: return "Verrin";
+    }
+    return "Undefined";
+}
+
 }  // namespace VerrinGamePlatform::Data

@@ -177,7 +177,8 @@ void BindReference(Self&, Container& container) {
             c.tryResolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>(),
             eng::lazyFrom<Managers::IAbilityManager>(c), c.tryResolve<Managers::ICollectionManager>(),
             c.tryResolve<Quorrel::Groundwell::Managers::TimeManager>(),
-            c.tryResolve<Managers::IMiniEventManager>(),
+            // The mini-event manager takes the database, so it too is reached at first use.
+            eng::lazyFrom<Managers::IMiniEventManager>(c),
             // The decoration manager takes the database, so it too is reached at first use.
             eng::lazyFrom<Managers::IDecorationManager>(c));
         return reference;

@@ -77,17 +77,6 @@ eng::Ease EngineEase(Configuration::Ease ease) {
     return eng::Ease::Linear;
 }
 
-const char* MiniEventTypeName(MiniEventType type) {
-    switch (type) {
-        case MiniEventType::Undefined: return "Undefined";
-        case MiniEventType::Garden: return "Garden";
-        case MiniEventType::Capture: return "Capture";
-        case MiniEventType::Customer: return "Customer";
-        case MiniEventType::Verrin: return "Verrin";
-    }
-    return "Undefined";
-}
-
 }  // namespace
 
 void TopLeftButtonsLayerTemplate::Init(VGPGameConfiguration* gameConfiguration, PlayerInventory& playerInventory,
@@ -408,7 +397,7 @@ void TopLeftButtonsLayerTemplate::MiniEventPressed() {
         case MiniEventType::Customer: _interfaceLayer->OpenMiniEventRewardView(); break;
         default:
             eng::logWarning(std::string("[TopLeftButtonsTemplate] No handling for event type ") +
-                            MiniEventTypeName(type) + ".");
+                            Data::MiniEventTypeName(type) + ".");
             return;
     }
     Show(MinieventAttentionBadge, false);

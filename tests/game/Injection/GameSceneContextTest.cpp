@@ -26,6 +26,7 @@
 #include "game/Injection/HeadlessGame.h"
 #include "game/Managers/LaterSubsystemsStandIn.h"
 #include "platform/Managers/PollenManager.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Data/Reference.h"
 #include "platform/Effects/IReticleTemplate.h"
@@ -188,17 +189,18 @@ TEST_F(GameSceneContextTest, AWorldEntityInTheGameSceneGetsEveryServiceAndTheSta
         EXPECT_NE(given.got, nullptr);
         EXPECT_EQ(given.got, given.bound);
     }
-    // The summon and pollen managers the interfaces reach are the scene's own; one stand-in answers the
-    // event and mini-event questions.
+    // The summon and pollen managers the interfaces reach are the scene's own; one stand-in answers for
+    // calendar events, the scene's mini-event manager for the mini events.
     EXPECT_EQ(&scene.resolve<M::ISummonManager>(),
               static_cast<M::ISummonManager*>(&scene.resolve<M::SummonManager>()));
     auto& standIn = scene.resolve<Glissom::Managers::LaterSubsystemsStandIn>();
     EXPECT_EQ(&entity.Pollen(), static_cast<M::IPollenManager*>(&scene.resolve<M::PollenManager>()));
     EXPECT_EQ(&entity.Events(), static_cast<M::IEventManager*>(&standIn));
-    EXPECT_EQ(&entity.MiniEvents(), static_cast<M::IMiniEventManager*>(&standIn));
+    EXPECT_EQ(&entity.MiniEvents(), static_cast<M::IMiniEventManager*>(&scene.resolve<M::MiniEventManager>()));
 
-    // No event, mini event or pollen: every question gets the answer of a garden with none running,
-    // also through the game database, which asks the same services.
+    // No event or pollen: every question gets the answer of a garden with none running, also through the
+    // game database, which asks the same services; the local server's garden mini event runs, and no set
+    // is named by a mini event yet.
     const M::IMiniEventManager& miniEvents = entity.MiniEvents();
     for (const char* set : {"", "set01", "MiniEventSet01", "EventSet01"}) {
         SCOPED_TRACE(set);
@@ -206,9 +208,9 @@ TEST_F(GameSceneContextTest, AWorldEntityInTheGameSceneGetsEveryServiceAndTheSta
         EXPECT_FALSE(miniEvents.IsNextMiniEventSet(set));
         EXPECT_EQ(entity.Events().GetEventTypeForSetID(set), std::nullopt);
     }
-    EXPECT_FALSE(miniEvents.AnyEventActive());
-    EXPECT_EQ(miniEvents.ActiveType(), VerrinGamePlatform::Data::MiniEventType::Undefined);
-    EXPECT_EQ(miniEvents.GetEventPointsSpriteName(), "");
+    EXPECT_TRUE(miniEvents.AnyEventActive());
+    EXPECT_EQ(miniEvents.ActiveType(), VerrinGamePlatform::Data::MiniEventType::Garden);
+    EXPECT_EQ(miniEvents.GetEventPointsSpriteName(), "EventPointsGarden");
     EXPECT_EQ(entity.Events().GetEventSetFlowerIDs(), std::nullopt);
     EXPECT_EQ(scene.resolve<VerrinGamePlatform::Data::Reference>().GetAllPossibleEventFlowers(), std::nullopt);
     entity.data.GUID = "g900";

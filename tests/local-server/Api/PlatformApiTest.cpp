@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "local-server/RequestRouter.h"
 #include "local-server/Store/ServerStore.h"
 #include "tests/support/LocalServerFixture.h"
@@ -354,4 +356,30 @@ TEST_F(PlatformApiTest, NewsListsAnswerTheStoredItemsInOrder) {
 }
 
 }  // namespace
+// Asked to, the settings place a 5-day garden mini event around the answer's time, named by its start,
+// beside the calendar's own items.
+TEST_F(PlatformApiTest, TheSettingsCanPlaceAGardenMiniEventAroundToday) {
+    LocalServerSettings settings;
+    settings.gardenMiniEventAroundToday = true;
+    startServer(settings);
+    const std::int64_t before = std::time(nullptr);
+    const Value answer = parse(client().Get(api("settings")));
+    const std::int64_t after = std::time(nullptr);
+    const Value* calendar = answer.find("settings");
+    for (const char* key : {"platformSettings", "Glissom", "calendar"})
+        calendar = calendar != nullptr ? calendar->find(key) : nullptr;
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_EQ(calendar->size(), 3u) << "the two theming items and the garden event";
+    const Value& event = (*calendar)[2];
+    const std::int64_t start = event.find("startTime")->asInt64().value_or(-1);
+    const std::int64_t end = event.find("endTime")->asInt64().value_or(-1);
+    EXPECT_EQ(*event.find("type")->asString(), "miniEvent");
+    EXPECT_EQ(event.find("isMiniEvent")->asInt64(), 1);
+    EXPECT_EQ(end - start, 5 * 86400);
+    EXPECT_EQ(start % (5 * 86400), 0);
+    EXPECT_LE(start, after);
+    EXPECT_GT(end, before);
+    EXPECT_EQ(*event.find("id")->asString(), "garden_" + std::to_string(start));
+}
+
 }  // namespace glissom::server

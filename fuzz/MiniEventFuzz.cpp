@@ -1,0 +1,180 @@
+// The mini events as the calendar, the save and the reward rows give them: three parts split by lines of
+// "---": a platform settings document (its calendar for this game), the saved mini-event bucket and the
+// reward rows (field form). The first bytes pick the clock and whether the save was migrated. The
+// manager activates, runs slow updates across the event's days with points given, and ends what ran out;
+// nothing throws, no count loops without end, at most one event is saved, and an event whose calendar
+// item has ended is not running after a slow update. Saved gift strings are mapped onto a few known
+// items: the gifts' own grant is the inventory's, fuzzed with the item grammar.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
+#include "Gatewise/Core/Services/CoroutineManager.h"
+#include "Groundwell/Analytics/AnalyticsManager.h"
+#include "Groundwell/Core/TimeManager.h"
+#include "audio/AudioControllerMiddleware.h"
+#include "engine/Json/Json.h"
+#include "engine/Scene/SceneObject.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzEngine.h"
+#include "game/Data/Server/GlissomServerTemplates.h"
+#include "platform-server/PlatformSettingsData.h"
+#include "platform-server/PlatformSettingsManager.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/MiniEventRewardItem.h"
+#include "platform/Data/MiniEventTarsuBucket.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/VerrinGameSaveData.h"
+#include "platform/Managers/CalendarManager.h"
+#include "platform/Managers/EntityManager.h"
+#include "platform/Managers/IBuffManager.h"
+#include "platform/Managers/ICollectionManager.h"
+#include "platform/Managers/ICreatureManager.h"
+#include "platform/Managers/IExpansionManager.h"
+#include "platform/Managers/IStorageManager.h"
+#include "platform/Managers/MiniEventManager.h"
+#include "platform/Managers/MiscManager.h"
+#include "platform/Managers/PlayerInventory.h"
+
+namespace {
+
+namespace M = VerrinGamePlatform::Managers;
+namespace D = VerrinGamePlatform::Data;
+
+struct NoCollection : M::ICollectionManager {
+    bool AreAnySpeciesInSetOwned(const std::string&) const override { return false; }
+    bool IsSpeciesDiscovered(const std::string&) const override { return false; }
+    bool DoesSpeciesExistInForestOrStorage(const std::string&) const override { return false; }
+    int GetHighestLevelOwnedSpeciesByID(const std::string&) const override { return -1; }
+    bool GetIsSetNearingCompletion(const std::string&) const override { return false; }
+    bool IsSetAvailable(const std::string&) const override { return false; }
+    bool IsSetCompleted(const std::string&) const override { return false; }
+    bool IsSetPerfected(const std::string&) const override { return false; }
+    int GetPediaClaimedStageForSpeciesID(const std::string&) const override { return 0; }
+    int GetPediaClaimableStageForSpeciesID(const std::string&) const override { return 0; }
+    void UpdateMenuBookAttentionBadges() override {}
+    int RefreshAttentionBadgeCountForSetsID(const std::string&) override { return 0; }
+    int RefreshAttentionBadgeCountForSpeciesID(const std::string&) override { return 0; }
+};
+struct NoExpansions : M::IExpansionManager {
+    int GetCurrentChopCost(int, bool) const override { return 0; }
+    int GetExpansionCost(int) const override { return 0; }
+};
+struct NoStorage : M::IStorageManager {
+    void UpdateStorageResources(int, int, int) override {}
+};
+struct NoBuffs : M::IBuffManager {
+    float GetMultiplierEggLayPrice() const override { return 1; }
+    float GetMultiplierFuseCost() const override { return 1; }
+    float GetMultiplierSCHarvest() const override { return 1; }
+    float GetMultiplierTimeEgg() const override { return 1; }
+    float GetMultiplierPollenTime() const override { return 1; }
+    float GetMultiplierSummonFlowerCost() const override { return 1; }
+    void ApplyBuff(const std::string&, int) override {}
+};
+struct NoCreatures : M::ICreatureManager {
+    void AddCreatures(const std::string&, int, std::int64_t) override {}
+    void AddCreature(const std::string&, std::int64_t) override {}
+    std::optional<std::string> GetCreatureSkinForEvent(const std::string&) const override {
+        return std::nullopt;
+    }
+    std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override {
+        return std::nullopt;
+    }
+    int GetUnclaimedPediaCreatureCount() const override { return 0; }
+};
+
+std::vector<std::string_view> Parts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t cut = text.find("\n---\n", at);
+        parts.push_back(text.substr(at, cut == std::string_view::npos ? std::string_view::npos : cut - at));
+        if (cut == std::string_view::npos || parts.size() == 3) break;
+        at = cut + 5;
+    }
+    while (parts.size() < 3) parts.emplace_back();
+    return parts;
+}
+
+// Gifts of a few kinds the grant handles without a server: soft currency, a decoration, an unknown item.
+void KnownGifts(D::MiniEventTarsuBucket& bucket) {
+    static const char* const known[] = {"SC_1", "044B", "DECOR_002A", "nothing_known", ""};
+    if (!bucket.rewardData.rewardContents) return;
+    for (auto& list : *bucket.rewardData.rewardContents)
+        for (auto& gift : list) gift = known[std::hash<std::string>{}(gift) % 5];
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    eng::Engine& engine = fuzz::quietEngine();
+    if (size < 3) return 0;
+    static Gatewise::CoroutineManager& runner =
+        engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
+    static Quorrel::Audio::AudioControllerMiddleware& audio =
+        engine.createObject("Audio").addComponent<Quorrel::Audio::AudioControllerMiddleware>();
+    const std::int64_t now = 1767225600 + static_cast<std::int64_t>(data[0]) * 40000;
+    const bool migrated = (data[1] & 1) != 0;
+    const int points = data[2];
+    const auto parts = Parts(std::string_view(reinterpret_cast<const char*>(data) + 3, size - 3));
+
+    M::MiscManager misc;
+    misc.miscDict = std::make_shared<D::MiscDictionaries>();
+    D::Reference reference;
+    Quorrel::Groundwell::Managers::TimeManager time;
+    time.SetEpoch(now);
+    D::VerrinGameSaveData save(true);
+    Quorrel::Groundwell::Managers::Analytics::AnalyticsManager analytics;
+    NoCollection collection;
+    NoExpansions expansions;
+    NoStorage storage;
+    NoBuffs buffs;
+    NoCreatures creatures;
+    // Never asked: the gifts fuzzed here reach no server.
+    Stagehold::ServerCommands::ServerCommandFactory<Glissom::Data::Server::GlissomGameData,
+                                                    Glissom::Data::Server::GlissomPublicData>
+        commands;
+    Gatewise::ErrorLoggingManager errors;
+    M::PlayerInventory inventory;
+    inventory.Init(misc, collection, expansions, reference, time, save, analytics, audio, storage, buffs,
+                   creatures, commands, errors);
+    inventory.AssignBuckets(save, save.userData);
+
+    (void)eng::json::fromJsonOverwrite(parts[1], save.miniEventTarsuBucket);
+    KnownGifts(save.miniEventTarsuBucket);
+    if (auto rows = eng::json::fromJsonField<std::vector<D::MiniEventRewardItem>>(parts[2]))
+        for (auto& row : *rows)
+            reference.MiniEventRewardData.push_back(std::make_shared<D::MiniEventRewardItem>(row));
+
+    Stagehold::PlatformSettingsManager settings;
+    if (auto read = Stagehold::PlatformSettingsData::FromJson(std::string(parts[0])))
+        settings.Data = std::make_shared<Stagehold::PlatformSettingsData>(*read);
+    M::CalendarManager calendar;
+    calendar.Init(inventory, time, &settings, &misc, nullptr);
+    M::EntityManager entities;
+    entities.Init(reference, nullptr, nullptr);
+
+    {
+        M::MiniEventManager manager;
+        manager.Init(nullptr, reference, inventory, nullptr, nullptr, nullptr, &runner, calendar, time,
+                     nullptr, nullptr, misc, analytics, nullptr, entities, nullptr, nullptr, nullptr);
+        manager.ManualStart(migrated);
+        for (const std::int64_t later :
+             {std::int64_t{0}, std::int64_t{86400}, std::int64_t{10 * 86400}, std::int64_t{400 * 86400}}) {
+            time.SetEpoch(now + later);
+            if (manager.AnyEventActive()) manager.GivePoints(points, points / 3);
+            manager.SlowUpdate();
+            (void)manager.GetUnclaimedRewardCount();
+            (void)manager.GetCharacterDialogue(true, false);
+            (void)manager.GetMiniEventTitle();
+        }
+        FUZZ_CHECK(!manager.IsManagerActivated() || !manager.AnyEventActive() ||
+                   manager.ActiveMiniEvent()->endTime >= now + 400 * 86400);
+        manager.CleanupManager();
+    }
+    engine.tick(1.0 / 60.0);
+    return 0;
+}
