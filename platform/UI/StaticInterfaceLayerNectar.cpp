@@ -32,8 +32,8 @@ namespace {
 using Managers::AdPlacement;
 using EntitySlots = EntityStatusSlots;
 
-constexpr std::size_t ABILITY_SLOT = 0;
-constexpr std::size_t ABILITY_VIDEO_SLOT = 1;
+constexpr std::size_t BEE_ABILITY_SLOT = 0;
+constexpr std::size_t BEE_ABILITY_VIDEO_SLOT = 1;
 constexpr std::size_t POLLEN_HURRY_SLOT = 0;
 constexpr std::size_t POLLEN_VIDEO_SLOT = 1;
 
@@ -85,7 +85,7 @@ eng::Task<> StaticInterfaceLayer::BeeStatus(eng::Ref<GameEntity> owner, eng::Ref
         AttachButtonsToStatusPanelAndQueue(*layer.get(), *owner.get(), std::move(buttonAction0), videoHurryButton,
                                            {}, {});
     if (panel == nullptr) co_return;
-    InterfaceButton* ability = EntitySlots::Slot(*panel, ABILITY_SLOT);
+    InterfaceButton* ability = EntitySlots::Slot(*panel, BEE_ABILITY_SLOT);
     if (ability != nullptr) {
         ability->SetInteractable(showAbilityButton);
         // A countdown of an earlier opening must not run on.
@@ -101,7 +101,7 @@ eng::Task<> StaticInterfaceLayer::BeeStatus(eng::Ref<GameEntity> owner, eng::Ref
             ability->SetExternalLabel(Text("ABILITY"));
             ability->SetInternalLabel(showAbilityButton ? Text("ABILITY_READY") : std::string());
         } else {
-            if (InterfaceButton* hurryVideo = EntitySlots::Slot(*panel, ABILITY_VIDEO_SLOT);
+            if (InterfaceButton* hurryVideo = EntitySlots::Slot(*panel, BEE_ABILITY_VIDEO_SLOT);
                 video && hurryVideo != nullptr)
                 SetUpVideoHurry(*hurryVideo, std::move(videoHurryButton), AdPlacement::HURRY_ABILITY);
             ability->SetInteractable(true);
