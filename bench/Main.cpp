@@ -2,11 +2,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
 #include <utility>
 #include <vector>
 
 namespace bench {
 namespace {
+
+// Per thread, so counting costs a plain add: a benchmark reads the count of its own thread.
+thread_local long allocations = 0;
+
+void* Allocate(std::size_t size) noexcept {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
 
 std::vector<std::function<void()>>& CleanUps() {
     static std::vector<std::function<void()>> cleanUps;
@@ -15,12 +25,49 @@ std::vector<std::function<void()>>& CleanUps() {
 
 }  // namespace
 
+long AllocationCount() {
+    return allocations;
+}
+
 bool AfterBenchmarks(std::function<void()> cleanUp) {
     CleanUps().push_back(std::move(cleanUp));
     return true;
 }
 
 }  // namespace bench
+
+void* operator new(std::size_t size) {
+    if (void* p = bench::Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* p = bench::Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return bench::Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return bench::Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -8,4 +8,9 @@ namespace bench {
 // Returns true, so a file can register from a namespace-scope initialiser.
 bool AfterBenchmarks(std::function<void()> cleanUp);
 
+// How many times the program's operator new has run so far on this thread: a benchmark that must not allocate compares
+// two readings. Every plain form of new and delete is the program's own (over malloc and free), so each
+// pair matches; the aligned forms stay the library's.
+long AllocationCount();
+
 }  // namespace bench

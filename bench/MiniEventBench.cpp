@@ -2,15 +2,13 @@
 // Goal: counting the 16 nodes of a path whose saved points span 1,000 prestige cycles under 1 ms, and no
 // slower than walking those cycles one by one in a plain loop; the counter that runs the slow update
 // every 5 s of game time allocates nothing in the frames between (the run stops with an error if it does).
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "bench/Goal.h"
+#include "bench/Main.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Data/MiniEventRewardItem.h"
@@ -21,24 +19,6 @@
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -126,9 +106,9 @@ void BM_MiniEventSlowUpdateFrames(benchmark::State& state) {
     const double frame = 1.0 / 60.0;
     constexpr int Frames = 240;  // with the settling frames, under the 5 s of a slow update
     for (int warm = 0; warm < 4; ++warm) engine.tick(frame);
-    long before = g_allocations.load();
+    long before = bench::AllocationCount();
     for (int i = 0; i < Frames; ++i) engine.tick(frame);
-    const long withoutCounter = g_allocations.load() - before;
+    const long withoutCounter = bench::AllocationCount() - before;
     long runs = 0, allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -136,9 +116,9 @@ void BM_MiniEventSlowUpdateFrames(benchmark::State& state) {
         path.manager->StartSlowUpdate();
         for (int settle = 0; settle < 10; ++settle) engine.tick(frame);
         state.ResumeTiming();
-        before = g_allocations.load();
+        before = bench::AllocationCount();
         for (int i = 0; i < Frames; ++i) engine.tick(frame);
-        allocations += g_allocations.load() - before;
+        allocations += bench::AllocationCount() - before;
         ++runs;
     }
     state.counters["allocations_per_frame"] =
