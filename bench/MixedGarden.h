@@ -2,9 +2,10 @@
 // The headless game in the shipped garden with every room open and a mix of creatures made as play
 // makes them, each with its real collaborators: per ten, 1 egg, 2 caterpillars, 2 pupae and 5
 // butterflies, spread over the rooms and the species. The eggs, caterpillars and pupae wait their
-// species' time from now. A busy garden's butterflies are half ready to pay (they head for the perches
-// and stay there) and half waiting their time (they hover and fly between rooms); in an idle garden every
-// creature waits: the butterflies are all ready and settle on the perches. Shared by the benchmarks.
+// species' time from now (the garden is past the tutorial, whose first eggs wait a few seconds). A busy
+// garden's butterflies are half ready to pay (they head for the perches and stay there) and half waiting
+// their time (they hover and fly between rooms); in an idle garden every creature waits: the butterflies are
+// all ready and settle on the perches. Shared by the benchmarks.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/Injection/Container.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
+#include "game/Entities/EggEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
@@ -117,7 +119,13 @@ inline void SetTimers(eng::Container& scene, const Made& made, bool allButterfli
     auto& reference = scene.resolve<VerrinGamePlatform::Data::Reference>();
     const std::int64_t now =
         scene.resolve<Quorrel::Groundwell::Managers::TimeManager>().GetCurrentTimestamp();
-    for (auto* creature : made.creatures) creature->data.lastTimeStamp = now;
+    for (auto* creature : made.creatures) {
+        creature->data.lastTimeStamp = now;
+        // The garden is past the tutorial: an egg waits its species' time, not the first egg's few seconds.
+        if (dynamic_cast<Glissom::Entities::EggEntity*>(creature) != nullptr)
+            creature->waitTime =
+                reference.GetWaitTimeForEgg(creature->data.speciesIdentifier.value_or(""), true, false);
+    }
     for (std::size_t i = 0; i < made.butterflies.size(); ++i) {
         Glissom::Entities::MothEntity& moth = *made.butterflies[i];
         const bool ready = allButterfliesReady || i % 2 == 0;

@@ -43,8 +43,14 @@ void OffScreenIndicatorView::KillPulse() {
 void OffScreenIndicatorView::UpdateIndicator(bool isOnScreen, eng::Vector2 newScreenPosition,
                                              eng::Vector2 facingDirection) {
     eng::SceneObject& object = sceneObject();
-    if (isOnScreen && HideIndicator) {
-        KillPulse();
+    if (isOnScreen || HideIndicator) {
+        // A hidden arrow's pulse would be stepped every frame for nothing: it stops, the arrow back at its
+        // rest size, and the next showing starts a fresh one.
+        if (pulseSequence.valid()) {
+            KillPulse();
+            if (eng::Image* arrow = arrowImage.get())
+                arrow->sceneObject().transform().setLocalScale({1.0f, 1.0f, 1.0f});
+        }
         object.setActive(false);
         return;
     }
@@ -63,7 +69,7 @@ void OffScreenIndicatorView::UpdateIndicator(bool isOnScreen, eng::Vector2 newSc
             pulseSequence = pulse;
         }
     }
-    object.setActive(!isOnScreen && !HideIndicator);
+    object.setActive(true);
 }
 
 }  // namespace VerrinGamePlatform::HUD

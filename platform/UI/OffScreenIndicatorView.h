@@ -1,8 +1,8 @@
 #pragma once
 // One arrow of the off-screen indicator panel: placed at the screen's edge and turned towards its target
 // while the target is off screen, its image pulsing in a looping sequence; hidden otherwise, or while the
-// panel hides every arrow. Made for one target by its factory, from the panel's indicator template.
-// Main thread only; the pulse belongs to the engine's tweens and is killed with the view.
+// panel hides every arrow, and then without a pulse. Made for one target by its factory, from the panel's
+// indicator template. Main thread only; the pulse belongs to the engine's tweens and is killed with the view.
 #include <string>
 
 #include "engine/Injection/Factory.h"

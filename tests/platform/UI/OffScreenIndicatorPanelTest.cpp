@@ -103,6 +103,7 @@ TEST_F(OffScreenIndicatorPanelTest, AnOffScreenTargetGetsAPulsingArrowAtTheEdgeF
     EXPECT_NEAR(facing.x, 1.0f, 1e-4f);
     EXPECT_NEAR(facing.y, 0.0f, 1e-4f);
     EXPECT_TRUE(arrow.Pulsing());
+    EXPECT_FALSE(panel->ViewOf(near)->Pulsing()) << "a hidden arrow does not pulse";
     engine.tickSeconds(0.5);
     EXPECT_NEAR(arrow.arrowImage->sceneObject().transform().localScale().x, 1.2f, 0.02f);
     engine.tickSeconds(0.5);
@@ -168,14 +169,19 @@ TEST_F(OffScreenIndicatorPanelTest, AnOpenLayerHidesEveryArrowAndTheyComeBackThe
     eng::SceneObject& during = Target("During", -400, 0);
     panel->RegisterIndicatorTarget(during);
     EXPECT_TRUE(panel->ViewOf(during)->HideIndicator) << "registered while a menu shows: starts hidden";
-    engine.tick(1.0 / 60);
+    engine.tickSeconds(0.25);
     EXPECT_FALSE(Shown(before));
     EXPECT_FALSE(Shown(during));
+    const OffScreenIndicatorView& hidden = *panel->ViewOf(before);
+    EXPECT_FALSE(hidden.Pulsing());
+    EXPECT_EQ(hidden.arrowImage->sceneObject().transform().localScale().x, 1.0f)
+        << "stopped at its rest size";
 
     root->OnAnyUIOpening(false);
     engine.tick(1.0 / 60);
     EXPECT_TRUE(Shown(before));
     EXPECT_TRUE(Shown(during));
+    EXPECT_TRUE(hidden.Pulsing()) << "a fresh pulse with the showing";
 
     // Disabled, the panel stops following the root, also once enabled again.
     panel->setEnabled(false);
