@@ -290,8 +290,12 @@ bool PollenManager::ReadNectarRecord(const std::string& roomID, const std::strin
     const auto parts = eng::split(record, "_");
     // Too short to name its room: a 1-clump of the home room, so the record still gives its nectar.
     if (parts.size() < 3) return true;
-    if (parts[0] != roomID) return false;
-    if (const auto parsed = eng::tryParseInt(parts[2]); parsed && *parsed >= 1 && *parsed <= 5) {
+    // The room is the record's start, read whole: a room id with a '_' of its own still finds its records.
+    const std::string prefix = roomID + "_";
+    if (!record.starts_with(prefix)) return false;
+    const auto rest = eng::split(std::string_view(record).substr(prefix.size()), "_");
+    if (const auto parsed = rest.size() > 1 ? eng::tryParseInt(rest[1]) : std::nullopt;
+        parsed && *parsed >= 1 && *parsed <= 5) {
         type = static_cast<ClumpType>(*parsed);
         typeWasValid = true;
     }

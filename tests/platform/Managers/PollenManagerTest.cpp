@@ -244,6 +244,11 @@ TEST_F(PollenManagerTest, RecordsOfTheRoomCountTheirClumpsAndBrokenOnesCountOne)
     for (const Case& c : cases)
         EXPECT_EQ(manager.SimplifyPollenData("g1", c.records), c.nectar) << c.records.size();
     EXPECT_EQ(PollenManager::NectarRecord("g1", "p3", ClumpType::NECTAR_CLUMP_TYPE_4), "g1_p3_4");
+    // A room id holding a '_' reads back what was written for it, and not its neighbour's records.
+    EXPECT_EQ(
+        manager.SimplifyPollenData(
+            "g1_b", {PollenManager::NectarRecord("g1_b", "p1", ClumpType::NECTAR_CLUMP_TYPE_3), "g1_p1_5"}),
+        10);
 }
 
 TEST_F(PollenManagerTest, OnlyButterfliesAndTheBeeFlyWithinTwoUnitsPickUpNectar) {
