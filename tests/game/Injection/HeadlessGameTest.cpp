@@ -571,7 +571,11 @@ TEST_P(HeadlessGameStopTest, StoppedAtEachStepOfTheLifeCycleTheRestartGoesOnFrom
                     << joined(stopped->atStop->Lines()) << "\n--- restored:\n"
                     << joined(restored.Lines());
             } else {
-                EXPECT_GE(restored.sc, stopped->censuses.empty() ? 0 : stopped->censuses.back().sc);
+                // What was spent between the last census and the stop stays spent: an orderly stop keeps
+                // the SC it stopped with (or had once the step under way ended), a kill what it last saved.
+                const auto floor = clean ? std::min(stopped->atStop->sc, stopped->afterStop->sc)
+                                         : (stopped->censuses.empty() ? 0 : stopped->censuses.back().sc);
+                EXPECT_GE(restored.sc, floor);
                 EXPECT_GE(creaturesOf(restored), creaturesOf(stopped->censuses.back()));
             }
             EXPECT_EQ(std::count(run.steps.begin(), run.steps.end(), stopLine), 0) << stopLine;
