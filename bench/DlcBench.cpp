@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/QuietEngine.h"
 #include "Groundwell/DLC/DLCDataManager.h"
 #include "Groundwell/DLC/DLCRetriever.h"
 #include "Groundwell/DLC/EncryptionProvider.h"
@@ -19,11 +20,6 @@ using namespace Quorrel::Groundwell;
 
 constexpr const char* benchKey = "BenchKey-16chars";
 
-eng::Engine::Options quietEngine() {
-    eng::Engine::Options options;
-    options.echoLogToStderr = false;
-    return options;
-}
 
 std::string plainJson(std::size_t bytes) {
     std::string text = "{\"Items\":[";
@@ -53,7 +49,7 @@ BENCHMARK(DecipherAndCheck1MB)->Unit(benchmark::kMillisecond);
 
 // The same through the data folder, as the downloader checks a stored file.
 void CheckStoredFile1MB(benchmark::State& state) {
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     DLC::EncryptionProvider provider(benchKey);
     std::string plain = plainJson(1 << 20);
     std::string stored = provider.Encrypt(plain, "0123456789abcdef");
@@ -88,7 +84,7 @@ struct SpeciesRecord : Data::IDatabaseRecord {
 };
 
 void LoadTableOf5000Records(benchmark::State& state) {
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     eng::AssetDatabase& content = engine.content();
     std::string text = "{\"DataValid\": true, \"_items\": [";
     for (int i = 0; i < 5000; ++i) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Json/Json.h"
 #include "engine/Runtime/Engine.h"
 #include "platform/Data/RecordTables.h"
@@ -22,11 +23,6 @@ namespace {
 using namespace VerrinGamePlatform::Data;
 using Quorrel::Groundwell::Data::DatabaseTable;
 
-eng::Engine::Options quietEngine() {
-    eng::Engine::Options options;
-    options.echoLogToStderr = false;
-    return options;
-}
 
 std::string n3(int i) {
     std::string s = std::to_string(i % 1000);
@@ -297,7 +293,7 @@ Pack scaledPack() {
 }
 
 void LoadScaledContentPack(benchmark::State& state) {
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     const Pack pack = scaledPack();
     for (auto _ : state) {
         std::size_t loaded = 0;

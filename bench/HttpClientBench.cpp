@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/QuietEngine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Json/Value.h"
 #include "engine/Runtime/Engine.h"
@@ -24,11 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-eng::Engine::Options quietEngine() {
-    eng::Engine::Options options;
-    options.echoLogToStderr = false;
-    return options;
-}
 
 // "/small" answers a short JSON text; "/hold" waits until the server is told to let go.
 class Server {
@@ -91,7 +87,7 @@ eng::HttpRequest get(std::string url, const Headers& headers = {}) {
 
 void BM_IdleTransferPoll(benchmark::State& state) {
     Server server;
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     eng::CurlHttpClient client;
     const int idle = static_cast<int>(state.range(0));
     for (int i = 0; i < idle; ++i) client.send(get(server.url("/hold")), [](const eng::HttpResponse&) {});
@@ -159,7 +155,7 @@ void runRequests(benchmark::State& state, eng::Engine& engine, const std::string
 
 void runAgainstLoopback(benchmark::State& state, int inFlight) {
     Server server;
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     runRequests(state, engine, server.url("/small"), {}, 1000, inFlight);
 }
 
@@ -180,7 +176,7 @@ void runAgainstLocalServer(benchmark::State& state, int inFlight) {
         state.SkipWithError("the local server did not start");
         return;
     }
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     std::string token;
     {
         eng::CurlHttpClient client;

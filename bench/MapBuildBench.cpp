@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Injection/Container.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
@@ -82,9 +83,7 @@ struct Processor {
 };
 
 void BuildMap10kItemsAThirdMarkers(benchmark::State& state) {
-    eng::Engine::Options options;
-    options.echoLogToStderr = false;
-    eng::Engine engine(options);
+    eng::Engine engine(bench::QuietEngine());
     const GameMapData document = Document(10000);
 
     VerrinGamePlatform::Data::Reference reference;

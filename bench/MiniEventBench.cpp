@@ -9,6 +9,7 @@
 #include "Groundwell/Core/TimeManager.h"
 #include "bench/Goal.h"
 #include "bench/Main.h"
+#include "bench/QuietEngine.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Data/MiniEventRewardItem.h"
@@ -28,12 +29,7 @@ constexpr int Step = 10;  // node i at (i + 1) x 10 points; a cycle of 160
 
 // A manager over a bare inventory that holds only the mini-event bucket, with a running garden event.
 struct Path {
-    eng::Engine engine{[] {
-        eng::Engine::Options options;
-        options.echoLogToStderr = false;
-        options.deterministic = true;
-        return options;
-    }()};
+    eng::Engine engine{bench::QuietEngine()};
     VerrinGamePlatform::Data::Reference reference;
     VerrinGamePlatform::Data::MiniEventTarsuBucket bucket;
     M::PlayerInventory inventory;

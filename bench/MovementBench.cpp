@@ -15,6 +15,7 @@
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Animation/AnimationState.h"
 #include "engine/Animation/Skeleton.h"
 #include "engine/Animation/SkeletonData.h"
@@ -48,12 +49,7 @@ struct NoPickups : VerrinGamePlatform::Managers::IPollenManager, VerrinGamePlatf
 };
 
 struct MigratingGarden {
-    eng::Engine engine{[] {
-        eng::Engine::Options options;
-        options.deterministic = true;
-        options.echoLogToStderr = false;
-        return options;
-    }()};
+    eng::Engine engine{bench::QuietEngine()};
     VerrinGamePlatform::Managers::RoomManager rooms;
     NoTrails trails;
     VerrinGamePlatform::Effects::EffectManager effects;

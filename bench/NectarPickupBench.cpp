@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Entities/GameEntity.h"
@@ -22,12 +23,7 @@ constexpr int kFlowers = 20;
 constexpr int kClumps = 50;
 
 struct Garden {
-    eng::Engine engine{[] {
-        eng::Engine::Options options;
-        options.deterministic = true;
-        options.echoLogToStderr = false;
-        return options;
-    }()};
+    eng::Engine engine{bench::QuietEngine()};
     PollenManager rules;
     std::vector<eng::Vector3> points;
     GameEntity* butterfly = nullptr;

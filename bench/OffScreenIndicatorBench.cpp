@@ -9,6 +9,7 @@
 
 #include "Groundwell/Camera/CameraManager.h"
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Injection/Container.h"
 #include "engine/Runtime/Engine.h"
@@ -28,12 +29,7 @@ constexpr int kTargets = 50;
 constexpr double kFrame = 1.0 / 60;
 
 void BM_OffScreenIndicators(benchmark::State& state) {
-    eng::Engine engine{[] {
-        eng::Engine::Options options;
-        options.deterministic = true;
-        options.echoLogToStderr = false;
-        return options;
-    }()};
+    eng::Engine engine{bench::QuietEngine()};
     eng::display().setSize(1080, 1920);
     eng::SceneObject& eye = engine.createObject("Camera");
     eye.addComponent<eng::Camera>();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/QuietEngine.h"
 #include "engine/Files/Storage.h"
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Http/HttpClient.h"
@@ -34,16 +35,11 @@ public:
     void GetFriends(ProcessFriendsDelegate) override {}
 };
 
-eng::Engine::Options quietEngine() {
-    eng::Engine::Options options;
-    options.echoLogToStderr = false;
-    return options;
-}
 
 // One offline period ending in a switch to online: the client, its services and a queue of `records`
 // earnings written as the client writes it.
 struct OfflinePeriod {
-    eng::Engine engine{quietEngine()};
+    eng::Engine engine{bench::QuietEngine()};
     Stagehold::ServerConstants asset;
     Stagehold::ServerCredentials credentials;
     Stagehold::ServerOfflineCache cache;

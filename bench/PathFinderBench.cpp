@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Runtime/Engine.h"
 #include "extensions/Extensions/NavigationPathFinder.h"
 
@@ -39,10 +40,7 @@ struct BlockedGrid {
 };
 
 void Search(benchmark::State& state, HeuristicMethod method, bool expectPath) {
-    eng::Engine::Options options;
-    options.deterministic = true;
-    options.echoLogToStderr = false;
-    eng::Engine engine(options);
+    eng::Engine engine(bench::QuietEngine());
     const BlockedGrid grid;
     NavigationPathFinder finder;
     finder.SetIsValidCoord([&grid](const GridPosition& p) { return grid.valid(p); });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Runtime/Engine.h"
 #include "platform/Data/MapDataItem.h"
 #include "platform/Entities/GameEntity.h"
@@ -27,12 +28,7 @@ constexpr int kOpenRooms = 150;
 constexpr int kQueries = 10000;
 
 struct Garden {
-    eng::Engine engine{[] {
-        eng::Engine::Options options;
-        options.deterministic = true;
-        options.echoLogToStderr = false;
-        return options;
-    }()};
+    eng::Engine engine{bench::QuietEngine()};
     RoomManager rooms;
     std::vector<int> open;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/QuietEngine.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Scene.h"
@@ -13,11 +14,6 @@
 
 namespace {
 
-eng::Engine::Options quietEngine() {
-    eng::Engine::Options options;
-    options.echoLogToStderr = false;
-    return options;
-}
 
 // The ticking components' own work: one counter step, so the frame's figure is the bookkeeping's.
 class Counter : public eng::Component {
@@ -47,7 +43,7 @@ void buildScene(eng::Engine& engine, int objects, int ticking, int depth, std::i
 }
 
 void IdleFrame10kObjects300Ticking(benchmark::State& state) {
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     std::int64_t count = 0;
     buildScene(engine, 10000, 300, 20, &count);
     engine.tick(1.0 / 60.0);  // the starts
@@ -61,7 +57,7 @@ BENCHMARK(IdleFrame10kObjects300Ticking)->Unit(benchmark::kMicrosecond);
 void DestroyObjectsInOneFrame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        eng::Engine engine(quietEngine());
+        eng::Engine engine(bench::QuietEngine());
         std::int64_t count = 0;
         buildScene(engine, objects, 0, 1, &count);
         engine.tick(1.0 / 60.0);
@@ -87,7 +83,7 @@ BENCHMARK(DestroyObjectsInOneFrame)
 void DestroyChildrenInOneFrame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        eng::Engine engine(quietEngine());
+        eng::Engine engine(bench::QuietEngine());
         std::int64_t count = 0;
         auto& parent = engine.createObject("parent");
         for (int i = 0; i < objects; ++i) {

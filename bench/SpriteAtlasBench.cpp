@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
@@ -20,11 +21,7 @@ namespace {
 using Quorrel::Extensions::SpriteAtlasExtensions;
 
 struct Garden {
-    eng::Engine engine{[] {
-        eng::Engine::Options options;
-        options.echoLogToStderr = false;
-        return options;
-    }()};
+    eng::Engine engine{bench::QuietEngine()};
     std::vector<std::string> names;
     std::shared_ptr<eng::SpriteAtlas> atlas;
 

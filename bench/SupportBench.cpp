@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Runtime/Engine.h"
@@ -19,11 +20,6 @@
 
 namespace {
 
-eng::Engine::Options quietEngine() {
-    eng::Engine::Options options;
-    options.echoLogToStderr = false;
-    return options;
-}
 
 std::string HundredKilobyteArticle() {
     std::string body;
@@ -47,7 +43,7 @@ void BM_ArticleBodyPlainScan(benchmark::State& state) {
 BENCHMARK(BM_ArticleBodyPlainScan)->Unit(benchmark::kMicrosecond);
 
 void BM_ArticleBodyFormat(benchmark::State& state) {
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     const std::string body = HundredKilobyteArticle();
     for (auto _ : state)
         benchmark::DoNotOptimize(Quorrel::Zendesk::ZendeskArticleBodyFormatter::ToDisplayText(body));
@@ -59,7 +55,7 @@ BENCHMARK(BM_ArticleBodyFormat)->Unit(benchmark::kMicrosecond);
 
 void BM_HelpCenterRefresh(benchmark::State& state) {
     const int articles = static_cast<int>(state.range(0));
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     glissom::server::LocalServer server;
     if (!server.start()) {
         state.SkipWithError("the local server did not start");

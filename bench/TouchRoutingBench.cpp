@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "bench/QuietEngine.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "engine/Camera/Camera.h"
@@ -22,11 +23,6 @@ namespace {
 using Quorrel::Groundwell::CameraManager;
 using Quorrel::Groundwell::TouchManager;
 
-eng::Engine::Options quietEngine() {
-    eng::Engine::Options options;
-    options.echoLogToStderr = false;
-    return options;
-}
 
 class Entity : public eng::Component {
 public:
@@ -55,7 +51,7 @@ void garden(eng::Engine& engine, int shapes, TouchManager* touches) {
 }
 
 void BM_RayQuery(benchmark::State& state) {
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     garden(engine, static_cast<int>(state.range(0)), nullptr);
     std::array<eng::RayHit2D, 10> hits{};
     const eng::Ray ray({0.5f, 0.5f, -100}, {0, 0, 1});
@@ -66,7 +62,7 @@ BENCHMARK(BM_RayQuery)->Arg(100)->Arg(1000);
 
 // One frame of a finger moving over the garden: press, then moves, then a release, again and again.
 void BM_TouchFrame(benchmark::State& state) {
-    eng::Engine engine(quietEngine());
+    eng::Engine engine(bench::QuietEngine());
     eng::display().setSize(1000, 1000);
     engine.createObject("camera").addComponent<eng::Camera>().setPosition({0, 0, -100});
     engine.createObject("events").addComponent<eng::EventSystem>();

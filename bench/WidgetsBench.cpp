@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/Goal.h"
+#include "bench/QuietEngine.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -65,12 +66,7 @@ private:
 };
 
 void BM_TimerToastsAndRewardIcons(benchmark::State& state) {
-    eng::Engine engine{[] {
-        eng::Engine::Options options;
-        options.deterministic = true;
-        options.echoLogToStderr = false;
-        return options;
-    }()};
+    eng::Engine engine{bench::QuietEngine()};
     const ObjectTemplate toastTemplate = WidgetTemplates::Toast();
     const ObjectTemplate iconTemplate = WidgetTemplates::RewardIcon();
     for (int i = 0; i < kEntities; ++i) {
