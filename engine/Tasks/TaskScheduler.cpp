@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Runtime/Clock.h"
 
@@ -135,9 +136,6 @@ void TaskScheduler::run(bool endOfFrame) {
     if (endOfFrame) {
         batch.insert(batch.end(), endOfFrame_.begin(), endOfFrame_.end());
         endOfFrame_.clear();
-    } else {
-        batch.insert(batch.end(), polled_.begin(), polled_.end());
-        polled_.clear();
     }
     // A canceled end-of-frame wait resumes only at the end of the frame.
     auto joins = [endOfFrame](const detail::Wait& w) { return endOfFrame || w.kind != Kind::EndOfFrame; };
@@ -145,23 +143,39 @@ void TaskScheduler::run(bool endOfFrame) {
     for (auto& w : canceled_) (joins(*w) ? batch : kept).push_back(std::move(w));
     canceled_ = std::move(kept);
     std::sort(batch.begin(), batch.end(), suspendedBefore);
+    // The polled waits, most of a step, stay in their list, which is in the order they suspended (a wait
+    // is only ever appended): the step walks it beside the batch, and the finished leave it afterwards.
+    const std::size_t polledCount = endOfFrame ? 0 : polled_.size();
+    std::size_t nextPolled = 0;
+    bool polledFinished = false;
     const std::uint64_t limit = nextOrder_;
     std::vector<WaitPtr> joined;  // a heap, the earliest first
     std::size_t next = 0;
     for (;;) {
+        const std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
+        const std::uint64_t fromJoined = joined.empty() ? never : joined.front()->order;
+        const std::uint64_t fromBatch = next < batch.size() ? batch[next]->order : never;
+        const std::uint64_t fromPolled = nextPolled < polledCount ? polled_[nextPolled]->order : never;
+        const std::uint64_t earliest = std::min({fromJoined, fromBatch, fromPolled});
+        if (earliest == never) break;
         WaitPtr w;
-        if (!joined.empty() && (next == batch.size() || joined.front()->order < batch[next]->order)) {
+        bool asked = false;  // a condition is asked once a step: it may throw, or change its answer
+        if (earliest == fromPolled) {
+            detail::Wait& polled = *polled_[nextPolled++];
+            // Copied only to be resumed: what it resumes may add to the list.
+            if (polled.finished || !isDue(polled)) continue;
+            w = polled_[nextPolled - 1];
+            asked = polledFinished = true;
+        } else if (earliest == fromJoined) {
             std::pop_heap(joined.begin(), joined.end(), suspendedAfter);
             w = std::move(joined.back());
             joined.pop_back();
-        } else if (next < batch.size()) {
-            w = std::move(batch[next++]);
         } else {
-            break;
+            w = std::move(batch[next++]);
         }
         if (w->finished) continue;
         const bool ready = endOfFrame ? (w->kind == Kind::EndOfFrame || w->canceled)
-                                      : (w->kind != Kind::EndOfFrame && isDue(*w));
+                                      : asked || (w->kind != Kind::EndOfFrame && isDue(*w));
         if (!ready) {
             if (!w->canceled) queue(w);  // a canceled one is in canceled_ already
             continue;
@@ -183,6 +197,9 @@ void TaskScheduler::run(bool endOfFrame) {
             }
         }
     }
+    // Canceled polled waits resumed from the batch are finished too; the list sheds them at the next
+    // step that resumes one of its own.
+    if (polledFinished) std::erase_if(polled_, [](const WaitPtr& w) { return w->finished; });
     dropFinishedTimers();
 }
 

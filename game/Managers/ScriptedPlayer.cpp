@@ -121,10 +121,38 @@ bool Reaches(const eng::SceneObject& target, eng::Vector2 point) {
     return false;
 }
 
+// The first active component of its kind in the loaded scenes, held by handle while it stays shown: the
+// player looks for the garden's pieces every frame, and a search of the whole garden each time would
+// cost more than the frame. One not found is looked for again after `retrySeconds` of game time (0: next
+// frame); a new engine (a new game in one process) starts the search afresh.
+template <class T>
+T* FirstShown(double retrySeconds = 0) {
+    struct Held {
+        eng::Ref<T> found;
+        const eng::Engine* engine = nullptr;
+        double missedAt = 0;
+    };
+    static Held held;
+    eng::Engine& engine = eng::engine();
+    if (T* found = held.found.get(); found != nullptr && held.engine == &engine) {
+        const eng::SceneObject& object = found->sceneObject();
+        if (object.activeInHierarchy() && !object.isPendingDestroy() && object.scene() != nullptr &&
+            object.scene()->isLoaded() && !object.scene()->isUnloading())
+            return found;
+    }
+    const double now = engine.time().time;
+    if (held.engine == &engine && held.found.isMissing() && now >= held.missedAt &&
+        now - held.missedAt < retrySeconds)
+        return nullptr;
+    T* found = engine.sceneDirector().findFirstActiveComponent<T>();
+    held = {eng::Ref<T>(found), &engine, now};
+    return found;
+}
+
 // A service of the game scene's container, or null (logged when the container fails to make it).
 template <class T>
 T* SceneService() {
-    const auto* context = eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    const auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     if (container == nullptr) return nullptr;
     try {
@@ -276,13 +304,13 @@ void ScriptedPlayer::Say(const std::string& line) const {
 }
 
 bool ScriptedPlayer::HasTendedGarden() const {
-    const GameManager* manager = eng::engine().sceneDirector().findFirstActiveComponent<GameManager>();
+    const GameManager* manager = FirstShown<GameManager>();
     return manager != nullptr && _tended.get() == manager;
 }
 
 void ScriptedPlayer::TendGarden() {
     if (!opensFirstRoom) return;
-    GameManager* manager = eng::engine().sceneDirector().findFirstActiveComponent<GameManager>();
+    GameManager* manager = FirstShown<GameManager>();
     if (manager == nullptr || !manager->HasStarted() || _tended.get() == manager) return;
     const double now = eng::engine().time().realtime;
     if (_started.get() != manager) {
@@ -324,7 +352,7 @@ eng::Task<> ScriptedPlayer::VisitHelpCentre() {
 // ---- The first life cycle ----
 
 bool ScriptedPlayer::PressPanelButton(eng::SceneObject* layer, std::size_t slot) {
-    const auto* root = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    const auto* root = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     if (layer == nullptr || root == nullptr || !layer->activeInHierarchy() || root->ChangingLayer() ||
         root->CurrentLayer() != layer)
         return false;
@@ -340,11 +368,10 @@ void ScriptedPlayer::PlayLifeCycle() {
 
     using namespace Entities;
     using VerrinGamePlatform::Constants::VerrinConstants;
-    eng::SceneDirector& director = eng::engine().sceneDirector();
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
-    auto* incubator = director.findFirstActiveComponent<IncubatorEntity>();
-    auto* layer = director.findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    auto* touches = director.findFirstActiveComponent<Quorrel::Groundwell::TouchManager>();
+    auto* incubator = FirstShown<IncubatorEntity>();
+    auto* layer = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto* touches = FirstShown<Quorrel::Groundwell::TouchManager>();
     // The incubator has taken its first state once the garden is settled: the census starts from there.
     if (inventory == nullptr || incubator == nullptr || !incubator->FinishedLoading() || layer == nullptr ||
         incubator->state == IncubatorEntity::IncubatorState::none)
@@ -436,8 +463,8 @@ void ScriptedPlayer::PlayLifeCycle() {
     for (std::int32_t creature : _bornHere)
         if (!_yielded.contains(creature))
             awaited.push_back("the first yield of the butterfly of creature " + std::to_string(creature));
-    auto* pupa = director.findFirstActiveComponent<PupaEntity>();
-    auto* caterpillar = director.findFirstActiveComponent<CaterpillarEntity>();
+    auto* pupa = FirstShown<PupaEntity>(StepSeconds);
+    auto* caterpillar = FirstShown<CaterpillarEntity>(StepSeconds);
     EggEntity* egg = incubator->GetEggInIncubator();
     if (pupa != nullptr)
         awaited.push_back("the emergence of the pupa of creature " + std::to_string(pupa->data.uniqueCreatureID));
@@ -550,8 +577,7 @@ void ScriptedPlayer::PlayLifeCycle() {
 }
 
 std::string ScriptedPlayer::FlowerStepAwaited(bool lifeCycleThrough) const {
-    const auto* flower =
-        eng::engine().sceneDirector().findFirstActiveComponent<Entities::PollenFlowerEntity>();
+    const auto* flower = FirstShown<Entities::PollenFlowerEntity>(StepSeconds);
     if (flower == nullptr) return {};
     // A long shift (one a player launched earlier) runs on after the run.
     if (flower->Working())
@@ -567,7 +593,7 @@ std::string ScriptedPlayer::FlowerStepAwaited(bool lifeCycleThrough) const {
 
 bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInventory& inventory,
                                       bool lifeCycleThrough) {
-    auto* flower = eng::engine().sceneDirector().findFirstActiveComponent<Entities::PollenFlowerEntity>();
+    auto* flower = FirstShown<Entities::PollenFlowerEntity>(StepSeconds);
     auto* rules = SceneService<VerrinGamePlatform::Managers::PollenManager>();
     if (flower == nullptr || rules == nullptr) return false;
     if (_nectarDragged && !_dragToldOf) {
@@ -749,7 +775,7 @@ GardenCensus ScriptedPlayer::CensusNow() {
     GardenCensus census = GardenCensus::Take(eng::engine().time().time, entities, rooms, forest, inventory);
     if (auto* storage = SceneService<VerrinGamePlatform::Managers::StorageManager>())
         census.stored = storage->GetNumStoredEntities();
-    if (const auto* manager = eng::engine().sceneDirector().findFirstActiveComponent<GameManager>()) {
+    if (const auto* manager = FirstShown<GameManager>()) {
         census.musicAwakeness = manager->LastAwakeness();
         census.baseSelection = manager->LastBaseSelection();
     }
@@ -802,7 +828,7 @@ T* ShownWithGuid(const std::string& guid) {
 }  // namespace
 
 void ScriptedPlayer::OnEggSummoned(std::string) {
-    const auto* incubator = eng::engine().sceneDirector().findFirstActiveComponent<Entities::IncubatorEntity>();
+    const auto* incubator = FirstShown<Entities::IncubatorEntity>();
     const Entities::EggEntity* egg = incubator != nullptr ? incubator->GetEggInIncubator() : nullptr;
     Say("OnEggSummoned: an egg of " + (egg != nullptr ? SpeciesOf(*egg) + " lies in the incubator" + Creature(*egg)
                                                       : std::string("? lies in the incubator")));
