@@ -2,13 +2,18 @@
 # target needs and lacks (`make run` only what building and running the game need).
 # The sanitizer build is not optimised: that cuts its compile time and memory by about 40 %.
 # `make run` shows ninja's progress and the compiler's messages, passes ARGS to the game (ARGS=--help,
-# --verbose) and ends with the game's own exit status. JOBS sets the parallel compile jobs (all cores).
+# --verbose) and ends with the game's own exit status. JOBS sets the parallel compile jobs (all cores;
+# `make test` at most 8 unless given).
 # `make bench` runs the project's benchmarks (one program; a group a bench/*Bench.cpp file, each in a process
 # of its own) BENCH_REPETITIONS times each (default 5) and ends with the verdict table of their goals on the
 # medians (scripts/bench-verdict.py); it fails when one is missed.
 # `make fuzz` runs each libFuzzer target for FUZZ_SECONDS (default 60) from its seeds in fuzz/corpus/;
 # FUZZ_TARGETS picks some of them. Findings land in build/fuzz/findings/.
 JOBS ?= $(shell nproc)
+# `make test` takes at most 8 jobs unless JOBS is given: on 15 cores its wall time is the same at 8 jobs as
+# at 14 (373 s against 368 s, a fresh clone), while the 6 jobs more cost 30 % more CPU time (55 against 43
+# CPU-minutes) and each clang job of a unity batch holds about 1.3 GB.
+TEST_JOBS := $(if $(filter command line environment,$(origin JOBS)),$(JOBS),$(shell n=$$(nproc); echo $$(( n < 8 ? n : 8 ))))
 GEN := -G Ninja
 # The compiler is handed to CMake only when given, so an existing build folder keeps its own.
 CXX_SETTING := $(if $(filter command line environment,$(origin CXX)),-DCMAKE_CXX_COMPILER=$(CXX),)
@@ -54,9 +59,9 @@ run-game: deps
 
 test: deps
 	@cmake -S . -B $(ASAN_DIR) $(GEN) -DCMAKE_CXX_COMPILER=$(TEST_CXX) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DGLISSOM_SANITIZE=ON -DGLISSOM_BENCH=ON >/dev/null
-	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	@cmake --build $(ASAN_DIR) -j $(TEST_JOBS)
 	@cd $(ASAN_DIR) && $(if $(SYMBOLIZER),ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER) UBSAN_SYMBOLIZER_PATH=$(SYMBOLIZER)) \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(TEST_JOBS)
 
 bench: deps
 	@cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DGLISSOM_TESTS=OFF -DGLISSOM_BENCH=ON >/dev/null
