@@ -10,8 +10,10 @@ SeededDrawScope::SeededDrawScope(RandomManager& random, const std::string& count
 }
 
 SeededDrawScope::SeededDrawScope(eng::Rng& rng, std::string_view eventID, std::int64_t blockNumber)
-    : _rng(&rng), _kept(rng.state()) {
-    _rng->seed(BlockSeed(eventID, blockNumber));
+    : SeededDrawScope(rng, BlockSeed(eventID, blockNumber)) {}
+
+SeededDrawScope::SeededDrawScope(eng::Rng& rng, std::int32_t seed) : _rng(&rng), _kept(rng.state()) {
+    _rng->seed(seed);
 }
 
 SeededDrawScope::~SeededDrawScope() {

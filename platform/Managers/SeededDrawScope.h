@@ -6,6 +6,7 @@
 //   and handed back with RandomManager::ResetSeed().
 //   Block draws: a draw every player of an event must agree on. The generator's state is kept, the
 //   generator is seeded with the text hash of "{eventID}-{blockNumber}" and the kept state comes back.
+//   A caller that computed the block's seed already (BlockSeed) hands it in, and nothing is allocated.
 // Lives on the stack of the drawing function only; main thread only.
 #include <cstdint>
 #include <string>
@@ -21,6 +22,7 @@ class SeededDrawScope {
 public:
     SeededDrawScope(RandomManager& random, const std::string& counterID, bool incrementCounter);
     SeededDrawScope(eng::Rng& rng, std::string_view eventID, std::int64_t blockNumber);
+    SeededDrawScope(eng::Rng& rng, std::int32_t seed);
     ~SeededDrawScope();
 
     SeededDrawScope(const SeededDrawScope&) = delete;

@@ -97,6 +97,11 @@ TEST_F(SeededDrawScopeTest, BlockDrawsDependOnlyOnEventAndBlockAndRestoreTheStat
         },
         std::runtime_error);
     EXPECT_EQ(other.state(), otherBefore);
+    {
+        SeededDrawScope scope(other, SeededDrawScope::BlockSeed("garden7", 3));
+        EXPECT_EQ(scopeTestDraws(other), fromShared);
+    }
+    EXPECT_EQ(other.state(), otherBefore);
 
     // A block draw inside a player roll leaves the player roll where it was.
     SeededDrawScope roll(random, "MiniEventSeedPackB", true);
