@@ -125,7 +125,7 @@ public:
     std::vector<std::string> GetUnOwnedDecorationList() const;
     std::vector<DecorationPtr> GetAllDecorationsOfType(int decorType) const;
     // The first set-perfect-during-event record of the set; null when none.
-    DecorationPtr GetTier3DecorForSetID(const std::string& setID) const;
+    DecorationPtr GetTier3DecorForSetID(const std::string& setID) const override;
     std::string GetEarlyAccessReward() const { return EarlyAccessRewardID; }
     bool IsEarlyAccessRewardClaimed() const { return true; }
 

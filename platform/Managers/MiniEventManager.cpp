@@ -58,7 +58,8 @@ void MiniEventManager::Init(VGPGameConfiguration* gameConfig, Data::Reference& r
                             AnalyticsManager& analyticsManager, RandomManager* randomManager,
                             EntityManager& entityManager,
                             Quorrel::Forgewright::BuildConfiguration* buildConfiguration,
-                            Sprites::AssetLoader* assetLoader, BuffManager* buffManager) {
+                            Sprites::AssetLoader* assetLoader, BuffManager* buffManager,
+                            IStoredEntities* storedEntities) {
     _gameConfig = gameConfig;
     _reference = &reference;
     _playerInventory = &playerInventory;
@@ -80,6 +81,7 @@ void MiniEventManager::Init(VGPGameConfiguration* gameConfig, Data::Reference& r
     _buildConfiguration = buildConfiguration;
     _assetLoader = assetLoader;
     _buffManager = buffManager;
+    _storedEntities = storedEntities;
     _baseSubmanager = std::make_unique<MiniEventSubmanager>();
     _baseSubmanager->Injection(*this, miscManager, reference, playerInventory, timeManager, dialogManager,
                                localisationManager, buffManager, entityManager);
@@ -381,15 +383,6 @@ bool MiniEventManager::IsEventDealsViewed() const {
 
 void MiniEventManager::ViewEventDeals() {
     _playerInventory->MiniEventViewShopDeals();
-}
-
-// The set queries come with the reward pools; until then no set is the running or the next event's.
-bool MiniEventManager::IsCurrentMiniEventSet(const std::string&) const {
-    return false;
-}
-
-bool MiniEventManager::IsNextMiniEventSet(const std::string&) const {
-    return false;
 }
 
 // ---- Time and days ----

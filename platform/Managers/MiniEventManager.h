@@ -84,6 +84,7 @@ class CalendarManager;
 class CollectionManager;
 class EntityManager;
 class IDecorationManager;
+class IStoredEntities;
 class MiniEventSubmanager;
 class MiscManager;
 class PlayerInventory;
@@ -142,14 +143,14 @@ public:
     static constexpr const char* roomString = "miniEventUI{0}Room";
     static constexpr const char* menuString = "miniEventUI{0}Menu";
 
-    using Inject = eng::Deps<eng::Optional<VGPGameConfiguration>, Data::Reference&, PlayerInventory&,
-                             eng::Optional<ILocalisationProvider>, eng::Optional<UI::IDialogManager>,
-                             eng::Optional<UI::StaticInterfaceLayer>,
-                             eng::Optional<Gatewise::CoroutineManager>, CalendarManager&, TimeManager&,
-                             eng::Optional<CollectionManager>, eng::Optional<IDecorationManager>,
-                             MiscManager&, AnalyticsManager&, eng::Optional<RandomManager>, EntityManager&,
-                             eng::Optional<Quorrel::Forgewright::BuildConfiguration>,
-                             eng::Optional<Sprites::AssetLoader>, eng::Optional<BuffManager>>;
+    using Inject = eng::Deps<
+        eng::Optional<VGPGameConfiguration>, Data::Reference&, PlayerInventory&,
+        eng::Optional<ILocalisationProvider>, eng::Optional<UI::IDialogManager>,
+        eng::Optional<UI::StaticInterfaceLayer>, eng::Optional<Gatewise::CoroutineManager>, CalendarManager&,
+        TimeManager&, eng::Optional<CollectionManager>, eng::Optional<IDecorationManager>, MiscManager&,
+        AnalyticsManager&, eng::Optional<RandomManager>, EntityManager&,
+        eng::Optional<Quorrel::Forgewright::BuildConfiguration>, eng::Optional<Sprites::AssetLoader>,
+        eng::Optional<BuffManager>, eng::Optional<IStoredEntities>>;
     void Init(VGPGameConfiguration* gameConfig, Data::Reference& reference, PlayerInventory& playerInventory,
               ILocalisationProvider* localisationManager, UI::IDialogManager* dialogManager,
               UI::StaticInterfaceLayer* staticInterfaceLayer, Gatewise::CoroutineManager* coroutineManager,
@@ -157,7 +158,8 @@ public:
               CollectionManager* collectionManager, IDecorationManager* decorationManager,
               MiscManager& miscManager, AnalyticsManager& analyticsManager, RandomManager* randomManager,
               EntityManager& entityManager, Quorrel::Forgewright::BuildConfiguration* buildConfiguration,
-              Sprites::AssetLoader* assetLoader, BuffManager* buffManager);
+              Sprites::AssetLoader* assetLoader, BuffManager* buffManager,
+              IStoredEntities* storedEntities = nullptr);
 
     MiniEventManager();
     ~MiniEventManager() override;
@@ -362,8 +364,40 @@ public:
     eng::Multicast<> OnRewardNewsChangedAction;
     eng::Multicast<> OnNextMiniEventUpdated;
 
+    // ---- Set queries (MiniEventManagerSets.cpp) ----
+    // A set the calendar names can still be offered: a mini-event reward set (an event set for the
+    // Glissom form) of exactly two species whose second, by display order, is neither discovered nor in
+    // the garden or storage, and whose reward decoration the player does not own.
+    bool IsValidPreferredRewardSet(const std::string& setID) const;
+    bool IsValidPreferredRewardSetGlissom(const std::string& setID) const;
+    bool CanClaimSetMiniEventReward(const std::string& setID) const;
+    bool CanClaimSetSpecialEventReward(const std::string& setID) const;
+    bool ValidActivePreferredRewardSet() const;
+    bool ValidActivePreferredRewardSetGlissom() const;
+    bool ValidNextPreferredRewardSet() const;
+    // The set when it is accepted; none otherwise.
+    std::optional<std::string> TryGetPreferredRewardSetForCurrentEvent() const;
+    std::optional<std::string> TryGetPreferredRewardSetForNextEvent() const;
+    bool AreNextEventRewardsPersonalised() const;
+    bool IsNextEventRewardSetInData() const;
+    // The running event's set: both reward species belong to it.
     bool IsCurrentMiniEventSet(const std::string& setID) const override;
+    // The next event's accepted set, else the first mini-event reward set in table order of which
+    // exactly two species are neither matured nor in the garden or storage.
     bool IsNextMiniEventSet(const std::string& setID) const override;
+
+    // ---- Reward pools and generation (MiniEventManagerGeneration.cpp) ----
+    // Species that may become reward species: unmatured, of an event set, not on their way through the
+    // life cycle and not of a set a later calendar event has reserved.
+    std::vector<std::string> GetValidEventSpeciesIDList() const;
+    // The sets later calendar mini events name, in calendar order (a set may come more than once).
+    std::vector<std::string> GetFutureLockedEventSets() const;
+    std::vector<std::string> GetFutureLockedPreferredSetDecorationsList() const;
+    // One gift of up to `num` item strings drawn from the keywords, each sized to the budget. A count
+    // above the list draws the whole list; a keyword the recipe does not know, a flower with none in
+    // range or a unit value missing from the misc values gives no item.
+    std::vector<std::string> GetRandomElementsFromList(const std::vector<std::string>& originalList, int num,
+                                                       int hcValuePerGift) const;
 
 private:
     std::int64_t Now() const;
@@ -380,6 +414,14 @@ private:
     void BuildNode(RewardNode& node);
     // Fills and saves the gift lists of a new event.
     void GenerateMiniEventRewardsGlissom();
+    // The reward species and grand prize chosen from the player's collection.
+    void ChooseRewardSpecies(std::string& species1, std::string& species2, std::string& grandPrize) const;
+    std::string ChooseGrandPrize(const std::vector<std::string>& chosen) const;
+    // One keyword of a gift as its item string; none for a keyword that gives nothing.
+    std::optional<std::string> GiftItem(const std::string& keyword, int hcValuePerGift) const;
+    // The set's species ids by display order; empty for an unknown set.
+    std::vector<std::string> SpeciesIDsByDisplayOrder(const std::string& setID) const;
+    bool CanClaimSetReward(const std::string& setID, const std::optional<std::string>& decoration) const;
     bool NodeAchieved(RewardNode& node) const;
     bool NodeClaimed(const RewardNode& node) const;
     int CycleLength() const;
@@ -409,6 +451,7 @@ private:
     Quorrel::Forgewright::BuildConfiguration* _buildConfiguration = nullptr;
     Sprites::AssetLoader* _assetLoader = nullptr;
     BuffManager* _buffManager = nullptr;
+    IStoredEntities* _storedEntities = nullptr;
 
     std::vector<CalendarItem> _miniEvents;
     bool _managerActivated = false;

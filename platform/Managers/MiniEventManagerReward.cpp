@@ -22,6 +22,7 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/SeededDrawScope.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace VerrinGamePlatform::Managers {
@@ -133,21 +134,18 @@ void MiniEventManager::InitRewards() {
         node.Achieved();
     }
     const Data::MiniEventRewardData* reward = RewardData();
-    if (reward != nullptr && reward->rewardContents) {
-        if (reward->rewardContents->size() == static_cast<std::size_t>(PATH_LENGTH)) {
-            LoadGiftContents();
-            return;
-        }
-        eng::logError("[MiniEventManager] The saved gifts hold " +
-                      std::to_string(reward->rewardContents->size()) + " lists, not 16: read as none");
+    if (reward == nullptr) return;
+    // Saved gifts are this event's for good: even unreadable ones are never drawn again, so nothing the
+    // player was shown can be re-rolled.
+    if (reward->rewardContents) {
+        LoadGiftContents();
+        return;
     }
+    // Without the player's seeded rolls (no random manager) the draws are not repeatable, but they are
+    // still made and saved once.
+    std::optional<SeededDrawScope> seeded;
+    if (_randomManager != nullptr) seeded.emplace(*_randomManager, "MiniEventGenerateRewards", true);
     GenerateMiniEventRewardsGlissom();
-}
-
-void MiniEventManager::GenerateMiniEventRewardsGlissom() {
-    // This game's generator comes with the reward pools; until then a new event's nodes keep empty gifts
-    // and nothing is saved, so the generation can still run once when it arrives.
-    _testIterations = 0;
 }
 
 void MiniEventManager::BuildNode(RewardNode& node) {
@@ -161,8 +159,25 @@ void MiniEventManager::LoadGiftContents() {
     const Data::MiniEventRewardData* reward = RewardData();
     if (reward == nullptr || !reward->rewardContents) return;
     const auto& lists = *reward->rewardContents;
-    for (std::size_t i = 0; i < PATH_LENGTH && i < lists.size() && i < _rewardNodeList.size(); ++i)
+    // Lists of another count cannot be matched to the nodes: none is read, and the save keeps them.
+    if (lists.size() != static_cast<std::size_t>(PATH_LENGTH)) {
+        eng::logError("[MiniEventManager] The saved gifts hold " + std::to_string(lists.size()) +
+                      " lists, not 16: read as none");
+        return;
+    }
+    for (std::size_t i = 0; i < PATH_LENGTH && i < _rewardNodeList.size(); ++i) {
+        const auto unknown = std::find_if(lists[i].begin(), lists[i].end(), [this](const std::string& item) {
+            std::vector<std::string> groups;
+            return _reference->GetCategoryForItem(item, groups) == SheetItemCategories::Unknown;
+        });
+        if (unknown != lists[i].end()) {
+            eng::logError("[MiniEventManager] The saved gift of node " + std::to_string(i) + " holds \"" +
+                          *unknown + "\", no item: the node gives nothing");
+            _rewardNodeList[i].giftContents.clear();
+            continue;
+        }
         _rewardNodeList[i].giftContents = lists[i];
+    }
 }
 
 void MiniEventManager::CleanupRewards() {

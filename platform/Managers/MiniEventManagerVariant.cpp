@@ -8,6 +8,7 @@
 #include "engine/Random/Rng.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Task.h"
+#include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/MapDataItem.h"
 #include "platform/Data/MiniEventCharacterNarrativeItem.h"
@@ -166,7 +167,9 @@ std::string MiniEventManager::NarrativeLine(const std::string& rowID) const {
 }
 
 std::string MiniEventManager::GetMiniEventTitle() const {
-    // The set-name title needs the set queries, which come with the reward pools.
+    if (_gameConfig != nullptr && _gameConfig->UseSetNameForEventTitle())
+        if (const std::optional<std::string> set = TryGetPreferredRewardSetForCurrentEvent())
+            return Localise("EVENT_TITLE", {Localise(*set)});
     return NarrativeLine("title");
 }
 

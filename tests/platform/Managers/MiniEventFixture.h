@@ -53,7 +53,9 @@ protected:
         manager = Made();
     }
 
-    std::unique_ptr<MiniEventManager> Made() {
+    // A test that hands the manager more services makes it its own way; the fixture's constructor makes
+    // this one.
+    virtual std::unique_ptr<MiniEventManager> Made() {
         auto made = std::make_unique<MiniEventManager>();
         made->Init(nullptr, reference, *inventory, nullptr, &dialogs, nullptr, &runner, calendar, time,
                    &rules, nullptr, misc, analytics, nullptr, registry, &build, nullptr, nullptr);
