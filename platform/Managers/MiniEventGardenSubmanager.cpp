@@ -25,6 +25,7 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
+#include "platform/Managers/SeededDrawScope.h"
 #include "platform/UI/IDialogManager.h"
 
 namespace VerrinGamePlatform::Managers {
@@ -278,15 +279,15 @@ bool MiniEventGardenSubmanager::OpenPack(MiniEventSeedPackTypes packType) {
     std::vector<int> seeds;
     {
         // The n-th pack of a type draws from the save's own seed, so a restored save repeats it.
-        _randomManager->SetSeed(
-            packType == MiniEventSeedPackTypes::seedPackA ? "MiniEventSeedPackA" : "MiniEventSeedPackB",
-            true);
+        const SeededDrawScope seeded(*_randomManager,
+                                     packType == MiniEventSeedPackTypes::seedPackA ? "MiniEventSeedPackA"
+                                                                                   : "MiniEventSeedPackB",
+                                     true);
         for (int i = 0; i < count; ++i) {
             const int seed = RandomIndexFromChanceList(chances);
             seeds.push_back(seed);
             _playerInventory->MiniEventAddSeed(seed);
         }
-        _randomManager->ResetSeed();
     }
     std::sort(seeds.begin(), seeds.end());
     std::string drawn;

@@ -15,6 +15,7 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
+#include "platform/Managers/SeededDrawScope.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -87,13 +88,11 @@ MiniEventGardenSubmanager::MiniEventPlantBonusTypes MiniEventGardenSubmanager::D
     _blockSeedText.append(digits, written.ptr);
 
     eng::Rng& rng = eng::Rng::shared();
-    const eng::Rng::State saved = rng.state();
-    rng.seed(RandomManager::StringHash(_blockSeedText));
+    const SeededDrawScope seeded(rng, RandomManager::StringHash(_blockSeedText));
     CheckToRefreshPlantBonusPool();
     const int index = rng.range(0, static_cast<int>(_plantBonusPool.size()));
     const MiniEventPlantBonusTypes drawn = _plantBonusPool[static_cast<std::size_t>(index)];
     _plantBonusPool.erase(_plantBonusPool.begin() + index);
-    rng.setState(saved);
     return drawn;
 }
 
