@@ -279,10 +279,10 @@ bool MiniEventGardenSubmanager::OpenPack(MiniEventSeedPackTypes packType) {
     std::vector<int> seeds;
     {
         // The n-th pack of a type draws from the save's own seed, so a restored save repeats it.
-        const SeededDrawScope seeded(*_randomManager,
-                                     packType == MiniEventSeedPackTypes::seedPackA ? "MiniEventSeedPackA"
-                                                                                   : "MiniEventSeedPackB",
-                                     true);
+        const SeededDrawScope seeded(
+            *_randomManager,
+            packType == MiniEventSeedPackTypes::seedPackA ? "MiniEventSeedPackA" : "MiniEventSeedPackB",
+            true);
         for (int i = 0; i < count; ++i) {
             const int seed = RandomIndexFromChanceList(chances);
             seeds.push_back(seed);
@@ -374,8 +374,7 @@ int MiniEventGardenSubmanager::GetOwnedSeedNum(int seedTypeIndex) const {
 
 int MiniEventGardenSubmanager::GetOwnedSeedNum() const {
     int total = 0;
-    for (std::size_t i = 0; i < Bucket().seedData.ownedSeedNum.size(); ++i)
-        total += GetOwnedSeedNum(static_cast<int>(i));
+    for (int type = 0; type < SEED_TYPE_COUNT; ++type) total += GetOwnedSeedNum(type);
     return total;
 }
 

@@ -28,6 +28,12 @@ constexpr int BonusTypeCount = 6;
 }  // namespace
 
 void MiniEventGardenSubmanager::InitialiseOnPlantedBonuses() {
+    // Every start replays its event from block 0, whatever an earlier start left.
+    StopBonusCountdown();
+    _plantBonusesInitialised = false;
+    _bonusPoolInitialised = false;
+    _currentBonusBlock = -1;
+    _currentPlantBonusType = MiniEventPlantBonusTypes::none;
     _plantBonusAmountList = _miscManager->GetMiscValue<std::vector<int>>("GardenEventOnPlantBonusArray");
     const int frequency = _miscManager->GetMiscValue<int>("GardenEventOnPlantNoBonusFrequency");
     const int duration = _miscManager->GetMiscValue<int>("GardenEventOnPlantBonusDurationSeconds");
