@@ -4,11 +4,14 @@
 // manager activates, runs slow updates across the event's days with points given, and ends what ran out;
 // nothing throws, no count loops without end, at most one event is saved, and an event whose calendar
 // item has ended is not running after a slow update. Saved gift strings are mapped onto a few known
-// items: the gifts' own grant is the inventory's, fuzzed with the item grammar.
+// items: the gifts' own grant is the inventory's, fuzzed with the item grammar. A new event's gifts are
+// drawn by the gift recipe from the rows' keywords and saved as 16 lists; a restart reloads what is
+// saved, never drawing again, and leaves the shared generator as it was.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
@@ -16,6 +19,7 @@
 #include "Groundwell/Core/TimeManager.h"
 #include "audio/AudioControllerMiddleware.h"
 #include "engine/Json/Json.h"
+#include "engine/Random/Rng.h"
 #include "engine/Scene/SceneObject.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
@@ -23,6 +27,7 @@
 #include "platform-server/PlatformSettingsData.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/CustomItemValue.h"
 #include "platform/Data/MiniEventRewardItem.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Data/Reference.h"
@@ -87,6 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto& row : *rows)
             reference.MiniEventRewardData.push_back(std::make_shared<D::MiniEventRewardItem>(row));
 
+    // The unit values the gift recipe sizes its items by: one of 0, and no frog-food B record.
+    for (const auto& [key, value] : {std::pair{"WISPHURRYITEM", 2},
+                                     {"WISPNETS", 10},
+                                     {"EXPAND_RESOURCE_TWIG", 0},
+                                     {"SEEDPACK_A", 20},
+                                     {"SEEDPACK_B", 100},
+                                     {"FROGFOOD_A", 10},
+                                     {"FERTILISER_A", 3}}) {
+        D::CustomItemValue unit;
+        unit.key = key;
+        unit.name = key;
+        unit.value = value;
+        misc.miscDict->customItemValues.push_back(unit);
+    }
+
     Stagehold::PlatformSettingsManager settings;
     if (auto read = Stagehold::PlatformSettingsData::FromJson(std::string(parts[0])))
         settings.Data = std::make_shared<Stagehold::PlatformSettingsData>(*read);
@@ -95,11 +115,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     M::EntityManager entities;
     entities.Init(reference, nullptr, nullptr);
 
+    const auto& savedGifts = save.miniEventTarsuBucket.rewardData.rewardContents;
+    const bool hadSavedGifts = savedGifts.has_value();
+    {
+        M::MiniEventManager first;
+        first.Init(nullptr, reference, inventory, nullptr, nullptr, nullptr, &runner, calendar, time, nullptr,
+                   nullptr, misc, analytics, nullptr, entities, nullptr, nullptr, nullptr);
+        first.ManualStart(migrated);
+        if (first.HasRewardPath() && !hadSavedGifts) FUZZ_CHECK(savedGifts && savedGifts->size() == 16);
+        first.CleanupManager();
+    }
+    const auto drawn = savedGifts;
     {
         M::MiniEventManager manager;
         manager.Init(nullptr, reference, inventory, nullptr, nullptr, nullptr, &runner, calendar, time,
                      nullptr, nullptr, misc, analytics, nullptr, entities, nullptr, nullptr, nullptr);
         manager.ManualStart(migrated);
+        if (drawn && manager.AnyEventActive()) {
+            FUZZ_CHECK(savedGifts == drawn);
+            const eng::Rng::State before = eng::Rng::shared().state();
+            manager.InitRewards();
+            FUZZ_CHECK(eng::Rng::shared().state() == before && savedGifts == drawn);
+        }
         for (const std::int64_t later :
              {std::int64_t{0}, std::int64_t{86400}, std::int64_t{10 * 86400}, std::int64_t{400 * 86400}}) {
             time.SetEpoch(now + later);

@@ -227,7 +227,8 @@ std::string MiniEventManager::ChooseGrandPrize(const std::vector<std::string>& c
         shop.push_back(decoration->id);
     }
     if (shop.empty()) {
-        eng::logError(
+        // A game may ship no event-shop decoration: its events then have no grand prize.
+        eng::logWarning(
             "[MiniEventManager] No decoration of the event shop to fall back on: the event has no "
             "grand prize");
         return {};

@@ -164,6 +164,43 @@ TEST_F(MiniEventRewardsTest, TheGiftRecipeSizesEachKeywordToTheBudget) {
     EXPECT_EQ(manager->GetRandomElementsFromList({"expdresc"}, 1, 10), Gift{"EXPDRESC_C_2"});
 }
 
+TEST_F(MiniEventRewardsTest, AFlowerIsAFrogDropFlowerWorthHalfTheBudgetToTheBudget) {
+    // The frog-drop flowers of two open sets at three tiers.
+    auto first = MakeSet("S001", 1, 1);
+    first->flowerPercent = 50;
+    auto second = MakeSet("S002", 2, 1);
+    second->flowerPercent = 50;
+    table<SetDetailsItem>().items = {first, second};
+    table<SummoningDataItem>().items = {Row("set", "Asia", 1, 0, {"S001"}),
+                                        Row("set", "Europe", 2, 0, {"S002"})};
+    Tiers({10, 20, 50});
+    setMisc({{"frogUnlckScr", "0"}});
+    tables.init(reference, &misc);
+    reference.ManualStart();
+    std::map<std::string, int> worth;
+    for (const char* trait : {"SETEGG", "SET", "RARITY", "SIZE"})
+        for (const std::string& id : rules.GetAllPossbileFrogDropFlowersForTrait(trait))
+            worth[id] = reference.GetHCValueForFlowerID(id);
+    ASSERT_FALSE(worth.empty());
+    std::set<int> budgets;
+    for (const auto& [id, hc] : worth) budgets.insert({hc, hc * 2 - 1, hc * 2, hc * 2 + 1});
+    for (const int budget : budgets) {
+        SCOPED_TRACE(budget);
+        std::set<std::string> inRange;
+        for (const auto& [id, hc] : worth)
+            if (hc >= budget - budget / 2 && hc <= budget) inRange.insert(id);
+        for (int draw = 0; draw < 8; ++draw) {
+            const Gift gift = manager->GetRandomElementsFromList({"flower"}, 1, budget);
+            if (inRange.empty()) {
+                EXPECT_TRUE(gift.empty());
+            } else {
+                ASSERT_EQ(gift.size(), 1u);
+                EXPECT_TRUE(inRange.contains(gift[0])) << gift[0];
+            }
+        }
+    }
+}
+
 TEST_F(MiniEventRewardsTest, PositionsAreDrawnWithoutRepeatAndBadRowsShortenTheGift) {
     rng.queueInts({2, 0, 0});
     EXPECT_EQ(manager->GetRandomElementsFromList({"hc", "wispNet", "fertiliser"}, 3, 30),

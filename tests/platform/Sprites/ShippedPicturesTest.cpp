@@ -246,13 +246,14 @@ TEST_F(ShippedPicturesTest, EveryItemStringTheRecordsHoldShowsItsPicture) {
         {"GoalData", {"reward"}},
         {"MissionData", {"baseReward"}},
         {"MissionExtraData", {"reward1", "reward2"}},
-        {"MiniEventRewardData", {"giftContents"}},
         {"ShopPackData", {"contents", "priceCurrency"}},
         {"SocialPointRewardsData", {"rewardItems"}},
         {"EventDetailData", {"setFlower"}},
         {"MiscDictionariesData", {"rewards", "gift", "rewardID"}},
         {"BuffData", {"id"}},
     };
+    // The mini-event reward rows hold keywords of the gift recipe, which become item strings only when
+    // a gift is drawn.
     std::set<std::string> items;
     for (const Source& source : sources) {
         std::vector<std::string> texts;
