@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/TimeManager.h"
@@ -24,7 +23,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
-#include "game/Data/Server/GlissomServerTemplates.h"
+#include "fuzz/MiniEventInventory.h"
 #include "platform-server/PlatformSettingsData.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -35,11 +34,6 @@
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/EntityManager.h"
-#include "platform/Managers/IBuffManager.h"
-#include "platform/Managers/ICollectionManager.h"
-#include "platform/Managers/ICreatureManager.h"
-#include "platform/Managers/IExpansionManager.h"
-#include "platform/Managers/IStorageManager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -48,49 +42,6 @@ namespace {
 
 namespace M = VerrinGamePlatform::Managers;
 namespace D = VerrinGamePlatform::Data;
-
-struct NoCollection : M::ICollectionManager {
-    bool AreAnySpeciesInSetOwned(const std::string&) const override { return false; }
-    bool IsSpeciesDiscovered(const std::string&) const override { return false; }
-    bool DoesSpeciesExistInForestOrStorage(const std::string&) const override { return false; }
-    int GetHighestLevelOwnedSpeciesByID(const std::string&) const override { return -1; }
-    bool GetIsSetNearingCompletion(const std::string&) const override { return false; }
-    bool IsSetAvailable(const std::string&) const override { return false; }
-    bool IsSetCompleted(const std::string&) const override { return false; }
-    bool IsSetPerfected(const std::string&) const override { return false; }
-    int GetPediaClaimedStageForSpeciesID(const std::string&) const override { return 0; }
-    int GetPediaClaimableStageForSpeciesID(const std::string&) const override { return 0; }
-    void UpdateMenuBookAttentionBadges() override {}
-    int RefreshAttentionBadgeCountForSetsID(const std::string&) override { return 0; }
-    int RefreshAttentionBadgeCountForSpeciesID(const std::string&) override { return 0; }
-};
-struct NoExpansions : M::IExpansionManager {
-    int GetCurrentChopCost(int, bool) const override { return 0; }
-    int GetExpansionCost(int) const override { return 0; }
-};
-struct NoStorage : M::IStorageManager {
-    void UpdateStorageResources(int, int, int) override {}
-};
-struct NoBuffs : M::IBuffManager {
-    float GetMultiplierEggLayPrice() const override { return 1; }
-    float GetMultiplierFuseCost() const override { return 1; }
-    float GetMultiplierSCHarvest() const override { return 1; }
-    float GetMultiplierTimeEgg() const override { return 1; }
-    float GetMultiplierPollenTime() const override { return 1; }
-    float GetMultiplierSummonFlowerCost() const override { return 1; }
-    void ApplyBuff(const std::string&, int) override {}
-};
-struct NoCreatures : M::ICreatureManager {
-    void AddCreatures(const std::string&, int, std::int64_t) override {}
-    void AddCreature(const std::string&, std::int64_t) override {}
-    std::optional<std::string> GetCreatureSkinForEvent(const std::string&) const override {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string&) const override {
-        return std::nullopt;
-    }
-    int GetUnclaimedPediaCreatureCount() const override { return 0; }
-};
 
 std::vector<std::string_view> Parts(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -126,27 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int points = data[2];
     const auto parts = Parts(std::string_view(reinterpret_cast<const char*>(data) + 3, size - 3));
 
-    M::MiscManager misc;
-    misc.miscDict = std::make_shared<D::MiscDictionaries>();
-    D::Reference reference;
-    Quorrel::Groundwell::Managers::TimeManager time;
+    fuzz::MiniEventInventory player(audio);
+    M::MiscManager& misc = player.misc;
+    D::Reference& reference = player.reference;
+    Quorrel::Groundwell::Managers::TimeManager& time = player.time;
     time.SetEpoch(now);
-    D::VerrinGameSaveData save(true);
-    Quorrel::Groundwell::Managers::Analytics::AnalyticsManager analytics;
-    NoCollection collection;
-    NoExpansions expansions;
-    NoStorage storage;
-    NoBuffs buffs;
-    NoCreatures creatures;
-    // Never asked: the gifts fuzzed here reach no server.
-    Stagehold::ServerCommands::ServerCommandFactory<Glissom::Data::Server::GlissomGameData,
-                                                    Glissom::Data::Server::GlissomPublicData>
-        commands;
-    Gatewise::ErrorLoggingManager errors;
-    M::PlayerInventory inventory;
-    inventory.Init(misc, collection, expansions, reference, time, save, analytics, audio, storage, buffs,
-                   creatures, commands, errors);
-    inventory.AssignBuckets(save, save.userData);
+    D::VerrinGameSaveData& save = player.save;
+    Quorrel::Groundwell::Managers::Analytics::AnalyticsManager& analytics = player.analytics;
+    M::PlayerInventory& inventory = player.inventory;
 
     (void)eng::json::fromJsonOverwrite(parts[1], save.miniEventTarsuBucket);
     KnownGifts(save.miniEventTarsuBucket);

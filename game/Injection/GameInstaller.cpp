@@ -32,7 +32,7 @@
 #include "game/Managers/GameNotificationManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/GameSpawnManager.h"
-#include "game/Managers/IMiniEventGardenSubmanager.h"
+#include "platform/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/VerrinLocalSettingsData.h"

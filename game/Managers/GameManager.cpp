@@ -61,6 +61,7 @@
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/OrientationHandler.h"
@@ -148,6 +149,8 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
     _s.miniEventManager = SceneComponent<VerrinGamePlatform::Managers::MiniEventManager>(container, "mini events");
+    // Made now, so the mini events run the garden's rules from their start: they hand themselves over.
+    SceneComponent<VerrinGamePlatform::Managers::MiniEventGardenSubmanager>(container, "garden event rules");
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
     _zendeskManager = SceneComponent<Quorrel::Zendesk::ZendeskManager>(container, "player support");
     _platformServer = SceneComponent<Stagehold::IPlatformServer>(container, "platform server");

@@ -6,7 +6,7 @@
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Random/Rng.h"
-#include "game/Managers/IMiniEventGardenSubmanager.h"
+#include "platform/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/VerrinLocalSettingsData.h"

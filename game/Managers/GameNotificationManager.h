@@ -38,6 +38,7 @@ class VerrinLocalSettingsData;
 namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class ICalendarManager;
+class IMiniEventGardenSubmanager;
 class IMiniEventManager;
 class IMissionManager;
 class NotificationManager;
@@ -45,7 +46,6 @@ class NotificationManager;
 
 namespace Glissom::Managers {
 
-class IMiniEventGardenSubmanager;
 class IMiniEventWispSubmanager;
 
 class GameNotificationManager {
@@ -58,6 +58,7 @@ public:
     using IMissionManager = VerrinGamePlatform::Managers::IMissionManager;
     using VerrinLocalSettingsData = VerrinGamePlatform::Data::VerrinLocalSettingsData;
     using IMiniEventManager = VerrinGamePlatform::Managers::IMiniEventManager;
+    using IMiniEventGardenSubmanager = VerrinGamePlatform::Managers::IMiniEventGardenSubmanager;
 
     static constexpr const char* TitleKey = "APP_NAME";
     // A wait must be longer than this, in seconds, for its reminder to be worth sending.

@@ -50,6 +50,8 @@
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/PollenManager.h"
@@ -333,7 +335,41 @@ void ScriptedPlayer::TendGarden() {
         0)
         _changed = true;
     if (rooms != nullptr) Say(DescribeRooms(*rooms));
+    PlayGardenEvent();
     Quorrel::Awaiting::Forget(startTask(VisitHelpCentre()));
+}
+
+void ScriptedPlayer::PlayGardenEvent() {
+    using VerrinGamePlatform::Managers::MiniEventGardenSubmanager;
+    auto* garden = SceneService<MiniEventGardenSubmanager>();
+    auto* events = SceneService<VerrinGamePlatform::Managers::MiniEventManager>();
+    if (garden == nullptr || events == nullptr || !garden->Active || !events->AnyEventActive()) return;
+    int harvested = 0, planted = 0, packs = 0;
+    const int pointsBefore = events->GetPoints(false);
+    const auto harvest = [&] {
+        for (auto& view : garden->PlantViewDataList()) harvested += garden->HarvestSpot(view) ? 1 : 0;
+    };
+    harvest();
+    if (garden->AnyFreePackAvailable()) garden->ClaimFreeSeedPack();
+    for (const auto pack : {MiniEventGardenSubmanager::MiniEventSeedPackTypes::seedPackB,
+                            MiniEventGardenSubmanager::MiniEventSeedPackTypes::seedPackA})
+        while (garden->GetOwnedSeedPackNum(pack) > 0 && garden->OpenPack(pack)) ++packs;
+    for (int spot = 0; spot < garden->GetPlantSpotOccupiedCount(); ++spot) {
+        if (garden->IsPlantSpotOccupied(spot)) continue;
+        int seed = MiniEventGardenSubmanager::SEED_TYPE_COUNT - 1;
+        while (seed >= 0 && garden->GetOwnedSeedNum(seed) < 1) --seed;
+        if (seed < 0 || !garden->PlantSeedOnSpot(spot, seed)) break;
+        ++planted;
+    }
+    const bool fertilised = garden->GetOwnedFertiliserNum() > 0 && garden->UseFertiliser();
+    if (fertilised) harvest();
+    if (harvested == 0 && planted == 0 && packs == 0 && !fertilised) return;
+    _changed = true;
+    Say("Garden event: " + std::to_string(packs) + " pack(s) opened, " + std::to_string(planted) +
+        " seed(s) planted, " + (fertilised ? std::string("fertilised, ") : std::string()) +
+        std::to_string(harvested) + " harvested for " + std::to_string(events->GetPoints(false) - pointsBefore) +
+        " points; event points " + std::to_string(events->GetPoints(false)) + ", " +
+        std::to_string(garden->GetNumGrowingPlants()) + " growing");
 }
 
 eng::Task<> ScriptedPlayer::VisitHelpCentre() {
@@ -796,6 +832,7 @@ void ScriptedPlayer::TakeCensus(double now) {
     };
     for (const std::string& line : census.Words(name)) Say(line);
     for (const std::string& line : census.Plan()) Say(line);
+    PlayGardenEvent();
 }
 
 // A save of its own, awaited, rather than the next save's end: one already uploading when the last

@@ -146,6 +146,10 @@ private:
     static Shown Front();
     void Press(const Shown& shown);
     void TendGarden();
+    // Works the garden mini event's plant spots as its garden page would: harvests the ripe spots,
+    // claims the free pack when ready, opens the packs held, plants the seeds held on the empty spots
+    // (the rarest first) and fertilises a growing garden; tells what it did and the event's points.
+    void PlayGardenEvent();
     // Opens the help centre once, tells how many sections it shows, and closes it again.
     eng::Task<> VisitHelpCentre();
     void Say(const std::string& line) const;

@@ -90,6 +90,8 @@
 #include "platform/Managers/IEventManager.h"
 #include "platform/Managers/IExpansionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/IStorageManager.h"
 #include "platform/Managers/LeaderboardManager.h"
@@ -400,7 +402,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {39, "IQuorrelStorefront", nullptr},
         {40, "RewardVideoManager", nullptr},
         {41, "MiniEventManager", nullptr},
-        {42, "MiniEventGardenSubmanager", nullptr},
+        // Hands itself to the mini-event manager when made (the game manager asks for it at its start).
+        {42, "MiniEventGardenSubmanager",
+         [](Self&, Container& c) {
+             c.bindInterfacesAndSelf<Managers::MiniEventGardenSubmanager, Managers::IMiniEventGardenSubmanager>();
+         }},
         {43, "MiniEventWispSubmanager", nullptr},
         {44, "MiniEventEntityGardenController", nullptr},
         {45, "MiniEventEntityWispController", nullptr},

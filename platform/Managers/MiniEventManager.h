@@ -168,6 +168,8 @@ public:
 
     // The families' rules; a family not given answers with the base submanager, which only logs.
     void SetSubmanagers(MiniEventSubmanager* gardenSubmanager, MiniEventSubmanager* wispSubmanager);
+    // The garden rules hand themselves over when made, and take themselves back (nullptr) when they go.
+    void SetGardenSubmanager(MiniEventSubmanager* gardenSubmanager) { _gardenSubmanager = gardenSubmanager; }
 
     // ---- Life cycle ----
     void ManualStart(bool dataMigrationThisSession);

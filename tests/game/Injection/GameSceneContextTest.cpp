@@ -26,6 +26,7 @@
 #include "game/Injection/HeadlessGame.h"
 #include "game/Managers/LaterSubsystemsStandIn.h"
 #include "platform/Managers/PollenManager.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Data/Reference.h"
@@ -211,6 +212,11 @@ TEST_F(GameSceneContextTest, AWorldEntityInTheGameSceneGetsEveryServiceAndTheSta
     EXPECT_TRUE(miniEvents.AnyEventActive());
     EXPECT_EQ(miniEvents.ActiveType(), VerrinGamePlatform::Data::MiniEventType::Garden);
     EXPECT_EQ(miniEvents.GetEventPointsSpriteName(), "EventPointsGarden");
+    // It runs the garden's rules, which the reminders reach through their interface.
+    auto& garden = scene.resolve<M::MiniEventGardenSubmanager>();
+    EXPECT_TRUE(garden.Active);
+    EXPECT_EQ(garden.PlantViewDataList().size(), 5u);
+    EXPECT_EQ(&scene.resolve<M::IMiniEventGardenSubmanager>(), static_cast<M::IMiniEventGardenSubmanager*>(&garden));
     EXPECT_EQ(entity.Events().GetEventSetFlowerIDs(), std::nullopt);
     EXPECT_EQ(scene.resolve<VerrinGamePlatform::Data::Reference>().GetAllPossibleEventFlowers(), std::nullopt);
     entity.data.GUID = "g900";

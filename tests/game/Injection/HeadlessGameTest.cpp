@@ -422,6 +422,13 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
             EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
         }
     EXPECT_EQ(first.censuses.back().Count("butterfly"), 2);
+    // The local server's garden mini event: the new event's fertiliser ripens the free pack's seeds at
+    // once, and the harvest pays points.
+    const auto garden = std::find_if(first.steps.begin(), first.steps.end(), [](const std::string& line) {
+        return line.starts_with("Garden event: 1 pack(s) opened, 3 seed(s) planted, fertilised, ") &&
+               line.find(" 0 harvested") == std::string::npos && line.find(" harvested for 0 ") == std::string::npos;
+    });
+    EXPECT_NE(garden, first.steps.end()) << joined(first.steps);
     // The audio was set up before the first sound: none of the life cycle's was dropped.
     EXPECT_FALSE(first.soundDropped);
     const Glissom::Managers::GardenCensus& last = first.censuses.back();

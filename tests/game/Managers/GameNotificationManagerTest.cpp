@@ -13,7 +13,7 @@
 #include "engine/Notifications/FakeLocalNotifications.h"
 #include "engine/Random/Rng.h"
 #include "engine/Scene/SceneObject.h"
-#include "game/Managers/IMiniEventGardenSubmanager.h"
+#include "platform/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
@@ -75,7 +75,7 @@ public:
     MiniEventType ActiveType() const override { return type; }
 };
 
-class ScriptedGarden : public Glissom::Managers::IMiniEventGardenSubmanager {
+class ScriptedGarden : public VerrinGamePlatform::Managers::IMiniEventGardenSubmanager {
 public:
     std::int64_t wait = 0;
     std::int64_t TimeLeftUntilAllPlantsReady(bool useMinutes) const override {

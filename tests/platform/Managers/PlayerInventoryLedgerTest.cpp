@@ -32,7 +32,15 @@
 #include "platform-server/ServerCredentials.h"
 #include "platform-server/ServerOfflineCache.h"
 #include "platform-server/ServerUtils.h"
+#include "platform/Data/MiniEventTarsuBucket.h"
+#include "platform/Managers/CalendarManager.h"
+#include "platform/Managers/EntityManager.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RandomManager.h"
+#include "tests/platform/Managers/GardenTables.h"
+#include "tests/support/FakeAccountProvider.h"
 #include "tests/support/AccountTestData.h"
 #include "tests/support/LocalServerCommandStack.h"
 #include "tests/support/PlayerInventoryFixture.h"
@@ -270,6 +278,86 @@ TEST_F(PlayerInventoryLedgerTest, AChangeReachesTheLedgerWithItsSaveAndOnceAcros
             for (const auto& entry : store.ledger(user)) earnings += entry.label == "quest";
     });
     EXPECT_EQ(earnings, 1u);
+}
+
+// A garden purchase charges HC and gives the pack in one frame, so a save holds both or neither; the
+// ledger's spend goes out only with a save that holds it, under its id. Killed before that save, the game
+// comes back without the purchase and the server never heard of it; killed after, with the spend cut on
+// its way to the server, the next start sends it again and the server books it once.
+TEST_F(PlayerInventoryLedgerTest, APurchaseCutByAKillLeavesLedgerAndSaveAgreeing) {
+    using VerrinGamePlatform::Managers::MiniEventGardenSubmanager;
+    using Pack = VerrinGamePlatform::Enumerations::MiniEventSeedPackTypes;
+    test::FillGardenTables(reference, misc);
+    VerrinGamePlatform::Managers::CalendarManager calendar;
+    VerrinGamePlatform::Managers::EntityManager entities;
+    test::FakeAccountProvider accounts;
+    auto event = std::make_shared<VerrinGamePlatform::Data::MiniEventData>();
+    event->id = "garden";
+    event->type = VerrinGamePlatform::Data::MiniEventType::Garden;
+    event->startTime = 1;
+    event->endTime = 4000000000;
+    const auto garden = [&](VerrinGamePlatform::Managers::MiniEventManager& events,
+                            VerrinGamePlatform::Managers::RandomManager& random) {
+        inventory->MiniEventBucket()->activeMiniEvent = event;
+        events.Init(nullptr, reference, *inventory, nullptr, nullptr, nullptr, nullptr, calendar, time, nullptr,
+                    nullptr, misc, analytics, nullptr, entities, nullptr, nullptr, nullptr);
+        random.Init(*inventory, accounts);
+        auto rules = std::make_unique<MiniEventGardenSubmanager>();
+        rules->Init(events, misc, reference, *inventory, time, nullptr, nullptr, nullptr, entities, nullptr, random,
+                    nullptr, analytics);
+        rules->InitEvent(false);
+        return rules;
+    };
+    login();
+    save.playerBucket.Inventory.fb = 60;
+    inventory->InitialiseHCBalanceWithServer();
+    saved();
+    waitForAnswers(1);
+
+    struct Case {
+        const char* name;
+        bool killedAfterTheSave;
+        std::int64_t hc;
+        int packs;
+    };
+    const Case cases[] = {{"killed before the save", false, 60, 0}, {"killed after the save", true, 52, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto events = std::make_unique<VerrinGamePlatform::Managers::MiniEventManager>();
+        VerrinGamePlatform::Managers::RandomManager random;
+        auto rules = garden(*events, random);
+        std::string onDisk = save.ToJson();
+        ASSERT_TRUE(rules->ConfirmBuyPack(Pack::seedPackB));
+        EXPECT_EQ(inventory->GetHC(), 52);
+        if (c.killedAfterTheSave) {
+            onDisk = save.ToJson();
+            stack.server.faults().set("POST", "/platform/glissom/api/hc/spend",
+                                      glissom::server::RouteFault{glissom::server::RouteFault::Kind::Cut, 0, 1});
+            inventory->SendSavedLedgerChanges(onDisk);
+            // The command's own retries may book it before the kill; either way it is booked once.
+            waitFor([&] {
+                return eng::logger().contains("Successfully logged HC spend") ||
+                       eng::logger().contains("Failed to log HC spend");
+            });
+        }
+        rules.reset();
+        events.reset();
+        save.GenerateDefaultState();
+        save.FromJsonOverwrite(onDisk);
+        restartGame();
+        inventory->InitialiseHCBalanceWithServer();
+        waitFor([&] { return !save.playerBucket.hcOutbox.has_value(); });
+        EXPECT_EQ(inventory->GetHC(), c.hc);
+        EXPECT_EQ(serverBalance(), inventory->GetHC());
+        EXPECT_EQ(save.miniEventTarsuBucket.persistentInventory.seedPackB.value_or(0), c.packs);
+    }
+    std::size_t purchases = 0;
+    stack.server.router().withStore([&](glissom::server::ServerStore& store) {
+        for (std::int64_t user = 1; user < 10; ++user)
+            for (const auto& entry : store.ledger(user))
+                purchases += entry.label == "MiniEventSeedPackBought__ type: seedPackB";
+    });
+    EXPECT_EQ(purchases, 1u);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // What the game's notifications read of the garden mini event: when every plant will be ready. The
-// mini-event rules implement it; main thread only.
+// garden rules (MiniEventGardenSubmanager) implement it; main thread only.
 #include <cstdint>
 
-namespace Glissom::Managers {
+namespace VerrinGamePlatform::Managers {
 
 class IMiniEventGardenSubmanager {
 public:
@@ -12,4 +12,4 @@ public:
     virtual std::int64_t TimeLeftUntilAllPlantsReady(bool useMinutes) const = 0;
 };
 
-}  // namespace Glissom::Managers
+}  // namespace VerrinGamePlatform::Managers
