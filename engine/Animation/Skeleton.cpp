@@ -1,6 +1,10 @@
 #include "engine/Animation/Skeleton.h"
 
+#include <cmath>
+
+#include "engine/Camera/Camera.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneObject.h"
 
 namespace eng {
 
@@ -10,12 +14,26 @@ void Skeleton::onCreate() {
 
 void Skeleton::onUpdate() {
     state_.update(engine().time().delta);
+    if (updateWhenInvisible == InvisibleUpdate::StateOnly && !isVisible()) {
+        poseStale_ = true;
+        return;
+    }
     applyState();
 }
 
 void Skeleton::applyState() {
+    poseStale_ = false;
     state_.apply();
     ++appliedCount_;
+}
+
+bool Skeleton::isVisible() const {
+    // Headless without a camera nothing is drawn, and the object's place is not worth working out.
+    if (!Camera::anyEnabled()) return false;
+    const Transform& at = sceneObject().transform();
+    const Vector3 scale = at.lossyScale();
+    return Camera::anySees(
+        at.position(), {std::fabs(scale.x) * boundsSize.x * 0.5f, std::fabs(scale.y) * boundsSize.y * 0.5f});
 }
 
 void Skeleton::setData(std::shared_ptr<const SkeletonData> data) {
