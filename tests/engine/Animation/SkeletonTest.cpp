@@ -16,6 +16,7 @@
 #include "engine/Animation/SkeletonData.h"
 #include "engine/Animation/TrackEntry.h"
 #include "engine/Camera/Camera.h"
+#include "engine/Maths/Quaternion.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Display.h"
 #include "tests/support/EngineTest.h"
@@ -330,6 +331,22 @@ TEST_F(SkeletonTest, OffScreenTheStateGoesOnAndThePoseWaitsUntilSeenOrRead) {
     EXPECT_TRUE(skeleton.isVisible());
     camera.setEnabled(false);
     EXPECT_FALSE(skeleton.isVisible()) << "without a camera nothing is on screen";
+}
+
+// The bounds are where the parents put, turn and scale them.
+TEST_F(SkeletonTest, TheBoundsFollowTheParentsPlaceTurnAndScale) {
+    eng::display().setSize(800, 400);
+    engine.createObject("camera").addComponent<eng::Camera>().setPosition({0, 0, -10});
+    // The view at depth 0 reaches 5.77 up and 11.5 across.
+    eng::SceneObject& parent = engine.createObject("parent");
+    eng::Skeleton& child = parent.createChild("child").addComponent<eng::Skeleton>();
+    child.sceneObject().transform().setLocalPosition({3, 0, 0});
+    parent.transform().setLocalScale({4, 4, 1});
+    EXPECT_TRUE(child.isVisible()) << "at (12, 0), its bounds 4 wide";
+    parent.transform().setLocalRotation(eng::Quaternion::angleAxis(90.0f, {0, 0, 1}));
+    EXPECT_FALSE(child.isVisible()) << "turned to (0, 12)";
+    parent.transform().setLocalPosition({0, -5, 0});
+    EXPECT_TRUE(child.isVisible()) << "at (0, 7), its bounds reaching 2 down";
 }
 
 }  // namespace skeleton_test
