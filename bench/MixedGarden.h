@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "Groundwell/Core/TimeManager.h"
+#include "engine/Camera/Camera.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Container.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Injection/GameSceneContext.h"
@@ -136,7 +138,9 @@ inline void SetTimers(eng::Container& scene, const Made& made, bool allButterfli
     for (auto* creature : made.creatures) creature->UpdateTimeLeft();
 }
 
-// A garden living in a game of its own, in a data folder of its own.
+// A garden living in a game of its own, in a data folder of its own. Headless, the game has no camera
+// unless asked, and so nothing on screen: `seen` adds the main camera a played run has, which the
+// camera manager places at the garden's start.
 struct LivingGarden {
     fs::path root;
     std::unique_ptr<eng::Engine> engine;
@@ -144,7 +148,7 @@ struct LivingGarden {
     Made made;
     std::string error;
 
-    LivingGarden(int creatures, bool idle, bool butterfliesOnly = false) {
+    LivingGarden(int creatures, bool idle, bool butterfliesOnly = false, bool seen = false) {
         root = FreshFolder("glissom-world");
         if (root.empty()) {
             error = "no temporary folder";
@@ -152,6 +156,11 @@ struct LivingGarden {
         }
         engine = std::make_unique<eng::Engine>(EngineIn(root));
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        if (seen) {
+            eng::SceneObject& camera = engine->createObject("Main Camera");
+            engine->sceneDirector().keepAcrossLoads(camera);
+            camera.addComponent<eng::Camera>();
+        }
         game =
             std::make_unique<Glissom::Injection::HeadlessGame>(Glissom::Injection::HeadlessGame::Options{});
         if (!game->Build() || !game->RunToGameScene(60.0)) {

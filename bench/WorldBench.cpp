@@ -3,14 +3,19 @@
 // (1/60 s). Busy, half the butterflies fly between rooms and to the perches; idle, every creature waits
 // (the butterflies perched, the others on their timers). The goals: the frame at 1,000 under 1 ms and
 // within 3.5 times the frame at 300 (it grows linearly), and an idle frame at 1,000 within a fifth of a
-// busy one, since a waiting creature should cost next to nothing.
+// busy one, since a waiting creature should cost next to nothing. Headless there is no camera, so
+// nothing is on screen and no creature is posed (the "onScreen" counter); the idle garden seen through
+// a played run's camera is measured beside them. Also the save's pre-save step at 300 and 1,000
+// creatures, which must grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "bench/Goal.h"
 #include "bench/Main.h"
 #include "bench/MixedGarden.h"
+#include "engine/Animation/Skeleton.h"
 #include "engine/Scene/RoutineRunner.h"
 
 namespace {
@@ -23,22 +28,33 @@ std::unique_ptr<bench::LivingGarden>& Current() {
 }
 const bool kLetGoAtEnd = bench::AfterBenchmarks([] { Current().reset(); });
 
-bench::LivingGarden* GardenOf(int creatures, bool idle) {
+bench::LivingGarden* GardenOf(int creatures, bool idle, bool seen = false) {
     static int madeCreatures = -1;
     static bool madeIdle = false;
+    static bool madeSeen = false;
     auto& garden = Current();
-    if (!garden || madeCreatures != creatures || madeIdle != idle) {
+    if (!garden || madeCreatures != creatures || madeIdle != idle || madeSeen != seen) {
         garden.reset();
-        garden = std::make_unique<bench::LivingGarden>(creatures, idle);
+        garden = std::make_unique<bench::LivingGarden>(creatures, idle, false, seen);
         madeCreatures = creatures;
         madeIdle = idle;
+        madeSeen = seen;
     }
     return garden.get();
 }
 
-void Run(benchmark::State& state, bool idle) {
+// The creatures' skeletons a camera sees now.
+int OnScreen(const bench::Made& made) {
+    int seen = 0;
+    for (const auto* creature : made.creatures)
+        if (const eng::Skeleton* skeleton = creature->SkeletalComponent.get())
+            seen += skeleton->isVisible() ? 1 : 0;
+    return seen;
+}
+
+void Run(benchmark::State& state, bool idle, bool seen = false) {
     const int creatures = static_cast<int>(state.range(0));
-    bench::LivingGarden* garden = GardenOf(creatures, idle);
+    bench::LivingGarden* garden = GardenOf(creatures, idle, seen);
     if (!garden->error.empty()) {
         state.SkipWithError(garden->error.c_str());
         return;
@@ -54,6 +70,7 @@ void Run(benchmark::State& state, bool idle) {
     state.counters["perching"] = perching;
     state.counters["routines"] = static_cast<double>(garden->engine->routines().runningCount());
     state.counters["asleep"] = static_cast<double>(garden->engine->routines().sleepingCount());
+    state.counters["onScreen"] = OnScreen(garden->made);
 }
 
 void BM_WorldFrame(benchmark::State& state) {
@@ -67,5 +84,30 @@ void BM_WorldIdleFrame(benchmark::State& state) {
     bench::timeAtMostTimes(state, 0.2, "BM_WorldFrame/1000");
 }
 BENCHMARK(BM_WorldIdleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same idle garden seen through the main camera of a played run: what it shows is posed, and every
+// creature's skeleton asks whether it is seen. A figure beside the goals, without one of its own.
+void BM_WorldIdleFrameSeen(benchmark::State& state) {
+    Run(state, true, true);
+}
+BENCHMARK(BM_WorldIdleFrameSeen)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The work each save starts with: every entity's record into the save's creature list (the game's
+// pre-save handlers). Linear in the garden: at 1,000 creatures at most 4 times the work at 300 (3.3 is
+// linear; it was quadratic, one search of the list per entity).
+void BM_WorldPreSave(benchmark::State& state) {
+    const int creatures = static_cast<int>(state.range(0));
+    bench::LivingGarden* garden = GardenOf(creatures, false);
+    eng::Container* scene = garden->error.empty() ? bench::SceneOf(*garden->engine) : nullptr;
+    if (scene == nullptr) {
+        state.SkipWithError(garden->error.empty() ? "no game scene container" : garden->error.c_str());
+        return;
+    }
+    auto& persistence = scene->resolve<Gatewise::IPersistenceManager>();
+    for (auto _ : state) persistence.OnPreSave();
+    state.counters["creatures"] = static_cast<double>(garden->made.creatures.size());
+    if (creatures == 1000) bench::timeAtMostTimes(state, 4.0, "BM_WorldPreSave/300");
+}
+BENCHMARK(BM_WorldPreSave)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

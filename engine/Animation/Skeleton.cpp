@@ -1,6 +1,11 @@
 #include "engine/Animation/Skeleton.h"
 
+#include <cmath>
+
+#include "engine/Camera/Camera.h"
+#include "engine/Maths/Quaternion.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneObject.h"
 
 namespace eng {
 
@@ -10,12 +15,37 @@ void Skeleton::onCreate() {
 
 void Skeleton::onUpdate() {
     state_.update(engine().time().delta);
+    if (updateWhenInvisible == InvisibleUpdate::StateOnly && !isVisible()) {
+        poseStale_ = true;
+        return;
+    }
     applyState();
 }
 
 void Skeleton::applyState() {
+    poseStale_ = false;
     state_.apply();
     ++appliedCount_;
+}
+
+bool Skeleton::isVisible() const {
+    // Headless without a camera nothing is drawn, and the object's place is not worth working out.
+    if (!Camera::anyEnabled()) return false;
+    // The world place and scale in one walk up the parents (as Transform::position and lossyScale take
+    // them), leaving out the turn of the levels that are not turned, which most are.
+    const Transform& own = sceneObject().transform();
+    Vector3 centre = own.localPosition();
+    Vector3 scale = own.localScale();
+    for (const SceneObject* level = sceneObject().parent(); level != nullptr; level = level->parent()) {
+        const Transform& t = level->transform();
+        const Vector3 s = t.localScale();
+        const Vector3 scaled{centre.x * s.x, centre.y * s.y, centre.z * s.z};
+        const Quaternion turn = t.localRotation();
+        centre = t.localPosition() + (turn == Quaternion::identity() ? scaled : turn * scaled);
+        scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
+    }
+    return Camera::anySees(
+        centre, {std::fabs(scale.x) * boundsSize.x * 0.5f, std::fabs(scale.y) * boundsSize.y * 0.5f});
 }
 
 void Skeleton::setData(std::shared_ptr<const SkeletonData> data) {

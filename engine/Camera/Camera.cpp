@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -14,10 +15,31 @@
 namespace eng {
 
 namespace {
-// The enabled cameras, in the order they were enabled.
+// What a camera sees, as the visibility questions of one frame take it.
+struct CameraView {
+    Vector3 at;
+    float halfHeightPerDistance = 0.0f;
+    float aspect = 1.0f;
+    float nearClipPlane = 0.0f;
+    float farClipPlane = 0.0f;
+};
+
+// The enabled cameras, in the order they were enabled, and their views of the frame they were read in.
 struct EnabledCameras {
     std::vector<Ref<Camera>> list;
+    std::vector<CameraView> views;
+    // The frame the views are of; -1 when a camera came or went since.
+    std::int64_t viewsFrame = -1;
 };
+
+bool viewSees(const CameraView& view, Vector3 centre, Vector2 halfSize) {
+    const float depth = centre.z - view.at.z;
+    if (depth < view.nearClipPlane || depth > view.farClipPlane) return false;
+    const float halfHeight = view.halfHeightPerDistance * depth;
+    const float halfWidth = halfHeight * view.aspect;
+    return std::fabs(centre.x - view.at.x) <= halfWidth + halfSize.x &&
+           std::fabs(centre.y - view.at.y) <= halfHeight + halfSize.y;
+}
 
 Vector2 screenSize() {
     const Display& d = display();
@@ -88,13 +110,46 @@ Ray Camera::screenPointToRay(Vector2 screenPoint) const {
     return viewportPointToRay({v.x, v.y});
 }
 
+bool Camera::sees(Vector3 centre, Vector2 halfSize) const {
+    return viewSees({position(), halfHeightPerDistance(), aspect(), nearClipPlane, farClipPlane}, centre,
+                    halfSize);
+}
+
+bool Camera::anyEnabled() {
+    const auto* cameras = engine().state().find<EnabledCameras>();
+    return cameras != nullptr && !cameras->list.empty();
+}
+
+bool Camera::anySees(Vector3 centre, Vector2 halfSize) {
+    auto* cameras = engine().state().find<EnabledCameras>();
+    if (cameras == nullptr || cameras->list.empty()) return false;
+    // Every skeleton asks each frame: the cameras' places and lenses are read once for all of them.
+    const std::int64_t frame = engine().time().frameCount;
+    if (cameras->viewsFrame != frame) {
+        cameras->views.clear();
+        for (const Ref<Camera>& ref : cameras->list) {
+            const Camera* camera = ref.get();
+            if (camera == nullptr || !camera->isActiveAndEnabled() || camera->isPendingDestroy()) continue;
+            cameras->views.push_back({camera->position(), camera->halfHeightPerDistance(), camera->aspect(),
+                                      camera->nearClipPlane, camera->farClipPlane});
+        }
+        cameras->viewsFrame = frame;
+    }
+    for (const CameraView& view : cameras->views)
+        if (viewSees(view, centre, halfSize)) return true;
+    return false;
+}
+
 void Camera::onEnable() {
-    engine().state().get<EnabledCameras>().list.emplace_back(this);
+    auto& cameras = engine().state().get<EnabledCameras>();
+    cameras.list.emplace_back(this);
+    cameras.viewsFrame = -1;
 }
 
 void Camera::onDisable() {
-    auto& list = engine().state().get<EnabledCameras>().list;
-    std::erase_if(list, [this](const Ref<Camera>& c) { return c.isMissing() || c.get() == this; });
+    auto& cameras = engine().state().get<EnabledCameras>();
+    std::erase_if(cameras.list, [this](const Ref<Camera>& c) { return c.isMissing() || c.get() == this; });
+    cameras.viewsFrame = -1;
 }
 
 Camera* Camera::main() {

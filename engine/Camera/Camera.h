@@ -40,6 +40,16 @@ public:
     Vector3 screenToViewportPoint(Vector3 screen) const;
     Vector3 viewportToScreenPoint(Vector3 viewport) const;
 
+    // Whether the box (its centre in the world, half its width and height) lies at least partly in what
+    // the camera sees: within its near and far planes at the box's depth, and within the view there.
+    bool sees(Vector3 centre, Vector2 halfSize) const;
+    // The same for the enabled cameras on active objects; false without one, as nothing is drawn then.
+    // The cameras are read once a frame (at the frame's first question), so a camera moved since is
+    // seen where it stood; one enabled or disabled counts at once.
+    static bool anySees(Vector3 centre, Vector2 halfSize);
+    // Whether any camera is enabled: without one nothing is on screen.
+    static bool anyEnabled();
+
     // The main camera now, or null.
     static Camera* main();
 

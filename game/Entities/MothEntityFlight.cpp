@@ -133,9 +133,13 @@ void MothEntity::UpdateDisplay(float angle, float lowerBound) {
 
 void MothEntity::UpdateAnimation() {
     const float speed = _flapFrequency.value_or(1.0f);
-    if (_gameEntityAnimator->IsAnimationCurrent(*this, 0, _currentAnimName) &&
-        eng::approxEqual(_gameEntityAnimator->GetAnimationCurrenSpeed(*this), speed))
+    // The flap playing at another speed (the bobbing changes it every frame) only takes the new speed:
+    // played again, it would start over each frame.
+    if (_gameEntityAnimator->IsAnimationCurrent(*this, 0, _currentAnimName)) {
+        if (!eng::approxEqual(_gameEntityAnimator->GetAnimationCurrenSpeed(*this), speed))
+            _gameEntityAnimator->SetAnimationSpeed(*this, speed);
         return;
+    }
     _gameEntityAnimator->RunAnimationCommand(
         VerrinGamePlatform::Animation::AnimationCommand(this, _animationName, _currentAnimName, 0, false, speed));
 }

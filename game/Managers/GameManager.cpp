@@ -428,8 +428,12 @@ void GameManager::HandlePersistenceOnPreSave() {
     if (_s.cameraManager != nullptr) _s.localSettings->ZoomLevel.SetValue(_s.cameraManager->GetZoomLevel());
     _s.localSettings->SaveState(true);
     eng::logInfo("updating all entity data");
+    // Every record at once: one search of the creature list per entity made each save quadratic.
+    std::vector<const VerrinGamePlatform::Data::EntityDataItem*> records;
     for (VerrinGamePlatform::Entities::GameEntity* entity : _s.entityManager->GetAllEntities())
-        if (entity != nullptr) entity->UpdateData(false);
+        if (entity != nullptr)
+            if (const auto* record = entity->RecordPlacement(false)) records.push_back(record);
+    if (_s.playerInventory != nullptr) _s.playerInventory->UpdateCreatureRecords(records);
 }
 
 void GameManager::HandleDisplayServerError(ServerCommand& command) {

@@ -93,15 +93,20 @@ void GameEntity::Init(
 // ---- Record and placement ----
 
 void GameEntity::UpdateData(bool setHomeRoomID) {
+    // The creature list holds its own copy of the record, which the save writes: the entity's state
+    // (level, wait, place) reaches the save only through it.
+    if (const Data::EntityDataItem* record = RecordPlacement(setHomeRoomID))
+        _playerInventory->UpdateCreatureRecord(*record);
+}
+
+const Data::EntityDataItem* GameEntity::RecordPlacement(bool setHomeRoomID) {
     const auto& transform = sceneObject().transform();
     const eng::Vector3 position = transform.localPosition();
     const eng::Vector3 scale = transform.localScale();
     data.SetPos(position.x, position.y, position.z);
     data.SetScale(scale.x, scale.y);
     if (setHomeRoomID) SetHomeRoomID();
-    // The creature list holds its own copy of the record, which the save writes: the entity's state
-    // (level, wait, place) reaches the save only through it.
-    if (_playerInventory != nullptr) _playerInventory->UpdateCreatureRecord(data);
+    return _playerInventory != nullptr ? &data : nullptr;
 }
 
 void GameEntity::SetHomeRoomID() {
@@ -360,6 +365,8 @@ void GameEntity::SetupAnimator(const std::string& targetAnimationName, eng::Scen
         if (auto* skeletal = node->getComponent<eng::Skeleton>()) {
             AnimatorType = Entities::AnimatorType::SKELETAL;
             SkeletalComponent = skeletal;
+            // A creature off screen keeps its animations' time and events, and is posed once seen.
+            skeletal->updateWhenInvisible = eng::Skeleton::InvisibleUpdate::StateOnly;
             return;
         }
         if (auto* animator = node->getComponent<eng::Animator>()) {

@@ -149,6 +149,9 @@ public:
     Data::EntityDataItem& GetData() { return data; }
     // The record takes the object's local position and scale; then, when asked, the home room.
     void UpdateData(bool setHomeRoomID);
+    // The record takes the placement as UpdateData does, without the creature list's copy: the record
+    // when it belongs in the list (the entity has an inventory), for a caller that writes many at once.
+    const Data::EntityDataItem* RecordPlacement(bool setHomeRoomID);
     // The home room nearest to the record's position, told to the registry before it is stored.
     void SetHomeRoomID();
     int GetFuseLevel() const { return data.fuseLevel; }

@@ -530,6 +530,10 @@ public:
     // Replaces the list's record of the same creature (by id) with this one, so a live entity's changes
     // reach the save; false, adding nothing, when the list holds no such record (stored, sold, hatched).
     bool UpdateCreatureRecord(const Data::EntityDataItem& entityDataItem);
+    // The same for many records at once, as each save does for the whole garden: the list is indexed by
+    // id once, so the cost grows with the garden rather than with its square. A later record of one id
+    // wins, as it would one call at a time.
+    void UpdateCreatureRecords(const std::vector<const Data::EntityDataItem*>& entityDataItems);
     void CheckCreaturesCount(const Data::EntityDataItem& entityDataItem);
     std::vector<Data::EntityDataItem>& GetCreatures();
 

@@ -2,6 +2,8 @@
 // the end times of visiting creatures, the butterfly storage and the current visitor.
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/ButterflyStorageBucket.h"
@@ -189,6 +191,25 @@ bool PlayerInventory::UpdateCreatureRecord(const Data::EntityDataItem& entityDat
     if (found == list.end()) return false;
     if (&*found != &entityDataItem) *found = entityDataItem;
     return true;
+}
+
+void PlayerInventory::UpdateCreatureRecords(const std::vector<const Data::EntityDataItem*>& entityDataItems) {
+    if (CreatureBucketData() == nullptr || entityDataItems.empty()) return;
+    auto& list = CreatureBucketData()->creatures;
+    // The first record of each id, as the one-at-a-time search finds it.
+    std::unordered_map<std::string_view, Data::EntityDataItem*> byId;
+    byId.reserve(list.size());
+    for (Data::EntityDataItem& held : list)
+        if (held.GUID) byId.emplace(*held.GUID, &held);
+    // Found first, written after: the index views the ids the writes replace.
+    std::vector<std::pair<Data::EntityDataItem*, const Data::EntityDataItem*>> writes;
+    writes.reserve(entityDataItems.size());
+    for (const Data::EntityDataItem* record : entityDataItems) {
+        if (record == nullptr || !record->GUID) continue;
+        const auto found = byId.find(*record->GUID);
+        if (found != byId.end() && found->second != record) writes.emplace_back(found->second, record);
+    }
+    for (const auto& [held, record] : writes) *held = *record;
 }
 
 void PlayerInventory::RemoveFromCreatures(const Data::EntityDataItem& entityDataItem) {

@@ -15,7 +15,10 @@
 #include "engine/Animation/AnimationState.h"
 #include "engine/Animation/SkeletonData.h"
 #include "engine/Animation/TrackEntry.h"
+#include "engine/Camera/Camera.h"
+#include "engine/Maths/Quaternion.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Display.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -294,6 +297,56 @@ TEST_F(SkeletonTest, TheTintCarriesColourAndAlpha) {
     EXPECT_EQ(skeleton.color, (eng::Color{0.5f, 0.25f, 1.0f, 0.0f}));
     skeleton.color.a = 0.75f;
     EXPECT_FLOAT_EQ(skeleton.color.a, 0.75f);
+}
+
+// Off screen in the state-only mode the tracks go on, events and all, but the pose waits: until the
+// skeleton comes into view, or its state is asked for. The full mode poses it wherever it is.
+TEST_F(SkeletonTest, OffScreenTheStateGoesOnAndThePoseWaitsUntilSeenOrRead) {
+    eng::display().setSize(800, 400);
+    eng::Camera& camera = engine.createObject("camera").addComponent<eng::Camera>();
+    camera.setPosition({0, 0, -10});
+    object.transform().setPosition({1000, 0, 0});
+    eng::TrackEntry& idle = state().setAnimation(0, "idle", true);
+    watch(idle, "idle");
+    engine.tickFrames(1, kFrame);
+    EXPECT_EQ(skeleton.appliedCount(), 1) << "the full mode poses off screen";
+
+    skeleton.updateWhenInvisible = eng::Skeleton::InvisibleUpdate::StateOnly;
+    engine.tickFrames(5, kFrame);  // 1.5 s in all
+    EXPECT_EQ(events, (std::vector<std::string>{"idle:start", "idle:complete"}));
+    EXPECT_EQ(skeleton.appliedCount(), 1);
+    EXPECT_TRUE(skeleton.poseDeferred());
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->animationLast, 0.5f) << "posed when read";
+    EXPECT_EQ(skeleton.appliedCount(), 2);
+    EXPECT_FALSE(skeleton.poseDeferred());
+
+    engine.tickFrames(1, kFrame);
+    EXPECT_TRUE(skeleton.poseDeferred());
+    // Half of its bounds reaching into the view is enough.
+    const float halfWidth = 10.0f * std::tan(3.14159265358979f / 6.0f) * 2.0f;
+    object.transform().setPosition({halfWidth + 0.4f, 0, 0});
+    engine.tickFrames(1, kFrame);
+    EXPECT_FALSE(skeleton.poseDeferred());
+    EXPECT_EQ(skeleton.appliedCount(), 3) << "posed on the frame it comes into view";
+    EXPECT_TRUE(skeleton.isVisible());
+    camera.setEnabled(false);
+    EXPECT_FALSE(skeleton.isVisible()) << "without a camera nothing is on screen";
+}
+
+// The bounds are where the parents put, turn and scale them.
+TEST_F(SkeletonTest, TheBoundsFollowTheParentsPlaceTurnAndScale) {
+    eng::display().setSize(800, 400);
+    engine.createObject("camera").addComponent<eng::Camera>().setPosition({0, 0, -10});
+    // The view at depth 0 reaches 5.77 up and 11.5 across.
+    eng::SceneObject& parent = engine.createObject("parent");
+    eng::Skeleton& child = parent.createChild("child").addComponent<eng::Skeleton>();
+    child.sceneObject().transform().setLocalPosition({3, 0, 0});
+    parent.transform().setLocalScale({4, 4, 1});
+    EXPECT_TRUE(child.isVisible()) << "at (12, 0), its bounds 4 wide";
+    parent.transform().setLocalRotation(eng::Quaternion::angleAxis(90.0f, {0, 0, 1}));
+    EXPECT_FALSE(child.isVisible()) << "turned to (0, 12)";
+    parent.transform().setLocalPosition({0, -5, 0});
+    EXPECT_TRUE(child.isVisible()) << "at (0, 7), its bounds reaching 2 down";
 }
 
 }  // namespace skeleton_test

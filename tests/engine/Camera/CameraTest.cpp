@@ -78,4 +78,52 @@ TEST_F(CameraTest, TheMainCameraIsTheLastEnabledOneMarkedMain) {
     EXPECT_EQ(eng::Camera::main(), &camera);
 }
 
+// A box is seen while any part of it lies in the view at its depth, between the near and far planes.
+TEST_F(CameraTest, ABoxIsSeenWhilePartOfItLiesInTheViewAtItsDepth) {
+    const float halfHeight = 100.0f * std::tan(3.14159265358979f / 6.0f);  // at depth 0
+    const float halfWidth = 2.0f * halfHeight;
+    struct Case {
+        const char* what;
+        Vector3 centre;
+        Vector2 halfSize;
+        bool seen;
+    };
+    for (const Case& c : {
+             Case{"the middle", {10, 20, 0}, {0, 0}, true},
+             Case{"just inside the right edge", {10 + halfWidth - 0.5f, 20, 0}, {0, 0}, true},
+             Case{"just past the right edge", {10 + halfWidth + 0.5f, 20, 0}, {0, 0}, false},
+             Case{"past the edge, its half inside", {10 + halfWidth + 0.5f, 20, 0}, {1, 0}, true},
+             Case{"above the top", {10, 20 + halfHeight + 0.5f, 0}, {0, 0}, false},
+             Case{"below the bottom, reaching in", {10, 20 - halfHeight - 0.5f, 0}, {0, 1}, true},
+             Case{"nearer than the near plane", {10, 20, -99.8f}, {5, 5}, false},
+             Case{"behind the camera", {10, 20, -150}, {5, 5}, false},
+             Case{"beyond the far plane", {10, 20, 901}, {5, 5}, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(camera.sees(c.centre, c.halfSize), c.seen);
+        EXPECT_EQ(eng::Camera::anySees(c.centre, c.halfSize), c.seen);
+    }
+}
+
+// Any enabled camera counts; none sees nothing. The cameras' places are read once a frame.
+TEST_F(CameraTest, AnyEnabledCameraSeesForAllAndTheirPlacesAreReadOnceAFrame) {
+    const Vector3 left{-500, 20, 0};
+    EXPECT_FALSE(eng::Camera::anySees(left, {0, 0}));
+    auto& second = engine.createObject("second").addComponent<eng::Camera>();
+    second.isMain = false;
+    second.setPosition({-500, 20, -100});
+    EXPECT_TRUE(eng::Camera::anySees(left, {0, 0})) << "a camera enabled counts at once";
+    second.setPosition({0, 20, -100});
+    EXPECT_TRUE(eng::Camera::anySees(left, {0, 0})) << "moved within the frame: where it stood";
+    engine.tick(0.02);
+    EXPECT_FALSE(eng::Camera::anySees(left, {0, 0}));
+    second.setPosition({-500, 20, -100});
+    engine.tick(0.02);
+    second.sceneObject().setActive(false);
+    EXPECT_FALSE(eng::Camera::anySees(left, {0, 0})) << "an inactive camera sees nothing";
+    camera.setEnabled(false);
+    EXPECT_FALSE(eng::Camera::anyEnabled());
+    EXPECT_FALSE(eng::Camera::anySees({10, 20, 0}, {0, 0}));
+}
+
 }  // namespace

@@ -166,6 +166,29 @@ TEST_F(MothEntityFlightTest, TheSameFlapIsNotSentTwice) {
     EXPECT_EQ(motions.commands.size(), once);
 }
 
+// The bobbing changes the flap's speed every frame: the flap playing takes it, and is played again
+// only when the view changes.
+TEST_F(MothEntityFlightTest, HoveringChangesTheFlapsSpeedWithoutPlayingItAgain) {
+    MothEntity& m = still();
+    m._hoverStartPosition = {0.0f, 1.0f};
+    m._hoverEndPosition = {0.0f, 1.4f};
+    m.sceneObject().transform().setLocalPosition({0.0f, 0.8f, -30.0f});
+    m.SwitchDisplayHovering();
+    const std::size_t plays = motions.commands.size();
+    const int changesBefore = motions.speedChanges;
+    ASSERT_GT(plays, 0u);
+    for (const float y : {0.9f, 1.0f, 1.1f, 1.1f}) {
+        m.sceneObject().transform().setLocalPosition({0.0f, y, -30.0f});
+        m.SwitchDisplayHovering();
+        EXPECT_FLOAT_EQ(lastSpeed(), *m._flapFrequency);
+    }
+    EXPECT_EQ(motions.commands.size(), plays);
+    EXPECT_EQ(motions.speedChanges - changesBefore, 3) << "the same height twice leaves the speed";
+    m._currentAngle = Radians(-100.0f) + kPi;
+    m.UpdateMovingInfo(Heading(-100.0f), 4.0f);
+    EXPECT_EQ(motions.commands.size(), plays + 1) << "another view is played";
+}
+
 TEST_F(MothEntityFlightTest, HoveringFlapsWithTheBobbingAndKeepsItsMirroring) {
     MothEntity& m = still();
     m._hoverStartPosition = {0.0f, 1.0f};

@@ -48,7 +48,12 @@ public:
         for (Command& command : sequence) commands.push_back(std::move(command));
     }
     void StopTrackAnimationsSkeletal(GameEntity&, int) override {}
-    void SetAnimationSpeed(GameEntity&, float) override {}
+    // A speed change is the current command's, counted apart from the plays.
+    void SetAnimationSpeed(GameEntity&, float speed) override {
+        ++speedChanges;
+        if (!commands.empty()) commands.back()._animationSpeed = speed;
+    }
+    int speedChanges = 0;
     std::string GetAnimationCurrentName(const GameEntity&, int) const override {
         return commands.empty() ? std::string() : commands.back()._actionName;
     }

@@ -181,3 +181,41 @@ TEST_F(PlayerInventoryDecorationsTest, TheVisitorReadsEmptyTextWhenThereIsNone) 
 }
 
 }  // namespace
+
+// A save writes every live creature's record at once; the list ends as one call per record leaves it:
+// the first record of an id takes the change, the later of two records of one id wins, and ids the list
+// lacks, records without an id and the list's own entry change nothing.
+TEST_F(PlayerInventoryDecorationsTest, ManyCreatureRecordsAtOnceEndAsOneAtATime) {
+    auto& list = save.creatureBucket.creatures;
+    list = {creature("a", "egg"), creature("b", "butterfly"), creature("a", "egg"), creature("c", "pupa")};
+    auto changed = [](std::string guid, int level) {
+        EntityDataItem item = creature(std::move(guid), "butterfly");
+        item.currLevel = level;
+        return item;
+    };
+    const EntityDataItem a = changed("a", 2), b1 = changed("b", 3), b2 = changed("b", 4), z = changed("z", 5);
+    EntityDataItem unnamed = changed("", 6);
+    unnamed.GUID.reset();
+    const std::vector<const EntityDataItem*> records = {&a, &b1, &z, &unnamed, &list[3], &b2, nullptr};
+
+    // The same calls one at a time on a copy of the list (swapped in; its own entry in place of the
+    // list's), then the batch on the list itself.
+    std::vector<EntityDataItem> oneAtATime = list;
+    std::swap(oneAtATime, list);
+    for (const EntityDataItem* record : records)
+        if (record != nullptr) inventory.UpdateCreatureRecord(record == &oneAtATime[3] ? list[3] : *record);
+    std::swap(oneAtATime, list);
+    inventory.UpdateCreatureRecords(records);
+
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].currLevel, 2);
+    EXPECT_EQ(list[1].currLevel, 4);
+    EXPECT_EQ(list[2].currLevel, 0) << "only the first record of an id";
+    EXPECT_EQ(list[3].entityType, "pupa");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i].GUID, oneAtATime[i].GUID);
+        EXPECT_EQ(list[i].currLevel, oneAtATime[i].currLevel);
+        EXPECT_EQ(list[i].entityType, oneAtATime[i].entityType);
+    }
+}
