@@ -365,8 +365,6 @@ void GameEntity::SetupAnimator(const std::string& targetAnimationName, eng::Scen
         if (auto* skeletal = node->getComponent<eng::Skeleton>()) {
             AnimatorType = Entities::AnimatorType::SKELETAL;
             SkeletalComponent = skeletal;
-            // A creature off screen keeps its animations' time and events, and is posed once seen.
-            skeletal->updateWhenInvisible = eng::Skeleton::InvisibleUpdate::StateOnly;
             return;
         }
         if (auto* animator = node->getComponent<eng::Animator>()) {
