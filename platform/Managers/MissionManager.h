@@ -54,7 +54,7 @@ namespace VerrinGamePlatform::Entities {
 class GameEntity;
 }
 namespace VerrinGamePlatform::UI {
-class DialogManager;
+class IDialogManager;
 }
 
 namespace VerrinGamePlatform::Managers {
@@ -87,7 +87,7 @@ public:
     // The player inventory, the dialogs, the collection manager and the buffs all reach this manager (or
     // what holds it), so they are looked up at first use.
     using Inject = eng::Deps<Data::Reference&, TimeManager&, MiscManager&, eng::Lazy<PlayerInventory>,
-                             eng::Lazy<UI::DialogManager>, eng::Lazy<CollectionManager>, EntityManager&,
+                             eng::Lazy<UI::IDialogManager>, eng::Lazy<CollectionManager>, EntityManager&,
                              ILocalisationProvider&, AnalyticsManager&, eng::Lazy<BuffManager>>;
 
     MissionManager();
@@ -96,7 +96,7 @@ public:
     MissionManager& operator=(const MissionManager&) = delete;
 
     void Init(Data::Reference& reference, TimeManager& timeManager, MiscManager& miscManager,
-              eng::LazyRef<PlayerInventory> playerInventory, eng::LazyRef<UI::DialogManager> dialogManager,
+              eng::LazyRef<PlayerInventory> playerInventory, eng::LazyRef<UI::IDialogManager> dialogManager,
               eng::LazyRef<CollectionManager> collectionManager, EntityManager& entityManager,
               ILocalisationProvider& localisation, AnalyticsManager& analytics,
               eng::LazyRef<BuffManager> buffManager);
@@ -203,7 +203,7 @@ private:
     TimeManager* _timeManager = nullptr;
     MiscManager* _miscManager = nullptr;
     eng::LazyRef<PlayerInventory> _playerInventory;
-    eng::LazyRef<UI::DialogManager> _dialogManager;
+    eng::LazyRef<UI::IDialogManager> _dialogManager;
     eng::LazyRef<CollectionManager> _collectionManager;
     EntityManager* _entityManager = nullptr;
     ILocalisationProvider* _localisation = nullptr;
