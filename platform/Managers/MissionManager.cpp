@@ -59,7 +59,7 @@ void MissionManager::Init(Data::Reference& reference, TimeManager& timeManager, 
                           eng::LazyRef<PlayerInventory> playerInventory,
                           eng::LazyRef<UI::IDialogManager> dialogManager,
                           eng::LazyRef<CollectionManager> collectionManager, EntityManager& entityManager,
-                          ILocalisationProvider& localisation, AnalyticsManager& analytics,
+                          ILocalisationProvider* localisation, AnalyticsManager& analytics,
                           eng::LazyRef<BuffManager> buffManager) {
     _reference = &reference;
     _timeManager = &timeManager;
@@ -68,7 +68,7 @@ void MissionManager::Init(Data::Reference& reference, TimeManager& timeManager, 
     _dialogManager = std::move(dialogManager);
     _collectionManager = std::move(collectionManager);
     _entityManager = &entityManager;
-    _localisation = &localisation;
+    _localisation = localisation;
     _analytics = &analytics;
     _buffManager = std::move(buffManager);
 }
@@ -241,16 +241,22 @@ const Data::MissionDetail* MissionManager::CurrentMission() const {
     return const_cast<MissionManager*>(this)->CurrentMission();
 }
 
+Enumerations::MissionStates MissionManager::SavedMissionState(
+    const Data::MissionBucketAttributes& bucket, const std::function<bool(const std::string&)>& isKnown) {
+    if (!bucket.cycMssnStatus) return MissionStates::None;
+    const std::int32_t status = *bucket.cycMssnStatus;
+    if (status < 0 || status > 3) return MissionStates::None;
+    if (bucket.currCycMission && isKnown && !isKnown(*bucket.currCycMission)) return MissionStates::None;
+    return static_cast<MissionStates>(status);
+}
+
 Enumerations::MissionStates MissionManager::CurrentMissionState() const {
     const Data::MissionBucketAttributes* bucket = Bucket();
-    if (bucket == nullptr || !bucket->cycMssnStatus) return MissionStates::None;
-    const std::int32_t status = *bucket->cycMssnStatus;
-    if (status < 0 || status > 3) return MissionStates::None;
-    // A mission id the static data no longer holds is no mission either.
-    if (bucket->currCycMission && !_missionDetails.empty() &&
-        !_missionDetails.contains(*bucket->currCycMission))
-        return MissionStates::None;
-    return static_cast<MissionStates>(status);
+    if (bucket == nullptr) return MissionStates::None;
+    // Before the catalogue is built every id is taken as it stands.
+    return SavedMissionState(*bucket, [this](const std::string& id) {
+        return _missionDetails.empty() || _missionDetails.contains(id);
+    });
 }
 
 std::int64_t MissionManager::CurrentMissionStartTime() const {

@@ -26,6 +26,7 @@
 
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Lazy.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Signals/Connection.h"
 #include "engine/Signals/Multicast.h"
 #include "engine/Tasks/CancelToken.h"
@@ -88,7 +89,7 @@ public:
     // what holds it), so they are looked up at first use.
     using Inject = eng::Deps<Data::Reference&, TimeManager&, MiscManager&, eng::Lazy<PlayerInventory>,
                              eng::Lazy<UI::IDialogManager>, eng::Lazy<CollectionManager>, EntityManager&,
-                             ILocalisationProvider&, AnalyticsManager&, eng::Lazy<BuffManager>>;
+                             eng::Optional<ILocalisationProvider>, AnalyticsManager&, eng::Lazy<BuffManager>>;
 
     MissionManager();
     ~MissionManager() override;
@@ -98,7 +99,7 @@ public:
     void Init(Data::Reference& reference, TimeManager& timeManager, MiscManager& miscManager,
               eng::LazyRef<PlayerInventory> playerInventory, eng::LazyRef<UI::IDialogManager> dialogManager,
               eng::LazyRef<CollectionManager> collectionManager, EntityManager& entityManager,
-              ILocalisationProvider& localisation, AnalyticsManager& analytics,
+              ILocalisationProvider* localisation, AnalyticsManager& analytics,
               eng::LazyRef<BuffManager> buffManager);
 
     // Builds the catalogue (raising OnMissionInitialised), hooks the manager up, re-rolls a current
@@ -152,6 +153,11 @@ public:
     // The catalogue's detail of the id, or null.
     MissionDetail* GetMissionDetail(const std::string& missionID);
     const std::map<std::string, MissionDetail>& MissionDetails() const { return _missionDetails; }
+
+    // The state a saved bucket gives its current mission: None when the status is absent or no state, or
+    // when the id is one `isKnown` refuses (a mission the static data no longer holds).
+    static MissionStates SavedMissionState(const Data::MissionBucketAttributes& bucket,
+                                           const std::function<bool(const std::string&)>& isKnown);
 
     // ---- Commands ----
     void FetchMissionDetails();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json/Json.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/BuffItem.h"
 #include "platform/Data/DecorData.h"
@@ -84,7 +85,7 @@ protected:
         });
         registry.SetSaveEntityDataFunc(
             [this](Data::EntityDataItem& record) { inventory->AddToCreatures(record); });
-        manager.Init(reference, time, misc, inventory.get(), &dialogs, &rules, registry, localisation,
+        manager.Init(reference, time, misc, inventory.get(), &dialogs, &rules, registry, &localisation,
                      analytics, &buffManager);
         save.playerBucket.Inventory.score = 150;
         save.playerBucket.Inventory.fb = 100;
@@ -537,6 +538,29 @@ TEST_F(MissionManagerTest, TheUnlockMessageRefreshesTheMissionsAndTellsTheBird) 
     manager.CleanupManager();
     MessagePost<>::Instance().Broadcast(MessageIDs::OnMissionUnlocked);
     EXPECT_EQ(unlocked, 1);
+}
+
+}  // namespace mission_rules_test
+}  // namespace
+
+namespace {
+namespace mission_rules_test {
+
+// The bucket as a save holds it: an absent key stays absent through a read and a write, and a damaged away
+// record refuses the read rather than replace the record already held.
+TEST_F(MissionManagerTest, TheSavedBucketKeepsAbsentKeysAndAnUnreadableAwayRecordLeavesTheHeldOne) {
+    Data::MissionBucket read;
+    ASSERT_TRUE(eng::json::fromJsonOverwrite(R"({"attributes":{"currCycMission":"m1"}})", read).ok());
+    EXPECT_FALSE(read.attributes.cycMssnStatus.has_value());
+    EXPECT_EQ(MissionManager::SavedMissionState(read.attributes, nullptr), MissionStates::None);
+    EXPECT_EQ(eng::json::toJson(read).find("cycMssnStatus"), std::string::npos);
+
+    bucket().missionButterfly = std::make_shared<EntityDataItem>(Record("butterfly", "001", 0, "g7"));
+    const auto held = bucket().missionButterfly;
+    EXPECT_FALSE(
+        eng::json::fromJsonOverwrite(R"({"attributes":{"missionButterfly":17}})", save.missionBucket).ok());
+    ASSERT_NE(bucket().missionButterfly, nullptr);
+    EXPECT_EQ(bucket().missionButterfly->GUID, "g7");
 }
 
 }  // namespace mission_rules_test
