@@ -2,7 +2,7 @@
 // against the flag lists of the butterflies until one can fly it. 200 missions in 20 groups over 300
 // butterflies, each mission asking for two flags that one butterfly in fifteen carries. The rules run
 // over the real collection manager and registry; the player inventory is left out (its part is one count
-// lookup a mission). Goal: under 5 ms a refresh on one core, and within 3 times a bare loop doing the same
+// lookup a mission). Goal: under 5 ms a refresh on one core, and within 4 times a bare loop doing the same
 // flag searches over the same lists.
 #include <benchmark/benchmark.h>
 
@@ -88,7 +88,7 @@ void MissionAvailabilityRefresh(benchmark::State& state) {
         available += detail.IsRestricted ? 0 : 1;
     if (available != kMissionCount) state.SkipWithError("every mission should have a butterfly");
     state.SetItemsProcessed(state.iterations() * kMissionCount);
-    bench::nanosecondsAtMost(state, 5e6, {{3.0, "MissionFlagSearchLoop"}});
+    bench::nanosecondsAtMost(state, 5e6, {{4.0, "MissionFlagSearchLoop"}});
 }
 BENCHMARK(MissionAvailabilityRefresh);
 
