@@ -23,6 +23,8 @@
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
+#include "game/Entities/ScoreUnlockedExpansionEntity.h"
+#include "game/Entities/SnailEntity.h"
 #include "game/Managers/GameCalendarManager.h"
 #include "game/Managers/GameForestManager.h"
 #include "game/Managers/GameGiftManager.h"
@@ -108,6 +110,9 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
         Kind<Entities::BumbleBeeEntity::Factory>("TYPE_BUMBLEBEE", Entities::BumbleBeeEntity::Template()));
     kinds.push_back(Kind<Entities::CarpenterBeeEntity::Factory>("TYPE_CARPENTERBEE",
                                                                 Entities::CarpenterBeeEntity::Template()));
+    kinds.push_back(Kind<Entities::ScoreUnlockedExpansionEntity::Factory>(
+        "TYPE_SCOREEXPANSION", Entities::ScoreUnlockedExpansionEntity::Template()));
+    kinds.push_back(Kind<SnailEntity::Factory>("TYPE_FYBERCREATURE", SnailEntity::Template()));
     return kinds;
 }
 
