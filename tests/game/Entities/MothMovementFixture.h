@@ -87,7 +87,12 @@ public:
         migrations.push_back({guid, speed, target, routePoints, std::move(onFinish)});
         nodes[guid] = 2;
     }
-    void MigrateEntity(const std::string&, GameEntity&, float, bool, const Points&, Action, MigrationType) override {}
+    // A route's migration, recorded as one to its last point along the route.
+    void MigrateEntity(const std::string& guid, GameEntity&, float speed, bool, const Points& route, Action onFinish,
+                       MigrationType) override {
+        migrations.push_back({guid, speed, route.empty() ? eng::Vector3{} : route.back(), route, std::move(onFinish)});
+        nodes[guid] = 2;
+    }
     void MigrateEntity(const std::string&, GameEntity&, float, bool, eng::Vector3, Action, MigrationType) override {}
     void ForceCancelMovement(const std::string& guid, GameEntity&) override {
         cancelled.push_back(guid);
