@@ -50,6 +50,7 @@
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/AppRatingManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/CreatureManager.h"
@@ -148,6 +149,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
     _s.miniEventManager = SceneComponent<VerrinGamePlatform::Managers::MiniEventManager>(container, "mini events");
+    _s.missionManager = SceneComponent<VerrinGamePlatform::Managers::MissionManager>(container, "missions");
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
     _zendeskManager = SceneComponent<Quorrel::Zendesk::ZendeskManager>(container, "player support");
     _platformServer = SceneComponent<Stagehold::IPlatformServer>(container, "platform server");
@@ -345,6 +347,11 @@ eng::Task<> GameManager::StartUp() {
 
     StartDataSharing();
     StartAppRating();
+    // After the map's entities, the rooms, buffs, storage and decorations: the mission bird has subscribed.
+    if (_s.missionManager != nullptr) {
+        _s.missionManager->ManualStart();
+        Step("Missions ready: " + std::to_string(_s.missionManager->GetAllMissionIDStrings().size()) + " missions");
+    }
     if (_s.touchManager != nullptr) _s.touchManager->CheckToRefreshGraphicsRayCasters();
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
         static_cast<std::int32_t>(_s.accountProvider->GetLocalUserData().userGame.id));
@@ -578,6 +585,8 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.playerInventory, "PlayerInventory", [](PlayerInventory& m) { m.CleanupManager(); });
     CleanUp(_s.mapManager, "MapManager", [](MapManager& m) { m.CleanupManager(); });
     CleanUp(_s.interfaceLayer, "StaticInterfaceLayer", [](StaticInterfaceLayer& m) { m.CleanUp(); });
+    CleanUp(_s.missionManager, "MissionManager",
+            [](VerrinGamePlatform::Managers::MissionManager& m) { m.CleanupManager(); });
     CleanUp(_privacy.rewardVideos, "RewardVideoManager",
             [](VerrinGamePlatform::Managers::RewardVideoManager& m) { m.CleanupManager(); });
     CleanUpCalendar();

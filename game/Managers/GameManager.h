@@ -117,6 +117,7 @@ class ForestManager;
 class MapManager;
 class MiniEventManager;
 class MiscManager;
+class MissionManager;
 class OrientationHandler;
 class PlayerInventory;
 class RoomManager;
@@ -256,6 +257,7 @@ public:
         CreatureManager* creatureManager = nullptr;
         VerrinGamePlatform::UI::BottomButtonsLayerTemplate* bottomButtons = nullptr;
         VerrinGamePlatform::Managers::MiniEventManager* miniEventManager = nullptr;
+        VerrinGamePlatform::Managers::MissionManager* missionManager = nullptr;
     };
 
     using Inject =

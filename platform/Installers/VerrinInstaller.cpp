@@ -97,6 +97,7 @@
 #include "platform/Managers/MapItem.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
@@ -342,7 +343,10 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self&, Container& c) {
              c.bindInterfacesAndSelf<Managers::DecorationManager, Managers::IDecorationManager>();
          }},
-        {8, "MissionManager", nullptr},
+        {8, "MissionManager",
+         [](Self&, Container& c) {
+             c.bindInterfacesAndSelf<Managers::MissionManager, Managers::IMissionManager>();
+         }},
         {9, "CreatureManager", [](Self&, Container& c) { c.bind<Managers::CreatureManager>(); }},
         {10, "EnvironmentThemingManager", nullptr},
         {11, "MapSpriteThemeStrategy", nullptr},

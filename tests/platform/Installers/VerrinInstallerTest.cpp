@@ -187,7 +187,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
         (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
-                                  "DecorationManager", "CreatureManager", "GoalsManager", "MenuSceneController", "PlayerInventory",
+                                  "DecorationManager", "MissionManager", "CreatureManager", "GoalsManager", "MenuSceneController", "PlayerInventory",
                                   "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
                                   "ExpansionManager", "PollenManager", "EntitySpawnManager", "ZendeskGameConfig", "ZendeskManager", "NotificationManager", "SocialPointsManager", "RemarkableManager", "RandomManager",
