@@ -44,10 +44,11 @@ public:
     using Inject = EntityDeps<RoomManager&>;
     template <class... Base>
     void Init(RoomManager& roomManager, Base&&... base) {
-        _rooms = &roomManager;
+        InitOwn(roomManager);
         GameEntity::Init(std::forward<Base>(base)...);
     }
     using GameEntity::Init;
+    void InitOwn(RoomManager& roomManager) { _rooms = &roomManager; }
 
     // The shipped template: the touch box, the three butterfly skeletons and the route's points, which lead
     // from the pad up and out of the garden.

@@ -21,6 +21,7 @@
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/LaunchPadEntity.h"
+#include "game/Entities/MissionBirdEntity.h"
 #include "game/Entities/MissionExecutorEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
@@ -111,6 +112,7 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::CarpenterBeeEntity::Factory>("TYPE_CARPENTERBEE",
                                                                 Entities::CarpenterBeeEntity::Template()));
     kinds.push_back(Kind<Entities::LaunchPadEntity::Factory>("TYPE_LAUNCHPAD", Entities::LaunchPadEntity::Template()));
+    kinds.push_back(Kind<Entities::MissionBirdEntity::Factory>("TYPE_MISSIONBIRD", Entities::MissionBirdEntity::Template()));
     kinds.push_back(Kind<Entities::MissionExecutorEntity::Factory>("TYPE_MISSIONEXECUTOR",
                                                                    Entities::MissionExecutorEntity::Template()));
     return kinds;

@@ -24,10 +24,8 @@ protected:
         eng::SceneObject& object = engine.createObject("MissionExecutor");
         MissionExecutorEntity::Template().build(object);
         auto& made = *object.getComponent<MissionExecutorEntity>();
-        made.Init(*roomManager, garden.manager, registry, time, *roomManager, *runner, localisation, toasts,
-                  bubbles, *touches, *interfaceLayer, motions, flights, reticles, rewardIcons, *inventory,
-                  expansion, misc, dialogs, pollen, summons, reference, miniEvents, events, decorations,
-                  abilities, effects, collection, remarkables, audio, analytics, theming);
+        made.InitOwn(*roomManager);
+        injectBase(made);
         made.data.GUID = "g700";
         made.data.entityType = VerrinConstants::entityTypes().at("TYPE_MISSIONEXECUTOR");
         made.data.layerID = "7";
