@@ -116,13 +116,14 @@ VerrinGamePlatform::Installers::ObjectTemplate MissionBirdEntity::Template() {
 }
 
 void MissionBirdEntity::InitOwn(MissionManager* missionManager, RoomManager& roomManager,
-                                CameraManager* cameraManager, GameParticleManager* gameParticleManager,
-                                OrientationHandler* orientationHandler) {
+                                eng::LazyRef<CameraManager> cameraManager,
+                                GameParticleManager* gameParticleManager,
+                                eng::LazyRef<OrientationHandler> orientationHandler) {
     _missionManager = missionManager;
     _rooms = &roomManager;
-    _cameraManager = cameraManager;
+    _cameraLookup = std::move(cameraManager);
     _gameParticleManager = gameParticleManager;
-    _orientationHandler = orientationHandler;
+    _orientationLookup = std::move(orientationHandler);
     // The bird learns the saved mission state only from the rules' start, which comes after the map (and
     // so this bird) is made: it listens from now on.
     if (_missionManager == nullptr || _subscribed) return;
@@ -137,8 +138,25 @@ void MissionBirdEntity::InitOwn(MissionManager* missionManager, RoomManager& roo
 
 // ---- Creation ----
 
+namespace {
+
+// A scene without the service's object gives none.
+template <class T>
+T* BirdLookup(const eng::LazyRef<T>& lookup) {
+    try {
+        return lookup.get();
+    } catch (const std::exception& error) {
+        CLog::Log(std::string("[MissionBirdEntity] goes without a service: ") + error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 void MissionBirdEntity::onStart() {
     CLog::Log("MissionBird entity created");
+    _cameraManager = BirdLookup(_cameraLookup);
+    _orientationHandler = BirdLookup(_orientationLookup);
     _gameEntityAnimator->InitAnimator(*this, _animationName);
     InitialiseSkins();
     const float y = sceneObject().transform().localPosition().y;

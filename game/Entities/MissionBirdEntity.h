@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/Injection/Factory.h"
+#include "engine/Injection/Lazy.h"
 #include "engine/Injection/Optional.h"
 #include "engine/Maths/Vector2.h"
 #include "engine/Maths/Vector3.h"
@@ -89,20 +90,22 @@ public:
         FailMission = 7
     };
 
-    // Without the mission rules the bird never unlocks; the camera, the particles and the orientation
-    // are optional too.
-    using Inject = EntityDeps<eng::Optional<MissionManager>, RoomManager&, eng::Optional<CameraManager>,
-                              eng::Optional<GameParticleManager>, eng::Optional<OrientationHandler>>;
+    // Without the mission rules the bird never unlocks; the particles are optional too. The camera and the
+    // orientation live on scene objects a scene may lack: looked up when the bird starts.
+    using Inject = EntityDeps<eng::Optional<MissionManager>, RoomManager&, eng::Lazy<CameraManager>,
+                              eng::Optional<GameParticleManager>, eng::Lazy<OrientationHandler>>;
     template <class... Base>
-    void Init(MissionManager* missionManager, RoomManager& roomManager, CameraManager* cameraManager,
-              GameParticleManager* gameParticleManager, OrientationHandler* orientationHandler,
-              Base&&... base) {
-        InitOwn(missionManager, roomManager, cameraManager, gameParticleManager, orientationHandler);
+    void Init(MissionManager* missionManager, RoomManager& roomManager,
+              eng::LazyRef<CameraManager> cameraManager, GameParticleManager* gameParticleManager,
+              eng::LazyRef<OrientationHandler> orientationHandler, Base&&... base) {
+        InitOwn(missionManager, roomManager, std::move(cameraManager), gameParticleManager,
+                std::move(orientationHandler));
         GameEntity::Init(std::forward<Base>(base)...);
     }
     using GameEntity::Init;
-    void InitOwn(MissionManager* missionManager, RoomManager& roomManager, CameraManager* cameraManager,
-                 GameParticleManager* gameParticleManager, OrientationHandler* orientationHandler);
+    void InitOwn(MissionManager* missionManager, RoomManager& roomManager,
+                 eng::LazyRef<CameraManager> cameraManager, GameParticleManager* gameParticleManager,
+                 eng::LazyRef<OrientationHandler> orientationHandler);
 
     // The shipped template: the touch box, the "MissionBird" skeleton with the eleven skins and every
     // action of the sequences, and the overhead mark.
@@ -224,6 +227,8 @@ private:
 
     MissionManager* _missionManager = nullptr;
     RoomManager* _rooms = nullptr;
+    eng::LazyRef<CameraManager> _cameraLookup;
+    eng::LazyRef<OrientationHandler> _orientationLookup;
     CameraManager* _cameraManager = nullptr;
     GameParticleManager* _gameParticleManager = nullptr;
     OrientationHandler* _orientationHandler = nullptr;

@@ -99,7 +99,7 @@ protected:
         eng::SceneObject& object = engine.createObject("MissionBird");
         MissionBirdEntity::Template().build(object);
         auto& made = *object.getComponent<MissionBirdEntity>();
-        made.InitOwn(&missions, *roomManager, nullptr, nullptr, nullptr);
+        made.InitOwn(&missions, *roomManager, {}, nullptr, {});
         injectBase(made);
         made.data.entityType = VerrinConstants::entityTypes().at("TYPE_MISSIONBIRD");
         made.data.layerID = "7";
