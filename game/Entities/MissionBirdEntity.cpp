@@ -6,6 +6,8 @@
 #include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "audio/IAudioController.h"
 #include "engine/Animation/Skeleton.h"
 #include "engine/Animation/SkeletonData.h"
 #include "engine/Physics2D/BoxShape2.h"
@@ -24,6 +26,7 @@
 #include "game/Managers/GameParticleManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/EntityDataItem.h"
+#include "platform/Data/Reference.h"
 #include "platform/Data/MissionExtraData.h"
 #include "platform/Data/SlotType.h"
 #include "platform/Entities/IGameEntityAnimator.h"
@@ -43,6 +46,7 @@
 
 namespace Glissom::Entities {
 
+using Quorrel::Groundwell::Log::CLog;
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Data::MissionExtraData;
 using VerrinGamePlatform::Data::SlotType;

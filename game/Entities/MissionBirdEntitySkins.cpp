@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "audio/IAudioController.h"
 #include "engine/Random/Rng.h"
 #include "engine/Text/Format.h"
 #include "game/Entities/MissionBirdEntity.h"

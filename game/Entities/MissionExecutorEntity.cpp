@@ -4,6 +4,7 @@
 
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/CLog.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Maths/FloatCompare.h"
 #include "engine/Physics2D/BoxShape2.h"
 #include "engine/Runtime/Engine.h"
@@ -19,6 +20,7 @@
 
 namespace Glissom::Entities {
 
+using Quorrel::Groundwell::Log::CLog;
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Entities::MigrationType;
 

@@ -5,6 +5,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "game/Entities/MissionBirdEntity.h"
 #include "game/Entities/MissionExecutorEntity.h"
+#include "game/Managers/GardenCensus.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/MissionExtraData.h"
 #include "platform/Data/MissionItem.h"
@@ -319,6 +320,29 @@ TEST_F(MissionBirdEntityTest, ATapWithoutACurrentMissionOpensNoPanelAndThrowsNot
     bool consumed = false;
     EXPECT_NO_THROW(consumed = made.OnTouchDown({0.0f, 0.0f}));
     EXPECT_TRUE(consumed);
+}
+
+// The census tells how the mission stands and where its butterfly is.
+TEST_F(MissionBirdEntityTest, TheCensusTellsTheMissionAndWhereItsButterflyIs) {
+    using Glissom::Managers::GardenCensus;
+    EXPECT_EQ(GardenCensus::DescribeMission(nullptr, roomManager.get()), "");
+    setMisc({{"cycMssnUnlckScr", "50"}});
+    EXPECT_EQ(GardenCensus::DescribeMission(&missions, roomManager.get()), "locked until score 50");
+    setMisc({{"cycMssnUnlckScr", "0"}});
+    saved("m1", MissionStates::NotStarted, 0);
+    EXPECT_EQ(GardenCensus::DescribeMission(&missions, roomManager.get()),
+              "\"m1\" not started, the perch empty");
+    const MothEntity& sitting = onPerch("S2");
+    EXPECT_EQ(GardenCensus::DescribeMission(&missions, roomManager.get()),
+              "\"m1\" not started, the butterfly " + *sitting.data.GUID + " on the perch");
+    saved("m1", MissionStates::Started, 600);
+    missions.ManualStart();
+    EXPECT_EQ(GardenCensus::DescribeMission(&missions, roomManager.get()),
+              "\"m1\" running, 20 min left, the butterfly g650 away on it");
+    save.missionBucket.attributes.cycMssnStatus = static_cast<int>(MissionStates::ReadyToFinish);
+    save.missionBucket.attributes.cycMssnWin = true;
+    EXPECT_EQ(GardenCensus::DescribeMission(&missions, roomManager.get()),
+              "\"m1\" won, the butterfly g650 back by the pad to be claimed");
 }
 
 }  // namespace
