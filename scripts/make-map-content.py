@@ -11,6 +11,13 @@
 # its lower-left corner and the foliage behind it. Set 1 order 1 is the incubator's room, the first a new
 # player opens; its incubator comes before its moss, so the incubator's egg slot is the room's first.
 #
+# The four score-unlocked feature areas each have a layer of their own ("ScoreUnlockLayer_1" the frog's,
+# "_2" the mission bird's, "_3" the snail's, "_4" the mini event's), just in front of the entities, holding
+# a cover, a fence of "expansionWallMarker" markers round the covered spot (none for the mini event's) and
+# the score label that guards it; the mission room's label is its room's. The snail's marker
+# ("FyberCreature") stands in the entities' layer on the snail's spot. These come after the rest, so the
+# older items keep their ids.
+#
 # The document lists items layer by layer, in the layers' order, which is the order the map's authoring
 # export writes them in; unturned items carry a rotation of 360 as that export writes them. Colours have
 # eight digits. Rerun after changing the layout; `--check` writes nothing and fails when a file is out of
@@ -66,8 +73,18 @@ ROOM_CONTENT = {
         ("PerchMarkerBird", 2.4, 2.4, True, {})],
     3: [("BranchMission_01", -0.6, 0.8, False, {}),
         ("CyclicMissionChar", 1.8, -1.4, True, {}),
-        ("ScoreLabelMarker", 0.0, -2.6, True, {})],
+        ("ScoreLabelMarker", 0.0, -2.6, True, {"layer": "ScoreUnlockLayer_2"})],
 }
+
+# The score-unlocked areas: layer number, the covered spot's centre, its fence (none: no fence) and where its
+# label stands (none: the label is the room's, above).
+AREAS = [
+    (1, (-12.5, -5.6), [(-13.0, -6.0), (-12.0, -6.0), (-12.0, -5.2), (-13.0, -5.2)], (-12.5, -5.2)),
+    (2, (10.8, 0.9), [(9.6, 0.4), (12.0, 0.4), (12.0, 1.4), (9.6, 1.4)], None),
+    (3, (5.5, -5.6), [(5.0, -6.0), (6.0, -6.0), (6.0, -5.2), (5.0, -5.2)], (5.5, -5.2)),
+    (4, (-3.6, -5.6), [], (-3.6, -5.2)),
+]
+SNAIL_SPOT = (5.5, -5.6)
 
 # The backdrop: a tiled ground over the whole garden and a tree at the back of every room, tinted.
 TREE_TINTS = ["C8E6C9FF", "A5D6A7FF", "DCEDC8FF", "B2DFDBFF", "C5E1A5FF", "E6EE9CFF", "AED581FF", "81C784FF"]
@@ -106,7 +123,7 @@ class Document:
 
     def layer(self, name, z):
         self.layers.append({"ZPos": z, "name": name, "GUID": self.guid()})
-        self.items[name] = []
+        self.items.setdefault(name, [])
 
     def item(self, layer, symbol, x, y, marker, **fields):
         record = {"ZPos": fields.get("z", 0.0), "YPos": r(y), "scaleY": fields.get("scaleY", 1.0),
@@ -117,7 +134,7 @@ class Document:
                        "isTiled": "tile" in fields,
                        "tileSizeX": fields.get("tile", (0.0, 0.0))[0], "tileSizeY": fields.get("tile", (0.0, 0.0))[1],
                        "materialID": ""})
-        self.items[layer].append(record)
+        self.items.setdefault(layer, []).append(record)
 
     def json(self):
         items = [i for layer in self.layers for i in self.items[layer["name"]]]
@@ -157,9 +174,20 @@ def garden():
         doc.item("7", "ExpOrderSet_" + ORDERS[i], x + 0.4, y + 0.4, True)
         doc.item("7", "BlockFoliage_01_Active", x - ROOM_W / 2, y - ROOM_H / 2, True)
         for symbol, dx, dy, marker, extra in ROOM_CONTENT[i]:
-            doc.item("7", symbol, x + dx, y + dy, marker, **extra)
+            fields = {k: v for k, v in extra.items() if k != "layer"}
+            doc.item(extra.get("layer", "7"), symbol, x + dx, y + dy, marker, **fields)
 
     doc.item("8", "SUN", 0.0, 8.0, True)
+    for number, _, _, _ in AREAS:
+        doc.layer("ScoreUnlockLayer_" + str(number), -1.0)
+    for number, (cx, cy), fence, label in AREAS:
+        layer = "ScoreUnlockLayer_" + str(number)
+        doc.item(layer, "ScoreUnlockCover", cx, cy, False)
+        for fx, fy in fence:
+            doc.item(layer, "expansionWallMarker", fx, fy, True)
+        if label:
+            doc.item(layer, "ScoreLabelMarker", label[0], label[1], True)
+    doc.item("7", "FyberCreature", SNAIL_SPOT[0], SNAIL_SPOT[1], True)
     return doc.json()
 
 

@@ -26,6 +26,8 @@
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
+#include "game/Entities/ScoreUnlockedExpansionEntity.h"
+#include "game/Entities/SnailEntity.h"
 #include "game/Managers/GameCalendarManager.h"
 #include "game/Managers/GameForestManager.h"
 #include "game/Managers/GameGiftManager.h"
@@ -115,6 +117,9 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::MissionBirdEntity::Factory>("TYPE_MISSIONBIRD", Entities::MissionBirdEntity::Template()));
     kinds.push_back(Kind<Entities::MissionExecutorEntity::Factory>("TYPE_MISSIONEXECUTOR",
                                                                    Entities::MissionExecutorEntity::Template()));
+    kinds.push_back(Kind<Entities::ScoreUnlockedExpansionEntity::Factory>(
+        "TYPE_SCOREEXPANSION", Entities::ScoreUnlockedExpansionEntity::Template()));
+    kinds.push_back(Kind<SnailEntity::Factory>("TYPE_FYBERCREATURE", SnailEntity::Template()));
     return kinds;
 }
 

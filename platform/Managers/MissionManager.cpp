@@ -26,7 +26,7 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
-#include "platform/UI/DialogManager.h"
+#include "platform/UI/IDialogManager.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -57,9 +57,9 @@ MissionManager::~MissionManager() {
 
 void MissionManager::Init(Data::Reference& reference, TimeManager& timeManager, MiscManager& miscManager,
                           eng::LazyRef<PlayerInventory> playerInventory,
-                          eng::LazyRef<UI::DialogManager> dialogManager,
+                          eng::LazyRef<UI::IDialogManager> dialogManager,
                           eng::LazyRef<CollectionManager> collectionManager, EntityManager& entityManager,
-                          ILocalisationProvider& localisation, AnalyticsManager& analytics,
+                          ILocalisationProvider* localisation, AnalyticsManager& analytics,
                           eng::LazyRef<BuffManager> buffManager) {
     _reference = &reference;
     _timeManager = &timeManager;
@@ -68,7 +68,7 @@ void MissionManager::Init(Data::Reference& reference, TimeManager& timeManager, 
     _dialogManager = std::move(dialogManager);
     _collectionManager = std::move(collectionManager);
     _entityManager = &entityManager;
-    _localisation = &localisation;
+    _localisation = localisation;
     _analytics = &analytics;
     _buffManager = std::move(buffManager);
 }
@@ -241,16 +241,22 @@ const Data::MissionDetail* MissionManager::CurrentMission() const {
     return const_cast<MissionManager*>(this)->CurrentMission();
 }
 
+Enumerations::MissionStates MissionManager::SavedMissionState(
+    const Data::MissionBucketAttributes& bucket, const std::function<bool(const std::string&)>& isKnown) {
+    if (!bucket.cycMssnStatus) return MissionStates::None;
+    const std::int32_t status = *bucket.cycMssnStatus;
+    if (status < 0 || status > 3) return MissionStates::None;
+    if (bucket.currCycMission && isKnown && !isKnown(*bucket.currCycMission)) return MissionStates::None;
+    return static_cast<MissionStates>(status);
+}
+
 Enumerations::MissionStates MissionManager::CurrentMissionState() const {
     const Data::MissionBucketAttributes* bucket = Bucket();
-    if (bucket == nullptr || !bucket->cycMssnStatus) return MissionStates::None;
-    const std::int32_t status = *bucket->cycMssnStatus;
-    if (status < 0 || status > 3) return MissionStates::None;
-    // A mission id the static data no longer holds is no mission either.
-    if (bucket->currCycMission && !_missionDetails.empty() &&
-        !_missionDetails.contains(*bucket->currCycMission))
-        return MissionStates::None;
-    return static_cast<MissionStates>(status);
+    if (bucket == nullptr) return MissionStates::None;
+    // Before the catalogue is built every id is taken as it stands.
+    return SavedMissionState(*bucket, [this](const std::string& id) {
+        return _missionDetails.empty() || _missionDetails.contains(id);
+    });
 }
 
 std::int64_t MissionManager::CurrentMissionStartTime() const {
@@ -436,7 +442,7 @@ void MissionManager::TrySwitchMission(const std::string& missionID, Action actio
     }
     const std::optional<std::string> refusal = SwitchRefusal(*target);
     if (!refusal) return;
-    UI::DialogManager* dialogs = _dialogManager.get();
+    UI::IDialogManager* dialogs = _dialogManager.get();
     if (dialogs == nullptr) return;
     if (!refusal->empty()) {
         dialogs->OpenNoticeDialog(_localisation != nullptr ? _localisation->GetString(*refusal) : *refusal);
@@ -465,7 +471,7 @@ void MissionManager::ConfirmSwitch(const std::string& missionID, Action action, 
     // What held when the dialog opened may not hold now: the guards and the price are taken again.
     const std::optional<std::string> refusal = SwitchRefusal(*target);
     if (!refusal) return;
-    UI::DialogManager* dialogs = _dialogManager.get();
+    UI::IDialogManager* dialogs = _dialogManager.get();
     if (!refusal->empty()) {
         if (dialogs != nullptr)
             dialogs->OpenNoticeDialog(_localisation != nullptr ? _localisation->GetString(*refusal)
@@ -509,8 +515,9 @@ void MissionManager::StartMission(GameEntity* entityOnMissionPerch) {
     auto record = std::make_shared<Data::EntityDataItem>(entityOnMissionPerch->data);
     const int reduction = mission->OriginalDuration - mission->RealDuration;
     inventory.ModifyMissionCreature(record);
+    // Out of the saved creature list in the same call: the bucket holds the only copy now.
+    inventory.RemoveFromCreatures(*record);
     GameEntity* live = record->GUID ? _entityManager->GetEntityByGUID(*record->GUID) : nullptr;
-    // Its end takes the record out of the saved creature list: the bucket holds the only copy now.
     (live != nullptr ? live : entityOnMissionPerch)->Cleanup();
     inventory.ModifyMissionStatus(static_cast<std::int32_t>(MissionStates::Started));
     inventory.ModifyMissionStartTime(_timeManager->GetCurrentTimestamp());
@@ -528,7 +535,7 @@ bool MissionManager::TryHurryCurrentMission() {
     if (CurrentMissionWinFlag()) return true;
     const int cost = CurrentMissionHurryCost();
     if (inventory->GetHC() < cost) {
-        if (UI::DialogManager* dialogs = _dialogManager.get()) dialogs->OpenBuyHCDialog();
+        if (UI::IDialogManager* dialogs = _dialogManager.get()) dialogs->OpenBuyHCDialog();
         return false;
     }
     inventory->ModifyHC(-cost, "hurryMission__ Mission: " + mission->Title, 1);
@@ -637,8 +644,11 @@ bool MissionManager::DecorationOwned(const std::string& rewardString) const {
     PlayerInventory* inventory = _playerInventory.get();
     if (inventory == nullptr || inventory->DecorationBucketData() == nullptr) return true;
     const auto& owned = inventory->GetDecorationInventory();
+    // A piece granted from an item string keeps the whole string as its decoration id; one from elsewhere
+    // may carry the bare id.
     return std::any_of(owned.begin(), owned.end(), [&](const Data::DecorData& decor) {
-        return decor.decorID && DecorPrefixMissions + *decor.decorID == rewardString;
+        return decor.decorID &&
+               (*decor.decorID == rewardString || DecorPrefixMissions + *decor.decorID == rewardString);
     });
 }
 

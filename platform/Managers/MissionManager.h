@@ -26,6 +26,7 @@
 
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Lazy.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Signals/Connection.h"
 #include "engine/Signals/Multicast.h"
 #include "engine/Tasks/CancelToken.h"
@@ -54,7 +55,7 @@ namespace VerrinGamePlatform::Entities {
 class GameEntity;
 }
 namespace VerrinGamePlatform::UI {
-class DialogManager;
+class IDialogManager;
 }
 
 namespace VerrinGamePlatform::Managers {
@@ -87,8 +88,8 @@ public:
     // The player inventory, the dialogs, the collection manager and the buffs all reach this manager (or
     // what holds it), so they are looked up at first use.
     using Inject = eng::Deps<Data::Reference&, TimeManager&, MiscManager&, eng::Lazy<PlayerInventory>,
-                             eng::Lazy<UI::DialogManager>, eng::Lazy<CollectionManager>, EntityManager&,
-                             ILocalisationProvider&, AnalyticsManager&, eng::Lazy<BuffManager>>;
+                             eng::Lazy<UI::IDialogManager>, eng::Lazy<CollectionManager>, EntityManager&,
+                             eng::Optional<ILocalisationProvider>, AnalyticsManager&, eng::Lazy<BuffManager>>;
 
     MissionManager();
     ~MissionManager() override;
@@ -96,9 +97,9 @@ public:
     MissionManager& operator=(const MissionManager&) = delete;
 
     void Init(Data::Reference& reference, TimeManager& timeManager, MiscManager& miscManager,
-              eng::LazyRef<PlayerInventory> playerInventory, eng::LazyRef<UI::DialogManager> dialogManager,
+              eng::LazyRef<PlayerInventory> playerInventory, eng::LazyRef<UI::IDialogManager> dialogManager,
               eng::LazyRef<CollectionManager> collectionManager, EntityManager& entityManager,
-              ILocalisationProvider& localisation, AnalyticsManager& analytics,
+              ILocalisationProvider* localisation, AnalyticsManager& analytics,
               eng::LazyRef<BuffManager> buffManager);
 
     // Builds the catalogue (raising OnMissionInitialised), hooks the manager up, re-rolls a current
@@ -153,6 +154,11 @@ public:
     MissionDetail* GetMissionDetail(const std::string& missionID);
     const std::map<std::string, MissionDetail>& MissionDetails() const { return _missionDetails; }
 
+    // The state a saved bucket gives its current mission: None when the status is absent or no state, or
+    // when the id is one `isKnown` refuses (a mission the static data no longer holds).
+    static MissionStates SavedMissionState(const Data::MissionBucketAttributes& bucket,
+                                           const std::function<bool(const std::string&)>& isKnown);
+
     // ---- Commands ----
     void FetchMissionDetails();
     void UpdateMissionStatus(MissionDetail& detail, bool ignoreStorage);
@@ -203,7 +209,7 @@ private:
     TimeManager* _timeManager = nullptr;
     MiscManager* _miscManager = nullptr;
     eng::LazyRef<PlayerInventory> _playerInventory;
-    eng::LazyRef<UI::DialogManager> _dialogManager;
+    eng::LazyRef<UI::IDialogManager> _dialogManager;
     eng::LazyRef<CollectionManager> _collectionManager;
     EntityManager* _entityManager = nullptr;
     ILocalisationProvider* _localisation = nullptr;

@@ -84,6 +84,8 @@ void RewardVideoManager::OnScoreChanged(int) {
     if (!IsVideosUnlocked()) return;
     _scoreChange = eng::Connection();
     Initialise();
+    // Unlocked in this run, not read from an earlier one: the snail makes its first appearance.
+    OnVideosUnlocked();
 }
 
 void RewardVideoManager::Initialise() {

@@ -69,6 +69,8 @@ public:
     eng::Multicast<> OnVideoBecomeAvailableAction;
     eng::Multicast<> OnVideoBecomeUnAvailableAction;
     eng::Multicast<> OnManagerInitialised;
+    // Videos became unlocked during this run (a score change reached the unlock score).
+    eng::Multicast<> OnVideosUnlocked;
 
     // ---- Video hurry charges ----
 

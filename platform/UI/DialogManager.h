@@ -113,7 +113,7 @@ public:
 
     // Notices: closed by the blocker only; by okay too; okay closes then runs the action, while a press
     // outside runs it at once.
-    void OpenNoticeDialog(const std::string& notice);
+    void OpenNoticeDialog(const std::string& notice) override;
     void OpenNoticeDialogButton(const std::string& notice);
     void OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction);
     // A text (or "SERVER_ERROR_TEXT_25" for an empty one) whose okay alone closes it.
@@ -169,7 +169,7 @@ public:
     void SetupManagePrivacy(eng::SceneObject& menu);
 
     // The summary of the mission to switch to, with its price; okay closes it and then switches.
-    void OpenSwitchMissionDialog(const MissionDetail& missionDetail, Action callback);
+    void OpenSwitchMissionDialog(const MissionDetail& missionDetail, Action callback) override;
     void SetupSwitchMission(eng::SceneObject& menu, const MissionDetail& missionDetail, Action callback);
 
     // Watch, spend (when given, enabled only with enough tokens) and close; with a close action a hidden

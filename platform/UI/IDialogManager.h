@@ -1,10 +1,15 @@
 #pragma once
 // What the interface root and the world ask of the dialog manager, which comes with the dialog
 // catalogue: the basic dialog with its text and up to three actions (each may be empty), and the
-// dialog that offers hard currency when the player holds too little for a purchase or hurry.
+// dialog that offers hard currency when the player holds too little for a purchase or hurry, a notice
+// without buttons, and the offer to switch to another mission, whose okay runs the callback.
 // Main thread only.
 #include <functional>
 #include <string>
+
+namespace VerrinGamePlatform::Data {
+struct MissionDetail;
+}
 
 namespace VerrinGamePlatform::UI {
 
@@ -15,6 +20,8 @@ public:
     virtual void OpenBasicDialog(const std::string& text, Action confirmAction, Action cancelAction,
                                  Action closeAction) = 0;
     virtual void OpenBuyHCDialog() = 0;
+    virtual void OpenNoticeDialog(const std::string& notice) = 0;
+    virtual void OpenSwitchMissionDialog(const Data::MissionDetail& missionDetail, Action callback) = 0;
 };
 
 }  // namespace VerrinGamePlatform::UI

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Data/MissionDetail.h"
 #include "platform/UI/IDialogManager.h"
 
 namespace test {
@@ -15,13 +16,24 @@ public:
         std::string text;
         Action confirm, cancel, close;
     };
+    struct SwitchOffered {
+        VerrinGamePlatform::Data::MissionDetail mission;
+        Action confirm;
+    };
     std::vector<Opened> opened;
     int buyHC = 0;
+    std::vector<std::string> notices;
+    std::vector<SwitchOffered> switches;
 
     void OpenBasicDialog(const std::string& text, Action confirm, Action cancel, Action close) override {
         opened.push_back({text, std::move(confirm), std::move(cancel), std::move(close)});
     }
     void OpenBuyHCDialog() override { ++buyHC; }
+    void OpenNoticeDialog(const std::string& notice) override { notices.push_back(notice); }
+    void OpenSwitchMissionDialog(const VerrinGamePlatform::Data::MissionDetail& mission,
+                                 Action confirm) override {
+        switches.push_back({mission, std::move(confirm)});
+    }
 };
 
 }  // namespace test

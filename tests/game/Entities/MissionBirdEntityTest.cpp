@@ -56,7 +56,7 @@ protected:
         reference.ManualStart();
         setMisc({{"cycMssnUnlckScr", "0"}});
         rules.Init(*inventory, reference, misc, registry, analytics, nullptr, nullptr, nullptr, &missions);
-        missions.Init(reference, time, misc, inventory.get(), nullptr, &rules, registry, localisation,
+        missions.Init(reference, time, misc, inventory.get(), &dialogs, &rules, registry, &localisation,
                       analytics, nullptr);
         // What the marker manager's kinds make: the double, and a returning butterfly.
         registry.AddEntityCreationFunc(

@@ -80,7 +80,8 @@ TEST_F(ShippedMapTest, TheMapIsLaidOutAsTheGameReadsIt) {
     const GameMapData map = document();
     std::vector<std::string> layers;
     for (const auto& layer : map.LayerData) layers.push_back(layer.name);
-    EXPECT_EQ(layers, (std::vector<std::string>{"5", "7", "8"}));
+    EXPECT_EQ(layers, (std::vector<std::string>{"5", "7", "8", "ScoreUnlockLayer_1", "ScoreUnlockLayer_2",
+                                                "ScoreUnlockLayer_3", "ScoreUnlockLayer_4"}));
 
     std::set<std::string> ids;
     for (const auto& layer : map.LayerData) EXPECT_TRUE(ids.insert(layer.GUID).second) << layer.GUID;
