@@ -26,8 +26,8 @@
 #include "game/Managers/GameParticleManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/EntityDataItem.h"
-#include "platform/Data/Reference.h"
 #include "platform/Data/MissionExtraData.h"
+#include "platform/Data/Reference.h"
 #include "platform/Data/SlotType.h"
 #include "platform/Entities/IGameEntityAnimator.h"
 #include "platform/Managers/EntityManager.h"
@@ -352,7 +352,8 @@ void MissionBirdEntity::StartExecutionEnter() {
         // The butterfly left between the check and the start: the offer stands again.
         CLog::LogWarning("[MissionBirdEntity] no butterfly on the perch at the start");
         _startMission = false;
-        _executing = false;
+        // "StartExecution" leaves only once the double has flown: without one the bird offers again.
+        startRoutine(BackToShowingRoutine());
         return;
     }
     occupier->UpdateData(true);
@@ -469,16 +470,20 @@ eng::Routine MissionBirdEntity::RewardingRoutine() {
         // The claim did not go through (the butterfly could not be made again): a new mission now would
         // drop the butterfly's record and the reward with it. The reward waits for another tap.
         CLog::LogError("[MissionBirdEntity] the mission's reward was not claimed: it waits");
-        // From the next frame: this runs first inside the machine's own entry into "Rewarding".
-        co_yield nullptr;
         _rewarded = false;
         _rewardReady = true;
-        _fsm.SetCurrentState("Showing");
-        _currentState = "Showing";
+        startRoutine(BackToShowingRoutine());
         co_return;
     }
     co_yield eng::WaitForSeconds{3.0f};
     _missionActive = false;
+}
+
+eng::Routine MissionBirdEntity::BackToShowingRoutine() {
+    // From the next frame: a state's entry runs inside the machine's own change, which would undo it.
+    co_yield nullptr;
+    _fsm.SetCurrentState("Showing");
+    _currentState = "Showing";
 }
 
 void MissionBirdEntity::RewardingExit() {

@@ -222,6 +222,8 @@ private:
     eng::Routine MissionTimerRoutine();
     eng::Routine LoseFocusRoutine();
     eng::Routine RewardingRoutine();
+    // Puts the machine back to "Showing" (without the state's actions) on the next frame.
+    eng::Routine BackToShowingRoutine();
     void ShowRewardIcon(const std::string& reward);
     void MissionTimerTick();
 
