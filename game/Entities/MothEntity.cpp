@@ -121,10 +121,7 @@ const std::array<std::string, Count> names{"WaypointsRemaining", "TouchesDown", 
 
 }  // namespace
 
-MothEntity::MothEntity()
-    : _angleMapping{{MS_L1, "MiddleSideView", 1},   {UQ_L, "UpperQuarterView", 1}, {UF, "UpperFrontView", 1},
-                    {UQ_R, "UpperQuarterView", -1}, {MS_R, "MiddleSideView", -1},  {LQ_R, "LowerQuarterView", -1},
-                    {LF, "LowerFrontView", 1},      {LQ_L, "LowerQuarterView", 1}, {MS_L2, "MiddleSideView", 1}} {}
+MothEntity::MothEntity() = default;
 
 void MothEntity::InitOwn(Managers::GameMarkerManager& gameMarkerManager,
                          Managers::GameParticleManager* gameParticleManager, RoomManager& roomManager,
@@ -162,6 +159,24 @@ std::shared_ptr<const eng::SkeletonData> MothSkeleton() {
 
 }  // namespace
 
+void MothEntity::AddSkeletons(eng::SceneObject& root) {
+    for (const char* name : kSkeletons) {
+        eng::SceneObject& skeleton = root.createChild(name);
+        skeleton.addComponent<eng::Skeleton>().setData(MothSkeleton());
+        skeleton.createChild("body");
+    }
+}
+
+const char* MothEntity::SkeletonForSize(const std::string& sizeWord) {
+    const SizeColumn* column = ColumnFor(sizeWord);
+    return column != nullptr ? column->skeleton : nullptr;
+}
+
+void MothEntity::ShowSkeleton(eng::SceneObject& root, const std::string& animationName) {
+    for (const char* name : kSkeletons)
+        if (eng::SceneObject* child = root.findChild(name)) child->setActive(animationName == name);
+}
+
 VerrinGamePlatform::Installers::ObjectTemplate MothEntity::Template() {
     return {"Moth", [](eng::SceneObject& root) {
                 auto& entity = root.addComponent<MothEntity>();
@@ -169,11 +184,7 @@ VerrinGamePlatform::Installers::ObjectTemplate MothEntity::Template() {
                 box.size = {2.3f, 2.3f};
                 box.offset = {0.0f, 0.3f};
                 entity._touchBox = box;
-                for (const char* name : kSkeletons) {
-                    eng::SceneObject& skeleton = root.createChild(name);
-                    skeleton.addComponent<eng::Skeleton>().setData(MothSkeleton());
-                    skeleton.createChild("body");
-                }
+                AddSkeletons(root);
                 eng::SceneObject& glow = root.createChild("LevelGlowSprite");
                 glow.addComponent<eng::SpriteRenderer>();
                 glow.setActive(false);
@@ -210,8 +221,7 @@ void MothEntity::onStart() {
     // 6. Only the skeleton of this size is shown.
     newFormActive = data.altFormOn == 1;
     const std::string skin = Species() + (newFormActive && CanToggleForm() ? "b" : "");
-    for (const char* name : kSkeletons)
-        if (eng::SceneObject* child = sceneObject().findChild(name)) child->setActive(_animationName == name);
+    ShowSkeleton(sceneObject(), _animationName);
     _gameEntityAnimator->InitAnimator(*this, _animationName);
     _gameEntityAnimator->SwitchSkin(*this, skin, _animationName);
     // 7.

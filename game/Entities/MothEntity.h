@@ -32,6 +32,7 @@
 #include "engine/Signals/Connection.h"
 #include "engine/Tween/Ease.h"
 #include "game/Entities/EntityDeps.h"
+#include "game/Entities/FlightDisplay.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Entities/EntityStateMachine.h"
 #include "platform/Entities/GameEntity.h"
@@ -74,7 +75,7 @@ class BoxShape2;
 
 namespace Glissom::Entities {
 
-class MothEntity : public VerrinGamePlatform::Entities::GameEntity {
+class MothEntity : public VerrinGamePlatform::Entities::GameEntity, public FlightDisplay {
 public:
     class Factory : public eng::Factory<MothEntity> {};
     using RoomManager = VerrinGamePlatform::Managers::RoomManager;
@@ -90,6 +91,12 @@ public:
     // "MothSmall", "MothMedium", "MothLarge" (each with a "body" child and the flap, idle clips), the
     // level glow, the coin.
     static VerrinGamePlatform::Installers::ObjectTemplate Template();
+    // The three size skeletons under the root (each with every species' skin), and which one shows; the
+    // mission's display double wears them too.
+    static void AddSkeletons(eng::SceneObject& root);
+    static void ShowSkeleton(eng::SceneObject& root, const std::string& animationName);
+    // The skeleton of a species' size word ("Small" and so on); null for a word the size table lacks.
+    static const char* SkeletonForSize(const std::string& sizeWord);
 
     // The game's own collaborators, then the base's. The optional ones may be missing in a scene without
     // them (tests): what needs them is then skipped.
@@ -120,17 +127,7 @@ public:
     static constexpr int MAX_IDLE_WAIT_TIME = 7;
     static constexpr float FLYING_APPROX_Z_POS = -30.0f;
     static constexpr float INTERACTION_APPROX_Z_POS = -38.0f;
-    // The lower bounds of the view sectors (radians); a heading of 0 points right, pi/2 up.
-    static constexpr float Pi = 3.14159265358979323846f;
-    static constexpr float MS_L1 = 7.0f * Pi / 8.0f;
-    static constexpr float UQ_L = 5.0f * Pi / 8.0f;
-    static constexpr float UF = 3.0f * Pi / 8.0f;
-    static constexpr float UQ_R = Pi / 8.0f;
-    static constexpr float MS_R = -Pi / 8.0f;
-    static constexpr float LQ_R = -3.0f * Pi / 8.0f;
-    static constexpr float LF = -5.0f * Pi / 8.0f;
-    static constexpr float LQ_L = -7.0f * Pi / 8.0f;
-    static constexpr float MS_L2 = -Pi;
+    // The view sectors' bounds and Pi are the flight display's.
 
     // ---- State machine ----
 
@@ -179,20 +176,7 @@ public:
     // ---- Display ----
 
     std::string _animationName = "MothMedium";
-    std::string _currentAnimName;
-    std::optional<float> _currentAngle;
-    std::optional<float> _rps;
-    std::optional<float> _flapVariance;
-    std::optional<bool> _changeFlapVariance;
-    std::optional<float> _flapFrequency;
-    int _currentXScale = 1;
-    struct AngleMapping {
-        float lowerBound;
-        std::string view;
-        int xScale;
-    };
-    // The view table, highest lower bound first.
-    std::vector<AngleMapping> _angleMapping;
+    // The flight's heading, flap and view are the flight display's (FlightDisplay).
 
     // ---- Offsets (by size, set at start-up) ----
 
@@ -260,16 +244,8 @@ public:
     void UpdateMovingInfo(eng::Vector2 movingVector, float speed) override;
     void SwitchDisplayFlying(eng::Vector2 movingVector);
     void SwitchDisplayHovering();
-    const AngleMapping& ViewForAngle(float angle) const;
-    void InitSwitchDisplay(eng::Vector2 movingVector);
-    void UpdateFlapVariance();
-    void UpdateRPS(float t, int direction);
-    void UpdateCurrentAngle(float angle);
     void UpdateDisplay(float angle, float lowerBound);
-    void UpdateAnimation();
-    void UpdateXScale();
-    void UpdateRotation(float angle, float lowerBound);
-    void FlipScaleX();
+    void FlipScaleX() { FlightDisplay::FlipScaleX(*this); }
 
     // ---- Yield, harvest, nectar and levels (MothEntityYield.cpp) ----
 

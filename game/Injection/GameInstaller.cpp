@@ -20,6 +20,9 @@
 #include "game/Entities/EntityDepTypes.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
+#include "game/Entities/LaunchPadEntity.h"
+#include "game/Entities/MissionBirdEntity.h"
+#include "game/Entities/MissionExecutorEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
@@ -110,6 +113,10 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
         Kind<Entities::BumbleBeeEntity::Factory>("TYPE_BUMBLEBEE", Entities::BumbleBeeEntity::Template()));
     kinds.push_back(Kind<Entities::CarpenterBeeEntity::Factory>("TYPE_CARPENTERBEE",
                                                                 Entities::CarpenterBeeEntity::Template()));
+    kinds.push_back(Kind<Entities::LaunchPadEntity::Factory>("TYPE_LAUNCHPAD", Entities::LaunchPadEntity::Template()));
+    kinds.push_back(Kind<Entities::MissionBirdEntity::Factory>("TYPE_MISSIONBIRD", Entities::MissionBirdEntity::Template()));
+    kinds.push_back(Kind<Entities::MissionExecutorEntity::Factory>("TYPE_MISSIONEXECUTOR",
+                                                                   Entities::MissionExecutorEntity::Template()));
     kinds.push_back(Kind<Entities::ScoreUnlockedExpansionEntity::Factory>(
         "TYPE_SCOREEXPANSION", Entities::ScoreUnlockedExpansionEntity::Template()));
     kinds.push_back(Kind<SnailEntity::Factory>("TYPE_FYBERCREATURE", SnailEntity::Template()));

@@ -10,14 +10,16 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/MothEntity.h"
-#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PollenFlowerBeeEntity.h"
+#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/EntityDataItem.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ForestManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
 
@@ -33,8 +35,7 @@ const std::vector<std::string>& CountedTypes() {
     static const std::vector<std::string> types = [] {
         std::vector<std::string> stored;
         for (const char* key : {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA",
-                                "TYPE_BUTTERFLY", "TYPE_POLLENFLOWER", "TYPE_BUMBLEBEE",
-                                "TYPE_CARPENTERBEE"})
+                                "TYPE_BUTTERFLY", "TYPE_POLLENFLOWER", "TYPE_BUMBLEBEE", "TYPE_CARPENTERBEE"})
             stored.push_back(VerrinConstants::entityTypes().at(key));
         return stored;
     }();
@@ -91,7 +92,8 @@ std::string GardenCensus::StateOf(const GameEntity& entity) {
     return entity.timeLeft < 1 ? "ready" : "waiting";
 }
 
-GardenCensus GardenCensus::Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,
+GardenCensus GardenCensus::Take(double gameSeconds,
+                                const VerrinGamePlatform::Managers::EntityManager* entities,
                                 const VerrinGamePlatform::Managers::RoomManager* rooms,
                                 const VerrinGamePlatform::Managers::ForestManager* forest,
                                 const VerrinGamePlatform::Managers::PlayerInventory* inventory) {
@@ -167,19 +169,51 @@ std::vector<std::string> GardenCensus::Lines() const {
     std::string open;
     for (const std::string& room : openRooms) open += (open.empty() ? "" : ", ") + room;
     std::vector<std::string> lines;
-    lines.push_back("Census at " + FormatGameTime(gameSeconds) + " game time: rooms open " +
-                    std::to_string(openRooms.size()) + (open.empty() ? "" : " (" + open + ")") + ", closed " +
-                    std::to_string(closedRooms) + "; population " + std::to_string(population) + " of " +
-                    std::to_string(populationCap) + "; SC " + std::to_string(sc) + ", HC " + std::to_string(hc) +
-                    "; " + std::to_string(entities.size()) + " entit" + (entities.size() == 1 ? "y" : "ies") +
-                    (musicAwakeness ? "; music awakeness " + eng::format("{0:0.00}", *musicAwakeness) +
-                                          ", baseSelection " +
-                                          (baseSelection ? std::to_string(*baseSelection) : std::string("unset"))
-                                    : std::string()));
+    lines.push_back(
+        "Census at " + FormatGameTime(gameSeconds) + " game time: rooms open " +
+        std::to_string(openRooms.size()) + (open.empty() ? "" : " (" + open + ")") + ", closed " +
+        std::to_string(closedRooms) + "; population " + std::to_string(population) + " of " +
+        std::to_string(populationCap) + "; SC " + std::to_string(sc) + ", HC " + std::to_string(hc) + "; " +
+        std::to_string(entities.size()) + " entit" + (entities.size() == 1 ? "y" : "ies") +
+        (musicAwakeness
+             ? "; music awakeness " + eng::format("{0:0.00}", *musicAwakeness) + ", baseSelection " +
+                   (baseSelection ? std::to_string(*baseSelection) : std::string("unset"))
+             : std::string()));
+    if (!mission.empty()) lines.push_back("Census   mission " + mission);
     for (const Entry& entry : entities)
         lines.push_back("Census   " + entry.type + " " + entry.guid + " " + entry.state + ", level " +
                         std::to_string(entry.level) + ", slot " + (entry.slot.empty() ? "-" : entry.slot));
     return lines;
+}
+
+std::string GardenCensus::DescribeMission(const VerrinGamePlatform::Managers::MissionManager* missions,
+                                          VerrinGamePlatform::Managers::RoomManager* rooms) {
+    using VerrinGamePlatform::Enumerations::MissionStates;
+    if (missions == nullptr) return {};
+    if (!missions->IsMissionUnlocked())
+        return "locked until score " + std::to_string(missions->MissionUnlockScore());
+    const auto id = missions->CurrentMissionID();
+    if (!id) return "none selected";
+    std::string line = "\"" + *id + "\" ";
+    const VerrinGamePlatform::Data::EntityDataItem* away = missions->CurrentMissionExecutor();
+    const std::string butterfly = away != nullptr ? "the butterfly " + away->GUID.value_or("?") : "";
+    switch (missions->CurrentMissionState()) {
+        case MissionStates::NotStarted: {
+            const auto* perch = rooms != nullptr ? rooms->GetMissionSlot().GetOccupier() : nullptr;
+            return line + "not started, " +
+                   (perch != nullptr ? "the butterfly " + perch->data.GUID.value_or("?") + " on the perch"
+                                     : std::string("the perch empty"));
+        }
+        case MissionStates::Started:
+            return line + "running, " + FormatWait(missions->CurrentMissionLeftSeconds()) + " left, " +
+                   butterfly + " away on it";
+        case MissionStates::ReadyToFinish:
+            return line + (missions->CurrentMissionWinFlag() ? "won" : "failed") + ", " + butterfly +
+                   " back by the pad to be claimed";
+        case MissionStates::None:
+            break;
+    }
+    return line + "claimed";
 }
 
 std::string GardenCensus::FormatWait(std::int64_t seconds) {
@@ -202,14 +236,11 @@ struct Stage {
     char letter;
     const char* name;
 };
-constexpr Stage Stages[] = {{"TYPE_INCUBATOR", 'I', "the incubator"},
-                            {"TYPE_EGG", 'E', "egg"},
-                            {"TYPE_CATERPILLAR", 'C', "caterpillar"},
-                            {"TYPE_PUPA", 'P', "pupa"},
-                            {"TYPE_BUTTERFLY", 'B', "butterfly"},
-                            {"TYPE_POLLENFLOWER", 'F', "pollen flower"},
-                            {"TYPE_BUMBLEBEE", 'U', "bumblebee"},
-                            {"TYPE_CARPENTERBEE", 'W', "carpenter bee"}};
+constexpr Stage Stages[] = {
+    {"TYPE_INCUBATOR", 'I', "the incubator"}, {"TYPE_EGG", 'E', "egg"},
+    {"TYPE_CATERPILLAR", 'C', "caterpillar"}, {"TYPE_PUPA", 'P', "pupa"},
+    {"TYPE_BUTTERFLY", 'B', "butterfly"},     {"TYPE_POLLENFLOWER", 'F', "pollen flower"},
+    {"TYPE_BUMBLEBEE", 'U', "bumblebee"},     {"TYPE_CARPENTERBEE", 'W', "carpenter bee"}};
 
 const Stage* StageOf(const std::string& type) {
     for (const Stage& stage : Stages)
@@ -275,6 +306,7 @@ std::vector<std::string> GardenCensus::Words(
                     std::to_string(population) + " of " + std::to_string(populationCap) + " places taken, " +
                     std::to_string(stored) + " in storage; " + std::to_string(sc) + " SC, " +
                     std::to_string(hc) + " HC, score " + std::to_string(score));
+    if (!mission.empty()) lines.push_back("  the mission: " + mission);
     for (const Entry& e : entities) {
         const Stage* stage = StageOf(e.type);
         if (stage == nullptr) continue;
@@ -344,8 +376,9 @@ std::vector<std::string> GardenCensus::Plan() const {
         for (const std::string& row : grid) lines.push_back("|" + row + "|");
         lines.push_back("+" + std::string(Width, '-') + "+");
     }
-    lines.push_back("I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower, U bumblebee, "
-                    "W carpenter bee; spots: o nest, . perch, : pupa, % leaf");
+    lines.push_back(
+        "I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower, U bumblebee, "
+        "W carpenter bee; spots: o nest, . perch, : pupa, % leaf");
     return lines;
 }
 

@@ -22,6 +22,7 @@ class GameEntity;
 namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class ForestManager;
+class MissionManager;
 class PlayerInventory;
 class RoomManager;
 }  // namespace VerrinGamePlatform::Managers
@@ -88,12 +89,19 @@ public:
     // garden.
     std::optional<float> musicAwakeness;
     std::optional<int> baseSelection;
+    // How the current mission stands and where its butterfly is; empty without the mission rules. Not part
+    // of the garden's sameness: a mission's time runs on between two runs.
+    std::string mission;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,
                              const VerrinGamePlatform::Managers::RoomManager* rooms,
                              const VerrinGamePlatform::Managers::ForestManager* forest,
                              const VerrinGamePlatform::Managers::PlayerInventory* inventory);
+    // The mission line: locked, none, or the mission's id and state with where its butterfly is (on the
+    // perch, away, or back by the pad); empty without the rules.
+    static std::string DescribeMission(const VerrinGamePlatform::Managers::MissionManager* missions,
+                                       VerrinGamePlatform::Managers::RoomManager* rooms);
     // What the census says of one entity.
     static std::string StateOf(const VerrinGamePlatform::Entities::GameEntity& entity);
     // "h:mm:ss".

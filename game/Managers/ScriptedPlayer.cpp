@@ -53,6 +53,7 @@
 #include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/PollenManager.h"
 #include "platform/Managers/RoomManager.h"
@@ -811,6 +812,8 @@ GardenCensus ScriptedPlayer::CensusNow() {
     GardenCensus census = GardenCensus::Take(eng::engine().time().time, entities, rooms, forest, inventory);
     if (auto* storage = SceneService<VerrinGamePlatform::Managers::StorageManager>())
         census.stored = storage->GetNumStoredEntities();
+    census.mission =
+        GardenCensus::DescribeMission(SceneService<VerrinGamePlatform::Managers::MissionManager>(), rooms);
     if (const auto* manager = FirstShown<GameManager>()) {
         census.musicAwakeness = manager->LastAwakeness();
         census.baseSelection = manager->LastBaseSelection();

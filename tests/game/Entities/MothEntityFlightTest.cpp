@@ -81,15 +81,12 @@ TEST_F(MothEntityFlightTest, TheFlapVarianceChangesOncePerCycle) {
     m._flapVariance = 1.0f;
     m._changeFlapVariance = true;
     eng::Rng::shared().queueFloats({0.6f, 1.4f});
-    motions.progress = 2.7f;
-    m.UpdateFlapVariance();
+    m.UpdateFlapVariance(2.7f);
     EXPECT_FLOAT_EQ(*m._flapVariance, 0.6f);
-    m.UpdateFlapVariance();
+    m.UpdateFlapVariance(2.7f);
     EXPECT_FLOAT_EQ(*m._flapVariance, 0.6f) << "the same cycle";
-    motions.progress = 3.1f;
-    m.UpdateFlapVariance();
-    motions.progress = 3.5f;
-    m.UpdateFlapVariance();
+    m.UpdateFlapVariance(3.1f);
+    m.UpdateFlapVariance(3.5f);
     EXPECT_FLOAT_EQ(*m._flapVariance, 1.4f);
 }
 

@@ -35,7 +35,8 @@ const MothMovementRecorder::Migration* MothMovementRecorder::last(const std::str
 
 MothMovementFixture::MothMovementFixture() {
     std::vector<std::shared_ptr<VerrinGamePlatform::Data::SpeciesItem>> species;
-    for (const auto& [id, size] : {std::pair{"S1", "Medium"}, std::pair{"S2", "Small"}, std::pair{"S3", "Large"}}) {
+    for (const auto& [id, size] :
+         {std::pair{"S1", "Medium"}, std::pair{"S2", "Small"}, std::pair{"S3", "Large"}}) {
         auto item = std::make_shared<VerrinGamePlatform::Data::SpeciesItem>();
         item->id = id;
         item->size = size;
@@ -72,17 +73,19 @@ MothMovementFixture::MothMovementFixture() {
     for (const char* room : {"g1", "g2"})
         MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnExpansionOpened, std::string(room));
     markers.Init(registry, *inventory, time, nullptr, roomManager.get(), nullptr, nullptr, nullptr);
-    for (MessageIDs id : {MessageIDs::OnEnterPerching, MessageIDs::OnExitPerching, MessageIDs::OnEnterPreHovering,
-                          MessageIDs::OnExitPreHovering, MessageIDs::OnEnterHovering, MessageIDs::OnExitHovering,
-                          MessageIDs::OnEntityReadyToCollectYield, MessageIDs::OnForestCreatureDestroyed,
-                          MessageIDs::OnEntityEnterMissionPerch})
+    for (MessageIDs id :
+         {MessageIDs::OnEnterPerching, MessageIDs::OnExitPerching, MessageIDs::OnEnterPreHovering,
+          MessageIDs::OnExitPreHovering, MessageIDs::OnEnterHovering, MessageIDs::OnExitHovering,
+          MessageIDs::OnEntityReadyToCollectYield, MessageIDs::OnForestCreatureDestroyed,
+          MessageIDs::OnEntityEnterMissionPerch})
         listen(id);
     VerrinConstants::gameLoadSequence() = 1;
 }
 
 MothMovementFixture::~MothMovementFixture() = default;
 
-void MothMovementFixture::marker(const std::string& symbol, const std::string& guid, float x, float y, float scaleX) {
+void MothMovementFixture::marker(const std::string& symbol, const std::string& guid, float x, float y,
+                                 float scaleX) {
     VerrinGamePlatform::Data::MapDataItem data;
     data.SymbolID = symbol;
     data.GUID = guid;
@@ -99,17 +102,16 @@ void MothMovementFixture::listen(MessageIDs id) {
     MessagePost<std::string>::Instance().Listen(key, [this, key](const std::string&) { ++counts[key]; });
 }
 
-int& MothMovementFixture::count(MessageIDs id) { return counts[static_cast<int>(id)]; }
+int& MothMovementFixture::count(MessageIDs id) {
+    return counts[static_cast<int>(id)];
+}
 
-MothMovementFixture::MothEntity& MothMovementFixture::moth(eng::Vector2 at, bool ready, const std::string& species) {
+MothMovementFixture::MothEntity& MothMovementFixture::moth(eng::Vector2 at, bool ready,
+                                                           const std::string& species) {
     eng::SceneObject& copy = engine.createObject("Moth");
     MothEntity::Template().build(copy);
     auto& made = *copy.getComponent<MothEntity>();
-    made.VerrinGamePlatform::Entities::GameEntity::Init(
-        garden.manager, registry, time, *roomManager, *runner, localisation, toasts, bubbles, *touches,
-        *interfaceLayer, motions, flights, reticles, rewardIcons, *inventory, expansion, misc, dialogs, pollen,
-        summons, reference, miniEvents, events, decorations, abilities, effects, collection, remarkables, audio,
-        analytics, theming);
+    injectBase(made);
     made.InitOwn(markers, nullptr, *roomManager, nullptr, nullptr, nullptr, nullptr, nullptr);
     made.data.GUID = "g" + std::to_string(500 + ++_made);
     made.data.entityType = VerrinConstants::entityTypes().at("TYPE_BUTTERFLY");
@@ -130,7 +132,17 @@ MothMovementFixture::MothEntity& MothMovementFixture::moth(eng::Vector2 at, bool
     return made;
 }
 
-void MothMovementFixture::frame() { engine.tick(0.02); }
+void MothMovementFixture::injectBase(VerrinGamePlatform::Entities::GameEntity& entity) {
+    entity.VerrinGamePlatform::Entities::GameEntity::Init(
+        garden.manager, registry, time, *roomManager, *runner, localisation, toasts, bubbles, *touches,
+        *interfaceLayer, motions, flights, reticles, rewardIcons, *inventory, expansion, misc, dialogs,
+        pollen, summons, reference, miniEvents, events, decorations, abilities, effects, collection,
+        remarkables, audio, analytics, theming);
+}
+
+void MothMovementFixture::frame() {
+    engine.tick(0.02);
+}
 
 void MothMovementFixture::run(double seconds) {
     for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += 0.02) engine.tick(0.02);

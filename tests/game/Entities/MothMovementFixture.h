@@ -37,7 +37,8 @@ public:
     std::vector<Command> commands;
     float progress = 0.0f;
 
-    void InitAnimator(GameEntity& entity, const std::optional<std::string>& name, eng::SceneObject* container) override {
+    void InitAnimator(GameEntity& entity, const std::optional<std::string>& name,
+                      eng::SceneObject* container) override {
         if (name) entity.SetupAnimator(*name, container);
     }
     void SwitchSkin(GameEntity&, const std::string&, const std::optional<std::string>&) override {}
@@ -92,14 +93,25 @@ public:
         migrations.push_back({guid, speed, target, routePoints, std::move(onFinish)});
         nodes[guid] = 2;
     }
-    void MigrateEntity(const std::string&, GameEntity&, float, bool, const Points&, Action, MigrationType) override {}
-    void MigrateEntity(const std::string&, GameEntity&, float, bool, eng::Vector3, Action, MigrationType) override {}
+    // A route's migration, recorded as one to its last point along the route.
+    void MigrateEntity(const std::string& guid, GameEntity&, float speed, bool, const Points& route,
+                       Action onFinish, MigrationType) override {
+        migrations.push_back(
+            {guid, speed, route.empty() ? eng::Vector3{} : route.back(), route, std::move(onFinish)});
+        nodes[guid] = 2;
+    }
+    void MigrateEntity(const std::string&, GameEntity&, float, bool, eng::Vector3, Action,
+                       MigrationType) override {}
     void ForceCancelMovement(const std::string& guid, GameEntity&) override {
         cancelled.push_back(guid);
         nodes[guid] = 0;
     }
-    bool EntityInOrAwaitingMovement(const std::string& guid) const override { return EntityRouteNodes(guid) > 0; }
-    bool EntityAlreadyInMovement(const std::string& guid) const override { return EntityRouteNodes(guid) > 0; }
+    bool EntityInOrAwaitingMovement(const std::string& guid) const override {
+        return EntityRouteNodes(guid) > 0;
+    }
+    bool EntityAlreadyInMovement(const std::string& guid) const override {
+        return EntityRouteNodes(guid) > 0;
+    }
     bool EntityMovementInterruptible(const std::string&) const override { return true; }
     bool MovementInterrupted(const std::string&) const override { return false; }
     int EntityRouteNodes(const std::string& guid) const override {
@@ -124,6 +136,8 @@ protected:
     // A butterfly of the species at the point, saved in the creature list; its yield is ready when
     // `ready`, else 2 minutes away. Started by one frame.
     MothEntity& moth(eng::Vector2 at, bool ready = false, const std::string& species = "S1");
+    // The entity base's collaborators of this garden, for an entity made here.
+    void injectBase(VerrinGamePlatform::Entities::GameEntity& entity);
     // One frame of 0.02 s, or frames for that many seconds.
     void frame();
     void run(double seconds);
