@@ -531,7 +531,11 @@ TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRule
     EXPECT_TRUE(reachedCap);
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->stored, 1) << joined(last->Lines());
-    EXPECT_EQ(last->openRooms.size(), 2u) << joined(last->Lines());
+    // The incubator's room and the one chopped open; the missions' area opens its room too once the score
+    // reaches the missions' unlock, which the species a new account happens to draw may or may not give.
+    constexpr int MissionsUnlockScore = 50;  // "cycMssnUnlckScr" in the shipped table
+    EXPECT_EQ(last->openRooms.size(), last->score >= MissionsUnlockScore ? 3u : 2u)
+        << "score " << last->score << "\n" << joined(last->Lines());
 }
 
 // The game stopped at each step of a creature's life cycle, in turn on one data folder (each restart is
