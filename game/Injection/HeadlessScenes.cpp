@@ -68,15 +68,14 @@ public:
     HeadlessScenes::Report report;
 
 protected:
+    // The bus is the project's and may go first (a run cut short in the loading screen tears the project
+    // down while this scene still stands): it is not kept past the subscription, and the bus skips a
+    // listener bound to a component once the component is gone.
     void onStart() override {
         if (bus != nullptr)
             bus->AddListener(Quorrel::Groundwell::Core::Events::GlobalEventType::IncrementLoadingProgress,
                              eng::bind(this, &LoadingBarReport::OnMarker));
-    }
-    void onDestroy() override {
-        if (bus != nullptr)
-            bus->RemoveListener(Quorrel::Groundwell::Core::Events::GlobalEventType::IncrementLoadingProgress,
-                                eng::bind(this, &LoadingBarReport::OnMarker));
+        bus = nullptr;
     }
 
 private:

@@ -141,6 +141,24 @@ Outcome runOnce(const test::TempFolder& data, bool playsFirstLifeCycle = false) 
     return run;
 }
 
+// A run given up part-way through its start-up (its time spent: a machine too slow, a stop) tears the
+// project down while the loading screen may still stand; nothing left in the scenes reaches back into
+// what went first (the sanitizers would stop the test).
+TEST(HeadlessGameTest, AStartUpCutShortAtAnyPointTearsDownCleanly) {
+    for (const double seconds : {0.0, 0.02, 0.05, 0.1, 0.2, 0.4}) {
+        SCOPED_TRACE(seconds);
+        test::TempFolder data;
+        auto process = std::make_unique<GameProcess>(data);
+        Glissom::Injection::HeadlessGame::Options options{};
+        options.serverDataDir = data.path() / "server";
+        auto game = std::make_unique<Glissom::Injection::HeadlessGame>(options);
+        ASSERT_TRUE(game->Build());
+        game->RunToGameScene(seconds);
+        game.reset();
+        process.reset();
+    }
+}
+
 TEST(HeadlessGameTest, TwoRunsInARowReachTheGameSceneOnTheSameLocalAccount) {
     test::TempFolder data;
     const Outcome first = runOnce(data);
