@@ -334,10 +334,19 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
             if (settings.beforePlay && line.starts_with("Rooms: ")) settings.beforePlay();
         },
         nullptr, true, true};
-    if (settings.stop) options.stopRequested = [&] { return seen && (settings.stop->clean || savedAfter); };
+    Glissom::Injection::HeadlessGame* playing = nullptr;
+    if (settings.stop)
+        options.stopRequested = [&] {
+            // Once the step is seen the player stops playing, so the stop, which a kill holds back until
+            // a save has been written, comes after that step and no later one, however slow the save.
+            if (seen && playing != nullptr)
+                if (ScriptedPlayer* player = playing->Player()) player->playsFirstLifeCycle = false;
+            return seen && (settings.stop->clean || savedAfter);
+        };
     options.stepTimeoutSeconds = settings.stepTimeoutSeconds;
     options.frameSeconds = settings.frameSeconds;
     Glissom::Injection::HeadlessGame game(options);
+    playing = &game;
     EXPECT_TRUE(game.Build());
     auto& persistence = game.Project().resolve<Gatewise::IPersistenceManager>();
     const eng::Connection preSave = persistence.OnPreSave.connect([&] { savingAfter = savingAfter || seen; });
