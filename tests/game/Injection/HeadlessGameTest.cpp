@@ -574,6 +574,34 @@ TEST(HeadlessGameTest, AGardenWithMissionsOpenFliesAndClaimsOneMissionAndTheNext
     EXPECT_TRUE(linesStarting(second.steps, "Mission ").empty()) << joined(second.steps);
 }
 
+// Killed while the butterfly is away, once the start's save is written: the restart finds the mission
+// running with the butterfly in its record only, waits it out and claims it, paying the reward once; it
+// drags no butterfly and starts nothing again.
+TEST(HeadlessGameTest, AMissionKilledWhileRunningResumesOnTheRestartAndIsClaimedOnce) {
+    test::TempFolder data;
+    const Played first = play(
+        data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{"Mission mission_001 is under way", false}));
+    ASSERT_TRUE(first.atStop.has_value());
+    EXPECT_NE(first.atStop->mission.find(" away on it"), std::string::npos) << first.atStop->mission;
+    EXPECT_EQ(first.atStop->Count("butterfly"), 1) << joined(first.atStop->Lines());
+
+    const Played second = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(second.through) << joined(second.steps);
+    ASSERT_FALSE(second.censuses.empty());
+    const Glissom::Managers::GardenCensus& restored = second.censuses.front();
+    EXPECT_NE(restored.mission.find("\"mission_001\" running"), std::string::npos) << restored.mission;
+    EXPECT_EQ(restored.Count("butterfly"), 1) << joined(restored.Lines());
+    for (const std::string& line : second.steps) {
+        EXPECT_EQ(line.find("onto the launch pad"), std::string::npos) << line;
+        EXPECT_FALSE(line.starts_with("Mission mission_001 started")) << line;
+    }
+    const std::vector<std::string> claimed = linesStarting(second.steps, "The mission is claimed: +");
+    ASSERT_EQ(claimed.size(), 1u) << joined(second.steps);
+    EXPECT_GE(std::stoi(claimed[0].substr(std::string("The mission is claimed: +").size())), 100)
+        << claimed[0];
+    EXPECT_TRUE(linesStarting(second.steps, "Error").empty()) << joined(second.steps);
+}
+
 // The game stopped at each step of a creature's life cycle, in turn on one data folder (each restart is
 // stopped at the next step), with the orderly stop of Ctrl-C or killed once the step's save is written:
 // each restart goes on from the saved step (the step is not done again, the garden is the one the stop
