@@ -665,7 +665,13 @@ void MissionBirdEntity::OpenMissionBirdStatusPanel(bool startBtnEnabled, bool hu
             [self](VerrinGamePlatform::UI::InterfaceButton& button) {
                 if (MissionBirdEntity* bird = self.get()) bird->AssignEquipButton(button);
             },
-            call(&MissionBirdEntity::ResetSkinToEquipedSkin));
+            // A panel torn down with the game is not a closing: the skin is left as it is, the
+            // inventory it reads may be gone already.
+            [self, panel = _staticInterfaceLayer->_entityStatusMission] {
+                const eng::SceneObject* layer = panel.get();
+                if (layer == nullptr || layer->isPendingDestroy()) return;
+                if (MissionBirdEntity* bird = self.get()) bird->ResetSkinToEquipedSkin();
+            });
     } catch (const eng::ArgumentException& error) {
         // The touch routing catches nothing: a bird without a current mission opens no panel.
         CLog::LogWarning(std::string("[MissionBirdEntity] no panel without a mission: ") + error.what());

@@ -141,9 +141,9 @@ Published publishDownloads(const fs::path& from, const fs::path& to, const std::
     return published;
 }
 
-// The status panels the life cycle's entities open on the interface layer: each a layer at the screen's
-// foot with its six buttons in a row, its title, description and progress bar, hidden until opened. A
-// layer the scene already has is kept.
+// The status panels the life cycle's entities and the mission bird open on the interface layer: each a layer
+// at the screen's foot with its six buttons in a row, its title, description and progress bar, hidden until
+// opened. A layer the scene already has is kept.
 void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root) {
     using VerrinGamePlatform::UI::EntityStatusLayerTemplate;
     auto panelLayer = [&root](eng::Ref<eng::SceneObject>& field, const char* name) {
@@ -180,6 +180,7 @@ void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root) {
     panelLayer(root._entityStatusIncubator, "EntityStatusIncubator");
     panelLayer(root._entityStatusEgg, "EntityStatusEgg");
     panelLayer(root._entityStatusCaterpillarPupa, "EntityStatusCaterpillarPupa");
+    panelLayer(root._entityStatusMission, "EntityStatusMission");
 }
 
 }  // namespace

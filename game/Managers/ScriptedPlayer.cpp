@@ -21,6 +21,7 @@
 #include "engine/Injection/Container.h"
 #include "engine/Input/Input.h"
 #include "engine/Logging/Log.h"
+#include "engine/Physics2D/BoxShape2.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
@@ -31,6 +32,7 @@
 #include "engine/UI/EventSystem/RaycastResult.h"
 #include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/Rect.h"
 #include "engine/UI/UiRect.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Entities/CaterpillarEntity.h"
@@ -38,6 +40,8 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
+#include "game/Entities/LaunchPadEntity.h"
+#include "game/Entities/MissionBirdEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
@@ -45,6 +49,7 @@
 #include "game/Managers/GameManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
@@ -484,7 +489,8 @@ void ScriptedPlayer::PlayLifeCycle() {
     }
     // The pollen flower's part holds the end back until it is through.
     const std::string flowerStep = FlowerStepAwaited(goal.Ends());
-    if (goal.Ends() && flowerStep.empty()) {
+    const std::string missionStep = MissionStepAwaited(goal.Ends());
+    if (goal.Ends() && flowerStep.empty() && missionStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         Finish(goal.step == RunGoal::Step::Done
@@ -515,6 +521,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 && garden.raised < _toRaise)
         awaited.push_back("the summon of egg " + std::to_string(butterflies + 1));
     if (!flowerStep.empty()) awaited.push_back(flowerStep);
+    if (!missionStep.empty()) awaited.push_back(missionStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -548,7 +555,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
-    if (PlayPollenFlower(*inventory, goal.Ends()) || goal.Ends()) return;
+    if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) || goal.Ends()) return;
     if (pupa != nullptr) {
         if (pupa->ReadyToHatch() && !pupa->Emerging()) {
             if (_tappedPupa != pupa->data.uniqueCreatureID)
@@ -723,6 +730,157 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
     Say("A butterfly of " + SpeciesOf(*moth) + " is dragged over the " + std::to_string(_nectarBeforeDrag) +
         " nectar on the ground" + Creature(*moth));
     return true;
+}
+
+namespace {
+
+// Whether the garden has won a mission before: the player's one mission of the data folder is behind it.
+bool MissionWonBefore(const VerrinGamePlatform::Managers::MissionManager& missions,
+                      const VerrinGamePlatform::Managers::PlayerInventory& inventory) {
+    for (const auto& [id, detail] : missions.MissionDetails())
+        if (inventory.GetMissionCompletedTimes(id) > 0) return true;
+    return false;
+}
+
+// A perching butterfly that carries every flag of the mission, or null.
+Entities::MothEntity* QualifiedButterfly(const VerrinGamePlatform::Data::MissionDetail& mission) {
+    auto* collection = SceneService<VerrinGamePlatform::Managers::CollectionManager>();
+    if (collection == nullptr) return nullptr;
+    for (Entities::MothEntity* moth : AllShown<Entities::MothEntity>())
+        if (moth->IsPerching() && VerrinGamePlatform::Managers::CollectionManager::IsEntityValidForMission(
+                                      collection->GetFullFlags(moth->data, true), mission.RestrictFlags))
+            return moth;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ScriptedPlayer::MissionStepAwaited(bool lifeCycleThrough) const {
+    using VerrinGamePlatform::Enumerations::MissionStates;
+    auto* missions = SceneService<VerrinGamePlatform::Managers::MissionManager>();
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    if (_missionToldOf == "claim" && !_missionClaimed) return "the bird's hand-out of the mission's reward";
+    if (_missionClaimed || missions == nullptr || inventory == nullptr || !missions->IsMissionUnlocked() ||
+        FirstShown<Entities::MissionBirdEntity>(StepSeconds) == nullptr)
+        return {};
+    const auto* mission = missions->CurrentMission();
+    const std::string name = mission != nullptr ? " " + mission->MissionID : std::string();
+    switch (missions->CurrentMissionState()) {
+        case MissionStates::Started:
+            return "the end of mission" + name;
+        case MissionStates::ReadyToFinish:
+            return "the claim of mission" + name;
+        case MissionStates::NotStarted:
+            if (!lifeCycleThrough || mission == nullptr || MissionWonBefore(*missions, *inventory)) return {};
+            // The butterfly dragged there waits on the perch for the start.
+            if (auto* rooms = SceneService<VerrinGamePlatform::Managers::RoomManager>();
+                QualifiedButterfly(*mission) == nullptr &&
+                (rooms == nullptr || rooms->GetMissionSlot().GetOccupier() == nullptr))
+                return {};
+            return "the start of mission" + name;
+        default:
+            // The bird still introduces itself or picks the first mission.
+            return MissionWonBefore(*missions, *inventory) ? std::string()
+                                                           : "the mission bird's first mission";
+    }
+}
+
+bool ScriptedPlayer::PlayMission(bool lifeCycleThrough) {
+    using VerrinGamePlatform::Enumerations::MissionStates;
+    auto* missions = SceneService<VerrinGamePlatform::Managers::MissionManager>();
+    if (_missionToldOf == "claim" && !_missionClaimed && missions != nullptr &&
+        missions->CurrentMissionState() != MissionStates::ReadyToFinish) {
+        _missionClaimed = true;
+        auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+        const std::int64_t paid = inventory != nullptr ? inventory->GetSC() - _scBeforeClaim : 0;
+        Say("The mission is claimed: " + std::string(paid >= 0 ? "+" : "") + std::to_string(paid) +
+            " SC, the butterfly back in the garden");
+        SaveProgress();
+        return true;
+    }
+    if (!lifeCycleThrough || MissionStepAwaited(true).empty()) return false;
+    auto* bird = FirstShown<Entities::MissionBirdEntity>(StepSeconds);
+    auto* layer = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    const auto* mission = missions->CurrentMission();
+    if (mission == nullptr || layer == nullptr) return false;
+    const double now = eng::engine().time().time;
+    auto tell = [this](const std::string& step, const std::string& line) {
+        if (_missionToldOf == step) return;
+        _missionToldOf = step;
+        Say(line);
+    };
+    const std::string& state = bird->_currentState;
+    switch (missions->CurrentMissionState()) {
+        case MissionStates::NotStarted: {
+            if (state == "RightExecutor") {
+                // The bird's panel is up with its start button, as the butterfly landed on the perch.
+                if (!PressPanelButton(layer->_entityStatusMission.get(), 2)) {
+                    if (const auto point = OnScreen(PositionOf(*bird))) eng::input().script().tap(*point);
+                    return true;
+                }
+                tell("start", "Mission " + mission->MissionID +
+                                  " started at the bird: the butterfly flies it for " +
+                                  GardenCensus::FormatWait(mission->RealDuration));
+                _changed = true;
+                return true;
+            }
+            if (state != "NoExecutor" && state != "WrongExecutor") return false;
+            // One drag, and another only when the butterfly has not reached the perch a while later.
+            if (_padDragAt >= 0 && now - _padDragAt < 10.0) return false;
+            Entities::MothEntity* moth = QualifiedButterfly(*mission);
+            const Entities::LaunchPadEntity* pad = nullptr;
+            for (const Entities::LaunchPadEntity* candidate : AllShown<Entities::LaunchPadEntity>())
+                pad = candidate;
+            const eng::BoxShape2* zone = pad != nullptr ? pad->padTouchArea.get() : nullptr;
+            if (moth == nullptr || zone == nullptr) return false;
+            const eng::Rect bounds = zone->worldBounds();
+            constexpr float plane = Entities::MothEntity::INTERACTION_APPROX_Z_POS;
+            const eng::Vector3 at = PositionOf(*moth);
+            const eng::Vector3 target{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f, plane};
+            const auto from = OnScreen(at);
+            const auto to = OnScreen(target);
+            if (!from || !to) return false;
+            const int steps = std::max(
+                20, static_cast<int>(std::ceil(std::hypot(target.x - at.x, target.y - at.y) / 0.05f)));
+            std::vector<eng::Vector2> path;
+            for (int i = 0; i <= steps; ++i) {
+                const float t = static_cast<float>(i) / steps;
+                path.push_back({from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t});
+            }
+            path.insert(path.end(), 60, *to);
+            eng::input().script().drag(path);
+            _padDragAt = now;
+            tell("drag", "A butterfly of " + SpeciesOf(*moth) +
+                             " is dragged onto the launch pad for mission " + mission->MissionID +
+                             Creature(*moth));
+            return true;
+        }
+        case MissionStates::Started:
+            // The start is saved as it happened, so a kill now finds the butterfly away.
+            if (_missionToldOf == "start") SaveProgress();
+            tell("running", "Mission " + mission->MissionID + " is under way: " +
+                                GardenCensus::FormatWait(static_cast<int>(
+                                    std::max<std::int64_t>(missions->CurrentMissionLeftSeconds(), 0))) +
+                                " left");
+            return false;
+        case MissionStates::ReadyToFinish: {
+            if (state != "RewardReady") return false;
+            auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+            const std::string reward =
+                missions->CurrentMissionWinFlag() ? mission->Reward : std::string("nothing");
+            const std::string id = mission->MissionID;
+            const auto point = OnScreen(PositionOf(*bird));
+            if (!point || inventory == nullptr) return false;
+            eng::input().script().tap(*point);
+            _scBeforeClaim = inventory->GetSC();
+            tell("claim", "Mission " + id + " is over: tapped, the bird hands out " + reward +
+                              " and the butterfly comes back");
+            _changed = true;
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 void ScriptedPlayer::ChopNextRoom(const std::string& room) {

@@ -171,6 +171,13 @@ private:
     // The flower's step this run waits on, or empty when it is through (or there is no flower); the drag
     // is waited for only once the life cycle is through.
     std::string FlowerStepAwaited(bool lifeCycleThrough) const;
+    // The mission's part of a run, once missions are unlocked and the life cycle is through: a qualified
+    // butterfly dragged onto the launch pad, the mission started on the bird's panel, its end waited for
+    // and the butterfly claimed back at the bird. A garden that has won a mission before only goes on with
+    // one the save holds under way. True when it acted this step.
+    bool PlayMission(bool lifeCycleThrough);
+    // The mission's step this run waits on, or empty when there is none to play.
+    std::string MissionStepAwaited(bool lifeCycleThrough) const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -225,6 +232,12 @@ private:
     bool _nectarDragged = false;
     bool _dragToldOf = false;
     int _nectarBeforeDrag = 0;
+    // The mission's part: claimed in this run, when the butterfly was last dragged to the pad, the step
+    // last told of.
+    bool _missionClaimed = false;
+    double _padDragAt = -1;
+    std::int64_t _scBeforeClaim = 0;
+    std::string _missionToldOf;
 };
 
 }  // namespace Glissom::Managers

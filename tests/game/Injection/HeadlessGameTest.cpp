@@ -493,9 +493,11 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
 // of the frames, so many runs stay affordable.
 constexpr double LongFrames = 0.1;
 
-// The creatures of a census: the garden's and those in storage.
+// The creatures of a census: the garden's, those in storage and the butterfly away on a mission.
 int creaturesOf(const Glissom::Managers::GardenCensus& census) {
-    return static_cast<int>(census.entities.size()) - census.Count("summonSpot") + census.stored;
+    const bool away = census.mission.find(" away on it") != std::string::npos ||
+                      census.mission.find(" back by the pad") != std::string::npos;
+    return static_cast<int>(census.entities.size()) - census.Count("summonSpot") + census.stored + away;
 }
 
 // The player inventory of the game scene up now.
@@ -558,11 +560,73 @@ TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRule
     EXPECT_TRUE(reachedCap);
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->stored, 1) << joined(last->Lines());
-    // The incubator's room and the one chopped open; the missions' area opens its room too once the score
-    // reaches the missions' unlock, which the species a new account happens to draw may or may not give.
-    constexpr int MissionsUnlockScore = 50;  // "cycMssnUnlckScr" in the shipped table
-    EXPECT_EQ(last->openRooms.size(), last->score >= MissionsUnlockScore ? 3u : 2u)
-        << "score " << last->score << "\n" << joined(last->Lines());
+    // The incubator's room, the mission area's (open from the first butterfly's score) and the chopped one.
+    EXPECT_EQ(last->openRooms.size(), 3u) << joined(last->Lines());
+}
+
+// The local server's tuning opens missions in a new garden: once the life cycle is through, the first run
+// drags a qualified butterfly onto the launch pad, starts the bird's first mission on its panel, waits the
+// mission out and claims it at the bird; the next run finds the butterfly back once, the reward granted once,
+// and plays no second mission.
+TEST(HeadlessGameTest, AGardenWithMissionsOpenFliesAndClaimsOneMissionAndTheNextRunFindsItDone) {
+    test::TempFolder data;
+    const Played first = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(first.through) << joined(first.steps);
+    for (const char* step : {"A butterfly of ", "Mission mission_001 started at the bird",
+                             "Mission mission_001 is over: tapped", "The mission is claimed"})
+        EXPECT_EQ(std::count_if(first.steps.begin(), first.steps.end(),
+                                [step](const std::string& line) {
+                                    return line.starts_with(step) &&
+                                           (std::string(step) != "A butterfly of " ||
+                                            line.find("launch pad") != std::string::npos);
+                                }),
+                  1)
+            << step << "\n"
+            << joined(first.steps);
+    // The claim pays the first mission's 100 SC (a yield may land in the same moment).
+    const std::vector<std::string> claimed = linesStarting(first.steps, "The mission is claimed: +");
+    ASSERT_EQ(claimed.size(), 1u) << joined(first.steps);
+    EXPECT_GE(std::stoi(claimed[0].substr(std::string("The mission is claimed: +").size())), 100)
+        << claimed[0];
+    EXPECT_TRUE(linesStarting(first.steps, "Error").empty()) << joined(first.steps);
+    ASSERT_FALSE(first.censuses.empty());
+    const Glissom::Managers::GardenCensus& last = first.censuses.back();
+    EXPECT_EQ(last.Count("butterfly"), 2) << joined(last.Lines());
+
+    const Played second = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(second.through) << joined(second.steps);
+    ASSERT_FALSE(second.censuses.empty());
+    EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(last.Lines()) << "\n--- restored:\n"
+                                                          << joined(second.censuses.front().Lines());
+    EXPECT_TRUE(linesStarting(second.steps, "Mission ").empty()) << joined(second.steps);
+}
+
+// Killed while the butterfly is away, once the start's save is written: the restart finds the mission
+// running with the butterfly in its record only, waits it out and claims it, paying the reward once; it
+// drags no butterfly and starts nothing again.
+TEST(HeadlessGameTest, AMissionKilledWhileRunningResumesOnTheRestartAndIsClaimedOnce) {
+    test::TempFolder data;
+    const Played first = play(
+        data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{"Mission mission_001 is under way", false}));
+    ASSERT_TRUE(first.atStop.has_value());
+    EXPECT_NE(first.atStop->mission.find(" away on it"), std::string::npos) << first.atStop->mission;
+    EXPECT_EQ(first.atStop->Count("butterfly"), 1) << joined(first.atStop->Lines());
+
+    const Played second = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(second.through) << joined(second.steps);
+    ASSERT_FALSE(second.censuses.empty());
+    const Glissom::Managers::GardenCensus& restored = second.censuses.front();
+    EXPECT_NE(restored.mission.find("\"mission_001\" running"), std::string::npos) << restored.mission;
+    EXPECT_EQ(restored.Count("butterfly"), 1) << joined(restored.Lines());
+    for (const std::string& line : second.steps) {
+        EXPECT_EQ(line.find("onto the launch pad"), std::string::npos) << line;
+        EXPECT_FALSE(line.starts_with("Mission mission_001 started")) << line;
+    }
+    const std::vector<std::string> claimed = linesStarting(second.steps, "The mission is claimed: +");
+    ASSERT_EQ(claimed.size(), 1u) << joined(second.steps);
+    EXPECT_GE(std::stoi(claimed[0].substr(std::string("The mission is claimed: +").size())), 100)
+        << claimed[0];
+    EXPECT_TRUE(linesStarting(second.steps, "Error").empty()) << joined(second.steps);
 }
 
 // The game stopped at each step of a creature's life cycle, in turn on one data folder (each restart is
