@@ -71,10 +71,7 @@ void GardenTables(D::Reference& reference, M::MiscManager& misc) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     eng::Engine& engine = fuzz::quietEngine();
     if (size < 2) return 0;
-    static Gatewise::CoroutineManager& runner =
-        engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
-    static Quorrel::Audio::AudioControllerMiddleware& audio =
-        engine.createObject("Audio").addComponent<Quorrel::Audio::AudioControllerMiddleware>();
+    auto& [runner, audio] = fuzz::miniEventServices(engine);
     const std::int64_t now = 1767225600 + static_cast<std::int64_t>(data[0]) * 3000;
     const std::uint8_t presses = data[1];
     const std::string_view saved(reinterpret_cast<const char*>(data) + 2, size - 2);

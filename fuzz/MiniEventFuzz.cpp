@@ -68,10 +68,7 @@ void KnownGifts(D::MiniEventTarsuBucket& bucket) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     eng::Engine& engine = fuzz::quietEngine();
     if (size < 3) return 0;
-    static Gatewise::CoroutineManager& runner =
-        engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
-    static Quorrel::Audio::AudioControllerMiddleware& audio =
-        engine.createObject("Audio").addComponent<Quorrel::Audio::AudioControllerMiddleware>();
+    auto& [runner, audio] = fuzz::miniEventServices(engine);
     const std::int64_t now = 1767225600 + static_cast<std::int64_t>(data[0]) * 40000;
     const bool migrated = (data[1] & 1) != 0;
     const int points = data[2];

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
+#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "audio/AudioControllerMiddleware.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneObject.h"
 #include "game/Data/Server/GlissomServerTemplates.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
@@ -23,6 +26,18 @@
 #include "platform/Managers/PlayerInventory.h"
 
 namespace fuzz {
+
+// The engine objects the mini-event rules run on: made once in the fuzzing engine, kept for every input.
+struct MiniEventServices {
+    Gatewise::CoroutineManager& runner;
+    Quorrel::Audio::AudioControllerMiddleware& audio;
+};
+inline MiniEventServices& miniEventServices(eng::Engine& engine) {
+    static MiniEventServices services{
+        engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>(),
+        engine.createObject("Audio").addComponent<Quorrel::Audio::AudioControllerMiddleware>()};
+    return services;
+}
 
 struct MiniEventInventory {
     struct NoCollection : VerrinGamePlatform::Managers::ICollectionManager {
