@@ -9,6 +9,7 @@
 // yardstick their ratios hold against, so a loaded machine does not decide the verdict.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -168,19 +169,19 @@ void BootSaved(benchmark::State& state, int creatures, bool mixed, bool teardown
 
 void BM_BootToSavedGardenOfThreeHundredCreatures(benchmark::State& state) {
     bench::nanosecondsAtMost(state, 500e6);
-    BootSaved(state, 300, false, false);
+    BootSaved(state, bench::SizeOf(300, 50), false, false);
 }
 BENCHMARK(BM_BootToSavedGardenOfThreeHundredCreatures)->Unit(benchmark::kMillisecond);
 
 void BM_BootToSavedMixedGarden(benchmark::State& state) {
-    const int creatures = static_cast<int>(state.range(0));
+    const int creatures = bench::SizeOf(state.range(0), std::min<int>(state.range(0), 50));
     BootSaved(state, creatures, true, false);
     if (creatures > 0) bench::nanosecondsAtMost(state, 400e6, {{8.0, "BM_BootToSavedMixedGarden/0"}});
 }
 BENCHMARK(BM_BootToSavedMixedGarden)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_TearDownSavedMixedGarden(benchmark::State& state) {
-    const int creatures = static_cast<int>(state.range(0));
+    const int creatures = bench::SizeOf(state.range(0), std::min<int>(state.range(0), 50));
     BootSaved(state, creatures, true, true);
     if (creatures > 0) bench::nanosecondsAtMost(state, 50e6, {{12.0, "BM_TearDownSavedMixedGarden/0"}});
 }

@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <new>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace bench {
 namespace {
+
+bool smoke = false;
 
 // Per thread, so counting costs a plain add: a benchmark reads the count of its own thread.
 thread_local long allocations = 0;
@@ -24,6 +27,10 @@ std::vector<std::function<void()>>& CleanUps() {
 }
 
 }  // namespace
+
+bool Smoke() {
+    return smoke;
+}
 
 long AllocationCount() {
     return allocations;
@@ -70,6 +77,16 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 }
 
 int main(int argc, char** argv) {
+    // Our own flag goes before the library reads the rest.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--smoke") {
+            bench::smoke = true;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

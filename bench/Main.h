@@ -13,4 +13,11 @@ bool AfterBenchmarks(std::function<void()> cleanUp);
 // pair matches; the aligned forms stay the library's.
 long AllocationCount();
 
+// `--smoke` (the test build's run of each group): every case runs once to show it still works, so a case
+// sized by its argument takes `smokeSize` instead, the smallest that exercises the same code.
+bool Smoke();
+inline int SizeOf(long asked, int smokeSize) {
+    return Smoke() ? smokeSize : static_cast<int>(asked);
+}
+
 }  // namespace bench

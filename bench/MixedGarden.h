@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Groundwell/Core/TimeManager.h"
+#include "bench/Main.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
@@ -180,7 +181,8 @@ struct LivingGarden {
         engine->tick(kFrame);
         SetTimers(*scene, made, idle);
         // Let the garden settle into its mix of hovering, flying and perching.
-        for (int frame = 0; frame < 600; ++frame) engine->tick(kFrame);
+        const int settleFrames = Smoke() ? 60 : 600;
+        for (int frame = 0; frame < settleFrames; ++frame) engine->tick(kFrame);
     }
 
     ~LivingGarden() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/Main.h"
 #include "bench/QuietEngine.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Component.h"
@@ -55,7 +56,7 @@ BENCHMARK(IdleFrame10kObjects300Ticking)->Unit(benchmark::kMicrosecond);
 
 // Destroys `range(0)` root objects of two components each, in creation order, in one frame.
 void DestroyObjectsInOneFrame(benchmark::State& state) {
-    const int objects = static_cast<int>(state.range(0));
+    const int objects = bench::SizeOf(state.range(0), 1000);
     for (auto _ : state) {
         eng::Engine engine(bench::QuietEngine());
         std::int64_t count = 0;
@@ -81,7 +82,7 @@ BENCHMARK(DestroyObjectsInOneFrame)
 
 // The same for children of one parent, whose sibling list is the one that shrinks.
 void DestroyChildrenInOneFrame(benchmark::State& state) {
-    const int objects = static_cast<int>(state.range(0));
+    const int objects = bench::SizeOf(state.range(0), 1000);
     for (auto _ : state) {
         eng::Engine engine(bench::QuietEngine());
         std::int64_t count = 0;

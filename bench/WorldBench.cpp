@@ -53,7 +53,7 @@ int OnScreen(const bench::Made& made) {
 }
 
 void Run(benchmark::State& state, bool idle, bool seen = false) {
-    const int creatures = static_cast<int>(state.range(0));
+    const int creatures = bench::SizeOf(state.range(0), 50);
     bench::LivingGarden* garden = GardenOf(creatures, idle, seen);
     if (!garden->error.empty()) {
         state.SkipWithError(garden->error.c_str());
@@ -96,7 +96,7 @@ BENCHMARK(BM_WorldIdleFrameSeen)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // pre-save handlers). Linear in the garden: at 1,000 creatures at most 4 times the work at 300 (3.3 is
 // linear; it was quadratic, one search of the list per entity).
 void BM_WorldPreSave(benchmark::State& state) {
-    const int creatures = static_cast<int>(state.range(0));
+    const int creatures = bench::SizeOf(state.range(0), 50);
     bench::LivingGarden* garden = GardenOf(creatures, false);
     eng::Container* scene = garden->error.empty() ? bench::SceneOf(*garden->engine) : nullptr;
     if (scene == nullptr) {

@@ -22,7 +22,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -42,6 +41,7 @@
 #include "engine/Injection/TypeName.h"
 #include "engine/Injection/detail/Binding.h"
 #include "engine/Injection/detail/BindingKey.h"
+#include "engine/Injection/detail/DepPack.h"
 #include "engine/Injection/detail/DepTraits.h"
 #include "engine/Injection/detail/Slot.h"
 
@@ -444,21 +444,21 @@ private:
             static_assert(detail::IsDeps<typename T::Inject>::value, "Inject must be an eng::Deps<...> list");
             return resolveList(static_cast<typename T::Inject*>(nullptr));
         } else {
-            return std::tuple<>();
+            return detail::DepPack<>{};
         }
     }
 
     template <class... Ds>
     auto resolveList(Deps<Ds...>*) {
         // Braced initialisation resolves the list left to right.
-        return std::tuple<typename detail::Dep<Ds>::Stored...>{detail::Dep<Ds>::get(*this)...};
+        return detail::DepPack<typename detail::Dep<Ds>::Stored...>{{detail::Dep<Ds>::get(*this)}...};
     }
 
     template <class T, class Tuple>
     static void callInit(T& object, Tuple& deps) {
         if constexpr (Injectable<T>) {
             callInitWith(object, deps, static_cast<typename T::Inject*>(nullptr),
-                         std::make_index_sequence<std::tuple_size_v<Tuple>>());
+                         std::make_index_sequence<Tuple::size>());
         }
     }
 
@@ -466,10 +466,10 @@ private:
     static void callInitWith(T& object, Tuple& deps, Deps<Ds...>*, std::index_sequence<Is...>) {
         static_assert(
             requires(T & target, Tuple & values) {
-                target.Init(detail::Dep<Ds>::pass(std::get<Is>(values))...);
+                target.Init(detail::Dep<Ds>::pass(detail::depAt<Is>(values))...);
             },
             "the class's Init(...) does not accept the dependencies its Inject list names");
-        object.Init(detail::Dep<Ds>::pass(std::get<Is>(deps))...);
+        object.Init(detail::Dep<Ds>::pass(detail::depAt<Is>(deps))...);
     }
 
     Container* parent_ = nullptr;

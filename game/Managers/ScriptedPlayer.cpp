@@ -405,8 +405,10 @@ bool ScriptedPlayer::PressPanelButton(eng::SceneObject* layer, std::size_t slot)
 }
 
 void ScriptedPlayer::PlayLifeCycle() {
-    if (!playsFirstLifeCycle || _lifeCycleDone || !_failedStep.empty() || !HasTendedGarden()) return;
+    if (!playsFirstLifeCycle || _lifeCycleDone || !_failedStep.empty()) return;
     const double now = eng::engine().time().time;
+    if (now < _nextThinkAt || !HasTendedGarden()) return;
+    _nextThinkAt = now + ThinkSeconds;
 
     using namespace Entities;
     using VerrinGamePlatform::Constants::VerrinConstants;

@@ -99,6 +99,10 @@ public:
     bool playsFirstLifeCycle = true;
     // Game seconds between two of the life cycle's steps, so each tap's effects show before the next.
     static constexpr double StepSeconds = 0.5;
+    // Game seconds between two looks at the garden's state: a person takes in the garden a few times a
+    // second, and reading it all (its counts, its goal, what each step awaits) every frame costs more than
+    // the frame's own work.
+    static constexpr double ThinkSeconds = 0.25;
     // Game seconds the first census may wait for the restored garden to settle.
     static constexpr double SettlingSeconds = 5.0;
     // Game seconds between two censuses.
@@ -201,6 +205,7 @@ private:
     double _startedSince = 0;
     // The life cycle: when the next step may come, the balance before a drag or tap that pays.
     double _nextStepAt = 0;
+    double _nextThinkAt = 0;
     std::int64_t _scBeforeFeeding = 0;
     std::int64_t _scBeforeYield = 0;
     bool _lifeCycleStarted = false;

@@ -3,7 +3,6 @@
 // pack's tables), and a call that hands them to a Reference. A platform fixture.
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "Groundwell/Database/IDatabaseTable.h"
 #include "platform/Data/AbilityItem.h"
@@ -46,9 +45,7 @@ public:
     template <class Make>
     explicit ReferenceTables(Make&& make) {
         using namespace VerrinGamePlatform::Data;
-        auto put = [&]<class T>(const char* name) {
-            std::get<TablePtr<T>>(tables) = make.template operator()<T>(name);
-        };
+        auto put = [&]<class T>(const char* name) { slot<T>() = make.template operator()<T>(name); };
         put.template operator()<SpeciesItem>("SpeciesData");
         put.template operator()<SummoningDataItem>("SummoningData");
         put.template operator()<SetDetailsItem>("SetData");
@@ -80,7 +77,7 @@ public:
 
     template <class T>
     Quorrel::Groundwell::Data::IDatabaseTable<T>* get() {
-        return std::get<TablePtr<T>>(tables).get();
+        return slot<T>().get();
     }
 
     // The services a database is given; any may be null.
@@ -125,29 +122,34 @@ public:
     }
 
 private:
-    std::tuple<
-        TablePtr<VerrinGamePlatform::Data::SpeciesItem>,
-        TablePtr<VerrinGamePlatform::Data::SummoningDataItem>,
-        TablePtr<VerrinGamePlatform::Data::SetDetailsItem>,
-        TablePtr<VerrinGamePlatform::Data::FlowerPercentItem>,
-        TablePtr<VerrinGamePlatform::Data::DecorationItem>, TablePtr<VerrinGamePlatform::Data::MissionItem>,
-        TablePtr<VerrinGamePlatform::Data::AbilityItem>, TablePtr<VerrinGamePlatform::Data::GoalItem>,
-        TablePtr<VerrinGamePlatform::Data::BuffItem>, TablePtr<VerrinGamePlatform::Data::EventDetailItem>,
-        TablePtr<VerrinGamePlatform::Data::CreatureDetailItem>,
-        TablePtr<VerrinGamePlatform::Data::ShopListItem>, TablePtr<VerrinGamePlatform::Data::HCShopListItem>,
-        TablePtr<VerrinGamePlatform::Data::ShopPackItem>, TablePtr<VerrinGamePlatform::Data::ShopOfferItem>,
-        TablePtr<VerrinGamePlatform::Data::MiniEventSeedItem>,
-        TablePtr<VerrinGamePlatform::Data::MiniEventWispItem>,
-        TablePtr<VerrinGamePlatform::Data::MiniEventMiscItem>,
-        TablePtr<VerrinGamePlatform::Data::MiniEventRewardItem>,
-        TablePtr<VerrinGamePlatform::Data::MiniEventCharacterItem>,
-        TablePtr<VerrinGamePlatform::Data::MiniEventCharacterNarrativeItem>,
-        TablePtr<VerrinGamePlatform::Data::NectarFlowerItem>,
-        TablePtr<VerrinGamePlatform::Data::SummoningPoolItem>,
-        TablePtr<VerrinGamePlatform::Data::MissionExtraData>,
-        TablePtr<VerrinGamePlatform::Data::LunarPhaseItem>,
-        TablePtr<VerrinGamePlatform::Data::ZodiacPhaseItem>,
-        TablePtr<VerrinGamePlatform::Data::SocialPointRewardItem>>
+    // One member a table, found by its record type (a plain class: a tuple of 27 costs each unit that
+    // includes this more to compile than the tests in it).
+    template <class T>
+    struct TableSlot {
+        TablePtr<T> table;
+    };
+    template <class... Ts>
+    struct TableSet : TableSlot<Ts>... {};
+
+    template <class T>
+    TablePtr<T>& slot() {
+        return static_cast<TableSlot<T>&>(tables).table;
+    }
+
+    TableSet<VerrinGamePlatform::Data::SpeciesItem, VerrinGamePlatform::Data::SummoningDataItem,
+             VerrinGamePlatform::Data::SetDetailsItem, VerrinGamePlatform::Data::FlowerPercentItem,
+             VerrinGamePlatform::Data::DecorationItem, VerrinGamePlatform::Data::MissionItem,
+             VerrinGamePlatform::Data::AbilityItem, VerrinGamePlatform::Data::GoalItem,
+             VerrinGamePlatform::Data::BuffItem, VerrinGamePlatform::Data::EventDetailItem,
+             VerrinGamePlatform::Data::CreatureDetailItem, VerrinGamePlatform::Data::ShopListItem,
+             VerrinGamePlatform::Data::HCShopListItem, VerrinGamePlatform::Data::ShopPackItem,
+             VerrinGamePlatform::Data::ShopOfferItem, VerrinGamePlatform::Data::MiniEventSeedItem,
+             VerrinGamePlatform::Data::MiniEventWispItem, VerrinGamePlatform::Data::MiniEventMiscItem,
+             VerrinGamePlatform::Data::MiniEventRewardItem, VerrinGamePlatform::Data::MiniEventCharacterItem,
+             VerrinGamePlatform::Data::MiniEventCharacterNarrativeItem,
+             VerrinGamePlatform::Data::NectarFlowerItem, VerrinGamePlatform::Data::SummoningPoolItem,
+             VerrinGamePlatform::Data::MissionExtraData, VerrinGamePlatform::Data::LunarPhaseItem,
+             VerrinGamePlatform::Data::ZodiacPhaseItem, VerrinGamePlatform::Data::SocialPointRewardItem>
         tables;
 };
 
