@@ -39,6 +39,7 @@ EntityFSMTransition& EntityStateMachine::AddTransition(std::string transitionID,
     EntityFSMTransition& transition = store().transitions.emplace_back(
         std::move(transitionID), std::move(fromState), std::move(toState), std::move(validityCheck));
     Put(_transitions, transition.GetTransitionID(), &transition);
+    _quietState = nullptr;  // it may replace an exit of the quiet state
     return transition;
 }
 
@@ -63,6 +64,7 @@ EntityFSMState& EntityStateMachine::AddState(std::string stateID,
         std::move(onEnterAction), std::move(onUpdateAction), std::move(onExitAction));
     Put(_states, state.GetStateID(), &state);
     _current = nullptr;  // it may have been the state replaced
+    _quietState = nullptr;
     return state;
 }
 
@@ -83,7 +85,9 @@ bool EntityStateMachine::GetCondition(const std::string& name) const {
 bool& EntityStateMachine::Condition(const std::string& name) {
     for (auto& [condition, value] : _conditions)
         if (condition == name) return value;
-    return _conditions.emplace_back(name, false).second;
+    bool& made = _conditions.emplace_back(name, false).second;
+    _conditionFlags.push_back(&made);
+    return made;
 }
 
 void EntityStateMachine::Update(float deltaTime, const std::function<void()>& recomputeConditions) {
@@ -107,6 +111,11 @@ bool EntityStateMachine::Evaluate() {
     // it runs; the records it runs stay in the store it holds.
     const std::shared_ptr<Store> held = _store;
     EntityFSMState* const current = _current;
+    if (checksReadOnlyConditions && _quietState == current && ConditionsAsWhenQuiet()) {
+        current->OnUpdate();
+        return false;
+    }
+    _quietState = nullptr;
     // By index: a check may change the owner's lists while the exits are walked, but this state's list
     // is its own and never changes.
     const auto& exits = current->GetExitTransitions();
@@ -125,8 +134,24 @@ bool EntityStateMachine::Evaluate() {
         _currentState = target->GetStateID();
         return true;
     }
+    if (checksReadOnlyConditions) {
+        // Taken before the update, which may change what the next frame's conditions are made from.
+        _quietState = current;
+        _quietConditions.resize(_conditionFlags.size());
+        for (std::size_t i = 0; i < _conditionFlags.size(); ++i) _quietConditions[i] = *_conditionFlags[i];
+    }
     current->OnUpdate();
     return false;
+}
+
+bool EntityStateMachine::ConditionsAsWhenQuiet() const {
+    const std::size_t count = _conditionFlags.size();
+    if (_quietConditions.size() != count) return false;
+    const char* quiet = _quietConditions.data();
+    const bool* const* flags = _conditionFlags.data();
+    for (std::size_t i = 0; i < count; ++i)
+        if (*flags[i] != static_cast<bool>(quiet[i])) return false;
+    return true;
 }
 
 }  // namespace VerrinGamePlatform::Entities

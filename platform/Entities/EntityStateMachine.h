@@ -23,6 +23,13 @@ public:
     using Action = EntityFSMState::Action;
     using ValidityCheck = EntityFSMTransition::ValidityCheck;
 
+    // Moved, never copied: the condition flags handed out stay where they are.
+    EntityStateMachine() = default;
+    EntityStateMachine(EntityStateMachine&&) = default;
+    EntityStateMachine& operator=(EntityStateMachine&&) = default;
+    EntityStateMachine(const EntityStateMachine&) = delete;
+    EntityStateMachine& operator=(const EntityStateMachine&) = delete;
+
     // ---- Building, once ----
 
     // Adds (or replaces) the transition under its id.
@@ -53,6 +60,11 @@ public:
     // Switched off, the machine still counts its timer and recomputes its conditions but neither
     // changes state nor runs an update.
     bool evaluationEnabled = true;
+    // Set by an owner whose checks read nothing but this machine's conditions: while the conditions and
+    // the current state stay as they were at an evaluation that fired nothing, the checks would answer
+    // as they did, so an evaluation runs only the current state's update (a perched butterfly's exits
+    // are not asked again every frame while nothing they read changes).
+    bool checksReadOnlyConditions = false;
     // Counted down by the frame's time while above 0, for owners whose states wait.
     float stateTimer = 0.0f;
 
@@ -90,10 +102,19 @@ private:
     std::shared_ptr<Store> _store;
     Index<EntityFSMTransition> _transitions;
     Index<EntityFSMState> _states;
+    // Whether the conditions are as at the last evaluation that fired nothing in the current state.
+    bool ConditionsAsWhenQuiet() const;
+
     // The entry of the state named current when last evaluated; dropped whenever a state is added.
     EntityFSMState* _current = nullptr;
     // Few, and looked up by name only where an owner does not keep its flag: a deque keeps the flags put.
     std::deque<std::pair<std::string, bool>> _conditions;
+    // With checksReadOnlyConditions: the state of the last evaluation that fired nothing (null when a
+    // transition fired since, or a record was added) and the conditions' values it was asked with.
+    EntityFSMState* _quietState = nullptr;
+    std::vector<char> _quietConditions;
+    // The conditions' flags in the order they were made, for that comparison.
+    std::vector<const bool*> _conditionFlags;
 };
 
 }  // namespace VerrinGamePlatform::Entities
