@@ -77,17 +77,20 @@ EntityFSMTransition* EntityStateMachine::GetTransition(const std::string& transi
 }
 
 bool EntityStateMachine::GetCondition(const std::string& name) const {
-    for (const auto& [condition, value] : _conditions)
-        if (condition == name) return value;
-    return false;
+    const auto at = std::find(_conditionNames.begin(), _conditionNames.end(), name);
+    if (at == _conditionNames.end()) return false;
+    const auto index = static_cast<std::size_t>(at - _conditionNames.begin());
+    return (*_conditionBlocks[index / kConditionBlock])[index % kConditionBlock];
 }
 
 bool& EntityStateMachine::Condition(const std::string& name) {
-    for (auto& [condition, value] : _conditions)
-        if (condition == name) return value;
-    bool& made = _conditions.emplace_back(name, false).second;
-    _conditionFlags.push_back(&made);
-    return made;
+    const auto at = std::find(_conditionNames.begin(), _conditionNames.end(), name);
+    const auto index = static_cast<std::size_t>(at - _conditionNames.begin());
+    if (at == _conditionNames.end()) {
+        if (index % kConditionBlock == 0) _conditionBlocks.push_back(std::make_unique<ConditionBlock>());
+        _conditionNames.push_back(name);
+    }
+    return (*_conditionBlocks[index / kConditionBlock])[index % kConditionBlock];
 }
 
 void EntityStateMachine::Update(float deltaTime, const std::function<void()>& recomputeConditions) {
@@ -137,20 +140,18 @@ bool EntityStateMachine::Evaluate() {
     if (checksReadOnlyConditions) {
         // Taken before the update, which may change what the next frame's conditions are made from.
         _quietState = current;
-        _quietConditions.resize(_conditionFlags.size());
-        for (std::size_t i = 0; i < _conditionFlags.size(); ++i) _quietConditions[i] = *_conditionFlags[i];
+        _quietCount = _conditionNames.size();
+        _quietConditions.resize(_conditionBlocks.size());
+        for (std::size_t i = 0; i < _conditionBlocks.size(); ++i) _quietConditions[i] = *_conditionBlocks[i];
     }
     current->OnUpdate();
     return false;
 }
 
 bool EntityStateMachine::ConditionsAsWhenQuiet() const {
-    const std::size_t count = _conditionFlags.size();
-    if (_quietConditions.size() != count) return false;
-    const char* quiet = _quietConditions.data();
-    const bool* const* flags = _conditionFlags.data();
-    for (std::size_t i = 0; i < count; ++i)
-        if (*flags[i] != static_cast<bool>(quiet[i])) return false;
+    if (_quietCount != _conditionNames.size()) return false;
+    for (std::size_t i = 0; i < _conditionBlocks.size(); ++i)
+        if (*_conditionBlocks[i] != _quietConditions[i]) return false;
     return true;
 }
 

@@ -5,6 +5,8 @@
 //
 // Held by value by its owner, whose actions and checks it owns; they may capture the owner, since they
 // go with it. Main thread only.
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -107,14 +109,18 @@ private:
 
     // The entry of the state named current when last evaluated; dropped whenever a state is added.
     EntityFSMState* _current = nullptr;
-    // Few, and looked up by name only where an owner does not keep its flag: a deque keeps the flags put.
-    std::deque<std::pair<std::string, bool>> _conditions;
+    // Few, and looked up by name only where an owner does not keep its flag. The flags lie in blocks
+    // that never move, in the order the names were made, false until set: an owner's few share the first
+    // block and compare at once.
+    static constexpr std::size_t kConditionBlock = 64;
+    using ConditionBlock = std::array<bool, kConditionBlock>;
+    std::vector<std::string> _conditionNames;
+    std::vector<std::unique_ptr<ConditionBlock>> _conditionBlocks;
     // With checksReadOnlyConditions: the state of the last evaluation that fired nothing (null when a
     // transition fired since, or a record was added) and the conditions' values it was asked with.
     EntityFSMState* _quietState = nullptr;
-    std::vector<char> _quietConditions;
-    // The conditions' flags in the order they were made, for that comparison.
-    std::vector<const bool*> _conditionFlags;
+    std::size_t _quietCount = 0;
+    std::vector<ConditionBlock> _quietConditions;
 };
 
 }  // namespace VerrinGamePlatform::Entities
