@@ -3,15 +3,22 @@
 // makes them, each with its real collaborators: per ten, 1 egg, 2 caterpillars, 2 pupae and 5
 // butterflies, spread over the rooms and the species. The eggs, caterpillars and pupae wait their
 // species' time from now (the garden is past the tutorial, whose first eggs wait a few seconds). A busy
-// garden's butterflies are half ready to pay (they head for the perches and stay there) and half waiting
-// their time (they hover and fly between rooms); in an idle garden every creature waits: the butterflies are
-// all ready and settle on the perches. Shared by the benchmarks.
+// garden's butterflies are half ready to pay (they head for the perches, the 18 the shipped garden has,
+// and the rest hover and bob) and half waiting their time (they hover and fly between rooms); in an idle
+// garden every creature waits: the butterflies are all ready and each settles on a perch of its own, so
+// its garden's perch rows give the map's branches a perch for every butterfly. Shared by the benchmarks.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Groundwell/Core/TimeManager.h"
 #include "bench/Main.h"
@@ -43,13 +50,62 @@ inline fs::path FreshFolder(const std::string& name) {
     return pattern;
 }
 
-inline eng::Engine::Options EngineIn(const fs::path& data) {
+inline eng::Engine::Options EngineIn(const fs::path& data, const fs::path& content = GLISSOM_CONTENT_DIR) {
     eng::Engine::Options options;
     options.deterministic = true;
     options.echoLogToStderr = std::getenv("GLISSOM_BENCH_LOG") != nullptr;
     options.dataFolder = data;
-    options.contentFolder = GLISSOM_CONTENT_DIR;
+    options.contentFolder = content;
     return options;
+}
+
+// A copy of the shipped content in `folder` whose perch rows give the map's moth markers at least
+// `perches` perches in all (the shipped garden has 18): each marker symbol with moth rows gets more, on
+// rings about its marker, so every marker of the symbol gains them in its own room. The map, and so the
+// rooms and every other slot, stay as shipped. Gives the error, or empty.
+inline std::string CopyContentWithPerches(const fs::path& folder, int perches) {
+    std::error_code ec;
+    fs::copy(GLISSOM_CONTENT_DIR, folder, fs::copy_options::recursive, ec);
+    if (ec) return "the content was not copied: " + ec.message();
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const fs::path rowsPath = folder / "Database" / "PerchData.json";
+    nlohmann::json rows = read(rowsPath);
+    const nlohmann::json map = read(folder / "Data" / "MapData" / "mapData.json");
+    if (rows.is_discarded() || !rows.contains("_items") || map.is_discarded() || !map.contains("MapItemData"))
+        return "the perch rows or the map did not read";
+    std::map<std::string, int> rowsOf;  // moth rows by marker symbol
+    int lastID = 0;
+    for (const auto& row : rows["_items"]) {
+        lastID = std::max(lastID, row.value("id", 0));
+        if (row.value("slotID", "") == "moth") ++rowsOf[row.value("markerID", "")];
+    }
+    std::map<std::string, int> markersOf;
+    int have = 0, markers = 0;
+    for (const auto& item : map["MapItemData"])
+        if (const auto found = rowsOf.find(item.value("SymbolID", "")); found != rowsOf.end()) {
+            ++markersOf[found->first];
+            have += found->second;
+            ++markers;
+        }
+    if (markers == 0) return "the map has no moth marker with perch rows";
+    const int more = std::max(0, (perches - have + markers - 1) / markers);
+    for (const auto& [symbol, count] : markersOf)
+        for (int k = 0; k < more; ++k) {
+            // Rings of 16, one inside the other, so neighbouring perches keep apart.
+            const float angle = static_cast<float>(k % 16) * 0.3927f;
+            const float radius = 3.0f - 0.45f * static_cast<float>(k / 16);
+            rows["_items"].push_back({{"id", ++lastID},
+                                      {"markerID", symbol},
+                                      {"slotID", "moth"},
+                                      {"position", {radius * std::cos(angle), radius * std::sin(angle), 0.0}},
+                                      {"xScale", k % 2 == 0 ? 1 : -1},
+                                      {"priority", k % 3}});
+        }
+    std::ofstream(rowsPath) << rows.dump(2);
+    return {};
 }
 
 inline eng::Container* SceneOf(eng::Engine& engine) {
@@ -63,6 +119,13 @@ enum class Kind { Egg, Caterpillar, Pupa, Butterfly };
 inline Kind KindOf(int i) {
     const int k = i % 10;
     return k == 0 ? Kind::Egg : k < 3 ? Kind::Caterpillar : k < 5 ? Kind::Pupa : Kind::Butterfly;
+}
+
+// The butterflies among `count` creatures of the mix.
+inline int ButterfliesOf(int count) {
+    int butterflies = 0;
+    for (int i = 0; i < count; ++i) butterflies += KindOf(i) == Kind::Butterfly ? 1 : 0;
+    return butterflies;
 }
 
 struct Made {
@@ -155,7 +218,15 @@ struct LivingGarden {
             error = "no temporary folder";
             return;
         }
-        engine = std::make_unique<eng::Engine>(EngineIn(root));
+        // Idle, every butterfly is ready and must find a perch to wait on.
+        const int butterflies = butterfliesOnly ? creatures : ButterfliesOf(creatures);
+        fs::path content = GLISSOM_CONTENT_DIR;
+        if (idle) {
+            content = root / "content";
+            error = CopyContentWithPerches(content, butterflies);
+            if (!error.empty()) return;
+        }
+        engine = std::make_unique<eng::Engine>(EngineIn(root / "data", content));
         eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
         if (seen) {
             eng::SceneObject& camera = engine->createObject("Main Camera");
@@ -176,6 +247,11 @@ struct LivingGarden {
         made = MakeCreatures(*scene, creatures, butterfliesOnly);
         if (!made.error.empty()) {
             error = made.error;
+            return;
+        }
+        if (idle && scene->resolve<VerrinGamePlatform::Managers::RoomManager>().GetNumberOfSlotsByType(
+                        VerrinGamePlatform::Data::SlotType::moth, true) < butterflies) {
+            error = "the rooms have a perch for fewer than every butterfly";
             return;
         }
         engine->tick(kFrame);

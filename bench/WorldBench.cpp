@@ -1,11 +1,13 @@
 // The world's frame at scale: the headless game in the shipped garden, every room open, with 50, 300 and
 // 1,000 creatures of the mix play makes (bench/MixedGarden.h). One iteration is one frame of the engine
 // (1/60 s). Busy, half the butterflies fly between rooms and to the perches; idle, every creature waits
-// (the butterflies perched, the others on their timers). The goals: the frame at 1,000 under 1 ms and
-// within 3.5 times the frame at 300 (it grows linearly), and an idle frame at 1,000 within a fifth of a
-// busy one, since a waiting creature should cost next to nothing. Headless there is no camera, so
-// nothing is on screen and no creature is posed (the "onScreen" counter); the idle garden seen through
-// a played run's camera is measured beside them. Also the save's pre-save step at 300 and 1,000
+// (the butterflies perched, the others on their timers). The shipped garden has 18 perches, so the idle
+// garden's branches get a perch for every butterfly (its own copy of the perch rows): with the shipped
+// ones, 482 of its 500 butterflies hovered and bobbed, which is flight, not waiting. The goals: the frame
+// at 1,000 under 1 ms and within 3.5 times the frame at 300 (it grows linearly), and an idle frame at 1,000
+// within a fifth of a busy one, since a waiting creature should cost next to nothing. Headless there is no
+// camera, so nothing is on screen and no creature is posed (the "onScreen" counter); the idle garden seen
+// through a played run's camera is measured beside them. Also the save's pre-save step at 300 and 1,000
 // creatures, which must grow linearly.
 #include <benchmark/benchmark.h>
 

@@ -41,7 +41,16 @@ float loopRemainder(float time, float length) {
 float TrackEntry::animationTime() const {
     const float length = duration();
     if (length <= 0.0f) return animationStart;
-    if (loop) return animationStart + loopRemainder(trackTime, length);
+    if (loop) {
+        // Within the pass found last, the remainder is the time less the pass's start, in double as
+        // loopRemainder takes it (whose passes, for a time of 0 or more, are the same count).
+        if (trackTime >= 0.0f && passCount_ < (1LL << 28) && inPass(trackTime, length)) {
+            double rest = static_cast<double>(trackTime) - passStart_;
+            if (rest < 0.0) rest += length;
+            return animationStart + std::copysign(static_cast<float>(rest), trackTime);
+        }
+        return animationStart + loopRemainder(trackTime, length);
+    }
     return animationStart + std::fmin(trackTime, length);
 }
 
@@ -163,17 +172,55 @@ long long passes(float time, float length) {
     return count > 1e9 ? 1000000000LL : static_cast<long long>(count);
 }
 
+// The smallest time whose passes of `length` reach `count` (count 1 or more).
+float passBoundary(long long count, float length) {
+    float at = static_cast<float>(static_cast<double>(count) * static_cast<double>(length));
+    while (passes(at, length) >= count) at = std::nextafter(at, -INFINITY);
+    while (passes(at, length) < count) at = std::nextafter(at, INFINITY);
+    return at;
+}
+
 }  // namespace
 
+bool AnimationState::inSamePass(TrackEntry& e, float end, float length) {
+    if (!e.inPass(e.trackTime, length)) {
+        if (!std::isfinite(e.trackTime)) return false;  // the full turn takes such a time
+        const long long count = passes(e.trackTime, length);
+        e.passLength_ = length;
+        e.passCount_ = count;
+        e.passStart_ = static_cast<double>(count) * static_cast<double>(length);
+        e.passLow_ = count == 0 ? -INFINITY : passBoundary(count, length);
+        e.passHigh_ = count >= 1000000000LL ? INFINITY : passBoundary(count + 1, length);
+    }
+    return end >= e.passLow_ && end < e.passHigh_;
+}
+
+bool AnimationState::movesOnOnly(const Track& track, TrackEntry& e, float end) {
+    const float length = e.duration();
+    if (length <= 0.0f) return false;
+    if (!(e.loop ? inSamePass(e, end, length) : e.completedOnce_ || end < length)) return false;
+    if (track.queue.empty()) return true;
+    // The queued entry takes over where the full turn would: it must lie beyond this update's end.
+    const TrackEntry& next = *track.queue.front();
+    float at = 0.0f;
+    if (next.delay > 0.0f)
+        at = next.delay;
+    else if (e.allowImmediate_)
+        return false;
+    else if (e.loop)
+        at = static_cast<float>(e.passCount_ + 1) * length;
+    else
+        at = std::fmax(length, e.trackTime);
+    return end < at && e.trackTime <= at;
+}
+
 void AnimationState::updateTrack(int trackIndex, float delta) {
-    // Most updates only move a started entry on within its pass, with nothing queued and no completion
-    // to fire: that takes no handle on the entry. The full turn below gives the same result then.
+    // Most updates only move a started entry on within its pass, with no completion to fire and no
+    // take-over due: that takes no handle on the entry. The full turn below gives the same result then.
     Track& track = tracks_[trackIndex];
-    if (TrackEntry* e = track.current.get(); e != nullptr && e->started_ && track.queue.empty()) {
-        const float length = e->duration();
+    if (TrackEntry* e = track.current.get(); e != nullptr && e->started_) {
         const float end = e->trackTime + delta * e->timeScale;
-        if (length > 0.0f && (e->loop ? passes(end, length) == passes(e->trackTime, length)
-                                      : e->completedOnce_ || end < length)) {
+        if (movesOnOnly(track, *e, end)) {
             e->trackTime = end;
             return;
         }

@@ -65,6 +65,13 @@ private:
     void takeOver(int trackIndex, std::shared_ptr<TrackEntry> entry);
     TrackEntry& queue(int trackIndex, std::shared_ptr<TrackEntry> entry);
     void updateTrack(int trackIndex, float delta);
+    // Whether moving the started current entry on to the time `end` fires nothing and takes nothing
+    // over, so the update only stores the time.
+    static bool movesOnOnly(const Track& track, TrackEntry& entry, float end);
+    // Whether the looping entry's time `end` is in the pass its track time is in, finding that pass when
+    // the one found last no longer holds the track time: the same answer as comparing their passes, by
+    // two comparisons in most frames. False for a track time that is not finite.
+    static bool inSamePass(TrackEntry& entry, float end, float length);
 
     const SkeletonData* data_ = nullptr;
     std::vector<Track> tracks_;

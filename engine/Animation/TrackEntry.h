@@ -65,6 +65,20 @@ public:
 private:
     friend class AnimationState;
 
+    // The pass a looping entry's track time was last found in, for the frames that stay in it: the
+    // track times from passLow_ up to (not including) passHigh_ make pass passCount_ of a pass of
+    // passLength_, which starts at passStart_ (passCount_ × passLength_, exact in double). Empty
+    // (passLow_ above passHigh_) until the state first looks.
+    float passLength_ = 0.0f;
+    float passLow_ = 1.0f;
+    float passHigh_ = 0.0f;
+    long long passCount_ = 0;
+    double passStart_ = 0.0;
+    // Whether the pass found holds the time for a pass of the length.
+    bool inPass(float time, float length) const {
+        return length == passLength_ && time >= passLow_ && time < passHigh_;
+    }
+
     const SkeletonAnimation* animation_ = nullptr;
     std::string name_;
     int trackIndex_ = 0;

@@ -316,6 +316,8 @@ void MothEntity::onUpdate() { FrameStep(eng::engine().time().delta); }
 
 void MothEntity::SetupFSM() {
     _fsm = EntityStateMachine();
+    // The checks read the flags alone, so a machine whose flags did not change is not asked again.
+    _fsm.checksReadOnlyConditions = true;
     // Looked up once: the checks and the frame step read and write the machine's own flags.
     for (std::size_t i = 0; i < parameter::Count; ++i) _conditionFlags[i] = &_fsm.Condition(parameter::names[i]);
     const auto is = [this](std::size_t condition) { return *_conditionFlags[condition]; };

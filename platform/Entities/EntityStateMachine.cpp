@@ -39,6 +39,7 @@ EntityFSMTransition& EntityStateMachine::AddTransition(std::string transitionID,
     EntityFSMTransition& transition = store().transitions.emplace_back(
         std::move(transitionID), std::move(fromState), std::move(toState), std::move(validityCheck));
     Put(_transitions, transition.GetTransitionID(), &transition);
+    _quietState = nullptr;  // it may replace an exit of the quiet state
     return transition;
 }
 
@@ -63,6 +64,7 @@ EntityFSMState& EntityStateMachine::AddState(std::string stateID,
         std::move(onEnterAction), std::move(onUpdateAction), std::move(onExitAction));
     Put(_states, state.GetStateID(), &state);
     _current = nullptr;  // it may have been the state replaced
+    _quietState = nullptr;
     return state;
 }
 
@@ -75,15 +77,20 @@ EntityFSMTransition* EntityStateMachine::GetTransition(const std::string& transi
 }
 
 bool EntityStateMachine::GetCondition(const std::string& name) const {
-    for (const auto& [condition, value] : _conditions)
-        if (condition == name) return value;
-    return false;
+    const auto at = std::find(_conditionNames.begin(), _conditionNames.end(), name);
+    if (at == _conditionNames.end()) return false;
+    const auto index = static_cast<std::size_t>(at - _conditionNames.begin());
+    return (*_conditionBlocks[index / kConditionBlock])[index % kConditionBlock];
 }
 
 bool& EntityStateMachine::Condition(const std::string& name) {
-    for (auto& [condition, value] : _conditions)
-        if (condition == name) return value;
-    return _conditions.emplace_back(name, false).second;
+    const auto at = std::find(_conditionNames.begin(), _conditionNames.end(), name);
+    const auto index = static_cast<std::size_t>(at - _conditionNames.begin());
+    if (at == _conditionNames.end()) {
+        if (index % kConditionBlock == 0) _conditionBlocks.push_back(std::make_unique<ConditionBlock>());
+        _conditionNames.push_back(name);
+    }
+    return (*_conditionBlocks[index / kConditionBlock])[index % kConditionBlock];
 }
 
 void EntityStateMachine::Update(float deltaTime, const std::function<void()>& recomputeConditions) {
@@ -107,6 +114,11 @@ bool EntityStateMachine::Evaluate() {
     // it runs; the records it runs stay in the store it holds.
     const std::shared_ptr<Store> held = _store;
     EntityFSMState* const current = _current;
+    if (checksReadOnlyConditions && _quietState == current && ConditionsAsWhenQuiet()) {
+        current->OnUpdate();
+        return false;
+    }
+    _quietState = nullptr;
     // By index: a check may change the owner's lists while the exits are walked, but this state's list
     // is its own and never changes.
     const auto& exits = current->GetExitTransitions();
@@ -125,8 +137,22 @@ bool EntityStateMachine::Evaluate() {
         _currentState = target->GetStateID();
         return true;
     }
+    if (checksReadOnlyConditions) {
+        // Taken before the update, which may change what the next frame's conditions are made from.
+        _quietState = current;
+        _quietCount = _conditionNames.size();
+        _quietConditions.resize(_conditionBlocks.size());
+        for (std::size_t i = 0; i < _conditionBlocks.size(); ++i) _quietConditions[i] = *_conditionBlocks[i];
+    }
     current->OnUpdate();
     return false;
+}
+
+bool EntityStateMachine::ConditionsAsWhenQuiet() const {
+    if (_quietCount != _conditionNames.size()) return false;
+    for (std::size_t i = 0; i < _conditionBlocks.size(); ++i)
+        if (*_conditionBlocks[i] != _quietConditions[i]) return false;
+    return true;
 }
 
 }  // namespace VerrinGamePlatform::Entities

@@ -5,6 +5,8 @@
 //
 // Held by value by its owner, whose actions and checks it owns; they may capture the owner, since they
 // go with it. Main thread only.
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -22,6 +24,13 @@ class EntityStateMachine {
 public:
     using Action = EntityFSMState::Action;
     using ValidityCheck = EntityFSMTransition::ValidityCheck;
+
+    // Moved, never copied: the condition flags handed out stay where they are.
+    EntityStateMachine() = default;
+    EntityStateMachine(EntityStateMachine&&) = default;
+    EntityStateMachine& operator=(EntityStateMachine&&) = default;
+    EntityStateMachine(const EntityStateMachine&) = delete;
+    EntityStateMachine& operator=(const EntityStateMachine&) = delete;
 
     // ---- Building, once ----
 
@@ -53,6 +62,11 @@ public:
     // Switched off, the machine still counts its timer and recomputes its conditions but neither
     // changes state nor runs an update.
     bool evaluationEnabled = true;
+    // Set by an owner whose checks read nothing but this machine's conditions: while the conditions and
+    // the current state stay as they were at an evaluation that fired nothing, the checks would answer
+    // as they did, so an evaluation runs only the current state's update (a perched butterfly's exits
+    // are not asked again every frame while nothing they read changes).
+    bool checksReadOnlyConditions = false;
     // Counted down by the frame's time while above 0, for owners whose states wait.
     float stateTimer = 0.0f;
 
@@ -90,10 +104,23 @@ private:
     std::shared_ptr<Store> _store;
     Index<EntityFSMTransition> _transitions;
     Index<EntityFSMState> _states;
+    // Whether the conditions are as at the last evaluation that fired nothing in the current state.
+    bool ConditionsAsWhenQuiet() const;
+
     // The entry of the state named current when last evaluated; dropped whenever a state is added.
     EntityFSMState* _current = nullptr;
-    // Few, and looked up by name only where an owner does not keep its flag: a deque keeps the flags put.
-    std::deque<std::pair<std::string, bool>> _conditions;
+    // Few, and looked up by name only where an owner does not keep its flag. The flags lie in blocks
+    // that never move, in the order the names were made, false until set: an owner's few share the first
+    // block and compare at once.
+    static constexpr std::size_t kConditionBlock = 64;
+    using ConditionBlock = std::array<bool, kConditionBlock>;
+    std::vector<std::string> _conditionNames;
+    std::vector<std::unique_ptr<ConditionBlock>> _conditionBlocks;
+    // With checksReadOnlyConditions: the state of the last evaluation that fired nothing (null when a
+    // transition fired since, or a record was added) and the conditions' values it was asked with.
+    EntityFSMState* _quietState = nullptr;
+    std::size_t _quietCount = 0;
+    std::vector<ConditionBlock> _quietConditions;
 };
 
 }  // namespace VerrinGamePlatform::Entities

@@ -28,8 +28,8 @@ void SpriteProgressBar::SetProgress(float progress) {
     const eng::Vector3 now = scaled->transform().localScale();
     const eng::Vector3 target{progress, 1.0f, 1.0f};
     // Only growth animates, and only where routines can run and the bar is drawn: a hidden bar (its toast
-    // put it away) would be stepped every frame for nothing, so it jumps.
-    if (isActiveAndEnabled() && scaled->activeInHierarchy() && now.x < progress) {
+    // put it away) would be stepped every frame for nothing, so it jumps, as does a rise nobody could see.
+    if (isActiveAndEnabled() && scaled->activeInHierarchy() && progress - now.x >= MinGrowth) {
         scaleRoutine = startRoutine(CoroutineUtils::ScaleTransform(anchor, GrowTime, now, target));
     } else {
         scaled->transform().setLocalScale(target);

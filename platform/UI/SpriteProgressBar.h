@@ -1,7 +1,9 @@
 #pragma once
 // The world-space bar under an entity's toast or timer: a container shown or hidden, a backing and a
 // fill, and an anchor whose x scale is the filled fraction. A rise in progress on an active bar that is
-// shown grows over a second; anything else jumps. Main thread only.
+// shown grows over a second; anything else jumps, a rise too small to see included (a long timer's bar
+// rises by a sliver a second, which would keep a growth running for every waiting creature). Main
+// thread only.
 #include "engine/Objects/Ref.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Component.h"
@@ -13,6 +15,8 @@ namespace VerrinGamePlatform::UI {
 class SpriteProgressBar : public eng::Component {
 public:
     static constexpr float GrowTime = 1.0f;
+    // The smallest rise that grows: below it, less than a pixel of a bar 256 pixels wide.
+    static constexpr float MinGrowth = 1.0f / 256.0f;
 
     eng::Ref<eng::SceneObject> container;
     eng::Ref<eng::SpriteRenderer> backing;

@@ -243,6 +243,39 @@ TEST(TrackEntryTimeTest, ALoopingEntrysTimeIsTheExactRemainderOfItsPass) {
     }
 }
 
+TEST(TrackEntryTimeTest, FrameByFrameALoopCompletesAndHandsOverAsItsTrackTimeSays) {
+    // Frame times whose sums are not exact, so the track time lands on either side of a pass's end: the
+    // completions, the applied time and the take-over follow the track time itself, frame by frame.
+    const auto data = makeData();
+    for (const float delta : {1.0f / 60.0f, 1.0f / 30.0f, 0.1f, 0.0123f}) {
+        SCOPED_TRACE(delta);
+        eng::AnimationState state(data.get());
+        eng::TrackEntry& land = state.setAnimation(0, "land", true);
+        land.timeScale = 1.3f;
+        int completes = 0;
+        land.Complete.add([&](eng::TrackEntry&) { ++completes; });
+        bool handedOver = false;
+        for (int frame = 0; frame < 3000 && !handedOver; ++frame) {
+            const float before = land.trackTime;
+            const float end = before + delta * land.timeScale;
+            const auto passesAt = [](float time) { return static_cast<int>(std::floor(time / 0.75)); };
+            // After 2,000 frames fly waits for the end of the pass.
+            if (frame == 2000) state.addAnimation(0, "fly", false, 0.0f);
+            const bool due = frame > 2000 && end >= static_cast<float>(passesAt(before) + 1) * 0.75f;
+            state.update(delta);
+            state.apply();
+            handedOver = state.getCurrent(0)->name() == "fly";
+            ASSERT_EQ(handedOver, due) << "frame " << frame;
+            if (handedOver) break;
+            ASSERT_EQ(completes, passesAt(land.trackTime)) << "frame " << frame;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(land.animationLast),
+                      std::bit_cast<std::uint32_t>(std::fmod(land.trackTime, 0.75f)))
+                << "frame " << frame;
+        }
+        EXPECT_TRUE(handedOver);
+    }
+}
+
 TEST_F(SkeletonTest, ADisabledSkeletonDoesNotAdvance) {
     state().setAnimation(0, "idle", true);
     skeleton.setEnabled(false);

@@ -1,6 +1,7 @@
 // The entity state machine: the shared evaluation every self-driven creature runs (the first valid exit
 // fires, a self transition runs exit then enter, the enter action sees the state being left, nothing
-// runs while the game is loading, switched off it only recomputes), and its records.
+// runs while the game is loading, switched off it only recomputes, checks that read only the conditions
+// are not asked again while nothing changed), and its records.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -155,6 +156,49 @@ TEST_F(EntityStateMachineTest, SwitchedOffItCountsAndRecomputesButRunsNoAction) 
     EXPECT_FLOAT_EQ(machine.stateTimer, -0.05f);
 }
 
+TEST_F(EntityStateMachineTest, ChecksThatReadOnlyTheConditionsAreAskedAgainOnlyOnceSomethingChanged) {
+    // The fixture's machine, with exits that count how often they are asked.
+    EntityStateMachine counted;
+    counted.checksReadOnlyConditions = true;
+    int asked = 0;
+    counted.AddTransition("IdleToFly", "Idle", "Fly", [&] {
+        ++asked;
+        return counted.GetCondition("fly");
+    });
+    counted.AddTransition("FlyToIdle", "Fly", "Idle", [&] {
+        ++asked;
+        return counted.GetCondition("land");
+    });
+    counted.AddState("Idle", {"IdleToFly"}, {}, [this] { journal.push_back("Idle.update"); }, {});
+    counted.AddState("Fly", {"FlyToIdle"}, {}, [this] { journal.push_back("Fly.update"); }, {});
+    counted.SetCurrentState("Idle");
+    const auto frame = [&](bool fly, bool land) {
+        counted.Update(0.1f, [&] {
+            counted.SetCondition("fly", fly);
+            counted.SetCondition("land", land);
+        });
+    };
+    frame(false, false);
+    frame(false, false);
+    frame(false, false);
+    EXPECT_EQ(asked, 1) << "the conditions stayed as they were";
+    EXPECT_EQ(journal, std::vector<std::string>(3, "Idle.update")) << "the state still updates every frame";
+
+    frame(true, false);
+    EXPECT_EQ(counted.GetCurrentState(), "Fly");
+    frame(true, false);
+    frame(true, false);
+    EXPECT_EQ(asked, 3) << "a changed condition, then the new state, are asked once each";
+
+    counted.SetCurrentState("Idle");  // forced, as an owner may
+    frame(true, false);
+    EXPECT_EQ(counted.GetCurrentState(), "Fly") << "another current state is asked at once";
+    counted.AddState("Fly", {"FlyToIdle"}, {}, {}, {});
+    frame(true, true);
+    EXPECT_EQ(counted.GetCurrentState(), "Idle");
+    EXPECT_EQ(asked, 5);
+}
+
 TEST_F(EntityStateMachineTest, AStateBuiltOverAnUnknownTransitionIsRefused) {
     EXPECT_THROW(machine.AddState("Lost", {"NoSuchTransition"}, {}, {}, {}), std::out_of_range);
     EXPECT_EQ(machine.GetState("Lost"), nullptr);
@@ -180,7 +224,8 @@ TEST_F(EntityStateMachineTest, AnUnknownTargetOrCurrentStateRunsNothingAndIsLogg
 TEST(EntityFSMRecordsTest, TheRecordsKeepWhatTheyWereGivenUnderTheEntitysNames) {
     bool valid = false;
     int entered = 0, updated = 0, left = 0;
-    auto transition = std::make_shared<GameEntity::EntityFSMTransition>("AToB", "A", "B", [&] { return valid; });
+    auto transition =
+        std::make_shared<GameEntity::EntityFSMTransition>("AToB", "A", "B", [&] { return valid; });
     EXPECT_EQ(transition->GetTransitionID(), "AToB");
     EXPECT_EQ(transition->GetFromStateID(), "A");
     EXPECT_EQ(transition->GetToStateID(), "B");

@@ -110,6 +110,9 @@ TEST_F(InterfaceComponentsTest, TheProgressBarGrowsOverASecondAndJumpsOtherwise)
     bar.SetProgress(0.9f);  // stops the growth towards 1
     engine.tickSeconds(1.0, 0.25);
     EXPECT_FLOAT_EQ(fill(), 0.9f);
+    bar.SetProgress(0.9f + SpriteProgressBar::MinGrowth / 2.0f);
+    EXPECT_FLOAT_EQ(fill(), 0.9f + SpriteProgressBar::MinGrowth / 2.0f)
+        << "a rise too small to see jumps, so a long wait's bar starts no growth each second";
     bar.SetEnabled(false);
     bar.SetProgress(0.95f);
     EXPECT_FLOAT_EQ(fill(), 0.95f) << "a hidden bar jumps: nothing steps it while nobody sees it";
