@@ -212,18 +212,23 @@ struct LivingGarden {
     Made made;
     std::string error;
 
-    LivingGarden(int creatures, bool idle, bool butterfliesOnly = false, bool seen = false) {
+    // `perchForEveryReady`: the branches get a perch for each ready butterfly (always so when idle), so
+    // gardens of every size keep the same share of perched, hovering and flying butterflies; without it
+    // the shipped 18 perches serve them all.
+    LivingGarden(int creatures, bool idle, bool butterfliesOnly = false, bool seen = false,
+                 bool perchForEveryReady = false) {
         root = FreshFolder("glissom-world");
         if (root.empty()) {
             error = "no temporary folder";
             return;
         }
-        // Idle, every butterfly is ready and must find a perch to wait on.
+        // Idle, every butterfly is ready and must find a perch to wait on; busy, every other one.
         const int butterflies = butterfliesOnly ? creatures : ButterfliesOf(creatures);
+        const int ready = idle ? butterflies : perchForEveryReady ? (butterflies + 1) / 2 : 0;
         fs::path content = GLISSOM_CONTENT_DIR;
-        if (idle) {
+        if (ready > 0) {
             content = root / "content";
-            error = CopyContentWithPerches(content, butterflies);
+            error = CopyContentWithPerches(content, ready);
             if (!error.empty()) return;
         }
         engine = std::make_unique<eng::Engine>(EngineIn(root / "data", content));
@@ -249,9 +254,9 @@ struct LivingGarden {
             error = made.error;
             return;
         }
-        if (idle && scene->resolve<VerrinGamePlatform::Managers::RoomManager>().GetNumberOfSlotsByType(
-                        VerrinGamePlatform::Data::SlotType::moth, true) < butterflies) {
-            error = "the rooms have a perch for fewer than every butterfly";
+        if (ready > 0 && scene->resolve<VerrinGamePlatform::Managers::RoomManager>().GetNumberOfSlotsByType(
+                             VerrinGamePlatform::Data::SlotType::moth, true) < ready) {
+            error = "the rooms have a perch for fewer than every ready butterfly";
             return;
         }
         engine->tick(kFrame);

@@ -1,9 +1,12 @@
 // The world's frame at scale: the headless game in the shipped garden, every room open, with 50, 300 and
 // 1,000 creatures of the mix play makes (bench/MixedGarden.h). One iteration is one frame of the engine
-// (1/60 s). Busy, half the butterflies fly between rooms and to the perches; idle, every creature waits
-// (the butterflies perched, the others on their timers). The shipped garden has 18 perches, so the idle
-// garden's branches get a perch for every butterfly (its own copy of the perch rows): with the shipped
-// ones, 482 of its 500 butterflies hovered and bobbed, which is flight, not waiting. The goals: the frame
+// (1/60 s). Busy, half the butterflies are ready and perch, the other half hover and fly between rooms;
+// idle, every creature waits (the butterflies perched, the others on their timers). The shipped garden
+// has 18 perches, so the branches get a perch for every ready butterfly (the garden's own copy of the
+// perch rows): with the shipped ones, 482 of the idle garden's 500 butterflies hovered and bobbed, which
+// is flight, not waiting, and the busy garden at 1,000 flew a larger share of its butterflies than at 300.
+// Each repetition is the same 600 frames of a garden's life at every size, so the sizes are compared
+// over the same stretch of it (how many fly and hover changes as the garden lives). The goals: the frame
 // at 1,000 under 1 ms and within 3.5 times the frame at 300 (it grows linearly), and an idle frame at 1,000
 // within a fifth of a busy one, since a waiting creature should cost next to nothing. Headless there is no
 // camera, so nothing is on screen and no creature is posed (the "onScreen" counter); the idle garden seen
@@ -37,7 +40,7 @@ bench::LivingGarden* GardenOf(int creatures, bool idle, bool seen = false) {
     auto& garden = Current();
     if (!garden || madeCreatures != creatures || madeIdle != idle || madeSeen != seen) {
         garden.reset();
-        garden = std::make_unique<bench::LivingGarden>(creatures, idle, false, seen);
+        garden = std::make_unique<bench::LivingGarden>(creatures, idle, false, seen, true);
         madeCreatures = creatures;
         madeIdle = idle;
         madeSeen = seen;
@@ -77,22 +80,22 @@ void Run(benchmark::State& state, bool idle, bool seen = false) {
 
 void BM_WorldFrame(benchmark::State& state) {
     Run(state, false);
-    if (state.range(0) == 1000) bench::nanosecondsAtMost(state, 1e6, {{3.5, "BM_WorldFrame/300"}});
+    if (state.range(0) == 1000) bench::nanosecondsAtMost(state, 1e6, {{3.5, "BM_WorldFrame/300/iterations:600"}});
 }
-BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldIdleFrame(benchmark::State& state) {
     Run(state, true);
-    bench::timeAtMostTimes(state, 0.2, "BM_WorldFrame/1000");
+    bench::timeAtMostTimes(state, 0.2, "BM_WorldFrame/1000/iterations:600");
 }
-BENCHMARK(BM_WorldIdleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldIdleFrame)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // The same idle garden seen through the main camera of a played run: what it shows is posed, and every
 // creature's skeleton asks whether it is seen. A figure beside the goals, without one of its own.
 void BM_WorldIdleFrameSeen(benchmark::State& state) {
     Run(state, true, true);
 }
-BENCHMARK(BM_WorldIdleFrameSeen)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldIdleFrameSeen)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // The work each save starts with: every entity's record into the save's creature list (the game's
 // pre-save handlers). Linear in the garden: at 1,000 creatures at most 4 times the work at 300 (3.3 is
