@@ -37,6 +37,7 @@
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
+#include "game/Entities/DecorationEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/ExpansionEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
@@ -51,6 +52,7 @@
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
@@ -343,8 +345,40 @@ void ScriptedPlayer::TendGarden() {
                                              [this](const std::string& line) { Say(line); }) > 0)
         _changed = true;
     if (rooms != nullptr) Say(DescribeRooms(*rooms));
+    UnlockDecorationSpot();
     PlayGardenEvent();
     Quorrel::Awaiting::Forget(startTask(VisitHelpCentre()));
+}
+
+void ScriptedPlayer::UnlockDecorationSpot() {
+    using Glissom::Entities::DecorationEntity;
+    auto* entities = SceneService<VerrinGamePlatform::Managers::EntityManager>();
+    auto* decorations = SceneService<VerrinGamePlatform::Managers::DecorationManager>();
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    if (entities == nullptr || decorations == nullptr || inventory == nullptr) return;
+    const std::string& type =
+        VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_DECORATIONSLOT");
+    DecorationEntity* spot = nullptr;
+    for (auto* entity : entities->GetEntitiesOfTypeList(type, false))
+        if (auto* found = dynamic_cast<DecorationEntity*>(entity);
+            found != nullptr && decorations->GetIsSlotLocked(found->GUID()) &&
+            (spot == nullptr || found->GUID() < spot->GUID()))
+            spot = found;
+    if (spot == nullptr) return;
+    const int price = decorations->GetUnlockCost(false);
+    if (inventory->GetSC() < price) {
+        Say("The decoration spot " + spot->GUID() + " costs " + std::to_string(price) +
+            " SC, more than the player has");
+        return;
+    }
+    // A tap opens the spot's panel; its unlock button pays and uncovers it.
+    spot->OnTouchUp({});
+    spot->UnlockDecorationSpot();
+    if (decorations->GetIsSlotLocked(spot->GUID())) return;
+    _changed = true;
+    Say("Decoration spot " + spot->GUID() + " uncovered for " + std::to_string(price) + " SC, " +
+        std::to_string(inventory->GetSC()) + " left");
+    SaveProgress();
 }
 
 void ScriptedPlayer::PlayGardenEvent() {

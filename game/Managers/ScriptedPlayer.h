@@ -153,6 +153,9 @@ private:
     // claims the free pack when ready, opens the packs held, plants the seeds held on the empty spots
     // (the rarest first) and fertilises a growing garden; tells what it did and the event's points.
     void PlayGardenEvent();
+    // Uncovers the first covered decoration spot of the open rooms, as a tap on it and its panel's unlock
+    // button would (the first spot is free); nothing when every spot is uncovered or the SC falls short.
+    void UnlockDecorationSpot();
     // Opens the help centre once, tells how many sections it shows, and closes it again.
     eng::Task<> VisitHelpCentre();
     void Say(const std::string& line) const;

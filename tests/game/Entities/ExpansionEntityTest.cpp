@@ -14,7 +14,6 @@
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RichLabel.h"
-#include "platform-server/PlatformSettingsManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/BuffItem.h"
@@ -25,6 +24,7 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "tests/support/GameEntityFixture.h"
+#include "tests/support/StartedBuffs.h"
 
 namespace {
 namespace expansion_block_test {
@@ -57,18 +57,13 @@ public:
 class ExpansionEntityTest : public test::GameEntityFixture {
 protected:
     ExpansionEntityTest() {
-        settings.Data = std::make_shared<Stagehold::PlatformSettingsData>();
-        settings.Data->settings.emplace();
-        settings.Data->settings->platformSettings.emplace();
-        settings.Data->settings->platformSettings->Glissom.emplace();
         auto half = std::make_shared<VerrinGamePlatform::Data::BuffItem>();
         half->id = "B_EXPAND_HALF";
         half->multipliers = "multExpansionCost:0.5";
         half->OnAfterDeserialize();
         table<VerrinGamePlatform::Data::BuffItem>().items.push_back(half);
         reference.ManualStart();
-        buffManager.Init(time, reference, inventory.get(), build, settings);
-        buffManager.ManualStart();
+        started.Start(time, reference, inventory.get(), build);
         abilityRules.Init(collection, time, localisation, *interfaceLayer, *inventory, reference, &dialogs);
         auto chop = std::make_shared<VerrinGamePlatform::Data::AbilityItem>();
         chop->id = ExpansionEntity::ChopAbilityID;
@@ -131,8 +126,8 @@ protected:
         return out;
     }
 
-    Stagehold::PlatformSettingsManager settings;
-    VerrinGamePlatform::Managers::BuffManager buffManager;
+    test::StartedBuffs started;
+    VerrinGamePlatform::Managers::BuffManager& buffManager = started.buffs;
     VerrinGamePlatform::Managers::AbilityManager abilityRules;
     VerrinGamePlatform::Managers::RoomManager roomManager;
     VerrinGamePlatform::Managers::ExpansionManager expansions;
