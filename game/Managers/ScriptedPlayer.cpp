@@ -933,6 +933,8 @@ void ScriptedPlayer::ChopNextRoom(const std::string& room) {
         std::to_string(price) + " SC, " + std::to_string(inventory->GetSC()) + " left" +
         (expansions->GetIsExpansionClosed(room) ? std::string() : "; the room is open"));
     SaveProgress();
+    // A room just opened may bring decoration spots.
+    if (!expansions->GetIsExpansionClosed(room)) UnlockDecorationSpot();
 }
 
 void ScriptedPlayer::StoreButterfly() {
