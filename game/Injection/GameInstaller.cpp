@@ -128,6 +128,14 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<SnailEntity::Factory>("TYPE_FYBERCREATURE", SnailEntity::Template()));
     kinds.push_back(Kind<Entities::ExpansionEntity::Factory>("TYPE_EXPANSIONBLOCK",
                                                              Entities::ExpansionEntity::Template()));
+    kinds.push_back(Kind<Entities::DecorationEntity::Factory>("TYPE_DECORATIONSLOT",
+                                                              Entities::DecorationEntity::Template()));
+    kinds.push_back(
+        Kind<Entities::ChasePetalEntity::Factory>("TYPE_CHASEPETAL", Entities::ChasePetalEntity::Template()));
+    kinds.push_back(Kind<Entities::ChaseFairySingleEntity::Factory>(
+        "TYPE_CHASEFAIRYSINGLE", Entities::ChaseFairySingleEntity::Template()));
+    kinds.push_back(
+        Kind<ChaseFairyFullEntity::Factory>("TYPE_CHASEFAIRYFULL", ChaseFairyFullEntity::Template()));
     return kinds;
 }
 
