@@ -86,6 +86,16 @@ AREAS = [
 ]
 SNAIL_SPOT = (5.5, -5.6)
 
+# Spots added after the rest, so the older items keep their ids: (room, symbol, dx, dy, marker, extra
+# fields). A decoration spot in the incubator's room, the first a new player can uncover, and petal spawn
+# spots beside the one of room 4, so petals drift from the first rooms on.
+LATER_ROOM_CONTENT = [
+    (5, "DecorationMarker", 2.6, -0.2, True, {}),
+    (5, "PetalSpawn", 0.4, 2.6, True, {}),
+    (6, "PetalSpawn", 0.2, -2.6, True, {}),
+    (1, "PetalSpawn", -2.4, -2.4, True, {}),
+]
+
 # The backdrop: a tiled ground over the whole garden and a tree at the back of every room, tinted.
 TREE_TINTS = ["C8E6C9FF", "A5D6A7FF", "DCEDC8FF", "B2DFDBFF", "C5E1A5FF", "E6EE9CFF", "AED581FF", "81C784FF"]
 
@@ -188,6 +198,9 @@ def garden():
         if label:
             doc.item(layer, "ScoreLabelMarker", label[0], label[1], True)
     doc.item("7", "FyberCreature", SNAIL_SPOT[0], SNAIL_SPOT[1], True)
+    for room, symbol, dx, dy, marker, extra in LATER_ROOM_CONTENT:
+        x, y = ROOMS[room]
+        doc.item("7", symbol, x + dx, y + dy, marker, **extra)
     return doc.json()
 
 

@@ -14,10 +14,13 @@
 #include "game/Entities/CaterpillarBedEntity.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
+#include "game/Entities/ChaseFairyFullEntity.h"
+#include "game/Entities/ChaseFairySingleEntity.h"
+#include "game/Entities/ChasePetalEntity.h"
+#include "game/Entities/DecorationEntity.h"
 #include "game/Entities/EggEntity.h"
-#include "game/Entities/PollenEntity.h"
-#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/EntityDepTypes.h"
+#include "game/Entities/ExpansionEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/LaunchPadEntity.h"
@@ -25,6 +28,8 @@
 #include "game/Entities/MissionExecutorEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
+#include "game/Entities/PollenEntity.h"
+#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "game/Entities/ScoreUnlockedExpansionEntity.h"
 #include "game/Entities/SnailEntity.h"
@@ -37,7 +42,6 @@
 #include "game/Managers/GameNotificationManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/GameSpawnManager.h"
-#include "platform/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
@@ -46,6 +50,7 @@
 #include "platform/Managers/AppRatingManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
@@ -54,6 +59,7 @@
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/ICalendarManager.h"
 #include "platform/Managers/IEntitySpawnManager.h"
+#include "platform/Managers/IMiniEventGardenSubmanager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/MapManager.h"
@@ -120,6 +126,16 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::ScoreUnlockedExpansionEntity::Factory>(
         "TYPE_SCOREEXPANSION", Entities::ScoreUnlockedExpansionEntity::Template()));
     kinds.push_back(Kind<SnailEntity::Factory>("TYPE_FYBERCREATURE", SnailEntity::Template()));
+    kinds.push_back(Kind<Entities::ExpansionEntity::Factory>("TYPE_EXPANSIONBLOCK",
+                                                             Entities::ExpansionEntity::Template()));
+    kinds.push_back(Kind<Entities::DecorationEntity::Factory>("TYPE_DECORATIONSLOT",
+                                                              Entities::DecorationEntity::Template()));
+    kinds.push_back(
+        Kind<Entities::ChasePetalEntity::Factory>("TYPE_CHASEPETAL", Entities::ChasePetalEntity::Template()));
+    kinds.push_back(Kind<Entities::ChaseFairySingleEntity::Factory>(
+        "TYPE_CHASEFAIRYSINGLE", Entities::ChaseFairySingleEntity::Template()));
+    kinds.push_back(
+        Kind<ChaseFairyFullEntity::Factory>("TYPE_CHASEFAIRYFULL", ChaseFairyFullEntity::Template()));
     return kinds;
 }
 

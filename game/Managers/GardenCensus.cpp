@@ -116,6 +116,8 @@ GardenCensus GardenCensus::Take(double gameSeconds,
         census.sc = inventory->GetSC();
         census.hc = inventory->GetHC();
         census.score = inventory->GetPlayerScore();
+        for (const auto& [room, chops] : inventory->GetExpansionChops())
+            if (chops > 0) census.chops.emplace_back(room, chops);
     }
     if (rooms != nullptr) {
         using VerrinGamePlatform::Data::SlotType;
@@ -307,6 +309,15 @@ std::vector<std::string> GardenCensus::Words(
                     std::to_string(stored) + " in storage; " + std::to_string(sc) + " SC, " +
                     std::to_string(hc) + " HC, score " + std::to_string(score));
     if (!mission.empty()) lines.push_back("  the mission: " + mission);
+    if (!chops.empty()) {
+        std::string rooms;
+        int total = 0;
+        for (const auto& [room, count] : chops) {
+            rooms += (rooms.empty() ? "" : ", ") + room + " " + std::to_string(count) + " of 5";
+            total += count;
+        }
+        lines.push_back("  the expansions' chops: " + rooms + " (" + std::to_string(total) + " in all)");
+    }
     for (const Entry& e : entities) {
         const Stage* stage = StageOf(e.type);
         if (stage == nullptr) continue;

@@ -1,10 +1,11 @@
 #pragma once
 // What the garden holds at one moment, as the headless run prints it each game minute: the game time, the
-// rooms open and closed, the population and its cap, the player's soft and hard currency, and each of the
-// life cycle's entities (the incubator, eggs, caterpillars, pupae and butterflies) and the bees with its
-// type, id, state, level and slot. A butterfly's state is its flight state; a bee's the flower it works
-// on (or "wandering") and its ability's readiness; the others' say where their wait is.
-// It reads three ways: `Lines()` with the ids and states, for the log; `Words()` as a player would say it
+// rooms open and closed with the chops made on each expansion room, the population and its cap, the player's
+// soft and hard currency, and each of the life cycle's entities (the incubator, eggs, caterpillars, pupae and
+// butterflies) and the bees with its type, id, state, level and slot. A butterfly's state is its flight
+// state; a bee's the flower it works on (or "wandering") and its ability's readiness; the others' say where
+// their wait is. It reads three ways: `Lines()` with the ids and states, for the log; `Words()` as a player
+// would say it
 // ("a butterfly of <name>, perching, level 2, yield ready in 40 s"); and `Plan()`, a drawing of each open
 // room: its walls, its free spots and a letter for each creature by its stage, under a legend.
 //
@@ -92,6 +93,9 @@ public:
     // How the current mission stands and where its butterfly is; empty without the mission rules. Not part
     // of the garden's sameness: a mission's time runs on between two runs.
     std::string mission;
+    // The chops made on each expansion room that has any, by room id; not part of the garden's sameness
+    // (the rooms open say what they opened).
+    std::vector<std::pair<std::string, int>> chops;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,

@@ -37,7 +37,9 @@
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
+#include "game/Entities/DecorationEntity.h"
 #include "game/Entities/EggEntity.h"
+#include "game/Entities/ExpansionEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/LaunchPadEntity.h"
@@ -50,6 +52,7 @@
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
@@ -337,12 +340,45 @@ void ScriptedPlayer::TendGarden() {
         Say("The garden has no expansions to open");
         return;
     }
-    if (OpenFirstRoom(*expansions, *inventory, persistence, [this](const std::string& line) { Say(line); }) >
-        0)
+    auto* entities = SceneService<EntityManager>();
+    if (entities != nullptr && OpenFirstRoom(*expansions, *inventory, *entities, persistence,
+                                             [this](const std::string& line) { Say(line); }) > 0)
         _changed = true;
     if (rooms != nullptr) Say(DescribeRooms(*rooms));
+    UnlockDecorationSpot();
     PlayGardenEvent();
     Quorrel::Awaiting::Forget(startTask(VisitHelpCentre()));
+}
+
+void ScriptedPlayer::UnlockDecorationSpot() {
+    using Glissom::Entities::DecorationEntity;
+    auto* entities = SceneService<VerrinGamePlatform::Managers::EntityManager>();
+    auto* decorations = SceneService<VerrinGamePlatform::Managers::DecorationManager>();
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    if (entities == nullptr || decorations == nullptr || inventory == nullptr) return;
+    const std::string& type =
+        VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_DECORATIONSLOT");
+    DecorationEntity* spot = nullptr;
+    for (auto* entity : entities->GetEntitiesOfTypeList(type, false))
+        if (auto* found = dynamic_cast<DecorationEntity*>(entity);
+            found != nullptr && decorations->GetIsSlotLocked(found->GUID()) &&
+            (spot == nullptr || found->GUID() < spot->GUID()))
+            spot = found;
+    if (spot == nullptr) return;
+    const int price = decorations->GetUnlockCost(false);
+    if (inventory->GetSC() < price) {
+        Say("The decoration spot " + spot->GUID() + " costs " + std::to_string(price) +
+            " SC, more than the player has");
+        return;
+    }
+    // A tap opens the spot's panel; its unlock button pays and uncovers it.
+    spot->OnTouchUp({});
+    spot->UnlockDecorationSpot();
+    if (decorations->GetIsSlotLocked(spot->GUID())) return;
+    _changed = true;
+    Say("Decoration spot " + spot->GUID() + " uncovered for " + std::to_string(price) + " SC, " +
+        std::to_string(inventory->GetSC()) + " left");
+    SaveProgress();
 }
 
 void ScriptedPlayer::PlayGardenEvent() {
@@ -899,6 +935,8 @@ void ScriptedPlayer::ChopNextRoom(const std::string& room) {
         std::to_string(price) + " SC, " + std::to_string(inventory->GetSC()) + " left" +
         (expansions->GetIsExpansionClosed(room) ? std::string() : "; the room is open"));
     SaveProgress();
+    // A room just opened may bring decoration spots.
+    if (!expansions->GetIsExpansionClosed(room)) UnlockDecorationSpot();
 }
 
 void ScriptedPlayer::StoreButterfly() {
@@ -1090,7 +1128,9 @@ void ScriptedPlayer::OnEntityCollectYield(std::string guid) {
 
 int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,
                                   VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                                  VerrinGamePlatform::Managers::EntityManager& entities,
                                   Gatewise::IPersistenceManager* persistence, const Report& report) {
+    using Glissom::Entities::ExpansionEntity;
     constexpr int MaxChops = VerrinGamePlatform::Constants::VerrinConstants::MAX_CHOPS;
     auto say = [&report](const std::string& line) {
         if (report) report(line);
@@ -1105,6 +1145,17 @@ int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager
         say("The incubator's room " + room + " is open");
         return 0;
     }
+    eng::Ref<ExpansionEntity> block;
+    const std::string& blockType =
+        VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_EXPANSIONBLOCK");
+    for (auto* entity : entities.GetEntitiesOfTypeList(blockType, false))
+        if (auto* found = dynamic_cast<ExpansionEntity*>(entity);
+            found != nullptr && found->data.homeRoomID == room)
+            block = eng::Ref<ExpansionEntity>(*found);
+    if (!block) {
+        say("The incubator's room " + room + " has no block to chop");
+        return 0;
+    }
     // The tutorial's way: short of the remaining chops' sum, the player is given the whole sum; a buff
     // that raised a chop's price could still leave it short, and it is topped up so again.
     auto topUp = [&] {
@@ -1114,21 +1165,27 @@ int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager
             " for the incubator's room " + room);
     };
     topUp();
+    // A tap on the block opens its panel; each press of the panel's chop button is paid by the block.
+    block->OnTouchUp({});
     int chops = 0;
-    while (expansions.GetIsExpansionClosed(room) && inventory.GetNumChopsForRoomID(room) < MaxChops) {
+    while (block && expansions.GetIsExpansionClosed(room) &&
+           inventory.GetNumChopsForRoomID(room) < MaxChops) {
         if (inventory.GetSC() < expansions.GetCurrentChopCost(0, true)) topUp();
-        // The block's way: the chop is paid at its price, then counted (its sounds are the block's).
         const int price = expansions.GetCurrentChopCost(0, true);
-        if (inventory.GetSC() < price) {
+        const std::int64_t held = inventory.GetSC();
+        const int before = inventory.GetNumChopsForRoomID(room);
+        // The panel reads the price and whether it is paid before its button is live.
+        block->CheckIfCanAfford();
+        block->TryChop();
+        if (inventory.GetNumChopsForRoomID(room) == before) {
             say("The chop of the incubator's room " + room + " costs " + std::to_string(price) +
                 " SC, more than the player has");
             break;
         }
-        inventory.ModifySC(-price, {}, true);
-        expansions.IncrementNumChops(room, 1);
         ++chops;
         say("Chop " + std::to_string(inventory.GetNumChopsForRoomID(room)) + " of the incubator's room " +
-            room + ": " + std::to_string(price) + " SC, " + std::to_string(inventory.GetSC()) + " left");
+            room + ": " + std::to_string(held - inventory.GetSC()) + " SC, " +
+            std::to_string(inventory.GetSC()) + " left");
     }
     say(expansions.GetIsExpansionClosed(room) ? "The incubator's room " + room + " stays closed"
                                               : "The incubator's room " + room + " opened");

@@ -9,8 +9,9 @@
 //
 // In the garden it plays the first run's way to the first room, as the tutorial's expansion step and the
 // expansion block would, once per game scene, a moment after the game's start-up has ended: the
-// incubator's room (the expansion of set 1, order 1), when still closed, is chopped through, each chop
-// paid at its price and counted in the save, until it opens. A player with less soft currency than the
+// incubator's room (the expansion of set 1, order 1), when still closed, is chopped through its block
+// (a tap opens the block's panel, each press of its chop button is paid and counted by the block), until
+// it opens. A player with less soft currency than the
 // remaining chops cost is first given that whole sum, and given it again before a chop it cannot pay, so
 // the balance never goes below zero. The save is then queued. Everything it
 // changes comes from the save's own counts and happens in one frame, so a run killed before the save was
@@ -65,6 +66,7 @@ namespace Gatewise {
 class IPersistenceManager;
 }
 namespace VerrinGamePlatform::Managers {
+class EntityManager;
 class ExpansionManager;
 class PlayerInventory;
 class RoomManager;
@@ -132,6 +134,7 @@ public:
     // no such expansion). The persistence manager, when given, has the save queued after a change.
     static int OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,
                              VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                             VerrinGamePlatform::Managers::EntityManager& entities,
                              Gatewise::IPersistenceManager* persistence, const Report& report);
     // "Rooms: <count>, open: <ids>" of the room manager.
     static std::string DescribeRooms(const VerrinGamePlatform::Managers::RoomManager& rooms);
@@ -154,6 +157,9 @@ private:
     // claims the free pack when ready, opens the packs held, plants the seeds held on the empty spots
     // (the rarest first) and fertilises a growing garden; tells what it did and the event's points.
     void PlayGardenEvent();
+    // Uncovers the first covered decoration spot of the open rooms, as a tap on it and its panel's unlock
+    // button would (the first spot is free); nothing when every spot is uncovered or the SC falls short.
+    void UnlockDecorationSpot();
     // Opens the help centre once, tells how many sections it shows, and closes it again.
     eng::Task<> VisitHelpCentre();
     void Say(const std::string& line) const;

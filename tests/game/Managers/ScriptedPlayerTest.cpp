@@ -1,6 +1,6 @@
 // The scripted player's way to the first room, in the headless game's own game scene on the shipped map:
-// it does only the chops the save lacks, pays each at its price, gives soft currency only to a player
-// short of what is left to pay, and never takes the balance below zero.
+// it does only the chops the save lacks, each through the room's block at its price, gives soft currency only
+// to a player short of what is left to pay, and never takes the balance below zero.
 #include "game/Managers/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include "engine/Scene/SceneDirector.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/support/EngineTest.h"
@@ -68,14 +70,15 @@ TEST(ScriptedPlayerTest, OpensTheFirstRoomWithTheChopsTheSaveLacksAndTopsUpOnlyW
         ASSERT_NE(context, nullptr);
         auto& expansions = context->SceneContainer()->resolve<ExpansionManager>();
         auto& inventory = context->SceneContainer()->resolve<PlayerInventory>();
+        auto& entities = context->SceneContainer()->resolve<VerrinGamePlatform::Managers::EntityManager>();
         const std::string room = "g56";
         if (c.savedChops > 0) expansions.IncrementNumChops(room, c.savedChops);
         inventory.ModifySC(c.savedSC - inventory.GetSC(), {}, true);
 
         std::vector<std::string> lines;
         std::int64_t given = 0;
-        const int made =
-            ScriptedPlayer::OpenFirstRoom(expansions, inventory, nullptr, [&](const std::string& line) {
+        const int made = ScriptedPlayer::OpenFirstRoom(
+            expansions, inventory, entities, nullptr, [&](const std::string& line) {
                 lines.push_back(line);
                 if (line.starts_with("SC topped up by "))
                     given += std::stoll(line.substr(std::string("SC topped up by ").size()));
@@ -92,6 +95,14 @@ TEST(ScriptedPlayerTest, OpensTheFirstRoomWithTheChopsTheSaveLacksAndTopsUpOnlyW
         for (const std::string& line : lines)
             if (line.starts_with("Chop ")) paid += std::stoll(line.substr(line.find(": ") + 2));
         EXPECT_EQ(inventory.GetSC(), c.savedSC + given - paid);
+        // The chops went through the room's block, which goes with the opened room.
+        engine.tick(0.1);
+        bool blockLeft = false;
+        for (auto* block : entities.GetEntitiesOfTypeList(
+                 VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_EXPANSIONBLOCK"),
+                 false))
+            blockLeft = blockLeft || block->data.homeRoomID == room;
+        EXPECT_FALSE(blockLeft);
     }
 }
 
