@@ -56,6 +56,7 @@ namespace VerrinGamePlatform::Managers {
 class AbilityManager;
 class CollectionManager;
 class OrientationHandler;
+class PlayerInventory;
 class RoomManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::Sprites {
@@ -236,6 +237,10 @@ public:
     // The hard currency an "FB_n" reward pays; none when the id is no "FB" reward. An amount that does not
     // read is logged and pays 0.
     static std::optional<int> FBRewardAmount(const std::string& rewardID);
+    // Pays a rolled reward: an "FB" id its hard currency, any other through the item grammar; a flower
+    // gains the bounty's count more.
+    static void PayReward(VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                          const std::string& rewardID, bool flower, int bountyMultiplier);
     // The reward show's label: the amount of a currency id ("HC", "SC", "FB", "HD"), else the item's name,
     // with " x" and the multiplier above 1.
     static std::string RewardLabel(const std::string& rewardID, const std::string& localisedName,

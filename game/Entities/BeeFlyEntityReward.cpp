@@ -164,6 +164,15 @@ std::string BeeFlyEntity::RewardLabel(const std::string& rewardID, const std::st
     return label;
 }
 
+void BeeFlyEntity::PayReward(VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                             const std::string& rewardID, bool flower, int bountyMultiplier) {
+    if (const std::optional<int> amount = FBRewardAmount(rewardID))
+        inventory.GiveItems(std::string(VerrinConstants::HC), *amount, "");
+    else
+        inventory.GiveReward(rewardID, "");
+    if (flower) inventory.ModifyFlowerInventory(rewardID, bountyMultiplier);
+}
+
 void BeeFlyEntity::GiveReward(int bountyMultiplier) {
     // 1.
     const std::string id = CaculateReward();
@@ -172,13 +181,8 @@ void BeeFlyEntity::GiveReward(int bountyMultiplier) {
         CLog::LogWarning("[BeeFlyEntity] The reward roll matched no tier: the pop pays nothing");
         return;
     }
-    // 2. and 3.
-    if (const std::optional<int> amount = FBRewardAmount(id))
-        _playerInventory->GiveItems(std::string(VerrinConstants::HC), *amount, "");
-    else
-        _playerInventory->GiveReward(id, "");
-    // 4.
-    if (_rewardIsFlower) _playerInventory->ModifyFlowerInventory(id, bountyMultiplier);
+    // 2. to 4.
+    PayReward(*_playerInventory, id, _rewardIsFlower, bountyMultiplier);
     // 5. Not awaited; it ends with the bee-fly.
     startTask(RewardShow(id, bountyMultiplier));
 }
