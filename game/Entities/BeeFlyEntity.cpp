@@ -372,6 +372,13 @@ void BeeFlyEntity::SetupFSM() {
                       StopHoverRoutine();
                       StopSecondaryAnimRoutine();
                       _movementController->ForceCancelMovement(data.GUID.value_or(""), *this);
+                      // A drag that fills the bee-fly ends here: the drag it now refuses passes to the
+                      // camera, so its release never comes back, and the next tap would only end the drag.
+                      if (dragging) {
+                          dragging = false;
+                          _touchesDown = false;
+                          _movementController->DragEntityEnded(this);
+                      }
                       PlayMidToFullAnimation();
                   },
                   {}, {});
@@ -495,7 +502,7 @@ void BeeFlyEntity::SetCameraPanPoints() {
 
 eng::Vector3 BeeFlyEntity::GetPanPointForOrientation() {
     SetCameraPanPoints();
-    const OrientationHandler* orientation = _orientationHandler.get();
+    const OrientationHandler* orientation = LookUpOrNone(_orientationHandler, "BeeFlyEntity");
     const bool portrait = orientation == nullptr || orientation->currentOrientation() ==
                                                         VerrinGamePlatform::Managers::Orientation::portrait;
     return portrait ? _cameraPanPointPortrait : _cameraPanPointLandscape;
@@ -536,7 +543,7 @@ void BeeFlyEntity::IntroduceEntityCheck() {
 }
 
 void BeeFlyEntity::OnEntityIntroduced() {
-    if (CameraManager* camera = _cameraManager.get())
+    if (CameraManager* camera = LookUpOrNone(_cameraManager, "BeeFlyEntity"))
         camera->PanToPosition(GetPanPointForOrientation(), true, true, 1.0f);
     _touchManager->EnableTouches(false);
     Smile();

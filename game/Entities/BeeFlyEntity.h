@@ -126,10 +126,12 @@ public:
     static constexpr int MAX_HOVER_TIME = 20;
     static constexpr int MIN_DELAY_SECONDARY_ANIM = 20;
     static constexpr int MAX_DELAY_SECONDARY_ANIM = 30;
-    static constexpr float FLYING_APPROX_Z_POS = -50.0f;
-    static constexpr float INTERACTION_APPROX_Z_POS = -52.0f;
+    // In front of the nearest the camera comes (-50), as the other creatures are; dragged, 2 nearer.
+    static constexpr float FLYING_APPROX_Z_POS = -34.0f;
+    static constexpr float INTERACTION_APPROX_Z_POS = -36.0f;
     static constexpr const char* SET_EGG_REWARD_YOUNG = "setEgg_11_010";
     static constexpr const char* SET_EGG_REWARD_ADULT = "setEgg_11_020";
+    static constexpr const char* SET_EGG_REWARD_SET = "11";
 
     // ---- Fields ----
 
@@ -307,6 +309,7 @@ private:
     eng::Routine BobRoutine();
     eng::Routine SecondaryAnimRoutine(float wait);
     eng::Task<> RewardShow(std::string rewardID, int bountyMultiplier);
+    eng::Task<> RewardShowSteps(std::string rewardID, int bountyMultiplier);
     void Reskin();
     void FinishStageUp();
     void Thaw();

@@ -12,6 +12,7 @@
 #include "engine/Random/Rng.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
+#include "engine/Tasks/OperationCanceledException.h"
 #include "extensions/Extensions/Easing.h"
 #include "game/Effects/FlareEffectTypes.h"
 #include "game/Entities/BeeFlyEntity.h"
@@ -107,8 +108,16 @@ std::string BeeFlyEntity::CaculateReward() {
     const float chance =
         _miscManager != nullptr ? _miscManager->GetMiscValue<float>("beeflySetFlwrChnc") : 0.0f;
     if (eng::Rng::shared().value() <= chance) {
-        _rewardIsFlower = true;
-        return IsAdult() ? SET_EGG_REWARD_ADULT : SET_EGG_REWARD_YOUNG;
+        // The fixed flower belongs to a set the game's data must hold; a flower of a set it lacks could be
+        // neither named nor shown, so the pop pays the base in hard currency instead.
+        if (_reference == nullptr || _reference->GetSetIDFromSetIndex(SET_EGG_REWARD_SET)) {
+            _rewardIsFlower = true;
+            return IsAdult() ? SET_EGG_REWARD_ADULT : SET_EGG_REWARD_YOUNG;
+        }
+        CLog::LogWarning(std::string("[BeeFlyEntity] The game has no set ") + SET_EGG_REWARD_SET +
+                         " for the bee-fly's set-egg flower: the bee-fly pays " + std::to_string(base) +
+                         " HC");
+        return std::string(VerrinConstants::HC) + "_" + std::to_string(base);
     }
     // 3.
     const int draw = eng::Rng::shared().range(0, 100);
@@ -188,6 +197,17 @@ void BeeFlyEntity::GiveReward(int bountyMultiplier) {
 }
 
 eng::Task<> BeeFlyEntity::RewardShow(std::string rewardID, int bountyMultiplier) {
+    // Only a show: an item it cannot picture or name is logged, the reward stays paid.
+    try {
+        co_await RewardShowSteps(std::move(rewardID), bountyMultiplier);
+    } catch (const eng::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        CLog::LogWarning(std::string("[BeeFlyEntity] The reward show could not be set up: ") + error.what());
+    }
+}
+
+eng::Task<> BeeFlyEntity::RewardShowSteps(std::string rewardID, int bountyMultiplier) {
     VerrinGamePlatform::UI::RewardIconTemplate* icon = rewardIcon.get();
     if (icon == nullptr) co_return;
     // 1.
@@ -242,7 +262,7 @@ void BeeFlyEntity::UpgradeStage(bool stageUpgrade) {
         return;
     }
     // 1.
-    if (CameraManager* camera = _cameraManager.get())
+    if (CameraManager* camera = LookUpOrNone(_cameraManager, "BeeFlyEntity"))
         camera->PanToPosition(GetPanPointForOrientation(), true, true, 1.0f);
     _touchManager->EnableTouches(false);
     // 2.

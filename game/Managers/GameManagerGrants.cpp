@@ -42,6 +42,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
@@ -280,6 +281,18 @@ void GameManager::OnGetBeeFly(const std::string& speciesID) {
         }));
     }
     Step("Special creature " + speciesID + " granted");
+}
+
+void GameManager::GrantBeeFlyOnUnlock() {
+    if (!_started || _s.creatureManager == nullptr || !HasKind("TYPE_BEEFLY") ||
+        !_s.creatureManager->IsBeeflyUnlocked())
+        return;
+    const std::string& type = TypeName("TYPE_BEEFLY");
+    for (const EntityDataItem& record : _s.playerInventory->GetCreatures())
+        if (record.entityType == type) return;
+    if (_s.storageManager != nullptr && !_s.storageManager->GetEntitiesOfEntityType(type).empty()) return;
+    AddOnGetCreature("BeeFly");
+    _s.persistence->QueueSave();
 }
 
 void GameManager::ResetGlowbugReadyToYield(const std::string& guid, bool startTimer) {

@@ -13,6 +13,7 @@
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/MiscDictionaries.h"
+#include "platform/Data/SetDetailsItem.h"
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Managers/AbilityManager.h"
 #include "tests/game/Entities/MothMovementFixture.h"
@@ -43,6 +44,12 @@ protected:
         dictionaries->beeflyStageDetails = {Stage(1, 0, 100), Stage(2, 2, 200), Stage(3, 4, 300)};
         dictionaries->beeflyRewards = {Tier(100, "HC")};
         misc.miscDict = dictionaries;
+        // The set of the fixed set-egg flowers.
+        auto set = std::make_shared<VerrinGamePlatform::Data::SetDetailsItem>();
+        set->setID = "S011";
+        set->traitIndex = 11;
+        table<VerrinGamePlatform::Data::SetDetailsItem>().items = {set};
+        reference.ManualStart();
     }
 
     static RewardStageItem Stage(int stage, int level, int target) {
@@ -133,6 +140,30 @@ TEST_F(BeeFlyEntityTest, FullnessFollowsTheNectarRatioAndAFullBeeFlyWaitsToPopAg
               "stage 1, full, 100 of 100 nectar, ready to pop");
 }
 
+// The drag a bee-fly refuses once full passes to the camera and its release never comes back: the drag
+// ends as the bee-fly starts to wait, so the next tap pops it.
+TEST_F(BeeFlyEntityTest, ABeeFlyFilledWhileDraggedPopsOnTheNextTap) {
+    BeeFlyEntity& made = beeFly(0, 90);
+    flights.nodes[*made.data.GUID] = 2;
+    ASSERT_TRUE(made.OnTouchDown({0.0f, 0.0f}));
+    ASSERT_TRUE(made.OnTouchDrag({0.0f, 0.0f}));
+    ASSERT_TRUE(made.dragging);
+    frame();
+    EXPECT_EQ(made._currentState, "Dragging");
+    made.NectarCollected(10, 100);
+    ASSERT_TRUE(made.IsFull());
+    frame();
+    EXPECT_EQ(made._currentState, "ReadyToPop");
+    EXPECT_FALSE(made.dragging);
+    EXPECT_FALSE(made._touchesDown);
+    EXPECT_FALSE(made.OnTouchDrag({0.0f, 0.0f})) << "the finger's next move is refused";
+    const std::int64_t before = hc();
+    ASSERT_TRUE(made.OnTouchDown({0.0f, 0.0f}));
+    ASSERT_TRUE(made.OnTouchExit({0.0f, 0.0f}));
+    EXPECT_EQ(hc(), before + 5);
+    EXPECT_EQ(made.data.currNectar, 0);
+}
+
 TEST_F(BeeFlyEntityTest, EatingPlaysOneEatAWhileAndTheFillUpInsteadWhenItCrossesToMid) {
     // Past 2038: a clock cut to 32 bits reads as before the last eat and would never eat again.
     time.SetEpoch(std::int64_t{1} << 31 | 1000);
@@ -219,6 +250,7 @@ TEST_F(BeeFlyEntityTest, TheRollGivesTheSetEggFlowerByChanceElseTheTierAndFlower
         std::string flower;
         std::string reward;
         std::vector<std::pair<int, int>> ranges;
+        bool setHeld = true;
     };
     const std::vector<Case> cases = {
         {"a chance of 1 always", "1.0", 1.0f, 0, {Tier(100, "HC")}, "", "setEgg_11_010", {}},
@@ -237,6 +269,15 @@ TEST_F(BeeFlyEntityTest, TheRollGivesTheSetEggFlowerByChanceElseTheTierAndFlower
         {"an adult flower", "0.0", 0.5f, 4, {Tier(100, "FLOWER")}, "size_2_020", "size_2_020", {{10, 18}}},
         {"no flower in range pays the base", "0.0", 0.5f, 0, {Tier(100, "FLOWER")}, "", "HC_5", {{5, 9}}},
         {"tiers short of the draw", "0.0", 0.5f, 0, {Tier(30, "HC")}, "", "", {}},
+        {"a set-egg flower of a set the game lacks",
+         "1.0",
+         0.0f,
+         0,
+         {Tier(100, "HC")},
+         "",
+         "HC_5",
+         {},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,6 +285,10 @@ TEST_F(BeeFlyEntityTest, TheRollGivesTheSetEggFlowerByChanceElseTheTierAndFlower
         dictionaries->beeflyRewards = c.tiers;
         flowerInRange = c.flower;
         ranges.clear();
+        if (!c.setHeld) {
+            table<VerrinGamePlatform::Data::SetDetailsItem>().items.clear();
+            reference.ManualStart();
+        }
         BeeFlyEntity& made = beeFly(c.level);
         eng::Rng::shared().queueFloats({c.draw});
         eng::Rng::shared().queueInts({c.tiers.size() > 1 ? 0 : 50});

@@ -34,6 +34,7 @@
 #include "platform-server/IPlatformServer.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/EntityDataItem.h"
+#include "platform/Data/MiscItem.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Data/SlotType.h"
@@ -41,6 +42,7 @@
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
@@ -452,6 +454,32 @@ TEST(GameManagerGrantsTest, AGrantedBeeFlyIsSavedAndShowsItsNameOnceMade) {
     EXPECT_EQ(toast->label.get()->text, "Bee-fly");
 }
 
+void BeeFlyUnlockAt(GrantsRun& run, const char* score) {
+    auto unlock = std::make_shared<VerrinGamePlatform::Data::MiscItem>();
+    unlock->id = 11;
+    unlock->key = "beeflyUnlockScore";
+    unlock->value = score;
+    run.Scene().resolve<VerrinGamePlatform::Managers::MiscManager>().ApplyValues({unlock}, {});
+}
+
+// Once the score reaches the bee-fly's unlock, the garden gets one bee-fly however often the score
+// changes after.
+TEST(GameManagerGrantsTest, TheUnlockScoreGivesOneBeeFly) {
+    test::TempFolder data;
+    GrantsRun run(data, true);
+    const auto beeFlies = [&] {
+        return std::count_if(run.Creatures().begin(), run.Creatures().end(),
+                             [](const auto& record) { return record.entityType == "beeFly"; });
+    };
+    const std::ptrdiff_t before = beeFlies();
+    BeeFlyUnlockAt(run, "0");
+    run.Manager().GrantBeeFlyOnUnlock();
+    run.Manager().GrantBeeFlyOnUnlock();
+    run.engine.tickFrames(2);
+    run.Manager().GrantBeeFlyOnUnlock();
+    EXPECT_EQ(beeFlies(), before == 0 ? 1 : before);
+}
+
 TEST(GameManagerGrantsTest, TheBooksAndTheFriendsActionsReachTheGrantsAndTheAccount) {
     test::TempFolder data;
     GrantsRun run(data, false);
@@ -527,6 +555,8 @@ TEST(GameManagerGrantsTest, PlayerSupportGetsTheTicketFieldsAndTheCredentialsFro
 TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCyclesTheSpecies) {
     test::TempFolder data;
     GrantsRun run(data, true);
+    // The butterflies' score would give the garden its bee-fly, a record of its own in the list.
+    BeeFlyUnlockAt(run, "100000");
     auto& layer = run.Scene().resolve<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>();
     const auto& table = layer.DebugTable();
     for (const char* name :
