@@ -8,9 +8,13 @@
 //       _gameMarkerManager = &markers;
 //       GameEntity::Init(std::forward<Base>(base)...);
 //   }
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/Injection/Deps.h"
+#include "engine/Injection/Lazy.h"
+#include "engine/Logging/Log.h"
 #include "platform/Entities/GameEntity.h"
 
 namespace Glissom::Entities {
@@ -26,5 +30,17 @@ struct PrependDeps<eng::Deps<Base...>, Own...> {
 
 template <class... Own>
 using EntityDeps = typename detail::PrependDeps<VerrinGamePlatform::Entities::GameEntity::Inject, Own...>::type;
+
+// A service looked up at its first use that a scene may lack (the camera, the orientation): none, logged
+// naming the entity, when its scene object is missing.
+template <class T>
+T* LookUpOrNone(const eng::LazyRef<T>& lookup, const char* entity) {
+    try {
+        return lookup.get();
+    } catch (const std::exception& error) {
+        eng::logInfo(std::string("[") + entity + "] goes without a service: " + error.what());
+        return nullptr;
+    }
+}
 
 }  // namespace Glissom::Entities

@@ -142,25 +142,10 @@ void MissionBirdEntity::InitOwn(MissionManager* missionManager, RoomManager& roo
 
 // ---- Creation ----
 
-namespace {
-
-// A scene without the service's object gives none.
-template <class T>
-T* BirdLookup(const eng::LazyRef<T>& lookup) {
-    try {
-        return lookup.get();
-    } catch (const std::exception& error) {
-        CLog::Log(std::string("[MissionBirdEntity] goes without a service: ") + error.what());
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 void MissionBirdEntity::onStart() {
     CLog::Log("MissionBird entity created");
-    _cameraManager = BirdLookup(_cameraLookup);
-    _orientationHandler = BirdLookup(_orientationLookup);
+    _cameraManager = LookUpOrNone(_cameraLookup, "MissionBirdEntity");
+    _orientationHandler = LookUpOrNone(_orientationLookup, "MissionBirdEntity");
     _gameEntityAnimator->InitAnimator(*this, _animationName);
     InitialiseSkins();
     const float y = sceneObject().transform().localPosition().y;

@@ -396,6 +396,7 @@ eng::Task<> GameManager::StartUp() {
     StartAdsAndRewardVideos();
     if (_s.accountProvider->FixPerfectionistGoalData) CheckToFixPerfectedSetGoalData();
     _started = true;
+    GrantBeeFlyOnUnlock();
 
     co_await eng::delay(DeferredSaveDelay, startToken);
     if (startToken.isCancellationRequested()) co_return;
@@ -530,6 +531,7 @@ void GameManager::OnSetSC(std::int64_t value) {
 
 void GameManager::OnScoreChanged(std::int32_t) {
     _s.publicData->score = _s.playerInventory->Score();
+    GrantBeeFlyOnUnlock();
 }
 
 std::int32_t GameManager::SocialScore() {

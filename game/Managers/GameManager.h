@@ -431,6 +431,9 @@ public:
     void OnGetBumbleBee(const std::string& speciesID);
     void OnGetCarpenterBee(const std::string& speciesID);
     void OnGetBeeFly(const std::string& speciesID);
+    // Once started, a player whose score has reached the bee-fly's unlock and who keeps none (in the
+    // garden or in storage) is given one; the save is queued.
+    void GrantBeeFlyOnUnlock();
     void OnGetGlowbug(const std::string& speciesID);
     // The mini-event points over a completed order, on the interface's layer.
     void FireMiniEventGamePointsParticle(eng::Vector3 position, int points);

@@ -25,6 +25,7 @@
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Effects/EventPointsParticle.h"
 #include "platform/Managers/MiniEventManager.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
@@ -41,6 +42,7 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
@@ -245,12 +247,14 @@ void GameManager::AddOnGetCreature(std::string itemID) {
 namespace {
 
 template <class Create>
-void MakeSpecial(GameMarkerManager* markers, Create create, const std::string& speciesID) {
+void MakeSpecial(GameMarkerManager* markers, Create create, const std::string& speciesID,
+                 VerrinGamePlatform::Entities::GameEntity** made = nullptr) {
     if (markers == nullptr) {
         eng::logError("[GameManager] No marker manager: the granted " + speciesID + " is not made");
         return;
     }
-    (markers->*create)(VerrinConstants::CAMERA_START_POS, speciesID, 0.0f, std::nullopt, std::nullopt);
+    auto* entity = (markers->*create)(VerrinConstants::CAMERA_START_POS, speciesID, 0.0f, std::nullopt, std::nullopt);
+    if (made != nullptr) *made = entity;
 }
 
 }  // namespace
@@ -266,9 +270,29 @@ void GameManager::OnGetCarpenterBee(const std::string& speciesID) {
 }
 
 void GameManager::OnGetBeeFly(const std::string& speciesID) {
-    // Its greeting toast is the bee-fly's own, once its kind is in the game.
-    MakeSpecial(_s.markerManager, &GameMarkerManager::CreateNewBeeFly, speciesID);
+    GameEntity* made = nullptr;
+    MakeSpecial(_s.markerManager, &GameMarkerManager::CreateNewBeeFly, speciesID, &made);
+    // The new bee-fly greets with its species' name once it has made its toast.
+    if (auto* beeFly = dynamic_cast<Entities::BeeFlyEntity*>(made); beeFly != nullptr && _s.localisation != nullptr) {
+        const std::string name = _s.localisation->GetString(speciesID);
+        const eng::Ref<Entities::BeeFlyEntity> held(beeFly);
+        beeFly->OnInit.add(eng::Delegate<>([held, name] {
+            if (Entities::BeeFlyEntity* greeted = held.get()) greeted->ShowToastForAMoment(name);
+        }));
+    }
     Step("Special creature " + speciesID + " granted");
+}
+
+void GameManager::GrantBeeFlyOnUnlock() {
+    if (!_started || _s.creatureManager == nullptr || !HasKind("TYPE_BEEFLY") ||
+        !_s.creatureManager->IsBeeflyUnlocked())
+        return;
+    const std::string& type = TypeName("TYPE_BEEFLY");
+    for (const EntityDataItem& record : _s.playerInventory->GetCreatures())
+        if (record.entityType == type) return;
+    if (_s.storageManager != nullptr && !_s.storageManager->GetEntitiesOfEntityType(type).empty()) return;
+    AddOnGetCreature("BeeFly");
+    _s.persistence->QueueSave();
 }
 
 void GameManager::ResetGlowbugReadyToYield(const std::string& guid, bool startTimer) {

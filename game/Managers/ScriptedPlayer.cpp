@@ -45,6 +45,7 @@
 #include "game/Entities/LaunchPadEntity.h"
 #include "game/Entities/MissionBirdEntity.h"
 #include "game/Entities/MothEntity.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "game/Injection/GameSceneContext.h"
@@ -528,7 +529,8 @@ void ScriptedPlayer::PlayLifeCycle() {
     // The pollen flower's part holds the end back until it is through.
     const std::string flowerStep = FlowerStepAwaited(goal.Ends());
     const std::string missionStep = MissionStepAwaited(goal.Ends());
-    if (goal.Ends() && flowerStep.empty() && missionStep.empty()) {
+    const std::string beeFlyStep = BeeFlyStepAwaited(goal.Ends() && flowerStep.empty());
+    if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         Finish(goal.step == RunGoal::Step::Done
@@ -560,6 +562,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         awaited.push_back("the summon of egg " + std::to_string(butterflies + 1));
     if (!flowerStep.empty()) awaited.push_back(flowerStep);
     if (!missionStep.empty()) awaited.push_back(missionStep);
+    if (!beeFlyStep.empty()) awaited.push_back(beeFlyStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -593,7 +596,9 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
-    if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) || goal.Ends()) return;
+    if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
+        PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || goal.Ends())
+        return;
     if (pupa != nullptr) {
         if (pupa->ReadyToHatch() && !pupa->Emerging()) {
             if (_tappedPupa != pupa->data.uniqueCreatureID)
@@ -704,24 +709,11 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
         return true;
     }
     if (!_flowerShiftRun) {
-        // The first shift, as the flower's menu launches it once it has charged its price.
-        constexpr int shift = 1;
-        const auto offer = rules->GetPollenShiftItemForShiftIDFlowerLevel(shift, flower->Level());
         _flowerShiftRun = true;
-        if (rules->PollenTotalExceedsMax(offer.buffedYield) || inventory.GetSC() < offer.cost) {
-            Say("The pollen flower is left idle: " + rules->GetTotalCurrentPollen() +
-                " nectar lies in the garden");
+        if (!LaunchFirstShift(*flower, *rules, inventory)) {
             _flowerHarvested = _nectarDragged = _dragToldOf = true;
             return false;
         }
-        if (offer.cost > 0) inventory.ModifySC(-offer.cost, {}, true);
-        const int seconds = static_cast<int>(offer.buffedTimeSpan.TotalSeconds());
-        flower->LaunchFlowerShift(seconds, offer.buffedYield, shift);
-        _changed = true;
-        Say("Nectar shift " + std::to_string(shift) + " launched on the pollen flower for " +
-            std::to_string(offer.cost) + " SC: " + std::to_string(offer.buffedYield) + " nectar in " +
-            GardenCensus::FormatWait(seconds));
-        SaveProgress();
         return true;
     }
     // Once the life cycle is through and the nectar has landed, a perching butterfly is dragged over it
@@ -746,9 +738,41 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
     const auto to = OnScreen({nectar.x, nectar.y, plane});
     const auto back = OnScreen({at.x, at.y, plane});
     if (!from || !to || !back) return false;
-    // Slower than the butterfly flies after a finger, so it keeps up and ends over the nectar.
-    const int Steps =
-        std::max(20, static_cast<int>(std::ceil(std::hypot(nectar.x - at.x, nectar.y - at.y) / 0.05f)));
+    _nectarBeforeDrag = rules->TotalCurrentPollen();
+    DragOver(*from, *to, back, std::hypot(nectar.x - at.x, nectar.y - at.y));
+    _nectarDragged = true;
+    _changed = true;
+    Say("A butterfly of " + SpeciesOf(*moth) + " is dragged over the " + std::to_string(_nectarBeforeDrag) +
+        " nectar on the ground" + Creature(*moth));
+    return true;
+}
+
+bool ScriptedPlayer::LaunchFirstShift(Entities::PollenFlowerEntity& flower,
+                                      VerrinGamePlatform::Managers::PollenManager& rules,
+                                      VerrinGamePlatform::Managers::PlayerInventory& inventory) {
+    // The first shift, as the flower's menu launches it once it has charged its price.
+    constexpr int shift = 1;
+    const auto offer = rules.GetPollenShiftItemForShiftIDFlowerLevel(shift, flower.Level());
+    if (rules.PollenTotalExceedsMax(offer.buffedYield) || inventory.GetSC() < offer.cost) {
+        Say("The pollen flower is left idle: " + rules.GetTotalCurrentPollen() +
+            " nectar lies in the garden");
+        return false;
+    }
+    if (offer.cost > 0) inventory.ModifySC(-offer.cost, {}, true);
+    const int seconds = static_cast<int>(offer.buffedTimeSpan.TotalSeconds());
+    flower.LaunchFlowerShift(seconds, offer.buffedYield, shift);
+    _changed = true;
+    Say("Nectar shift " + std::to_string(shift) + " launched on the pollen flower for " +
+        std::to_string(offer.cost) + " SC: " + std::to_string(offer.buffedYield) + " nectar in " +
+        GardenCensus::FormatWait(seconds));
+    SaveProgress();
+    return true;
+}
+
+void ScriptedPlayer::DragOver(eng::Vector2 from, eng::Vector2 to, std::optional<eng::Vector2> back,
+                              float distance) {
+    // Slower than a creature flies after a finger, so it keeps up and ends over the point.
+    const int Steps = std::max(20, static_cast<int>(std::ceil(distance / 0.05f)));
     constexpr int Hold = 60;
     std::vector<eng::Vector2> path;
     auto glide = [&path, Steps](eng::Vector2 a, eng::Vector2 b) {
@@ -757,16 +781,92 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
             path.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
         }
     };
-    glide(*from, *to);
-    path.insert(path.end(), Hold, *to);
-    glide(*to, *back);
-    path.insert(path.end(), Hold, *back);
-    _nectarBeforeDrag = rules->TotalCurrentPollen();
+    glide(from, to);
+    path.insert(path.end(), Hold, to);
+    if (back) {
+        glide(to, *back);
+        path.insert(path.end(), Hold, *back);
+    }
     eng::input().script().drag(path);
-    _nectarDragged = true;
-    _changed = true;
-    Say("A butterfly of " + SpeciesOf(*moth) + " is dragged over the " + std::to_string(_nectarBeforeDrag) +
-        " nectar on the ground" + Creature(*moth));
+}
+
+std::string ScriptedPlayer::BeeFlyStepAwaited(bool flowerThrough) const {
+    if (!flowerThrough || _beeFlyToldOf || FirstShown<Entities::BeeFlyEntity>(StepSeconds) == nullptr)
+        return {};
+    return _beeFlyPopped ? "the end of the bee-fly's pop" : "the bee-fly filled and popped";
+}
+
+bool ScriptedPlayer::PlayBeeFly(VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                                bool flowerThrough) {
+    // Only once the flower's part is through (the butterfly's drag included), so the two never share a
+    // finger.
+    if (!flowerThrough || _beeFlyToldOf) return false;
+    auto* beeFly = FirstShown<Entities::BeeFlyEntity>(StepSeconds);
+    if (beeFly == nullptr) return false;
+    const auto hc = [&] { return inventory.GetHC(); };
+    const auto flowers = [&] {
+        int count = 0;
+        for (const auto& [id, held] : inventory.GetFlowerInventory()) count += held;
+        return count;
+    };
+    const auto stage = [&] {
+        return "stage " + std::to_string(beeFly->data.currStage) + ", level " +
+               std::to_string(beeFly->data.currLevel);
+    };
+    if (_beeFlyPopped) {
+        // Told once its show is over and it flies again; a tap that did not pop it is tried again.
+        if (!beeFly->StateInteractable()) return false;
+        if (beeFly->IsFull()) {
+            _beeFlyPopped = false;
+            return false;
+        }
+        _beeFlyToldOf = true;
+        Say("The bee-fly popped: " + std::to_string(hc() - _hcBeforePop) + " HC and " +
+            std::to_string(flowers() - _flowersBeforePop) + " flowers paid; now " + stage() + ", empty");
+        SaveProgress();
+        return true;
+    }
+    if (beeFly->IsFull()) {
+        // It waits to be popped once it has settled into its wait.
+        if (beeFly->_currentState != "ReadyToPop" || !beeFly->StateInteractable()) return false;
+        const auto point = OnScreen(PositionOf(*beeFly));
+        if (!point) return false;
+        _hcBeforePop = hc();
+        _flowersBeforePop = flowers();
+        eng::input().script().tap(*point);
+        _beeFlyPopped = true;
+        _changed = true;
+        Say("The bee-fly is full (" + stage() + "): tapped, it pops");
+        return true;
+    }
+    auto* flower = FirstShown<Entities::PollenFlowerEntity>(StepSeconds);
+    auto* rules = SceneService<VerrinGamePlatform::Managers::PollenManager>();
+    if (flower == nullptr || rules == nullptr) return false;
+    const auto clumps = rules->GetPollenOfFlower(*flower);
+    if (!clumps.empty() && clumps.front().get() != nullptr) {
+        // The finger aims at the nectar in the plane a dragged bee-fly moves in, and leaves it there.
+        if (!beeFly->StateInteractable() || beeFly->dragging) return false;
+        const eng::Vector3 at = PositionOf(*beeFly);
+        const eng::Vector3 nectar = PositionOf(*clumps.front().get());
+        const auto from = OnScreen(at);
+        const auto to = OnScreen({nectar.x, nectar.y, Entities::BeeFlyEntity::INTERACTION_APPROX_Z_POS});
+        if (!from || !to) return false;
+        DragOver(*from, *to, std::nullopt, std::hypot(nectar.x - at.x, nectar.y - at.y));
+        _changed = true;
+        Say("The bee-fly (" + stage() + ", " + std::to_string(beeFly->data.currNectar) + " of " +
+            std::to_string(beeFly->NectarTarget()) + " nectar) is dragged over the " +
+            std::to_string(rules->TotalCurrentPollen()) + " nectar on the ground");
+        return true;
+    }
+    // Nothing on the ground (nor on its way there): the flower works another first shift (its harvest is
+    // the flower's part).
+    if (flower->Working() || flower->Ready() || rules->TotalCurrentPollen() > 0) return false;
+    if (!LaunchFirstShift(*flower, *rules, inventory)) {
+        _beeFlyToldOf = true;
+        Say("The bee-fly stays at " + std::to_string(beeFly->data.currNectar) + " of " +
+            std::to_string(beeFly->NectarTarget()) + " nectar: no shift can be paid");
+        return false;
+    }
     return true;
 }
 

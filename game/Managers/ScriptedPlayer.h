@@ -49,10 +49,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/Maths/Vector2.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tasks/Task.h"
@@ -69,8 +71,12 @@ namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class ExpansionManager;
 class PlayerInventory;
+class PollenManager;
 class RoomManager;
 }  // namespace VerrinGamePlatform::Managers
+namespace Glissom::Entities {
+class PollenFlowerEntity;
+}
 
 namespace Glissom::Managers {
 
@@ -181,6 +187,21 @@ private:
     // The flower's step this run waits on, or empty when it is through (or there is no flower); the drag
     // is waited for only once the life cycle is through.
     std::string FlowerStepAwaited(bool lifeCycleThrough) const;
+    // The first shift launched on the idle flower, as its menu does once it has charged the price; false
+    // (told) when the garden's nectar cap or the soft currency refuses it.
+    bool LaunchFirstShift(Entities::PollenFlowerEntity& flower,
+                          VerrinGamePlatform::Managers::PollenManager& rules,
+                          VerrinGamePlatform::Managers::PlayerInventory& inventory);
+    // A finger drags from one screen point to another over `distance` world units, holds, and, when given,
+    // goes back and holds again.
+    static void DragOver(eng::Vector2 from, eng::Vector2 to, std::optional<eng::Vector2> back,
+                         float distance);
+    // The bee-fly's part of a run, once the pollen flower's is through: the bee-fly dragged over the nectar
+    // on the ground (another first shift launched while none lies there) until it is full, then tapped; it
+    // pops once a run. True when it acted this step.
+    bool PlayBeeFly(VerrinGamePlatform::Managers::PlayerInventory& inventory, bool flowerThrough);
+    // The bee-fly's step this run waits on, or empty when there is none (or no bee-fly).
+    std::string BeeFlyStepAwaited(bool flowerThrough) const;
     // The mission's part of a run, once missions are unlocked and the life cycle is through: a qualified
     // butterfly dragged onto the launch pad, the mission started on the bird's panel, its end waited for
     // and the butterfly claimed back at the bird. A garden that has won a mission before only goes on with
@@ -249,6 +270,11 @@ private:
     double _padDragAt = -1;
     std::int64_t _scBeforeClaim = 0;
     std::string _missionToldOf;
+    // The bee-fly's part: popped in this run, told of, what the player held before the pop.
+    bool _beeFlyPopped = false;
+    bool _beeFlyToldOf = false;
+    std::int64_t _hcBeforePop = 0;
+    int _flowersBeforePop = 0;
 };
 
 }  // namespace Glissom::Managers

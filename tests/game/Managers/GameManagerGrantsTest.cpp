@@ -20,10 +20,12 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/Task.h"
+#include "engine/UI/WorldText.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Effects/EventPointsParticle.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
@@ -32,6 +34,7 @@
 #include "platform-server/IPlatformServer.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/EntityDataItem.h"
+#include "platform/Data/MiscItem.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Data/SlotType.h"
@@ -39,10 +42,12 @@
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/UI/ToastTemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "services/Zendesk/SupportCredentials.h"
@@ -433,6 +438,48 @@ TEST(GameManagerGrantsTest, ASpecialCreatureOfAnotherCategoryOnlyLogs) {
     EXPECT_EQ(run.Stored().size(), stored);
 }
 
+// A granted bee-fly joins the garden saved and greets with its species' name once it is made.
+TEST(GameManagerGrantsTest, AGrantedBeeFlyIsSavedAndShowsItsNameOnceMade) {
+    test::TempFolder data;
+    GrantsRun run(data, true);
+    run.Manager().AddOnGetCreature("BeeFly");
+    run.engine.tickFrames(2);
+    auto* beeFly = dynamic_cast<Glissom::Entities::BeeFlyEntity*>(
+        run.Entities().GetEntitiesOfTypeList("beeFly", true).front());
+    ASSERT_NE(beeFly, nullptr);
+    EXPECT_EQ(run.Creatures().back().entityType, "beeFly");
+    EXPECT_EQ(run.Creatures().back().currStage, 1);
+    const auto* toast = beeFly->_fullText.get();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->label.get()->text, "Bee-fly");
+}
+
+void BeeFlyUnlockAt(GrantsRun& run, const char* score) {
+    auto unlock = std::make_shared<VerrinGamePlatform::Data::MiscItem>();
+    unlock->id = 11;
+    unlock->key = "beeflyUnlockScore";
+    unlock->value = score;
+    run.Scene().resolve<VerrinGamePlatform::Managers::MiscManager>().ApplyValues({unlock}, {});
+}
+
+// Once the score reaches the bee-fly's unlock, the garden gets one bee-fly however often the score
+// changes after.
+TEST(GameManagerGrantsTest, TheUnlockScoreGivesOneBeeFly) {
+    test::TempFolder data;
+    GrantsRun run(data, true);
+    const auto beeFlies = [&] {
+        return std::count_if(run.Creatures().begin(), run.Creatures().end(),
+                             [](const auto& record) { return record.entityType == "beeFly"; });
+    };
+    const std::ptrdiff_t before = beeFlies();
+    BeeFlyUnlockAt(run, "0");
+    run.Manager().GrantBeeFlyOnUnlock();
+    run.Manager().GrantBeeFlyOnUnlock();
+    run.engine.tickFrames(2);
+    run.Manager().GrantBeeFlyOnUnlock();
+    EXPECT_EQ(beeFlies(), before == 0 ? 1 : before);
+}
+
 TEST(GameManagerGrantsTest, TheBooksAndTheFriendsActionsReachTheGrantsAndTheAccount) {
     test::TempFolder data;
     GrantsRun run(data, false);
@@ -508,15 +555,17 @@ TEST(GameManagerGrantsTest, PlayerSupportGetsTheTicketFieldsAndTheCredentialsFro
 TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCyclesTheSpecies) {
     test::TempFolder data;
     GrantsRun run(data, true);
+    // The butterflies' score would give the garden its bee-fly, a record of its own in the list.
+    BeeFlyUnlockAt(run, "100000");
     auto& layer = run.Scene().resolve<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>();
     const auto& table = layer.DebugTable();
     for (const char* name :
          {"test", "spawnMoth", "spawnAllMoth", "printOpenRooms", "give10RandomDecorations",
           "giveAllAbilitiesDecorations", "giveAllDecorations", "spawnBee", "spawnCarpenterBee",
-          "spawnChaseFairyFull"})
+          "spawnChaseFairyFull", "spawnBeeFly"})
         EXPECT_TRUE(table.contains(name)) << name;
     // Kinds not in the game yet have no entry.
-    for (const char* name : {"spawnBeeFly", "SpawnMinieventEntity", "FillHiddenBugSlots", "TryCatchAllWisps"})
+    for (const char* name : {"SpawnMinieventEntity", "FillHiddenBugSlots", "TryCatchAllWisps"})
         EXPECT_FALSE(table.contains(name)) << name;
 
     const auto species = run.Scene().resolve<VerrinGamePlatform::Data::Reference>().GetAllSpeciesIDs(false);
@@ -536,9 +585,9 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
     }
     EXPECT_EQ(run.Creatures().size(), records + 3);
 
-    // The bee entries make a saved bee of each kind.
-    for (const auto& [entry, type] :
-         {std::pair{"spawnBee", "bumbleBee"}, std::pair{"spawnCarpenterBee", "carpenterBee"}}) {
+    // The bee entries make a saved bee of each kind, and the bee-fly's a saved bee-fly.
+    for (const auto& [entry, type] : {std::pair{"spawnBee", "bumbleBee"}, std::pair{"spawnCarpenterBee", "carpenterBee"},
+                                      std::pair{"spawnBeeFly", "beeFly"}}) {
         const int before = run.Entities().GetActiveCreatureCountOfType(type);
         table.at(entry)();
         run.engine.tickFrames(2);

@@ -305,6 +305,12 @@ TEST_F(PollenManagerTest, ABeeFlyNeedingThreeTakesThreeOfATwentyAndAFullOnePasse
     manager.CheckPickupWithEntity(beeFly);
     EXPECT_TRUE(second.deaths.empty()) << "full";
 
+    // A downloaded stage table without the bee-fly's stage gives it no target: it takes nothing.
+    misc.miscDict->beeflyStageDetails.clear();
+    beeFly.data.currNectar = 0;
+    manager.CheckPickupWithEntity(beeFly);
+    EXPECT_TRUE(second.deaths.empty()) << "no stage, no target";
+
     // A butterfly at its top level is told so instead.
     Creature& top = MakeCreature("butterfly", {0, 0, 0});
     top.maxLevel = 1;
