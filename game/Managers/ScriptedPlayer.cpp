@@ -790,8 +790,20 @@ void ScriptedPlayer::DragOver(eng::Vector2 from, eng::Vector2 to, std::optional<
     eng::input().script().drag(path);
 }
 
+namespace {
+
+// The player fills and pops the bee-fly once in a garden's life: one that has popped before (its level or
+// stage raised) is left to fill by itself, and popped again only once full. Filling it takes shifts of
+// the pollen flower, game minutes every run.
+bool BeeFlyLeftToItself(const Entities::BeeFlyEntity& beeFly) {
+    return !beeFly.IsFull() && (beeFly.data.currLevel > 0 || beeFly.data.currStage > 1);
+}
+
+}  // namespace
+
 std::string ScriptedPlayer::BeeFlyStepAwaited(bool flowerThrough) const {
-    if (!flowerThrough || _beeFlyToldOf || FirstShown<Entities::BeeFlyEntity>(StepSeconds) == nullptr)
+    const auto* beeFly = FirstShown<Entities::BeeFlyEntity>(StepSeconds);
+    if (!flowerThrough || _beeFlyToldOf || beeFly == nullptr || (!_beeFlyPopped && BeeFlyLeftToItself(*beeFly)))
         return {};
     return _beeFlyPopped ? "the end of the bee-fly's pop" : "the bee-fly filled and popped";
 }
@@ -802,7 +814,7 @@ bool ScriptedPlayer::PlayBeeFly(VerrinGamePlatform::Managers::PlayerInventory& i
     // finger.
     if (!flowerThrough || _beeFlyToldOf) return false;
     auto* beeFly = FirstShown<Entities::BeeFlyEntity>(StepSeconds);
-    if (beeFly == nullptr) return false;
+    if (beeFly == nullptr || (!_beeFlyPopped && BeeFlyLeftToItself(*beeFly))) return false;
     const auto hc = [&] { return inventory.GetHC(); };
     const auto flowers = [&] {
         int count = 0;

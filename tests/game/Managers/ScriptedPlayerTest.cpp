@@ -18,6 +18,7 @@
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/PlayerInventory.h"
