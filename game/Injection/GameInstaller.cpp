@@ -15,9 +15,9 @@
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
 #include "game/Entities/EggEntity.h"
-#include "game/Entities/PollenEntity.h"
-#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/EntityDepTypes.h"
+#include "game/Entities/FrogEntity.h"
+#include "game/Entities/FrogFoodEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/LaunchPadEntity.h"
@@ -25,6 +25,8 @@
 #include "game/Entities/MissionExecutorEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
+#include "game/Entities/PollenEntity.h"
+#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "game/Entities/ScoreUnlockedExpansionEntity.h"
 #include "game/Entities/SnailEntity.h"
@@ -37,7 +39,6 @@
 #include "game/Managers/GameNotificationManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/GameSpawnManager.h"
-#include "platform/Managers/IMiniEventGardenSubmanager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
@@ -54,6 +55,7 @@
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/ICalendarManager.h"
 #include "platform/Managers/IEntitySpawnManager.h"
+#include "platform/Managers/IMiniEventGardenSubmanager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/MapManager.h"
@@ -120,6 +122,9 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::ScoreUnlockedExpansionEntity::Factory>(
         "TYPE_SCOREEXPANSION", Entities::ScoreUnlockedExpansionEntity::Template()));
     kinds.push_back(Kind<SnailEntity::Factory>("TYPE_FYBERCREATURE", SnailEntity::Template()));
+    kinds.push_back(Kind<Entities::FrogEntity::Factory>("TYPE_FLOWERFROG", Entities::FrogEntity::Template()));
+    kinds.push_back(
+        Kind<Entities::FrogFoodEntity::Factory>("TYPE_FROGFOOD", Entities::FrogFoodEntity::Template()));
     return kinds;
 }
 

@@ -92,6 +92,9 @@ public:
     // How the current mission stands and where its butterfly is; empty without the mission rules. Not part
     // of the garden's sameness: a mission's time runs on between two runs.
     std::string mission;
+    // What the frog's cage holds by food and how the frog stands ("empty" when it holds nothing); empty
+    // without the inventory.
+    std::string cage;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,
@@ -102,6 +105,9 @@ public:
     // perch, away, or back by the pad); empty without the rules.
     static std::string DescribeMission(const VerrinGamePlatform::Managers::MissionManager* missions,
                                        VerrinGamePlatform::Managers::RoomManager* rooms);
+    // The cage line: each food held (those shown and in reserve) and the frog's state.
+    static std::string DescribeCage(const VerrinGamePlatform::Managers::EntityManager* entities,
+                                    const VerrinGamePlatform::Managers::PlayerInventory* inventory);
     // What the census says of one entity.
     static std::string StateOf(const VerrinGamePlatform::Entities::GameEntity& entity);
     // "h:mm:ss".
