@@ -124,6 +124,8 @@ VerrinGamePlatform::Installers::ObjectTemplate FrogEntity::Template() {
                     auto made = std::make_shared<eng::SkeletonData>();
                     made->slots.push_back({"body", "body", {}});
                     for (const auto& [key, skin] : skins()) made->skins.emplace_back(skin);
+                    // The skin of the calendar's frog theming event.
+                    made->skins.emplace_back("flowerFrog_lantern");
                     for (const auto& [key, action] : anim()) made->animations.push_back({action, 1.0f});
                     return std::shared_ptr<const eng::SkeletonData>(std::move(made));
                 }();
@@ -274,6 +276,13 @@ void FrogEntity::CheckUnlock() {
 }
 
 void FrogEntity::OnFrogUnlockedMessage(std::string) {
+    // The corner's first opening is the frog's tutorial step: it is kept, so the frog stays unlocked
+    // after a restart (and its food spawns in the garden), and it puts a first treat in the cage, both
+    // in one frame.
+    if (!_playerInventory->IsTutorialStepComplete("unlockFrog")) {
+        _playerInventory->CompleteTutorial("unlockFrog");
+        AddFrogFoodInCage(TREAT);
+    }
     Unlock();
 }
 
@@ -447,7 +456,10 @@ void FrogEntity::CreateNewFrogFoodInCage(const std::string& speciesID) {
                                                              std::nullopt, std::nullopt);
     auto* caged = dynamic_cast<FrogFoodEntity*>(made);
     if (caged == nullptr) return;
-    if (MapItem* cage = cageBack.get()) caged->sceneObject().setParent(&cage->sceneObject(), true);
+    // Under the cage, keeping its place; a cage object that is switched off (a bare marker) would switch
+    // the food off with it, so such a food stays where it is.
+    if (MapItem* cage = cageBack.get(); cage != nullptr && cage->sceneObject().activeInHierarchy())
+        caged->sceneObject().setParent(&cage->sceneObject(), true);
     caged->sceneObject().transform().setLocalScale({0.0f, 0.0f, 0.0f});
     const eng::Ref<FrogEntity> self(this);
     const eng::Ref<FrogFoodEntity> held(caged);
@@ -541,11 +553,12 @@ void FrogEntity::PurchaseFoodAction(const std::string& foodSymbolID) {
 // ---- Touch ----
 
 bool FrogEntity::OnTouchDown(eng::Vector2) {
-    return GameEntityInteractable() && !Working();
+    // The touch area is off while locked; a touch routed here all the same is refused.
+    return _isUnlocked && GameEntityInteractable() && !Working();
 }
 
 bool FrogEntity::OnTouchUp(eng::Vector2) {
-    if (!GameEntityInteractable() || Working()) return false;
+    if (!_isUnlocked || !GameEntityInteractable() || Working()) return false;
     if (Idling()) {
         if (_cameraManager != nullptr)
             _cameraManager->PanToPosition(GetPanPointForOrientation(), true, false, 1.0f);
@@ -569,7 +582,9 @@ void FrogEntity::RefreshSpeechBubble(bool popUp, const std::string& speechKey, A
             speech =
                 lines[static_cast<std::size_t>(eng::Rng::shared().range(0, static_cast<int>(lines.size())))];
     }
-    if (_creatureThemingEventIsActive) {
+    // The event's line of the day is for a bubble that opens: hiding with it would only start the close
+    // timer again, every 10 s, for ever.
+    if (_creatureThemingEventIsActive && popUp) {
         speech = GetCreatureThemingEventTodayDialogue().value_or("");
         deactivateTime = 10.0f;
     } else if (deactivateTime < 0.0f) {

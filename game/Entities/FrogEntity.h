@@ -7,6 +7,9 @@
 // frog's status panel. During a creature theming event it wears the event's skin and its room the event's
 // background.
 //
+// The first opening of its corner (message OnFrogUnlocked) completes the frog's tutorial step "unlockFrog"
+// and puts a first treat in the cage, once.
+//
 // Money and data: a unit leaves the cage and its flower reaches the inventory in the same frame (the roll
 // is made then, the show follows later), so a save at any frame holds each food or its flower exactly
 // once; a purchase adds the unit to the cage and takes the hard currency in one frame. A food without a

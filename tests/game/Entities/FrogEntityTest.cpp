@@ -157,8 +157,15 @@ TEST_F(FrogEntityTest, TheStateMachineRefusesReadyWhileWorkingAndReturnsToIdle) 
 TEST_F(FrogEntityTest, ALockedFrogIgnoresTouchesUntilItsAreaOpensAndAReadyOneOnlyCroaks) {
     FrogEntity& made = frog(false);
     EXPECT_FALSE(made.IsUnlocked());
+    EXPECT_FALSE(made.OnTouchDown({}));
+    EXPECT_FALSE(made.OnTouchUp({}));
+    // The corner's first opening keeps the tutorial step and gives a first treat, once.
     MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnFrogUnlocked, std::string("g113"));
     EXPECT_TRUE(made.IsUnlocked());
+    EXPECT_TRUE(inventory->IsTutorialStepComplete("unlockFrog"));
+    EXPECT_EQ(caged("FROGFOOD_B"), 1);
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnFrogUnlocked, std::string("g113"));
+    EXPECT_EQ(caged("FROGFOOD_B"), 1);
     made.GetReady();
     audio.played.clear();
     EXPECT_TRUE(made.OnTouchUp({}));
