@@ -16,6 +16,7 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "extensions/Extensions/Easing.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -241,52 +242,57 @@ void PollenFlowerBeeEntity::UpdateParameters() {
 void PollenFlowerBeeEntity::HoverUpdate() {
     if (_stateTime > 0.0f || !_takeOff) return;
     _takeOff = false;
-    if (eng::Rng::shared().range(1, 100) <= 50) {
-        targetLocation.reset();
-        return;
-    }
-    const auto [room, point] = GetRandomRoomPoint();
-    (void)room;
-    targetLocation = eng::Vector3{point.x, point.y, 0.0f};
     const eng::Ref<PollenFlowerBeeEntity> self(this);
-    _movementController->MigrateEntity(
-        data.GUID.value_or(""), *this, VerrinConstants::speedMothMigration, true, *targetLocation,
-        std::nullopt,
-        [self] {
-            if (PollenFlowerBeeEntity* bee = self.get()) bee->OnMovementComplete();
-        },
-        false);
+    targetLocation = FlyOnAfterHover(*this, *_rooms, *_entityManager, *_movementController, false, [self] {
+        if (PollenFlowerBeeEntity* bee = self.get()) bee->OnMovementComplete();
+    });
 }
 
-std::pair<int, eng::Vector2> PollenFlowerBeeEntity::GetRandomRoomPoint() const {
-    std::vector<int> exclude = _rooms->GetMissionRoomIDsInt();
+std::optional<eng::Vector3> PollenFlowerBeeEntity::FlyOnAfterHover(
+    GameEntity& flyer, RoomManager& rooms, VerrinGamePlatform::Managers::EntityManager& entities,
+    VerrinGamePlatform::Entities::IGameEntityMovementController& movement, bool withBeeFlies,
+    Action onArrived) {
+    if (eng::Rng::shared().range(1, 100) <= 50) return std::nullopt;
+    const auto [room, point] = RandomRoomAwayFromCreatures(rooms, entities, withBeeFlies);
+    (void)room;
+    const eng::Vector3 target{point.x, point.y, 0.0f};
+    movement.MigrateEntity(flyer.data.GUID.value_or(""), flyer, VerrinConstants::speedMothMigration, true, target,
+                           std::nullopt, std::move(onArrived), false);
+    return target;
+}
+
+std::pair<int, eng::Vector2> PollenFlowerBeeEntity::RandomRoomAwayFromCreatures(
+    RoomManager& rooms, VerrinGamePlatform::Managers::EntityManager& entities, bool withBeeFlies) {
+    std::vector<int> exclude = rooms.GetMissionRoomIDsInt();
     std::vector<int> avoid;
-    for (GameEntity* entity : _entityManager->GetEntitiesOfTypeList(BeeKindType("TYPE_BUTTERFLY"), true)) {
+    for (GameEntity* entity : entities.GetEntitiesOfTypeList(BeeKindType("TYPE_BUTTERFLY"), true)) {
         const auto* moth = dynamic_cast<const MothEntity*>(entity);
         if (moth == nullptr) continue;
         if (moth->IsPerching() && moth->_targetPerch) exclude.push_back(moth->_targetPerch->_roomIDInt);
         if (moth->IsFlying() && moth->targetLocation)
             avoid.push_back(moth->targetRoomID ? *moth->targetRoomID
-                                               : _rooms->GetNearestOpenRoomToPointInt(*moth->targetLocation));
+                                               : rooms.GetNearestOpenRoomToPointInt(*moth->targetLocation));
         else if (moth->IsHovering() || moth->IsPreHovering())
             avoid.push_back(moth->_hoverRoomID ? *moth->_hoverRoomID
-                                               : _rooms->GetNearestOpenRoomToPointInt(
+                                               : rooms.GetNearestOpenRoomToPointInt(
                                                      moth->sceneObject().transform().position()));
     }
-    for (GameEntity* entity : _entityManager->GetEntitiesOfTypesList(
-             {BeeKindType("TYPE_BUMBLEBEE"), BeeKindType("TYPE_CARPENTERBEE")}, true)) {
-        const auto* bee = dynamic_cast<const PollenFlowerBeeEntity*>(entity);
-        if (bee == nullptr) continue;
-        if (bee->IsFlying()) {
-            // A flying bee without a target adds nothing.
-            if (bee->targetLocation)
-                exclude.push_back(_rooms->GetNearestOpenRoomToPointInt(*bee->targetLocation));
-        } else {
-            exclude.push_back(
-                _rooms->GetNearestOpenRoomToPointInt(bee->sceneObject().transform().position()));
-        }
-    }
-    return _rooms->GetRandomLowPopRoom(
+    // A flying creature without a target adds nothing; one that is not flying adds the room it is in.
+    const auto excludeFlyer = [&](const GameEntity& flyer, bool flying, const std::optional<eng::Vector3>& target) {
+        if (!flying)
+            exclude.push_back(rooms.GetNearestOpenRoomToPointInt(flyer.sceneObject().transform().position()));
+        else if (target)
+            exclude.push_back(rooms.GetNearestOpenRoomToPointInt(*target));
+    };
+    for (GameEntity* entity : entities.GetEntitiesOfTypesList(
+             {BeeKindType("TYPE_BUMBLEBEE"), BeeKindType("TYPE_CARPENTERBEE")}, true))
+        if (const auto* bee = dynamic_cast<const PollenFlowerBeeEntity*>(entity))
+            excludeFlyer(*bee, bee->IsFlying(), bee->targetLocation);
+    if (withBeeFlies)
+        for (GameEntity* entity : entities.GetEntitiesOfTypeList(BeeKindType("TYPE_BEEFLY"), true))
+            if (const auto* beeFly = dynamic_cast<const BeeFlyEntity*>(entity))
+                excludeFlyer(*beeFly, beeFly->IsFlying(), beeFly->targetLocation);
+    return rooms.GetRandomLowPopRoom(
         {SlotType::egg, SlotType::pupa, SlotType::pollen, SlotType::pollenFlower}, {SlotType::mission},
         &exclude, &avoid);
 }

@@ -37,8 +37,12 @@ namespace eng {
 class BoxShape2;
 class SceneObject;
 }  // namespace eng
+namespace VerrinGamePlatform::Entities {
+class IGameEntityMovementController;
+}
 namespace VerrinGamePlatform::Managers {
 class AbilityManager;
+class EntityManager;
 class RoomManager;
 }  // namespace VerrinGamePlatform::Managers
 
@@ -119,6 +123,17 @@ public:
     eng::Vector3 _workOffset() const;
     void EmptyFunc() {}
     void OnStatusPanelSpotlight(bool) override {}
+    // The room a wandering bee (and the bee-fly) flies to next: a low-population room away from the
+    // butterflies' flights and hovers, outside the mission rooms, the perched butterflies' rooms and the
+    // rooms the bees (and, when asked, the bee-flies) are in or flying to.
+    static std::pair<int, eng::Vector2> RandomRoomAwayFromCreatures(
+        RoomManager& rooms, VerrinGamePlatform::Managers::EntityManager& entities, bool withBeeFlies);
+    // The end of a wanderer's hover: for a draw of 50 or below (of 1 to 99) it stays, and none is given;
+    // above, it migrates to such a room's point, interruptibly, ending with onArrived, and the point is given.
+    static std::optional<eng::Vector3> FlyOnAfterHover(
+        GameEntity& flyer, RoomManager& rooms, VerrinGamePlatform::Managers::EntityManager& entities,
+        VerrinGamePlatform::Entities::IGameEntityMovementController& movement, bool withBeeFlies,
+        Action onArrived);
     // The ability's time left for this bee (0 without the ability rules).
     std::int64_t AbilityTimeLeft() const;
 
@@ -184,7 +199,6 @@ private:
     void HoverUpdate();
     void WorkingEnter();
     void SetDepth(float z);
-    std::pair<int, eng::Vector2> GetRandomRoomPoint() const;
     void OnOwnCleanup();
     void OnAbilityUsedByBee();
     void FinishWork();

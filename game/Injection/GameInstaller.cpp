@@ -9,6 +9,7 @@
 #include "engine/Injection/Container.h"
 #include "game/Effects/CloudEffect.h"
 #include "game/Effects/GemParticle.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/BumbleBeeEntity.h"
 #include "game/Entities/CarpenterBeeEntity.h"
 #include "game/Entities/CaterpillarBedEntity.h"
@@ -115,6 +116,7 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
         Kind<Entities::BumbleBeeEntity::Factory>("TYPE_BUMBLEBEE", Entities::BumbleBeeEntity::Template()));
     kinds.push_back(Kind<Entities::CarpenterBeeEntity::Factory>("TYPE_CARPENTERBEE",
                                                                 Entities::CarpenterBeeEntity::Template()));
+    kinds.push_back(Kind<Entities::BeeFlyEntity::Factory>("TYPE_BEEFLY", Entities::BeeFlyEntity::Template()));
     kinds.push_back(Kind<Entities::LaunchPadEntity::Factory>("TYPE_LAUNCHPAD", Entities::LaunchPadEntity::Template()));
     kinds.push_back(Kind<Entities::MissionBirdEntity::Factory>("TYPE_MISSIONBIRD", Entities::MissionBirdEntity::Template()));
     kinds.push_back(Kind<Entities::MissionExecutorEntity::Factory>("TYPE_MISSIONEXECUTOR",

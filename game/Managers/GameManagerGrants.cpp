@@ -25,6 +25,7 @@
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Effects/EventPointsParticle.h"
 #include "platform/Managers/MiniEventManager.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
@@ -245,12 +246,14 @@ void GameManager::AddOnGetCreature(std::string itemID) {
 namespace {
 
 template <class Create>
-void MakeSpecial(GameMarkerManager* markers, Create create, const std::string& speciesID) {
+void MakeSpecial(GameMarkerManager* markers, Create create, const std::string& speciesID,
+                 VerrinGamePlatform::Entities::GameEntity** made = nullptr) {
     if (markers == nullptr) {
         eng::logError("[GameManager] No marker manager: the granted " + speciesID + " is not made");
         return;
     }
-    (markers->*create)(VerrinConstants::CAMERA_START_POS, speciesID, 0.0f, std::nullopt, std::nullopt);
+    auto* entity = (markers->*create)(VerrinConstants::CAMERA_START_POS, speciesID, 0.0f, std::nullopt, std::nullopt);
+    if (made != nullptr) *made = entity;
 }
 
 }  // namespace
@@ -266,8 +269,16 @@ void GameManager::OnGetCarpenterBee(const std::string& speciesID) {
 }
 
 void GameManager::OnGetBeeFly(const std::string& speciesID) {
-    // Its greeting toast is the bee-fly's own, once its kind is in the game.
-    MakeSpecial(_s.markerManager, &GameMarkerManager::CreateNewBeeFly, speciesID);
+    GameEntity* made = nullptr;
+    MakeSpecial(_s.markerManager, &GameMarkerManager::CreateNewBeeFly, speciesID, &made);
+    // The new bee-fly greets with its species' name once it has made its toast.
+    if (auto* beeFly = dynamic_cast<Entities::BeeFlyEntity*>(made); beeFly != nullptr && _s.localisation != nullptr) {
+        const std::string name = _s.localisation->GetString(speciesID);
+        const eng::Ref<Entities::BeeFlyEntity> held(beeFly);
+        beeFly->OnInit.add(eng::Delegate<>([held, name] {
+            if (Entities::BeeFlyEntity* greeted = held.get()) greeted->ShowToastForAMoment(name);
+        }));
+    }
     Step("Special creature " + speciesID + " granted");
 }
 

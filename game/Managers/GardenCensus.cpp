@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/FrogEntity.h"
@@ -36,7 +37,8 @@ const std::vector<std::string>& CountedTypes() {
     static const std::vector<std::string> types = [] {
         std::vector<std::string> stored;
         for (const char* key : {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA",
-                                "TYPE_BUTTERFLY", "TYPE_POLLENFLOWER", "TYPE_BUMBLEBEE", "TYPE_CARPENTERBEE"})
+                                "TYPE_BUTTERFLY", "TYPE_POLLENFLOWER", "TYPE_BUMBLEBEE", "TYPE_CARPENTERBEE",
+                                "TYPE_BEEFLY"})
             stored.push_back(VerrinConstants::entityTypes().at(key));
         return stored;
     }();
@@ -83,6 +85,12 @@ std::string GardenCensus::StateOf(const GameEntity& entity) {
         return pupa->Emerging() ? "emerging" : pupa->ReadyToHatch() ? "ready" : "waiting";
     if (const auto* egg = dynamic_cast<const Entities::EggEntity*>(&entity))
         return egg->Hatching() ? "hatching" : egg->ReadyToHatch() ? "ready" : "waiting";
+    if (const auto* beeFly = dynamic_cast<const Entities::BeeFlyEntity*>(&entity)) {
+        const char* fullness = beeFly->IsFull() ? "full" : beeFly->IsMid() ? "mid" : "empty";
+        return "stage " + std::to_string(entity.data.currStage) + ", " + fullness + ", " +
+               std::to_string(entity.data.currNectar) + " of " + std::to_string(beeFly->NectarTarget()) +
+               " nectar" + (beeFly->IsFull() ? ", ready to pop" : "");
+    }
     // A bee's flight is not saved; what it works on and its ability are.
     if (dynamic_cast<const Entities::PollenFlowerBeeEntity*>(&entity) != nullptr)
         return (entity.data.targetFlower ? "working " + *entity.data.targetFlower
@@ -271,7 +279,8 @@ constexpr Stage Stages[] = {
     {"TYPE_INCUBATOR", 'I', "the incubator"}, {"TYPE_EGG", 'E', "egg"},
     {"TYPE_CATERPILLAR", 'C', "caterpillar"}, {"TYPE_PUPA", 'P', "pupa"},
     {"TYPE_BUTTERFLY", 'B', "butterfly"},     {"TYPE_POLLENFLOWER", 'F', "pollen flower"},
-    {"TYPE_BUMBLEBEE", 'U', "bumblebee"},     {"TYPE_CARPENTERBEE", 'W', "carpenter bee"}};
+    {"TYPE_BUMBLEBEE", 'U', "bumblebee"},     {"TYPE_CARPENTERBEE", 'W', "carpenter bee"},
+    {"TYPE_BEEFLY", 'Y', "bee-fly"}};
 
 const Stage* StageOf(const std::string& type) {
     for (const Stage& stage : Stages)
@@ -350,7 +359,7 @@ std::vector<std::string> GardenCensus::Words(
             lines.push_back("  a pollen flower, level " + std::to_string(e.level) + ", " + Doing(e, *stage));
             continue;
         }
-        if (stage->letter == 'U' || stage->letter == 'W') {
+        if (stage->letter == 'U' || stage->letter == 'W' || stage->letter == 'Y') {
             lines.push_back(std::string("  a ") + stage->name + ", " + e.state);
             continue;
         }
@@ -410,7 +419,7 @@ std::vector<std::string> GardenCensus::Plan() const {
     }
     lines.push_back(
         "I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower, U bumblebee, "
-        "W carpenter bee; spots: o nest, . perch, : pupa, % leaf");
+        "W carpenter bee, Y bee-fly; spots: o nest, . perch, : pupa, % leaf");
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Managers/PollenManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 
 #include "Groundwell/Core/CLog.h"
@@ -378,7 +379,13 @@ bool PollenManager::TakeClump(GameEntity& entity, GameEntity& clump) {
     const int value = ClumpAmount(static_cast<ClumpType>(std::clamp(clump.storedNectarTarget, 1, 5)));
     int stored = entity.storedNectarTarget;
     if (entity.data.entityType == beeFly) {
-        const auto targets = _reference->GetNectarTargetForEntity(entity.data, stored);
+        std::vector<int> targets;
+        try {
+            targets = _reference->GetNectarTargetForEntity(entity.data, stored);
+        } catch (const std::out_of_range&) {
+            // A stage the table lacks (an empty download) has no target: the bee-fly, which logs it, eats none.
+            return false;
+        }
         if (targets.empty() || entity.data.currNectar >= targets.front()) return false;
         deletedPollen.insert(Key(clump.handle()));
         const int target = targets.front();

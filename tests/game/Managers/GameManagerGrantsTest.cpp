@@ -20,10 +20,12 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Tasks/Task.h"
+#include "engine/UI/WorldText.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "game/Effects/EventPointsParticle.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
@@ -43,6 +45,7 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/UI/ToastTemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "services/Zendesk/SupportCredentials.h"
@@ -433,6 +436,22 @@ TEST(GameManagerGrantsTest, ASpecialCreatureOfAnotherCategoryOnlyLogs) {
     EXPECT_EQ(run.Stored().size(), stored);
 }
 
+// A granted bee-fly joins the garden saved and greets with its species' name once it is made.
+TEST(GameManagerGrantsTest, AGrantedBeeFlyIsSavedAndShowsItsNameOnceMade) {
+    test::TempFolder data;
+    GrantsRun run(data, true);
+    run.Manager().AddOnGetCreature("BeeFly");
+    run.engine.tickFrames(2);
+    auto* beeFly = dynamic_cast<Glissom::Entities::BeeFlyEntity*>(
+        run.Entities().GetEntitiesOfTypeList("beeFly", true).front());
+    ASSERT_NE(beeFly, nullptr);
+    EXPECT_EQ(run.Creatures().back().entityType, "beeFly");
+    EXPECT_EQ(run.Creatures().back().currStage, 1);
+    const auto* toast = beeFly->_fullText.get();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->label.get()->text, "Bee-fly");
+}
+
 TEST(GameManagerGrantsTest, TheBooksAndTheFriendsActionsReachTheGrantsAndTheAccount) {
     test::TempFolder data;
     GrantsRun run(data, false);
@@ -512,10 +531,10 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
     const auto& table = layer.DebugTable();
     for (const char* name :
          {"test", "spawnMoth", "spawnAllMoth", "printOpenRooms", "give10RandomDecorations",
-          "giveAllAbilitiesDecorations", "giveAllDecorations", "spawnBee", "spawnCarpenterBee"})
+          "giveAllAbilitiesDecorations", "giveAllDecorations", "spawnBee", "spawnCarpenterBee", "spawnBeeFly"})
         EXPECT_TRUE(table.contains(name)) << name;
     // Kinds not in the game yet have no entry.
-    for (const char* name : {"spawnBeeFly", "SpawnMinieventEntity", "FillHiddenBugSlots",
+    for (const char* name : {"SpawnMinieventEntity", "FillHiddenBugSlots",
                              "spawnChaseFairyFull", "TryCatchAllWisps"})
         EXPECT_FALSE(table.contains(name)) << name;
 
@@ -536,9 +555,9 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
     }
     EXPECT_EQ(run.Creatures().size(), records + 3);
 
-    // The bee entries make a saved bee of each kind.
-    for (const auto& [entry, type] :
-         {std::pair{"spawnBee", "bumbleBee"}, std::pair{"spawnCarpenterBee", "carpenterBee"}}) {
+    // The bee entries make a saved bee of each kind, and the bee-fly's a saved bee-fly.
+    for (const auto& [entry, type] : {std::pair{"spawnBee", "bumbleBee"}, std::pair{"spawnCarpenterBee", "carpenterBee"},
+                                      std::pair{"spawnBeeFly", "beeFly"}}) {
         const int before = run.Entities().GetActiveCreatureCountOfType(type);
         table.at(entry)();
         run.engine.tickFrames(2);

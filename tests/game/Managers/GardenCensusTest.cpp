@@ -141,7 +141,7 @@ TEST(GardenCensusTest, ThePlanDrawsEachOpenRoomWithItsSpotsAndALetterPerCreature
     EXPECT_EQ(plan[9], "+" + std::string(40, '-') + "+");
     EXPECT_EQ(plan[10],
               "I incubator, E egg, C caterpillar, P pupa, B butterfly, F pollen flower, U bumblebee, "
-              "W carpenter bee; spots: o nest, . perch, : pupa, % leaf");
+              "W carpenter bee, Y bee-fly; spots: o nest, . perch, : pupa, % leaf");
 }
 
 }  // namespace census_test
