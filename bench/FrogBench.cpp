@@ -1,14 +1,15 @@
-// The frog's corner at work in the shipped garden: the headless game boots to the game scene once, every
-// room is opened, the frog's cage holds 6 treats and 2 delicacies (floating in the cage) and 30 frog
-// foods float in the garden, made by the marker manager as the spawner makes them. One iteration is one
-// frame of the engine (1/60 s). The same garden without the foods is the yardstick; the goal is the whole
-// frame with them under 0.2 ms on one core.
+// The frog's corner and the bee-fly at work in the shipped garden: the headless game boots to the game
+// scene once, every room is opened, a bee-fly hovers and wanders, the frog's cage holds 6 treats and 2
+// delicacies (floating in the cage) and 30 frog foods float in the garden, all made by the marker manager
+// as play makes them. One iteration is one frame of the engine (1/60 s). The same garden without them is
+// the yardstick; the goal is the whole frame with them under 0.2 ms on one core.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/Goal.h"
 #include "bench/MixedGarden.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/FrogEntity.h"
 #include "game/Entities/FrogFoodEntity.h"
 #include "platform/Managers/EntityManager.h"
@@ -36,6 +37,11 @@ void Run(benchmark::State& state, bool withFood) {
         return;
     }
     if (withFood) {
+        if (dynamic_cast<Glissom::Entities::BeeFlyEntity*>(
+                markers.CreateNewBeeFly({0.0f, 0.0f, 0.0f}, "BeeFly")) == nullptr) {
+            state.SkipWithError("no bee-fly was made");
+            return;
+        }
         using VerrinGamePlatform::Managers::SpawnsListType;
         inventory.ModifyFlowersInWorldOrInCage(SpawnsListType::InCage, "FROGFOOD_B", 6);
         inventory.ModifyFlowersInWorldOrInCage(SpawnsListType::InCage, "FROGFOOD_A", 2);
@@ -52,17 +58,18 @@ void Run(benchmark::State& state, bool withFood) {
     for (auto _ : state) garden.engine->tick(bench::kFrame);
     state.counters["caged"] = static_cast<double>(frog->CagedFood().size());
     state.counters["foods"] = static_cast<double>(entities.GetEntitiesOfTypeList("frogFood", true).size());
+    state.counters["beeFlies"] = static_cast<double>(entities.GetEntitiesOfTypeList("beeFly", true).size());
 }
 
-void GardenFrameWithoutFrogFood(benchmark::State& state) {
+void GardenFrameWithoutBeeFlyOrFrogFood(benchmark::State& state) {
     Run(state, false);
 }
-BENCHMARK(GardenFrameWithoutFrogFood)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GardenFrameWithoutBeeFlyOrFrogFood)->Unit(benchmark::kMicrosecond);
 
-void GardenFrameWithTheFrogAndThirtyFloatingFoods(benchmark::State& state) {
+void GardenFrameWithTheBeeFlyTheFrogAndThirtyFloatingFoods(benchmark::State& state) {
     Run(state, true);
     bench::nanosecondsAtMost(state, 2e5);
 }
-BENCHMARK(GardenFrameWithTheFrogAndThirtyFloatingFoods)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GardenFrameWithTheBeeFlyTheFrogAndThirtyFloatingFoods)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

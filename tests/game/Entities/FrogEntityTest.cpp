@@ -12,6 +12,7 @@
 #include "game/Entities/FrogFoodEntity.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/PremFrogRollTier.h"
+#include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -206,14 +207,26 @@ TEST_F(FrogEntityTest, ABulkFeedRewardsEveryFoodInOneWorkingPhaseAndEndsIdle) {
     }
 }
 
-TEST_F(FrogEntityTest, AtEveryFrameOfABulkFeedEachFoodIsInTheCageOrItsFlowerHeldOnce) {
+// A save written at any frame of a bulk feed of four, read back, holds each food in the cage or its flower
+// in the inventory, exactly once.
+TEST_F(FrogEntityTest, ASaveAtEveryFrameOfABulkFeedHoldsEachFoodOrItsFlowerOnce) {
     cage("FROGFOOD_B", 3);
     cage("FROGFOOD_A", 1);
     FrogEntity& made = frog();
+    const auto inSave = [](const VerrinGamePlatform::Data::VerrinGameSaveData& saved, const std::string& food,
+                           const std::string& flower) {
+        std::int64_t total = 0;
+        for (const auto& entry : saved.summonBucket.flowerInvntry)
+            if (entry.id == flower) total = entry.tag;
+        const auto found = saved.summonBucket.spawnsInCage.find(food);
+        return total + (found == saved.summonBucket.spawnsInCage.end() ? 0 : found->second);
+    };
     made.BulkFeedFrog();
-    for (int step = 0; step < 300; ++step) {
-        ASSERT_EQ(caged("FROGFOOD_B") + held("rarity_3_010"), 3) << "frame " << step;
-        ASSERT_EQ(caged("FROGFOOD_A") + held("rarity_3_100"), 1) << "frame " << step;
+    for (int step = 0; step < 290; ++step) {
+        VerrinGamePlatform::Data::VerrinGameSaveData reloaded(true);
+        reloaded.FromJsonOverwrite(save.ToJson());
+        ASSERT_EQ(inSave(reloaded, "FROGFOOD_B", "rarity_3_010"), 3) << "frame " << step;
+        ASSERT_EQ(inSave(reloaded, "FROGFOOD_A", "rarity_3_100"), 1) << "frame " << step;
         frame();
     }
     EXPECT_TRUE(made.Idling());
