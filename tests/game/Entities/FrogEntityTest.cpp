@@ -174,6 +174,29 @@ TEST_F(FrogEntityTest, ALockedFrogIgnoresTouchesUntilItsAreaOpensAndAReadyOneOnl
     EXPECT_EQ(made.GetState(), FrogState::READY);
 }
 
+// A theming event for the frog: its skin, and a bubble that opens with the day's line stays 10 s whatever
+// the caller asked. The event's end brings the default skin back.
+TEST_F(FrogEntityTest, AThemingEventDressesTheFrogAndHoldsItsBubbleOpenForTenSeconds) {
+    FrogEntity& made = frog();
+    EXPECT_EQ(made.selectedSkin, "Frog");
+    localisation.texts["FROG_DAY_LINE"] = "Lanterns tonight";
+    frogTheming.skin = "Frog_Halloween";
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnCreatureThemingEventStarted,
+                                                   std::string("flowerFrog"));
+    EXPECT_EQ(made.selectedSkin, "Frog_Halloween");
+    made.RefreshSpeechBubble(true, {}, {}, 5.0f);
+    frame();
+    ASSERT_NE(made.speechBubble.get(), nullptr);
+    EXPECT_TRUE(made.speechBubble.get()->_isVisable);
+    run(5.5);
+    EXPECT_TRUE(made.speechBubble.get()->_isVisable) << "open past the 5 s asked";
+    run(4.6);
+    EXPECT_FALSE(made.speechBubble.get()->_isVisable) << "closed after the event's 10 s";
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnCreatureThemingEventEnded,
+                                                   std::string("flowerFrog"));
+    EXPECT_EQ(made.selectedSkin, "Frog");
+}
+
 // Three treats and a delicacy: four flowers granted in the frame the cage empties, shown one each 0.6 s,
 // the first three at a tenth of the timings, and the frog IDLE after the last.
 TEST_F(FrogEntityTest, ABulkFeedRewardsEveryFoodInOneWorkingPhaseAndEndsIdle) {

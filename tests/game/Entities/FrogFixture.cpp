@@ -35,7 +35,7 @@ void FrogFixture::animated(VerrinGamePlatform::Entities::GameEntity& entity) {
         garden.manager, registry, time, *roomManager, *runner, localisation, toasts, bubbles, *touches,
         *interfaceLayer, animator, flights, reticles, rewardIcons, *inventory, expansion, misc, dialogs,
         pollen, summons, reference, miniEvents, events, decorations, abilities, effects, collection,
-        remarkables, audio, analytics, theming);
+        remarkables, audio, analytics, frogTheming);
 }
 
 void FrogFixture::price(const char* key, const char* name, int value) {

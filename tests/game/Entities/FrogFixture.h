@@ -5,6 +5,7 @@
 // the eating sequence ends and calls back. Treats pay the flower "rarity_3_010", delicacies "rarity_3_100"
 // (the draw's HC range is recorded; a food listed in `empty` pays none); the treat costs 5 HC and the
 // delicacy 2.
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +18,21 @@
 #include "tests/game/Entities/MothMovementFixture.h"
 
 namespace test {
+
+// A creature theming event for the frog while `skin` is set: its skin, day line key and room background.
+class FrogTheming : public RecordingCreatureManager {
+public:
+    std::optional<std::string> skin;
+    std::optional<std::string> GetCreatureSkinForEvent(const std::string& type) const override {
+        return type == "flowerFrog" ? skin : std::nullopt;
+    }
+    std::optional<std::string> GetNarrativeKeyForDayOfEvent(const std::string& type) const override {
+        return type == "flowerFrog" && skin ? std::optional<std::string>("FROG_DAY_LINE") : std::nullopt;
+    }
+    std::optional<std::string> GetCreatureRoomThemingForEvent(const std::string& type) const override {
+        return type == "flowerFrog" && skin ? std::optional<std::string>("frogRoom_event") : std::nullopt;
+    }
+};
 
 class FrogFixture : public MothMovementFixture {
 protected:
@@ -39,6 +55,7 @@ protected:
     std::set<std::string> empty;
     // The flowers shown, with their wait multipliers.
     std::vector<std::pair<std::string, float>> shows;
+    FrogTheming frogTheming;
 };
 
 }  // namespace test
