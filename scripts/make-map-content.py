@@ -15,8 +15,8 @@
 # "_2" the mission bird's, "_3" the snail's, "_4" the mini event's), just in front of the entities, holding
 # a cover, a fence of "expansionWallMarker" markers round the covered spot (none for the mini event's) and
 # the score label that guards it; the mission room's label is its room's. The snail's marker
-# ("FyberCreature") stands in the entities' layer on the snail's spot. These come after the rest, so the
-# older items keep their ids.
+# ("FyberCreature") stands in the entities' layer on the snail's spot, and the frog's items by its area.
+# These come after the rest, so the older items keep their ids.
 #
 # The document lists items layer by layer, in the layers' order, which is the order the map's authoring
 # export writes them in; unturned items carry a rotation of 360 as that export writes them. Colours have
@@ -85,6 +85,17 @@ AREAS = [
     (4, (-3.6, -5.6), [], (-3.6, -5.2)),
 ]
 SNAIL_SPOT = (5.5, -5.6)
+# The frog's corner, in the entities' layer by its area: the frog ("Frog"), its cage ("FrogFoodArea", an item
+# of its own that the cage food hangs under, so not a marker, whose objects are switched off), the cage's two
+# resting spots and two spots in the garden where its food turns up ("FrogTreatSpawn").
+FROG_ITEMS = [
+    ("Frog", -13.6, -5.4, True),
+    ("FrogFoodArea", -11.2, -5.9, False),
+    ("FrogHangout_Cage_Back", -11.0, -6.2, True),
+    ("FrogHangout_Background", -10.6, -5.6, True),
+    ("FrogTreatSpawn", -9.6, 1.8, True),
+    ("FrogTreatSpawn", 1.6, 2.2, True),
+]
 
 # Spots added after the rest, so the older items keep their ids: (room, symbol, dx, dy, marker, extra
 # fields). A decoration spot in the incubator's room, the first a new player can uncover, and petal spawn
@@ -201,6 +212,8 @@ def garden():
     for room, symbol, dx, dy, marker, extra in LATER_ROOM_CONTENT:
         x, y = ROOMS[room]
         doc.item("7", symbol, x + dx, y + dy, marker, **extra)
+    for symbol, x, y, marker in FROG_ITEMS:
+        doc.item("7", symbol, x, y, marker)
     return doc.json()
 
 

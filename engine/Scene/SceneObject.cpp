@@ -110,6 +110,27 @@ void SceneObject::setParent(SceneObject* newParent) {
     propagateActive(wasActive);
 }
 
+void SceneObject::setParent(SceneObject* newParent, bool worldPositionStays) {
+    if (!worldPositionStays) {
+        setParent(newParent);
+        return;
+    }
+    const Vector3 position = transform_.position();
+    const Quaternion rotation = transform_.rotation();
+    const Vector3 scale = transform_.lossyScale();
+    setParent(newParent);
+    if (parent_ != newParent) return;  // refused: nothing moved
+    transform_.setPosition(position);
+    transform_.setRotation(rotation);
+    const Vector3 above = newParent ? newParent->transform().lossyScale() : Vector3{1.0f, 1.0f, 1.0f};
+    const Vector3 local = transform_.localScale();
+    const auto keep = [](float world, float parent, float otherwise) {
+        return parent != 0.0f ? world / parent : otherwise;
+    };
+    transform_.setLocalScale(
+        {keep(scale.x, above.x, local.x), keep(scale.y, above.y, local.y), keep(scale.z, above.z, local.z)});
+}
+
 void SceneObject::moveToScene(Scene* scene) {
     scene_ = scene;
     for (auto& child : children_) child->moveToScene(scene);

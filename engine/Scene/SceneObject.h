@@ -41,6 +41,10 @@ public:
     SceneObject& createChild(std::string name);
     // Moves this object under another parent (nullptr: a root of its scene), as the last child.
     void setParent(SceneObject* newParent);
+    // The same; with worldPositionStays the object keeps its world position, rotation and scale (the
+    // scale exactly while no rotation lies in between; an axis the new parents flatten to 0 keeps its
+    // local value).
+    void setParent(SceneObject* newParent, bool worldPositionStays);
 
     template <class T, class... A>
     T& addComponent(A&&... args) {

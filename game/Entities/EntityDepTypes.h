@@ -19,6 +19,7 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IAbilityManager.h"
+#include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IDecorationManager.h"

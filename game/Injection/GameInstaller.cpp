@@ -22,6 +22,8 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/EntityDepTypes.h"
 #include "game/Entities/ExpansionEntity.h"
+#include "game/Entities/FrogEntity.h"
+#include "game/Entities/FrogFoodEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/LaunchPadEntity.h"
@@ -138,6 +140,9 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
         "TYPE_CHASEFAIRYSINGLE", Entities::ChaseFairySingleEntity::Template()));
     kinds.push_back(
         Kind<ChaseFairyFullEntity::Factory>("TYPE_CHASEFAIRYFULL", ChaseFairyFullEntity::Template()));
+    kinds.push_back(Kind<Entities::FrogEntity::Factory>("TYPE_FLOWERFROG", Entities::FrogEntity::Template()));
+    kinds.push_back(
+        Kind<Entities::FrogFoodEntity::Factory>("TYPE_FROGFOOD", Entities::FrogFoodEntity::Template()));
     return kinds;
 }
 

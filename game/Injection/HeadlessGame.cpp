@@ -181,6 +181,7 @@ void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root) {
     panelLayer(root._entityStatusEgg, "EntityStatusEgg");
     panelLayer(root._entityStatusCaterpillarPupa, "EntityStatusCaterpillarPupa");
     panelLayer(root._entityStatusMission, "EntityStatusMission");
+    panelLayer(root._entityStatusFrog, "EntityStatusFrog");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/EggEntity.h"
+#include "game/Entities/FrogEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PollenFlowerBeeEntity.h"
@@ -126,6 +127,7 @@ GardenCensus GardenCensus::Take(double gameSeconds,
         census.score = inventory->GetPlayerScore();
         for (const auto& [room, chops] : inventory->GetExpansionChops())
             if (chops > 0) census.chops.emplace_back(room, chops);
+        census.cage = DescribeCage(entities, inventory);
     }
     if (rooms != nullptr) {
         using VerrinGamePlatform::Data::SlotType;
@@ -190,10 +192,39 @@ std::vector<std::string> GardenCensus::Lines() const {
                    (baseSelection ? std::to_string(*baseSelection) : std::string("unset"))
              : std::string()));
     if (!mission.empty()) lines.push_back("Census   mission " + mission);
+    if (!cage.empty()) lines.push_back("Census   cage " + cage);
     for (const Entry& entry : entities)
         lines.push_back("Census   " + entry.type + " " + entry.guid + " " + entry.state + ", level " +
                         std::to_string(entry.level) + ", slot " + (entry.slot.empty() ? "-" : entry.slot));
     return lines;
+}
+
+std::string GardenCensus::DescribeCage(const VerrinGamePlatform::Managers::EntityManager* entities,
+                                       const VerrinGamePlatform::Managers::PlayerInventory* inventory) {
+    if (inventory == nullptr) return {};
+    auto* counts =
+        const_cast<VerrinGamePlatform::Managers::PlayerInventory*>(inventory)->GetFlowersInWorldOrInCage(
+            VerrinGamePlatform::Managers::SpawnsListType::InCage);
+    std::string held;
+    for (const std::string& id : VerrinConstants::FrogFoodIdentifiers()) {
+        int count = 0;
+        if (counts != nullptr)
+            if (const auto found = counts->find(id); found != counts->end()) count = found->second;
+        if (count > 0) held += (held.empty() ? "" : ", ") + id + " " + std::to_string(count);
+    }
+    std::string line = held.empty() ? "empty" : held;
+    if (entities == nullptr) return line;
+    for (auto* entity :
+         entities->GetEntitiesOfTypeList(VerrinConstants::entityTypes().at("TYPE_FLOWERFROG"), true))
+        if (const auto* frog = dynamic_cast<const Entities::FrogEntity*>(entity)) {
+            static const char* const states[] = {"IDLE", "WORKING", "READY"};
+            const int state = static_cast<int>(frog->GetState());
+            line += std::string("; the frog ") + (state >= 0 && state < 3 ? states[state] : "?") +
+                    (frog->IsUnlocked() ? "" : ", locked") + ", " + std::to_string(frog->CagedFood().size()) +
+                    " shown";
+            break;
+        }
+    return line;
 }
 
 std::string GardenCensus::DescribeMission(const VerrinGamePlatform::Managers::MissionManager* missions,
@@ -327,6 +358,7 @@ std::vector<std::string> GardenCensus::Words(
         }
         lines.push_back("  the expansions' chops: " + rooms + " (" + std::to_string(total) + " in all)");
     }
+    if (!cage.empty()) lines.push_back("  the frog's cage: " + cage);
     for (const Entry& e : entities) {
         const Stage* stage = StageOf(e.type);
         if (stage == nullptr) continue;

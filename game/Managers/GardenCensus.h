@@ -96,6 +96,9 @@ public:
     // The chops made on each expansion room that has any, by room id; not part of the garden's sameness
     // (the rooms open say what they opened).
     std::vector<std::pair<std::string, int>> chops;
+    // What the frog's cage holds by food and how the frog stands ("empty" when it holds nothing); empty
+    // without the inventory.
+    std::string cage;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,
@@ -106,6 +109,9 @@ public:
     // perch, away, or back by the pad); empty without the rules.
     static std::string DescribeMission(const VerrinGamePlatform::Managers::MissionManager* missions,
                                        VerrinGamePlatform::Managers::RoomManager* rooms);
+    // The cage line: each food held (those shown and in reserve) and the frog's state.
+    static std::string DescribeCage(const VerrinGamePlatform::Managers::EntityManager* entities,
+                                    const VerrinGamePlatform::Managers::PlayerInventory* inventory);
     // What the census says of one entity.
     static std::string StateOf(const VerrinGamePlatform::Entities::GameEntity& entity);
     // "h:mm:ss".

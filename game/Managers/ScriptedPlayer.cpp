@@ -40,6 +40,8 @@
 #include "game/Entities/DecorationEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/ExpansionEntity.h"
+#include "game/Entities/FrogEntity.h"
+#include "game/Entities/FrogFoodEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/LaunchPadEntity.h"
@@ -48,6 +50,7 @@
 #include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
+#include "game/Entities/ScoreUnlockedExpansionEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GameManager.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -530,7 +533,8 @@ void ScriptedPlayer::PlayLifeCycle() {
     const std::string flowerStep = FlowerStepAwaited(goal.Ends());
     const std::string missionStep = MissionStepAwaited(goal.Ends());
     const std::string beeFlyStep = BeeFlyStepAwaited(goal.Ends() && flowerStep.empty());
-    if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty()) {
+    const std::string frogStep = FrogStepAwaited(goal.Ends());
+    if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty() && frogStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         Finish(goal.step == RunGoal::Step::Done
@@ -563,6 +567,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (!flowerStep.empty()) awaited.push_back(flowerStep);
     if (!missionStep.empty()) awaited.push_back(missionStep);
     if (!beeFlyStep.empty()) awaited.push_back(beeFlyStep);
+    if (!frogStep.empty()) awaited.push_back(frogStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -597,7 +602,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         return;
     }
     if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
-        PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || goal.Ends())
+        PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
         return;
     if (pupa != nullptr) {
         if (pupa->ReadyToHatch() && !pupa->Emerging()) {
@@ -904,6 +909,123 @@ Entities::MothEntity* QualifiedButterfly(const VerrinGamePlatform::Data::Mission
 }
 
 }  // namespace
+
+namespace {
+
+// The frog's corner of the garden, once its score has been reached.
+Entities::ScoreUnlockedExpansionEntity* OpenFrogArea() {
+    for (auto* area : AllShown<Entities::ScoreUnlockedExpansionEntity>())
+        if (area->parentLayerName == "ScoreUnlockLayer_1" && area->unlocked) return area;
+    return nullptr;
+}
+
+int FlowersHeld(const VerrinGamePlatform::Managers::PlayerInventory& inventory) {
+    int held = 0;
+    for (const auto& [id, count] : inventory.GetFlowerInventory()) held += count;
+    return held;
+}
+
+}  // namespace
+
+std::string ScriptedPlayer::FrogStepAwaited(bool lifeCycleThrough) const {
+    if (!lifeCycleThrough || _frogFed) return {};
+    if (!_frogFood.empty()) return "the frog's flower for " + _frogFood;
+    auto* frog = FirstShown<Entities::FrogEntity>(StepSeconds);
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    auto* misc = SceneService<VerrinGamePlatform::Managers::MiscManager>();
+    if (frog == nullptr || inventory == nullptr || misc == nullptr) return {};
+    // A locked frog's corner is opened once its score is reached; its first opening gives a treat.
+    if (!frog->IsUnlocked())
+        return OpenFrogArea() != nullptr ? "the opening of the frog's corner" : std::string();
+    if (frog->GetFoodCount() == 0) {
+        const auto* delicacy = misc->GetCustomItemValue(Entities::FrogEntity::DELICACY);
+        const auto* treat = misc->GetCustomItemValue(Entities::FrogEntity::TREAT);
+        const bool affordable = (delicacy != nullptr && inventory->GetHC() >= delicacy->value) ||
+                                (treat != nullptr && inventory->GetHC() >= treat->value);
+        if (!affordable) return {};
+    }
+    return "the frog's feeding";
+}
+
+bool ScriptedPlayer::PlayFrog(bool lifeCycleThrough) {
+    if (FrogStepAwaited(lifeCycleThrough).empty()) return false;
+    auto* frog = FirstShown<Entities::FrogEntity>(StepSeconds);
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    auto* layer = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    if (frog == nullptr || inventory == nullptr || layer == nullptr) return false;
+    const auto tap = [](const eng::Component& on) {
+        if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
+    };
+    if (!_frogFood.empty()) {
+        // Fed: the flower is held at once; the show ends with the frog IDLE again. A drag that missed
+        // the frog is tried again, three times in all.
+        if (!frog->Idling()) return false;
+        const int paid = FlowersHeld(*inventory) - _flowersBeforeFrog;
+        if (paid <= 0 && frog->GetFoodCount() > 0) {
+            if (eng::engine().time().time - _frogStepAt < 10.0) return false;
+            _frogFood.clear();
+            if (++_frogTries < 3) return false;
+            Say("The frog could not be fed: each drag missed it");
+            _frogFed = true;
+            return true;
+        }
+        Say("The frog ate a " +
+            std::string(_frogFood == Entities::FrogEntity::DELICACY ? "delicacy" : "treat") + " and paid " +
+            std::to_string(paid) + " summon flower" + (paid == 1 ? "" : "s"));
+        _frogFed = true;
+        _frogFood.clear();
+        SaveProgress();
+        return true;
+    }
+    const double now = eng::engine().time().time;
+    if (_frogStepAt >= 0 && now - _frogStepAt < 3.0) return false;
+    _frogStepAt = now;
+    if (!frog->IsUnlocked()) {
+        Entities::ScoreUnlockedExpansionEntity* area = OpenFrogArea();
+        if (area == nullptr) return false;
+        Say("The frog's corner is tapped open");
+        tap(*area);
+        return true;
+    }
+    if (frog->GetFoodCount() == 0) {
+        // The panel is up after a tap on the frog: the cheaper food the HC pays.
+        auto* misc = SceneService<VerrinGamePlatform::Managers::MiscManager>();
+        const auto* delicacy = misc->GetCustomItemValue(Entities::FrogEntity::DELICACY);
+        const auto* treat = misc->GetCustomItemValue(Entities::FrogEntity::TREAT);
+        const bool delicacyFirst = delicacy != nullptr &&
+                                   (treat == nullptr || delicacy->value <= treat->value) &&
+                                   inventory->GetHC() >= delicacy->value;
+        if (PressPanelButton(layer->_entityStatusFrog.get(), delicacyFirst ? 1 : 0)) {
+            Say(std::string("A ") + (delicacyFirst ? "delicacy" : "treat") +
+                " is bought for the frog's cage");
+            _changed = true;
+            return true;
+        }
+        if (frog->Idling()) tap(*frog);
+        return true;
+    }
+    Entities::FrogFoodEntity* food = nullptr;
+    for (Entities::FrogFoodEntity* caged : frog->CagedFood())
+        if (!caged->data.inTransition && caged->sceneObject().transform().localScale().x > 0.99f)
+            food = caged;
+    if (food == nullptr || !frog->Idling()) return false;
+    const auto from = OnScreen(PositionOf(*food));
+    const auto to = OnScreen(PositionOf(*frog));
+    if (!from || !to) return false;
+    constexpr int Steps = 20;
+    std::vector<eng::Vector2> path;
+    for (int i = 0; i <= Steps; ++i) {
+        const float t = static_cast<float>(i) / Steps;
+        path.push_back({from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t});
+    }
+    eng::input().script().drag(path);
+    _frogFood = food->FoodID();
+    _flowersBeforeFrog = FlowersHeld(*inventory);
+    _changed = true;
+    Say(std::string("A ") + (_frogFood == Entities::FrogEntity::DELICACY ? "delicacy" : "treat") +
+        " is dragged from the cage onto the frog");
+    return true;
+}
 
 std::string ScriptedPlayer::MissionStepAwaited(bool lifeCycleThrough) const {
     using VerrinGamePlatform::Enumerations::MissionStates;

@@ -209,6 +209,12 @@ private:
     bool PlayMission(bool lifeCycleThrough);
     // The mission's step this run waits on, or empty when there is none to play.
     std::string MissionStepAwaited(bool lifeCycleThrough) const;
+    // The frog's part of a run, once the life cycle is through: its corner opened when the score allows,
+    // a food bought on its panel when the cage is empty and the HC pays one, a caged food dragged onto
+    // it, and its flower waited for. Once a run. True when it acted this step.
+    bool PlayFrog(bool lifeCycleThrough);
+    // The frog's step this run waits on, or empty when it is through or cannot be played.
+    std::string FrogStepAwaited(bool lifeCycleThrough) const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -275,6 +281,12 @@ private:
     bool _beeFlyToldOf = false;
     std::int64_t _hcBeforePop = 0;
     int _flowersBeforePop = 0;
+    // The frog's part: fed in this run, the food dragged and the flowers held before it.
+    bool _frogFed = false;
+    std::string _frogFood;
+    int _flowersBeforeFrog = 0;
+    double _frogStepAt = -1;
+    int _frogTries = 0;
 };
 
 }  // namespace Glissom::Managers

@@ -190,7 +190,7 @@ public:
     void StopSlowUpdate();
     void SlowUpdate();
     std::optional<std::string> GetCreatureSkinForEvent(const std::string& creatureType) const override;
-    std::optional<std::string> GetCreatureRoomThemingForEvent(const std::string& creatureType) const;
+    std::optional<std::string> GetCreatureRoomThemingForEvent(const std::string& creatureType) const override;
     std::optional<std::string> GetNarrativeKeyForEvent(const std::string& creatureType) const;
     // Whole days since the running event's start, plus 1; throws std::out_of_range without one.
     int GetDayOfActiveCreatureEvent(const std::string& creatureType) const;

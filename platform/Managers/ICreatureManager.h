@@ -21,6 +21,10 @@ public:
     // The narrative key of today's day of that event; none without one.
     virtual std::optional<std::string> GetNarrativeKeyForDayOfEvent(
         const std::string& creatureType) const = 0;
+    // The background sprite of that event for the entity type's room; none without one.
+    virtual std::optional<std::string> GetCreatureRoomThemingForEvent(const std::string&) const {
+        return std::nullopt;
+    }
 
     // The book's creature entries that are unlocked and not yet claimed.
     virtual int GetUnclaimedPediaCreatureCount() const = 0;

@@ -77,14 +77,17 @@ void StaticInterfaceLayer::OpenFrogStatus(GameEntity& owner, std::optional<eng::
     if (panel == nullptr) return;
     Slots::SetText(panel->title, Text("FROG_TITLE"));
     Slots::SetText(panel->description, Text("FROG_DESC"));
-    if (InterfaceButton* treat = Slots::Slot(*panel, FROG_TREAT_SLOT)) {
-        treat->SetCostLabel(treatCost);
-        SetUpSpendProtection(std::move(purchaseTreatAction), *treat);
-    }
-    if (InterfaceButton* delicacy = Slots::Slot(*panel, FROG_DELICACY_SLOT)) {
-        delicacy->SetCostLabel(delicacyCost);
-        SetUpSpendProtection(std::move(purchaseDelicacyAction), *delicacy);
-    }
+    // A food without a buy action (the misc data does not price it) has its button hidden.
+    const auto offer = [&](std::size_t slot, int cost, Action buy) {
+        InterfaceButton* button = Slots::Slot(*panel, slot);
+        if (button == nullptr) return;
+        button->sceneObject().setActive(static_cast<bool>(buy));
+        if (!buy) return;
+        button->SetCostLabel(cost);
+        SetUpSpendProtection(std::move(buy), *button);
+    };
+    offer(FROG_TREAT_SLOT, treatCost, std::move(purchaseTreatAction));
+    offer(FROG_DELICACY_SLOT, delicacyCost, std::move(purchaseDelicacyAction));
     const Configuration::GameplaySettings* gameplay = Gameplay(gameConfiguration.get());
     if (gameplay == nullptr || !gameplay->SellSummonItemsForFragments() || !purchaseWithFragmentsAction) return;
     InterfaceButton* fragments = Slots::Slot(*panel, FROG_FRAGMENTS_SLOT);

@@ -2,8 +2,30 @@
 
 #include "engine/Runtime/Engine.h"
 #include "engine/Sprites/Sprite.h"
+#include "platform/Data/FlowerPercentItem.h"
+#include "platform/Data/SummoningDataItem.h"
 
 namespace test {
+
+void GameEntityFixture::rareFlowers() {
+    auto rare = std::make_shared<VerrinGamePlatform::Data::SummoningDataItem>();
+    rare->id = "rarityRare";
+    rare->traitType = "rarity";
+    rare->traitID = "Rare";
+    rare->index = 3;
+    rare->flowerName = "RareFlower";
+    table<VerrinGamePlatform::Data::SummoningDataItem>().items = {rare};
+    std::vector<std::shared_ptr<VerrinGamePlatform::Data::FlowerPercentItem>> tiers;
+    for (int teir : {10, 20, 50, 100}) {
+        auto item = std::make_shared<VerrinGamePlatform::Data::FlowerPercentItem>();
+        item->id = std::to_string(teir);
+        item->teir = teir;
+        item->symbolSuffix = 1;
+        tiers.push_back(item);
+    }
+    table<VerrinGamePlatform::Data::FlowerPercentItem>().items = tiers;
+    reference.ManualStart();
+}
 
 GameEntityFixture::GameEntityFixture() {
     time.SetEpoch(kNow);

@@ -261,6 +261,9 @@ protected:
     // shows at once in the anchor's x scale.
     VerrinGamePlatform::UI::ToastTemplate& giveToast(TestEntity& entity, bool hasBar = true);
     std::int64_t now() const { return time.GetCurrentTimestamp(); }
+    // Rare flowers ("rarity_3_010" and so on) at the tiers 10, 20, 50 and 100 percent, the reference
+    // started again with them.
+    void rareFlowers();
     // The "HCSink" events logged so far, each as its parameters' texts.
     std::vector<std::vector<std::string>> sinks() const;
 

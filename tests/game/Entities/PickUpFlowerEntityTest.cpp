@@ -13,9 +13,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/AbilityItem.h"
-#include "platform/Data/FlowerPercentItem.h"
 #include "platform/Data/SummonFlowerItem.h"
-#include "platform/Data/SummoningDataItem.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/support/GameEntityFixture.h"
@@ -31,23 +29,7 @@ using VerrinGamePlatform::Managers::SpawnsListType;
 class PickUpFlowerEntityTest : public test::GameEntityFixture {
 protected:
     PickUpFlowerEntityTest() {
-        auto rare = std::make_shared<VerrinGamePlatform::Data::SummoningDataItem>();
-        rare->id = "rarityRare";
-        rare->traitType = "rarity";
-        rare->traitID = "Rare";
-        rare->index = 3;
-        rare->flowerName = "RareFlower";
-        table<VerrinGamePlatform::Data::SummoningDataItem>().items = {rare};
-        std::vector<std::shared_ptr<VerrinGamePlatform::Data::FlowerPercentItem>> tiers;
-        for (int teir : {10, 20, 50, 100}) {
-            auto item = std::make_shared<VerrinGamePlatform::Data::FlowerPercentItem>();
-            item->id = std::to_string(teir);
-            item->teir = teir;
-            item->symbolSuffix = 1;
-            tiers.push_back(item);
-        }
-        table<VerrinGamePlatform::Data::FlowerPercentItem>().items = tiers;
-        reference.ManualStart();
+        rareFlowers();
         localisation.texts[reference.GetFlowerDataItemForFlowerID("rarity_3_010")->traitString] =
             "Rare Bloom";
         abilityRules.Init(collection, time, localisation, *interfaceLayer, *inventory, reference, &dialogs);

@@ -24,6 +24,7 @@
 #include "engine/Tasks/Task.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Entities/FrogEntity.h"
 #include "game/Entities/PollenFlowerBeeEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
@@ -395,6 +396,69 @@ TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillA
         EXPECT_EQ(bee->data.abilityTimeStamp, booked == 1 ? rechargedStamp : savedStamp)
             << "the bee is recharged exactly when the charge is booked";
         EXPECT_EQ(next.HC(), 500 - (booked == 1 ? cost : 0));
+    }
+}
+
+// A food bought at the frog goes the ledger's way: the run is killed at one step from the purchase to the
+// save after it; the next run's balance equals the server's ledger, and the food is in the cage exactly
+// when its price is booked.
+TEST(SaveAcrossRestartsTest, AFrogFoodPurchaseIsPaidOnceAndHeldOnceAcrossAKillAtEveryStep) {
+    enum class Kill { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers };
+    const std::pair<Kill, const char*> steps[] = {
+        {Kill::BeforeTheSave, "before the save"},
+        {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
+        {Kill::AfterTheAnswers, "after the answers"},
+    };
+    const auto theFrog = [](Process& process) -> Glissom::Entities::FrogEntity* {
+        auto* context =
+            process.engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        auto& entities = context->SceneContainer()->resolve<VerrinGamePlatform::Managers::EntityManager>();
+        for (auto* entity : entities.GetEntitiesOfTypeList("flowerFrog", true))
+            if (auto* frog = dynamic_cast<Glissom::Entities::FrogEntity*>(entity)) return frog;
+        return nullptr;
+    };
+    const auto caged = [](Process& process) {
+        const auto* counts = process.Inventory().GetFlowersInWorldOrInCage(
+            VerrinGamePlatform::Managers::SpawnsListType::InCage);
+        const auto found = counts->find("FROGFOOD_B");
+        return found == counts->end() ? 0 : found->second;
+    };
+    for (const auto& [kill, name] : steps) {
+        SCOPED_TRACE(name);
+        test::TempFolder data;
+        {
+            Process first(data);
+            ASSERT_TRUE(first.ToGameScene());
+            first.Play(0);
+            first.Inventory().ModifyHC(50, "seed", 1);
+            ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            ASSERT_TRUE(first.LedgerSettled());
+        }
+        {
+            Process killed(data);
+            ASSERT_TRUE(killed.ToGameScene());
+            Glissom::Entities::FrogEntity* frog = theFrog(killed);
+            ASSERT_NE(frog, nullptr) << killed.Tail();
+            const std::int64_t before = killed.HC();
+            frog->PurchaseFoodAction("FROGFOOD_B");
+            EXPECT_EQ(killed.HC(), before - 5);
+            EXPECT_EQ(caged(killed), 1) << "the food and its price land together";
+            if (kill == Kill::WithTheSaveOnDisk) {
+                eng::Task<bool> save = killed.Persistence().SaveGameAsync();
+            } else if (kill == Kill::AfterTheAnswers) {
+                killed.SaveNow();
+                ASSERT_TRUE(killed.LedgerSettled());
+            }
+        }
+        Process next(data);
+        ASSERT_TRUE(next.ToGameScene());
+        ASSERT_TRUE(next.LedgerSettled());
+        EXPECT_EQ(next.LedgerBalance(), next.HC()) << next.Tail();
+        int booked = 0;
+        for (const auto& entry : next.Ledger()) booked += entry.label == "PurchaseFrogFood__FlyThin";
+        EXPECT_EQ(booked, kill == Kill::BeforeTheSave ? 0 : 1);
+        EXPECT_EQ(caged(next), booked) << "the food is held exactly when it is paid";
+        EXPECT_EQ(next.HC(), 50 - 5 * booked);
     }
 }
 

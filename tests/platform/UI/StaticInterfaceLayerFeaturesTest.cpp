@@ -296,6 +296,13 @@ TEST_F(StaticInterfaceLayerFeaturesTest, TheFrogSellsItsFoodsUnderSpendProtectio
     EXPECT_EQ(delicacies, 0);
     ASSERT_TRUE(FramesUntil([&] { return delicacies == 1; }));
     EXPECT_EQ(treats, 0);
+    // A food given no buy action (not priced) is not offered; the next opening with both shows both.
+    root->OpenFrogStatus(owner, std::nullopt, 3, 0, [&treats] { ++treats; }, {});
+    EXPECT_TRUE(Shown(*frog, 0));
+    EXPECT_FALSE(Shown(*frog, 1));
+    root->OpenFrogStatus(
+        owner, std::nullopt, 3, 8, [] {}, [] {});
+    EXPECT_TRUE(Shown(*frog, 1));
 }
 
 TEST_F(StaticInterfaceLayerFeaturesTest, TheFragmentPurchaseShowsOnlyWhenTheGameSellsForFragments) {
