@@ -56,16 +56,6 @@ const std::vector<std::string>& FrogFoodIDs() {
     return VerrinConstants::FrogFoodIdentifiers();
 }
 
-// A scene without the service's object gives none.
-template <class T>
-T* FrogLookup(const eng::LazyRef<T>& lookup) {
-    try {
-        return lookup.get();
-    } catch (const std::exception& error) {
-        CLog::Log(std::string("[FrogEntity] goes without a service: ") + error.what());
-        return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -170,8 +160,8 @@ void FrogEntity::onStart() {
     // The moustache on the frog's art starts after the frog and reads the misc data and the clock.
     if (auto* mustache = sceneObject().getComponent<FrogMovemberMustache>())
         mustache->Init(_miscManager, _timeManager);
-    _cameraManager = FrogLookup(_cameraLookup);
-    _orientationHandler = FrogLookup(_orientationLookup);
+    _cameraManager = LookUpOrNone(_cameraLookup, "FrogEntity");
+    _orientationHandler = LookUpOrNone(_orientationLookup, "FrogEntity");
     if (_touchManager != nullptr) {
         _touchManager->RegisterDownButtonAction(sceneObject(), eng::bindFunc(this, &FrogEntity::OnTouchDown),
                                                 VerrinConstants::touchPriorityEntity);
