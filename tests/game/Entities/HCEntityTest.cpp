@@ -25,7 +25,7 @@ protected:
     HCEntityTest() {
         stays.Init(nullptr, registry, inventory.get(), misc, reference, nullptr, time, localisation, nullptr,
                    nullptr, nullptr, nullptr);
-        menus = stays.OnCreatureIcon.connect([this](std::string id) { opened.push_back(id); });
+        menus = stays.OnCreatureIcon.connect([this](const std::string& id) { opened.push_back(id); });
         VerrinConstants::gameLoadSequence() = 1;
     }
 

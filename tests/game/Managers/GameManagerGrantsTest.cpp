@@ -512,11 +512,11 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
     const auto& table = layer.DebugTable();
     for (const char* name :
          {"test", "spawnMoth", "spawnAllMoth", "printOpenRooms", "give10RandomDecorations",
-          "giveAllAbilitiesDecorations", "giveAllDecorations", "spawnBee", "spawnCarpenterBee"})
+          "giveAllAbilitiesDecorations", "giveAllDecorations", "spawnBee", "spawnCarpenterBee",
+          "FillHiddenBugSlots"})
         EXPECT_TRUE(table.contains(name)) << name;
     // Kinds not in the game yet have no entry.
-    for (const char* name : {"spawnBeeFly", "SpawnMinieventEntity", "FillHiddenBugSlots",
-                             "spawnChaseFairyFull", "TryCatchAllWisps"})
+    for (const char* name : {"spawnBeeFly", "SpawnMinieventEntity", "spawnChaseFairyFull", "TryCatchAllWisps"})
         EXPECT_FALSE(table.contains(name)) << name;
 
     const auto species = run.Scene().resolve<VerrinGamePlatform::Data::Reference>().GetAllSpeciesIDs(false);
