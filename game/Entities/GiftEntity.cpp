@@ -450,7 +450,8 @@ void GiftEntity::Burst(const eng::Ref<eng::SpriteRenderer>& part, float directio
 
 eng::Routine GiftEntity::FadeLater(eng::Ref<eng::SpriteRenderer> part, float delay, float duration) {
     co_yield eng::WaitForSeconds{delay};
-    co_yield CoroutineUtils::FadeSprite(part, duration, 0.0f, {}, ::Easing::Sinusoidal::Out);
+    eng::Routine fade = CoroutineUtils::FadeSprite(part, duration, 0.0f, {}, ::Easing::Sinusoidal::Out);
+    co_yield std::move(fade);
 }
 
 eng::Routine GiftEntity::NameLabelRoutine() {
@@ -459,9 +460,11 @@ eng::Routine GiftEntity::NameLabelRoutine() {
         shown->setEnabled(true);
         shown->text = data.senderName.value_or("");
     }
-    co_yield CoroutineUtils::FadeGraphic(label, 0.2f, 1.0f);
+    eng::Routine fadeIn = CoroutineUtils::FadeGraphic(label, 0.2f, 1.0f);
+    co_yield std::move(fadeIn);
     co_yield eng::WaitForSeconds{2.0f};
-    co_yield CoroutineUtils::FadeGraphic(label, 0.2f, 0.0f);
+    eng::Routine fadeOut = CoroutineUtils::FadeGraphic(label, 0.2f, 0.0f);
+    co_yield std::move(fadeOut);
 }
 
 eng::Task<> GiftEntity::ShowReward(Reward reward, int index, bool multipleItems, bool last) {

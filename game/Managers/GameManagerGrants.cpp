@@ -27,6 +27,7 @@
 #include "platform/Managers/MiniEventManager.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/HCEntity.h"
+#include "platform/Managers/CreatureManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
