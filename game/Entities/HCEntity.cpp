@@ -1,5 +1,6 @@
 #include "game/Entities/HCEntity.h"
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,17 @@ using VerrinGamePlatform::UI::SpeechBubble;
 using VerrinGamePlatform::UI::ToastDisplayType;
 
 namespace {
+
+// A scene service looked up at its first use, or null where the scene has none (the headless game has no
+// orientation handler): a tap then pans in portrait rather than failing.
+template <class T>
+T* GlowbugLookup(const eng::LazyRef<T>& lookup) {
+    try {
+        return lookup.get();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 
 constexpr std::int64_t kGlowbugFillSeconds = 86400;
 
@@ -193,14 +205,14 @@ eng::Vector3 HCEntity::GetPanPointForOrientation() {
         const float x = sceneObject().transform().localPosition().x;
         SetPanPoints(slot->_xScale < 0 ? x + 2.0f : x - 2.5f);
     }
-    const OrientationHandler* orientation = _orientationHandler.get();
+    const OrientationHandler* orientation = GlowbugLookup(_orientationHandler);
     return orientation != nullptr && orientation->currentOrientation() == Orientation::landscape
                ? _cameraPanPointLandscape
                : _cameraPanPointPortrait;
 }
 
 void HCEntity::PanCamera(bool lockCamera) {
-    if (CameraManager* camera = _cameraManager.get())
+    if (CameraManager* camera = GlowbugLookup(_cameraManager))
         camera->PanToPosition(GetPanPointForOrientation(), true, lockCamera, 1.0f);
 }
 

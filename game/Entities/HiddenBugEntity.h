@@ -111,6 +111,8 @@ public:
     int GetHarvestMultiplier();
     void GiveRewardForFinding();
     bool TimersStopped() const { return _timersStopped; }
+    // Whether a tap has found it (and paid its reward).
+    bool Found() const { return _rewarded; }
 
     bool OnTouchDown(eng::Vector2 touchPosition);
     bool OnTouchUp(eng::Vector2 touchPosition);

@@ -92,6 +92,12 @@ public:
     // How the current mission stands and where its butterfly is; empty without the mission rules. Not part
     // of the garden's sameness: a mission's time runs on between two runs.
     std::string mission;
+    // The gift boxes standing in the garden and the gifts stored until a gift slot is free; each glowbug
+    // by id with the seconds its fill has left (0: full, its hard currency to collect). Not part of the
+    // garden's sameness; printed only when there are any.
+    int giftBoxes = 0;
+    int storedGifts = 0;
+    std::vector<std::pair<std::string, std::int64_t>> glowbugs;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,

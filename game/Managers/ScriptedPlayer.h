@@ -70,6 +70,11 @@ class PlayerInventory;
 class RoomManager;
 }  // namespace VerrinGamePlatform::Managers
 
+namespace Glissom::Entities {
+class GiftEntity;
+class HiddenBugEntity;
+}  // namespace Glissom::Entities
+
 namespace Glissom::Managers {
 
 class GameManager;
@@ -178,6 +183,10 @@ private:
     bool PlayMission(bool lifeCycleThrough);
     // The mission's step this run waits on, or empty when there is none to play.
     std::string MissionStepAwaited(bool lifeCycleThrough) const;
+    // A gift box in the garden is opened and a hidden bug that is out is tapped, each at most once a run
+    // and only when one is there (nothing waits for them); each is told once its tap has landed, with what
+    // it paid. True when it tapped this step.
+    bool PlayGiftAndHiddenBug();
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -238,6 +247,13 @@ private:
     double _padDragAt = -1;
     std::int64_t _scBeforeClaim = 0;
     std::string _missionToldOf;
+    // The gift box and the hidden bug last tapped, the currencies before, and whether each was told of.
+    eng::Ref<Entities::GiftEntity> _giftTapped;
+    eng::Ref<Entities::HiddenBugEntity> _bugTapped;
+    std::int64_t _scBeforeFind = 0;
+    std::int64_t _hcBeforeFind = 0;
+    bool _giftOpened = false;
+    bool _bugFound = false;
 };
 
 }  // namespace Glissom::Managers
