@@ -921,24 +921,31 @@ bool ScriptedPlayer::PlayGiftAndHiddenBug() {
         if (point) eng::input().script().tap(*point);
         return point.has_value();
     };
-    // A tap that did not land (a bug gone back down, a box under a panel) is tried again on a later one.
-    if (!_giftOpened) {
+    // A tap that did not land (a bug gone back down, a box under a panel or off the screen) is tried again
+    // on a later step, a few times at most, so a box or bug out of reach never holds the run up.
+    if (!_giftOpened && _giftTaps < FindTaps) {
         for (Entities::GiftEntity* gift : AllShown<Entities::GiftEntity>()) {
             if (gift->IsOpening() || !gift->GameEntityInteractable()) continue;
             _scBeforeFind = inventory->GetSC();
             _hcBeforeFind = inventory->GetHC();
             _giftTapped = *gift;
             // The box's middle: its touch area stands on its base.
-            if (tapAt(*gift, {0.0f, 1.0f})) return true;
+            if (tapAt(*gift, {0.0f, 1.0f})) {
+                ++_giftTaps;
+                return true;
+            }
         }
     }
-    if (!_bugFound) {
+    if (!_bugFound && _bugTaps < FindTaps) {
         for (Entities::HiddenBugEntity* bug : AllShown<Entities::HiddenBugEntity>()) {
             if (bug->Found() || !bug->GameEntityInteractable()) continue;
             _scBeforeFind = inventory->GetSC();
             _hcBeforeFind = inventory->GetHC();
             _bugTapped = *bug;
-            if (tapAt(*bug, {0.0f, 0.0f})) return true;
+            if (tapAt(*bug, {0.0f, 0.0f})) {
+                ++_bugTaps;
+                return true;
+            }
         }
     }
     return false;

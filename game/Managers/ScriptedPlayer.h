@@ -254,6 +254,10 @@ private:
     std::int64_t _hcBeforeFind = 0;
     bool _giftOpened = false;
     bool _bugFound = false;
+    // The taps tried on a gift box and on hidden bugs this run.
+    int _giftTaps = 0;
+    int _bugTaps = 0;
+    static constexpr int FindTaps = 3;
 };
 
 }  // namespace Glissom::Managers
