@@ -19,6 +19,7 @@
 #include "engine/Tasks/Awaiters.h"
 #include "extensions/Extensions/Easing.h"
 #include "game/Effects/LabelParticle.h"
+#include "game/Entities/ShakeTurns.h"
 #include "game/Managers/GameParticleManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/Reference.h"
@@ -334,48 +335,7 @@ void PickUpFlowerEntity::GambleFlowerForHC() {
 }
 
 void PickUpFlowerEntity::ShakeSequence(Action onFinish) {
-    startRoutine(ShakeRoutine(std::move(onFinish)));
-}
-
-std::vector<PickUpFlowerEntity::ShakeTurn> PickUpFlowerEntity::ShakeTurns() {
-    std::vector<ShakeTurn> turns{{5.0f, 0.05f}};
-    for (int i = 0; i < 15; ++i) {
-        const float duration = 0.01f * static_cast<float>(std::max(15 - i, 5));
-        turns.push_back({-10.0f, duration});
-        turns.push_back({10.0f, duration});
-    }
-    turns.push_back({-5.0f, 0.02f});
-    return turns;
-}
-
-eng::Routine PickUpFlowerEntity::ShakeRoutine(Action onFinish) {
-    // Each turn starts where the one before ended, on one running clock, so the frames' rounding never
-    // lengthens the shake.
-    const std::vector<ShakeTurn> turns = ShakeTurns();
-    float total = 0.0f;
-    for (const ShakeTurn& turn : turns) total += turn.duration;
-    float elapsed = 0.0f;
-    float applied = 0.0f;
-    while (elapsed < total) {
-        co_yield nullptr;
-        elapsed += eng::engine().time().delta;
-        float angle = 0.0f;
-        float start = 0.0f;
-        for (const ShakeTurn& turn : turns) {
-            const float progress = std::clamp((elapsed - start) / turn.duration, 0.0f, 1.0f);
-            angle += turn.degrees * ::Easing::Sinusoidal::InOut(progress);
-            start += turn.duration;
-        }
-        // The first child turns about the flower's own position.
-        if (eng::SceneObject* child = sceneObject().childCount() > 0 ? sceneObject().child(0) : nullptr) {
-            const eng::Quaternion step = eng::Quaternion::angleAxis(angle - applied, {0.0f, 0.0f, -1.0f});
-            eng::Transform& transform = child->transform();
-            transform.setLocalPosition(step * transform.localPosition());
-            transform.setLocalRotation(step * transform.localRotation());
-        }
-        applied = angle;
-    }
-    if (onFinish) onFinish();
+    startRoutine(ShakeTurns::Shake(eng::Ref<eng::SceneObject>(&sceneObject()), std::move(onFinish)));
 }
 
 void PickUpFlowerEntity::PayOutGamble() {

@@ -115,13 +115,6 @@ private:
     eng::Routine PulseRoutine(float delay);
     eng::Routine PickUpAllRoutine();
     eng::Routine CollectRoutine(std::string descText);
-    eng::Routine ShakeRoutine(Action onFinish);
-    // The shake's turns of the first child, one after another: degrees and seconds.
-    struct ShakeTurn {
-        float degrees;
-        float duration;
-    };
-    static std::vector<ShakeTurn> ShakeTurns();
     void ChangeFlower(const std::string& newID);
     void PayOutGamble();
     void OnCleanupFlower();

@@ -24,7 +24,10 @@
 #include "game/Entities/ExpansionEntity.h"
 #include "game/Entities/FrogEntity.h"
 #include "game/Entities/FrogFoodEntity.h"
+#include "game/Entities/GiftEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
+#include "game/Entities/HCEntity.h"
+#include "game/Entities/HiddenBugEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/LaunchPadEntity.h"
 #include "game/Entities/MissionBirdEntity.h"
@@ -71,6 +74,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/ShopManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/DialogManager.h"
@@ -143,6 +147,9 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::FrogEntity::Factory>("TYPE_FLOWERFROG", Entities::FrogEntity::Template()));
     kinds.push_back(
         Kind<Entities::FrogFoodEntity::Factory>("TYPE_FROGFOOD", Entities::FrogFoodEntity::Template()));
+    kinds.push_back(Kind<Entities::GiftEntity::Factory>("TYPE_GIFT", Entities::GiftEntity::Template()));
+    kinds.push_back(Kind<Entities::HCEntity::Factory>("TYPE_GLOWBUG", Entities::HCEntity::Template()));
+    kinds.push_back(Kind<Entities::HiddenBugEntity::Factory>("TYPE_HIDDENBUG", Entities::HiddenBugEntity::Template()));
     return kinds;
 }
 
@@ -160,6 +167,9 @@ void GameInstaller::InstallBindings(eng::Container& container) {
     // The gifts and the game's wrappers of the goals, gifts and leaderboards.
     container.bind<VerrinGamePlatform::Managers::GiftManager>();
     container.bind<Managers::GameGiftManager>();
+    // The least of the shop the glowbug asks for its discount, until the shop comes.
+    if (!container.isBound<VerrinGamePlatform::Managers::ShopManager>())
+        container.bind<VerrinGamePlatform::Managers::ShopManager>();
     container.bind<Managers::GameGoalsManager>();
     container.bind<Managers::GameLeaderBoardManager>();
     // World assembly and entity creation: each listed kind's factory, and one creation function per kind

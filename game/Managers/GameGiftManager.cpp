@@ -1,6 +1,7 @@
 #include "game/Managers/GameGiftManager.h"
 
 #include "engine/Logging/Log.h"
+#include "game/Entities/GiftEntity.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/SlotDataItem.h"
@@ -50,9 +51,17 @@ bool GameGiftManager::CreateNewGift(const ReceivedGiftItemData& receivedGift) {
     }
     const eng::Vector3 point = VerrinConstants::giftSpawnSearchPoint;
     const auto slot = _roomManager->GetNearestEmptySlotOfTypeToPoint(SlotType::gift, {point.x, point.y});
-    VerrinGamePlatform::Entities::GameEntity* box =
+    VerrinGamePlatform::Entities::GameEntity* made =
         _markerManager->CreateNewGift(slot._position, "GIFT", slot._rotation);
-    if (box == nullptr) return false;
+    auto* box = dynamic_cast<Entities::GiftEntity*>(made);
+    if (box == nullptr) {
+        // A box of another class holds no gift: it goes, and the gift is stored.
+        if (made != nullptr) made->Cleanup();
+        return false;
+    }
+    // The box's record holds the gift from this frame on, so the gift is never in the save twice or lost.
+    box->SetupGift(receivedGift, slot._rotation);
+    box->ScaleBirth({});
     _roomManager->PlaceEntityInSlot(*box, SlotType::gift, slot._slotID, true);
     return true;
 }

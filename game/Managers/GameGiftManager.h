@@ -1,8 +1,7 @@
 #pragma once
 // The game's side of gifts: a gift received goes into the garden as a gift box in the empty gift slot
-// nearest the gift search point, or, when no gift slot is empty, into the save's stored gifts for later.
-// Until the garden can make a gift box (no gift box kind is made in this game yet) every gift is stored,
-// so none is lost.
+// nearest the gift search point, set up with the gift and growing in, or, when no gift slot is empty (or
+// no box can be made), into the save's stored gifts for later, so none is lost.
 //
 // One per game scene, bound by the game's installer; started and cleaned by the game manager. Its
 // handlers are scoped connections: they go with it. Main thread only.

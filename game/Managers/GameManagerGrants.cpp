@@ -27,6 +27,8 @@
 #include "platform/Managers/MiniEventManager.h"
 #include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/EggEntity.h"
+#include "game/Entities/HCEntity.h"
+#include "platform/Managers/CreatureManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
@@ -297,13 +299,18 @@ void GameManager::GrantBeeFlyOnUnlock() {
 
 void GameManager::ResetGlowbugReadyToYield(const std::string& guid, bool startTimer) {
     if (!_s.playerInventory->IsTutorialStepComplete(GlowbugUnlockTutorial)) return;
+    if (auto* glowbug = dynamic_cast<Entities::HCEntity*>(_s.entityManager->GetEntityByGUID(guid))) {
+        // The live glowbug readies itself, its record with it, and tells the tutorials.
+        glowbug->ResetReadyToYield(startTimer);
+        return;
+    }
     if (GameEntity* live = _s.entityManager->GetEntityByGUID(guid)) {
         live->data.lastTimeStamp = 0;
         _s.playerInventory->UpdateCreatureRecord(live->data);
         if (startTimer) live->StartTimer();
     } else {
-        // No live glowbug (its kind is not in the game): its saved record is made full, as the glowbug
-        // itself does, so it comes back ready to collect.
+        // No live glowbug: its saved record is made full, as the glowbug itself does, so it comes back
+        // ready to collect.
         for (EntityDataItem& record : _s.playerInventory->GetCreatures())
             if (record.GUID == guid) record.lastTimeStamp = 0;
     }
@@ -365,7 +372,16 @@ void GameManager::PlaceNewGlowbug(const std::string& speciesID) {
         glowbug != nullptr ? glowbug->data.GUID.value_or("") : added ? added->GUID.value_or("") : std::string();
     ResetGlowbugReadyToYield(guid, false);
     if (chosen != nullptr) {
-        // The greeting toast is the glowbug's own, once its kind is in the game.
+        // The new glowbug greets with its name once it has started.
+        if (auto* made = dynamic_cast<Entities::HCEntity*>(glowbug)) {
+            const eng::Ref<Entities::HCEntity> held(*made);
+            const std::string name = _s.localisation != nullptr
+                                         ? _s.localisation->GetString(speciesID)
+                                         : speciesID;
+            made->OnInit = [held, name] {
+                if (Entities::HCEntity* started = held.get()) started->ShowToastForAMoment(name);
+            };
+        }
         Step("Glowbug " + speciesID + " placed in the garden");
         return;
     }
@@ -623,6 +639,22 @@ void GameManager::InitialiseTopLeftButtons() {
                 return support->HasUnreadSupportReply();
             };
             _s.topLeftButtons->hooks.support.UnreadSupportReplyChanged = &support->UnreadSupportReplyChanged;
+        }
+        if (CreatureManager* stays = _s.creatureManager) {
+            // The creature manager is the scene container's and outlives the layer's start-up; the layer's
+            // connections to its events go with the layer.
+            auto& hooks = _s.topLeftButtons->hooks.creatures;
+            hooks.OnCreaturesChange = &stays->OnCreaturesChange;
+            hooks.OnCreatureIcon = &stays->OnCreatureIcon;
+            hooks.IsCreatureActiveOrLeaving = [stays](const std::string& id) {
+                return stays->IsCreatureActiveOrLeaving(id);
+            };
+            hooks.GetTimeLeftForCreature = [stays](const std::string& id) { return stays->GetTimeLeftForCreature(id); };
+            hooks.OnCreatureIconPressed = [stays](const std::string& id) { stays->OnCreatureIconPressed(id); };
+            hooks.GetCreatureIconSprite = [stays](const std::string& id, eng::CancelToken token) {
+                return stays->GetCreatureIconSprite(id, token);
+            };
+            hooks.OpenCreatureMenu = [stays](const std::string& id) { stays->OpenCreatureMenu(id, {}); };
         }
         if (VerrinGamePlatform::Managers::MiniEventManager* miniEvents = _s.miniEventManager) {
             // The manager is the scene container's and outlives the layer's start-up; the layer's

@@ -1,5 +1,7 @@
 #include "game/Managers/GameSpawnManager.h"
 
+#include "platform/Managers/RoomManager.h"
+
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -43,7 +45,8 @@ GameSpawnManager::~GameSpawnManager() {
 
 void GameSpawnManager::Init(EntitySpawnManager& entitySpawnManager, GameMarkerManager& gameMarkerManager,
                             MiscManager& miscManager, PlayerInventory& playerInventory,
-                            CollectionManager* collectionManager) {
+                            CollectionManager* collectionManager, RoomManager* roomManager) {
+    _roomManager = roomManager;
     _entitySpawnManager = &entitySpawnManager;
     _gameMarkerManager = &gameMarkerManager;
     _miscManager = &miscManager;
@@ -83,7 +86,15 @@ GameSpawnManager::SpawnEntityItem::CreateEntityFunction GameSpawnManager::Creato
                const std::optional<std::string>& id) -> GameMarkerManager::GameEntity* {
         GameSpawnManager* self = Live(guard);
         if (self == nullptr) return nullptr;
-        return (self->_gameMarkerManager->*create)(at, speciesID, rotation, layerID, id);
+        GameMarkerManager::GameEntity* made =
+            (self->_gameMarkerManager->*create)(at, speciesID, rotation, layerID, id);
+        // The marker manager seats a new hidden bug in a slot of its own choosing; the pool seats it next,
+        // so it leaves that one first and holds one slot.
+        if (made != nullptr && create == &GameMarkerManager::CreateNewHiddenBug &&
+            self->_roomManager != nullptr)
+            self->_roomManager->RemoveEntityFromSlot(*made, SlotType::hiddenBug, std::nullopt, false, false,
+                                                     false);
+        return made;
     };
 }
 

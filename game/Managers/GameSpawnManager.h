@@ -38,6 +38,7 @@ class CollectionManager;
 class EntitySpawnManager;
 class MiscManager;
 class PlayerInventory;
+class RoomManager;
 }  // namespace VerrinGamePlatform::Managers
 
 namespace Glissom::Managers {
@@ -48,6 +49,7 @@ class GameSpawnManager {
 public:
     using SpawnEntityItem = VerrinGamePlatform::Managers::SpawnEntityItem;
     using EntitySpawnManager = VerrinGamePlatform::Managers::EntitySpawnManager;
+    using RoomManager = VerrinGamePlatform::Managers::RoomManager;
     using MiscManager = VerrinGamePlatform::Managers::MiscManager;
     using PlayerInventory = VerrinGamePlatform::Managers::PlayerInventory;
     using CollectionManager = VerrinGamePlatform::Managers::CollectionManager;
@@ -59,11 +61,12 @@ public:
     static constexpr const char* PickUpFlowerKind = "TYPE_PICKUPICON";
 
     // Without the collection manager no random flower can be picked (the id is empty).
+    // The rooms let a spawned hidden bug hold only the slot the pool gives it.
     using Inject = eng::Deps<EntitySpawnManager&, GameMarkerManager&, MiscManager&, PlayerInventory&,
-                             eng::Optional<CollectionManager>>;
+                             eng::Optional<CollectionManager>, eng::Optional<RoomManager>>;
     void Init(EntitySpawnManager& entitySpawnManager, GameMarkerManager& gameMarkerManager,
               MiscManager& miscManager, PlayerInventory& playerInventory,
-              CollectionManager* collectionManager);
+              CollectionManager* collectionManager, RoomManager* roomManager = nullptr);
 
     GameSpawnManager();
     ~GameSpawnManager();
@@ -106,6 +109,7 @@ private:
     MiscManager* _miscManager = nullptr;
     PlayerInventory* _playerInventory = nullptr;
     CollectionManager* _collectionManager = nullptr;
+    RoomManager* _roomManager = nullptr;
     // Shared with the flower functions given to the spawner; emptied when this goes.
     std::shared_ptr<GameSpawnManager*> _guard;
 };

@@ -17,6 +17,7 @@
 #include "game/Entities/PupaEntity.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/EntityDataItem.h"
+#include "platform/Data/ReceivedGiftItemData.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
@@ -128,6 +129,7 @@ GardenCensus GardenCensus::Take(double gameSeconds,
         for (const auto& [room, chops] : inventory->GetExpansionChops())
             if (chops > 0) census.chops.emplace_back(room, chops);
         census.cage = DescribeCage(entities, inventory);
+        census.storedGifts = static_cast<int>(inventory->GetStoredGifts().size());
     }
     if (rooms != nullptr) {
         using VerrinGamePlatform::Data::SlotType;
@@ -162,6 +164,13 @@ GardenCensus GardenCensus::Take(double gameSeconds,
             }
             census.entities.push_back(std::move(entry));
         }
+        const auto& types = VerrinConstants::entityTypes();
+        for (GameEntity* gift : entities->GetEntitiesOfTypeList(types.at("TYPE_GIFT"), true))
+            census.giftBoxes += gift != nullptr && !gift->sceneObject().isPendingDestroy();
+        for (GameEntity* glowbug : entities->GetEntitiesOfTypeList(types.at("TYPE_GLOWBUG"), true))
+            if (glowbug != nullptr && !glowbug->sceneObject().isPendingDestroy())
+                census.glowbugs.emplace_back(glowbug->data.GUID.value_or(""),
+                                             std::max<std::int64_t>(glowbug->timeLeft, 0));
         std::sort(census.entities.begin(), census.entities.end(), [](const Entry& a, const Entry& b) {
             if (Rank(a.type) != Rank(b.type)) return Rank(a.type) < Rank(b.type);
             return a.guid < b.guid;
@@ -196,6 +205,12 @@ std::vector<std::string> GardenCensus::Lines() const {
     for (const Entry& entry : entities)
         lines.push_back("Census   " + entry.type + " " + entry.guid + " " + entry.state + ", level " +
                         std::to_string(entry.level) + ", slot " + (entry.slot.empty() ? "-" : entry.slot));
+    if (giftBoxes > 0 || storedGifts > 0)
+        lines.push_back("Census   gifts " + std::to_string(giftBoxes) + " in the garden, " +
+                        std::to_string(storedGifts) + " stored");
+    for (const auto& [guid, left] : glowbugs)
+        lines.push_back("Census   glowbug " + guid +
+                        (left < 1 ? " full" : " filling, " + std::to_string(left) + " s left"));
     return lines;
 }
 
@@ -380,6 +395,13 @@ std::vector<std::string> GardenCensus::Words(
         if (stage->letter == 'C') line += ", level " + std::to_string(e.level);
         lines.push_back(line);
     }
+    if (giftBoxes > 0 || storedGifts > 0)
+        lines.push_back("  gifts: " + std::to_string(giftBoxes) + (giftBoxes == 1 ? " box" : " boxes") +
+                        " in the garden, " + std::to_string(storedGifts) + " stored for a free gift slot");
+    for (const auto& glowbug : glowbugs)
+        lines.push_back(glowbug.second < 1
+                            ? std::string("  a glowbug, full: its hard currency waits to be collected")
+                            : "  a glowbug, filling: full in " + FormatWait(glowbug.second));
     return lines;
 }
 

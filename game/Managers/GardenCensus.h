@@ -99,6 +99,12 @@ public:
     // What the frog's cage holds by food and how the frog stands ("empty" when it holds nothing); empty
     // without the inventory.
     std::string cage;
+    // The gift boxes standing in the garden and the gifts stored until a gift slot is free; each glowbug
+    // by id with the seconds its fill has left (0: full, its hard currency to collect). Not part of the
+    // garden's sameness; printed only when there are any.
+    int giftBoxes = 0;
+    int storedGifts = 0;
+    std::vector<std::pair<std::string, std::int64_t>> glowbugs;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,

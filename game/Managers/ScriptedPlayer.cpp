@@ -42,7 +42,9 @@
 #include "game/Entities/ExpansionEntity.h"
 #include "game/Entities/FrogEntity.h"
 #include "game/Entities/FrogFoodEntity.h"
+#include "game/Entities/GiftEntity.h"
 #include "game/Entities/GrowSpotEntity.h"
+#include "game/Entities/HiddenBugEntity.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Entities/LaunchPadEntity.h"
 #include "game/Entities/MissionBirdEntity.h"
@@ -601,6 +603,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
+    if (PlayGiftAndHiddenBug()) return;
     if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
         PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
         return;
@@ -1153,6 +1156,71 @@ bool ScriptedPlayer::PlayMission(bool lifeCycleThrough) {
         default:
             return false;
     }
+}
+
+bool ScriptedPlayer::PlayGiftAndHiddenBug() {
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    if (inventory == nullptr) return false;
+    const auto paid = [&] {
+        const std::int64_t sc = inventory->GetSC() - _scBeforeFind, hc = inventory->GetHC() - _hcBeforeFind;
+        std::string text;
+        if (sc != 0) text += std::to_string(sc) + " SC";
+        if (hc != 0) text += (text.empty() ? "" : " and ") + std::to_string(hc) + " HC";
+        return text.empty() ? std::string("nothing in currency") : text;
+    };
+    // The last tap's outcome first: the box opens, or the bug is found, in the frame the tap lands.
+    if (!_giftOpened && _giftTapped && _giftTapped->IsOpening()) {
+        _giftOpened = true;
+        std::string items;
+        for (const auto& reward : _giftTapped->GrantedRewards())
+            items += (items.empty() ? "" : ", ") + reward.itemName +
+                     (reward.itemQuantity > 1 ? " x" + std::to_string(reward.itemQuantity) : "");
+        Say("Gift: the gift box " + _giftTapped->data.GUID.value_or("?") + " opened with " +
+            std::to_string(_giftTapped->GrantedRewards().size()) + " reward(s) (" + items + "): " + paid() +
+            "; " + std::to_string(inventory->GetStoredGifts().size()) + " stored gift(s) wait");
+        _changed = true;
+        SaveProgress();
+    }
+    if (!_bugFound && _bugTapped && _bugTapped->Found()) {
+        _bugFound = true;
+        Say("Hidden bug: the " + SpeciesOf(*_bugTapped) + " was found: " + paid());
+        _changed = true;
+        SaveProgress();
+    }
+    const auto tapAt = [](const eng::Component& on, eng::Vector2 offset) {
+        const eng::Vector3 at = PositionOf(on);
+        const auto point = OnScreen({at.x + offset.x, at.y + offset.y, at.z});
+        if (point) eng::input().script().tap(*point);
+        return point.has_value();
+    };
+    // A tap that did not land (a bug gone back down, a box under a panel or off the screen) is tried again
+    // on a later step, a few times at most, so a box or bug out of reach never holds the run up.
+    if (!_giftOpened && _giftTaps < FindTaps) {
+        for (Entities::GiftEntity* gift : AllShown<Entities::GiftEntity>()) {
+            if (gift->IsOpening() || !gift->GameEntityInteractable()) continue;
+            _scBeforeFind = inventory->GetSC();
+            _hcBeforeFind = inventory->GetHC();
+            _giftTapped = *gift;
+            // The box's middle: its touch area stands on its base.
+            if (tapAt(*gift, {0.0f, 1.0f})) {
+                ++_giftTaps;
+                return true;
+            }
+        }
+    }
+    if (!_bugFound && _bugTaps < FindTaps) {
+        for (Entities::HiddenBugEntity* bug : AllShown<Entities::HiddenBugEntity>()) {
+            if (bug->Found() || !bug->GameEntityInteractable()) continue;
+            _scBeforeFind = inventory->GetSC();
+            _hcBeforeFind = inventory->GetHC();
+            _bugTapped = *bug;
+            if (tapAt(*bug, {0.0f, 0.0f})) {
+                ++_bugTaps;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ScriptedPlayer::ChopNextRoom(const std::string& room) {

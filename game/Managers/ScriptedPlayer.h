@@ -78,6 +78,11 @@ namespace Glissom::Entities {
 class PollenFlowerEntity;
 }
 
+namespace Glissom::Entities {
+class GiftEntity;
+class HiddenBugEntity;
+}  // namespace Glissom::Entities
+
 namespace Glissom::Managers {
 
 class GameManager;
@@ -215,6 +220,10 @@ private:
     bool PlayFrog(bool lifeCycleThrough);
     // The frog's step this run waits on, or empty when it is through or cannot be played.
     std::string FrogStepAwaited(bool lifeCycleThrough) const;
+    // A gift box in the garden is opened and a hidden bug that is out is tapped, each at most once a run
+    // and only when one is there (nothing waits for them); each is told once its tap has landed, with what
+    // it paid. True when it tapped this step.
+    bool PlayGiftAndHiddenBug();
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -287,6 +296,17 @@ private:
     int _flowersBeforeFrog = 0;
     double _frogStepAt = -1;
     int _frogTries = 0;
+    // The gift box and the hidden bug last tapped, the currencies before, and whether each was told of.
+    eng::Ref<Entities::GiftEntity> _giftTapped;
+    eng::Ref<Entities::HiddenBugEntity> _bugTapped;
+    std::int64_t _scBeforeFind = 0;
+    std::int64_t _hcBeforeFind = 0;
+    bool _giftOpened = false;
+    bool _bugFound = false;
+    // The taps tried on a gift box and on hidden bugs this run.
+    int _giftTaps = 0;
+    int _bugTaps = 0;
+    static constexpr int FindTaps = 3;
 };
 
 }  // namespace Glissom::Managers

@@ -174,7 +174,7 @@ public:
     void AddOnGetCreatureEvent(const eng::Delegate<std::string>& handler);
 
     eng::Multicast<> OnCreaturesChange;
-    eng::Multicast<std::string> OnCreatureIcon;
+    eng::Multicast<const std::string&> OnCreatureIcon;
 
     // ---- Creature theming events (CreatureManagerTheming.cpp) ----
 

@@ -1,14 +1,21 @@
 #include "platform/Managers/GiftManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #include "engine/Logging/Log.h"
+#include "engine/Random/Rng.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/MiscDictionaries.h"
+#include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 
 namespace VerrinGamePlatform::Managers {
 
-void GiftManager::Init(PlayerInventory& playerInventory) {
+void GiftManager::Init(PlayerInventory& playerInventory, MiscManager* miscManager) {
     _playerInventory = &playerInventory;
+    _miscManager = miscManager;
 }
 
 void GiftManager::ManualStart() {
@@ -57,6 +64,30 @@ void GiftManager::UnstoreGift() {
         eng::logError("[GiftManager] The stored gift of mail " + std::to_string(gift.RelatedMailID) +
                       " has an attachment that does not read; it is skipped and kept");
     }
+}
+
+std::string GiftManager::CalculateBasicGiftReward() const {
+    std::string reward = "SC";
+    if (_miscManager != nullptr && _miscManager->miscDict != nullptr) {
+        const int roll = eng::Rng::shared().range(0, 100);
+        int sum = 0;
+        for (const Data::RewardItemTier& tier : _miscManager->miscDict->basicGiftTiers) {
+            sum += tier.chance;
+            if (sum >= roll) {
+                reward = tier.rewardType;
+                break;
+            }
+        }
+    }
+    // The tables write the currency words in either case; the item grammar knows them upper case.
+    const std::size_t cut = reward.find('_');
+    std::string first = reward.substr(0, cut);
+    for (char& c : first) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (first == "HC" || first == "SC") reward = first + (cut == std::string::npos ? "" : reward.substr(cut));
+    if (first != "SC") return reward;
+    const double scaled = std::ceil(static_cast<double>(_playerInventory->ScoreIfCapped()) /
+                                    Constants::VerrinConstants::scoreAdjustedSCModifier / 25.0);
+    return "SC_" + std::to_string(std::max<std::int64_t>(1, static_cast<std::int64_t>(scaled)));
 }
 
 }  // namespace VerrinGamePlatform::Managers

@@ -11,18 +11,21 @@
 #include <vector>
 
 #include "engine/Injection/Deps.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Signals/Multicast.h"
 #include "platform/Data/ReceivedGiftItemData.h"
 #include "platform/Data/SendGiftItemData.h"
 
 namespace VerrinGamePlatform::Managers {
 
+class MiscManager;
 class PlayerInventory;
 
 class GiftManager {
 public:
-    using Inject = eng::Deps<PlayerInventory&>;
-    void Init(PlayerInventory& playerInventory);
+    // Without the misc values every basic gift is plain soft currency.
+    using Inject = eng::Deps<PlayerInventory&, eng::Optional<MiscManager>>;
+    void Init(PlayerInventory& playerInventory, MiscManager* miscManager = nullptr);
 
     eng::Multicast<const Data::ReceivedGiftItemData&> OnReceiveGift;
     eng::Multicast<const Data::SendGiftItemData&> OnSendGift;
@@ -45,8 +48,14 @@ public:
     // Whether a gift's attachments can be given: each names an item in a positive quantity.
     static bool IsReadable(const Data::ReceivedGiftItemData& gift);
 
+    // The item string of one basic gift: a draw from 0 to 99 against the running sum of the tiers'
+    // chances, the first tier reaching it winning; soft currency scales with the capped score
+    // ("SC_" and at least 1). No tier reached, or no tiers: plain "SC".
+    std::string CalculateBasicGiftReward() const;
+
 private:
     PlayerInventory* _playerInventory = nullptr;
+    MiscManager* _miscManager = nullptr;
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -663,6 +663,7 @@ public:
     // Makes today's gifts count as sent yesterday, so every friend can be gifted again today.
     void ResetSentBasicGifts();
     std::vector<Data::ReceivedGiftItemData>& GetStoredGifts();
+    const std::vector<Data::ReceivedGiftItemData>& GetStoredGifts() const;
     void AddToStoredGifts(const Data::ReceivedGiftItemData& item);
     void RemoveFromStoredGifts(const Data::ReceivedGiftItemData& item);
     // Marks the day claimed in its month's text ("MMyyyy" key, one '0' or '1' per day).

@@ -99,6 +99,10 @@ std::vector<Data::ReceivedGiftItemData>& PlayerInventory::GetStoredGifts() {
     return _saveData->playerBucket.storedGifts;
 }
 
+const std::vector<Data::ReceivedGiftItemData>& PlayerInventory::GetStoredGifts() const {
+    return _saveData->playerBucket.storedGifts;
+}
+
 void PlayerInventory::AddToStoredGifts(const Data::ReceivedGiftItemData& item) {
     auto& list = GetStoredGifts();
     if (findGift(list, item) == list.end()) list.push_back(item);

@@ -42,6 +42,7 @@
 #include "engine/UI/Label.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/GameSpawnManager.h"
 #include "game/Managers/GardenCensus.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "local-server/Http/FaultSwitches.h"
@@ -49,6 +50,9 @@
 #include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
 #include "platform-server/Constants.h"
+#include "platform/Managers/EntitySpawnManager.h"
+#include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/GiftManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessGameOptions.h"
@@ -562,6 +566,44 @@ TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRule
     EXPECT_EQ(last->stored, 1) << joined(last->Lines());
     // The incubator's room, the mission area's (open from the first butterfly's score) and the chopped one.
     EXPECT_EQ(last->openRooms.size(), 3u) << joined(last->Lines());
+}
+
+// A gift box and a hidden bug in the garden: the played run taps each once, as a player would, and tells
+// what each paid; the census shows the box until it is opened.
+TEST(HeadlessGameTest, APlayedRunOpensTheGiftBoxAndTapsTheHiddenBugItFindsOnce) {
+    test::TempFolder data;
+    PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+    settings.beforePlay = [] {
+        auto* context =
+            eng::engine().sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        ASSERT_NE(context, nullptr);
+        eng::Container& scene = *context->SceneContainer();
+        // The rooms of the garden's gift slot and hidden-bug slot, chopped open.
+        auto& expansions = scene.resolve<VerrinGamePlatform::Managers::ExpansionManager>();
+        for (const char* room : {"g71", "g77"})
+            for (int chop = 0; chop < 5 && expansions.GetIsExpansionClosed(room); ++chop)
+                expansions.IncrementNumChops(room, 1);
+        Stagehold::MailAttachment coins;
+        coins.itemName = "HC_2";
+        coins.itemQuantity = 1;
+        scene.resolve<VerrinGamePlatform::Managers::GiftManager>().ReceiveGift(
+            3, "Ann", "", 0, std::vector<Stagehold::MailAttachment>{coins}, std::nullopt);
+        auto bug = scene.resolve<Glissom::Managers::GameSpawnManager>().GetEntitySpawnItem("LEAFBUG");
+        ASSERT_TRUE(bug.has_value());
+        scene.resolve<VerrinGamePlatform::Managers::EntitySpawnManager>().DebugFillAllSlotsOfType(*bug, 1);
+    };
+    const Played run = play(data, settings);
+    ASSERT_TRUE(run.through) << joined(run.steps);
+    const std::vector<std::string> opened = linesStarting(run.steps, "Gift: the gift box ");
+    ASSERT_EQ(opened.size(), 1u) << joined(run.steps);
+    EXPECT_NE(opened[0].find("1 reward(s) (HC_2): 2 HC"), std::string::npos) << opened[0];
+    const std::vector<std::string> found = linesStarting(run.steps, "Hidden bug: the LEAFBUG was found: ");
+    ASSERT_EQ(found.size(), 1u) << joined(run.steps);
+    EXPECT_NE(found[0].find(" SC"), std::string::npos) << found[0];
+    ASSERT_FALSE(run.censuses.empty());
+    EXPECT_EQ(run.censuses.front().giftBoxes, 1) << joined(run.censuses.front().Lines());
+    EXPECT_EQ(run.censuses.back().giftBoxes, 0) << joined(run.censuses.back().Lines());
+    EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
 }
 
 // The local server's tuning opens missions in a new garden: once the life cycle is through, the first run

@@ -25,11 +25,14 @@
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Entities/FrogEntity.h"
+#include "game/Entities/GiftEntity.h"
+#include "game/Entities/HCEntity.h"
 #include "game/Entities/PollenFlowerBeeEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
+#include "game/Managers/ScriptedPlayer.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RouteFault.h"
 #include "local-server/LocalServer.h"
@@ -40,6 +43,8 @@
 #include "platform/Data/AbilityItem.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/GiftManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "tests/support/DialogPresses.h"
@@ -101,6 +106,19 @@ public:
         auto* context =
             engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         return context->SceneContainer()->resolve<VerrinGamePlatform::Managers::PlayerInventory>();
+    }
+    // The game scene's container.
+    eng::Container& Scene() {
+        return *engine.sceneDirector()
+                    .findFirstActiveComponent<Glissom::Injection::GameSceneContext>()
+                    ->SceneContainer();
+    }
+    // In the garden with progress worth saving and the hard currency given.
+    bool StartPlaying(std::int64_t hc) {
+        if (!ToGameScene()) return false;
+        Play(0);
+        Inventory().ModifyHC(hc, "seed", 1);
+        return true;
     }
     // The server's ledger of the account this run logged in with.
     std::vector<glissom::server::ServerStore::LedgerEntry> Ledger() {
@@ -574,6 +592,191 @@ TEST(SaveAcrossRestartsTest, ACorruptSaveDownloadStartsTheGameOnItsLocalCopy) {
         EXPECT_TRUE(next.log.contains("the answer does not read")) << next.Tail();
         EXPECT_EQ(next.ServerRow().bucketJson.find("\"fb\":0"), std::string::npos)
             << "no default state went to the server";
+    }
+}
+
+// The first live entity of the class in the garden of the run, or null.
+template <class T>
+T* LiveEntity(Process& process) {
+    auto& entities = process.Scene().resolve<VerrinGamePlatform::Managers::EntityManager>();
+    for (auto* entity : entities.GetAllEntities())
+        if (auto* found = dynamic_cast<T*>(entity);
+            found != nullptr && !found->sceneObject().isPendingDestroy())
+            return found;
+    return nullptr;
+}
+
+// A gift's opening goes the save's way: at every frame from the tap to the box's clean-up the save, read
+// back, holds either the box and none of its rewards or each reward once and no box. A run killed before
+// any save finds the box again with nothing paid; one killed with a save of the shake or the icons on
+// disk, or after the box has gone, finds the rewards once, booked once, and no box.
+TEST(SaveAcrossRestartsTest, EveryFrameOfAGiftOpeningSavesTheBoxOrItsRewardsOnceAcrossAKill) {
+    enum class Kill { BeforeTheSave, WithTheShakeSaved, AfterTheBoxHasGone };
+    const std::pair<Kill, const char*> steps[] = {
+        {Kill::BeforeTheSave, "in the tap's frame, before any save"},
+        {Kill::WithTheShakeSaved, "with a save of the shake on disk"},
+        {Kill::AfterTheBoxHasGone, "after the box has gone and the save after it"},
+    };
+    using Stagehold::MailAttachment;
+    const auto item = [](const char* name, const char* tag) {
+        MailAttachment made;
+        made.itemName = name;
+        made.itemQuantity = 1;
+        made.extraInfo = tag;
+        return made;
+    };
+    const std::vector<MailAttachment> contents{item("HC_3", "gift hc 3"), item("SC_20", "gift sc 20"),
+                                               item("HC_2", "gift hc 2")};
+    for (const auto& [kill, name] : steps) {
+        SCOPED_TRACE(name);
+        test::TempFolder data;
+        std::int64_t hc = 0, sc = 0;
+        {
+            Process first(data);
+            ASSERT_TRUE(first.StartPlaying(100));
+            eng::Container& scene = first.Scene();
+            // The room of the garden's gift slot, chopped open after the incubator's.
+            auto& expansions = scene.resolve<VerrinGamePlatform::Managers::ExpansionManager>();
+            Glissom::Managers::ScriptedPlayer::OpenFirstRoom(expansions, first.Inventory(), nullptr, {});
+            for (int chop = 0; chop < 5 && expansions.GetIsExpansionClosed("g77"); ++chop)
+                expansions.IncrementNumChops("g77", 1);
+            scene.resolve<VerrinGamePlatform::Managers::GiftManager>().ReceiveGift(7, "Ann", "", 0, contents,
+                                                                                   std::nullopt);
+            first.engine.tickFrames(30);
+            ASSERT_NE(LiveEntity<Glissom::Entities::GiftEntity>(first), nullptr)
+                << "the gift slot takes the box\n"
+                << first.Tail();
+            ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            ASSERT_TRUE(first.LedgerSettled());
+            hc = first.HC();
+            sc = first.Save().playerBucket.Inventory.hd.value_or(0);
+        }
+        {
+            Process killed(data);
+            ASSERT_TRUE(killed.ToGameScene());
+            killed.engine.tickFrames(30);
+            auto* gift = LiveEntity<Glissom::Entities::GiftEntity>(killed);
+            ASSERT_NE(gift, nullptr) << "the saved box comes back\n" << killed.Tail();
+            const eng::Ref<Glissom::Entities::GiftEntity> box(*gift);
+            const std::string guid = gift->data.GUID.value_or("");
+            // The save as the next start reads it: the box, or its rewards.
+            const auto savedOpening = [&](int frame) {
+                GlissomGameData reloaded(true);
+                reloaded.FromJsonOverwrite(killed.Save().ToJson());
+                const bool boxSaved = std::any_of(reloaded.creatureBucket.creatures.begin(),
+                                                  reloaded.creatureBucket.creatures.end(),
+                                                  [&](const auto& record) { return record.GUID == guid; });
+                const std::int64_t paidHC = reloaded.playerBucket.Inventory.fb.value_or(0) - hc;
+                const std::int64_t paidSC = reloaded.playerBucket.Inventory.hd.value_or(0) - sc;
+                EXPECT_EQ(paidHC, boxSaved ? 0 : 5) << "frame " << frame;
+                EXPECT_EQ(paidSC, boxSaved ? 0 : 20) << "frame " << frame;
+                return boxSaved;
+            };
+            EXPECT_TRUE(savedOpening(-1));
+            ASSERT_TRUE(gift->OnTouchUp({}));
+            int frame = 0;
+            for (; box && frame < 1000; ++frame) {
+                EXPECT_FALSE(savedOpening(frame)) << "the opening's first frame pays and drops the box";
+                // Killed in the tap's frame, before the save loop's next save.
+                if (kill == Kill::BeforeTheSave) break;
+                if (kill == Kill::WithTheShakeSaved && frame == 60) {
+                    // Started, not waited for: the local copy is written and the changes sent in the call.
+                    eng::Task<bool> save = killed.Persistence().SaveGameAsync();
+                    break;
+                }
+                killed.engine.tick(1.0 / 60.0);
+            }
+            if (kill == Kill::AfterTheBoxHasGone) {
+                EXPECT_FALSE(box) << "the box goes once its icons have faded";
+                EXPECT_FALSE(savedOpening(frame));
+                EXPECT_EQ(killed.SaveNow(), std::optional<bool>(true)) << killed.Tail();
+                ASSERT_TRUE(killed.LedgerSettled());
+            }
+        }
+        Process next(data);
+        ASSERT_TRUE(next.ToGameScene());
+        ASSERT_TRUE(next.LedgerSettled());
+        next.engine.tickFrames(30);
+        const bool paid = kill != Kill::BeforeTheSave;
+        EXPECT_EQ(LiveEntity<Glissom::Entities::GiftEntity>(next) != nullptr, !paid) << next.Tail();
+        EXPECT_EQ(next.HC(), hc + (paid ? 5 : 0));
+        EXPECT_EQ(next.Save().playerBucket.Inventory.hd.value_or(0), sc + (paid ? 20 : 0));
+        EXPECT_EQ(next.LedgerBalance(), next.HC()) << next.Tail();
+        std::map<std::string, int> booked;
+        for (const auto& entry : next.Ledger()) ++booked[entry.label];
+        for (const char* label : {"gift hc 3", "gift hc 2"}) EXPECT_EQ(booked[label], paid ? 1 : 0) << label;
+    }
+}
+
+// A glowbug's collect goes the ledger's way: the run is killed at one step from the collect to the save
+// after it; the next run's balance equals the server's ledger, the 10 are booked at most once, and the
+// glowbug is full again exactly when they are not.
+TEST(SaveAcrossRestartsTest, AGlowbugCollectIsPaidOnceAcrossAKillAtEveryStep) {
+    enum class Kill { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers };
+    const std::pair<Kill, const char*> steps[] = {
+        {Kill::BeforeTheSave, "before the save"},
+        {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
+        {Kill::AfterTheAnswers, "after the answers"},
+    };
+    const auto tens = [](Process& process) {
+        int count = 0;
+        for (const auto& entry : process.Ledger()) count += entry.delta == 10;
+        return count;
+    };
+    for (const auto& [kill, name] : steps) {
+        SCOPED_TRACE(name);
+        test::TempFolder data;
+        {
+            Process first(data);
+            ASSERT_TRUE(first.StartPlaying(100));
+            eng::Container& scene = first.Scene();
+            // The incubator's room opened gives the glowbug its egg slot.
+            Glissom::Managers::ScriptedPlayer::OpenFirstRoom(
+                scene.resolve<VerrinGamePlatform::Managers::ExpansionManager>(), first.Inventory(), nullptr,
+                {});
+            first.Inventory().CompleteTutorial(Glissom::Managers::GameManager::GlowbugUnlockTutorial);
+            dynamic_cast<Glissom::Managers::GameManager*>(VerrinGameCore::FetchGameManager())
+                ->OnGetGlowbug("glowbug");
+            first.engine.tickFrames(30);
+            ASSERT_NE(LiveEntity<Glissom::Entities::HCEntity>(first), nullptr) << first.Tail();
+            ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            ASSERT_TRUE(first.LedgerSettled());
+        }
+        std::int64_t before = 0;
+        {
+            Process killed(data);
+            ASSERT_TRUE(killed.ToGameScene());
+            killed.engine.runUntil(
+                [&] {
+                    auto* glowbug = LiveEntity<Glissom::Entities::HCEntity>(killed);
+                    return glowbug != nullptr && glowbug->ReadyToYield() && glowbug->GameEntityInteractable();
+                },
+                600, 10.0);
+            auto* glowbug = LiveEntity<Glissom::Entities::HCEntity>(killed);
+            ASSERT_NE(glowbug, nullptr) << killed.Tail();
+            ASSERT_TRUE(glowbug->ReadyToYield());
+            before = killed.HC();
+            ASSERT_TRUE(glowbug->OnTouchUp({}));
+            EXPECT_EQ(killed.HC(), before + 10);
+            EXPECT_FALSE(glowbug->ReadyToYield()) << "the next fill starts in the collect's frame";
+            if (kill == Kill::WithTheSaveOnDisk) {
+                eng::Task<bool> save = killed.Persistence().SaveGameAsync();
+            } else if (kill == Kill::AfterTheAnswers) {
+                killed.SaveNow();
+                ASSERT_TRUE(killed.LedgerSettled());
+            }
+        }
+        Process next(data);
+        ASSERT_TRUE(next.ToGameScene());
+        ASSERT_TRUE(next.LedgerSettled());
+        EXPECT_EQ(next.LedgerBalance(), next.HC()) << next.Tail();
+        const int booked = tens(next);
+        EXPECT_EQ(booked, kill == Kill::BeforeTheSave ? 0 : 1);
+        EXPECT_EQ(next.HC(), before + 10 * booked);
+        next.engine.tickFrames(90);
+        auto* glowbug = LiveEntity<Glissom::Entities::HCEntity>(next);
+        ASSERT_NE(glowbug, nullptr);
+        EXPECT_EQ(glowbug->ReadyToYield(), booked == 0) << "full again exactly when the 10 are not paid";
     }
 }
 

@@ -120,6 +120,26 @@ TEST(GardenCensusTest, InWordsEachCreatureIsNamedByItsStageAndSpeciesWithWhatItD
     }
 }
 
+// The gifts and the glowbugs are told only where there are any: the boxes and the stored gifts, and each
+// glowbug's fill.
+TEST(GardenCensusTest, TellsTheGiftsAndEachGlowbugsFillWhereThereAreAny) {
+    GardenCensus census = Garden();
+    const std::size_t words = census.Words().size(), lines = census.Lines().size();
+    census.giftBoxes = 1;
+    census.storedGifts = 2;
+    census.glowbugs = {{"g90", 0}, {"g91", 3700}};
+    const std::vector<std::string> said = census.Words();
+    ASSERT_EQ(said.size(), words + 3);
+    EXPECT_EQ(said[words], "  gifts: 1 box in the garden, 2 stored for a free gift slot");
+    EXPECT_EQ(said[words + 1], "  a glowbug, full: its hard currency waits to be collected");
+    EXPECT_EQ(said[words + 2], "  a glowbug, filling: full in 1 h 1 min");
+    const std::vector<std::string> logged = census.Lines();
+    ASSERT_EQ(logged.size(), lines + 3);
+    EXPECT_EQ(logged[lines], "Census   gifts 1 in the garden, 2 stored");
+    EXPECT_EQ(logged[lines + 2], "Census   glowbug g91 filling, 3700 s left");
+    EXPECT_TRUE(census.SameGarden(Garden())) << "a glowbug's fill runs on between two runs";
+}
+
 // The plan draws each open room in a box named in its top wall, its spots where they stand (their extent
 // fills the box) and the creatures over them by their stage's letter, one beyond the spots at the nearest
 // edge; a creature of a room not drawn is left out.
