@@ -637,7 +637,9 @@ TEST(SaveAcrossRestartsTest, EveryFrameOfAGiftOpeningSavesTheBoxOrItsRewardsOnce
             eng::Container& scene = first.Scene();
             // The room of the garden's gift slot, chopped open after the incubator's.
             auto& expansions = scene.resolve<VerrinGamePlatform::Managers::ExpansionManager>();
-            Glissom::Managers::ScriptedPlayer::OpenFirstRoom(expansions, first.Inventory(), nullptr, {});
+            Glissom::Managers::ScriptedPlayer::OpenFirstRoom(
+                expansions, first.Inventory(), scene.resolve<VerrinGamePlatform::Managers::EntityManager>(),
+                nullptr, {});
             for (int chop = 0; chop < 5 && expansions.GetIsExpansionClosed("g77"); ++chop)
                 expansions.IncrementNumChops("g77", 1);
             scene.resolve<VerrinGamePlatform::Managers::GiftManager>().ReceiveGift(7, "Ann", "", 0, contents,
@@ -732,8 +734,8 @@ TEST(SaveAcrossRestartsTest, AGlowbugCollectIsPaidOnceAcrossAKillAtEveryStep) {
             eng::Container& scene = first.Scene();
             // The incubator's room opened gives the glowbug its egg slot.
             Glissom::Managers::ScriptedPlayer::OpenFirstRoom(
-                scene.resolve<VerrinGamePlatform::Managers::ExpansionManager>(), first.Inventory(), nullptr,
-                {});
+                scene.resolve<VerrinGamePlatform::Managers::ExpansionManager>(), first.Inventory(),
+                scene.resolve<VerrinGamePlatform::Managers::EntityManager>(), nullptr, {});
             first.Inventory().CompleteTutorial(Glissom::Managers::GameManager::GlowbugUnlockTutorial);
             dynamic_cast<Glissom::Managers::GameManager*>(VerrinGameCore::FetchGameManager())
                 ->OnGetGlowbug("glowbug");
