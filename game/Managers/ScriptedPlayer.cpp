@@ -1040,13 +1040,19 @@ std::string ScriptedPlayer::MissionStepAwaited(bool lifeCycleThrough) const {
         return {};
     const auto* mission = missions->CurrentMission();
     const std::string name = mission != nullptr ? " " + mission->MissionID : std::string();
+    // A mission longer than a step may be awaited is not played here: a later mission of an older garden
+    // can last hours, which the run would only wait for until its step timed out.
+    const double longest = StepTimeoutSeconds / 2;
     switch (missions->CurrentMissionState()) {
         case MissionStates::Started:
+            if (missions->CurrentMissionLeftSeconds() > longest) return {};
             return "the end of mission" + name;
         case MissionStates::ReadyToFinish:
             return "the claim of mission" + name;
         case MissionStates::NotStarted:
-            if (!lifeCycleThrough || mission == nullptr || MissionWonBefore(*missions, *inventory)) return {};
+            if (!lifeCycleThrough || mission == nullptr || MissionWonBefore(*missions, *inventory) ||
+                mission->RealDuration > longest)
+                return {};
             // The butterfly dragged there waits on the perch for the start.
             if (auto* rooms = SceneService<VerrinGamePlatform::Managers::RoomManager>();
                 QualifiedButterfly(*mission) == nullptr &&

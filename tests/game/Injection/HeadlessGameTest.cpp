@@ -643,6 +643,17 @@ TEST(HeadlessGameTest, AGardenWithMissionsOpenFliesAndClaimsOneMissionAndTheNext
     EXPECT_TRUE(linesStarting(second.steps, "Mission ").empty()) << joined(second.steps);
 }
 
+// A mission longer than half of what a step may be awaited is left alone (an older garden's current
+// mission can last hours): with a step timeout of 5.5 game minutes the first mission's 3 minutes are too
+// long, and the run ends through without starting it.
+TEST(HeadlessGameTest, AMissionLongerThanTheRunWaitsIsNotStarted) {
+    test::TempFolder data;
+    const Played run = play(data, PlaySettings(5.5 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(run.through) << joined(run.steps);
+    EXPECT_TRUE(linesStarting(run.steps, "Mission ").empty()) << joined(run.steps);
+    EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
+}
+
 // Killed while the butterfly is away, once the start's save is written: the restart finds the mission
 // running with the butterfly in its record only, waits it out and claims it, paying the reward once; it
 // drags no butterfly and starts nothing again.
