@@ -224,6 +224,17 @@ void ThreeRunsKeepTheLocalProgress(const test::TempFolder& data, const std::file
     EXPECT_GE(third.LocalSequence(), savedSequence);
 }
 
+// The first live entity of the class in the garden of the run, or null.
+template <class T>
+T* LiveEntity(Process& process) {
+    auto& entities = process.Scene().resolve<VerrinGamePlatform::Managers::EntityManager>();
+    for (auto* entity : entities.GetAllEntities())
+        if (auto* found = dynamic_cast<T*>(entity);
+            found != nullptr && !found->sceneObject().isPendingDestroy())
+            return found;
+    return nullptr;
+}
+
 // The three runs, with the data folder given absolute and relative to the working folder.
 TEST(SaveAcrossRestartsTest, ProgressSavedLocallyWhileUploadsFailSurvivesTwoKilledRuns) {
     for (const bool relative : {false, true}) {
@@ -330,20 +341,15 @@ TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillA
         {Kill::AfterTheAnswers, "after the answers"},
         {Kill::AfterTheNextSave, "after the next save"},
     };
-    const auto scene = [](Process& process) -> eng::Container& {
-        auto* context =
-            process.engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
-        return *context->SceneContainer();
-    };
     // The ability rules know the bee's hour of cooldown; its record says it was used 10 minutes ago.
     const auto theBee = [&](Process& process) -> Glissom::Entities::PollenFlowerBeeEntity* {
-        auto& abilities = scene(process).resolve<VerrinGamePlatform::Managers::AbilityManager>();
+        auto& abilities = process.Scene().resolve<VerrinGamePlatform::Managers::AbilityManager>();
         auto record = std::make_shared<VerrinGamePlatform::Data::AbilityItem>();
         record->id = "incPol1";
         record->abilityType = "OTHER";
         record->cooldown = 3600;
         abilities._Abilities["incPol1"] = record;
-        auto& entities = scene(process).resolve<VerrinGamePlatform::Managers::EntityManager>();
+        auto& entities = process.Scene().resolve<VerrinGamePlatform::Managers::EntityManager>();
         for (auto* entity : entities.GetEntitiesOfTypeList("bumbleBee", true))
             if (auto* bee = dynamic_cast<Glissom::Entities::PollenFlowerBeeEntity*>(entity)) return bee;
         return nullptr;
@@ -356,14 +362,14 @@ TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillA
             ASSERT_TRUE(first.ToGameScene());
             first.Play(0);
             first.Inventory().ModifyHC(500, "seed", 1);
-            scene(first).resolve<Glissom::Managers::GameMarkerManager>().CreateNewBumbleBee(
+            first.Scene().resolve<Glissom::Managers::GameMarkerManager>().CreateNewBumbleBee(
                 {0.0f, 0.0f, 0.0f}, "BumbleBee", 0.0f, std::nullopt, std::nullopt);
             first.engine.tickFrames(2);
             Glissom::Entities::PollenFlowerBeeEntity* bee = theBee(first);
             ASSERT_NE(bee, nullptr);
             bee->data.abilityInUse = true;
             bee->data.abilityTimeStamp =
-                scene(first).resolve<Quorrel::Groundwell::Managers::TimeManager>().GetCurrentTimestamp() -
+                first.Scene().resolve<Quorrel::Groundwell::Managers::TimeManager>().GetCurrentTimestamp() -
                 600;
             first.Inventory().UpdateCreatureRecord(bee->data);
             ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
@@ -427,14 +433,6 @@ TEST(SaveAcrossRestartsTest, AFrogFoodPurchaseIsPaidOnceAndHeldOnceAcrossAKillAt
         {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
         {Kill::AfterTheAnswers, "after the answers"},
     };
-    const auto theFrog = [](Process& process) -> Glissom::Entities::FrogEntity* {
-        auto* context =
-            process.engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
-        auto& entities = context->SceneContainer()->resolve<VerrinGamePlatform::Managers::EntityManager>();
-        for (auto* entity : entities.GetEntitiesOfTypeList("flowerFrog", true))
-            if (auto* frog = dynamic_cast<Glissom::Entities::FrogEntity*>(entity)) return frog;
-        return nullptr;
-    };
     const auto caged = [](Process& process) {
         const auto* counts = process.Inventory().GetFlowersInWorldOrInCage(
             VerrinGamePlatform::Managers::SpawnsListType::InCage);
@@ -455,7 +453,7 @@ TEST(SaveAcrossRestartsTest, AFrogFoodPurchaseIsPaidOnceAndHeldOnceAcrossAKillAt
         {
             Process killed(data);
             ASSERT_TRUE(killed.ToGameScene());
-            Glissom::Entities::FrogEntity* frog = theFrog(killed);
+            Glissom::Entities::FrogEntity* frog = LiveEntity<Glissom::Entities::FrogEntity>(killed);
             ASSERT_NE(frog, nullptr) << killed.Tail();
             const std::int64_t before = killed.HC();
             frog->PurchaseFoodAction("FROGFOOD_B");
@@ -595,16 +593,6 @@ TEST(SaveAcrossRestartsTest, ACorruptSaveDownloadStartsTheGameOnItsLocalCopy) {
     }
 }
 
-// The first live entity of the class in the garden of the run, or null.
-template <class T>
-T* LiveEntity(Process& process) {
-    auto& entities = process.Scene().resolve<VerrinGamePlatform::Managers::EntityManager>();
-    for (auto* entity : entities.GetAllEntities())
-        if (auto* found = dynamic_cast<T*>(entity);
-            found != nullptr && !found->sceneObject().isPendingDestroy())
-            return found;
-    return nullptr;
-}
 
 // A gift's opening goes the save's way: at every frame from the tap to the box's clean-up the save, read
 // back, holds either the box and none of its rewards or each reward once and no box. A run killed before
