@@ -1,7 +1,7 @@
 #pragma once
 // The install and revenue attribution service as the attribution controller sees it: its start (once
 // its component is made; it may be set to start by itself when created, and the engine's editor never
-// starts it), a custom user id, stopping and resuming all tracking, and named events. The engine has
+// starts it), a custom user id, stopping and resuming all tracking, named events and ad revenue. The engine has
 // one per instance (attributionService()); being headless it sends nothing: its default is the
 // recording FakeAttributionService. Main thread only.
 #include <memory>
@@ -21,6 +21,8 @@ public:
     virtual void stopAllTracking() = 0;
     virtual void resumeAllTracking() = 0;
     virtual void event(std::string_view name) = 0;
+    // Revenue an ad paid, in US dollars, by the ad network that served it.
+    virtual void adRevenue(std::string_view network, double revenueUsd) = 0;
 };
 
 // The current engine's attribution service (a FakeAttributionService unless one was installed).

@@ -1,5 +1,6 @@
 #include "engine/Attribution/FakeAttributionService.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace eng {
@@ -32,6 +33,12 @@ void FakeAttributionService::resumeAllTracking() {
 
 void FakeAttributionService::event(std::string_view name) {
     calls_.push_back("event " + std::string(name));
+}
+
+void FakeAttributionService::adRevenue(std::string_view network, double revenueUsd) {
+    std::ostringstream text;
+    text << "adRevenue " << network << ' ' << revenueUsd;
+    calls_.push_back(text.str());
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
 #include "Gatewise/Core/Host/LoginCore.h"
 #include "Gatewise/Core/Services/CoroutineManager.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
@@ -107,6 +108,7 @@
 #include "platform/Managers/PollenManager.h"
 #include "platform/Managers/RandomManager.h"
 #include "platform/Managers/RemarkableManager.h"
+#include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/SocialPointsManager.h"
 #include "platform/Managers/StatsManager.h"
@@ -144,6 +146,8 @@
 #include "platform/UI/ToolTip.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
+#include "services/Ads/IAdsManager.h"
+#include "services/Singular/SingularController.h"
 #include "services/Zendesk/ZendeskGameConfig.h"
 #include "services/Zendesk/ZendeskManager.h"
 
@@ -404,7 +408,12 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {37, "IAPManager", nullptr},
         {38, "IAPListener", nullptr},
         {39, "IQuorrelStorefront", nullptr},
-        {40, "RewardVideoManager", nullptr},
+        // The interface's video buttons and the root reach it by its interface.
+        {40, "RewardVideoManager",
+         [](Self&, Container& c) {
+             if (!c.isBound<Managers::RewardVideoManager>())
+                 c.bindInterfacesAndSelf<Managers::RewardVideoManager, Managers::IRewardVideoManager>();
+         }},
         {41, "MiniEventManager", nullptr},
         // Hands itself to the mini-event manager when made (the game manager asks for it at its start).
         {42, "MiniEventGardenSubmanager",

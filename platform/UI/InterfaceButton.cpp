@@ -22,6 +22,7 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/IconTextSpacer.h"
+#include "platform/UI/SpinnerUI.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -504,7 +505,7 @@ void InterfaceButton::SetUpVideoHurryButton(Action OnVideoSuccessAction,
                                             bool isMiniEventPrimaryButton, bool isMiniEventSecondaryButton,
                                             bool skipRecordingWatch, bool setInactiveOnSuccess) {
     if (!isVideoHurryButton) return;
-    if (_rewardVideoManager == nullptr) _rewardVideoManager = rewardVideoManagerReference;
+    if (_rewardVideoManager == nullptr) HoldRewardVideoManager(rewardVideoManagerReference);
     if (_assetLoader == nullptr) _assetLoader = assetLoaderReference;
     _isMiniEventPrimaryButton = isMiniEventPrimaryButton;
     _isMiniEventSecondaryButton = isMiniEventSecondaryButton;
@@ -543,9 +544,9 @@ void InterfaceButton::OnWatchButtonPressed(AdPlacement placementID, const Action
     const eng::Ref<InterfaceButton> self(this);
     const Action watch = [self, placementID, audioAction] {
         InterfaceButton* me = self.get();
-        if (me == nullptr) return;
+        if (me == nullptr || me->_rewardVideoManager == nullptr) return;
         me->ActivateVideoWaitSpinner();
-        me->_rewardVideoManager->TryPlayVideo(
+        IRewardVideoManager::VideoActions actions = me->_rewardVideoManager->TryPlayVideo(
             [self] {
                 if (InterfaceButton* again = self.get()) again->OnVideoSucces();
             },
@@ -553,6 +554,9 @@ void InterfaceButton::OnWatchButtonPressed(AdPlacement placementID, const Action
                 if (InterfaceButton* again = self.get()) again->OnVideoFailure();
             },
             placementID);
+        // A video that failed at once left nothing to hold.
+        if (InterfaceButton* again = self.get(); again != nullptr && again->_spinnerWaiting)
+            again->_videoActions = std::move(actions);
         if (audioAction) audioAction();
     };
     const Action skip = [self, audioAction] {
@@ -565,13 +569,31 @@ void InterfaceButton::OnWatchButtonPressed(AdPlacement placementID, const Action
     _rewardVideoManager->CheckAdTokenWatch(watch, skip, Managers::AdPlacementName(placementID));
 }
 
+void InterfaceButton::HoldRewardVideoManager(IRewardVideoManager* manager) {
+    _rewardVideoManager = manager;
+    _rewardVideoManagerGoing = {};
+    if (manager == nullptr) return;
+    const eng::Ref<InterfaceButton> self(this);
+    _rewardVideoManagerGoing = manager->OnManagerCleanedUp.connect(eng::Delegate<>([self] {
+        InterfaceButton* me = self.get();
+        if (me == nullptr) return;
+        me->_videoActions = {};
+        me->_rewardVideoManager = nullptr;
+        me->_rewardVideoManagerGoing.disconnect();
+    }));
+}
+
 void InterfaceButton::ActivateVideoWaitSpinner() {
     _interactable = false;
     UpdateInteractable(false);
-    SetObjectActive(_spinner, true);
+    _spinnerWaiting = true;
+    if (SpinnerUI* spinner = _spinner.get()) spinner->StartSpinner();
 }
 
-void InterfaceButton::DeactivateVideoWaitSpinner() { SetObjectActive(_spinner, false); }
+void InterfaceButton::DeactivateVideoWaitSpinner() {
+    _spinnerWaiting = false;
+    if (SpinnerUI* spinner = _spinner.get()) spinner->ToggleSpinner(false);
+}
 
 void InterfaceButton::VideoProcessFinished(bool success) {
     HandleVideoButtonHide();
@@ -595,12 +617,8 @@ void InterfaceButton::OnVideoFailure() {
 
 void InterfaceButton::HandleVideoButtonHide() {
     Managers::MessagePost<>::Instance().Broadcast(Managers::MessageIDs::HurryButtonHidden);
-    if (_rewardVideoManager == nullptr) return;
-    try {
-        _rewardVideoManager->ClearVideoActions();
-    } catch (const std::exception&) {
-        eng::logWarning("Actions already cleared for hurry button");
-    }
+    // Leaves the video's results without asking the manager, which may be gone already.
+    _videoActions = {};
 }
 
 }  // namespace VerrinGamePlatform::UI

@@ -56,6 +56,7 @@ class AssetLoader;
 namespace VerrinGamePlatform::UI {
 
 class IconTextSpacer;
+class SpinnerUI;
 
 class InterfaceButton : public eng::Component,
                         public eng::PointerDownHandler,
@@ -94,7 +95,7 @@ public:
     Installers::ObjectTemplate _hcSpendParticleTemplate;
     eng::Ref<eng::SceneObject> _hcSpendParticleParent;
     // The wait spinner of the video-hurry mode.
-    eng::Ref<eng::SceneObject> _spinner;
+    eng::Ref<SpinnerUI> _spinner;
 
     // Run on press and on release of a disabled button.
     Action NotInteractableAction, NotInteractableActionLate;
@@ -212,6 +213,7 @@ private:
     // The style, once, as soon as the parts are known.
     void TakeConfig();
     void ShowTapAgainPopup();
+    void HoldRewardVideoManager(IRewardVideoManager* manager);
 
     TimeManager* _timeManager = nullptr;
     FoundationUserData* _foundationUserData = nullptr;
@@ -222,7 +224,11 @@ private:
     eng::Ref<TapAgainToConfirmPopup> _cachedTapAgainToConfirmPopup;
     eng::Connection _popupClosed;
     bool _configTaken = false;
+    // Held while the manager lives: it says when it goes, and this button lets go of it then.
     IRewardVideoManager* _rewardVideoManager = nullptr;
+    eng::Connection _rewardVideoManagerGoing;
+    // The results of the video this button asked for; ending them is how the button leaves the video.
+    IRewardVideoManager::VideoActions _videoActions;
     Sprites::AssetLoader* _assetLoader = nullptr;
     bool _subscribed = false;
     bool _restingPlaceTaken = false;
@@ -237,6 +243,8 @@ private:
     int _tapCount = 0;
     bool _isMiniEventPrimaryButton = false, _isMiniEventSecondaryButton = false, _skipRecordingWatch = false;
     bool _setInactiveOnSuccess = false;
+    // Between a watch press and its video's end.
+    bool _spinnerWaiting = false;
 
     // What the current spend-protection set-up acts on.
     Action _protectedSpend;

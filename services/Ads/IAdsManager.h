@@ -1,8 +1,8 @@
 #pragma once
 // What the game sees of the rewarded-ads library: the start with an optional user id, the sale-of-data
-// choice that must come first, whether a rewarded video can be shown, and the availability events the
-// rewarded-video manager registers for (a handler registered twice is kept once, at the end), and
-// showing a rewarded video with its one answer. Main thread only.
+// choice that must come first, whether a rewarded video can be shown, showing one for a placement, and
+// the events of a shown video (opened, closed, rewarded, failed, clicked), of availability and of the
+// revenue an ad paid. A handler registered twice is kept once, at the end. Main thread only.
 #include <optional>
 #include <string>
 
@@ -10,28 +10,45 @@
 
 namespace Quorrel::Ads {
 
+// One ad-revenue report.
+struct AdRevenueInfo {
+    std::string Platform;
+    std::string AdNetwork;
+    std::string AdUnitName;
+    std::string AdFormat;
+    double Revenue = 0.0;
+    std::string Currency;
+};
+
 class IAdsManager {
 public:
     using Callback = eng::Delegate<>;
+    using RevenueCallback = eng::Delegate<const AdRevenueInfo&>;
     virtual ~IAdsManager() = default;
 
     // Starts the service once; refused until ApplyDoNotSellMetaData has given the player's choice.
     virtual void Initialise(const std::optional<std::string>& userID) = 0;
     virtual bool IsRewardedVideoAvailable() const = 0;
+    // Shows a rewarded video for the placement's name; one that cannot be shown is told as failed.
+    virtual void ShowRewardedVideo(const std::string& placement) = 0;
+    virtual void ApplyDoNotSellMetaData(bool doNotSell) = 0;
+
+    virtual void RegisterRewardedVideoOpened(const Callback& callback) = 0;
+    virtual void UnregisterRewardedVideoOpened(const Callback& callback) = 0;
+    virtual void RegisterRewardedVideoClosed(const Callback& callback) = 0;
+    virtual void UnregisterRewardedVideoClosed(const Callback& callback) = 0;
+    virtual void RegisterRewardedVideoRewarded(const Callback& callback) = 0;
+    virtual void UnregisterRewardedVideoRewarded(const Callback& callback) = 0;
+    virtual void RegisterRewardedVideoFailed(const Callback& callback) = 0;
+    virtual void UnregisterRewardedVideoFailed(const Callback& callback) = 0;
     virtual void RegisterRewardedVideoAvailable(const Callback& callback) = 0;
     virtual void UnregisterRewardedVideoAvailable(const Callback& callback) = 0;
     virtual void RegisterRewardedVideoUnavailable(const Callback& callback) = 0;
     virtual void UnregisterRewardedVideoUnavailable(const Callback& callback) = 0;
-    virtual void ApplyDoNotSellMetaData(bool doNotSell) = 0;
-
-    // How one shown video ends: the reward was earned, or the video failed to show or was closed
-    // before it. Exactly one of them is called, once.
-    struct ShowAnswer {
-        Callback rewarded;
-        Callback failed;
-    };
-    // Shows a rewarded video for the placement's name; a show still waiting for its answer is failed first.
-    virtual void ShowRewardedVideo(const std::string& placement, ShowAnswer answer) = 0;
+    virtual void RegisterRewardedVideoClicked(const Callback& callback) = 0;
+    virtual void UnregisterRewardedVideoClicked(const Callback& callback) = 0;
+    virtual void RegisterAdRevenuePaid(const RevenueCallback& callback) = 0;
+    virtual void UnregisterAdRevenuePaid(const RevenueCallback& callback) = 0;
 };
 
 }  // namespace Quorrel::Ads

@@ -39,14 +39,15 @@ void MaxAdsManager::SetDataSharing(bool sharingAllowed) {
     }
     _sharingAllowed = sharingAllowed;
     _isDataSharingConfigured = true;
-    eng::logInfo(Prefixed(std::string("Data sharing configured: allowed=") + (sharingAllowed ? "True" : "False") +
-                          "."));
+    eng::logInfo(Prefixed(std::string("Data sharing configured: allowed=") +
+                          (sharingAllowed ? "True" : "False") + "."));
 }
 
 void MaxAdsManager::Initialise(const std::optional<std::string>& userID) {
     if (_isInitialiseRequested) return;
     if (!_isDataSharingConfigured) {
-        eng::logError(Prefixed("Refusing to initialise before SetDataSharing has applied the user's sale/sharing choice."));
+        eng::logError(Prefixed(
+            "Refusing to initialise before SetDataSharing has applied the user's sale/sharing choice."));
         return;
     }
     if (_rewardedAdUnitId.empty()) {
@@ -81,17 +82,27 @@ void MaxAdsManager::HookServiceCallbacks() {
     callbacks.loadFailed = [weak](const std::string& unit, int code, const std::string& message) {
         if (auto self = weak.lock()) (*self)->OnLoadFailed(unit, code, message);
     };
+    callbacks.displayed = [weak](const std::string& unit) {
+        if (auto self = weak.lock(); self && unit == (*self)->_rewardedAdUnitId) (*self)->_opened();
+    };
     callbacks.rewarded = [weak](const std::string& unit) {
-        if (auto self = weak.lock()) (*self)->AnswerShow(unit, true);
+        if (auto self = weak.lock(); self && unit == (*self)->_rewardedAdUnitId) (*self)->_rewarded();
+    };
+    callbacks.clicked = [weak](const std::string& unit) {
+        if (auto self = weak.lock(); self && unit == (*self)->_rewardedAdUnitId) (*self)->_clicked();
     };
     callbacks.hidden = [weak](const std::string& unit) {
-        if (auto self = weak.lock()) (*self)->AnswerShow(unit, false);
+        if (auto self = weak.lock()) (*self)->OnShowEnded(unit, (*self)->_closed);
     };
     callbacks.displayFailed = [weak](const std::string& unit, int code, const std::string& message) {
         if (auto self = weak.lock()) {
             eng::logWarning(Prefixed("Rewarded display failed: " + std::to_string(code) + " - " + message));
-            (*self)->AnswerShow(unit, false);
+            (*self)->OnShowEnded(unit, (*self)->_failed);
         }
+    };
+    callbacks.revenuePaid = [weak](const std::string& unit, const std::string& network,
+                                   const std::string& format, double revenue) {
+        if (auto self = weak.lock()) (*self)->OnRevenuePaid(unit, network, format, revenue);
     };
     eng::adService().setCallbacks(std::move(callbacks));
     _callbacksRegistered = true;
@@ -132,53 +143,36 @@ void MaxAdsManager::OnLoadFailed(const std::string& unit, int code, const std::s
     _unavailable();
 }
 
-void MaxAdsManager::ShowRewardedVideo(const std::string& placement, ShowAnswer answer) {
-    if (_pendingShow) AnswerShow(_rewardedAdUnitId, false);
+void MaxAdsManager::ShowRewardedVideo(const std::string& placement) {
     if (!_isInitialised || !IsRewardedVideoAvailable()) {
         eng::logWarning(Prefixed("No rewarded ad ready to show for " + placement + "."));
-        if (answer.failed) answer.failed();
+        _failed();
         return;
     }
-    _pendingShow = std::move(answer);
     try {
         eng::adService().showRewarded(_rewardedAdUnitId, placement);
     } catch (const std::exception& error) {
         eng::logException(error);
-        AnswerShow(_rewardedAdUnitId, false);
+        OnShowEnded(_rewardedAdUnitId, _failed);
     }
 }
 
-void MaxAdsManager::AnswerShow(const std::string& unit, bool rewarded) {
-    if (unit != _rewardedAdUnitId || !_pendingShow) return;
-    // Taken before the call: the answer may show the next video.
-    const ShowAnswer answer = std::move(*_pendingShow);
-    _pendingShow.reset();
+void MaxAdsManager::OnShowEnded(const std::string& unit, eng::Multicast<>& event) {
+    if (unit != _rewardedAdUnitId) return;
     LoadRewarded();
-    const Callback& callback = rewarded ? answer.rewarded : answer.failed;
-    if (callback) callback();
+    event();
+}
+
+void MaxAdsManager::OnRevenuePaid(const std::string& unit, const std::string& network,
+                                  const std::string& format, double revenue) {
+    if (unit != _rewardedAdUnitId) return;
+    // The service pays in US dollars.
+    _revenuePaid(AdRevenueInfo{REVENUE_PLATFORM, network, unit, format, revenue, "USD"});
 }
 
 bool MaxAdsManager::IsRewardedVideoAvailable() const {
     if (_rewardedAdUnitId.empty()) return false;
     return eng::adService().isRewardedReady(_rewardedAdUnitId);
-}
-
-void MaxAdsManager::RegisterRewardedVideoAvailable(const Callback& callback) {
-    _available.remove(callback);
-    _available.add(callback);
-}
-
-void MaxAdsManager::UnregisterRewardedVideoAvailable(const Callback& callback) {
-    _available.remove(callback);
-}
-
-void MaxAdsManager::RegisterRewardedVideoUnavailable(const Callback& callback) {
-    _unavailable.remove(callback);
-    _unavailable.add(callback);
-}
-
-void MaxAdsManager::UnregisterRewardedVideoUnavailable(const Callback& callback) {
-    _unavailable.remove(callback);
 }
 
 void MaxAdsManager::Cleanup() {
@@ -190,7 +184,6 @@ void MaxAdsManager::Cleanup() {
         }
     }
     _callbacksRegistered = false;
-    _pendingShow.reset();
     _rewardedLoadInProgress = false;
     _isInitialiseRequested = false;
     _isInitialised = false;

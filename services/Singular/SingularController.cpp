@@ -35,4 +35,9 @@ void SingularController::ApplyTrackingConsent(bool allowSharing) {
         eng::attributionService().stopAllTracking();
 }
 
+void SingularController::SendAdRevenueEvent(const std::string& network, double revenue) {
+    if (!_isInitialised) return;
+    eng::attributionService().adRevenue(network, revenue);
+}
+
 }  // namespace Quorrel::Singular

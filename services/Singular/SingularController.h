@@ -15,6 +15,8 @@ public:
     // sets the account id, when given, as its custom user id. A later call only sets the id again.
     void ManualStart(const std::optional<std::string>& userAccountID);
     void ApplyTrackingConsent(bool allowSharing);
+    // Reports the revenue an ad paid, in US dollars; nothing before the start.
+    void SendAdRevenueEvent(const std::string& network, double revenue);
     bool IsInitialised() const { return _isInitialised; }
 
 private:

@@ -50,11 +50,12 @@ public:
         watchedContexts.push_back(context);
         onWatch();
     }
-    void TryPlayVideo(Action onSuccess, Action onFail, AdPlacement) override {
+    VideoActions TryPlayVideo(Action onSuccess, Action onFail, AdPlacement) override {
         success = std::move(onSuccess);
         failure = std::move(onFail);
+        return {};
     }
-    void ClearVideoActions() override {}
+    void ClearUIActions() override {}
     void HandleEntityHurryVideoWatched() override { ++entityHurries; }
     void HandleMiniEventPrimaryHurryVideoWatched() override {}
     void HandleMiniEventSecondaryHurryVideoWatched() override {}

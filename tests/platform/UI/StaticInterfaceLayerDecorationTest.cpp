@@ -76,8 +76,11 @@ public:
         contexts.push_back(context);
         onWatch();
     }
-    void TryPlayVideo(Action onSuccess, Action, Managers::AdPlacement) override { onSuccess(); }
-    void ClearVideoActions() override {}
+    VideoActions TryPlayVideo(Action onSuccess, Action, Managers::AdPlacement) override {
+        onSuccess();
+        return {};
+    }
+    void ClearUIActions() override {}
     void HandleEntityHurryVideoWatched() override {}
     void HandleMiniEventPrimaryHurryVideoWatched() override {}
     void HandleMiniEventSecondaryHurryVideoWatched() override {}
