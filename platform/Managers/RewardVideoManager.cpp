@@ -149,7 +149,10 @@ void RewardVideoManager::OnScoreChanged(int) {
 void RewardVideoManager::OnVideosUnlockedHandle() {
     InitialiseRewards(true);
     OnVideosUnlocked();
-    _playerInventory->IncrementVideoHurryCharges(_maxVideoHurryCharges);
+    // A full pool to start with; never past its size.
+    const std::int64_t charges = std::clamp<std::int64_t>(_playerInventory->GetVideoHurryCharges(), 0,
+                                                          _maxVideoHurryCharges);
+    _playerInventory->IncrementVideoHurryCharges(_maxVideoHurryCharges - charges);
 }
 
 void RewardVideoManager::Initialise() {

@@ -251,11 +251,11 @@ TEST_F(RewardVideoManagerTest, TheSnailsAreaOpeningUnlocksVideosOnceWithAFullPoo
     EXPECT_FALSE(videos.IsManagerInitialised());
     int unlocked = 0;
     eng::Connection told = videos.OnVideosUnlocked.connect([&unlocked] { ++unlocked; });
-    bucket().hurryCharges = 0;
+    bucket().hurryCharges = 1;
     MessagePost<>::Instance().Broadcast(MessageIDs::OnAdCreatureUnlocked);
     MessagePost<>::Instance().Broadcast(MessageIDs::OnAdCreatureUnlocked);
     EXPECT_EQ(unlocked, 1);
-    EXPECT_EQ(bucket().hurryCharges, 4);
+    EXPECT_EQ(bucket().hurryCharges, 4) << "filled to the pool's size, not past it";
     EXPECT_EQ(bucket().playerWheelRewards.size(), 6u);
     inventory->SetPlayerScore(100);
     EXPECT_TRUE(videos.IsManagerInitialised()) << "the score reaching the unlock starts it";
