@@ -30,11 +30,10 @@ enum class AdPlacement : std::int32_t {
 
 // "HURRY_EGG" for AdPlacement::HURRY_EGG; "" for a value outside the list.
 inline const char* AdPlacementName(AdPlacement placement) {
-    static constexpr const char* names[] = {
-        "DEFAULT_VIDEO_WHEEL", "HURRY_CATERPILLAR",     "HURRY_EGG",
-        "HURRY_ABILITY",       "HURRY_POLLEN_FLOWER",   "HURRY_GARDEN",
-        "HURRY_SEED_PACK",     "HURRY_MISSION",         "HURRY_WISP_MOTHER",
-        "WISP_CAPTURE",        "MINI_EVENT_BONUS_CHEST"};
+    static constexpr const char* names[] = {"DEFAULT_VIDEO_WHEEL", "HURRY_CATERPILLAR", "HURRY_EGG",
+                                            "HURRY_ABILITY", "HURRY_POLLEN_FLOWER", "HURRY_GARDEN",
+                                            "HURRY_SEED_PACK", "HURRY_MISSION", "HURRY_WISP_MOTHER",
+                                            "WISP_CAPTURE", "MINI_EVENT_BONUS_CHEST"};
     const auto index = static_cast<unsigned>(placement);
     return index < sizeof names / sizeof names[0] ? names[index] : "";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
@@ -93,6 +94,15 @@ std::int64_t RewardVideoManager::Now() const {
     return _timeManager != nullptr ? _timeManager->GetCurrentTimestamp() : 0;
 }
 
+std::int64_t RewardVideoManager::SecondsSince(std::int64_t stamp) const {
+    // Saved stamps are outside input: a far one saturates rather than overflows.
+    std::int64_t since = 0;
+    if (__builtin_sub_overflow(Now(), stamp, &since))
+        return stamp < 0 ? std::numeric_limits<std::int64_t>::max()
+                         : std::numeric_limits<std::int64_t>::min();
+    return since;
+}
+
 int RewardVideoManager::VideoUnlockScore() const {
     return _miscManager->GetMiscValue<int>("snailUnlckScr");
 }
@@ -150,8 +160,8 @@ void RewardVideoManager::OnVideosUnlockedHandle() {
     InitialiseRewards(true);
     OnVideosUnlocked();
     // A full pool to start with; never past its size.
-    const std::int64_t charges = std::clamp<std::int64_t>(_playerInventory->GetVideoHurryCharges(), 0,
-                                                          _maxVideoHurryCharges);
+    const std::int64_t charges =
+        std::clamp<std::int64_t>(_playerInventory->GetVideoHurryCharges(), 0, _maxVideoHurryCharges);
     _playerInventory->IncrementVideoHurryCharges(_maxVideoHurryCharges - charges);
 }
 
@@ -218,7 +228,7 @@ bool RewardVideoManager::AreVideosEnabled() const {
 }
 
 bool RewardVideoManager::HasItBeenADaySinceUserWatchedVideo() const {
-    return Now() - _playerInventory->GetVideoRewardLastWatchedTimeStamp() > 86400;
+    return SecondsSince(_playerInventory->GetVideoRewardLastWatchedTimeStamp()) > 86400;
 }
 
 // ---- Video hurry charges ----
@@ -233,7 +243,7 @@ std::int64_t RewardVideoManager::CalculateVideoHurryCharges() {
         eng::logError("[Rewarded Video Manager] saved video hurry charges " + std::to_string(charges) +
                       " outside 0 to " + std::to_string(_maxVideoHurryCharges) + "; read as " +
                       std::to_string(sound));
-        _playerInventory->IncrementVideoHurryCharges(sound - charges);
+        _playerInventory->RewardVideoData()->hurryCharges = sound;
         charges = sound;
     }
     if (charges >= _maxVideoHurryCharges) return charges;
@@ -244,7 +254,7 @@ std::int64_t RewardVideoManager::CalculateVideoHurryCharges() {
         _playerInventory->SetLastVideoHurryChargePoolRefreshTimeStamp(now);
         lastRefill = now;
     }
-    const std::int64_t refills = (now - lastRefill) / _entityHurryCooldown;
+    const std::int64_t refills = SecondsSince(lastRefill) / _entityHurryCooldown;
     if (refills < 1) return charges;
     _playerInventory->SetLastVideoHurryChargePoolRefreshTimeStamp(now);
     _playerInventory->IncrementVideoHurryCharges(std::min(refills, _maxVideoHurryCharges - charges));
@@ -256,13 +266,14 @@ bool RewardVideoManager::EntityCanUseVideoHurryCheck() {
 }
 
 bool RewardVideoManager::MiniEventCanUsePrimaryVideoHurryCheck() const {
-    return Now() - _playerInventory->GetLastMiniEventPrimaryHurryTimestamp() > MINIEVENT_HURRY_COOLDOWN &&
+    return SecondsSince(_playerInventory->GetLastMiniEventPrimaryHurryTimestamp()) >
+               MINIEVENT_HURRY_COOLDOWN &&
            _adsListenSuccess && IsRewardVideoAvailable();
 }
 
 bool RewardVideoManager::MiniEventCanUseSecondaryVideoHurryCheck() const {
-    return AreVideosEnabled() &&
-           Now() - _playerInventory->GetLastMiniEventSecondaryHurryTimestamp() > MINIEVENT_HURRY_COOLDOWN;
+    return AreVideosEnabled() && SecondsSince(_playerInventory->GetLastMiniEventSecondaryHurryTimestamp()) >
+                                     MINIEVENT_HURRY_COOLDOWN;
 }
 
 void RewardVideoManager::HandleEntityHurryVideoWatched() {
@@ -372,18 +383,21 @@ void RewardVideoManager::StartSuccessWait() {
     _waitingForSuccess = true;
     eng::logInfo("Video Reward checking for success");
     if (Gatewise::CoroutineManager* runner = _coroutineRunner.get())
-        _successWait = runner->RunCoroutine(SuccessWait(_lifetime));
+        _successWait = runner->RunCoroutine(SuccessWait(_lifetime, _rewardWaitDelay, ++_waitGeneration));
     else
         EndVideo(false);
 }
 
-eng::Routine RewardVideoManager::SuccessWait(std::weak_ptr<RewardVideoManager*> weak) {
-    float left = REWARD_WAIT_DELAY;
+eng::Routine RewardVideoManager::SuccessWait(std::weak_ptr<RewardVideoManager*> weak, float delay,
+                                             std::uint64_t generation) {
+    // Holds the manager only through the weak token, so it never outlives it.
+    float left = delay;
     while (true) {
         auto self = weak.lock();
         if (!self) co_return;
         RewardVideoManager& me = **self;
-        if (!me._waitingForSuccess || me._videoWatchSuccess) co_return;
+        // Ended, or a later video's wait took over.
+        if (!me._waitingForSuccess || me._videoWatchSuccess || me._waitGeneration != generation) co_return;
         left -= eng::engine().time().unscaledDelta;
         if (left <= 0.0f) {
             me.EndVideo(false);

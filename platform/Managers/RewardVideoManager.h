@@ -223,6 +223,8 @@ private:
     void OnScoreChanged(int score);
     void OnVideosUnlockedHandle();
     std::int64_t Now() const;
+    // Now minus the stamp, held at the 64-bit bounds.
+    std::int64_t SecondsSince(std::int64_t stamp) const;
     void RegisterAds();
     void UnregisterAds();
 
@@ -237,7 +239,8 @@ private:
     void EndVideo(bool success);
     void CountWatchedVideo();
     void StartSuccessWait();
-    eng::Routine SuccessWait(std::weak_ptr<RewardVideoManager*> weak);
+    static eng::Routine SuccessWait(std::weak_ptr<RewardVideoManager*> weak, float delay,
+                                    std::uint64_t generation);
     void BlockSaving();
     void UnblockSaving();
 
@@ -261,6 +264,7 @@ private:
     // A video was shown and has not ended.
     bool _playing = false;
     bool _waitingForSuccess = false;
+    std::uint64_t _waitGeneration = 0;
     bool _savingBlocked = false;
     eng::RoutineHandle _successWait;
     eng::Connection _scoreChange;

@@ -56,7 +56,8 @@ void RewardVideoManager::InitPrizeTiers() {
 
 void RewardVideoManager::SetRewardSeed() {
     // Wraps as a 32-bit seed does.
-    const auto seed = static_cast<std::uint32_t>(_playerInventory->GetTotalRewardVideosWatched() + 1);
+    const auto seed = static_cast<std::uint32_t>(
+        static_cast<std::uint64_t>(_playerInventory->GetTotalRewardVideosWatched()) + 1u);
     eng::Rng::shared().seed(static_cast<std::int32_t>(seed));
 }
 
@@ -125,7 +126,7 @@ void RewardVideoManager::RewardRefreshCheck() {
                       std::to_string(_lastRewardRefreshTimeStamp) + " is after now; counted from now");
         SetRewardRefreshTimeStamp();
     }
-    if (now >= _lastRewardRefreshTimeStamp + PRIZE_REFRESH_TIME) {
+    if (SecondsSince(_lastRewardRefreshTimeStamp) >= PRIZE_REFRESH_TIME) {
         _rewardsRefreshed = true;
         _playerInventory->ResetRewardVideosWatchedToday();
         InitialiseRewards(true);
@@ -153,7 +154,8 @@ void RewardVideoManager::SetRewardRefreshTimeStamp() {
 }
 
 int RewardVideoManager::GetRewardRefreshSecondsLeft() {
-    const std::int64_t left = _lastRewardRefreshTimeStamp + PRIZE_REFRESH_TIME - Now();
+    const std::int64_t left =
+        PRIZE_REFRESH_TIME - std::max<std::int64_t>(SecondsSince(_lastRewardRefreshTimeStamp), 0);
     if (left > 0) return static_cast<int>(std::min<std::int64_t>(left, PRIZE_REFRESH_TIME));
     SetRewardRefreshTimeStamp();
     if (_rewardsRefreshed) {

@@ -39,15 +39,14 @@ void MaxAdsManager::SetDataSharing(bool sharingAllowed) {
     }
     _sharingAllowed = sharingAllowed;
     _isDataSharingConfigured = true;
-    eng::logInfo(Prefixed(std::string("Data sharing configured: allowed=") +
-                          (sharingAllowed ? "True" : "False") + "."));
+    eng::logInfo(Prefixed(std::string("Data sharing configured: allowed=") + (sharingAllowed ? "True" : "False") +
+                          "."));
 }
 
 void MaxAdsManager::Initialise(const std::optional<std::string>& userID) {
     if (_isInitialiseRequested) return;
     if (!_isDataSharingConfigured) {
-        eng::logError(Prefixed(
-            "Refusing to initialise before SetDataSharing has applied the user's sale/sharing choice."));
+        eng::logError(Prefixed("Refusing to initialise before SetDataSharing has applied the user's sale/sharing choice."));
         return;
     }
     if (_rewardedAdUnitId.empty()) {

@@ -20,6 +20,7 @@
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/UI/IconTextSpacer.h"
+#include "platform/UI/SpinnerUI.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/StubPlatformServer.h"
 
@@ -301,13 +302,17 @@ TEST_F(InterfaceButtonTest, AVideoButtonIsEnabledOnlyOnlineAndAFailedVideoLeaves
     const eng::Delegate<> onHidden([&hidden] { ++hidden; });
     MessagePost<>::Instance().Listen(MessageIDs::HurryButtonHidden, onHidden);
 
+    auto& spinner = engine.createObject("spinner").addComponent<VerrinGamePlatform::UI::SpinnerUI>();
+    button._spinner = spinner;
     button.Button()->invoke();
     EXPECT_EQ(videos.watchedContexts, (std::vector<std::string>{"HURRY_EGG"}));
     EXPECT_FALSE(button.Interactable());
+    EXPECT_TRUE(spinner._isSpinning && spinner.sceneObject().activeSelf()) << "the spinner waits with the video";
     videos.failure();
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(button.Interactable());
     EXPECT_EQ(watched, 0);
+    EXPECT_FALSE(spinner._isSpinning || spinner.sceneObject().activeSelf());
 
     button.SetUpVideoHurryButton([&watched] { ++watched; }, &videos, nullptr, 0, AdPlacement::HURRY_EGG, {});
     button.Button()->invoke();
