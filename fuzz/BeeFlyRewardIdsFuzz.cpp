@@ -15,10 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     eng::Engine& engine = fuzz::quietEngine();
     fuzz::MiniEventInventory player(fuzz::miniEventServices(engine).audio);
-    // The hard currency on the save's wallet, as the game wires it.
-    auto& wallet = player.save.playerBucket.Inventory;
-    player.inventory.AddOnSetHCEvent([&wallet](std::int64_t v) { wallet.fb = v; });
-    player.inventory.AddOnGetHCEvent([&wallet](std::int64_t& out) { out = wallet.fb.value_or(0); });
+    player.UseSaveWallet();
     using Glissom::Entities::BeeFlyEntity;
     const auto ids = fuzz::lines(data, size, 32);
     for (std::size_t i = 0; i < ids.size(); ++i) {

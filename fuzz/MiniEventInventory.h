@@ -90,6 +90,13 @@ struct MiniEventInventory {
         inventory.AssignBuckets(save, save.userData);
     }
 
+    // The hard currency on the save's wallet, as the game wires it.
+    void UseSaveWallet() {
+        auto& wallet = save.playerBucket.Inventory;
+        inventory.AddOnSetHCEvent([&wallet](std::int64_t v) { wallet.fb = v; });
+        inventory.AddOnGetHCEvent([&wallet](std::int64_t& out) { out = wallet.fb.value_or(0); });
+    }
+
     VerrinGamePlatform::Managers::MiscManager misc;
     VerrinGamePlatform::Data::Reference reference;
     Quorrel::Groundwell::Managers::TimeManager time;

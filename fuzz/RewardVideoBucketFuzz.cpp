@@ -15,9 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     eng::Engine& engine = fuzz::quietEngine();
     fuzz::MiniEventInventory player(fuzz::miniEventServices(engine).audio);
-    auto& wallet = player.save.playerBucket.Inventory;
-    player.inventory.AddOnSetHCEvent([&wallet](std::int64_t v) { wallet.fb = v; });
-    player.inventory.AddOnGetHCEvent([&wallet](std::int64_t& out) { out = wallet.fb.value_or(0); });
+    player.UseSaveWallet();
     player.time.set_Epoch(1'800'000'000);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)eng::json::fromJsonOverwrite(text, player.save.rewardVideoBucket);
