@@ -39,6 +39,7 @@
 #include "game/Entities/PupaEntity.h"
 #include "game/Entities/ScoreUnlockedExpansionEntity.h"
 #include "game/Entities/SnailEntity.h"
+#include "game/Managers/GameAbilityManager.h"
 #include "game/Managers/GameCalendarManager.h"
 #include "game/Managers/GameForestManager.h"
 #include "game/Managers/GameGiftManager.h"
@@ -50,7 +51,9 @@
 #include "game/Managers/GameSpawnManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform-server/PlatformSettingsManager.h"
+#include "platform/Data/Reference.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
+#include "platform/Effects/EffectManager.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/AppRatingManager.h"
@@ -65,11 +68,13 @@
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/ICalendarManager.h"
 #include "platform/Managers/IEntitySpawnManager.h"
+#include "platform/Managers/IEventManager.h"
 #include "platform/Managers/IMiniEventGardenSubmanager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
@@ -171,6 +176,8 @@ void GameInstaller::InstallBindings(eng::Container& container) {
     if (!container.isBound<VerrinGamePlatform::Managers::ShopManager>())
         container.bind<VerrinGamePlatform::Managers::ShopManager>();
     container.bind<Managers::GameGoalsManager>();
+    // The ability catalogue: every known ability id's callbacks in the platform's registry.
+    container.bind<Managers::GameAbilityManager>();
     container.bind<Managers::GameLeaderBoardManager>();
     // World assembly and entity creation: each listed kind's factory, and one creation function per kind
     // for the marker manager. The functions reach the container that owns the manager, so it outlives them.

@@ -33,6 +33,7 @@
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
 #include "game/Data/Server/GlissomPublicData.h"
+#include "game/Managers/GameAbilityManager.h"
 #include "game/Managers/GameMarkerManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/SceneComponent.h"
@@ -153,6 +154,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     // Made now, so the mini events run the garden's rules from their start: they hand themselves over.
     SceneComponent<VerrinGamePlatform::Managers::MiniEventGardenSubmanager>(container, "garden event rules");
     _s.missionManager = SceneComponent<VerrinGamePlatform::Managers::MissionManager>(container, "missions");
+    _s.abilityCatalogue = SceneComponent<GameAbilityManager>(container, "ability catalogue");
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
     _zendeskManager = SceneComponent<Quorrel::Zendesk::ZendeskManager>(container, "player support");
     _platformServer = SceneComponent<Stagehold::IPlatformServer>(container, "platform server");
@@ -287,7 +289,12 @@ eng::Task<> GameManager::StartUp() {
         _s.creatureManager->ManualStart();
         _s.creatureManager->AddOnGetCreatureEvent(eng::bind(this, &GameManager::AddOnGetCreature));
     }
-    if (_s.abilityManager != nullptr) _s.abilityManager->ManualStart();
+    // The catalogue starts the registry, then gives it the records and the callbacks.
+    if (_s.abilityCatalogue != nullptr) {
+        _s.abilityCatalogue->ManualStart();
+    } else if (_s.abilityManager != nullptr) {
+        _s.abilityManager->ManualStart();
+    }
     Step("Player inventory wired to the save: HC " + std::to_string(_s.playerInventory->GetHC()) + ", SC " +
          std::to_string(_s.playerInventory->GetSC()));
 

@@ -157,6 +157,7 @@ class IPlatformServer;
 }
 
 namespace Glissom::Managers {
+class GameAbilityManager;
 class GameMarkerManager;
 class GameNotificationManager;
 class GameSpawnManager;
@@ -258,6 +259,8 @@ public:
         VerrinGamePlatform::UI::BottomButtonsLayerTemplate* bottomButtons = nullptr;
         VerrinGamePlatform::Managers::MiniEventManager* miniEventManager = nullptr;
         VerrinGamePlatform::Managers::MissionManager* missionManager = nullptr;
+        // The game's ability catalogue, which starts the ability registry with its callbacks.
+        Glissom::Managers::GameAbilityManager* abilityCatalogue = nullptr;
     };
 
     using Inject =

@@ -13,6 +13,10 @@ public:
     virtual std::optional<std::vector<std::string>> GetEventSetFlowerIDs() const = 0;
     // The event type of the first event record of the set; nothing when no event names the set.
     virtual std::optional<std::string> GetEventTypeForSetID(const std::string& setID) const = 0;
+    // Whether a calendar set event is active and running, and its type; until the calendar's events
+    // come, none is.
+    virtual bool IsEventActiveAndRunning() const { return false; }
+    virtual std::optional<std::string> GetCurrentEventType() const { return std::nullopt; }
 };
 
 }  // namespace VerrinGamePlatform::Managers
