@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
@@ -14,9 +15,12 @@
 #include "game/Managers/GameMarkerManager.h"
 #include "platform/Data/BuffBucket.h"
 #include "platform/Data/EntityDataItem.h"
+#include "platform/Data/MissionDetail.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
+#include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/game/Managers/AbilityGardenFixture.h"
 
@@ -139,6 +143,32 @@ TEST_F(GameAbilityManagerBoostsTest,
     Abilities().BuffCoinsMega(*host);
     EXPECT_EQ(buffs.at("B_DEWDROP_MEGA"), now + 600) << "five more minutes on the running buff";
     EXPECT_EQ(host->data.effectFlag->at("buffCoinsMega"), flag) << "the host's flag stays as it was";
+}
+
+TEST_F(GameAbilityManagerBoostsTest, SolvingAMissionSendsTheFirstListedButterflyThatCanGoAndNoneWhenNoneCan) {
+    Record("solveMssn", 0, 0, VerrinGamePlatform::Managers::AbilityManager::SelfType);
+    for (float x : {0.0f, 1.0f, 2.0f}) Moth(false, {x, 0.0f, 0.0f});
+    GameEntity* host = Markers().CreateNewEgg({0, 3, 0}, "A01");
+    ASSERT_NE(host, nullptr);
+    engine.tick(0.02);
+    const auto* mission = Scene().resolve<VerrinGamePlatform::Managers::MissionManager>().CurrentMission();
+    const std::vector<GameEntity*> listed =
+        Scene().resolve<VerrinGamePlatform::Managers::CollectionManager>().GetAllEntitiesValidForMission(
+            mission != nullptr ? mission->RestrictFlags : std::vector<std::string>{}, true);
+    ASSERT_EQ(listed.size(), 3u);
+    auto butterfly = [&](std::size_t i) { return dynamic_cast<MothEntity*>(listed[i]); };
+
+    // The first listed is already on its way to a mission: the next one goes instead.
+    butterfly(0)->ForceFlyToMissionPerch();
+    ASSERT_FALSE(butterfly(0)->CanForceFlyToMissionPerch());
+    Abilities().SolveMission(*host);
+    EXPECT_FALSE(butterfly(1)->CanForceFlyToMissionPerch()) << "the second listed is sent";
+    EXPECT_TRUE(butterfly(2)->CanForceFlyToMissionPerch()) << "only one is sent";
+    EXPECT_FALSE(HasFlag(*host, "solveMssn"));
+
+    butterfly(2)->ForceFlyToMissionPerch();
+    Abilities().SolveMission(*host);
+    EXPECT_FALSE(Abilities().SolveMissionCheck(*host)._showButton) << "no butterfly can go";
 }
 
 }  // namespace
