@@ -27,7 +27,8 @@ namespace {
 using VerrinGamePlatform::Enumerations::MissionStates;
 using ReadyGameEntity = VerrinGamePlatform::Entities::GameEntity;
 
-// The one-shot shape: the flag, the act, the flag taken off again.
+// The one-shot shape: the flag, the act, the flag taken off again. Taking the flag off writes a saved
+// creature's record, with what the act changed, into the save in the frame of the use.
 template <class Act>
 void ReadyFireOnce(GameAbilityManager& self, VerrinGamePlatform::Managers::AbilityManager& registry,
                    ReadyGameEntity& entity, const char* abilityID, Act act) {
@@ -166,7 +167,8 @@ void GameAbilityManager::ReadyMission(GameEntity& entity) {
 void GameAbilityManager::ReadyRadius(GameEntity& entity) {
     ApplyAbility(entity, "rdyBlast1", false);
     const float radius = static_cast<float>(Args("rdyBlast1").first) * 0.05f;
-    // The butterflies are chosen now; the effect only shows them becoming ready.
+    // The butterflies are chosen and made ready now, in the frame the host's cool-down starts, so a game
+    // ended before the effect shows loses neither; the effect only shows them becoming ready.
     std::vector<eng::Ref<GameEntity>> chosen;
     for (GameEntity* candidate : EntitiesOfType("TYPE_BUTTERFLY")) {
         const auto* butterfly = dynamic_cast<const MothEntity*>(candidate);
@@ -174,24 +176,22 @@ void GameAbilityManager::ReadyRadius(GameEntity& entity) {
             ButterflyWithinRadius(entity, *candidate, radius))
             chosen.emplace_back(candidate);
     }
+    for (const eng::Ref<GameEntity>& held : chosen) {
+        held.get()->Mature();
+        held.get()->UpdateData(false);
+    }
     _abilityManager->EndAbility(entity, "rdyBlast1");
+    if (_particleManager == nullptr) return;
 
     const eng::CancelToken alive = _lifetime.token();
-    auto matureAll = [this, alive, chosen = std::move(chosen)] {
-        for (const eng::Ref<GameEntity>& held : chosen) {
-            GameEntity* butterfly = held.get();
-            if (butterfly == nullptr) continue;
-            butterfly->Mature();
-            if (!alive.isCancellationRequested() && _particleManager != nullptr)
+    auto showBursts = [this, alive, chosen = std::move(chosen)] {
+        if (alive.isCancellationRequested() || _particleManager == nullptr) return;
+        for (const eng::Ref<GameEntity>& held : chosen)
+            if (GameEntity* butterfly = held.get())
                 _particleManager->CreateBurstEffect(butterfly->sceneObject().transform().position());
-        }
     };
-    if (_particleManager == nullptr) {
-        matureAll();
-        return;
-    }
     _particleManager->CreateAoeBurstEffect(entity.sceneObject().transform().position(), radius, {}, {}, {},
-                                           std::move(matureAll));
+                                           std::move(showBursts));
 }
 
 void GameAbilityManager::RefreshMission(GameEntity& entity) {

@@ -1,6 +1,6 @@
 // The readies and resets in the headless game's garden: what each check offers (an egg already maturing
 // is not, a pollen flower with no time left is not, carpenter bees never are), the free maturing they
-// fire, the blast that readies the butterflies within its radius once its effect starts, and the daily
+// fire, the blast that readies the butterflies within its radius in the frame of its use, and the daily
 // resets of friend gifts and shop deals.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "game/Entities/PollenFlowerBeeEntity.h"
 #include "game/Managers/GameAbilityManager.h"
 #include "game/Managers/GameMarkerManager.h"
+#include "platform/Data/EntityDataItem.h"
 #include "platform/Data/PlayerBucket.h"
 #include "platform/Data/SendGiftItemData.h"
 #include "platform/Data/ShopBucket.h"
@@ -47,6 +48,10 @@ TEST_F(GameAbilityManagerReadyTest, AWaitingEggIsOfferedAndMaturedFreeAndAMaturi
     Abilities().ReadyEgg(*waiting);
     EXPECT_TRUE(waiting->maturing);
     EXPECT_LE(waiting->data.lastTimeStamp + waiting->waitTime, Now()) << "its wait ends at the next tick";
+    const auto* saved = Saved(waiting->data.GUID.value_or(""));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->lastTimeStamp, waiting->data.lastTimeStamp)
+        << "the save holds it in the frame of the use";
     EXPECT_EQ(Inventory().GetHC(), hc);
     EXPECT_FALSE(HasFlag(*waiting, "rdyEgg1")) << "a ready is one use: its flag goes again";
 }
@@ -75,7 +80,7 @@ TEST_F(GameAbilityManagerReadyTest, APollenFlowerWithNoTimeLeftIsNeverOfferedAnd
         << "a bee whose ability is ready is not offered";
 }
 
-TEST_F(GameAbilityManagerReadyTest, TheBlastReadiesTheWaitingButterfliesWithinItsRadiusWhenItsEffectStarts) {
+TEST_F(GameAbilityManagerReadyTest, TheBlastReadiesTheWaitingButterfliesWithinItsRadiusInTheFrameOfItsUse) {
     // arg1 40: a radius of 40 x 0.05 = 2 in x and y; depth does not count.
     Record("rdyBlast1", 40);
     MothEntity& nearby = Moth(false, {1.0f, 1.0f, 0.0f});
@@ -94,6 +99,12 @@ TEST_F(GameAbilityManagerReadyTest, TheBlastReadiesTheWaitingButterfliesWithinIt
 
     Abilities().ReadyRadius(*host);
     EXPECT_FALSE(HasFlag(*host, "rdyBlast1"));
+    // Ready in the save in the frame of the use, though the effect shows it a little later.
+    for (MothEntity* butterfly : {&nearby, &deeper}) {
+        const auto* saved = Saved(butterfly->data.GUID.value_or(""));
+        ASSERT_NE(saved, nullptr);
+        EXPECT_LE(saved->lastTimeStamp + butterfly->waitTime, Now());
+    }
     Frames(3.0);
     for (MothEntity* butterfly : {&nearby, &deeper}) {
         butterfly->UpdateTimeLeft();
