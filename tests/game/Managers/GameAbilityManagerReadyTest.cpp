@@ -17,6 +17,9 @@
 #include "platform/Data/SendGiftItemData.h"
 #include "platform/Data/ShopBucket.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Enumerations/MissionStates.h"
+#include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/game/Managers/AbilityGardenFixture.h"
 
@@ -135,6 +138,26 @@ TEST_F(GameAbilityManagerReadyTest,
     EXPECT_TRUE(Abilities().EmptyFuncCheck(*host)._showButton);
     Abilities().ResetDailyDeal(*host);
     EXPECT_EQ(shop->itemDataDict["PACK_A"].numPurchasedToday, 0);
+}
+
+TEST_F(GameAbilityManagerReadyTest, TheMissionAbilitiesShowOnlyOnceMissionsAreOpenAndThenByTheMissionsState) {
+    auto& missions = Scene().resolve<VerrinGamePlatform::Managers::MissionManager>();
+    GameEntity* host = Markers().CreateNewEgg({0, 0, 0}, "A01");
+    ASSERT_NE(host, nullptr);
+    ASSERT_FALSE(missions.IsMissionUnlocked()) << "a new garden has no missions yet";
+    const auto ready = Abilities().ReadyMissionCheck(*host);
+    EXPECT_FALSE(ready._showButton);
+    EXPECT_FALSE(ready._errorText.empty());
+    EXPECT_FALSE(Abilities().RefreshMissionCheck(*host)._showButton);
+
+    Inventory().SetPlayerScore(1'000'000);
+    ASSERT_TRUE(missions.IsMissionUnlocked());
+    Record("rfrshMssn", 0, 0, VerrinGamePlatform::Managers::AbilityManager::SelfType);
+    Abilities().RefreshMission(*host);
+    ASSERT_TRUE(missions.CurrentMissionID().has_value()) << "a mission is picked";
+    ASSERT_EQ(missions.CurrentMissionState(), VerrinGamePlatform::Enumerations::MissionStates::NotStarted);
+    EXPECT_TRUE(Abilities().RefreshMissionCheck(*host)._showButton);
+    EXPECT_FALSE(Abilities().ReadyMissionCheck(*host)._showButton) << "nothing runs to finish";
 }
 
 }  // namespace
