@@ -98,13 +98,15 @@ FROG_ITEMS = [
 ]
 
 # Spots added after the rest, so the older items keep their ids: (room, symbol, dx, dy, marker, extra
-# fields). A decoration spot in the incubator's room, the first a new player can uncover, and petal spawn
-# spots beside the one of room 4, so petals drift from the first rooms on.
+# fields). A decoration spot in the incubator's room, the first a new player can uncover, petal spawn
+# spots beside the one of room 4, so petals drift from the first rooms on, and a gift slot in the
+# incubator's room, so a gift received early has its box in the open garden.
 LATER_ROOM_CONTENT = [
     (5, "DecorationMarker", 2.6, -0.2, True, {}),
     (5, "PetalSpawn", 0.4, 2.6, True, {}),
     (6, "PetalSpawn", 0.2, -2.6, True, {}),
     (1, "PetalSpawn", -2.4, -2.4, True, {}),
+    (5, "GiftBoxSpawn", 0.6, -2.6, True, {}),
 ]
 
 # The backdrop: a tiled ground over the whole garden and a tree at the back of every room, tinted.

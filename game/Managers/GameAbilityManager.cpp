@@ -280,9 +280,12 @@ void GameAbilityManager::Bind(const std::string& id, CheckMember check, FireMemb
 }
 
 void GameAbilityManager::ApplyAbility(GameEntity& targetEnt, const std::string& abilityID, bool timeStamp) {
-    _abilityManager->AnnounceAbilityUsed(targetEnt, abilityID, [this](eng::Vector3 position) {
-        if (_particleManager != nullptr) _particleManager->CreateGenericSparkle(position);
-    });
+    // The sparkle follows the rising label, later: it reaches this object through its lifetime token.
+    _abilityManager->AnnounceAbilityUsed(
+        targetEnt, abilityID, [this, alive = _lifetime.token()](eng::Vector3 position) {
+            if (!alive.isCancellationRequested() && _particleManager != nullptr)
+                _particleManager->CreateGenericSparkle(position);
+        });
     _abilityManager->ApplyAbility(targetEnt, abilityID, timeStamp);
 }
 

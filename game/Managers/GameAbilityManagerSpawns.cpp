@@ -25,6 +25,7 @@ namespace Glissom::Managers {
 
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Data::SlotType;
+using VerrinGamePlatform::Managers::SpawnEntityItem;
 
 namespace {
 
@@ -257,8 +258,12 @@ void GameAbilityManager::SpawnBugs(GameEntity&, const std::string& abilityID) {
 
 void GameAbilityManager::SpawnBugsAmount(const std::string& speciesID, int multiplier) {
     if (_spawnManager == nullptr || _entitySpawnManager == nullptr) return;
-    if (const auto item = _spawnManager->GetEntitySpawnItem(speciesID))
-        _entitySpawnManager->SpawnEntitiesInWorld(*item, multiplier);
+    // The pools know the leaf and bark bugs; every bug is made the same way, whatever its kind.
+    const auto item = _spawnManager->GetEntitySpawnItem("LEAFBUG");
+    if (!item) return;
+    const SpawnEntityItem request(speciesID, item->CreateEntityFunc(), item->SlotType(), item->UnlockAction(),
+                                  0, {}, item->FlipEntity());
+    _entitySpawnManager->SpawnEntitiesInWorld(request, multiplier);
 }
 
 std::string GameAbilityManager::FrogFoodKind(int entityType) const {

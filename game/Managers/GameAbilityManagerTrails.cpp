@@ -8,6 +8,7 @@
 #include "game/Managers/GameAbilityManager.h"
 #include "platform/Effects/EffectManager.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/AbilityManager.h"
 
 namespace Glissom::Managers {
 

@@ -128,7 +128,7 @@ std::optional<GameSpawnManager::SpawnEntityItem> GameSpawnManager::GetEntitySpaw
         return SpawnEntityItem(poolID, Creator(create), slot, std::move(unlock), 0, {}, flip);
     };
     using G = GameMarkerManager;
-    if (poolID == "LEAFBUG" || poolID == "BARKBUG" || poolID == "CREEPYBUG")
+    if (poolID == "LEAFBUG" || poolID == "BARKBUG")
         return item(&G::CreateNewHiddenBug, SlotType::hiddenBug, true,
                     Unlock("TYPE_HIDDENBUG", HiddenBugsUnlocked));
     if (poolID == "CHASEFAIRY")

@@ -7,16 +7,16 @@
 //   pool id        creates            slot        mirrored  unlocked when
 //   LEAFBUG        hidden bug         hiddenBug   yes       tutorial step "eh2" done
 //   BARKBUG        hidden bug         hiddenBug   yes       tutorial step "eh2" done
-//   CREEPYBUG      hidden bug         hiddenBug   yes       tutorial step "eh2" done
 //   CHASEFAIRY     chase fairy (full) hiddenBug   yes       score above misc "fairyUnlockScore"
 //   CHASEPETAL     chase petal        petalSpawn  no        score above misc "fairyUnlockScore"
 //   FROGFOOD_B     frog food          frogFood    no        tutorial step "unlockFrog" done
 //   NOTHING        nothing            unknown     no        always
 //
 // The bug, fairy, petal and frog-food abilities take the same items. Any other pool id gets no item, so
-// the spawner never draws it. The entities come from the marker manager's kinds: an item whose kind has no class yet stays locked, so it is never drawn (its count is
-// kept), and without the pick-up flower's class the spawner gets no flower to fill its flower pool with,
-// so a harvest places no flower the save would count as lying in the garden.
+// the spawner never draws it. The entities come from the marker manager's kinds: an item whose kind has
+// no class yet stays locked, so it is never drawn (its count is kept), and without the pick-up flower's
+// class the spawner gets no flower to fill its flower pool with, so a harvest places no flower the save
+// would count as lying in the garden.
 //
 // A plain object, one per game scene, bound by the game's installer. The items and flower functions it
 // gives the spawner reach this object (and through it the marker manager and the inventory, which it

@@ -16,10 +16,13 @@
 #include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/AbilityItem.h"
+#include "platform/Data/DecorationBucket.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/ReceivedGiftItemData.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/MissionManager.h"
@@ -211,6 +214,43 @@ std::vector<std::string> GardenCensus::Lines() const {
     for (const auto& [guid, left] : glowbugs)
         lines.push_back("Census   glowbug " + guid +
                         (left < 1 ? " full" : " filling, " + std::to_string(left) + " s left"));
+    for (const std::string& ability : abilities) lines.push_back("Census   ability " + ability);
+    return lines;
+}
+
+std::vector<std::string> GardenCensus::DescribeAbilities(
+    const VerrinGamePlatform::Managers::EntityManager* entities,
+    const VerrinGamePlatform::Managers::PlayerInventory* inventory,
+    const VerrinGamePlatform::Managers::DecorationManager* decorations, std::int64_t now) {
+    std::vector<std::string> lines;
+    if (entities != nullptr) {
+        for (GameEntity* entity : entities->GetEntitiesOfTypesList(CountedTypes(), true)) {
+            if (entity == nullptr || !entity->data.effectFlag || entity->data.effectFlag->empty()) continue;
+            std::string flags;
+            for (const auto& [id, timing] : *entity->data.effectFlag) {
+                const bool timed = timing.first >= 1 && timing.second >= 1;
+                flags +=
+                    (flags.empty() ? "" : ", ") + id +
+                    (timed
+                         ? " for " + FormatWait(std::max<std::int64_t>(timing.second + timing.first - now, 0))
+                         : std::string(" until used"));
+            }
+            lines.push_back("the " + entity->data.entityType.value_or("entity") + " " +
+                            entity->data.GUID.value_or("?") + ": " + flags);
+        }
+    }
+    const auto* bucket = inventory != nullptr ? inventory->DecorationBucketData() : nullptr;
+    if (bucket != nullptr && decorations != nullptr) {
+        for (const auto& [spot, decor] : bucket->decorPlaced) {
+            const auto ability = decor.decorID ? decorations->GetDecorAbilityByID(*decor.decorID) : nullptr;
+            if (!ability) continue;
+            const std::int64_t left = decorations->GetDecorAbilityTimeLeft(&decor);
+            lines.push_back("the decoration " + decor.decorID.value_or("?") + " on spot " + spot + ": " +
+                            ability->id +
+                            (decor.abilityInUse && left > 0 ? " cooling down, ready in " + FormatWait(left)
+                                                            : std::string(" ready")));
+        }
+    }
     return lines;
 }
 
@@ -402,6 +442,7 @@ std::vector<std::string> GardenCensus::Words(
         lines.push_back(glowbug.second < 1
                             ? std::string("  a glowbug, full: its hard currency waits to be collected")
                             : "  a glowbug, filling: full in " + FormatWait(glowbug.second));
+    for (const std::string& ability : abilities) lines.push_back("  " + ability);
     return lines;
 }
 

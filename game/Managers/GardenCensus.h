@@ -21,6 +21,7 @@ namespace VerrinGamePlatform::Entities {
 class GameEntity;
 }
 namespace VerrinGamePlatform::Managers {
+class DecorationManager;
 class EntityManager;
 class ForestManager;
 class MissionManager;
@@ -105,6 +106,11 @@ public:
     int giftBoxes = 0;
     int storedGifts = 0;
     std::vector<std::pair<std::string, std::int64_t>> glowbugs;
+    // The effect flags the counted entities carry and the placed decorations' abilities with their
+    // cool-downs, one line each ("the butterfly m3: trlbig1 for 12 min", "the decoration DECOR_002A on
+    // spot g133: getGiftFromFrog cooling down, ready in 11 h 59 min"). Not part of the garden's sameness;
+    // printed only when there are any.
+    std::vector<std::string> abilities;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,
@@ -118,6 +124,11 @@ public:
     // The cage line: each food held (those shown and in reserve) and the frog's state.
     static std::string DescribeCage(const VerrinGamePlatform::Managers::EntityManager* entities,
                                     const VerrinGamePlatform::Managers::PlayerInventory* inventory);
+    // The ability lines above, from the counted entities' flags and the save's placed decorations.
+    static std::vector<std::string> DescribeAbilities(
+        const VerrinGamePlatform::Managers::EntityManager* entities,
+        const VerrinGamePlatform::Managers::PlayerInventory* inventory,
+        const VerrinGamePlatform::Managers::DecorationManager* decorations, std::int64_t now);
     // What the census says of one entity.
     static std::string StateOf(const VerrinGamePlatform::Entities::GameEntity& entity);
     // "h:mm:ss".

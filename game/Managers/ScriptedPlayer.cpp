@@ -16,6 +16,7 @@
 #include "Gatewise/UI/LoginUpdateRecommendedNotificationView.h"
 #include "Gatewise/UI/LoginUpdateRequiredNotificationView.h"
 #include "Groundwell/Camera/TouchManager.h"
+#include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Injection/Container.h"
@@ -56,12 +57,18 @@
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GameManager.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/AbilityItem.h"
+#include "platform/Data/DecorData.h"
+#include "platform/Data/DecorationBucket.h"
+#include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
+#include "platform/Managers/GoalsManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
@@ -603,7 +610,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
-    if (PlayGiftAndHiddenBug()) return;
+    if (PlayDecoration() || PlayGiftAndHiddenBug()) return;
     if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
         PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
         return;
@@ -1164,6 +1171,88 @@ bool ScriptedPlayer::PlayMission(bool lifeCycleThrough) {
     }
 }
 
+bool ScriptedPlayer::PlayDecoration() {
+    using Glissom::Entities::DecorationEntity;
+    using VerrinGamePlatform::Enumerations::GoalStatuses;
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    auto* decorations = SceneService<VerrinGamePlatform::Managers::DecorationManager>();
+    auto* abilities = SceneService<VerrinGamePlatform::Managers::AbilityManager>();
+    if (inventory == nullptr || decorations == nullptr || abilities == nullptr || _decorationAbilityUsed)
+        return false;
+    if (auto* goals = SceneService<VerrinGamePlatform::Managers::GoalsManager>()) {
+        for (const auto& goal : goals->GoalsDetails()) {
+            const GoalStatuses status = inventory->GetGoalStatus(goal.id);
+            if (status != GoalStatuses::CompletedUnannounced && status != GoalStatuses::CompletedUnclaimed)
+                continue;
+            if (!goals->ClaimReward(goal.id)) continue;
+            _changed = true;
+            Say("Goal " + goal.id + " claimed: " + goal.reward);
+            SaveProgress();
+        }
+    }
+    // The uncovered spots, in id order.
+    std::vector<DecorationEntity*> spots;
+    if (auto* entities = SceneService<VerrinGamePlatform::Managers::EntityManager>())
+        for (auto* entity : entities->GetEntitiesOfTypeList(
+                 VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_DECORATIONSLOT"),
+                 false))
+            if (auto* spot = dynamic_cast<DecorationEntity*>(entity);
+                spot != nullptr && !decorations->GetIsSlotLocked(spot->GUID()))
+                spots.push_back(spot);
+    std::sort(spots.begin(), spots.end(), [](auto* a, auto* b) { return a->GUID() < b->GUID(); });
+    for (DecorationEntity* spot : spots) {
+        const auto* decor = decorations->GetDecorOnSlot(spot->GUID());
+        const std::string abilityID = spot->data.abilityID.value_or("");
+        if (decor == nullptr || abilityID.empty() || decor->abilityInUse) continue;
+        const auto record = abilities->GetAbility(abilityID);
+        if (!record || !abilities->GetAbilityShowButton(abilityID, *spot)) continue;
+        const bool onTarget = record->abilityType == VerrinGamePlatform::Managers::AbilityManager::OtherType;
+        VerrinGamePlatform::Entities::GameEntity* target = spot;
+        if (onTarget) {
+            const auto legal =
+                abilities->abilityMap.at(abilityID)._OnGetLegalEntities(*spot)._updatedEntityList;
+            if (legal.empty()) continue;
+            target = legal.front();
+        }
+        _decorationAbilityUsed = true;
+        _changed = true;
+        const std::size_t giftsBefore = AllShown<Entities::GiftEntity>().size();
+        const std::size_t storedBefore = inventory->GetStoredGifts().size();
+        // The panel's ability button; for a target ability, a tap on the first target it lights.
+        spot->HighlightAbility();
+        if (onTarget) {
+            abilities->AbilityTargetSelected(*target, *spot, false);
+            inventory->RemoveEntityUsingAbility();
+        }
+        const std::string on = onTarget ? "the " + target->data.entityType.value_or("entity") + " " +
+                                              target->data.GUID.value_or("?")
+                                        : "its spot " + spot->GUID();
+        const std::int64_t coolDown =
+            decorations->GetDecorAbilityTimeLeft(decorations->GetDecorOnSlot(spot->GUID()));
+        Say("Decoration " + decor->decorID.value_or("?") + " used its ability " + abilityID + " on " + on +
+            "; cool-down " + std::to_string(coolDown) + " s; gift boxes " + std::to_string(giftsBefore) +
+            " -> " + std::to_string(AllShown<Entities::GiftEntity>().size()) + ", stored gifts " +
+            std::to_string(storedBefore) + " -> " + std::to_string(inventory->GetStoredGifts().size()));
+        SaveProgress();
+        return true;
+    }
+    if (_decorationPlaced) return false;
+    for (DecorationEntity* spot : spots) {
+        if (decorations->GetDecorOnSlot(spot->GUID()) != nullptr) continue;
+        for (const auto& piece : decorations->GetShowingDecorItems(spot->GUID())) {
+            if (!piece.decorID || decorations->GetDecorAbilityByID(*piece.decorID) == nullptr) continue;
+            // The menu's choice of a piece for the tapped spot; the spot then shows it and its ability.
+            decorations->PlaceDecorOnSlot(spot->GUID(), &piece);
+            spot->startTask(spot->RefreshDecoration());
+            _decorationPlaced = true;
+            _changed = true;
+            Say("Decoration " + *piece.decorID + " placed on the spot " + spot->GUID());
+            SaveProgress();
+            return true;
+        }
+    }
+    return false;
+}
 bool ScriptedPlayer::PlayGiftAndHiddenBug() {
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     if (inventory == nullptr) return false;
@@ -1320,6 +1409,10 @@ GardenCensus ScriptedPlayer::CensusNow() {
         census.stored = storage->GetNumStoredEntities();
     census.mission =
         GardenCensus::DescribeMission(SceneService<VerrinGamePlatform::Managers::MissionManager>(), rooms);
+    if (auto* time = SceneService<Quorrel::Groundwell::Managers::TimeManager>())
+        census.abilities = GardenCensus::DescribeAbilities(
+            entities, inventory, SceneService<VerrinGamePlatform::Managers::DecorationManager>(),
+            time->GetCurrentTimestamp());
     if (const auto* manager = FirstShown<GameManager>()) {
         census.musicAwakeness = manager->LastAwakeness();
         census.baseSelection = manager->LastBaseSelection();

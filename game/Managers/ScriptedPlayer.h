@@ -224,6 +224,11 @@ private:
     // and only when one is there (nothing waits for them); each is told once its tap has landed, with what
     // it paid. True when it tapped this step.
     bool PlayGiftAndHiddenBug();
+    // The goals met are claimed, as their list's claim button does; a decoration the player owns with an
+    // ability goes on an uncovered empty spot (the decoration menu's part); a placed decoration's ready
+    // ability is used from its panel, on the first legal target its check lists ("OTHER") or on its spot
+    // ("SELF"). Each at most once a run. True when it acted this step.
+    bool PlayDecoration();
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -306,6 +311,9 @@ private:
     // The taps tried on a gift box and on hidden bugs this run.
     int _giftTaps = 0;
     int _bugTaps = 0;
+    // The decoration placed and the ability used this run.
+    bool _decorationPlaced = false;
+    bool _decorationAbilityUsed = false;
     static constexpr int FindTaps = 3;
 };
 

@@ -190,7 +190,8 @@ void GameEntity::SplitEffects(std::vector<std::string>* running, std::vector<std
         const auto [duration, start] = effect;
         // Effects without a time limit store 0 for both and never expire.
         const bool timed = duration >= 1 && start >= 1;
-        if (timed && start + duration - now <= 0) {
+        // Ordered so that no saved stamp, however far off, overflows the sum.
+        if (timed && start - now <= -static_cast<std::int64_t>(duration)) {
             expired.push_back(abilityID);
         } else if (running) {
             running->push_back(abilityID);

@@ -602,7 +602,10 @@ TEST(HeadlessGameTest, APlayedRunOpensTheGiftBoxAndTapsTheHiddenBugItFindsOnce) 
     EXPECT_NE(found[0].find(" SC"), std::string::npos) << found[0];
     ASSERT_FALSE(run.censuses.empty());
     EXPECT_EQ(run.censuses.front().giftBoxes, 1) << joined(run.censuses.front().Lines());
-    EXPECT_EQ(run.censuses.back().giftBoxes, 0) << joined(run.censuses.back().Lines());
+    // The decoration the first spot's goal gives sends a gift of its own; one box is opened a run.
+    EXPECT_EQ(linesStarting(run.steps, "Decoration DECOR_002A used its ability getGiftFromFrog").size(), 1u)
+        << joined(run.steps);
+    EXPECT_EQ(run.censuses.back().giftBoxes, 1) << joined(run.censuses.back().Lines());
     EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/Tasks/Task.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Entities/DecorationEntity.h"
 #include "game/Entities/FrogEntity.h"
 #include "game/Entities/GiftEntity.h"
 #include "game/Entities/HCEntity.h"
@@ -42,6 +43,7 @@
 #include "platform-server/ServerUtils.h"
 #include "platform/Data/AbilityItem.h"
 #include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/GiftManager.h"
@@ -767,6 +769,68 @@ TEST(SaveAcrossRestartsTest, AGlowbugCollectIsPaidOnceAcrossAKillAtEveryStep) {
         auto* glowbug = LiveEntity<Glissom::Entities::HCEntity>(next);
         ASSERT_NE(glowbug, nullptr);
         EXPECT_EQ(glowbug->ReadyToYield(), booked == 0) << "full again exactly when the 10 are not paid";
+    }
+}
+
+// A decoration's gift ability lands with its cool-down in one frame: a run is killed after a save taken
+// before the use, or in the use's frame, or a frame or two later; the next run holds no gift and no
+// cool-down, or the one gift (its box, or stored for a free slot) with the cool-down running.
+TEST(SaveAcrossRestartsTest, ASpawnAbilitysGiftAndItsCoolDownAreSavedOnceAtEveryFrame) {
+    using Glissom::Entities::DecorationEntity;
+    const auto gifts = [](Process& process) {
+        int boxes = 0;
+        auto& entities = process.Scene().resolve<VerrinGamePlatform::Managers::EntityManager>();
+        for (auto* entity : entities.GetAllEntities())
+            boxes += dynamic_cast<Glissom::Entities::GiftEntity*>(entity) != nullptr &&
+                     !entity->sceneObject().isPendingDestroy();
+        return boxes + static_cast<int>(process.Inventory().GetStoredGifts().size());
+    };
+    for (const int frames : {-1, 0, 1, 2}) {
+        SCOPED_TRACE(frames < 0 ? std::string("saved before the use")
+                                : std::to_string(frames) + " frame(s) on");
+        test::TempFolder data;
+        std::string spotID;
+        {
+            Process first(data);
+            ASSERT_TRUE(first.StartPlaying(0));
+            eng::Container& scene = first.Scene();
+            Glissom::Managers::ScriptedPlayer::OpenFirstRoom(
+                scene.resolve<VerrinGamePlatform::Managers::ExpansionManager>(), first.Inventory(),
+                scene.resolve<VerrinGamePlatform::Managers::EntityManager>(), nullptr, {});
+            first.engine.tickFrames(10);
+            auto* spot = LiveEntity<DecorationEntity>(first);
+            ASSERT_NE(spot, nullptr) << first.Tail();
+            spotID = spot->GUID();
+            auto& decorations = scene.resolve<VerrinGamePlatform::Managers::DecorationManager>();
+            decorations.UnlockSlot(spotID);
+            first.Inventory().AddToDecorInventory("DECOR_002A");
+            const auto pieces = decorations.GetShowingDecorItems(spotID);
+            ASSERT_FALSE(pieces.empty());
+            decorations.PlaceDecorOnSlot(spotID, &pieces.front());
+            spot->startTask(spot->RefreshDecoration());
+            first.engine.runUntil(
+                [&] { return spot->data.abilityID == std::optional<std::string>("getGiftFromFrog"); }, 600,
+                10.0);
+            ASSERT_EQ(spot->data.abilityID, std::optional<std::string>("getGiftFromFrog")) << first.Tail();
+            ASSERT_EQ(gifts(first), 0);
+            if (frames < 0) ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            spot->HighlightAbility();
+            if (frames >= 0) {
+                first.engine.tickFrames(frames);
+                ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            }
+            EXPECT_EQ(gifts(first), 1) << "one use, one gift";
+        }
+        Process next(data);
+        ASSERT_TRUE(next.ToGameScene());
+        next.engine.tickFrames(30);
+        auto& decorations = next.Scene().resolve<VerrinGamePlatform::Managers::DecorationManager>();
+        const auto* placed = decorations.GetDecorOnSlot(spotID);
+        ASSERT_NE(placed, nullptr) << next.Tail();
+        const bool used = frames >= 0;
+        EXPECT_EQ(gifts(next), used ? 1 : 0) << next.Tail();
+        EXPECT_EQ(placed->abilityInUse, used);
+        EXPECT_EQ(decorations.GetDecorAbilityTimeLeft(placed) > 0, used) << "the cool-down runs from the use";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Scene/SceneObject.h"
@@ -435,6 +436,18 @@ TEST_F(GameAbilityManagerTest, TheFrogGiftComesFromTheFrogWithoutAGiftType) {
     EXPECT_EQ(receivedGifts[0].SenderName, "Frog");
     EXPECT_EQ(receivedGifts[0].SenderPicUrl, "FrogProfile");
     EXPECT_FALSE(receivedGifts[0].GiftType.has_value());
+}
+
+TEST_F(GameAbilityManagerTest, TheThreeResourcesComeOneEachFromOneUse) {
+    record("spwnLeafTwigSap", 0, 0, "SELF");
+    start();
+    auto& host = spot();
+    abilityRules.FireAbility(host, host, std::string("spwnLeafTwigSap"));
+    // Twig ("A"), leaf ("B") and sap ("C"), one each, in that order.
+    EXPECT_EQ(storage.updates, (std::vector<std::tuple<int, int, int>>{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+    EXPECT_EQ(save.storageBucket.expRsrcA, 1);
+    EXPECT_EQ(save.storageBucket.expRsrcC, 1);
+    EXPECT_EQ(asked("spwnLeafTwigSap_NAME"), 1);
 }
 
 TEST(GameAbilityManagerRollsTest, ThePumpkinAndTheFrogRollsTakeTheFirstRowTheirDrawReaches) {
