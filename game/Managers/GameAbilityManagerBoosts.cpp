@@ -34,13 +34,26 @@ using Glissom::Entities::PickUpFlowerEntity;
 
 // The target action's shape: the flag, the act on the target as its kind, the flag taken off again
 // (unless the act took the target out of the garden).
+// An entity that already carries the flag is being fired again from a saved record: the flag is ended
+// and the target is not acted on (a use never leaves this flag behind).
 template <class Kind, class Act>
 void BoostActThenEnd(GameAbilityManager& self, VerrinGamePlatform::Managers::AbilityManager& registry,
                      BoostGameEntity& entity, const char* abilityID, Act act) {
+    if (!self.AbilityCheck(entity, abilityID)) {
+        registry.EndAbility(entity, abilityID);
+        return;
+    }
     self.ApplyAbility(entity, abilityID, false);
     const eng::Ref<BoostGameEntity> held(entity);
     if (auto* target = dynamic_cast<Kind*>(&entity)) act(*target);
     if (BoostGameEntity* still = held.get()) registry.EndAbility(*still, abilityID);
+}
+
+// Butterflies and pollen flowers host no ability; one carrying a buff's flag has it from a saved record
+// and is fired again at its making, which grants nothing.
+bool BoostIsNoHost(const BoostGameEntity& entity) {
+    return dynamic_cast<const Glissom::Entities::MothEntity*>(&entity) != nullptr ||
+           dynamic_cast<const Glissom::Entities::PollenFlowerEntity*>(&entity) != nullptr;
 }
 
 // The butterflies the current mission would take, first listed first.
@@ -294,12 +307,14 @@ void GameAbilityManager::SolveMission(GameEntity& entity) {
 }
 
 void GameAbilityManager::BuffCoinsMega(GameEntity& entity) {
+    if (BoostIsNoHost(entity)) return;
     ApplyAbility(entity, "buffCoinsMega", true);
     if (_buffManager != nullptr) _buffManager->ApplyBuff("B_DEWDROP_MEGA", 5);
     entity.StartEffectTimer();
 }
 
 void GameAbilityManager::BuffGiftNumMega(GameEntity& entity) {
+    if (BoostIsNoHost(entity)) return;
     ApplyAbility(entity, "buffGiftNumMega", true);
     if (_buffManager != nullptr) _buffManager->ApplyBuff("B_GIFT_NUM_MEGA", 5);
     entity.StartEffectTimer();

@@ -28,10 +28,16 @@ using VerrinGamePlatform::Enumerations::MissionStates;
 using ReadyGameEntity = VerrinGamePlatform::Entities::GameEntity;
 
 // The one-shot shape: the flag, the act, the flag taken off again. Taking the flag off writes a saved
-// creature's record, with what the act changed, into the save in the frame of the use.
+// creature's record, with what the act changed, into the save in the frame of the use. A use never
+// leaves its flag behind, so an entity that already carries it is being fired again from a saved record
+// (a butterfly or pollen flower made anew): the flag is ended and nothing is granted.
 template <class Act>
 void ReadyFireOnce(GameAbilityManager& self, VerrinGamePlatform::Managers::AbilityManager& registry,
                    ReadyGameEntity& entity, const char* abilityID, Act act) {
+    if (!self.AbilityCheck(entity, abilityID)) {
+        registry.EndAbility(entity, abilityID);
+        return;
+    }
     self.ApplyAbility(entity, abilityID, false);
     act();
     registry.EndAbility(entity, abilityID);
@@ -165,6 +171,11 @@ void GameAbilityManager::ReadyMission(GameEntity& entity) {
 }
 
 void GameAbilityManager::ReadyRadius(GameEntity& entity) {
+    // As the one-shot shape: a flag carried already is a saved leftover, ended without a blast.
+    if (!AbilityCheck(entity, "rdyBlast1")) {
+        _abilityManager->EndAbility(entity, "rdyBlast1");
+        return;
+    }
     ApplyAbility(entity, "rdyBlast1", false);
     const float radius = static_cast<float>(Args("rdyBlast1").first) * 0.05f;
     // The butterflies are chosen and made ready now, in the frame the host's cool-down starts, so a game

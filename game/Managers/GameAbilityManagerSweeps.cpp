@@ -12,6 +12,7 @@
 #include "game/Entities/GiftEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
+#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Managers/GameAbilityManager.h"
 #include "platform/Managers/AbilityManager.h"
 
@@ -40,10 +41,14 @@ void SweepEach(const std::vector<eng::Ref<Kind>>& held, Act act) {
 }
 
 // The sweep's shape: the host's flag, the work, then the end (the flag stays on the host, so only the
-// host's first use is announced).
+// host's first use is announced). Butterflies and pollen flowers host no sweep: one carrying a sweep's
+// flag has it from a saved record and is fired again at its making, which sweeps nothing.
 template <class Work>
 void SweepOnHost(GameAbilityManager& self, VerrinGamePlatform::Managers::AbilityManager& registry,
                  SweepGameEntity& host, const char* abilityID, Work work) {
+    if (dynamic_cast<const Glissom::Entities::MothEntity*>(&host) != nullptr ||
+        dynamic_cast<const Glissom::Entities::PollenFlowerEntity*>(&host) != nullptr)
+        return;
     self.ApplyAbility(host, abilityID, false);
     work();
     registry.EndAbility(host, abilityID);

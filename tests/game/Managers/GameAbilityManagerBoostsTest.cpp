@@ -171,4 +171,35 @@ TEST_F(GameAbilityManagerBoostsTest, SolvingAMissionSendsTheFirstListedButterfly
     EXPECT_FALSE(Abilities().SolveMissionCheck(*host)._showButton) << "no butterfly can go";
 }
 
+TEST_F(GameAbilityManagerBoostsTest, FlagsOfUsesAndHostsFiredAgainFromASavedButterflyGrantNothing) {
+    using Timing = VerrinGamePlatform::Data::EntityDataItem::EffectTiming;
+    using VerrinGamePlatform::Managers::AbilityManager;
+    Record("rdyBut1", 0);
+    Record("layEgg1", 0);
+    Record("buffCoinsMega", 0, 600, AbilityManager::SelfType);
+    Record("harvestAllButterflies", 0, 0, AbilityManager::SelfType);
+    MothEntity& loaded = Moth(false);
+    MothEntity& ready = Moth(true, {2.0f, 0.0f, 0.0f});
+    const std::int64_t start = loaded.data.lastTimeStamp;
+    const std::size_t eggs = Abilities().EntitiesOfType("TYPE_EGG").size();
+    const std::int64_t sc = Inventory().GetSC();
+
+    // What a save written by another build, or edited, may hold; the butterfly is made from it.
+    loaded.data.effectFlag =
+        VerrinGamePlatform::Managers::AbilityManager::EffectFlags{{"rdyBut1", Timing{0, 0}},
+                                                                  {"layEgg1", Timing{0, 0}},
+                                                                  {"buffCoinsMega", Timing{600, Now()}},
+                                                                  {"harvestAllButterflies", Timing{0, 0}}};
+    loaded.RefreshAbilities();
+    Frames(2.0);
+
+    EXPECT_EQ(loaded.data.lastTimeStamp, start) << "not made ready";
+    EXPECT_EQ(Abilities().EntitiesOfType("TYPE_EGG").size(), eggs) << "no egg laid";
+    EXPECT_FALSE(Save().buffBucket.buffs.contains("B_DEWDROP_MEGA")) << "no buff started";
+    EXPECT_EQ(Inventory().GetSC(), sc) << "nothing harvested";
+    EXPECT_EQ(ready.timeLeft, 0);
+    EXPECT_FALSE(HasFlag(loaded, "rdyBut1"));
+    EXPECT_FALSE(HasFlag(loaded, "layEgg1"));
+}
+
 }  // namespace
