@@ -1177,7 +1177,8 @@ bool ScriptedPlayer::PlayDecoration() {
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     auto* decorations = SceneService<VerrinGamePlatform::Managers::DecorationManager>();
     auto* abilities = SceneService<VerrinGamePlatform::Managers::AbilityManager>();
-    if (inventory == nullptr || decorations == nullptr || abilities == nullptr || _decorationAbilityUsed)
+    if (inventory == nullptr || decorations == nullptr || abilities == nullptr ||
+        _decorationAbilityUses >= DecorationSteps)
         return false;
     if (auto* goals = SceneService<VerrinGamePlatform::Managers::GoalsManager>()) {
         for (const auto& goal : goals->GoalsDetails()) {
@@ -1214,8 +1215,9 @@ bool ScriptedPlayer::PlayDecoration() {
             if (legal.empty()) continue;
             target = legal.front();
         }
-        _decorationAbilityUsed = true;
+        ++_decorationAbilityUses;
         _changed = true;
+        const std::string decorID = decor->decorID.value_or("?");
         const std::size_t giftsBefore = AllShown<Entities::GiftEntity>().size();
         const std::size_t storedBefore = inventory->GetStoredGifts().size();
         // The panel's ability button; for a target ability, a tap on the first target it lights.
@@ -1229,30 +1231,39 @@ bool ScriptedPlayer::PlayDecoration() {
                                         : "its spot " + spot->GUID();
         const std::int64_t coolDown =
             decorations->GetDecorAbilityTimeLeft(decorations->GetDecorOnSlot(spot->GUID()));
-        Say("Decoration " + decor->decorID.value_or("?") + " used its ability " + abilityID + " on " + on +
+        Say("Decoration " + decorID + " used its ability " + abilityID + " on " + on +
             "; cool-down " + std::to_string(coolDown) + " s; gift boxes " + std::to_string(giftsBefore) +
             " -> " + std::to_string(AllShown<Entities::GiftEntity>().size()) + ", stored gifts " +
             std::to_string(storedBefore) + " -> " + std::to_string(inventory->GetStoredGifts().size()));
         SaveProgress();
         return true;
     }
-    if (_decorationPlaced) return false;
+    if (_decorationPlacements >= DecorationSteps) return false;
+    // A piece that is ready goes on an empty spot, or in place of one whose ability cools down.
+    const auto ready = [&](const VerrinGamePlatform::Data::DecorData& piece) {
+        return piece.decorID && decorations->GetDecorAbilityByID(*piece.decorID) != nullptr &&
+               (!piece.abilityInUse || decorations->GetDecorAbilityTimeLeft(&piece) <= 0);
+    };
     for (DecorationEntity* spot : spots) {
-        if (decorations->GetDecorOnSlot(spot->GUID()) != nullptr) continue;
+        const auto* held = decorations->GetDecorOnSlot(spot->GUID());
+        if (held != nullptr && ready(*held)) continue;
+        const std::string heldID = held != nullptr ? held->id.value_or("") : std::string();
         for (const auto& piece : decorations->GetShowingDecorItems(spot->GUID())) {
-            if (!piece.decorID || decorations->GetDecorAbilityByID(*piece.decorID) == nullptr) continue;
+            if ((held != nullptr && piece.id == held->id) || !ready(piece)) continue;
             // The menu's choice of a piece for the tapped spot; the spot then shows it and its ability.
             decorations->PlaceDecorOnSlot(spot->GUID(), &piece);
             spot->startTask(spot->RefreshDecoration());
-            _decorationPlaced = true;
+            ++_decorationPlacements;
             _changed = true;
-            Say("Decoration " + *piece.decorID + " placed on the spot " + spot->GUID());
+            Say("Decoration " + *piece.decorID + " placed on the spot " + spot->GUID() +
+                (heldID.empty() ? std::string() : " in place of the cooling " + heldID));
             SaveProgress();
             return true;
         }
     }
     return false;
 }
+
 bool ScriptedPlayer::PlayGiftAndHiddenBug() {
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     if (inventory == nullptr) return false;

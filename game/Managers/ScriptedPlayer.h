@@ -224,10 +224,10 @@ private:
     // and only when one is there (nothing waits for them); each is told once its tap has landed, with what
     // it paid. True when it tapped this step.
     bool PlayGiftAndHiddenBug();
-    // The goals met are claimed, as their list's claim button does; a decoration the player owns with an
-    // ability goes on an uncovered empty spot (the decoration menu's part); a placed decoration's ready
-    // ability is used from its panel, on the first legal target its check lists ("OTHER") or on its spot
-    // ("SELF"). Each at most once a run. True when it acted this step.
+    // The goals met are claimed, as their list's claim button does; a decoration the player owns whose
+    // ability is ready goes on an uncovered spot that is empty or holds one cooling down (the decoration
+    // menu's part); a placed decoration's ready ability is used from its panel, on the first legal target
+    // its check lists ("OTHER") or on its spot ("SELF"). Twice a run at most. True when it acted this step.
     bool PlayDecoration();
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
@@ -311,9 +311,10 @@ private:
     // The taps tried on a gift box and on hidden bugs this run.
     int _giftTaps = 0;
     int _bugTaps = 0;
-    // The decoration placed and the ability used this run.
-    bool _decorationPlaced = false;
-    bool _decorationAbilityUsed = false;
+    // The decorations placed and their abilities used this run.
+    int _decorationPlacements = 0;
+    int _decorationAbilityUses = 0;
+    static constexpr int DecorationSteps = 2;
     static constexpr int FindTaps = 3;
 };
 

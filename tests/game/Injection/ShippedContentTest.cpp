@@ -19,6 +19,8 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PupaEntity.h"
+#include "platform/Data/ItemStringGrammar.h"
+#include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Installers/ObjectTemplate.h"
 #include "tests/support/EngineTest.h"
 
@@ -139,6 +141,19 @@ TEST(ShippedContentTest, EveryTextKeyTheTablesNameHasItsEnglishText) {
             if (name.ends_with("_NAME")) derived.push_back(name);
     }
     EXPECT_EQ(Missing(english, derived), "");
+}
+
+// A goal's reward is handed to the inventory as it stands, so it must be an item string the grammar knows
+// (an "item:amount" pair is not: it would pay nothing).
+TEST(ShippedContentTest, EveryGoalRewardIsAnItemTheGrammarKnows) {
+    const VerrinGamePlatform::Data::ItemStringGrammar grammar;
+    std::vector<std::string> groups;
+    for (const json& goal : Records("GoalData")) {
+        const std::string reward = goal["reward"].get<std::string>();
+        EXPECT_NE(grammar.GetCategoryForItem(reward, groups),
+                  VerrinGamePlatform::Enumerations::SheetItemCategories::Unknown)
+            << goal["id"].get<std::string>() << ": " << reward;
+    }
 }
 
 TEST(ShippedContentTest, EveryTextKeyTheCodeAsksForHasItsEnglishText) {

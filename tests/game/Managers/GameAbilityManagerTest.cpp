@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -400,9 +401,12 @@ TEST_F(GameAbilityManagerTest, ASavedFlagWithoutCallbacksIsKeptAndSkipped) {
     entity.data.effectFlag.emplace();
     (*entity.data.effectFlag)["gone1"] = {30, now() - 100};
     (*entity.data.effectFlag)["gone2"] = {0, 0};
+    // A stamp as far off as the record can hold: the expiry test may not overflow on it.
+    (*entity.data.effectFlag)["gone3"] = {std::numeric_limits<std::int32_t>::max(),
+                                          std::numeric_limits<std::int64_t>::max()};
     test::LogCapture log;
     entity.RefreshAbilities();
-    EXPECT_EQ(entity.data.effectFlag->size(), 2u);
+    EXPECT_EQ(entity.data.effectFlag->size(), 3u);
     EXPECT_TRUE(log.contains("gone1")) << log.tail();
 }
 
