@@ -302,6 +302,7 @@ void AbilityManager::ApplyAbility(GameEntity& targetEnt, const std::string& abil
     const int duration = std::get<1>(GetAbilityArgs(abilityID));
     (*flags)[abilityID] = timeStamp ? Data::EntityDataItem::EffectTiming{duration, Now()}
                                     : Data::EntityDataItem::EffectTiming{0, 0};
+    StoreFlags(targetEnt);
 }
 
 void AbilityManager::AnnounceAbilityUsed(GameEntity& targetEnt, const std::string& abilityID,
@@ -313,7 +314,15 @@ void AbilityManager::AnnounceAbilityUsed(GameEntity& targetEnt, const std::strin
 }
 
 void AbilityManager::ClearEffectFlag(GameEntity& entity, const std::string& abilityID) {
-    if (HasFlag(entity, abilityID)) entity.data.effectFlag->erase(abilityID);
+    if (!HasFlag(entity, abilityID)) return;
+    entity.data.effectFlag->erase(abilityID);
+    StoreFlags(entity);
+}
+
+void AbilityManager::StoreFlags(const GameEntity& entity) {
+    // A saved creature's flags reach the save in the frame they change, with the host's cool-down that
+    // the same use starts: a boost used just before the game ends is neither lost nor kept twice.
+    if (_playerInventory != nullptr) _playerInventory->UpdateCreatureRecord(entity.data);
 }
 
 int AbilityManager::GetAbilityMultiplier(GameEntity& targetEnt, const std::string& abilityID, bool clearEffect) {

@@ -164,6 +164,8 @@ private:
     // The target's name in the confirmation dialog.
     std::string TargetName(const GameEntity& targetEnt) const;
     static bool HasFlag(const GameEntity& entity, const std::string& abilityID);
+    // The entity's record, flags included, into the saved creature list when it is there.
+    void StoreFlags(const GameEntity& entity);
 
     ICollectionManager* _collectionManager = nullptr;
     TimeManager* _timeManager = nullptr;

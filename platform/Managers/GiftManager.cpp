@@ -66,6 +66,14 @@ void GiftManager::UnstoreGift() {
     }
 }
 
+int GiftManager::GetSentGiftsNumberToday() const {
+    return _playerInventory->GetSentGiftsNumberToday();
+}
+
+void GiftManager::ResetBasicGifts() {
+    _playerInventory->ResetSentBasicGifts();
+}
+
 std::string GiftManager::CalculateBasicGiftReward() const {
     std::string reward = "SC";
     if (_miscManager != nullptr && _miscManager->miscDict != nullptr) {

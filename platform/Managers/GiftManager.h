@@ -53,6 +53,11 @@ public:
     // ("SC_" and at least 1). No tier reached, or no tiers: plain "SC".
     std::string CalculateBasicGiftReward() const;
 
+    // The friend gifts sent today; each counts against today's limit.
+    int GetSentGiftsNumberToday() const;
+    // Today's sent gifts stop counting against today's limit.
+    void ResetBasicGifts();
+
 private:
     PlayerInventory* _playerInventory = nullptr;
     MiscManager* _miscManager = nullptr;

@@ -662,6 +662,8 @@ public:
     void SyncSentGifts();
     // Makes today's gifts count as sent yesterday, so every friend can be gifted again today.
     void ResetSentBasicGifts();
+    // The gifts sent on today's day number.
+    int GetSentGiftsNumberToday();
     std::vector<Data::ReceivedGiftItemData>& GetStoredGifts();
     const std::vector<Data::ReceivedGiftItemData>& GetStoredGifts() const;
     void AddToStoredGifts(const Data::ReceivedGiftItemData& item);

@@ -95,6 +95,13 @@ void PlayerInventory::ResetSentBasicGifts() {
     SyncSentGifts();
 }
 
+int PlayerInventory::GetSentGiftsNumberToday() {
+    const std::int64_t today = DayNumber(_timeManager->GetCurrentTimestamp());
+    const auto& sent = GetSentGifts();
+    return static_cast<int>(std::count_if(
+        sent.begin(), sent.end(), [today](const auto& gift) { return DayNumber(gift.timestamp) == today; }));
+}
+
 std::vector<Data::ReceivedGiftItemData>& PlayerInventory::GetStoredGifts() {
     return _saveData->playerBucket.storedGifts;
 }

@@ -152,6 +152,23 @@ TEST_F(AbilityManagerTest, TheMultiplierIsArg1WhileFlaggedAndClearingEndsTheAbil
     EXPECT_EQ(trace, std::vector<std::string>{"end:A_OTHER@target"});
 }
 
+TEST_F(AbilityManagerTest, ASavedCreaturesFlagsReachTheSavedCopyInTheFrameTheyChange) {
+    target->data.GUID = "saved-target";
+    inventory->AddToCreatures(target->data);
+    const auto savedFlags = [this]() -> std::optional<Flags> {
+        for (const auto& record : inventory->CreatureBucketData()->creatures)
+            if (record.GUID == "saved-target") return record.effectFlag;
+        return std::nullopt;
+    };
+    registry_.ApplyAbility(*target, "A_OTHER", true);
+    EXPECT_EQ(savedFlags(), (Flags{{"A_OTHER", {600, kNow}}}));
+    registry_.ClearEffectFlag(*target, "A_OTHER");
+    EXPECT_EQ(savedFlags(), Flags{});
+    // An entity the save does not hold is left out of it.
+    registry_.ApplyAbility(*host, "A_SELF", false);
+    EXPECT_EQ(inventory->CreatureBucketData()->creatures.size(), 1u);
+}
+
 TEST_F(AbilityManagerTest, TheShopTextDropsOneFinalFullStopOfTheDescription) {
     localisation.texts["SHOP_ABILITY_FULL_DESC"] = "{0} | {1}";
     const std::string cooldown =

@@ -65,7 +65,9 @@ TEST_F(PlayerInventoryGiftsTest, ResettingBasicGiftsMovesTodaysUnopenedGiftsToYe
     auto& sent = save.playerBucket.sentGiftList;
     sent = {gift("a", Midnight + 60, false), gift("b", Midnight + 120, true),
             gift("c", Midnight - 100, false)};
+    EXPECT_EQ(inventory.GetSentGiftsNumberToday(), 2);
     inventory.ResetSentBasicGifts();
+    EXPECT_EQ(inventory.GetSentGiftsNumberToday(), 0);
     ASSERT_EQ(recipients(sent), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(sent[0].timestamp, Midnight + 60 - 86400);
     EXPECT_EQ(sent[1].timestamp, Midnight - 100);
