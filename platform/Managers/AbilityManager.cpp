@@ -139,7 +139,8 @@ std::optional<std::string> AbilityManager::GetAbilityShopFullDescription(const s
 const AbilityActions* AbilityManager::BoundActions(const std::string& abilityID) const {
     const auto found = abilityMap.find(abilityID);
     if (found != abilityMap.end()) return &found->second;
-    CLog::LogError("[AbilityManager] The ability " + abilityID + " has no bound callbacks");
+    if (_unboundReported.insert(abilityID).second)
+        CLog::LogError("[AbilityManager] The ability " + abilityID + " has no bound callbacks");
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -157,6 +158,8 @@ private:
     std::int64_t Now() const;
     // The bound callbacks of a record's id; null, logged, when the binder gave none.
     const AbilityActions* BoundActions(const std::string& abilityID) const;
+    // Ids already reported as unbound: the effect timer asks every second, and once tells it.
+    mutable std::set<std::string> _unboundReported;
     // The record of the id when given, else the host's own.
     AbilityPtr RecordFor(const GameEntity& hostEnt, const std::optional<std::string>& abilityID) const;
     std::optional<AbilityCheck> Check(const std::string& abilityID, const GameEntity& hostEnt) const;

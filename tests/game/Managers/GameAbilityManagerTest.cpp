@@ -408,6 +408,11 @@ TEST_F(GameAbilityManagerTest, ASavedFlagWithoutCallbacksIsKeptAndSkipped) {
     entity.RefreshAbilities();
     EXPECT_EQ(entity.data.effectFlag->size(), 3u);
     EXPECT_TRUE(log.contains("gone1")) << log.tail();
+    // The effect timer asks again every second: the id is told once, not at every tick.
+    log.clear();
+    entity.RefreshAbilities();
+    EXPECT_EQ(entity.data.effectFlag->size(), 3u);
+    EXPECT_FALSE(log.contains("gone1")) << log.tail();
 }
 
 TEST_F(GameAbilityManagerTest, ASecondSpawnUseOnOneHostSpawnsAgainWithoutAnAnnouncement) {
