@@ -1247,7 +1247,8 @@ bool ScriptedPlayer::PlayDecoration() {
     for (DecorationEntity* spot : spots) {
         const auto* held = decorations->GetDecorOnSlot(spot->GUID());
         if (held != nullptr && ready(*held)) continue;
-        const std::string heldID = held != nullptr ? held->id.value_or("") : std::string();
+        const std::string heldName =
+            held != nullptr ? held->decorID.value_or(held->id.value_or("")) : std::string();
         for (const auto& piece : decorations->GetShowingDecorItems(spot->GUID())) {
             if ((held != nullptr && piece.id == held->id) || !ready(piece)) continue;
             // The menu's choice of a piece for the tapped spot; the spot then shows it and its ability.
@@ -1256,7 +1257,7 @@ bool ScriptedPlayer::PlayDecoration() {
             ++_decorationPlacements;
             _changed = true;
             Say("Decoration " + *piece.decorID + " placed on the spot " + spot->GUID() +
-                (heldID.empty() ? std::string() : " in place of the cooling " + heldID));
+                (heldName.empty() ? std::string() : " in place of the cooling " + heldName));
             SaveProgress();
             return true;
         }
