@@ -1,14 +1,19 @@
 #include "engine/Animation/SkeletonSleep.h"
 
+#include <cmath>
+
 #include "engine/Animation/Skeleton.h"
 #include "engine/Animation/TrackEntry.h"
 
 namespace eng {
 
 void SkeletonSleep::add(Skeleton& skeleton, const Track* tracks, int count) {
+    // A track left unused never moves and never comes due, so the step's loops run over every track
+    // alike (a loop the compiler unrolls rather than a copy call of `count` floats).
     Sleeper sleeper;
     sleeper.skeleton = &skeleton;
     sleeper.count = count;
+    for (int k = count; k < MaxTracks; ++k) sleeper.limit[k] = INFINITY;
     for (int k = 0; k < count; ++k) {
         sleeper.entry[k] = tracks[k].entry;
         sleeper.limit[k] = tracks[k].limit;
@@ -42,13 +47,13 @@ void SkeletonSleep::step(float delta) {
         Sleeper& s = sleepers_[i];
         float next[MaxTracks];
         bool due = false;
-        for (int k = 0; k < s.count; ++k) {
+        for (int k = 0; k < MaxTracks; ++k) {
             // The sum the skeleton's own update makes.
             next[k] = s.time[k] + delta * s.scale[k];
             due = due || !(next[k] < s.limit[k]);
         }
         if (!due) {
-            for (int k = 0; k < s.count; ++k) {
+            for (int k = 0; k < MaxTracks; ++k) {
                 s.before[k] = s.time[k];
                 s.time[k] = next[k];
             }
