@@ -21,6 +21,8 @@
 #include "bench/Main.h"
 #include "bench/MixedGarden.h"
 #include "engine/Animation/Skeleton.h"
+#include "engine/Animation/SkeletonSleep.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/RoutineRunner.h"
 
 namespace {
@@ -76,6 +78,8 @@ void Run(benchmark::State& state, bool idle, bool seen = false) {
     state.counters["routines"] = static_cast<double>(garden->engine->routines().runningCount());
     state.counters["asleep"] = static_cast<double>(garden->engine->routines().sleepingCount());
     state.counters["onScreen"] = OnScreen(garden->made);
+    const auto* sleep = garden->engine->state().find<eng::SkeletonSleep>();
+    state.counters["posesAsleep"] = sleep != nullptr ? static_cast<double>(sleep->count()) : 0.0;
 }
 
 void BM_WorldFrame(benchmark::State& state) {

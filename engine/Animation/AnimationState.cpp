@@ -290,6 +290,44 @@ void AnimationState::updateTrack(int trackIndex, float delta) {
     }
 }
 
+int AnimationState::sleepTracks(SkeletonSleep::Track* out, int max) {
+    int count = 0;
+    for (Track& track : tracks_) {
+        TrackEntry* e = track.current.get();
+        if (e == nullptr) {
+            if (!track.queue.empty()) return -1;
+            continue;
+        }
+        const float length = e->duration();
+        if (count == max || !e->started_ || !(e->timeScale >= 0.0f) || !(length > 0.0f)) return -1;
+        // The bounds movesOnOnly holds an update's end to, for every end from the track time on.
+        float limit = INFINITY;
+        if (e->loop) {
+            if (!inSamePass(*e, e->trackTime, length)) return -1;
+            limit = e->passHigh_;
+        } else if (!e->completedOnce_) {
+            if (!(e->trackTime < length)) return -1;
+            limit = length;
+        }
+        if (!track.queue.empty()) {
+            const TrackEntry& next = *track.queue.front();
+            float at = 0.0f;
+            if (next.delay > 0.0f)
+                at = next.delay;
+            else if (e->allowImmediate_)
+                return -1;
+            else if (e->loop)
+                at = static_cast<float>(e->passCount_ + 1) * length;
+            else
+                at = std::fmax(length, e->trackTime);
+            if (!(e->trackTime <= at)) return -1;
+            limit = std::fmin(limit, at);
+        }
+        out[count++] = {e, limit};
+    }
+    return count;
+}
+
 bool AnimationState::apply() {
     bool applied = false;
     for (const Track& t : tracks_) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Animation/SkeletonSleep.h"
 #include "engine/Animation/TrackEntry.h"
 
 namespace eng {
@@ -49,6 +50,10 @@ public:
     int trackCount() const { return static_cast<int>(tracks_.size()); }
 
     void update(float delta);
+    // When every track's started current entry only moves on within its pass for a while (nothing to
+    // complete, start or take over), gives each one, at most `max`, with the least track time an update
+    // may not move it on to without the full turn, and their count; -1 when a track cannot wait so.
+    int sleepTracks(SkeletonSleep::Track* out, int max);
     // Marks each current entry's animation time as applied. Returns whether any track played.
     bool apply();
 

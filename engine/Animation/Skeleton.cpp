@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/Animation/SkeletonSleep.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Maths/Quaternion.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace eng {
@@ -17,9 +19,54 @@ void Skeleton::onUpdate() {
     state_.update(engine().time().delta);
     if (updateWhenInvisible == InvisibleUpdate::StateOnly && !isVisible()) {
         poseStale_ = true;
+        read_ = false;
         return;
     }
     applyState();
+    // A skeleton read every frame (its owner steering it) would only be woken again at once.
+    if (!read_ && updateWhenInvisible == InvisibleUpdate::Full) trySleep();
+    read_ = false;
+}
+
+void Skeleton::trySleep() {
+    SkeletonSleep::Track tracks[SkeletonSleep::MaxTracks];
+    const int count = state_.sleepTracks(tracks, SkeletonSleep::MaxTracks);
+    if (count < 0) return;
+    engine().state().get<SkeletonSleep>().add(*this, tracks, count);
+    poseStale_ = true;
+    setParked(true);
+}
+
+void Skeleton::wake() {
+    if (SkeletonSleep* sleep = engine().state().find<SkeletonSleep>())
+        sleep->remove(*this, engine().hadUpdateTurn(*this));
+    awaken();
+}
+
+void Skeleton::awaken() {
+    sleepIndex_ = -1;
+    setParked(false);
+}
+
+void Skeleton::onDisable() {
+    // A disabled skeleton keeps its times where they are until it is enabled again.
+    if (sleepIndex_ >= 0) wake();
+}
+
+void Skeleton::onDestroy() {
+    leaveSleep();
+}
+
+// Also freed without the engine's teardown: the sleepers must not keep it.
+Skeleton::~Skeleton() {
+    leaveSleep();
+}
+
+void Skeleton::leaveSleep() {
+    if (sleepIndex_ < 0) return;
+    if (Engine* current = Engine::current())
+        if (SkeletonSleep* sleep = current->state().find<SkeletonSleep>()) sleep->remove(*this, false);
+    sleepIndex_ = -1;
 }
 
 void Skeleton::applyState() {
@@ -49,6 +96,7 @@ bool Skeleton::isVisible() const {
 }
 
 void Skeleton::setData(std::shared_ptr<const SkeletonData> data) {
+    if (sleepIndex_ >= 0) wake();
     data_ = std::move(data);
     skin_.reset();
     state_ = AnimationState(data_.get());

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/Animation/SkeletonAtlasAsset.h"
+#include "engine/Animation/SkeletonSleep.h"
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AssetReader.h"
 #include "engine/Files/Prefs.h"
@@ -205,7 +206,8 @@ void Engine::tick(double dt) {
     }
     // 6. Tasks.
     tasks_->runDue();
-    // 7. Update.
+    // 7. Update: the sleeping skeletons move on first, and those due rejoin this pass.
+    if (SkeletonSleep* sleep = state_->find<SkeletonSleep>()) sleep->step(clock_.delta);
     components_->runTicks(TickUpdate);
     // 8. Routines.
     routines_->stepFrame();
@@ -296,6 +298,14 @@ void Engine::registerComponent(Component* component) {
 
 void Engine::refreshComponent(Component* component) {
     components_->refresh(*component);
+}
+
+void Engine::reparkComponent(Component* component) {
+    components_->repark(*component);
+}
+
+bool Engine::hadUpdateTurn(const Component& component) const {
+    return components_->hadUpdateTurn(component.order_);
 }
 
 void Engine::forgetComponent(Component* component) {

@@ -124,6 +124,10 @@ public:
     void registerComponent(Component* component);
     // Its started, enabled, tick or destroy state changed: moves it between the frame's lists.
     void refreshComponent(Component* component);
+    // Its parked mark changed: the frame's lists follow.
+    void reparkComponent(Component* component);
+    // Whether the component's update has had its turn in this frame (see ComponentLists::hadUpdateTurn).
+    bool hadUpdateTurn(const Component& component) const;
     // A component freed without the engine's teardown: no frame step may reach it again.
     void forgetComponent(Component* component);
     void queueDestroy(Object* object);

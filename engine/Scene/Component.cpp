@@ -35,6 +35,12 @@ void Component::setTicks(std::uint32_t flags) {
     refreshLists();
 }
 
+void Component::setParked(bool parked) {
+    if (parked_ == parked) return;
+    parked_ = parked;
+    if (order_ != 0) engine().reparkComponent(this);
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

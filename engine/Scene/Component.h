@@ -49,11 +49,17 @@ public:
     // Destroys this component alone, at the end of the frame.
     void destroy();
     bool isPendingDestroy() const { return pendingDestroy_; }
+    // Parked (setParked): its ticks are passed over.
+    bool parked() const { return parked_; }
 
 protected:
     // Opt in to per-frame calls. A change holds at once: opting in during a phase's pass still gets this
     // pass's call if the component's turn (registration order) has not come yet.
     void setTicks(std::uint32_t flags);
+    // Parked, it keeps its ticks and its place in the frame's lists but gets no calls, until unparked:
+    // for a component that sleeps and wakes often, at constant cost either way. Unparked during a pass
+    // before its turn, it gets this pass's call.
+    void setParked(bool parked);
 
     virtual void onCreate() {}
     virtual void onEnable() {}
@@ -80,6 +86,7 @@ private:
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
     std::uint32_t ticks_ = TickNone;
+    bool parked_ = false;
     CancelSource destroySource_;
     std::uint64_t order_ = 0;                       // registration order; 0 until attached
     std::int32_t listIndex_[4] = {-1, -1, -1, -1};  // its place in each of the frame's lists

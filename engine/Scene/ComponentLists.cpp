@@ -38,6 +38,10 @@ void ComponentLists::refresh(Component& component) {
     }
 }
 
+void ComponentLists::repark(Component& component) {
+    for (auto& list : lists_) list.repark(component);
+}
+
 void ComponentLists::forget(Component& component) {
     for (auto& list : lists_) list.remove(component);
 }
@@ -54,7 +58,9 @@ void ComponentLists::runTicks(std::uint32_t flag) {
     // Components registered during this pass begin with the next frame.
     for (const auto& [phase, phaseFlag] : tickPhases) {
         if (phaseFlag != flag) continue;
-        lists_[phase].pass(nextOrder_, [flag](Component* c) {
+        if (flag == TickUpdate) updateTurn_ = 0;
+        lists_[phase].pass(nextOrder_, [this, flag](Component* c) {
+            if (flag == TickUpdate) updateTurn_ = c->order_;
             detail::guarded([c, flag] {
                 if (flag == TickUpdate)
                     c->onUpdate();
@@ -64,6 +70,7 @@ void ComponentLists::runTicks(std::uint32_t flag) {
                     c->onLateUpdate();
             });
         });
+        if (flag == TickUpdate) updateTurn_ = UINT64_MAX;
     }
 }
 

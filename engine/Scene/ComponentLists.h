@@ -25,6 +25,8 @@ public:
     // Puts the component in exactly the lists its state calls for.
     void refresh(Component& component);
     void forget(Component& component);
+    // Its lists' entries follow its parked mark.
+    void repark(Component& component);
 
     // onStart for the waiting components registered before the pass began.
     void runStarts();
@@ -32,9 +34,13 @@ public:
     void runTicks(std::uint32_t flag);
 
     std::size_t count(Phase phase) const { return lists_[phase].size(); }
+    // Whether a component of this order has had its turn in this frame's update pass: once the pass has
+    // gone past it, or ended (until the next frame's pass begins).
+    bool hadUpdateTurn(std::uint64_t order) const { return order < updateTurn_; }
 
 private:
     std::uint64_t nextOrder_ = 1;
+    std::uint64_t updateTurn_ = UINT64_MAX;  // the order whose update runs now
     TickList lists_[PhaseCount];
 };
 

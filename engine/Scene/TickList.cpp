@@ -7,7 +7,7 @@
 namespace eng {
 
 void TickList::place(std::size_t index, Component& component) {
-    entries_[index] = Entry{component.order_, &component};
+    entries_[index] = Entry{component.order_, &component, component.parked_};
     component.listIndex_[phase_] = static_cast<std::int32_t>(index);
 }
 
@@ -47,6 +47,11 @@ void TickList::remove(Component& component) {
     entries_[static_cast<std::size_t>(index)].component = nullptr;
     index = -1;
     ++holes_;
+}
+
+void TickList::repark(Component& component) {
+    if (contains(component))
+        entries_[static_cast<std::size_t>(component.listIndex_[phase_])].parked = component.parked_;
 }
 
 bool TickList::contains(const Component& component) const {

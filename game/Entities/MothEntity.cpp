@@ -252,6 +252,7 @@ void MothEntity::onStart() {
     timer.SetVisible(false, true, true, true);
     // 11.
     if (eng::SceneObject* coin = _animatedCoin.get()) coin->setActive(false);
+    WakeOnInput();
     InitialiseCurrentLevel();
     InitialiseFuseLevel();
     RefreshAbilities();
@@ -311,6 +312,27 @@ void MothEntity::onDestroy() {
 }
 
 void MothEntity::onUpdate() { FrameStep(eng::engine().time().delta); }
+
+void MothEntity::onDisable() {
+    setParked(false);
+    GameEntity::onDisable();
+}
+
+void MothEntity::OnTimeLeftUpdated() {
+    WakeOnInput();
+}
+
+void MothEntity::SleepIfSettled() {
+    // What the perching state and its update read: the dwell (no longer counted down once over), the
+    // ready yield (told and shown), the touch and the target; the other conditions lead out of other
+    // states only.
+    if (disableAI || _stateTime > 0.0f || _touchesDown || targetLocation || !(timeLeft < 1) ||
+        !_mothCanHarvest)
+        return;
+    if (_currentState != "Perching" || _fsm.GetCurrentState() != _currentState.get()) return;
+    if (const eng::SceneObject* coin = _animatedCoin.get(); coin != nullptr && !coin->activeSelf()) return;
+    setParked(true);
+}
 
 // ---- State machine ----
 
@@ -420,6 +442,8 @@ void MothEntity::FrameStep(float deltaTime) {
         _currentState = _fsm.GetCurrentState();
     else if (_fsm.GetCurrentState() != _currentState)  // an update action set the state directly
         _fsm.SetCurrentState(_currentState);
+    else
+        SleepIfSettled();
 }
 
 void MothEntity::UpdateParameters() {
@@ -647,21 +671,45 @@ void MothEntity::MigrateToRandomRoom() {
 std::pair<int, eng::Vector2> MothEntity::GetRandomRoomPoint() const {
     std::vector<int> avoid;
     std::vector<int> exclude = _rooms->GetMissionRoomIDsInt();
+    // The choice reads only whether each open room is in either list, so once every open room is in
+    // both, no further butterfly can change it: the walk stops there rather than visit the whole garden
+    // at every migration (which made a frame's migrations grow with the square of the butterflies).
+    const std::vector<int>& open = _rooms->GetOpenRoomIntIds();
+    std::vector<char> inAvoid(open.size(), 0);
+    std::vector<char> inExclude(open.size(), 0);
+    std::size_t unseen = 2 * open.size();
+    const auto note = [&](std::vector<int>& list, std::vector<char>& seen, int room) {
+        list.push_back(room);
+        const auto at = std::find(open.begin(), open.end(), room);
+        if (at == open.end()) return;
+        char& flag = seen[static_cast<std::size_t>(at - open.begin())];
+        if (flag == 0) --unseen;
+        flag = 1;
+    };
+    for (int room : exclude)
+        if (const auto at = std::find(open.begin(), open.end(), room); at != open.end())
+            if (char& flag = inExclude[static_cast<std::size_t>(at - open.begin())]; flag == 0) {
+                flag = 1;
+                --unseen;
+            }
     // The rooms are taken as sets, so the butterflies' order does not matter.
-    for (GameEntity* entity : _entityManager->GetEntitiesOfTypeUnordered(ButterflyType(), true)) {
-        const auto* moth = dynamic_cast<const MothEntity*>(entity);
-        if (moth == nullptr) continue;
+    _entityManager->VisitEntitiesOfTypeUnordered(ButterflyType(), true, [&](GameEntity& entity) {
+        const auto* moth = dynamic_cast<const MothEntity*>(&entity);
+        if (moth == nullptr) return unseen > 0;
         if (moth->IsFlying() && moth->targetLocation) {
-            avoid.push_back(moth->targetRoomID ? *moth->targetRoomID
-                                               : _rooms->GetNearestOpenRoomToPointInt(*moth->targetLocation));
+            note(avoid, inAvoid,
+                 moth->targetRoomID ? *moth->targetRoomID
+                                    : _rooms->GetNearestOpenRoomToPointInt(*moth->targetLocation));
         } else if (moth->IsHovering() || moth->IsPreHovering()) {
-            avoid.push_back(moth->_hoverRoomID
-                                ? *moth->_hoverRoomID
-                                : _rooms->GetNearestOpenRoomToPointInt(moth->sceneObject().transform().position()));
+            note(avoid, inAvoid,
+                 moth->_hoverRoomID
+                     ? *moth->_hoverRoomID
+                     : _rooms->GetNearestOpenRoomToPointInt(moth->sceneObject().transform().position()));
         } else if (moth->IsPerching() && moth->_targetPerch) {
-            exclude.push_back(moth->_targetPerch->_roomIDInt);
+            note(exclude, inExclude, moth->_targetPerch->_roomIDInt);
         }
-    }
+        return unseen > 0;
+    });
     return _rooms->GetRandomLowPopRoom({SlotType::egg, SlotType::pupa},
                                        {SlotType::pollen, SlotType::pollenFlower, SlotType::mission}, &exclude, &avoid);
 }

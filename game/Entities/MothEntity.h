@@ -33,6 +33,7 @@
 #include "engine/Tween/Ease.h"
 #include "game/Entities/EntityDeps.h"
 #include "game/Entities/FlightDisplay.h"
+#include "game/Entities/MothInput.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Entities/EntityStateMachine.h"
 #include "platform/Entities/GameEntity.h"
@@ -134,14 +135,17 @@ public:
     EntityStateMachine _fsm;
     // The machine's ten condition flags, looked up once when it is built.
     std::array<bool*, 10> _conditionFlags{};
+    // What the perched frame step reads wakes a butterfly asleep on its perch when written.
+    template <class T>
+    using Input = MothInput<MothEntity, T>;
     // The current state's name (mirrors the machine); initially "Hover".
-    std::string _currentState = "Hover";
+    Input<std::string> _currentState{this, "Hover"};
     // Seconds left in the current dwell; may become slightly negative.
-    float _stateTime = 0.0f;
+    Input<float> _stateTime{this, 0.0f};
 
     // ---- Targets ----
 
-    std::optional<eng::Vector3> targetLocation;
+    Input<std::optional<eng::Vector3>> targetLocation{this, std::nullopt};
     std::optional<int> targetRoomID;
     std::optional<SlotDataItem> _targetPerch;
     std::optional<SlotDataItem> _targetEggSlot;
@@ -152,13 +156,13 @@ public:
     // ---- Flags ----
 
     bool _takeOff = true;
-    bool _touchesDown = false;
+    Input<bool> _touchesDown{this, false};
     // Freezes the state machine: set while this butterfly waits to be fused with.
     bool disableAI = false;
     bool dragging = false;
     bool _missioning = false;
     bool _leavingMissionSlot = false;
-    bool _mothCanHarvest = false;
+    Input<bool> _mothCanHarvest{this, false};
     bool _mothCanFuse = false;
     bool newFormActive = false;
 
@@ -216,6 +220,14 @@ public:
     void SetupFSM();
     // The frame step: the dwell, the conditions, one evaluation.
     void FrameStep(float deltaTime);
+    // A perched butterfly whose yield is ready and shown, whose dwell is over and whom nothing touches
+    // or sends anywhere would find the same nothing to do every frame: it parks its frame step until one
+    // of those changes (WakeOnInput: a write of an Input, its time left, its coin).
+    void SleepIfSettled();
+    // Called by the Inputs after each write.
+    void WakeOnInput() {
+        if (parked()) setParked(false);
+    }
     void UpdateParameters();
     void CleanPerchSlot();
 
@@ -344,6 +356,9 @@ protected:
     void onUpdate() override;
     // A butterfly gone without its clean-up must not leave saving blocked.
     void onDestroy() override;
+    // Stored or hidden, it starts awake when it comes back.
+    void onDisable() override;
+    void OnTimeLeftUpdated() override;
 
     Managers::GameMarkerManager* _gameMarkerManager = nullptr;
     Managers::GameParticleManager* _gameParticleManager = nullptr;

@@ -89,6 +89,7 @@ void MothEntity::Harvest() {
     // The whole wait is left now; the timer's refresh needs the toast, and the next touch must not find the
     // yield still ready without it.
     timeLeft = waitTime;
+    WakeOnInput();  // the perch's update hides the coin and the dwell goes on
     StoreYieldRecord();
     PlayAudio("Butterfly/Butterfly_Collect_Dew_Drop");
     StartTimer();

@@ -354,6 +354,8 @@ public:
     virtual void StartDeath(GameEntity*, int) {}
     // Called by the movement every moving frame.
     virtual void UpdateMovingInfo(eng::Vector2, float) {}
+    // After UpdateTimeLeft has set the time left.
+    virtual void OnTimeLeftUpdated() {}
     virtual void HandleOnCreatureThemingEventStarted() {}
     virtual void HandleOnCreatureThemingEventEnded() {}
     virtual bool IsStoringBlocked() const { return false; }

@@ -85,11 +85,13 @@ void GameEntity::StopTimer() {
 void GameEntity::UpdateTimeLeft() {
     UI::ToastTemplate* toast = Timer.get();
     if (toast == nullptr) return;
+    const std::int64_t before = timeLeft;
     timeLeft = RemainingSeconds();
     if (timeLeft <= 0) {
         timeLeft = 0;
         maturing = false;
     }
+    if (timeLeft != before) OnTimeLeftUpdated();
     UI::SpriteProgressBar* bar = toast->enableProgressBar ? toast->progressbar.get() : nullptr;
     std::string text;
     if (timeLeft != 0) {

@@ -214,13 +214,22 @@ EntityManager::EntityList EntityManager::Collect(const std::vector<std::string>&
 EntityManager::EntityList EntityManager::GetEntitiesOfTypeUnordered(const std::string& type,
                                                                     bool checkIfActive) const {
     EntityList out;
-    auto typed = _entitiesByType.find(type);
-    if (typed == _entitiesByType.end()) return out;
-    for (const auto& ref : typed->second)
-        if (GameEntity* entity = ref.get();
-            entity != nullptr && IsOfType(*entity, type) && (!checkIfActive || IsActive(*entity)))
-            out.push_back(entity);
+    VisitEntitiesOfTypeUnordered(type, checkIfActive, [&out](GameEntity& entity) {
+        out.push_back(&entity);
+        return true;
+    });
     return out;
+}
+
+bool EntityManager::VisitEntitiesOfTypeUnordered(const std::string& type, bool checkIfActive,
+                                                 const std::function<bool(GameEntity&)>& visit) const {
+    auto typed = _entitiesByType.find(type);
+    if (typed == _entitiesByType.end()) return true;
+    for (const auto& ref : typed->second)
+        if (GameEntity* entity = ref.get(); entity != nullptr && IsOfType(*entity, type) &&
+                                            (!checkIfActive || IsActive(*entity)) && !visit(*entity))
+            return false;
+    return true;
 }
 
 bool EntityManager::HasEntityOfType(const std::string& type) const {

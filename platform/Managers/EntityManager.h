@@ -104,6 +104,10 @@ public:
     // The same entities as GetEntitiesOfTypeList, in no set order, found among the type's own entities
     // rather than by a walk over the whole registry: for callers that use them as a set, every frame.
     EntityList GetEntitiesOfTypeUnordered(const std::string& type, bool checkIfActive) const;
+    // Hands each of those entities to `visit` in the same order until it gives false: for a caller that
+    // can stop once it has seen enough. Gives whether every one was visited.
+    bool VisitEntitiesOfTypeUnordered(const std::string& type, bool checkIfActive,
+                                      const std::function<bool(GameEntity&)>& visit) const;
     // Whether a live entity of the type is registered, active or not, with no walk over the registry.
     bool HasEntityOfType(const std::string& type) const;
     EntityList GetAllEntities() const;

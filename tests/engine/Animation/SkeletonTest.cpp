@@ -14,9 +14,12 @@
 
 #include "engine/Animation/AnimationState.h"
 #include "engine/Animation/SkeletonData.h"
+#include "engine/Animation/SkeletonSleep.h"
 #include "engine/Animation/TrackEntry.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Maths/Quaternion.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Display.h"
 #include "tests/support/EngineTest.h"
@@ -364,6 +367,152 @@ TEST_F(SkeletonTest, OffScreenTheStateGoesOnAndThePoseWaitsUntilSeenOrRead) {
     EXPECT_TRUE(skeleton.isVisible());
     camera.setEnabled(false);
     EXPECT_FALSE(skeleton.isVisible()) << "without a camera nothing is on screen";
+}
+
+// ---- Asleep ----
+
+// Reads a skeleton's track time in its own update, when asked: before or after the skeleton's turn,
+// as registered.
+class TrackTimeProbe : public eng::Component {
+public:
+    eng::Skeleton* watched = nullptr;
+    bool readNow = false;
+    float seen = -1.0f;
+
+protected:
+    void onCreate() override { setTicks(eng::TickUpdate); }
+    void onUpdate() override {
+        if (!readNow) return;
+        seen = watched->state().getCurrent(0)->trackTime;
+        readNow = false;
+    }
+};
+
+// A skeleton left unread sleeps out of the frame's updates and fires, times and hands over exactly as
+// one read every frame (which stays awake): frame times whose sums are not exact, loops and entries
+// that do not, queued entries at a pass end and at a delay, two tracks, a time scale.
+TEST_F(SkeletonTest, AsleepItFiresAndTimesAsOneReadEveryFrame) {
+    using Watch = std::function<eng::TrackEntry&(eng::TrackEntry&)>;
+    struct Case {
+        const char* name;
+        std::function<void(eng::AnimationState&, const Watch&)> setup;
+    };
+    const std::vector<Case> cases = {
+        {"a loop", [](eng::AnimationState& s, const Watch& w) { w(s.setAnimation(0, "idle", true)); }},
+        {"a loop at 1.3 beside another track",
+         [](eng::AnimationState& s, const Watch& w) {
+             w(s.setAnimation(0, "land", true)).timeScale = 1.3f;
+             w(s.setAnimation(1, "fly", true));
+         }},
+        {"one that ends",
+         [](eng::AnimationState& s, const Watch& w) { w(s.setAnimation(0, "land", false)); }},
+        {"queued at the pass end",
+         [](eng::AnimationState& s, const Watch& w) {
+             w(s.setAnimation(0, "idle", true));
+             w(s.addAnimation(0, "fly", true, 0.0f));
+         }},
+        {"queued at a delay",
+         [](eng::AnimationState& s, const Watch& w) {
+             w(s.setAnimation(0, "land", true));
+             w(s.addAnimation(0, "idle", true, 2.2f));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Skeleton& awake = engine.createObject("awake").addComponent<eng::Skeleton>();
+        eng::Skeleton& sleeper = engine.createObject("sleeper").addComponent<eng::Skeleton>();
+        std::vector<std::string> log[2];
+        eng::Skeleton* both[2] = {&awake, &sleeper};
+        for (int k = 0; k < 2; ++k) {
+            both[k]->setData(makeData());
+            std::vector<std::string>* into = &log[k];
+            c.setup(both[k]->state(), [into](eng::TrackEntry& entry) -> eng::TrackEntry& {
+                const std::string label = entry.name();
+                entry.Start.add([into, label](eng::TrackEntry&) { into->push_back(label + ":start"); });
+                entry.Complete.add([into, label](eng::TrackEntry& e) {
+                    into->push_back(label + ":complete@" +
+                                    std::to_string(std::bit_cast<std::uint32_t>(e.trackTime)));
+                });
+                return entry;
+            });
+        }
+        bool slept = false;
+        for (int frame = 0; frame < 400; ++frame) {
+            engine.tickFrames(1, 1.0 / 60.0);
+            slept = slept || sleeper.asleep();
+            awake.state();
+        }
+        EXPECT_FALSE(awake.asleep()) << "read every frame";
+        EXPECT_TRUE(slept);
+        EXPECT_EQ(log[0], log[1]);
+        for (int track = 0; track < 2; ++track) {
+            const eng::TrackEntry* a = awake.state().getCurrent(track);
+            const eng::TrackEntry* b = sleeper.state().getCurrent(track);
+            ASSERT_EQ(a == nullptr, b == nullptr);
+            if (a == nullptr) continue;
+            EXPECT_EQ(a->name(), b->name());
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a->trackTime), std::bit_cast<std::uint32_t>(b->trackTime));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a->animationLast),
+                      std::bit_cast<std::uint32_t>(b->animationLast));
+        }
+        awake.sceneObject().destroy();
+        sleeper.sceneObject().destroy();
+        engine.tickFrames(1, 1.0 / 60.0);
+    }
+}
+
+// Read in the middle of a frame, a sleeping skeleton gives the time its own update would have left
+// then: this frame's move once its turn has passed, not yet before it.
+TEST_F(SkeletonTest, ReadInAFrameAsleepItGivesTheTimeOfItsTurn) {
+    struct Case {
+        const char* name;
+        bool probeBefore;
+        float seen;  // after 5 frames of 0.25 s, the read in the sixth
+    };
+    for (const Case& c :
+         {Case{"read before its turn", true, 1.25f}, Case{"read after its turn", false, 1.5f}}) {
+        SCOPED_TRACE(c.name);
+        eng::SceneObject& before = engine.createObject("before");
+        TrackTimeProbe* early = c.probeBefore ? &before.addComponent<TrackTimeProbe>() : nullptr;
+        eng::Skeleton& watched = engine.createObject("watched").addComponent<eng::Skeleton>();
+        TrackTimeProbe* late =
+            c.probeBefore ? nullptr : &engine.createObject("after").addComponent<TrackTimeProbe>();
+        TrackTimeProbe& probe = early != nullptr ? *early : *late;
+        watched.setData(makeData());
+        watched.state().setAnimation(0, "fly", true).timeScale = 0.1f;  // a pass of 5 s: no wake of its own
+        probe.watched = &watched;
+        engine.tickFrames(5, kFrame);
+        EXPECT_TRUE(watched.asleep());
+        probe.readNow = true;
+        engine.tickFrames(1, kFrame);
+        EXPECT_FLOAT_EQ(probe.seen, c.seen * 0.1f);
+        EXPECT_FLOAT_EQ(watched.state().getCurrent(0)->trackTime, 1.5f * 0.1f) << "one move a frame";
+        before.destroy();
+        watched.sceneObject().destroy();
+        if (late != nullptr) late->sceneObject().destroy();
+        engine.tickFrames(1, kFrame);
+    }
+}
+
+TEST_F(SkeletonTest, AsleepItKeepsItsTimeWhileDisabledAndLeavesTheSleepersWhenItGoes) {
+    state().setAnimation(0, "fly", true).timeScale = 0.1f;
+    engine.tickFrames(3, kFrame);
+    ASSERT_TRUE(skeleton.asleep());
+    skeleton.setEnabled(false);
+    EXPECT_FALSE(skeleton.asleep());
+    engine.tickFrames(4, kFrame);
+    skeleton.setEnabled(true);
+    engine.tickFrames(1, kFrame);
+    EXPECT_FLOAT_EQ(state().getCurrent(0)->trackTime, 4 * 0.25f * 0.1f) << "three frames, then one";
+
+    engine.tickFrames(2, kFrame);
+    ASSERT_TRUE(skeleton.asleep());
+    object.destroy();
+    engine.tickFrames(1, kFrame);
+    const auto* sleep = engine.state().find<eng::SkeletonSleep>();
+    ASSERT_NE(sleep, nullptr);
+    EXPECT_EQ(sleep->count(), 0u);
+    engine.tickFrames(1, kFrame);
 }
 
 // The bounds are where the parents put, turn and scale them.

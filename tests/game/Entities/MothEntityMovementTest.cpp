@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,35 @@ TEST_F(MothEntityMovementTest, WithEveryPerchTakenTheHoverDrawsAgainNextFrame) {
     EXPECT_EQ(m.GetStateString(), "Hover");
 }
 
+// A room draw keeps away from the rooms butterflies hover in (their room, else the nearest) or fly to,
+// and leaves out those they perch in, falling back on an avoided room when nothing else is left.
+TEST_F(MothEntityMovementTest, ARoomDrawKeepsAwayFromTheButterfliesRooms) {
+    struct Case {
+        const char* name;
+        eng::Vector2 at;
+        std::optional<int> hoverRoom;
+        bool otherPerchedInRoom2;
+        int room;
+    };
+    for (const Case& c : {Case{"hovering in room 1", {1.0f, 0.0f}, 1, false, 2},
+                          Case{"nearest to room 2", {20.0f, 0.0f}, std::nullopt, false, 1},
+                          Case{"room 2 perched in", {1.0f, 0.0f}, 1, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        MothEntity& m = moth(c.at);
+        m._hoverRoomID = c.hoverRoom;
+        MothEntity* other = nullptr;
+        if (c.otherPerchedInRoom2) {
+            other = &moth({21.0f, 0.0f});
+            other->_currentState = "Perching";
+            other->_targetPerch = roomManager->GetSlotData(SlotType::moth, "g21");
+        }
+        EXPECT_EQ(m.GetRandomRoomPoint().first, c.room);
+        if (other != nullptr) other->Cleanup();
+        m.Cleanup();
+        frame();
+    }
+}
+
 // ---- Perching ----
 
 TEST_F(MothEntityMovementTest, APerchLastsItsDwellAndHoldsWhileTheYieldIsReady) {
@@ -256,6 +287,57 @@ TEST_F(MothEntityMovementTest, APerchLastsItsDwellAndHoldsWhileTheYieldIsReady) 
             EXPECT_TRUE(m._animatedCoin->activeSelf());
             EXPECT_EQ(count(MessageIDs::OnEntityReadyToCollectYield), before + 1) << "told once";
         }
+        m.Cleanup();
+        frame();
+    }
+}
+
+// A perched butterfly whose yield is ready and shown and whose dwell is over finds nothing to do each
+// frame: it parks its frame step, and any change of what it reads wakes it at once, so it reacts in the
+// next frame as one awake would.
+TEST_F(MothEntityMovementTest, APerchedReadyButterflySleepsUntilWhatItReadsChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(MothEntity&)> change;
+        const char* stateAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a touch", [](MothEntity& m) { m._touchesDown = true; }, "Dragging"},
+        {"a target",
+         [](MothEntity& m) {
+             m._takeOff = false;
+             m.targetLocation = eng::Vector3{1.0f, 0.0f, 0.0f};
+         },
+         "FlyToLocation"},
+        // Set to hover, it leaves at once for the pre-hover its ready yield calls for.
+        {"the state set", [](MothEntity& m) { m._currentState = "Hover"; }, "PreHover"},
+        {"a new wait",
+         [this](MothEntity& m) {
+             m.data.lastTimeStamp = now();
+             m.UpdateTimeLeft();
+         },
+         "PreHover"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MothEntity& m = moth({20.0f, 0.0f}, true);
+        m._currentState = "FlyToLocation";
+        m._targetPerch = slot(SlotType::moth, "g21");
+        frame();
+        ASSERT_EQ(m.GetStateString(), "Perching");
+        EXPECT_FALSE(m.parked()) << "its dwell goes on";
+        m._stateTime = 0.0f;
+        frame();
+        frame();
+        EXPECT_TRUE(m.parked());
+        EXPECT_TRUE(m._animatedCoin->activeSelf());
+        run(1.0);
+        EXPECT_TRUE(m.parked());
+        EXPECT_EQ(m.GetStateString(), "Perching");
+        c.change(m);
+        EXPECT_FALSE(m.parked());
+        frame();
+        EXPECT_EQ(m.GetStateString(), c.stateAfter);
         m.Cleanup();
         frame();
     }

@@ -387,6 +387,12 @@ TEST_F(EntityManagerQueriesTest, TypeSpeciesAndSetQueriesAnswerNewResults) {
         {"unknown type unordered", Ids(registry.GetEntitiesOfTypeUnordered("frog", false)), {}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+    // A visit that asks to stop is not handed another entity.
+    int visited = 0;
+    EXPECT_FALSE(registry.VisitEntitiesOfTypeUnordered("butterfly", false,
+                                                       [&](GameEntity&) { return ++visited < 2; }));
+    EXPECT_EQ(visited, 2);
+    EXPECT_TRUE(registry.VisitEntitiesOfTypeUnordered("butterfly", true, [](GameEntity&) { return true; }));
     for (const char* type : {"butterfly", "pupa", "beeFly"})
         EXPECT_TRUE(registry.HasEntityOfType(type)) << type;
     EXPECT_FALSE(registry.HasEntityOfType("frog"));

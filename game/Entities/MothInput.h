@@ -1,0 +1,64 @@
+#pragma once
+// One of the few values a perched butterfly's frame step reads (its touch, target, dwell, harvest mark
+// and state): held by value, read as the value, and every write wakes its owner, so a butterfly that
+// sleeps on its perch hears each change at once, whoever makes it. `Owner::WakeOnInput()` is called
+// after the new value is stored. Main thread only.
+#include <utility>
+
+namespace Glissom::Entities {
+
+template <class Owner, class T>
+class MothInput {
+public:
+    MothInput(Owner* owner, T value) : value_(std::move(value)), owner_(owner) {}
+    MothInput(const MothInput&) = delete;
+    MothInput& operator=(const MothInput&) = delete;
+
+    template <class U>
+    MothInput& operator=(U&& value) {
+        value_ = std::forward<U>(value);
+        owner_->WakeOnInput();
+        return *this;
+    }
+    template <class U>
+    MothInput& operator-=(const U& by) {
+        value_ -= by;
+        owner_->WakeOnInput();
+        return *this;
+    }
+    template <class U>
+    MothInput& operator+=(const U& by) {
+        value_ += by;
+        owner_->WakeOnInput();
+        return *this;
+    }
+
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+
+    template <class U>
+    friend bool operator==(const MothInput& held, const U& other) {
+        return held.value_ == other;
+    }
+
+    // The optional's reads and reset, for an optional value.
+    explicit operator bool() const requires requires(const T& v) { v.has_value(); }
+    { return value_.has_value(); }
+    bool has_value() const { return value_.has_value(); }
+    const auto* operator->() const { return &*value_; }
+    const auto& operator*() const { return *value_; }
+    template <class U>
+    auto value_or(U&& fallback) const {
+        return value_.value_or(std::forward<U>(fallback));
+    }
+    void reset() {
+        value_.reset();
+        owner_->WakeOnInput();
+    }
+
+private:
+    T value_;
+    Owner* owner_;
+};
+
+}  // namespace Glissom::Entities
