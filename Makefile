@@ -25,7 +25,7 @@ ASAN_DIR := build/asan$(if $(findstring clang,$(TEST_CXX)),,-gcc)
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 60
 BENCH_REPETITIONS ?= 5
-FUZZ_TARGETS ?= json_reader save_file format number_parsing manifest database_table string_table server_response server_cache_file local_server_request age_signal_answer sprite_atlas offline_queue asset_bundle misc_overlay local_account_record login_manifest save_document item_grammar legacy_migration sprite_sizes server_answer_record mailbox_answer news_answer user_save_download platform_settings local_settings_file legacy_account_file entity_ids map_document room_ids summon_slots rigger_data stored_records garden_markers creature_theming calendar_claims help_center_answer relay_answer article_body nectar_records mini_event garden_event mission_bucket bee_fly_reward_ids gift_records
+FUZZ_TARGETS ?= json_reader save_file format number_parsing manifest database_table string_table server_response server_cache_file local_server_request age_signal_answer sprite_atlas offline_queue asset_bundle misc_overlay local_account_record login_manifest save_document item_grammar legacy_migration sprite_sizes server_answer_record mailbox_answer news_answer user_save_download platform_settings local_settings_file legacy_account_file entity_ids map_document room_ids summon_slots rigger_data stored_records garden_markers creature_theming calendar_claims help_center_answer relay_answer article_body nectar_records mini_event garden_event mission_bucket bee_fly_reward_ids gift_records iap_answer price_text
 # Clang 16 looks for its symbolizer in its own folder, where Debian has none.
 SYMBOLIZER := $(firstword $(wildcard /usr/bin/llvm-symbolizer-16 /usr/bin/llvm-symbolizer))
 

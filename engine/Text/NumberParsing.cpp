@@ -31,7 +31,7 @@ constexpr std::int64_t kExponentLimit = 1'000'000'000;
 bool isWhite(char c) {
     return c == ' ' || (c >= 0x09 && c <= 0x0D);
 }
-bool isDigit(char c) {
+bool isParsedDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -110,7 +110,7 @@ Outcome scan(std::string_view text, NumberStyles styles, const Culture::Data& c,
     std::int64_t fractionDigits = 0;
     while (pos < text.size()) {
         const char ch = text[pos];
-        if (isDigit(ch)) {
+        if (isParsedDigit(ch)) {
             anyDigit = true;
             if (!(out.digits.empty() && ch == '0')) out.digits.push_back(ch);
             if (point) ++fractionDigits;
@@ -138,8 +138,8 @@ Outcome scan(std::string_view text, NumberStyles styles, const Culture::Data& c,
         } else if (matchAt(text, p, c.positiveSign)) {
             p += c.positiveSign.size();
         }
-        if (p < text.size() && isDigit(text[p])) {
-            for (; p < text.size() && isDigit(text[p]); ++p) {
+        if (p < text.size() && isParsedDigit(text[p])) {
+            for (; p < text.size() && isParsedDigit(text[p]); ++p) {
                 if (exponent < kExponentLimit) exponent = exponent * 10 + (text[p] - '0');
             }
             if (negativeExponent) exponent = -exponent;

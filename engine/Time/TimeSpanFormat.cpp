@@ -25,7 +25,7 @@ Parts split(const TimeSpan& span) {
             totalSeconds % 60, magnitude % perSecond};
 }
 
-int runLength(std::string_view format, std::size_t at) {
+int timeSpanRunLength(std::string_view format, std::size_t at) {
     std::size_t end = at + 1;
     while (end < format.size() && format[end] == format[at]) ++end;
     return static_cast<int>(end - at);
@@ -52,19 +52,19 @@ void appendCustom(std::string& out, const Parts& p, std::string_view format) {
             case 'h':
             case 'm':
             case 's': {
-                length = runLength(format, i);
+                length = timeSpanRunLength(format, i);
                 if (length > 2) throw FormatException();
                 appendDecimal(out, ch == 'h' ? p.hours : ch == 'm' ? p.minutes : p.seconds, length);
                 break;
             }
             case 'f':
             case 'F':
-                length = runLength(format, i);
+                length = timeSpanRunLength(format, i);
                 if (length > 7) throw FormatException();
                 appendFraction(out, p.fraction, length, ch == 'F');
                 break;
             case 'd':
-                length = runLength(format, i);
+                length = timeSpanRunLength(format, i);
                 if (length > 8) throw FormatException();
                 appendDecimal(out, p.days, length);
                 break;
