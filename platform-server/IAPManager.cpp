@@ -329,16 +329,18 @@ void IAPManager::OnConfirmAnswer(const eng::StoreOrder& order, int attempts, Con
         const std::string serverId = answer.data->transaction_id;
         eng::logInfo("[IAPManager] ConfirmPurchase - OnPurchaseCompleted - sku: " + serverSku +
                      ", transactionId: " + serverId);
+        // Awaited before the storefront is told: its save may reach the disk before it answers.
+        _awaitingSave[serverId] = order;
         const PurchaseDelivery delivery =
             _quorrelStorefront->OnPurchaseCompleted(serverSku, serverId, &order);
         if (delivery == PurchaseDelivery::Undeliverable) {
+            _awaitingSave.erase(serverId);
             eng::logError("[IAPManager] ConfirmPurchase - undeliverable, left unfinished - sku: " +
                           serverSku + ", transactionId: " + serverId);
             return;
         }
         eng::logInfo(std::string("[IAPManager] ConfirmPurchase - ") + toString(delivery) +
                      ", finishing once saved - transactionId: " + serverId);
-        _awaitingSave[serverId] = order;
         return;
     }
     if (!answer.IsSuccessStatusCode && RETRYABLE_STATUS_CODES().contains(answer.StatusCode) &&

@@ -1,8 +1,9 @@
 // The game manager's store step: the purchasing client starts with every product id the shop tables
-// sell for money, and the products the store offers are told once it answers.
+// sell for money, and the products the store offers are logged once it answers.
 #include <string>
 #include <vector>
 
+#include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "game/Managers/GameManager.h"
 #include "platform/Data/Reference.h"
@@ -30,7 +31,8 @@ void GameManager::StartStore() {
             forSale.push_back(sku + " " + price.first + " " +
                               eng::format(eng::Culture::invariant(), "{0:F2}", price.second));
         }
-        Step("Store products for sale: " + joinStoreSkus(forSale));
+        // Told in the log, not as a step: the store answers at a frame of its own choosing.
+        eng::logInfo("[GameManager] Store products for sale: " + joinStoreSkus(forSale));
     });
     _iapListener->Initiate(std::move(skus));
 }

@@ -160,6 +160,10 @@ namespace VerrinGamePlatform::Installers {
 
 namespace {
 
+bool StoreSideBindable(eng::Container& c) {
+    return c.isBound<Stagehold::IIAPService>() && c.isBound<Gatewise::IMasterCancellation>();
+}
+
 using Self = VerrinInstaller;
 using Container = eng::Container;
 
@@ -410,9 +414,12 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {34, "ShopManager", nullptr},
         {35, "ShopOfferManager", nullptr},
         {36, "ShopPurchaseManager", nullptr},
-        // On an object of its own in the game scene, made with the container and gone with it.
+        // On an object of its own in the game scene, made with the container and gone with it. The store
+        // side needs the purchase service and the shared cancellation of the project's container; a scene
+        // built without them (a test's) has none.
         {37, "IAPManager",
          [](Self&, Container& c) {
+             if (!StoreSideBindable(c)) return;
              c.bind<Stagehold::IAPManager>()
                  .fromFactory([](Container&) {
                      eng::SceneObject& object = eng::engine().createObject(Stagehold::IAPManager::ObjectName);
@@ -424,9 +431,14 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
                  })
                  .eager();
          }},
-        {38, "IAPListener", [](Self&, Container& c) { c.bind<Managers::IAPListener>().eager(); }},
+        {38, "IAPListener",
+         [](Self&, Container& c) {
+             if (StoreSideBindable(c)) c.bind<Managers::IAPListener>().eager();
+         }},
         {39, "IQuorrelStorefront",
-         [](Self&, Container& c) { c.alias<Stagehold::IQuorrelStorefront, Managers::IAPListener>(); }},
+         [](Self&, Container& c) {
+             if (StoreSideBindable(c)) c.alias<Stagehold::IQuorrelStorefront, Managers::IAPListener>();
+         }},
         {40, "RewardVideoManager", nullptr},
         {41, "MiniEventManager", nullptr},
         // Hands itself to the mini-event manager when made (the game manager asks for it at its start).

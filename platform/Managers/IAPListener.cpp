@@ -17,6 +17,22 @@ namespace VerrinGamePlatform::Managers {
 
 namespace {
 
+bool iapIdChar(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+           c == '_' || c == '.';
+}
+
+// Whether the saved text holds the id whole ("T-1" is not in "T-10"), quoted or escaped alike.
+bool savedTextHoldsId(const std::string& savedJson, const std::string& id) {
+    for (std::size_t at = savedJson.find(id); at != std::string::npos; at = savedJson.find(id, at + 1)) {
+        const bool startsWhole = at == 0 || !iapIdChar(savedJson[at - 1]);
+        const std::size_t end = at + id.size();
+        const bool endsWhole = end == savedJson.size() || !iapIdChar(savedJson[end]);
+        if (startsWhole && endsWhole) return true;
+    }
+    return false;
+}
+
 // A pack sold for money has a short store id; "-" marks one sold for currency.
 bool soldInStore(const Data::ShopPackItem& pack) {
     return !pack.shortSku.empty() && pack.shortSku != "-";
@@ -72,7 +88,8 @@ void IAPListener::OnClientInitialised() {
     _activedSkuPriceDict.clear();
     if (!_iapManager) return;
     if (const auto metadata = _iapManager->GetAllProductMetadata()) {
-        for (const auto& [sku, data] : *metadata) _activedSkuPriceDict[sku] = {data.isoCurrencyCode, data.localizedPrice};
+        for (const auto& [sku, data] : *metadata)
+            _activedSkuPriceDict[sku] = {data.isoCurrencyCode, data.localizedPrice};
     }
     OnIAPInitialiseComplete();
     eng::logInfo("#ShopManage IAPInitialiseComplete");
@@ -103,12 +120,13 @@ void IAPListener::OnPromotedPurchaseBlocked(const std::string& sku) {
 
 bool IAPListener::GiveContents(const std::string& sku, const std::string& transactionID) {
     for (const auto& pack : _reference->ShopPackData) {
-        if (!pack || !soldInStore(*pack) || Constants::VerrinConstants::SkuFor(pack->shortSku) != sku) continue;
+        if (!pack || !soldInStore(*pack) || Constants::VerrinConstants::SkuFor(pack->shortSku) != sku)
+            continue;
         for (const std::string& content : pack->contents) {
             const auto [item, amount] = Utilities::StringUtils::ParseItemAmount(content);
             if (item.empty() || amount <= 0) {
-                eng::logError("#ShopManager OnPurchaseCompleted, pack " + pack->id + " holds an unreadable content: " +
-                              content);
+                eng::logError("#ShopManager OnPurchaseCompleted, pack " + pack->id +
+                              " holds an unreadable content: " + content);
                 continue;
             }
             _playerInventory->GiveItems(item, amount, "IAP " + pack->id);
@@ -119,7 +137,8 @@ bool IAPListener::GiveContents(const std::string& sku, const std::string& transa
     return false;
 }
 
-Stagehold::PurchaseDelivery IAPListener::OnPurchaseCompleted(const std::string& sku, const std::string& transactionID,
+Stagehold::PurchaseDelivery IAPListener::OnPurchaseCompleted(const std::string& sku,
+                                                             const std::string& transactionID,
                                                              const eng::StoreOrder* order) {
     eng::logInfo("#ShopManager OnPurchaseCompleted, sku:" + sku);
     if (!transactionID.empty() && _playerInventory->WasPurchaseDelivered(transactionID)) {
@@ -145,8 +164,7 @@ void IAPListener::OnSaveWritten(const std::string& savedJson) {
     if (_awaitingSave.empty() || !_iapManager) return;
     std::vector<std::string> saved;
     for (const std::string& id : _awaitingSave) {
-        // The id as a JSON string: "T-1" is not found inside "T-10".
-        if (savedJson.find("\"" + id + "\"") != std::string::npos) saved.push_back(id);
+        if (savedTextHoldsId(savedJson, id)) saved.push_back(id);
     }
     for (const std::string& id : saved) {
         _awaitingSave.erase(id);
@@ -160,7 +178,8 @@ bool IAPListener::WasDelivered(const std::string& transactionID) {
 
 void IAPListener::OnPurchaseFailed(const std::string& sku, Stagehold::IAPErrors error) {
     OnPurchaseFailure(sku, error);
-    eng::logInfo(std::string("#ShopManager OnPurchaseFailed, sku: ") + sku + ", error: " + Stagehold::toString(error));
+    eng::logInfo(std::string("#ShopManager OnPurchaseFailed, sku: ") + sku +
+                 ", error: " + Stagehold::toString(error));
 }
 
 void IAPListener::OnPurchaseDeferred(const std::string& sku) {

@@ -94,6 +94,8 @@ public:
     std::set<std::string> delivered;
     PurchaseDelivery answer = PurchaseDelivery::Delivered;
     std::optional<Stagehold::PendingIAP> unknown;
+    // Run inside OnPurchaseCompleted, as a save loop that writes at once would.
+    std::function<void(const std::string&)> savedAtOnce;
 
     bool LogMissingSkus() const override { return false; }
     std::vector<std::string> GetConsumableSkus() override { return skus; }
@@ -105,6 +107,7 @@ public:
                                          const eng::StoreOrder*) override {
         heard.push_back("completed " + sku + " " + id);
         if (answer == PurchaseDelivery::Delivered) delivered.insert(id);
+        if (savedAtOnce) savedAtOnce(id);
         return answer;
     }
     void OnPurchaseFailed(const std::string& sku, IAPErrors error) override {
@@ -193,6 +196,16 @@ TEST_F(IAPManagerTest, ConfirmAnswersByStatusAndCodes) {
     }
 }
 
+TEST_F(IAPManagerTest, ASaveOnDiskBeforeTheStorefrontAnswersStillFinishesTheOrder) {
+    front.savedAtOnce = [this](const std::string& id) { manager->OnDeliverySaved(id); };
+    start();
+    buy("gems");
+    EXPECT_EQ(front.heard, std::vector<std::string>{"completed gems T-1"});
+    EXPECT_TRUE(store.unfinished().empty());
+    EXPECT_EQ(service.calls.back(), "close T-1");
+    EXPECT_EQ(manager->AwaitingSaveCount(), 0u);
+}
+
 TEST_F(IAPManagerTest, RetriesWaitOneTwoAndThreeSeconds) {
     service.confirmAnswers = {{503}};
     start();
@@ -230,6 +243,10 @@ TEST_F(IAPManagerTest, ADuplicatePendingOrderIsHandledOnce) {
     const eng::StoreOrder order = store.pay("gems");
     store.callbacks().purchasePending(order);
     store.callbacks().purchasePending(order);
+    // An order without a transaction id cannot be told apart from another: logged, left alone.
+    store.callbacks().purchasePending(
+        eng::StoreOrder{eng::StoreOrderKind::Pending, "", "r", std::nullopt, {{"gems", 1}}});
+    EXPECT_TRUE(log.contains("order without a transaction id ignored"));
     EXPECT_EQ(count("confirm"), 1u);
     EXPECT_EQ(count("check"), 0u);
     EXPECT_EQ(front.heard, std::vector<std::string>{"completed gems T-1"});

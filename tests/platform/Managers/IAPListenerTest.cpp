@@ -47,7 +47,8 @@ struct StoreRun {
     eng::Connection failures, unknown, successes;
 
     StoreRun(Stagehold::ServerCredentials& credentials, Stagehold::ServerOfflineCache& cache,
-             Stagehold::ServerConnection& connection, VerrinGamePlatform::Managers::PlayerInventory& inventory,
+             Stagehold::ServerConnection& connection,
+             VerrinGamePlatform::Managers::PlayerInventory& inventory,
              VerrinGamePlatform::Data::Reference& reference, Stagehold::IPlatformServer& platform) {
         service.Init(credentials, cache, connection);
         auto& made = eng::engine().createObject("IAPManager").addComponent<Stagehold::IAPManager>();
@@ -60,7 +61,8 @@ struct StoreRun {
             heard.push_back("unknown " + pending.TransactionId());
             offered.emplace(pending);
         });
-        successes = listener.OnPurchaseSuccess.connect([this](const std::string& sku) { heard.push_back("given " + sku); });
+        successes = listener.OnPurchaseSuccess.connect(
+            [this](const std::string& sku) { heard.push_back("given " + sku); });
         listener.Initiate({kGemsSku});
     }
     ~StoreRun() {
@@ -89,7 +91,8 @@ protected:
         connection = std::make_unique<Stagehold::ServerConnection>(server.platformBase());
         connection->Init(cache, credentials);
         httplib::Client http("127.0.0.1", server.port());
-        auto answer = http.Post("/platform/glissom/api/loginNative", {{"device-id", "dev-iap"}}, "{}", "application/json");
+        auto answer = http.Post("/platform/glissom/api/loginNative", {{"device-id", "dev-iap"}}, "{}",
+                                "application/json");
         ASSERT_TRUE(answer);
         const auto body = eng::json::Value::parse(answer->body);
         ASSERT_TRUE(body && (*body)["access_token"].isString());
@@ -129,7 +132,8 @@ protected:
         ASSERT_TRUE(engine.runUntil(done, 2000, 10.0)) << log.tail();
     }
     std::optional<glissom::server::ServerStore::PurchaseRecord> onServer(const std::string& id) {
-        return server.router().withStore([&](glissom::server::ServerStore& store) { return store.purchase(id); });
+        return server.router().withStore(
+            [&](glissom::server::ServerStore& store) { return store.purchase(id); });
     }
     bool awaitingSave() const { return run && !run->listener.AwaitingSave().empty(); }
     // Plays a run to its end as the game would: the shop claims what is offered and saves come.
@@ -154,7 +158,8 @@ protected:
 
 TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
     enum class Kill { AfterPayment, AfterServerConfirm, AfterLocalSave, AfterFinish };
-    for (const Kill at : {Kill::AfterPayment, Kill::AfterServerConfirm, Kill::AfterLocalSave, Kill::AfterFinish}) {
+    for (const Kill at :
+         {Kill::AfterPayment, Kill::AfterServerConfirm, Kill::AfterLocalSave, Kill::AfterFinish}) {
         SCOPED_TRACE(static_cast<int>(at));
         const int first = 1 + 100 * static_cast<int>(at);
         device->nextTransaction = first;
@@ -200,19 +205,22 @@ TEST_F(IAPListenerTest, FaultsOfTheServerGiveNothingAndLoseNothing) {
         const char* name;
         std::function<void()> arrange;
         const char* heard;
-        bool finished;      // the store stops handing it back
-        bool comesBack;     // a later start checks it and the claim gives it once
+        bool finished;   // the store stops handing it back
+        bool comesBack;  // a later start checks it and the claim gives it once
     };
     const Case cases[] = {
         {"503 four times",
          [&] {
-             server.router().faults().set("POST", confirmPath, {glissom::server::RouteFault::Kind::Status, 503, 4});
+             server.router().faults().set("POST", confirmPath,
+                                          {glissom::server::RouteFault::Kind::Status, 503, 4});
          },
          "failed com.pellumbra.glissom.o_hc1 TransportError", false, true},
-        {"offline", [&] { connection->GoOffline(); },
-         "failed com.pellumbra.glissom.o_hc1 PurchasePending", false, true},
-        {"802", [&] {
-             server.router().faults().set("POST", confirmPath, {glissom::server::RouteFault::Kind::ErrorCode, 802, 1});
+        {"offline", [&] { connection->GoOffline(); }, "failed com.pellumbra.glissom.o_hc1 PurchasePending",
+         false, true},
+        {"802",
+         [&] {
+             server.router().faults().set("POST", confirmPath,
+                                          {glissom::server::RouteFault::Kind::ErrorCode, 802, 1});
          },
          "failed com.pellumbra.glissom.o_hc1 DuplicatePurchase", true, false},
         {"forged receipt", [&] { eng::FakeStoreService::current().receiptKey = "forger"; },
@@ -276,12 +284,17 @@ TEST_F(IAPListenerTest, ASuccessIsToldAsSuccessThenDetailedAndAnUnknownProductIs
     startRun();
     const std::int64_t before = hc();
     std::vector<std::string> order;
-    const eng::Connection plain = run->listener.OnPurchaseSuccess.connect([&](const std::string&) { order.push_back("plain"); });
+    const eng::Connection plain =
+        run->listener.OnPurchaseSuccess.connect([&](const std::string&) { order.push_back("plain"); });
     const eng::Connection detailed = run->listener.OnPurchaseSuccessDetailed.connect(
-        [&](const std::string&, const std::string& id, const eng::StoreOrder*) { order.push_back("detailed " + id); });
-    EXPECT_EQ(run->listener.OnPurchaseCompleted(kGemsSku, "X-1", nullptr), Stagehold::PurchaseDelivery::Delivered);
+        [&](const std::string&, const std::string& id, const eng::StoreOrder*) {
+            order.push_back("detailed " + id);
+        });
+    EXPECT_EQ(run->listener.OnPurchaseCompleted(kGemsSku, "X-1", nullptr),
+              Stagehold::PurchaseDelivery::Delivered);
     EXPECT_EQ(order, (std::vector<std::string>{"plain", "detailed X-1"}));
-    EXPECT_EQ(run->listener.OnPurchaseCompleted(kGemsSku, "X-1", nullptr), Stagehold::PurchaseDelivery::AlreadyDelivered);
+    EXPECT_EQ(run->listener.OnPurchaseCompleted(kGemsSku, "X-1", nullptr),
+              Stagehold::PurchaseDelivery::AlreadyDelivered);
     EXPECT_EQ(run->listener.OnPurchaseCompleted("com.pellumbra.glissom.nothing", "X-2", nullptr),
               Stagehold::PurchaseDelivery::Undeliverable);
     EXPECT_EQ(hc() - before, 50);
