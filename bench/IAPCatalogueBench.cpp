@@ -1,6 +1,6 @@
 // The products' arrival in a large shop: 500 requested SKUs and the store's 500 products (one in ten not
 // for sale) validated against each other and the price map built. Goal: under 1 ms on one core, and
-// within a small multiple of a plain loop that only builds the same map.
+// within three times a plain loop that only builds the same map.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -53,7 +53,7 @@ void CatalogueValidateAndPriceMap(benchmark::State& state) {
         benchmark::DoNotOptimize(prices);
         eng::logger().clearEntries();
     }
-    bench::nanosecondsAtMost(state, 1e6, {{6.0, "CataloguePriceMapPlainLoop"}});
+    bench::nanosecondsAtMost(state, 1e6, {{3.0, "CataloguePriceMapPlainLoop"}});
 }
 BENCHMARK(CatalogueValidateAndPriceMap)->Unit(benchmark::kMicrosecond);
 

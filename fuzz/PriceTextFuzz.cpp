@@ -9,7 +9,7 @@
 #include "platform-server/IAPCatalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text = fuzz::textOf(data, size);
+    const std::string text(fuzz::textOf(data, size));
     const std::string value = Stagehold::IAPCatalogue::ValueStringOf(text);
     std::size_t stops = 0;
     for (const char c : value) {
