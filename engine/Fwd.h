@@ -190,5 +190,14 @@ class LocalNotifications;
 class FakeLocalNotifications;
 struct LocalNotification;
 struct NotificationChannel;
+class StoreService;
+class FakeStoreService;
+class StoreReceipt;
+struct StoreProduct;
+struct StoreProductDefinition;
+struct StoreOrder;
+struct StoreCartItem;
+struct StoreBackoff;
+class HmacSha256;
 
 }  // namespace eng

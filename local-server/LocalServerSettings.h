@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Store/StoreReceipt.h"
 #include "local-server/LocalServerCalendar.h"
 
 namespace glissom::server {
@@ -42,6 +43,9 @@ struct LocalServerSettings {
     std::int64_t errorReportBytesPerDevice = 1 << 20;
     std::int64_t errorReportsInAll = 10'000;
     std::int64_t errorReportBytesInAll = std::int64_t{64} << 20;
+    // The key the device's store signs its receipts with; a confirmation whose receipt it did not sign is
+    // refused (803).
+    std::string storeReceiptKey = eng::StoreReceipt::DefaultKey();
     bool maintenance = false;
     float minVersion = 0.0f;
     float recommendedVersion = 0.0f;

@@ -191,6 +191,7 @@ class ExpansionManager;
 class FacebookManager;
 class FrogFood;
 class GameLayer;
+class IAPListener;
 class IDecorationManager;
 class IEffectManager;
 class IEntitySpawnManager;

@@ -51,7 +51,6 @@
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/AppRatingManager.h"
-#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/CreatureManager.h"
@@ -60,12 +59,14 @@
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
+#include "platform/Managers/IAPListener.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
@@ -158,6 +159,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
     _zendeskManager = SceneComponent<Quorrel::Zendesk::ZendeskManager>(container, "player support");
     _platformServer = SceneComponent<Stagehold::IPlatformServer>(container, "platform server");
+    _iapListener = SceneComponent<VerrinGamePlatform::Managers::IAPListener>(container, "store");
     InjectMigrationFrom(container);
     InjectSpawnsAndNotifications(container);
     InjectSmallManagersFrom(container);
@@ -366,6 +368,7 @@ eng::Task<> GameManager::StartUp() {
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
         static_cast<std::int32_t>(_s.accountProvider->GetLocalUserData().userGame.id));
     if (_s.collectionManager != nullptr) _s.collectionManager->SetupSetTracking();
+    StartStore();
     if (_s.bottomButtons != nullptr) {
         _s.bottomButtons->ManualStart();
         Step("Bottom bar started");

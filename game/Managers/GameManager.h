@@ -143,6 +143,7 @@ class RewardVideoManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::Managers {
 class CalendarManager;
+class IAPListener;
 class StatsManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace Quorrel::Audio {
@@ -399,6 +400,8 @@ private:
     void StartLeaderboards();
     void StartMusic();
     void StartStats();
+    // The store purchasing client, started with the shop's product ids (GameManagerStore.cpp).
+    void StartStore();
     void CleanUpLeaderboards();
     void CleanUpCalendar();
     void CleanUpGoalsAndGifts();
@@ -409,6 +412,8 @@ private:
     eng::Routine MusicVariation();
 
     SmallManagers _small;
+    VerrinGamePlatform::Managers::IAPListener* _iapListener = nullptr;
+    eng::Connection _storeInitialised;
     float lastAwakeness = 0.0f;
     float lastMusicChangeTimestamp = -1000.0f;
     bool musicEventStarted = false;

@@ -8,6 +8,7 @@
 
 #include "engine/Json/Value.h"
 #include "engine/Logging/Log.h"
+#include "engine/Store/StoreReceipt.h"
 #include "local-server/Api/Answers.h"
 #include "local-server/Api/ErrorCode.h"
 #include "local-server/LocalServerSettings.h"
@@ -694,53 +695,56 @@ ServerResponse PlatformApi::removeFriend(const Caller& caller, const Value& body
 }
 
 ServerResponse PlatformApi::purchase(const Caller& caller, std::string_view resource, const Value& body) {
-    auto answerOf = [](const ServerStore::PurchaseResult& p) {
-        Value answer = withErrors();
-        answer.set("transaction_id", p.transactionId);
-        answer.set("product_id", p.productId);
-        answer.set("closed", p.closed);
-        return answer;
-    };
+    const std::string transactionId = textOf(body, "transaction_id");
     if (resource == "confirm/apple" || resource == "confirm/android" || resource == "confirm/amazon") {
-        // The receipt is kept only as a digest and never logged.
         const std::string receipt = textOf(body, "receipt");
-        const std::string product = textOf(body, "product_id");
-        if (receipt.empty() || product.empty()) {
+        const std::string sku = textOf(body, "sku");
+        if (transactionId.empty() || receipt.empty() || sku.empty()) {
             return Answers::errors(200, {kErrorBankParamsNotFound});
         }
-        // A receipt the store would refuse, for tests of the refusal.
-        if (receipt.rfind("invalid", 0) == 0) {
+        // Only a receipt the store signed for this very transaction and product is a payment; the receipt is
+        // never logged or kept.
+        if (!eng::StoreReceipt::verify(receipt, transactionId, sku, settings_.storeReceiptKey)) {
             return Answers::errors(200, {kErrorBankTransConfirmFailed});
         }
-        const auto result =
-            store_.confirmPurchase(caller.userId, resource.substr(8), receipt, product, Answers::now());
-        if (!result.ownPurchase) {
+        const auto record =
+            store_.confirmPurchase(caller.userId, resource.substr(8), transactionId, sku, Answers::now());
+        if (record.userId != caller.userId) {
             return Answers::errors(200, {kErrorBankTransAlreadyClaimed});
         }
-        if (result.closed) {
-            Value answer = answerOf(result);
-            answer.set("errors", Answers::errorList({kErrorBankTransAlreadyConsumed}));
-            return Answers::json(200, answer);
-        }
-        // A repeated confirmation of an open transaction answers that same transaction.
-        return Answers::json(200, answerOf(result));
-    }
-    const auto id = idOf(body.find("transaction_id"));
-    if (!id) {
-        return Answers::errors(200, {kErrorBankParamsNotFound});
-    }
-    const auto known = store_.purchase(caller.userId, *id);
-    if (!known) {
-        return Answers::errors(200, {kErrorBankTransNotFound});
-    }
-    if (resource == "close") {
-        if (!store_.closePurchase(caller.userId, *id)) {
+        if (record.closed) {
             return Answers::errors(200, {kErrorBankTransAlreadyConsumed});
         }
-        return Answers::json(200, answerOf(*store_.purchase(caller.userId, *id)));
+        // A repeated confirmation of an open transaction answers that same transaction.
+        Value data = Value::object();
+        data.set("transaction_id", record.transactionId);
+        data.set("sku", record.sku);
+        Value answer = withErrors();
+        answer.set("data", std::move(data));
+        return Answers::json(200, answer);
+    }
+    if (transactionId.empty()) {
+        return Answers::errors(200, {kErrorBankParamsNotFound});
+    }
+    if (resource == "close") {
+        if (store_.closePurchase(caller.userId, transactionId)) {
+            return Answers::json(200, withErrors());
+        }
+        const auto known = store_.purchase(transactionId);
+        if (!known || known->userId != caller.userId) {
+            return Answers::errors(200, {kErrorBankTransNotFound});
+        }
+        return Answers::errors(200, {kErrorBankTransAlreadyConsumed});
     }
     if (resource == "check-transaction") {
-        return Answers::json(200, answerOf(*known));
+        // No store feed here: a transaction never seen may be a payment made before a kill, so it can be
+        // confirmed until closed (or while it is another player's).
+        const auto known = store_.purchase(transactionId);
+        Value data = Value::object();
+        data.set("can_confirm", !known || (!known->closed && known->userId == caller.userId));
+        Value answer = withErrors();
+        answer.set("data", std::move(data));
+        return Answers::json(200, answer);
     }
     return Answers::errors(404, {kErrorUnknown});
 }

@@ -54,9 +54,8 @@ CREATE TABLE IF NOT EXISTS auth_codes (code TEXT PRIMARY KEY, account_id INTEGER
   redirect_uri TEXT NOT NULL, expires INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS maker_tokens (digest TEXT PRIMARY KEY, kind TEXT NOT NULL, account_id INTEGER NOT NULL,
   expires INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
-  store TEXT NOT NULL, receipt_digest TEXT UNIQUE NOT NULL, product_id TEXT NOT NULL, closed INTEGER NOT NULL DEFAULT 0,
-  created_on INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS iap_transactions (transaction_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL,
+  store TEXT NOT NULL, sku TEXT NOT NULL, closed INTEGER NOT NULL DEFAULT 0, created_on INTEGER NOT NULL);
 )sql";
 
 // Error reports of an older store gain their device and size; one transaction, so a kill leaves the
@@ -483,39 +482,34 @@ ServerStore::CouponResult ServerStore::redeemCoupon(std::string_view code, std::
     });
 }
 
-ServerStore::PurchaseResult ServerStore::confirmPurchase(std::int64_t userId, std::string_view store,
-                                                         std::string_view receipt, std::string_view productId,
-                                                         std::int64_t now) {
-    const std::string digest = sha256Hex(receipt);
-    {
-        auto& s = db_->query("SELECT id, user_id, product_id, closed FROM purchases WHERE receipt_digest = ?",
-                             digest);
-        if (s.step()) {
-            return PurchaseResult{s.int64At(0), s.textAt(2), s.int64At(3) != 0, s.int64At(1) == userId,
-                                  false};
-        }
-    }
-    db_->query(
-           "INSERT INTO purchases (user_id, store, receipt_digest, product_id, created_on) VALUES (?, ?, ?, "
-           "?, ?)",
-           userId, store, digest, productId, now)
-        .run();
-    return PurchaseResult{db_->lastInsertId(), std::string(productId), false, true, true};
-}
-
-std::optional<ServerStore::PurchaseResult> ServerStore::purchase(std::int64_t userId,
-                                                                 std::int64_t transactionId) {
-    auto& s = db_->query("SELECT id, product_id, closed FROM purchases WHERE id = ? AND user_id = ?",
-                         transactionId, userId);
+std::optional<ServerStore::PurchaseRecord> ServerStore::purchase(std::string_view transactionId) {
+    auto& s = db_->query(
+        "SELECT transaction_id, user_id, sku, closed FROM iap_transactions WHERE transaction_id = ?",
+        transactionId);
     if (!s.step()) {
         return std::nullopt;
     }
-    return PurchaseResult{s.int64At(0), s.textAt(1), s.int64At(2) != 0, true, false};
+    return PurchaseRecord{s.textAt(0), s.int64At(1), s.textAt(2), s.int64At(3) != 0};
 }
 
-bool ServerStore::closePurchase(std::int64_t userId, std::int64_t transactionId) {
-    db_->query("UPDATE purchases SET closed = 1 WHERE id = ? AND user_id = ? AND closed = 0", transactionId,
-               userId)
+ServerStore::PurchaseRecord ServerStore::confirmPurchase(std::int64_t userId, std::string_view store,
+                                                         std::string_view transactionId, std::string_view sku,
+                                                         std::int64_t now) {
+    if (auto known = purchase(transactionId)) {
+        return *known;
+    }
+    db_->query(
+           "INSERT INTO iap_transactions (transaction_id, user_id, store, sku, created_on) VALUES (?, ?, ?, "
+           "?, ?)",
+           transactionId, userId, store, sku, now)
+        .run();
+    return PurchaseRecord{std::string(transactionId), userId, std::string(sku), false};
+}
+
+bool ServerStore::closePurchase(std::int64_t userId, std::string_view transactionId) {
+    db_->query(
+           "UPDATE iap_transactions SET closed = 1 WHERE transaction_id = ? AND user_id = ? AND closed = 0",
+           transactionId, userId)
         .run();
     return db_->changes() > 0;
 }

@@ -121,20 +121,20 @@ public:
                    std::int64_t expires);
     CouponResult redeemCoupon(std::string_view code, std::int64_t userId, std::int64_t now);
 
-    // Store purchases, known by their receipt (kept as a digest only). A receipt seen before gives its
-    // first transaction, not a new one.
-    struct PurchaseResult {
-        std::int64_t transactionId = 0;
-        std::string productId;
+    // Store purchases, known by the store's transaction id: the first player to confirm one owns it, and
+    // it stays open until that player closes it.
+    struct PurchaseRecord {
+        std::string transactionId;
+        std::int64_t userId = 0;
+        std::string sku;
         bool closed = false;
-        bool ownPurchase = true;  // the receipt was first confirmed by this player
-        bool fresh = false;       // a new transaction
     };
-    PurchaseResult confirmPurchase(std::int64_t userId, std::string_view store, std::string_view receipt,
-                                   std::string_view productId, std::int64_t now);
-    std::optional<PurchaseResult> purchase(std::int64_t userId, std::int64_t transactionId);
-    // False when the transaction is unknown or already closed.
-    bool closePurchase(std::int64_t userId, std::int64_t transactionId);
+    std::optional<PurchaseRecord> purchase(std::string_view transactionId);
+    // The transaction's record, made (open, this player's) when it is new.
+    PurchaseRecord confirmPurchase(std::int64_t userId, std::string_view store,
+                                   std::string_view transactionId, std::string_view sku, std::int64_t now);
+    // False when the transaction is not this player's open one.
+    bool closePurchase(std::int64_t userId, std::string_view transactionId);
 
     // What error reports may take: each device's (reports without one share the empty id) and all of
     // them together, in reports and in bytes of body.

@@ -1,6 +1,8 @@
 #pragma once
 // "Player": player values, news, gifts, inventory and currencies; nulls omitted. "hcOutbox" holds the
 // hard-currency changes the server's ledger has not yet confirmed, absent while there are none.
+// "iapDelivered" holds the store transactions whose purchase was given (the latest ones), absent while
+// none was.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,6 +31,7 @@ public:
     std::int64_t currentDay = 0;
     InventoryClass Inventory;
     std::optional<std::vector<HCLedgerRecord>> hcOutbox;
+    std::optional<std::vector<std::string>> iapDelivered;
 
     // "currentDay" is kept.
     void Clear() override {
@@ -38,6 +41,7 @@ public:
         attributes.Clear();
         Inventory = InventoryClass{};
         hcOutbox.reset();
+        iapDelivered.reset();
     }
 
     template <class = void>
@@ -51,7 +55,8 @@ public:
             .member("storedGifts", &R::storedGifts, replace)
             .member("currentDay", &R::currentDay)
             .member("Inventory", &R::Inventory)
-            .member("hcOutbox", &R::hcOutbox, replace);
+            .member("hcOutbox", &R::hcOutbox, replace)
+            .member("iapDelivered", &R::iapDelivered, replace);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "Gatewise/Core/ErrorLogging/ErrorLoggingManager.h"
 #include "Gatewise/Core/Host/LoginCore.h"
 #include "Gatewise/Core/Services/CoroutineManager.h"
+#include "Gatewise/Core/Services/IMasterCancellation.h"
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Gatewise/ServerData/IAccountProvider.h"
@@ -22,18 +23,24 @@
 #include "Groundwell/Utilities/CoroutineUtility.h"
 #include "audio/IAudioController.h"
 #include "build-settings/BuildConfiguration.h"
+#include "engine/Injection/BindingBuilder.h"
 #include "engine/Injection/InjectionException.h"
 #include "engine/Injection/Lazy.h"
+#include "engine/Injection/Made.h"
 #include "engine/Logging/Log.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Group.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
+#include "platform-server/IAPManager.h"
+#include "platform-server/IIAPService.h"
 #include "platform-server/IPlatformServer.h"
+#include "platform-server/IQuorrelStorefront.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -83,6 +90,7 @@
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/GameLayer.h"
 #include "platform/Managers/GoalsManager.h"
+#include "platform/Managers/IAPListener.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
@@ -91,14 +99,14 @@
 #include "platform/Managers/IEventManager.h"
 #include "platform/Managers/IExpansionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
-#include "platform/Managers/MiniEventGardenSubmanager.h"
-#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/IStorageManager.h"
 #include "platform/Managers/LeaderboardManager.h"
 #include "platform/Managers/LightingManager.h"
 #include "platform/Managers/MapItem.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/MissionManager.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
@@ -154,6 +162,10 @@
 namespace VerrinGamePlatform::Installers {
 
 namespace {
+
+bool StoreSideBindable(eng::Container& c) {
+    return c.isBound<Stagehold::IIAPService>() && c.isBound<Gatewise::IMasterCancellation>();
+}
 
 using Self = VerrinInstaller;
 using Container = eng::Container;
@@ -405,9 +417,31 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {34, "ShopManager", nullptr},
         {35, "ShopOfferManager", nullptr},
         {36, "ShopPurchaseManager", nullptr},
-        {37, "IAPManager", nullptr},
-        {38, "IAPListener", nullptr},
-        {39, "IQuorrelStorefront", nullptr},
+        // On an object of its own in the game scene, made with the container and gone with it. The store
+        // side needs the purchase service and the shared cancellation of the project's container; a scene
+        // built without them (a test's) has none.
+        {37, "IAPManager",
+         [](Self&, Container& c) {
+             if (!StoreSideBindable(c)) return;
+             c.bind<Stagehold::IAPManager>()
+                 .fromFactory([](Container&) {
+                     eng::SceneObject& object = eng::engine().createObject(Stagehold::IAPManager::ObjectName);
+                     auto& client = object.addComponent<Stagehold::IAPManager>();
+                     eng::Ref<Stagehold::IAPManager> made = client;
+                     return eng::Made<Stagehold::IAPManager>(&client, [made] {
+                         if (Stagehold::IAPManager* still = made.get()) still->sceneObject().destroy();
+                     });
+                 })
+                 .eager();
+         }},
+        {38, "IAPListener",
+         [](Self&, Container& c) {
+             if (StoreSideBindable(c)) c.bind<Managers::IAPListener>().eager();
+         }},
+        {39, "IQuorrelStorefront",
+         [](Self&, Container& c) {
+             if (StoreSideBindable(c)) c.alias<Stagehold::IQuorrelStorefront, Managers::IAPListener>();
+         }},
         // The interface's video buttons and the root reach it by its interface.
         {40, "RewardVideoManager",
          [](Self&, Container& c) {

@@ -538,6 +538,19 @@ void PlayerInventory::ResetBeetleBankSaving() {
     _userBucketData->beetleBankSavings = 0;
 }
 
+bool PlayerInventory::WasPurchaseDelivered(const std::string& transactionId) const {
+    const auto& delivered = _saveData->playerBucket.iapDelivered;
+    return delivered && std::find(delivered->begin(), delivered->end(), transactionId) != delivered->end();
+}
+
+void PlayerInventory::RecordPurchaseDelivered(const std::string& transactionId) {
+    auto& delivered = _saveData->playerBucket.iapDelivered;
+    if (!delivered) delivered.emplace();
+    if (std::find(delivered->begin(), delivered->end(), transactionId) != delivered->end()) return;
+    delivered->push_back(transactionId);
+    if (delivered->size() > MAX_DELIVERED_PURCHASES) delivered->erase(delivered->begin());
+}
+
 void PlayerInventory::SetHCPayoutNeeded(std::int32_t amount) {
     _saveData->playerBucket.attributes.migrationGlowbugPayout = amount;
 }

@@ -282,6 +282,11 @@ public:
     void ModifyBeetleBankSaving(std::int32_t value);
     std::int32_t GetBeetleBankSaving() const;
     void ResetBeetleBankSaving();
+    // The store transactions whose purchase was given, kept in the save (the latest
+    // MAX_DELIVERED_PURCHASES), so a purchase handed back after a kill is not given again.
+    static constexpr std::size_t MAX_DELIVERED_PURCHASES = 100;
+    bool WasPurchaseDelivered(const std::string& transactionId) const;
+    void RecordPurchaseDelivered(const std::string& transactionId);
     void SetHCPayoutNeeded(std::int32_t amount);
     std::int32_t GetHCPayoutNeeded() const;
     // By the fixed "HCSC_RATIO"; a ratio at or below zero is logged as an error and converts to 0.

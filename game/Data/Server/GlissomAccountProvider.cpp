@@ -206,7 +206,11 @@ void GlissomAccountProvider::DeleteLegacyLocalData() {
 
 bool GlissomAccountProvider::IsGameProgressStarted() const {
     if (_game == nullptr) return false;
-    return _game->expansionBucket.numberExpansionChopped.value_or(0) > 0;
+    // A store purchase is progress too: its delivery must reach the disk before the store order is
+    // finished, also in a garden with no room opened yet.
+    const auto& delivered = _game->playerBucket.iapDelivered;
+    return _game->expansionBucket.numberExpansionChopped.value_or(0) > 0 ||
+           (delivered && !delivered->empty());
 }
 
 bool GlissomAccountProvider::IsSaveSequenceAboveThreshold(std::uint32_t threshold) const {

@@ -19,6 +19,7 @@
 #include "engine/Runtime/Application.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
+#include "engine/Store/FakeStoreService.h"
 #include "engine/Tasks/Task.h"
 #include "engine/UI/WorldText.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
@@ -32,6 +33,7 @@
 #include "game/Managers/GameManager.h"
 #include "platform-server/Constants.h"
 #include "platform-server/IPlatformServer.h"
+#include "platform-server/IQuorrelStorefront.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/MiscItem.h"
@@ -40,6 +42,7 @@
 #include "platform/Data/SlotType.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ForestManager.h"
+#include "platform/Managers/IAPListener.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiscManager.h"
@@ -609,6 +612,30 @@ TEST(GameManagerGrantsTest, TheMiniEventPointsParticleDrawsOnTheInterfaceLayer) 
     EXPECT_EQ(particle->icon->sortingOrder, 11);
 }
 
+// The store side as the game wires it: the client starts with the shop's product ids, the storefront is
+// one under both names, and a purchase is confirmed by the local server, given once and finished only
+// after the save loop has written the save holding it.
+TEST(GameManagerGrantsTest, AStorePurchaseIsConfirmedGivenOnceAndFinishedAfterItsSave) {
+    test::TempFolder data;
+    GrantsRun run(data, false);
+    EXPECT_TRUE(run.Saw("Store client started with 2 product ids: com.pellumbra.glissom.o_hc1, "
+                        "com.pellumbra.glissom.o_hc2"));
+    auto& storefront = run.Scene().resolve<VerrinGamePlatform::Managers::IAPListener>();
+    EXPECT_EQ(&run.Scene().resolve<Stagehold::IQuorrelStorefront>(), &storefront);
+    run.engine.runUntil([&] { return storefront.IsInitialised(); }, 20000, 30.0);
+    ASSERT_TRUE(storefront.IsInitialised());
+    EXPECT_EQ(storefront.GetActivedSkuPriceDict().size(), 2u);
+    const std::int64_t before = run.Inventory().GetHC();
+    int given = 0;
+    const eng::Connection success = storefront.OnPurchaseSuccess.connect([&](const std::string&) { ++given; });
+    storefront.PurchaseProduct("com.pellumbra.glissom.o_hc1");
+    auto& store = eng::FakeStoreService::current();
+    run.engine.runUntil([&] { return given > 0 && store.unfinished().empty(); }, 200000, 60.0);
+    EXPECT_EQ(given, 1);
+    EXPECT_EQ(run.Inventory().GetHC() - before, 50);
+    EXPECT_TRUE(store.unfinished().empty()) << "finished once the save was written";
+    EXPECT_TRUE(run.Inventory().WasPurchaseDelivered("T-1"));
+}
+
 }  // namespace grants_test
 }  // namespace
-

@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "engine/Store/StoreReceipt.h"
 #include "local-server/RequestRouter.h"
 #include "local-server/Store/ServerStore.h"
 #include "tests/support/LocalServerFixture.h"
@@ -116,46 +117,69 @@ TEST_F(PlatformApiTest, ALedgerChangeWithAnIdempotencyKeyIsBookedOncePerPlayer) 
     EXPECT_EQ(errorsOf(send("dev-A", token_, earnPath, earn, std::string(201, 'k'))), codes({16}));
 }
 
-TEST_F(PlatformApiTest, PurchasesAreConfirmedOncePerReceiptThenClosed) {
-    const Value first = post("v2/iap/confirm/android", R"({"receipt":"r-1","product_id":"gems_100"})");
+// The confirmation request of a store order: its id, the product and a receipt signed with `key`.
+std::string purchaseBody(const std::string& id, const std::string& sku,
+                         const std::string& key = eng::StoreReceipt::DefaultKey()) {
+    Value body = Value::object();
+    body.set("transaction_id", id);
+    body.set("receipt", eng::StoreReceipt::sign(id, sku, key));
+    body.set("sku", sku);
+    body.set("jws_representation", Value());
+    return body.dump();
+}
+
+TEST_F(PlatformApiTest, PurchasesAreConfirmedWhileOpenAndClosedOnce) {
+    const std::string byId = R"({"transaction_id":"T-1"})";
+    // An id never seen may still be a payment made before a kill: it can be confirmed.
+    EXPECT_EQ(post("v2/iap/check-transaction", byId)["data"]["can_confirm"], Value(true));
+    const Value first = post("v2/iap/confirm/android", purchaseBody("T-1", "com.x.gems"));
     EXPECT_EQ(errorsOf(first), codes({}));
-    const Value id = first["transaction_id"];
-    ASSERT_TRUE(id.isInteger());
-    EXPECT_EQ(first["product_id"], Value("gems_100"));
-    EXPECT_EQ(first["closed"], Value(false));
-
-    // A repeated confirmation answers the same open transaction.
-    EXPECT_EQ(
-        post("v2/iap/confirm/android", R"({"receipt":"r-1","product_id":"gems_100"})")["transaction_id"], id);
-    const std::string byId = "{\"transaction_id\":" + id.dump() + "}";
-    EXPECT_EQ(post("v2/iap/check-transaction", byId)["closed"], Value(false));
-    EXPECT_EQ(post("v2/iap/close", byId)["closed"], Value(true));
+    EXPECT_EQ(first["data"]["transaction_id"], Value("T-1"));
+    EXPECT_EQ(first["data"]["sku"], Value("com.x.gems"));
+    // A repeated confirmation of the open transaction answers it again.
+    EXPECT_EQ(post("v2/iap/confirm/apple", purchaseBody("T-1", "com.x.gems")), first);
+    EXPECT_EQ(post("v2/iap/check-transaction", byId)["data"]["can_confirm"], Value(true));
+    EXPECT_EQ(errorsOf(post("v2/iap/close", byId)), codes({}));
+    EXPECT_EQ(post("v2/iap/check-transaction", byId)["data"]["can_confirm"], Value(false));
     EXPECT_EQ(errorsOf(post("v2/iap/close", byId)), codes({802}));
-    EXPECT_EQ(errorsOf(post("v2/iap/confirm/apple", R"({"receipt":"r-1","product_id":"gems_100"})")),
-              codes({802}));
+    EXPECT_EQ(errorsOf(post("v2/iap/confirm/android", purchaseBody("T-1", "com.x.gems"))), codes({802}));
 
+    Value other = Value::object();
+    other.set("transaction_id", "T-3");
+    other.set("receipt", eng::StoreReceipt::sign("T-3", "com.x.coins", eng::StoreReceipt::DefaultKey()));
+    other.set("sku", "com.x.chest");
+    const std::string otherProductsReceipt = other.dump();
     struct Case {
         const char* resource;
-        const char* body;
+        std::string body;
         Value errors;
     };
     const Case cases[] = {
-        {"v2/iap/confirm/amazon", R"({"product_id":"gems_100"})", codes({800})},
-        {"v2/iap/confirm/amazon", R"({"receipt":"r-2"})", codes({800})},
-        {"v2/iap/confirm/apple", R"({"receipt":"invalid-x","product_id":"gems_100"})", codes({803})},
-        {"v2/iap/close", R"({"transaction_id":999999})", codes({801})},
+        {"v2/iap/confirm/amazon", R"({"transaction_id":"T-2","sku":"com.x.gems"})", codes({800})},
+        {"v2/iap/confirm/amazon", R"({"transaction_id":"T-2","receipt":"r"})", codes({800})},
+        {"v2/iap/confirm/android", purchaseBody("T-2", "com.x.gems", "forged"), codes({803})},
+        // A receipt signed for another product.
+        {"v2/iap/confirm/android", otherProductsReceipt, codes({803})},
+        {"v2/iap/close", R"({"transaction_id":"T-999"})", codes({801})},
         {"v2/iap/check-transaction", R"({})", codes({800})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(errorsOf(post(c.resource, c.body)), c.errors) << c.resource << c.body;
     }
+    // Nothing refused was kept: the forged id is still unseen.
+    EXPECT_EQ(post("v2/iap/check-transaction", R"({"transaction_id":"T-2"})")["data"]["can_confirm"],
+              Value(true));
 
-    // Another player cannot claim the receipt; nor see the transaction.
+    // Another player cannot claim an open transaction, nor close it.
+    EXPECT_EQ(errorsOf(post("v2/iap/confirm/android", purchaseBody("T-4", "com.x.gems"))), codes({}));
     const auto [otherToken, otherId] = login("dev-B");
-    const Value claimed = parse(postWith("v2/iap/confirm/android", "dev-B", otherToken,
-                                         R"({"receipt":"r-1","product_id":"gems_100"})"));
-    EXPECT_EQ(errorsOf(claimed), codes({804}));
-    EXPECT_EQ(errorsOf(parse(postWith("v2/iap/check-transaction", "dev-B", otherToken, byId))), codes({801}));
+    const std::string t4 = R"({"transaction_id":"T-4"})";
+    EXPECT_EQ(errorsOf(parse(postWith("v2/iap/confirm/android", "dev-B", otherToken,
+                                      purchaseBody("T-4", "com.x.gems")))),
+              codes({804}));
+    EXPECT_EQ(parse(postWith("v2/iap/check-transaction", "dev-B", otherToken, t4))["data"]["can_confirm"],
+              Value(false));
+    EXPECT_EQ(errorsOf(parse(postWith("v2/iap/close", "dev-B", otherToken, t4))), codes({801}));
 }
 
 TEST_F(PlatformApiTest, CountersAreSharedAndAnsweredUnderTheirKey) {
