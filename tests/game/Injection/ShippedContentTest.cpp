@@ -19,6 +19,7 @@
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PupaEntity.h"
+#include "platform-server/IAPErrorLocaliser.h"
 #include "platform/Data/ItemStringGrammar.h"
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Installers/ObjectTemplate.h"
@@ -265,6 +266,9 @@ TEST(ShippedContentTest, EveryTextKeyTheCodeAsksForHasItsEnglishText) {
         SCOPED_TRACE(area.where);
         EXPECT_EQ(Missing(english, area.keys), "");
     }
+    // Every purchase failure the store can report is shown by its key.
+    const auto& purchaseKeys = Stagehold::IAPErrorLocaliser::ERROR_LOCALISATION_MAP();
+    EXPECT_EQ(Missing(english, std::vector<std::string>(purchaseKeys.begin(), purchaseKeys.end())), "");
 }
 
 class ShippedSkinsTest : public test::EngineTest {
