@@ -110,8 +110,11 @@ TEST(GameInstallerTest, TheGardensFeaturesAreMadeAsTheirOwnKinds) {
     EXPECT_NE(dynamic_cast<Glissom::Entities::ChaseFairySingleEntity*>(made[2]), nullptr);
     EXPECT_NE(dynamic_cast<Glissom::Entities::DecorationEntity*>(made[3]), nullptr);
     for (int frame = 0; frame < 30; ++frame) engine.tick(1.0 / 60.0);
-    for (G::GameEntity* entity : made)
-        if (entity != nullptr) EXPECT_EQ(registry.GetEntityByGUID(entity->data.GUID.value_or("")), entity);
+    for (G::GameEntity* entity : made) {
+        if (entity != nullptr) {
+            EXPECT_EQ(registry.GetEntityByGUID(entity->data.GUID.value_or("")), entity);
+        }
+    }
 }
 
 }  // namespace game_installer_test

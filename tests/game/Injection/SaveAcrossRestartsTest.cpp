@@ -813,7 +813,9 @@ TEST(SaveAcrossRestartsTest, ASpawnAbilitysGiftAndItsCoolDownAreSavedOnceAtEvery
                 10.0);
             ASSERT_EQ(spot->data.abilityID, std::optional<std::string>("getGiftFromFrog")) << first.Tail();
             ASSERT_EQ(gifts(first), 0);
-            if (frames < 0) ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            if (frames < 0) {
+                ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            }
             spot->HighlightAbility();
             if (frames >= 0) {
                 first.engine.tickFrames(frames);

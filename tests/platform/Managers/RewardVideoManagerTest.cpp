@@ -343,10 +343,15 @@ TEST_F(RewardVideoManagerTest, TheWheelsTiersAndItemStringsFollowItsLayout) {
         EXPECT_EQ(videos.GetRewardColour(wedge),
                   videos.PrizeTiers()[static_cast<std::size_t>(tier - 1)].colour);
         const std::string art = videos.GetGameRewardItemString(wedge);
-        if (tier == 1) EXPECT_EQ(art, "sc_small");
-        if (tier == 2) EXPECT_EQ(art, "sc_big");
-        if (tier == 3) EXPECT_TRUE(art == "twig" || art == "leaf" || art == "sap" || art == "hc") << art;
-        if (tier == 4) EXPECT_EQ(art, "hc");
+        if (tier == 1) {
+            EXPECT_EQ(art, "sc_small");
+        } else if (tier == 2) {
+            EXPECT_EQ(art, "sc_big");
+        } else if (tier == 3) {
+            EXPECT_TRUE(art == "twig" || art == "leaf" || art == "sap" || art == "hc") << art;
+        } else if (tier == 4) {
+            EXPECT_EQ(art, "hc");
+        }
     }
     EXPECT_EQ(videos.GetRewardItemString(0, true), "HC");
     EXPECT_EQ(videos.GetRewardAmount(0), 5);
