@@ -19,6 +19,8 @@ public:
 
     Vector3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vector3 value) { localPosition_ = value; }
+    // The drawing order of 2D objects: only the local z changes.
+    void setLocalDepth(float z) { localPosition_.z = z; }
     // A component may be 0 (a flattened object).
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(Vector3 value) { localScale_ = value; }

@@ -216,9 +216,7 @@ void BeeFlyEntity::onUpdate() {
 }
 
 void BeeFlyEntity::SetDepth(float z) {
-    eng::Transform& transform = sceneObject().transform();
-    const eng::Vector3 at = transform.localPosition();
-    transform.setLocalPosition({at.x, at.y, z});
+    sceneObject().transform().setLocalDepth(z);
 }
 
 void BeeFlyEntity::SaveRecord() {

@@ -867,10 +867,7 @@ void MothEntity::PickPerchAnimation(int round) {
 // ---- Depth, node and touch box ----
 
 void MothEntity::SetDepth(float z) {
-    eng::Transform& transform = sceneObject().transform();
-    eng::Vector3 at = transform.localPosition();
-    at.z = z;
-    transform.setLocalPosition(at);
+    sceneObject().transform().setLocalDepth(z);
 }
 
 void MothEntity::SetFlyingDepth() {

@@ -153,9 +153,7 @@ void PollenFlowerBeeEntity::onUpdate() {
 }
 
 void PollenFlowerBeeEntity::SetDepth(float z) {
-    eng::Transform& transform = sceneObject().transform();
-    const eng::Vector3 at = transform.localPosition();
-    transform.setLocalPosition({at.x, at.y, z});
+    sceneObject().transform().setLocalDepth(z);
 }
 
 // ---- State machine ----
