@@ -12,6 +12,7 @@
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
+#include "game/Managers/GameAbilityFireShapes.h"
 #include "game/Managers/GameAbilityManager.h"
 #include "platform/Data/MissionDetail.h"
 #include "platform/Effects/EffectManager.h"
@@ -26,35 +27,13 @@ namespace Glissom::Managers {
 
 namespace {
 
+using AbilityFire::FireOnce;
+using AbilityFire::HostsNoAbility;
 using BoostGameEntity = VerrinGamePlatform::Entities::GameEntity;
 using Glissom::Entities::ExpansionEntity;
 using Glissom::Entities::GiftEntity;
 using Glissom::Entities::MissionBirdEntity;
 using Glissom::Entities::PickUpFlowerEntity;
-
-// The target action's shape: the flag, the act on the target as its kind, the flag taken off again
-// (unless the act took the target out of the garden).
-// An entity that already carries the flag is being fired again from a saved record: the flag is ended
-// and the target is not acted on (a use never leaves this flag behind).
-template <class Kind, class Act>
-void BoostActThenEnd(GameAbilityManager& self, VerrinGamePlatform::Managers::AbilityManager& registry,
-                     BoostGameEntity& entity, const char* abilityID, Act act) {
-    if (!self.AbilityCheck(entity, abilityID)) {
-        registry.EndAbility(entity, abilityID);
-        return;
-    }
-    self.ApplyAbility(entity, abilityID, false);
-    const eng::Ref<BoostGameEntity> held(entity);
-    if (auto* target = dynamic_cast<Kind*>(&entity)) act(*target);
-    if (BoostGameEntity* still = held.get()) registry.EndAbility(*still, abilityID);
-}
-
-// Butterflies and pollen flowers host no ability; one carrying a buff's flag has it from a saved record
-// and is fired again at its making, which grants nothing.
-bool BoostIsNoHost(const BoostGameEntity& entity) {
-    return dynamic_cast<const Glissom::Entities::MothEntity*>(&entity) != nullptr ||
-           dynamic_cast<const Glissom::Entities::PollenFlowerEntity*>(&entity) != nullptr;
-}
 
 // The butterflies the current mission would take, first listed first.
 std::vector<BoostGameEntity*> BoostMissionCandidates(
@@ -252,54 +231,54 @@ void GameAbilityManager::SuperBug(GameEntity& entity) {
 }
 
 void GameAbilityManager::DuplicateAttractFlower(GameEntity& entity) {
-    BoostActThenEnd<PickUpFlowerEntity>(*this, *_abilityManager, entity, "dupAttFlw1",
+    FireOnce<PickUpFlowerEntity>(*this, *_abilityManager, entity, "dupAttFlw1",
                                         [](PickUpFlowerEntity& flower) { flower.CollectFlower(); });
 }
 
 void GameAbilityManager::DuplicateAttractFlower2(GameEntity& entity) {
-    BoostActThenEnd<PickUpFlowerEntity>(*this, *_abilityManager, entity, "dupAttFlw2",
+    FireOnce<PickUpFlowerEntity>(*this, *_abilityManager, entity, "dupAttFlw2",
                                         [](PickUpFlowerEntity& flower) { flower.CollectFlower(); });
 }
 
 void GameAbilityManager::MaxAttractFlower(GameEntity& entity) {
-    BoostActThenEnd<PickUpFlowerEntity>(*this, *_abilityManager, entity, "maxAttFlw1",
+    FireOnce<PickUpFlowerEntity>(*this, *_abilityManager, entity, "maxAttFlw1",
                                         [](PickUpFlowerEntity& flower) { flower.UpgradeFlowerMax(); });
 }
 
 void GameAbilityManager::UpgradeAttractFlower(GameEntity& entity) {
-    BoostActThenEnd<PickUpFlowerEntity>(*this, *_abilityManager, entity, "upgAttFlw1",
+    FireOnce<PickUpFlowerEntity>(*this, *_abilityManager, entity, "upgAttFlw1",
                                         [](PickUpFlowerEntity& flower) { flower.UpgradeFlower(); });
 }
 
 void GameAbilityManager::ExplodeAttractFlower(GameEntity& entity) {
-    BoostActThenEnd<PickUpFlowerEntity>(*this, *_abilityManager, entity, "expAttFlw1",
+    FireOnce<PickUpFlowerEntity>(*this, *_abilityManager, entity, "expAttFlw1",
                                         [](PickUpFlowerEntity& flower) { flower.GambleFlowerForHC(); });
 }
 
 void GameAbilityManager::DuplicateBasicGift(GameEntity& entity) {
-    BoostActThenEnd<GiftEntity>(*this, *_abilityManager, entity, "dupeBsicGft",
+    FireOnce<GiftEntity>(*this, *_abilityManager, entity, "dupeBsicGft",
                                 [](GiftEntity& gift) { gift.DuplicateGift(); });
 }
 
 void GameAbilityManager::ExpansionChop(GameEntity& entity) {
-    BoostActThenEnd<ExpansionEntity>(*this, *_abilityManager, entity, "expnChop",
+    FireOnce<ExpansionEntity>(*this, *_abilityManager, entity, "expnChop",
                                      [](ExpansionEntity& block) { block.ForceChop(); });
 }
 
 void GameAbilityManager::LayEggFree(GameEntity& entity) {
-    BoostActThenEnd<MothEntity>(*this, *_abilityManager, entity, "layEgg1",
+    FireOnce<MothEntity>(*this, *_abilityManager, entity, "layEgg1",
                                 [](MothEntity& butterfly) { butterfly.LayEgg(0); });
 }
 
 void GameAbilityManager::SwitchFlowerColor(GameEntity& entity) {
-    BoostActThenEnd<PollenFlowerEntity>(*this, *_abilityManager, entity, "polColor",
+    FireOnce<PollenFlowerEntity>(*this, *_abilityManager, entity, "polColor",
                                         [](PollenFlowerEntity& flower) { flower.ChangeFlowerColor(); });
 }
 
 void GameAbilityManager::SolveMission(GameEntity& entity) {
     // The first listed butterfly that can go now; one on a mission, fusing or laying is passed over.
     // With none, nothing is sent and the use still counts.
-    BoostActThenEnd<GameEntity>(*this, *_abilityManager, entity, "solveMssn", [this](GameEntity&) {
+    FireOnce<GameEntity>(*this, *_abilityManager, entity, "solveMssn", [this](GameEntity&) {
         if (MothEntity* butterfly =
                 BoostFirstSendable(BoostMissionCandidates(_missionManager, _collectionManager)))
             butterfly->ForceFlyToMissionPerch();
@@ -307,14 +286,14 @@ void GameAbilityManager::SolveMission(GameEntity& entity) {
 }
 
 void GameAbilityManager::BuffCoinsMega(GameEntity& entity) {
-    if (BoostIsNoHost(entity)) return;
+    if (HostsNoAbility(entity)) return;
     ApplyAbility(entity, "buffCoinsMega", true);
     if (_buffManager != nullptr) _buffManager->ApplyBuff("B_DEWDROP_MEGA", 5);
     entity.StartEffectTimer();
 }
 
 void GameAbilityManager::BuffGiftNumMega(GameEntity& entity) {
-    if (BoostIsNoHost(entity)) return;
+    if (HostsNoAbility(entity)) return;
     ApplyAbility(entity, "buffGiftNumMega", true);
     if (_buffManager != nullptr) _buffManager->ApplyBuff("B_GIFT_NUM_MEGA", 5);
     entity.StartEffectTimer();

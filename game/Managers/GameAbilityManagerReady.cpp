@@ -13,6 +13,7 @@
 #include "game/Entities/MissionBirdEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PollenFlowerBeeEntity.h"
+#include "game/Managers/GameAbilityFireShapes.h"
 #include "game/Managers/GameAbilityManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "platform/Managers/AbilityManager.h"
@@ -24,24 +25,9 @@ namespace Glissom::Managers {
 
 namespace {
 
+using AbilityFire::FireOnce;
 using VerrinGamePlatform::Enumerations::MissionStates;
 using ReadyGameEntity = VerrinGamePlatform::Entities::GameEntity;
-
-// The one-shot shape: the flag, the act, the flag taken off again. Taking the flag off writes a saved
-// creature's record, with what the act changed, into the save in the frame of the use. A use never
-// leaves its flag behind, so an entity that already carries it is being fired again from a saved record
-// (a butterfly or pollen flower made anew): the flag is ended and nothing is granted.
-template <class Act>
-void ReadyFireOnce(GameAbilityManager& self, VerrinGamePlatform::Managers::AbilityManager& registry,
-                   ReadyGameEntity& entity, const char* abilityID, Act act) {
-    if (!self.AbilityCheck(entity, abilityID)) {
-        registry.EndAbility(entity, abilityID);
-        return;
-    }
-    self.ApplyAbility(entity, abilityID, false);
-    act();
-    registry.EndAbility(entity, abilityID);
-}
 
 // An entity still waiting that no hurry has already set going.
 bool ReadyIsStillWaiting(const ReadyGameEntity& entity) {
@@ -127,42 +113,42 @@ GameAbilityManager::CheckResult GameAbilityManager::ResetBasicGiftsCheck(const G
 // ---- Fires ----
 
 void GameAbilityManager::ReadyEgg(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyEgg1", [&] { entity.Mature(); });
+    FireOnce(*this, *_abilityManager, entity, "rdyEgg1", [&] { entity.Mature(); });
 }
 
 void GameAbilityManager::ReadyCaterpillar1(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyCat1", [&] { entity.Mature(); });
+    FireOnce(*this, *_abilityManager, entity, "rdyCat1", [&] { entity.Mature(); });
 }
 
 void GameAbilityManager::ReadyCaterpillar2(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyCat2", [&] { entity.Mature(); });
+    FireOnce(*this, *_abilityManager, entity, "rdyCat2", [&] { entity.Mature(); });
 }
 
 void GameAbilityManager::ReadyPupa1(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyPupa1", [&] { entity.Mature(); });
+    FireOnce(*this, *_abilityManager, entity, "rdyPupa1", [&] { entity.Mature(); });
 }
 
 void GameAbilityManager::ReadyPupa2(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyPupa2", [&] { entity.Mature(); });
+    FireOnce(*this, *_abilityManager, entity, "rdyPupa2", [&] { entity.Mature(); });
 }
 
 void GameAbilityManager::ReadyButterfly(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyBut1", [&] { entity.Mature(); });
+    FireOnce(*this, *_abilityManager, entity, "rdyBut1", [&] { entity.Mature(); });
 }
 
 void GameAbilityManager::ReadyPollenFlower(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyPol1", [&] { entity.Mature(); });
+    FireOnce(*this, *_abilityManager, entity, "rdyPol1", [&] { entity.Mature(); });
 }
 
 void GameAbilityManager::ReadyBee(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyBee1", [&] {
+    FireOnce(*this, *_abilityManager, entity, "rdyBee1", [&] {
         if (auto* bee = dynamic_cast<PollenFlowerBeeEntity*>(&entity)) bee->RechargeAbilityWithHC({}, true);
     });
 }
 
 void GameAbilityManager::ReadyMission(GameEntity& entity) {
     // With no bird in the garden nothing completes; the use still counts.
-    ReadyFireOnce(*this, *_abilityManager, entity, "rdyMission", [&] {
+    FireOnce(*this, *_abilityManager, entity, "rdyMission", [&] {
         const std::vector<GameEntity*> birds = EntitiesOfType("TYPE_MISSIONBIRD");
         if (birds.empty()) return;
         if (auto* bird = dynamic_cast<Glissom::Entities::MissionBirdEntity*>(birds.front()))
@@ -206,17 +192,17 @@ void GameAbilityManager::ReadyRadius(GameEntity& entity) {
 }
 
 void GameAbilityManager::RefreshMission(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rfrshMssn", [&] {
+    FireOnce(*this, *_abilityManager, entity, "rfrshMssn", [&] {
         if (_missionManager != nullptr) _missionManager->SelectRandomMission();
     });
 }
 
 void GameAbilityManager::ResetBasicGifts(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rstBsicGfts", [&] { _giftManager->ResetBasicGifts(); });
+    FireOnce(*this, *_abilityManager, entity, "rstBsicGfts", [&] { _giftManager->ResetBasicGifts(); });
 }
 
 void GameAbilityManager::ResetDailyDeal(GameEntity& entity) {
-    ReadyFireOnce(*this, *_abilityManager, entity, "rstDlyDeal", [&] {
+    FireOnce(*this, *_abilityManager, entity, "rstDlyDeal", [&] {
         if (_shopManager != nullptr) _shopManager->RefreshDailyDeals();
     });
 }

@@ -13,6 +13,7 @@
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PickUpFlowerEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
+#include "game/Managers/GameAbilityFireShapes.h"
 #include "game/Managers/GameAbilityManager.h"
 #include "platform/Managers/AbilityManager.h"
 
@@ -46,9 +47,7 @@ void SweepEach(const std::vector<eng::Ref<Kind>>& held, Act act) {
 template <class Work>
 void SweepOnHost(GameAbilityManager& self, VerrinGamePlatform::Managers::AbilityManager& registry,
                  SweepGameEntity& host, const char* abilityID, Work work) {
-    if (dynamic_cast<const Glissom::Entities::MothEntity*>(&host) != nullptr ||
-        dynamic_cast<const Glissom::Entities::PollenFlowerEntity*>(&host) != nullptr)
-        return;
+    if (AbilityFire::HostsNoAbility(host)) return;
     self.ApplyAbility(host, abilityID, false);
     work();
     registry.EndAbility(host, abilityID);
