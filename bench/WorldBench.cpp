@@ -23,6 +23,7 @@
 #include "engine/Animation/Skeleton.h"
 #include "engine/Animation/SkeletonSleep.h"
 #include "engine/Runtime/StateSlots.h"
+#include "engine/Scene/CountdownSleep.h"
 #include "engine/Scene/RoutineRunner.h"
 
 namespace {
@@ -80,6 +81,9 @@ void Run(benchmark::State& state, bool idle, bool seen = false) {
     state.counters["onScreen"] = OnScreen(garden->made);
     const auto* sleep = garden->engine->state().find<eng::SkeletonSleep>();
     state.counters["posesAsleep"] = sleep != nullptr ? static_cast<double>(sleep->count()) : 0.0;
+    // The perched butterflies whose dwell counts down while they sleep.
+    const auto* dwells = garden->engine->state().find<eng::CountdownSleep>();
+    state.counters["dwellsAsleep"] = dwells != nullptr ? static_cast<double>(dwells->count()) : 0.0;
 }
 
 void BM_WorldFrame(benchmark::State& state) {

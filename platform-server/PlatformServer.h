@@ -138,8 +138,12 @@ PlatformServer<TGameData, TPublicData>::PrepSaveData(
     const User* user, const UserGame<TPublicData>* userGame,
     const std::optional<std::string>& userGameBucketsJson) const {
     auto prep = std::make_shared<UserDataResponse>();
-    // A missing or unreadable local copy starts from an empty record rather than failing the save.
-    if (CacheFileExists("USER_DATA")) {
+    // The local copy fills only what the caller did not give: with the user, the user game and the
+    // buckets all given, nothing of it is kept, and reading it (the whole save, twice) cost more than
+    // the save's own writing. A missing or unreadable local copy starts from an empty record rather
+    // than failing the save.
+    const bool allGiven = user != nullptr && userGame != nullptr && userGameBucketsJson.has_value();
+    if (!allGiven && CacheFileExists("USER_DATA")) {
         if (std::optional<std::string> text = ReadCacheText("USER_DATA")) {
             eng::json::fromJsonOverwrite(*text, *prep, JsonErrorHandlerSettings());
         }

@@ -1,5 +1,9 @@
 #include "platform-server/ReturnedDataSerialiser.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/Crypto/Aes128Cbc.h"
 #include "engine/Crypto/Bytes.h"
 #include "engine/Files/Storage.h"
@@ -44,12 +48,24 @@ std::string ReturnedDataSerialiser::Encode(const std::string& text) {
     if (!cipher)
         throw std::runtime_error(std::string("Cache encryption failed: ") +
                                  eng::cipherErrorText(cipher.error));
-    std::string digits;
-    digits.reserve(cipher.bytes.size() * 3);
+    // Three digits a byte, from a table into a string sized once: a save's cache is written at every
+    // save, and three appends a byte cost more than the cipher.
+    static const std::array<std::array<char, 3>, 256> kByteDigits = [] {
+        std::array<std::array<char, 3>, 256> table{};
+        for (int byte = 0; byte < 256; ++byte)
+            table[static_cast<std::size_t>(byte)] = {static_cast<char>('0' + byte / 100),
+                                                     static_cast<char>('0' + byte / 10 % 10),
+                                                     static_cast<char>('0' + byte % 10)};
+        return table;
+    }();
+    std::string digits(cipher.bytes.size() * 3, '0');
+    char* out = digits.data();
     for (std::uint8_t byte : cipher.bytes) {
-        digits += static_cast<char>('0' + byte / 100);
-        digits += static_cast<char>('0' + byte / 10 % 10);
-        digits += static_cast<char>('0' + byte % 10);
+        const std::array<char, 3>& three = kByteDigits[byte];
+        out[0] = three[0];
+        out[1] = three[1];
+        out[2] = three[2];
+        out += 3;
     }
     return digits;
 }

@@ -23,6 +23,7 @@
 #include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ComponentLists.h"
+#include "engine/Scene/CountdownSleep.h"
 #include "engine/Scene/RoutineRunner.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
@@ -206,8 +207,10 @@ void Engine::tick(double dt) {
     }
     // 6. Tasks.
     tasks_->runDue();
-    // 7. Update: the sleeping skeletons move on first, and those due rejoin this pass.
+    // 7. Update: the sleeping skeletons and count-downs move on first, and the skeletons due rejoin
+    // this pass.
     if (SkeletonSleep* sleep = state_->find<SkeletonSleep>()) sleep->step(clock_.delta);
+    if (CountdownSleep* countdowns = state_->find<CountdownSleep>()) countdowns->step(clock_.delta);
     components_->runTicks(TickUpdate);
     // 8. Routines.
     routines_->stepFrame();

@@ -15,6 +15,8 @@
 #include "engine/Random/Rng.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Runtime/StateSlots.h"
+#include "engine/Scene/CountdownSleep.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/Entities/SpeciesSkins.h"
 #include "game/Managers/GameMarkerManager.h"
@@ -307,6 +309,7 @@ void MothEntity::OnOwnCleanup() {
 }
 
 void MothEntity::onDestroy() {
+    WakeDwell();
     BlockSavingForLay(false);
     GameEntity::onDestroy();
 }
@@ -314,7 +317,8 @@ void MothEntity::onDestroy() {
 void MothEntity::onUpdate() { FrameStep(eng::engine().time().delta); }
 
 void MothEntity::onDisable() {
-    setParked(false);
+    // A disabled butterfly's dwell waits, as its frame step does.
+    WakeOnInput();
     GameEntity::onDisable();
 }
 
@@ -322,16 +326,32 @@ void MothEntity::OnTimeLeftUpdated() {
     WakeOnInput();
 }
 
+namespace {
+// A butterfly's frame step counts nothing down before the game has loaded.
+bool MothDwellCounts() {
+    return VerrinConstants::gameLoadSequence() > 0;
+}
+}  // namespace
+
 void MothEntity::SleepIfSettled() {
-    // What the perching state and its update read: the dwell (no longer counted down once over), the
-    // ready yield (told and shown), the touch and the target; the other conditions lead out of other
-    // states only.
-    if (disableAI || _stateTime > 0.0f || _touchesDown || targetLocation || !(timeLeft < 1) ||
-        !_mothCanHarvest)
-        return;
+    // What the perching state and its update read: the ready yield (told and shown), the touch, the
+    // target and the dwell, which only counts down, and with a ready yield leads nowhere once over; the
+    // other conditions lead out of other states only.
+    if (disableAI || _touchesDown || targetLocation || !(timeLeft < 1) || !_mothCanHarvest) return;
     if (_currentState != "Perching" || _fsm.GetCurrentState() != _currentState.get()) return;
     if (const eng::SceneObject* coin = _animatedCoin.get(); coin != nullptr && !coin->activeSelf()) return;
+    if (_stateTime > 0.0f)
+        eng::engine().state().get<eng::CountdownSleep>().add(_stateTime.unwatched(), _dwellSlot,
+                                                             &MothDwellCounts);
     setParked(true);
+}
+
+void MothEntity::WakeDwell() {
+    if (_dwellSlot < 0) return;
+    eng::Engine& engine = eng::engine();
+    if (eng::CountdownSleep* sleep = engine.state().find<eng::CountdownSleep>())
+        sleep->remove(_dwellSlot, engine.hadUpdateTurn(*this));
+    _dwellSlot = -1;
 }
 
 // ---- State machine ----

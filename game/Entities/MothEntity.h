@@ -15,8 +15,9 @@
 // A component on its entity's object, made by its kind's template factory; its subscriptions are scoped
 // connections or handle-bound methods and its delayed steps and motions hold it by handle or are routines
 // of its own object, so none outlives it. Main thread only.
-#include <functional>
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,8 +141,10 @@ public:
     using Input = MothInput<MothEntity, T>;
     // The current state's name (mirrors the machine); initially "Hover".
     Input<std::string> _currentState{this, "Hover"};
-    // Seconds left in the current dwell; may become slightly negative.
-    Input<float> _stateTime{this, 0.0f};
+    // Seconds left in the current dwell; may become slightly negative. Counted down by the engine's
+    // count-down sleep while the butterfly sleeps on its perch (`_dwellSlot`), so a read takes it back.
+    MothInput<MothEntity, float, true> _stateTime{this, 0.0f};
+    std::ptrdiff_t _dwellSlot = -1;
 
     // ---- Targets ----
 
@@ -220,14 +223,22 @@ public:
     void SetupFSM();
     // The frame step: the dwell, the conditions, one evaluation.
     void FrameStep(float deltaTime);
-    // A perched butterfly whose yield is ready and shown, whose dwell is over and whom nothing touches
-    // or sends anywhere would find the same nothing to do every frame: it parks its frame step until one
-    // of those changes (WakeOnInput: a write of an Input, its time left, its coin).
+    // A perched butterfly whose yield is ready and shown and whom nothing touches or sends anywhere
+    // would find the same nothing to do every frame but count its dwell down: it parks its frame step
+    // until one of those changes (WakeOnInput: a write of an Input, its time left, its coin), the dwell
+    // counted down meanwhile in the engine's count-down sleep.
     void SleepIfSettled();
-    // Called by the Inputs after each write.
+    // Called by the Inputs before each write: the dwell comes back from the count-down sleep as the
+    // frame steps would have left it.
     void WakeOnInput() {
+        if (_dwellSlot >= 0) WakeDwell();
         if (parked()) setParked(false);
     }
+    // Called by a read of the dwell.
+    void WakeOnRead() {
+        if (_dwellSlot >= 0) WakeOnInput();
+    }
+    void WakeDwell();
     void UpdateParameters();
     void CleanPerchSlot();
 

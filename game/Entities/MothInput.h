@@ -2,12 +2,14 @@
 // One of the few values a perched butterfly's frame step reads (its touch, target, dwell, harvest mark
 // and state): held by value, read as the value, and every write wakes its owner, so a butterfly that
 // sleeps on its perch hears each change at once, whoever makes it. `Owner::WakeOnInput()` is called
-// after the new value is stored. Main thread only.
+// before the new value is stored, so a value the owner counts down while asleep is taken back first
+// and the write lands on it. With `ReadWakes`, a read wakes the owner too (`Owner::WakeOnRead()`): for
+// the value a sleeper counts down elsewhere. Main thread only.
 #include <utility>
 
 namespace Glissom::Entities {
 
-template <class Owner, class T>
+template <class Owner, class T, bool ReadWakes = false>
 class MothInput {
 public:
     MothInput(Owner* owner, T value) : value_(std::move(value)), owner_(owner) {}
@@ -16,29 +18,34 @@ public:
 
     template <class U>
     MothInput& operator=(U&& value) {
-        value_ = std::forward<U>(value);
         owner_->WakeOnInput();
+        value_ = std::forward<U>(value);
         return *this;
     }
     template <class U>
     MothInput& operator-=(const U& by) {
-        value_ -= by;
         owner_->WakeOnInput();
+        value_ -= by;
         return *this;
     }
     template <class U>
     MothInput& operator+=(const U& by) {
-        value_ += by;
         owner_->WakeOnInput();
+        value_ += by;
         return *this;
     }
 
-    operator const T&() const { return value_; }
-    const T& get() const { return value_; }
+    operator const T&() const { return get(); }
+    const T& get() const {
+        if constexpr (ReadWakes) owner_->WakeOnRead();
+        return value_;
+    }
+    // The value itself, for the owner to hand to what counts it down while the owner sleeps.
+    T& unwatched() { return value_; }
 
     template <class U>
     friend bool operator==(const MothInput& held, const U& other) {
-        return held.value_ == other;
+        return held.get() == other;
     }
 
     // The optional's reads and reset, for an optional value.
@@ -52,8 +59,8 @@ public:
         return value_.value_or(std::forward<U>(fallback));
     }
     void reset() {
-        value_.reset();
         owner_->WakeOnInput();
+        value_.reset();
     }
 
 private:

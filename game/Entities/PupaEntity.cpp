@@ -194,28 +194,47 @@ void PupaEntity::StartNewSpeciesAura() {
     const eng::Ref<PupaEntity> self(*this);
     startRoutine(CoroutineUtils::ScaleTransform(_newSpeciesGlowParent, 1.0f, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f},
                                                 [self] {
-                                                    if (PupaEntity* pupa = self.get())
-                                                        pupa->startRoutine(pupa->AuraPulse());
+                                                    if (PupaEntity* pupa = self.get()) pupa->StartAuraPulse();
                                                 }));
 }
 
-eng::Routine PupaEntity::AuraPulse() {
+void PupaEntity::StartAuraPulse() {
+    // As a routine would: the first step now, then one each later frame while the pupa is active.
+    if (!isActiveAndEnabled() || _auraPulsing) return;
+    _auraTime = 0.0f;
+    AuraPulse();
+    _auraPulsing = true;
+    setTicks(eng::TickUpdate);
+}
+
+void PupaEntity::onUpdate() {
+    if (_auraPulsing && _auraPulsedFrame != eng::engine().time().frameCount) AuraPulse();
+}
+
+void PupaEntity::onDisable() {
+    _auraPulsing = false;
+    setTicks(eng::TickNone);
+    GameEntity::onDisable();
+}
+
+void PupaEntity::AuraPulse() {
     // Up by 1.3 over a second and back over the next, the beams turning clockwise 180° every 8 s.
     constexpr float Pulse = 1.3f;
     constexpr float DegreesPerSecond = -180.0f / 8.0f;
-    float time = 0.0f;
-    while (true) {
-        const float delta = eng::engine().time().delta;
-        time += delta;
-        const float phase = time - 2.0f * static_cast<float>(static_cast<int>(time / 2.0f));
-        const float scale = phase < 1.0f ? 1.0f + (Pulse - 1.0f) * phase : Pulse - (Pulse - 1.0f) * (phase - 1.0f);
-        SetScale(_newSpeciesGlow.get(), scale);
-        if (eng::SceneObject* beams = _newSpeciesBeams.get()) {
-            SetScale(beams, scale);
-            beams->transform().setLocalRotation(beams->transform().localRotation() *
-                                                eng::Quaternion::angleAxis(DegreesPerSecond * delta, {0.0f, 0.0f, 1.0f}));
-        }
-        co_yield nullptr;
+    const eng::Clock& clock = eng::engine().time();
+    _auraPulsedFrame = clock.frameCount;
+    const float delta = clock.delta;
+    _auraTime += delta;
+    const float time = _auraTime;
+    const float phase = time - 2.0f * static_cast<float>(static_cast<int>(time / 2.0f));
+    const float scale =
+        phase < 1.0f ? 1.0f + (Pulse - 1.0f) * phase : Pulse - (Pulse - 1.0f) * (phase - 1.0f);
+    SetScale(_newSpeciesGlow.get(), scale);
+    if (eng::SceneObject* beams = _newSpeciesBeams.get()) {
+        SetScale(beams, scale);
+        beams->transform().setLocalRotation(
+            beams->transform().localRotation() *
+            eng::Quaternion::angleAxis(DegreesPerSecond * delta, {0.0f, 0.0f, 1.0f}));
     }
 }
 

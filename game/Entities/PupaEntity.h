@@ -16,6 +16,7 @@
 // A component on its entity's object, made by its kind's template factory; its handlers are bound to it,
 // its waits are its own routines, and what runs after it has gone holds only handles of the interface
 // layer and the touch routing.  Main thread only.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,6 +99,10 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    // The new species' glow pulses once a frame while it runs.
+    void onUpdate() override;
+    // Deactivated, the pulse stops for good, as the pupa's routines do.
+    void onDisable() override;
 
 private:
     void OnCleanupPupa();
@@ -112,7 +117,14 @@ private:
                                           eng::Ref<Gatewise::CoroutineManager> runner, IAudioController* audio,
                                           const std::string& species);
     eng::Routine StageAnimation();
-    eng::Routine AuraPulse();
+    // One frame of the new species' glow: its scale pulses and its beams turn. Stepped in the pupa's
+    // update rather than as a routine of its own, since a garden of new species holds hundreds of them
+    // and a routine's frame costs more than the pulse.
+    void StartAuraPulse();
+    void AuraPulse();
+    float _auraTime = 0.0f;
+    bool _auraPulsing = false;
+    std::int64_t _auraPulsedFrame = -1;
     std::string Species() const { return data.speciesIdentifier.value_or(""); }
     bool SpeciesDiscovered() const;
     // Whether the creature list holds a butterfly of this creature.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
 #include "engine/Crypto/Aes128Cbc.h"
 #include "engine/Crypto/Bytes.h"
 #include "engine/Crypto/Md5.h"
@@ -37,9 +41,14 @@ TEST_F(ServerOfflineCacheTest, FilesAreNamedByTheDeviceAndKeyAndWrittenEnciphere
     ASSERT_TRUE(cipher.ok());
     EXPECT_EQ(stored.size(), cipher.bytes.size() * 3);
     EXPECT_EQ(stored.find("save"), std::string::npos);
-    char first[4];
-    std::snprintf(first, sizeof first, "%03d", cipher.bytes[0]);
-    EXPECT_EQ(stored.substr(0, 3), first);
+    // Every byte as its three decimal digits, in order.
+    std::string digits;
+    for (const std::uint8_t byte : cipher.bytes) {
+        char three[4];
+        std::snprintf(three, sizeof three, "%03d", byte);
+        digits += three;
+    }
+    EXPECT_EQ(stored, digits);
     EXPECT_EQ(cache.Deserialise(name), text);
 
     // The backup file is the user-data name with "_backup.save".

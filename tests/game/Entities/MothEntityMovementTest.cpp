@@ -343,6 +343,71 @@ TEST_F(MothEntityMovementTest, APerchedReadyButterflySleepsUntilWhatItReadsChang
     }
 }
 
+// Asleep during its dwell, a ready butterfly's dwell is counted down outside its frame step, by the same
+// float steps its frame step takes: read at any frame it holds what an awake count would, it ends asleep,
+// a touch wakes it with the dwell so far, and nothing counts before the game has loaded.
+TEST_F(MothEntityMovementTest, APerchedReadyButterflyCountsItsDwellAsleepAsAwake) {
+    const auto perched = [this]() -> MothEntity& {
+        MothEntity& m = moth({20.0f, 0.0f}, true);
+        m._currentState = "FlyToLocation";
+        m._targetPerch = slot(SlotType::moth, "g21");
+        eng::Rng::shared().queueInt(21);
+        frame();
+        frame();
+        return m;
+    };
+    const float delta = 0.02f;
+    {
+        SCOPED_TRACE("counted and read");
+        MothEntity& m = perched();
+        ASSERT_EQ(m.GetStateString(), "Perching");
+        float awake = 21.0f - delta;  // the second frame's own step
+        ASSERT_TRUE(m.parked());
+        for (int frames = 0; frames < 1100; ++frames) {
+            frame();
+            if (awake > 0.0f) awake -= delta;
+            if (frames % 250 == 0) {
+                // A read takes the dwell back; the butterfly sleeps again at its next step.
+                EXPECT_EQ(static_cast<float>(m._stateTime), awake) << frames;
+                EXPECT_FALSE(m.parked());
+                frame();
+                if (awake > 0.0f) awake -= delta;
+                EXPECT_TRUE(m.parked());
+            }
+        }
+        EXPECT_LE(awake, 0.0f);
+        EXPECT_TRUE(m.parked()) << "over, it sleeps on";
+        EXPECT_EQ(static_cast<float>(m._stateTime), awake);
+        EXPECT_EQ(m.GetStateString(), "Perching");
+        m.Cleanup();
+        frame();
+    }
+    {
+        SCOPED_TRACE("a touch mid-dwell");
+        MothEntity& m = perched();
+        run(1.0);
+        ASSERT_TRUE(m.parked());
+        m._touchesDown = true;
+        EXPECT_FALSE(m.parked());
+        frame();
+        EXPECT_EQ(m.GetStateString(), "Dragging");
+        m.Cleanup();
+        frame();
+    }
+    {
+        SCOPED_TRACE("before the game has loaded");
+        MothEntity& m = perched();
+        ASSERT_TRUE(m.parked());
+        const int loaded = VerrinConstants::gameLoadSequence();
+        VerrinConstants::gameLoadSequence() = 0;
+        run(1.0);
+        VerrinConstants::gameLoadSequence() = loaded;
+        EXPECT_FLOAT_EQ(m._stateTime, 21.0f - delta);
+        m.Cleanup();
+        frame();
+    }
+}
+
 TEST_F(MothEntityMovementTest, APerchFacingLeftMirrorsTheOffsetAndTheBody) {
     MothEntity& m = moth({-3.0f, 2.0f});
     m._currentState = "FlyToLocation";

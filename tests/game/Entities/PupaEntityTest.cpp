@@ -302,5 +302,40 @@ TEST_F(PupaEntityTest, ACleanedUpPupaGivesItsSlotBackHoweverSoon) {
     }
 }
 
+// A new species' glow grows in over a second, then pulses every frame by the time summed so far (up by
+// 1.3 over a second and back over the next) while its beams turn 22.5 degrees a second; a pupa that is
+// put away stops pulsing for good.
+TEST_F(PupaEntityTest, ANewSpeciesGlowPulsesEachFrameUntilThePupaIsPutAway) {
+    PupaEntity& made = pupa(0);
+    ASSERT_FALSE(collection.IsSpeciesDiscovered("S1"));
+    ASSERT_TRUE(made._newSpeciesGlowParent->activeSelf());
+    engine.tickFrames(60, 0.02);  // the grow-in's second and a little more
+    const eng::Transform& glow = made._newSpeciesGlow->transform();
+    const eng::Transform& beams = made._newSpeciesBeams->transform();
+    const auto pulse = [](float time) {
+        const float phase = time - 2.0f * static_cast<float>(static_cast<int>(time / 2.0f));
+        return phase < 1.0f ? 1.0f + 0.3f * phase : 1.3f - 0.3f * (phase - 1.0f);
+    };
+    // The pulse's own time, read back from its scale while it rises, then summed frame by frame.
+    float time = (glow.localScale().x - 1.0f) / 0.3f;
+    ASSERT_GT(time, 0.0f);
+    ASSERT_LT(time, 1.0f);
+    const float turnedBefore = eng::Quaternion::angle(eng::Quaternion::identity(), beams.localRotation());
+    for (int frame = 0; frame < 150; ++frame) {
+        engine.tick(0.02);
+        time += 0.02f;
+        ASSERT_NEAR(glow.localScale().x, pulse(time), 1e-4f) << frame;
+        EXPECT_EQ(beams.localScale(), glow.localScale());
+    }
+    const float turned = eng::Quaternion::angle(eng::Quaternion::identity(), beams.localRotation());
+    EXPECT_NEAR(turned - turnedBefore, 22.5f * 3.0f, 0.05f);
+
+    made.sceneObject().setActive(false);
+    made.sceneObject().setActive(true);
+    const eng::Vector3 kept = glow.localScale();
+    engine.tickFrames(30, 0.02);
+    EXPECT_EQ(glow.localScale(), kept);
+}
+
 }  // namespace pupa_test
 }  // namespace

@@ -547,6 +547,36 @@ TEST_F(PlatformServerTest, AMissingLocalCopyStartsTheSaveFromAnEmptyRecord) {
     EXPECT_NE(backup.find("\"userGameBucket\":{\"b\":2}"), std::string::npos);
 }
 
+// The local copy fills in only what a save leaves out: a save that gives its user, user game and buckets
+// writes them without reading the copy it replaces (one that does not read adds no read error), and one
+// without the user keeps the copy's user.
+TEST_F(PlatformServerTest, ASaveReadsTheLocalCopyOnlyForWhatItLeavesOut) {
+    login();
+    const std::string copyFile = Stagehold::Constants::CacheFileNames().at("USER_DATA");
+    Stagehold::UserGame<test::TestPublicData> game;
+    game.id = 3;
+    game.save_seq = 2;
+    Stagehold::User user;
+    user.username = "given";
+    goOffline();
+    auto& readErrors = Stagehold::ServerConstants::deserialisationErrors();
+
+    eng::engine().storage().writeText(Stagehold::ReturnedDataSerialiser::FullPath(copyFile), "12");
+    readErrors.clear();
+    client->SaveUser(&user, &game, std::string("{\"a\":1}"), [](UserResponse&) {});
+    EXPECT_TRUE(readErrors.empty());
+    const std::optional<Value> written = Value::parse(cache.Deserialise(copyFile));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*(*written)["user"]["username"].asString(), "given");
+    EXPECT_EQ((*written)["userGameBucket"], *Value::parse("{\"a\":1}"));
+
+    client->SaveUser(nullptr, &game, std::string("{\"b\":2}"), [](UserResponse&) {});
+    const std::optional<Value> kept = Value::parse(cache.Deserialise(copyFile));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*(*kept)["user"]["username"].asString(), "given");
+    EXPECT_EQ((*kept)["userGameBucket"], *Value::parse("{\"b\":2}"));
+}
+
 TEST_F(PlatformServerTest, AForcedLocalLoadComparesTheBackupAndClearsTheSwitch) {
     login();
     std::optional<UserResponse> first;
