@@ -11,25 +11,28 @@ void SkeletonSleep::add(Skeleton& skeleton, const Track* tracks, int count) {
     // A track left unused never moves and never comes due, so the step's loops run over every track
     // alike (a loop the compiler unrolls rather than a copy call of `count` floats).
     Sleeper sleeper;
+    Times times;
     sleeper.skeleton = &skeleton;
     sleeper.count = count;
-    for (int k = count; k < MaxTracks; ++k) sleeper.limit[k] = INFINITY;
+    for (int k = count; k < MaxTracks; ++k) times.limit[k] = INFINITY;
     for (int k = 0; k < count; ++k) {
         sleeper.entry[k] = tracks[k].entry;
-        sleeper.limit[k] = tracks[k].limit;
-        sleeper.scale[k] = tracks[k].entry->timeScale;
-        sleeper.before[k] = sleeper.time[k] = tracks[k].entry->trackTime;
+        times.limit[k] = tracks[k].limit;
+        times.scale[k] = tracks[k].entry->timeScale;
+        times.before[k] = times.time[k] = tracks[k].entry->trackTime;
     }
     skeleton.sleepIndex_ = static_cast<std::ptrdiff_t>(sleepers_.size());
     sleepers_.push_back(sleeper);
+    times_.push_back(times);
 }
 
 void SkeletonSleep::remove(Skeleton& skeleton, bool moved) {
     if (skeleton.sleepIndex_ < 0) return;
     const auto index = static_cast<std::size_t>(skeleton.sleepIndex_);
     const Sleeper& sleeper = sleepers_[index];
+    const Times& times = times_[index];
     for (int k = 0; k < sleeper.count; ++k)
-        sleeper.entry[k]->trackTime = moved ? sleeper.time[k] : sleeper.before[k];
+        sleeper.entry[k]->trackTime = moved ? times.time[k] : times.before[k];
     forget(index);
 }
 
@@ -37,32 +40,35 @@ void SkeletonSleep::forget(std::size_t index) {
     sleepers_[index].skeleton->sleepIndex_ = -1;
     if (index + 1 != sleepers_.size()) {
         sleepers_[index] = sleepers_.back();
+        times_[index] = times_.back();
         sleepers_[index].skeleton->sleepIndex_ = static_cast<std::ptrdiff_t>(index);
     }
     sleepers_.pop_back();
+    times_.pop_back();
 }
 
 void SkeletonSleep::step(float delta) {
-    for (std::size_t i = 0; i < sleepers_.size();) {
-        Sleeper& s = sleepers_[i];
+    for (std::size_t i = 0; i < times_.size();) {
+        Times& t = times_[i];
         float next[MaxTracks];
         bool due = false;
         for (int k = 0; k < MaxTracks; ++k) {
             // The sum the skeleton's own update makes.
-            next[k] = s.time[k] + delta * s.scale[k];
-            due = due || !(next[k] < s.limit[k]);
+            next[k] = t.time[k] + delta * t.scale[k];
+            due = due || !(next[k] < t.limit[k]);
         }
         if (!due) {
             for (int k = 0; k < MaxTracks; ++k) {
-                s.before[k] = s.time[k];
-                s.time[k] = next[k];
+                t.before[k] = t.time[k];
+                t.time[k] = next[k];
             }
             ++i;
             continue;
         }
         // Its update, in its turn this frame, makes this move and fires what it brings.
+        const Sleeper& s = sleepers_[i];
         Skeleton& skeleton = *s.skeleton;
-        for (int k = 0; k < s.count; ++k) s.entry[k]->trackTime = s.time[k];
+        for (int k = 0; k < s.count; ++k) s.entry[k]->trackTime = t.time[k];
         forget(i);
         skeleton.awaken();
     }

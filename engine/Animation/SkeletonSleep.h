@@ -34,18 +34,24 @@ public:
     std::size_t count() const { return sleepers_.size(); }
 
 private:
-    struct Sleeper {
-        Skeleton* skeleton = nullptr;
-        int count = 0;
-        TrackEntry* entry[MaxTracks] = {};
+    // What the frame's step reads and writes of each sleeper, in a list of its own so that the step
+    // streams through half the memory it would with the rest beside it.
+    struct Times {
         float limit[MaxTracks] = {};
         float scale[MaxTracks] = {};
         float before[MaxTracks] = {};  // the track time before this frame's move
         float time[MaxTracks] = {};    // after it, once the frame's step has moved it
     };
+    // What only a wake reads: index for index with the times.
+    struct Sleeper {
+        Skeleton* skeleton = nullptr;
+        int count = 0;
+        TrackEntry* entry[MaxTracks] = {};
+    };
 
     void forget(std::size_t index);
 
+    std::vector<Times> times_;
     std::vector<Sleeper> sleepers_;
 };
 

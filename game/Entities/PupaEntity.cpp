@@ -232,9 +232,13 @@ void PupaEntity::AuraPulse() {
     SetScale(_newSpeciesGlow.get(), scale);
     if (eng::SceneObject* beams = _newSpeciesBeams.get()) {
         SetScale(beams, scale);
-        beams->transform().setLocalRotation(
-            beams->transform().localRotation() *
-            eng::Quaternion::angleAxis(DegreesPerSecond * delta, {0.0f, 0.0f, 1.0f}));
+        // The turn of a frame as long as the last one is the same: made again only when the frame
+        // time changes.
+        if (delta != _auraTurnDelta) {
+            _auraTurnDelta = delta;
+            _auraTurn = eng::Quaternion::angleAxis(DegreesPerSecond * delta, {0.0f, 0.0f, 1.0f});
+        }
+        beams->transform().setLocalRotation(beams->transform().localRotation() * _auraTurn);
     }
 }
 

@@ -23,6 +23,7 @@
 
 #include "engine/Injection/Factory.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Maths/Quaternion.h"
 #include "engine/Maths/Vector2.h"
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
@@ -125,6 +126,8 @@ private:
     float _auraTime = 0.0f;
     bool _auraPulsing = false;
     std::int64_t _auraPulsedFrame = -1;
+    float _auraTurnDelta = -1.0f;
+    eng::Quaternion _auraTurn;
     std::string Species() const { return data.speciesIdentifier.value_or(""); }
     bool SpeciesDiscovered() const;
     // Whether the creature list holds a butterfly of this creature.
