@@ -35,9 +35,14 @@ void AdTokenDialogView::StartView() {
 }
 
 void AdTokenDialogView::onDestroy() {
+    Dispose();
+    BasicView::onDestroy();
+}
+
+void AdTokenDialogView::Dispose() {
     if (_subscribed && _platformServer != nullptr) _platformServer->Unsubscribe(this);
     _subscribed = false;
-    BasicView::onDestroy();
+    _platformServer = nullptr;
 }
 
 void AdTokenDialogView::SetUpButtonOnlineStatus(bool isOnline) {

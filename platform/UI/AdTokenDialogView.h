@@ -40,6 +40,10 @@ public:
     void GoOffline() override { SetUpButtonOnlineStatus(false); }
     void ForceCanvasUpdate() { RefreshRootLayout(*this); }
 
+    // Called as the dialog scene's container goes with the game scene's: the dialog lets go of the server
+    // client, which may go before the dialog's scene does.
+    void Dispose();
+
     static AdTokenDialogView& BuildScene(eng::Scene& scene);
 
 protected:

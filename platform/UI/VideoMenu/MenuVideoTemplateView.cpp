@@ -182,15 +182,33 @@ void MenuVideoTemplateView::FirstStart() {
 }
 
 void MenuVideoTemplateView::onDestroy() {
+    Dispose();
+    UIViewVGP::onDestroy();
+}
+
+void MenuVideoTemplateView::Dispose() {
     if (_subscribed && _platformServer != nullptr) _platformServer->Unsubscribe(this);
     _subscribed = false;
-    UIViewVGP::onDestroy();
+    _videoActions = {};
+    _availableWait.disconnect();
+    _rewardsRenewed.disconnect();
+    _managerGoing.disconnect();
+    _blockerPressed.disconnect();
+    _localisation = nullptr;
+    _rewardVideoManager = nullptr;
+    _assetLoader = nullptr;
+    _audio = nullptr;
+    _platformServer = nullptr;
+    _playerInventory = nullptr;
+    _timeManager = nullptr;
 }
 
 // ---- Opening and closing ----
 
 void MenuVideoTemplateView::OnMenuOpen() {
     // Set up at once when the opener comes before the first start.
+    // A menu hidden without its close (another menu came) stopped its spin with it.
+    CancelSpin();
     if (!_isLoaded) {
         FirstStart();
     } else {
@@ -221,16 +239,20 @@ void MenuVideoTemplateView::OnMenuClose() {
     if (_playerInventory != nullptr && _timeManager != nullptr)
         _playerInventory->SetLastVideoMenuCloseTimeStamp(_timeManager->GetCurrentTimestamp());
     StopViewRoutines();
-    // A show cut short: its reward is already granted; the wedge goes back on the wheel.
-    for (const eng::Ref<PrizeWedge>& wedge : _prizeWedgesArray)
-        if (PrizeWedge* shown = wedge.get()) shown->StopRewardAnimation();
-    if (_spinningWheel) {
-        _spinningWheel = false;
-        ShowBlocker(false);
-        if (eng::Button* claim = _claimButton.get()) claim->interactable = true;
-    }
+    CancelSpin();
     _blockerPressed.disconnect();
     if (_rewardVideoManager != nullptr) _rewardVideoManager->OnUIClosedHandler();
+}
+
+void MenuVideoTemplateView::CancelSpin() {
+    // A show cut short: its reward is already granted; the wedge goes back on the wheel. A spin cut
+    // before its end granted nothing, and its claim is still saved.
+    for (const eng::Ref<PrizeWedge>& wedge : _prizeWedgesArray)
+        if (PrizeWedge* shown = wedge.get()) shown->StopRewardAnimation();
+    if (!_spinningWheel) return;
+    _spinningWheel = false;
+    ShowBlocker(false);
+    if (eng::Button* claim = _claimButton.get()) claim->interactable = true;
 }
 
 void MenuVideoTemplateView::OnCloseButtonPressed() {
@@ -691,7 +713,8 @@ MenuVideoTemplateView& MenuVideoTemplateView::BuildScene(eng::Scene& scene) {
     eng::SceneObject& close = eng::UiBuilder::makeRect(content, "CloseButton", {0.92f, 0.96f}, {100, 100});
     close.addComponent<eng::Image>();
     view._closeButton = close.addComponent<eng::Button>();
-    eng::SceneObject& wait = eng::UiBuilder::makeRect(watch, "Spinner", {0.85f, 0.5f}, {80, 80});
+    // Beside the watch button, not under it: it spins while the button is hidden.
+    eng::SceneObject& wait = eng::UiBuilder::makeRect(content, "Spinner", {0.75f, 0.1f}, {80, 80});
     view.spinner = wait.addComponent<SpinnerUI>();
 
     // The menu's own blocker, in front of everything but a won wedge's show.

@@ -156,6 +156,10 @@ public:
     float LastSpinSeconds() const { return _lastSpin.seconds; }
     int Ticks() const { return _ticks; }
 
+    // Called as the menu scene's container goes with the game scene's: the menu lets go of the services,
+    // which may go before the menu's scene does.
+    void Dispose();
+
     static MenuVideoTemplateView& BuildScene(eng::Scene& scene);
 
 protected:
@@ -173,6 +177,7 @@ private:
     void PlayVideo();
     void SkipVideo();
     void EndSpin();
+    void CancelSpin();
     // Turns the wheel clockwise by degrees in place.
     void TurnWheel(float clockwiseDegrees);
     eng::Routine Rotate(float rotationAmount, float duration, std::function<void()> onComplete);

@@ -33,6 +33,7 @@ protected:
     VideoMenuScenesTest() {
         MenuSceneController::RegisterMenuScenes();
         game.bindInstance<Stagehold::IPlatformServer>(server);
+        game.bindInstance<VerrinGamePlatform::UI::StaticInterfaceLayer>(*root);
         game.build();
         menus.SetSceneContainer(&game);
     }
@@ -56,6 +57,10 @@ TEST_F(VideoMenuScenesTest, TheVideoKeyOpensTheWheelInjectedFromTheGameScene) {
     EXPECT_FALSE(wheel->_watchButton.get()->sceneObject().activeSelf());
     EXPECT_FALSE(wheel->_claimButton.get()->sceneObject().activeSelf());
     EXPECT_FALSE(log.contains("is not built yet"));
+
+    // Its close button takes the player back to the garden.
+    wheel->_closeButton.get()->onClick();
+    EXPECT_TRUE(FramesUntil([&] { return Settled() && root->NoMenuShowing(); }));
 }
 
 TEST_F(VideoMenuScenesTest, AnAdTokenDialogOpenedOfflineOffersTheVideoOnlyOnceOnline) {
