@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "engine/Ads/FakeAdService.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Injection/Container.h"
 #include "engine/Input/Input.h"
@@ -77,11 +79,14 @@
 #include "platform/Managers/MissionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/PollenManager.h"
+#include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
+#include "services/Ads/MaxAdsManager.h"
 #include "services/Zendesk/ZendeskManager.h"
 
 namespace Glissom::Managers {
@@ -543,7 +548,9 @@ void ScriptedPlayer::PlayLifeCycle() {
     const std::string missionStep = MissionStepAwaited(goal.Ends());
     const std::string beeFlyStep = BeeFlyStepAwaited(goal.Ends() && flowerStep.empty());
     const std::string frogStep = FrogStepAwaited(goal.Ends());
-    if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty() && frogStep.empty()) {
+    const std::string wheelStep = PrizeWheelStepAwaited(goal.Ends());
+    if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty() && frogStep.empty() &&
+        wheelStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         Finish(goal.step == RunGoal::Step::Done
@@ -577,6 +584,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (!missionStep.empty()) awaited.push_back(missionStep);
     if (!beeFlyStep.empty()) awaited.push_back(beeFlyStep);
     if (!frogStep.empty()) awaited.push_back(frogStep);
+    if (!wheelStep.empty()) awaited.push_back(wheelStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -595,6 +603,8 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
     };
 
+    // The wheel's menu, once open, has every tap until it closes again.
+    if (PlayPrizeWheel(goal.Ends())) return;
     // A ready yield is collected first, a first yield of one raised here before the others'.
     MothEntity* ready = nullptr;
     for (MothEntity* moth : AllShown<MothEntity>()) {
@@ -1326,6 +1336,137 @@ bool ScriptedPlayer::PlayGiftAndHiddenBug() {
                 return true;
             }
         }
+    }
+    return false;
+}
+
+namespace {
+std::string SpinSecondsText(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(seconds));
+    return text;
+}
+}  // namespace
+
+std::string ScriptedPlayer::PrizeWheelStepAwaited(bool lifeCycleThrough) const {
+    if (!playsPrizeWheel || !lifeCycleThrough || _wheelStep == WheelStep::Done) return {};
+    if (_wheelStep != WheelStep::Idle) return "the prize wheel's spin";
+    auto* videos = SceneService<VerrinGamePlatform::Managers::RewardVideoManager>();
+    auto* ads = SceneService<Quorrel::Ads::MaxAdsManager>();
+    const auto* service = dynamic_cast<const eng::FakeAdService*>(&eng::adService());
+    // Only once the game has started the ads, as the privacy choices allow.
+    if (videos == nullptr || ads == nullptr || service == nullptr || !videos->IsManagerInitialised() ||
+        service->initialiseCount() == 0)
+        return {};
+    return "the prize wheel's spin";
+}
+
+bool ScriptedPlayer::PlayPrizeWheel(bool lifeCycleThrough) {
+    using VerrinGamePlatform::UI::MenuVideoTemplateView;
+    if (!playsPrizeWheel) return false;
+    if (PrizeWheelStepAwaited(lifeCycleThrough).empty()) return false;
+    auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
+    auto* ads = SceneService<Quorrel::Ads::MaxAdsManager>();
+    auto* layer = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    if (inventory == nullptr || ads == nullptr || layer == nullptr) return false;
+    eng::FakeAdService* service = dynamic_cast<eng::FakeAdService*>(&eng::adService());
+    const std::string& unit = ads->RewardedAdUnitID();
+    auto* menu = FirstShown<MenuVideoTemplateView>();
+    const bool shown =
+        menu != nullptr && !layer->ChangingLayer() && layer->CurrentLayer() == &menu->sceneObject();
+    // A step whose tap does not land is tried again a few times, then the part gives up, told.
+    auto tried = [this](bool landed, WheelStep next, const char* what) {
+        if (landed) {
+            _wheelStep = next;
+            _wheelTries = 0;
+        } else if (++_wheelTries > 20) {
+            Say(std::string("Prize wheel: could not ") + what + "; left alone");
+            _wheelStep = WheelStep::Done;
+        }
+        return true;
+    };
+    switch (_wheelStep) {
+        case WheelStep::Idle:
+            if (service == nullptr) {
+                _wheelStep = WheelStep::Done;
+                return false;
+            }
+            // The ads stand-in finishes its start and gets a video to offer, as the ads network would.
+            if (!ads->IsInitialized() && service->callbacks().initialised) service->callbacks().initialised();
+            service->setReady(unit, true);
+            if (service->callbacks().loaded) service->callbacks().loaded(unit);
+            layer->OpenVideoMenu();
+            _wheelStep = WheelStep::Opening;
+            return true;
+        case WheelStep::Opening:
+            if (!shown) return tried(false, WheelStep::Opening, "open the video menu");
+            _scBeforeSpin = inventory->GetSC();
+            _hcBeforeSpin = inventory->GetHC();
+            if (menu->RewardClaimable()) {
+                Say("Prize wheel: a spin an earlier run left is owed");
+                return tried(TapButton(menu->_claimButton.get()->sceneObject()), WheelStep::Spinning,
+                             "press the claim button");
+            }
+            _wheelShowsBefore = service->calls().size();
+            return tried(TapButton(menu->_watchButton.get()->sceneObject()), WheelStep::Watching,
+                         "press the watch button");
+        case WheelStep::Watching: {
+            if (menu == nullptr) return tried(false, WheelStep::Watching, "watch the video");
+            const auto& calls = service->calls();
+            const std::string show = "showRewarded " + unit + " DEFAULT_VIDEO_WHEEL";
+            const bool asked =
+                std::find(
+                    calls.begin() + static_cast<std::ptrdiff_t>(std::min(_wheelShowsBefore, calls.size())),
+                    calls.end(), show) != calls.end();
+            if (!asked) return tried(false, WheelStep::Watching, "get the video played");
+            // The stand-in plays the video through: opened, rewarded, closed.
+            const auto callbacks = service->callbacks();
+            if (callbacks.displayed) callbacks.displayed(unit);
+            if (callbacks.rewarded) callbacks.rewarded(unit);
+            if (callbacks.hidden) callbacks.hidden(unit);
+            Say(std::string("Prize wheel: a video watched (scripted); ") +
+                (menu->RewardClaimable() ? "a spin is owed" : "no spin owed"));
+            SaveProgress();
+            _wheelStep = menu->RewardClaimable() ? WheelStep::Claiming : WheelStep::Closing;
+            return true;
+        }
+        case WheelStep::Claiming:
+            if (menu == nullptr) return tried(false, WheelStep::Claiming, "see the claim button");
+            return tried(TapButton(menu->_claimButton.get()->sceneObject()), WheelStep::Spinning,
+                         "press the claim button");
+        case WheelStep::Spinning: {
+            if (menu == nullptr || menu->SpinningWheel()) return true;
+            const std::int64_t sc = inventory->GetSC() - _scBeforeSpin,
+                               hc = inventory->GetHC() - _hcBeforeSpin;
+            std::string paid;
+            if (sc != 0) paid += std::to_string(sc) + " SC";
+            if (hc != 0) paid += (paid.empty() ? "" : " and ") + std::to_string(hc) + " HC";
+            auto* videos = SceneService<VerrinGamePlatform::Managers::RewardVideoManager>();
+            const int prize = menu->LastPrize();
+            Say("Prize wheel: " + std::to_string(static_cast<int>(menu->LastSpinRotation())) +
+                " degrees in " + SpinSecondsText(menu->LastSpinSeconds()) + " s onto wedge " +
+                std::to_string(prize) + " (" +
+                (videos != nullptr ? videos->GetRewardItemString(prize, true) : std::string("?")) +
+                "): " + (paid.empty() ? std::string("nothing in currency") : paid) + "; " +
+                (menu->RewardClaimable() ? "a spin still owed" : "no spin owed"));
+            SaveProgress();
+            _wheelStep = WheelStep::Closing;
+            return true;
+        }
+        case WheelStep::Closing:
+            if (menu != nullptr && shown) {
+                // The close button, as a finger presses it; it presses the interface's blocker.
+                const eng::Ref<eng::Button> close = menu->_closeButton;
+                return tried(close && TapButton(close.get()->sceneObject()), WheelStep::Closing,
+                             "press the close button");
+            }
+            if (menu != nullptr && layer->ChangingLayer()) return true;
+            // The stand-in has no more videos, as before the part.
+            service->setReady(unit, false);
+            _wheelStep = WheelStep::Done;
+            return true;
+        case WheelStep::Done:
+            return false;
     }
     return false;
 }

@@ -122,6 +122,9 @@ public:
     static constexpr double CensusSeconds = 60.0;
     // How long, in game seconds, a step of the life cycle may be awaited before the play ends with an error.
     double StepTimeoutSeconds = 30.0 * 60.0;
+    // Off by default: the headless game scene's interface root has no bottom-bar layer to go back to, so
+    // the wheel's menu, once open, cannot be closed and would take every later tap of the run.
+    bool playsPrizeWheel = false;
     // The longest rest of a pollen flower's shift the run waits for.
     static constexpr std::int64_t FlowerShiftWaitSeconds = 10 * 60;
     // The butterflies a first run raises.
@@ -229,6 +232,14 @@ private:
     // menu's part); a placed decoration's ready ability is used from its panel, on the first legal target
     // its check lists ("OTHER") or on its spot ("SELF"). Twice a run at most. True when it acted this step.
     bool PlayDecoration();
+    // The prize wheel's part of a run, once the life cycle is through and the rewarded videos have
+    // started: the video menu opened as the snail's tap opens it, a video watched (the ads stand-in is
+    // scripted to have one and to play it through), the claim button pressed, the spin's grant told and
+    // the menu closed; a claim an earlier run left is spun without a video. Once a run. True while it is
+    // under way (nothing else is tapped then, so no tap reaches the open menu).
+    bool PlayPrizeWheel(bool lifeCycleThrough);
+    // The wheel's step this run waits on, or empty when it is through or cannot be played.
+    std::string PrizeWheelStepAwaited(bool lifeCycleThrough) const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -314,6 +325,14 @@ private:
     // The decorations placed and their abilities used this run.
     int _decorationPlacements = 0;
     int _decorationAbilityUses = 0;
+    // The prize wheel's part: its step, the ads stand-in's plays seen before the watch, the currencies
+    // before the spin, the taps tried on the current step.
+    enum class WheelStep { Idle, Opening, Watching, Claiming, Spinning, Closing, Done };
+    WheelStep _wheelStep = WheelStep::Idle;
+    std::size_t _wheelShowsBefore = 0;
+    std::int64_t _scBeforeSpin = 0;
+    std::int64_t _hcBeforeSpin = 0;
+    int _wheelTries = 0;
     static constexpr int DecorationSteps = 2;
     static constexpr int FindTaps = 3;
 };

@@ -209,6 +209,7 @@ const VerrinConstants::StringTable& VerrinConstants::menus() {
         {"VISITING_ENTITY", "MenuVisitingEntity"},
         {"VIDEO_CHEST", "MenuVideoChest"},
         {"MINIEVENT_BONUS_CHEST", "MenuMiniEventBonusChest"},
+        {"AD_TOKEN_DIALOG", "AdTokenDialog"},
     };
     return table;
 }

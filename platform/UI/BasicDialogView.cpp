@@ -33,34 +33,17 @@ void BasicDialogView::SliderValueChanged() {
 }
 
 void BasicDialogView::ForceCanvasUpdate() {
-    if (eng::SceneObject* root = rootContainer.get())
-        if (eng::UiRect* rect = root->getComponent<eng::UiRect>()) rect->refreshLayout();
+    BasicView::RefreshRootLayout(*this);
 }
 
 void BasicDialogView::onStart() {
     UIViewVGP::onStart();
-    eng::Image* shade = blocker.get();
-    if (shade != nullptr && Animator) {
-        // Off screen until the layout has settled.
-        Animator.get()->SetToInitialSizeOrPosition(false);
-        _initialBlockerAlpha = shade->color.a;
-        shade->color.a = 0.0f;
-        shade->sceneObject().setActive(true);
-    }
-    startRoutine(LayoutFix());
+    startRoutine(BasicView::EnterAfterLayout(*this, _initialBlockerAlpha, _blockerEaseIn));
 }
 
-eng::Routine BasicDialogView::LayoutFix() {
-    // The texts set up before the start are laid out in this frame; the dialog comes in on the next.
-    co_yield nullptr;
-    ForceCanvasUpdate();
-    if (blocker && Animator) {
-        BasicView::FadeBlockerIn(*this, _initialBlockerAlpha, _blockerEaseIn);
-        Animator.get()->AnimateIn();
-    }
+eng::Task<> BasicDialogView::CleanupSelf() {
+    return startTask(BasicView::FadeOutWithView(*this, _blockerEaseOut));
 }
-
-eng::Task<> BasicDialogView::CleanupSelf() { return startTask(BasicView::FadeOutWithView(*this, _blockerEaseOut)); }
 
 namespace {
 eng::SceneObject& Child(eng::SceneObject& parent, const char* name, eng::Vector2 anchor, eng::Vector2 size) {

@@ -65,9 +65,6 @@ public:
 
 protected:
     void onStart() override;
-
-private:
-    eng::Routine LayoutFix();
 };
 
 }  // namespace VerrinGamePlatform::UI

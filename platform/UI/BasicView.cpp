@@ -4,6 +4,7 @@
 #include "engine/Tasks/TaskCancelAwaiter.h"
 #include "engine/Tasks/WhenAll.h"
 #include "engine/Tween/Tween.h"
+#include "engine/UI/UiRect.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -26,7 +27,37 @@ void BasicView::FadeBlockerIn(UIViewVGP& view, float alpha, eng::Ease blockerEas
     eng::Image* shade = view.blocker.get();
     UIAnimator* animator = view.Animator.get();
     if (shade == nullptr || animator == nullptr) return;
-    eng::Tween::fade(eng::Ref<eng::Graphic>(shade), alpha, animator->GetAnimationInDuration()).setEase(blockerEase);
+    eng::Tween::fade(eng::Ref<eng::Graphic>(shade), alpha, animator->GetAnimationInDuration())
+        .setEase(blockerEase);
+}
+
+void BasicView::RefreshRootLayout(UIViewVGP& view) {
+    if (eng::SceneObject* root = view.rootContainer.get())
+        if (eng::UiRect* rect = root->getComponent<eng::UiRect>()) rect->refreshLayout();
+}
+
+eng::Routine BasicView::EnterAfterLayout(UIViewVGP& view, float& initialBlockerAlpha, eng::Ease blockerEase) {
+    eng::Image* shade = view.blocker.get();
+    if (shade != nullptr && view.Animator) {
+        // Off screen until the layout has settled.
+        view.Animator.get()->SetToInitialSizeOrPosition(false);
+        initialBlockerAlpha = shade->color.a;
+        shade->color.a = 0.0f;
+        shade->sceneObject().setActive(true);
+    }
+    return EnterNextFrame(eng::Ref<UIViewVGP>(&view), initialBlockerAlpha, blockerEase);
+}
+
+eng::Routine BasicView::EnterNextFrame(eng::Ref<UIViewVGP> held, float alpha, eng::Ease blockerEase) {
+    // The texts set up before the start are laid out in this frame; the dialog comes in on the next.
+    co_yield nullptr;
+    UIViewVGP* view = held.get();
+    if (view == nullptr) co_return;
+    RefreshRootLayout(*view);
+    if (view->blocker && view->Animator) {
+        FadeBlockerIn(*view, alpha, blockerEase);
+        view->Animator.get()->AnimateIn();
+    }
 }
 
 eng::Task<> BasicView::FadeOutWithView(UIViewVGP& view, eng::Ease blockerEase) {
@@ -42,6 +73,8 @@ eng::Task<> BasicView::FadeOutWithView(UIViewVGP& view, eng::Ease blockerEase) {
     if (eng::Image* still = shade.get()) still->sceneObject().setActive(false);
 }
 
-eng::Task<> BasicView::CleanupSelf() { return startTask(FadeOutWithView(*this, _blockerEaseOut)); }
+eng::Task<> BasicView::CleanupSelf() {
+    return startTask(FadeOutWithView(*this, _blockerEaseOut));
+}
 
 }  // namespace VerrinGamePlatform::UI

@@ -16,8 +16,11 @@
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/UIViewVGP.h"
+#include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -25,7 +28,16 @@ using Constants::VerrinConstants;
 using Managers::MessageIDs;
 using Managers::MessagePost;
 
-MenuSceneController::~MenuSceneController() { _lifetime.cancel(); }
+MenuSceneController::~MenuSceneController() {
+    _lifetime.cancel();
+    MenuSceneContext::ClearParentContainer(_sceneContainer);
+}
+
+void MenuSceneController::SetSceneContainer(eng::Container* container) {
+    MenuSceneContext::ClearParentContainer(_sceneContainer);
+    _sceneContainer = container;
+    MenuSceneContext::SetParentContainer(container);
+}
 
 void MenuSceneController::Init(ISceneLoader& sceneLoader, PlayerInventory* playerInventory,
                                TouchManager* touchManager) {
@@ -192,6 +204,11 @@ void MenuSceneController::RegisterMenuScenes() {
     eng::SceneDirector& director = eng::engine().sceneDirector();
     if (!director.isRegistered(BasicDialogView::SceneName))
         director.registerScene(BasicDialogView::SceneName, [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
+    if (!director.isRegistered(MenuVideoTemplateView::SceneName))
+        director.registerScene(MenuVideoTemplateView::SceneName,
+                               [](eng::Scene& scene) { MenuVideoTemplateView::BuildScene(scene); });
+    if (!director.isRegistered(AdTokenDialogView::SceneName))
+        director.registerScene(AdTokenDialogView::SceneName, [](eng::Scene& scene) { AdTokenDialogView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -521,7 +521,8 @@ public:
     void OpenEditDisplayNameMenu() { OpenPlainMenu("EDIT_DISPLAYNAME"); }
     void OpenSocialMenu() { OpenPlainMenu("SOCIAL"); }
     void OpenCalendarMenu() { OpenPlainMenu("CALENDAR"); }
-    void OpenVideoMenu() { OpenPlainMenu("VIDEO"); }
+    // The prize wheel: loaded, its opening prepared (MenuVideoTemplateView::OnMenuOpen), then queued.
+    void OpenVideoMenu();
     void OpenNewsMenu() { OpenPlainMenu("NEWS"); }
     void OpenShelfMenu();
     void OpenConnectAccountMenu(const std::optional<std::string>& unconfirmedEmail, bool loadStraightToQuorrelView,

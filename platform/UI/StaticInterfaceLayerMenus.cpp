@@ -34,6 +34,7 @@
 #include "platform/UI/MenuVideoChestTemplateView.h"
 #include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -259,6 +260,11 @@ void StaticInterfaceLayer::OpenVideoChestMenu(const Stagehold::MailAttachment& r
                                             view.SetUpVideoChestRewards(reward, onRewardClaimed);
                                             view.OnMenuOpen();
                                         }));
+}
+
+void StaticInterfaceLayer::OpenVideoMenu() {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("VIDEO", OnView<MenuVideoTemplateView>([](auto& view) { view.OnMenuOpen(); }));
 }
 
 void StaticInterfaceLayer::OpenMiniEventEndOfferView(const Managers::MiniEventEndData& endData) {

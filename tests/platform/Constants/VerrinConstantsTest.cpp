@@ -66,14 +66,14 @@ TEST(VerrinConstantsTest, PackIdsClassifyInRowOrder) {
 TEST(VerrinConstantsTest, MenuReverseLookupAndAbsentKeys) {
     EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("MenuShop"), "SHOP");
     EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("MenuNowhere"), "");
-    for (const char* sceneless : {"PURCHASE_THANKYOU", "BASIC_MILESTONE", "AD_TOKEN_DIALOG"})
+    for (const char* sceneless : {"PURCHASE_THANKYOU", "BASIC_MILESTONE"})
         EXPECT_FALSE(VerrinConstants::menus().ContainsKey(sceneless)) << sceneless;
-    // Every menu key an opener passes has a scene, the six later ones under names of our own.
+    // Every menu key an opener passes has a scene, the seven later ones under names of our own.
     for (const char* key : {"MENU_BUFF", "EDIT_BONDEDNAME", "EDIT_REMARKABLENAME", "VISITING_ENTITY", "VIDEO_CHEST",
-                            "MINIEVENT_BONUS_CHEST"})
+                            "MINIEVENT_BONUS_CHEST", "AD_TOKEN_DIALOG"})
         EXPECT_TRUE(VerrinConstants::menus().ContainsKey(key)) << key;
     EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("MenuBuff"), "MENU_BUFF");
-    EXPECT_EQ(VerrinConstants::menus().size(), 35u);
+    EXPECT_EQ(VerrinConstants::menus().size(), 36u);
 }
 
 TEST(VerrinConstantsTest, AvatarGroupsFindTheirBackground) {
