@@ -375,7 +375,12 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {16, "MenuSceneController",
          [](Self&, Container& c) {
              UI::MenuSceneController::RegisterMenuScenes();
-             c.bind<UI::MenuSceneController>();
+             // The menu scenes' containers are children of this one.
+             c.bind<UI::MenuSceneController>().fromFactory([](Container& scene) {
+                 auto controller = std::make_unique<UI::MenuSceneController>();
+                 controller->SetSceneContainer(&scene);
+                 return controller;
+             });
          }},
         {17, "PlayerInventory", [](Self&, Container& c) { c.bind<Managers::PlayerInventory>(); }},
         {18, "VerrinLocalSettingsData", [](Self&, Container& c) { c.bind<Data::VerrinLocalSettingsData>(); }},

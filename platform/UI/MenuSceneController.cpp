@@ -17,6 +17,7 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/UIViewVGP.h"
 
 namespace VerrinGamePlatform::UI {
@@ -25,7 +26,16 @@ using Constants::VerrinConstants;
 using Managers::MessageIDs;
 using Managers::MessagePost;
 
-MenuSceneController::~MenuSceneController() { _lifetime.cancel(); }
+MenuSceneController::~MenuSceneController() {
+    _lifetime.cancel();
+    MenuSceneContext::ClearParentContainer(_sceneContainer);
+}
+
+void MenuSceneController::SetSceneContainer(eng::Container* container) {
+    MenuSceneContext::ClearParentContainer(_sceneContainer);
+    _sceneContainer = container;
+    MenuSceneContext::SetParentContainer(container);
+}
 
 void MenuSceneController::Init(ISceneLoader& sceneLoader, PlayerInventory* playerInventory,
                                TouchManager* touchManager) {

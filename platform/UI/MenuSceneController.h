@@ -25,6 +25,7 @@
 #include "engine/Tasks/Task.h"
 
 namespace eng {
+class Container;
 class SceneObject;
 }
 namespace Quorrel::Groundwell {
@@ -58,6 +59,9 @@ public:
     ~MenuSceneController();
 
     void Init(ISceneLoader& sceneLoader, PlayerInventory* playerInventory, TouchManager* touchManager = nullptr);
+    // The game scene's container, which the menu scenes' own containers are children of, for as long as
+    // this controller lives.
+    void SetSceneContainer(eng::Container* container);
 
     bool LoadingScene = false;
     bool MenuLoadingLockActive = false;
@@ -101,6 +105,7 @@ private:
     }
 
     ISceneLoader* _sceneLoader = nullptr;
+    eng::Container* _sceneContainer = nullptr;
     PlayerInventory* _playerInventory = nullptr;
     eng::Ref<TouchManager> _touchManager;
     // The cache in the order the keys were first loaded.
