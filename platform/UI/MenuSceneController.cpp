@@ -18,6 +18,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/MenuSceneContext.h"
+#include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
 #include "platform/UI/UIViewVGP.h"
 
 namespace VerrinGamePlatform::UI {
@@ -202,6 +203,9 @@ void MenuSceneController::RegisterMenuScenes() {
     eng::SceneDirector& director = eng::engine().sceneDirector();
     if (!director.isRegistered(BasicDialogView::SceneName))
         director.registerScene(BasicDialogView::SceneName, [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
+    if (!director.isRegistered(MenuVideoChestTemplateView::SceneName))
+        director.registerScene(MenuVideoChestTemplateView::SceneName,
+                               [](eng::Scene& scene) { MenuVideoChestTemplateView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

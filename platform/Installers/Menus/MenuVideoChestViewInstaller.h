@@ -1,13 +1,11 @@
 #pragma once
-// A menu scene's installer that binds nothing: it gives the menu scene a container of its own (a child of
-// the game scene's) through which the menu's views are injected.
-#include "engine/Injection/Installer.h"
+// The video chest menu scene's installer: binds the menu's view (on the scene object the scene sets) into
+// the menu scene's container, a child of the game scene's, which injects it as the scene is built.
+#include "platform/Installers/Menus/MenuViewBinding.h"
+#include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
 
 namespace VerrinGamePlatform::Installers {
 
-class MenuVideoChestViewInstaller : public eng::Installer {
-public:
-    void InstallBindings(eng::Container&) override {}
-};
+class MenuVideoChestViewInstaller : public MenuViewInstaller<UI::MenuVideoChestTemplateView> {};
 
 }  // namespace VerrinGamePlatform::Installers

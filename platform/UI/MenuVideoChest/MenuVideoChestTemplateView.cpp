@@ -18,12 +18,14 @@
 #include "platform-server/IPlatformServer.h"
 #include "platform/Data/Reference.h"
 #include "platform/Enumerations/SheetItemCategories.h"
+#include "platform/Installers/Menus/MenuVideoChestViewInstaller.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/InterfaceButton.h"
+#include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace VerrinGamePlatform::UI {
@@ -53,13 +55,12 @@ void MenuVideoChestTemplateView::Init(ILocalisationProvider* localisation,
     _playerInventory = &playerInventory;
     _timeManager = &timeManager;
     _reference = &reference;
-    _isOnline = _platformServer != nullptr && _platformServer->IsDeviceConnectedToANetwork() &&
-                _platformServer->IsOnline();
-    UpdateWatchButtonStatus();
-}
-
-void MenuVideoChestTemplateView::onCreate() {
-    UpdateWatchButtonStatus();
+    _watch.button = _watchButton;
+    _watch.interfaceButton = _watchButtonInterface;
+    // No ad tokens in the chest's menu: a watch is always a video.
+    _watch.SetOnline(_platformServer != nullptr && _platformServer->IsDeviceConnectedToANetwork() &&
+                         _platformServer->IsOnline(),
+                     false);
 }
 
 void MenuVideoChestTemplateView::onStart() {
@@ -161,43 +162,23 @@ void MenuVideoChestTemplateView::HandleVideoAvailability() {
 }
 
 void MenuVideoChestTemplateView::SetButtons() {
-    if (_watchButton)
-        _watchButton->sceneObject().setActive(_videoAvailable && !_rewardClaimable && !_playingAd);
+    _watch.Show(_videoAvailable && !_rewardClaimable && !_playingAd);
     if (_videoAvailable || _rewardClaimable || _playingAd) {
-        _interactable = true;
-        UpdateWatchButtonStatus();
+        _watch.SetInteractable(true, false);
         return;
     }
-    if (_watchButton) _watchButton->sceneObject().setActive(true);
-    _interactable = false;
-    UpdateWatchButtonStatus();
-    if (InterfaceButton* button = _watchButtonInterface.get()) {
-        const eng::Ref<MenuVideoChestTemplateView> self(this);
-        button->NotInteractableAction = [self] {
-            MenuVideoChestTemplateView* view = self.get();
-            if (view == nullptr || !view->_watchButton) return;
-            if (StaticInterfaceLayer* root = view->_staticInterfaceLayer.get())
-                root->CreateToolTip(view->_watchButton->sceneObject(), view->_noVideoAvailableText, {0, 0},
-                                    false);
-        };
-    }
-}
-
-void MenuVideoChestTemplateView::UpdateWatchButtonStatus() {
-    InterfaceButton* button = _watchButtonInterface.get();
-    if (button == nullptr) return;
-    // Offline it takes no press, and looks it.
-    button->SetInteractable(_interactable && _isOnline);
+    // Shown anyway, disabled, telling why when pressed.
+    _watch.Show(true);
+    _watch.SetInteractable(false, false);
+    _watch.SetNoVideoToolTip(_staticInterfaceLayer.get(), _noVideoAvailableText);
 }
 
 void MenuVideoChestTemplateView::SetUpWatchButtonOnlineStatus(bool online) {
-    _isOnline = online;
-    UpdateWatchButtonStatus();
+    _watch.SetOnline(online, false);
 }
 
 void MenuVideoChestTemplateView::SetUpWatchButtonInteractableStatus(bool interactable) {
-    _interactable = interactable;
-    UpdateWatchButtonStatus();
+    _watch.SetInteractable(interactable, false);
 }
 
 void MenuVideoChestTemplateView::OnWatchButtonPressed() {
@@ -285,6 +266,9 @@ MenuVideoChestTemplateView& MenuVideoChestTemplateView::BuildScene(eng::Scene& s
     view._videoChestRewardImage->sceneObject().setActive(false);
     view._videoChestRewardLabel->sceneObject().setActive(false);
     view._videoChestContainsLabel->sceneObject().setActive(false);
+    auto installer = std::make_unique<Installers::MenuVideoChestViewInstaller>();
+    installer->view = root;
+    root.addComponent<MenuSceneContext>().Install(std::move(installer));
     return view;
 }
 

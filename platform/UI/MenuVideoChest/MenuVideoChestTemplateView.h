@@ -25,6 +25,7 @@
 #include "platform-server/MailAttachment.h"
 #include "platform/Managers/IRewardVideoManager.h"
 #include "platform/UI/UIViewVGP.h"
+#include "platform/UI/VideoMenu/VideoWatchButton.h"
 
 namespace eng {
 class Button;
@@ -105,19 +106,19 @@ public:
     bool PlayingAd() const { return _playingAd; }
     bool RewardClaimable() const { return _rewardClaimable; }
     bool VideoAvailable() const { return _videoAvailable; }
-    bool IsOnline() const { return _isOnline; }
-    bool WatchInteractable() const { return _interactable; }
+    bool IsOnline() const { return _watch.IsOnline(); }
+    bool WatchInteractable() const { return _watch.IsInteractable(); }
     const Stagehold::MailAttachment& VideoChestReward() const { return _videoChestReward; }
     // The reward's text: the item's name, "{0}\n{1}h" for a buff (its quantity in minutes), "{0} x{1}"
     // above one item.
     std::string RewardText() const;
 
     // Builds the menu's scene by code: the view on a canvas with its titles, reward, watch button,
-    // close button and the blocker that covers the menu while a video plays.
+    // close button and the blocker that covers the menu while a video plays; the scene's container,
+    // a child of the game scene's, injects the view.
     static MenuVideoChestTemplateView& BuildScene(eng::Scene& scene);
 
 protected:
-    void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
@@ -125,7 +126,6 @@ private:
     eng::Task<> SetUp();
     void HandleVideoAvailability();
     void SetButtons();
-    void UpdateWatchButtonStatus();
     void OnVideoSuccess();
     void OnVideoFailed();
     std::string Text(const std::string& key) const;
@@ -143,8 +143,7 @@ private:
     bool _rewardClaimable = false;
     bool _videoAvailable = false;
     std::string _noVideoAvailableText = "NO_VIDEO_AVAILABLE";
-    bool _isOnline = false;
-    bool _interactable = true;
+    VideoWatchButton _watch;
     bool _subscribedOffline = false;
     bool _watchAttached = false;
     Stagehold::MailAttachment _videoChestReward;

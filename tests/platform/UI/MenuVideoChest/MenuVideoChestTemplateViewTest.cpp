@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Injection/Container.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
@@ -35,11 +36,16 @@ protected:
         buff->OnAfterDeserialize();
         table<VerrinGamePlatform::Data::BuffItem>().items.push_back(buff);
         reference.ManualStart();
-        engine.sceneDirector().registerScene(
-            MenuVideoChestTemplateView::SceneName, [this](eng::Scene& scene) {
-                MenuVideoChestTemplateView& view = MenuVideoChestTemplateView::BuildScene(scene);
-                view.Init(nullptr, videos, nullptr, root, &server, *inventory, time, reference);
-            });
+        // The game scene's services, from which the menu scene's own container injects its view.
+        game.bindInstance<VerrinGamePlatform::Managers::RewardVideoManager>(videos);
+        game.bindInstance<VerrinGamePlatform::UI::StaticInterfaceLayer>(root);
+        game.bindInstance<Stagehold::IPlatformServer>(server);
+        game.bindInstance<VerrinGamePlatform::Managers::PlayerInventory>(*inventory);
+        game.bindInstance<Quorrel::Groundwell::Managers::TimeManager>(time);
+        game.bindInstance<VerrinGamePlatform::Data::Reference>(reference);
+        game.build();
+        menus.SetSceneContainer(&game);
+        VerrinGamePlatform::UI::MenuSceneController::RegisterMenuScenes();
         MessagePost<>::Instance().Listen(MessageIDs::Goal_WatchVideo, eng::Delegate<>([this] { ++goals; }));
     }
 
@@ -76,6 +82,7 @@ protected:
     }
 
     test::NetworkStatePlatformServer server;
+    eng::Container game;
     eng::Ref<MenuVideoChestTemplateView> opened;
     int claims = 0;
     int goals = 0;
