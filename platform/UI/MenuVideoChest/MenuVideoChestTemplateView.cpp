@@ -55,6 +55,8 @@ void MenuVideoChestTemplateView::Init(ILocalisationProvider* localisation,
     _playerInventory = &playerInventory;
     _timeManager = &timeManager;
     _reference = &reference;
+    // Before the first opening, which may come before the view starts.
+    _noVideoAvailableText = Text(NO_VIDEO_AVAILABLE_TEXT);
     _watch.button = _watchButton;
     _watch.interfaceButton = _watchButtonInterface;
     // No ad tokens in the chest's menu: a watch is always a video.
@@ -69,7 +71,6 @@ void MenuVideoChestTemplateView::onStart() {
         _platformServer->Subscribe(this);
         _subscribedOffline = true;
     }
-    _noVideoAvailableText = Text(_noVideoAvailableText);
 }
 
 void MenuVideoChestTemplateView::onDestroy() {

@@ -69,6 +69,7 @@ public:
     static constexpr const char* CHEST_INTERNAL_TITLE_TEXT = "FYBER_PERSONALISED_REWARD";
     static constexpr const char* CHEST_CONTAINS = "FYBER_CHEST_CONTAINS";
     static constexpr const char* BUTTON_WATCH_TEXT = "FYBER_WATCH";
+    static constexpr const char* NO_VIDEO_AVAILABLE_TEXT = "NO_VIDEO_AVAILABLE";
     static constexpr float BLOCKER_OPACITY = 70.0f / 255.0f;
 
     // The template's parts.
@@ -142,7 +143,7 @@ private:
     bool _playingAd = false;
     bool _rewardClaimable = false;
     bool _videoAvailable = false;
-    std::string _noVideoAvailableText = "NO_VIDEO_AVAILABLE";
+    std::string _noVideoAvailableText = NO_VIDEO_AVAILABLE_TEXT;
     VideoWatchButton _watch;
     bool _subscribedOffline = false;
     bool _watchAttached = false;

@@ -121,6 +121,8 @@ TEST_F(MenuVideoChestTemplateViewTest, TheRewardReadsAsItsNameItsCountOrABuffsHo
 
 TEST_F(MenuVideoChestTemplateViewTest, TwoOpeningsAndOneVideoGrantOneChest) {
     const std::int64_t before = sc();
+    int closes = 0;
+    eng::Connection closed = videos.OnVideoMenuClosed.connect([&] { ++closes; });
     MenuVideoChestTemplateView* menu = Open("SC", 40);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(Open("SC", 40), menu) << "the cached menu opens again before any close";
@@ -141,8 +143,8 @@ TEST_F(MenuVideoChestTemplateViewTest, TwoOpeningsAndOneVideoGrantOneChest) {
     EXPECT_EQ(goals, 1);
     EXPECT_TRUE(menu->RewardClaimable());
     EXPECT_FALSE(menu->_blocker->sceneObject().activeSelf());
-    EXPECT_EQ(inventory->RewardVideoData()->lastVideoMenuCloseTimestamp, kStart)
-        << "the claim closed the menu once";
+    EXPECT_EQ(inventory->RewardVideoData()->lastVideoMenuCloseTimestamp, kStart);
+    EXPECT_EQ(closes, 1) << "the claim closed the menu once, though it opened twice";
 
     // Pressed again after the claim, nothing plays and nothing more is granted.
     Press(*menu);
