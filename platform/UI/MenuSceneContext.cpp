@@ -15,20 +15,26 @@ namespace {
 struct MenuSceneParentSlot {
     eng::Container* container = nullptr;
 };
-MenuSceneParentSlot& ParentSlot() { return eng::engine().state().get<MenuSceneParentSlot>(); }
+MenuSceneParentSlot& ParentSlot() {
+    return eng::engine().state().get<MenuSceneParentSlot>();
+}
 }  // namespace
 
 MenuSceneContext::MenuSceneContext() = default;
 MenuSceneContext::~MenuSceneContext() = default;
 
-void MenuSceneContext::SetParentContainer(eng::Container* container) { ParentSlot().container = container; }
+void MenuSceneContext::SetParentContainer(eng::Container* container) {
+    ParentSlot().container = container;
+}
 
 void MenuSceneContext::ClearParentContainer(const eng::Container* container) {
     MenuSceneParentSlot& slot = ParentSlot();
     if (slot.container == container) slot.container = nullptr;
 }
 
-eng::Container* MenuSceneContext::ParentContainer() { return ParentSlot().container; }
+eng::Container* MenuSceneContext::ParentContainer() {
+    return ParentSlot().container;
+}
 
 bool MenuSceneContext::Install(std::unique_ptr<eng::Installer> installer) {
     eng::Container* parent = ParentContainer();

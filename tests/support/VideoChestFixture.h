@@ -1,16 +1,14 @@
 #pragma once
-// The video chest's world: a player inventory with a score of 100, videos unlocked from a score of 10,
-// the rewarded-video manager started over an ads library whose service has a video ready for its unit,
-// a recording save loop, the shared runner, an interface root loading menus through the real scene
-// loader, the gift manager (each received gift recorded), the entity registry and the seeded rolls. The
-// chest's misc values are on: chests enabled, one every 600 s. A platform fixture.
+// The video chest's world over the rewarded videos' fixture: a player inventory with a score of 100,
+// videos unlocked from a score of 10, the rewarded-video manager started, an interface root loading
+// menus through the real scene loader, the gift manager (each received gift recorded), the entity
+// registry and the seeded rolls. The chest's misc values are on: chests enabled, one every 600 s. A
+// platform fixture.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/UI/SceneLoader.h"
-#include "engine/Ads/FakeAdService.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
@@ -22,16 +20,14 @@
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
-#include "services/Ads/MaxAdsManager.h"
 #include "services/Singular/SingularController.h"
 #include "tests/support/FakeAccountProvider.h"
-#include "tests/support/PlayerInventoryFixture.h"
-#include "tests/support/ScriptedStartUp.h"
+#include "tests/support/RewardVideoFixture.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace test {
 
-class VideoChestFixture : public PlayerInventoryFixture {
+class VideoChestFixture : public RewardVideoFixture {
 protected:
     VideoChestFixture() {
         setMisc({{"snailUnlckScr", "10"},
@@ -41,14 +37,7 @@ protected:
                  {"spawnVideoChestRefreshDuration", "600"},
                  {"videoChestFlowerValueMin", "0"},
                  {"videoChestFlowerValueMax", "0"}});
-        inventory = std::make_unique<Inventory>();
-        start(*inventory);
         save.playerBucket.Inventory.score = 100;
-        time.set_Epoch(kStart);
-        ads.ApplyDoNotSellMetaData(false);
-        ads.Initialise(std::nullopt);
-        service.callbacks().initialised();
-        service.setReady("unit", true);
         singular.ManualStart(std::nullopt);
         videos.Init(*inventory, misc, &ads, &time, &root, &saveLoop, &runner, &analytics, &singular);
         videos.ManualStart();
@@ -87,15 +76,9 @@ protected:
         if (ready) service.callbacks().loaded("unit");
     }
 
-    static constexpr std::int64_t kStart = 1'800'000'000;
-    eng::FakeAdService& service = eng::FakeAdService::current();
-    Quorrel::Ads::MaxAdsManager ads{"unit"};
     Quorrel::Singular::SingularController singular;
-    RecordingSaveLoop saveLoop;
     VerrinGamePlatform::UI::MenuSceneController menus;
     VerrinGamePlatform::UI::StaticInterfaceLayer& root = *BuildPanelRoot(engine, "EntityStatusMoth").root;
-    Gatewise::CoroutineManager& runner =
-        eng::engine().createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
     VerrinGamePlatform::Managers::RewardVideoManager videos;
     FakeAccountProvider accounts;
     VerrinGamePlatform::Managers::RandomManager random;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Injection/Container.h"
-#include "engine/Injection/Installer.h"
 #include "engine/Injection/InjectionException.h"
+#include "engine/Injection/Installer.h"
 #include "engine/Injection/Made.h"
 #include "engine/Injection/TypeName.h"
 #include "engine/Objects/Ref.h"
@@ -20,7 +20,8 @@ void BindMenuView(eng::Container& container, eng::Ref<eng::SceneObject> holder) 
         .fromFactory([holder](eng::Container&) {
             eng::SceneObject* object = holder.get();
             View* view = object != nullptr ? object->getComponent<View>() : nullptr;
-            if (view == nullptr) throw eng::InjectionException("The menu scene has no " + eng::typeName<View>());
+            if (view == nullptr)
+                throw eng::InjectionException("The menu scene has no " + eng::typeName<View>());
             return eng::Made<View>(view, {});
         })
         .eager();

@@ -27,11 +27,12 @@ void VideoWatchButton::Update(bool tokens) {
 void VideoWatchButton::SetNoVideoToolTip(StaticInterfaceLayer* root, const std::string& text) {
     InterfaceButton* look = interfaceButton.get();
     if (look == nullptr) return;
-    if (root == nullptr || text.empty()) {
+    if (text.empty()) {
         look->NotInteractableAction = nullptr;
         return;
     }
-    const eng::Ref<StaticInterfaceLayer> heldRoot(root);
+    eng::Ref<StaticInterfaceLayer> heldRoot;
+    if (root != nullptr) heldRoot = eng::Ref<StaticInterfaceLayer>(root);
     const eng::Ref<InterfaceButton> heldButton(look);
     look->NotInteractableAction = [heldRoot, heldButton, text] {
         StaticInterfaceLayer* shownRoot = heldRoot.get();

@@ -31,7 +31,7 @@ public:
     // Whether a press reaches the menu's watch action.
     bool Pressable(bool tokens) const { return _interactable && (tokens || _isOnline); }
     // The press of the disabled button shows text as a tool tip under it, through the interface root
-    // held by handle; an empty root or text clears the action.
+    // held by handle (without one the press shows nothing); an empty text clears the action.
     void SetNoVideoToolTip(StaticInterfaceLayer* root, const std::string& text);
     void Show(bool shown);
 
