@@ -20,8 +20,7 @@
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "services/Ads/MaxAdsManager.h"
 #include "services/Singular/SingularController.h"
-#include "tests/support/PlayerInventoryFixture.h"
-#include "tests/support/ScriptedStartUp.h"
+#include "tests/support/RewardVideoFixture.h"
 
 namespace {
 namespace reward_video_test {
@@ -32,20 +31,10 @@ using VerrinGamePlatform::Managers::MessageIDs;
 using VerrinGamePlatform::Managers::MessagePost;
 using VerrinGamePlatform::Managers::RewardVideoManager;
 
-// Videos unlocked from a score of 0, the built-in pool (the misc values of 0 keep 4 charges and a
-// 7200 s cooldown), an ads library whose service has a video ready for its unit, a recording save loop
-// and the shared runner.
-class RewardVideoManagerTest : public test::PlayerInventoryFixture {
+// The rules over an inventory with a video ready, the interface root and the attribution front.
+class RewardVideoManagerTest : public test::RewardVideoFixture {
 protected:
     RewardVideoManagerTest() {
-        setMisc({{"snailUnlckScr", "0"}, {"MaxVideoHurryCharges", "0"}, {"EntityHurryCooldown", "0"}});
-        inventory = std::make_unique<Inventory>();
-        start(*inventory);
-        time.set_Epoch(kStart);
-        ads.ApplyDoNotSellMetaData(false);
-        ads.Initialise(std::nullopt);
-        service.callbacks().initialised();
-        service.setReady("unit", true);
         singular.ManualStart(std::nullopt);
         Wire(videos);
     }
@@ -65,15 +54,9 @@ protected:
     }
     bool savingBlocked() const { return !saveLoop.blockers.empty(); }
 
-    static constexpr std::int64_t kStart = 1'800'000'000;
-    eng::FakeAdService& service = eng::FakeAdService::current();
-    Quorrel::Ads::MaxAdsManager ads{"unit"};
     Quorrel::Singular::SingularController singular;
-    test::RecordingSaveLoop saveLoop;
     VerrinGamePlatform::UI::StaticInterfaceLayer& root =
         eng::engine().createObject("root").addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    Gatewise::CoroutineManager& runner =
-        eng::engine().createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
     RewardVideoManager videos;
     IRewardVideoManager::VideoActions actions;
     std::vector<std::string> results;
