@@ -19,6 +19,7 @@
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/MenuSceneContext.h"
+#include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
 #include "platform/UI/UIViewVGP.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 
@@ -209,6 +210,9 @@ void MenuSceneController::RegisterMenuScenes() {
                                [](eng::Scene& scene) { MenuVideoTemplateView::BuildScene(scene); });
     if (!director.isRegistered(AdTokenDialogView::SceneName))
         director.registerScene(AdTokenDialogView::SceneName, [](eng::Scene& scene) { AdTokenDialogView::BuildScene(scene); });
+    if (!director.isRegistered(MenuVideoChestTemplateView::SceneName))
+        director.registerScene(MenuVideoChestTemplateView::SceneName,
+                               [](eng::Scene& scene) { MenuVideoChestTemplateView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -31,7 +31,7 @@
 #include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/MenuShopOfferView.h"
 #include "platform/UI/MenuShopView.h"
-#include "platform/UI/MenuVideoChestTemplateView.h"
+#include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
 #include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"

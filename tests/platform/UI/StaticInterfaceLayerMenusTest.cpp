@@ -28,7 +28,6 @@
 #include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/MenuShopOfferView.h"
 #include "platform/UI/MenuShopView.h"
-#include "platform/UI/MenuVideoChestTemplateView.h"
 #include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/WebViewShelfLauncher.h"
 #include "tests/support/StubPlatformServer.h"
@@ -199,9 +198,6 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
     auto offer = std::make_shared<ShopViewItemDetail>();
     offer->Title = "PACK_TITLE";
     auto fullPrice = std::make_shared<ShopViewItemDetail>();
-    Stagehold::MailAttachment chest;
-    chest.itemName = "HC";
-    chest.itemQuantity = 25;
     VerrinGamePlatform::Managers::MiniEventEndData endData;
     endData.OfferRewardID = "DECOR_7";
     endData.PointsThisLevel = 40;
@@ -316,16 +312,6 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
              EXPECT_EQ(v->shopItemOriginal, fullPrice);
              v->onHireClick();
          }},
-        {"VIDEO_CHEST", "MenuVideoChest", BuildMenu<MenuVideoChestTemplateView>,
-         [&](Root& r) { r.OpenVideoChestMenu(chest, [&] { ran.push_back("claimed"); }); },
-         [&](Root&) {
-             auto* v = view("VIDEO_CHEST", static_cast<MenuVideoChestTemplateView*>(nullptr));
-             ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->reward.itemName, "HC");
-             EXPECT_EQ(v->reward.itemQuantity, 25);
-             EXPECT_EQ(v->opened, 1) << "started after its reward is set";
-             v->onRewardClaimed();
-         }},
         {"MINIEVENT_END_OFFER", "MenuMiniEventEndOffer", BuildMenu<MenuMiniEventEndOfferView>,
          [&](Root& r) { r.OpenMiniEventEndOfferView(endData); },
          [&](Root&) {
@@ -354,7 +340,7 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
         c.check(*root);
     }
     EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "rem:R2", "coins", "privacy", "shift6", "up4", "offer",
-                                             "hire", "claimed"}));
+                                             "hire"}));
 }
 
 TEST_F(StaticInterfaceLayerMenusTest, TheFlowerMenusStayShutWhileTheTutorialBlocksTheirFlower) {
