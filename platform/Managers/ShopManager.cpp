@@ -391,24 +391,24 @@ void ShopManager::SyncShopViewDetails() {
     offered.reserve(_shopViewItemsIndexes.size());
     for (const IndexPtr& index : _shopViewItemsIndexes) offered.insert(index->ActivedPackName);
     std::vector<std::string> removed;
-    std::vector<std::string> uncounted;
     for (const auto& [name, detail] : _shopViewItemDetails)
         if (!offered.contains(name) && detail->ItemType != Types::Decor &&
             detail->ItemType != Types::LimitedTimeOffer)
             removed.push_back(name);
     for (const auto& [name, detail] : _shopViewItemDetails) {
         const std::shared_ptr<Data::ShopPackItem> row = FindActivePackRow(name);
-        if (!row || !row->isGlobalPack || _validGlobalPacks.contains(name)) continue;
-        // A pack of a running event whose count could not be read keeps its saved record: its
-        // purchases still count once the server answers again.
-        if (std::find(_globalPacksWithoutCount.begin(), _globalPacksWithoutCount.end(), name) !=
-            _globalPacksWithoutCount.end())
-            uncounted.push_back(name);
-        else if (std::find(removed.begin(), removed.end(), name) == removed.end())
+        if (row && row->isGlobalPack && !_validGlobalPacks.contains(name) &&
+            std::find(removed.begin(), removed.end(), name) == removed.end())
             removed.push_back(name);
     }
-    for (const std::string& name : removed) RemoveShopItem(name);
-    for (const std::string& name : uncounted) EraseDetail(name);
+    for (const std::string& name : removed) {
+        // A global pack of a running event whose count could not be read keeps its saved record: its
+        // purchases still count once the server answers again.
+        if (IsWithoutFreshCount(name))
+            EraseDetail(name);
+        else
+            RemoveShopItem(name);
+    }
     for (const IndexPtr& index : _shopViewItemsIndexes)
         if (ShopCatalogueIsRecordType(index->ViewType) &&
             !_shopViewItemDetails.contains(index->ActivedPackName))
@@ -422,9 +422,7 @@ void ShopManager::FetchDetailInfoForPackName(const std::string& packName) {
         CLog::LogError("Couldn't find shop pack " + packName);
         return;
     }
-    if (std::find(_globalPacksWithoutCount.begin(), _globalPacksWithoutCount.end(), packName) !=
-        _globalPacksWithoutCount.end())
-        return;
+    if (IsWithoutFreshCount(packName)) return;
     auto detail = std::make_shared<ShopViewItemDetail>();
     if (!detail->Init(ShopViewItemNameToType(packName), *row)) return;
     if (_playerInventory == nullptr || Bucket() == nullptr) return;
@@ -436,6 +434,11 @@ void ShopManager::FetchDetailInfoForPackName(const std::string& packName) {
     if (detail->SKU) TrySetItemSkuPrice(*detail);
     StoreDetail(packName, detail);
     if (VerrinConstants::scaleShopPackSC) ScaleSCInPack(*detail);
+}
+
+bool ShopManager::IsWithoutFreshCount(const std::string& packName) const {
+    return std::find(_globalPacksWithoutCount.begin(), _globalPacksWithoutCount.end(), packName) !=
+           _globalPacksWithoutCount.end();
 }
 
 void ShopManager::RemoveShopItem(const std::string& packName) {

@@ -250,6 +250,8 @@ private:
     // Discount (the cheapest) and original (the dearest) rows of a type.
     IndexPtr CheapestOrDearestOfType(Types type, bool cheapest) const;
     void RebuildPackRowIndexes();
+    // A global pack of a running event whose server count could not be read.
+    bool IsWithoutFreshCount(const std::string& packName) const;
     void StoreDetail(const std::string& packName, DetailPtr detail);
     void EraseDetail(const std::string& packName);
     std::int64_t Now() const;

@@ -343,6 +343,17 @@ TEST_F(ShopManagerTest, AGlobalPackWithoutAFreshCountIsNotOfferedAndKeepsItsPurc
     ASSERT_TRUE(record);
     EXPECT_EQ(record->GlobalQuantityRemaining(), 60);
     EXPECT_TRUE(record->IsSoldOut()) << "the purchase made before the fault still counts";
+
+    // Offline again while the shop is up: the row keeps the pack, then a new list drops the row.
+    counterServer.counts.clear();
+    run(shop.CheckForGlobalPacks());
+    shop.SyncShopViewDetails();
+    EXPECT_FALSE(shop.GetShopViewItemDetail("O_LIMITED_001"));
+    shop.FetchShopViewList();
+    shop.SyncShopViewDetails();
+    EXPECT_FALSE(row(1));
+    ASSERT_TRUE(saved("O_LIMITED_001"));
+    EXPECT_EQ(save.shopBucket.itemDataDict.at("O_LIMITED_001").numPurchased, 1);
 }
 
 TEST_F(ShopManagerTest, ANewShopVersionWipesTheSavedRecords) {
