@@ -1,10 +1,10 @@
 // The shop catalogue built at a game start over a large shop: 1,000 packs in 300 rows (ordered and
 // random, a third of them with a saved record), the rows choosing their packs and the records made and
-// bound. Goal: under 10 ms on one core, and within fifteen times a plain loop that only makes the same
+// bound. Goal: under 10 ms on one core, and within ten times a plain loop that only makes the same
 // records from a map of the rows (the catalogue also checks every candidate pack's validity, binds the
-// saved records and keeps its indexes). The view types of the pack names come from the platform's
-// patterns, compiled once; their lookup over the 1,000 names (under 3 ms) is no slower than the same
-// patterns compiled once as std::regex.
+// saved records and keeps its indexes). The view types of the pack names are matched by hand, as the
+// platform's patterns (compiled once) would: over the 1,000 names under 0.2 ms and a tenth of the
+// patterns' time, which are themselves no slower than the same patterns compiled once as std::regex.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "bench/QuietEngine.h"
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Engine.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/ShopBucket.h"
 #include "platform/Data/ShopListItem.h"
@@ -94,7 +95,7 @@ void BM_ShopCatalogueBuildAndSync(benchmark::State& state) {
     }
     if (records != static_cast<std::size_t>(ShopBenchRows))
         state.SkipWithError(("not one record per row: " + std::to_string(records)).c_str());
-    bench::nanosecondsAtMost(state, 10'000'000, {{15.0, "BM_ShopCataloguePlainLoop"}});
+    bench::nanosecondsAtMost(state, 10'000'000, {{10.0, "BM_ShopCataloguePlainLoop"}});
 }
 BENCHMARK(BM_ShopCatalogueBuildAndSync)->Unit(benchmark::kMillisecond);
 
@@ -118,14 +119,25 @@ void BM_ShopCataloguePlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopCataloguePlainLoop)->Unit(benchmark::kMillisecond);
 
-void BM_ShopViewTypesCompiledOnce(benchmark::State& state) {
+void BM_ShopViewTypesByHand(benchmark::State& state) {
     const ShopBenchShop& shop = shopBenchShop();
     for (auto _ : state)
         for (const std::string& name : shop.names)
             benchmark::DoNotOptimize(M::ShopManager::ShopViewItemNameToType(name));
+    bench::nanosecondsAtMost(state, 200'000, {{0.1, "BM_ShopViewTypesCompiledPatterns"}});
+}
+BENCHMARK(BM_ShopViewTypesByHand)->Unit(benchmark::kMicrosecond);
+
+// The platform's patterns, compiled once, which the hand-made lookup answers as.
+void BM_ShopViewTypesCompiledPatterns(benchmark::State& state) {
+    const ShopBenchShop& shop = shopBenchShop();
+    for (auto _ : state)
+        for (const std::string& name : shop.names)
+            benchmark::DoNotOptimize(
+                VerrinGamePlatform::Constants::VerrinConstants::ShopViewItemNameToTypeByPatterns(name));
     bench::nanosecondsAtMost(state, 3'000'000, {{1.0, "BM_ShopViewTypesStdRegex"}});
 }
-BENCHMARK(BM_ShopViewTypesCompiledOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShopViewTypesCompiledPatterns)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: the same patterns, in the same order, compiled once as std::regex.
 void BM_ShopViewTypesStdRegex(benchmark::State& state) {
