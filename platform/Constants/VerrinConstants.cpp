@@ -362,10 +362,74 @@ const VerrinConstants::ViewTypeRegex& VerrinConstants::VIEW_TYPE_REGEX() {
     return table;
 }
 
-Enumerations::ShopViewItemTypes VerrinConstants::ShopViewItemNameToType(std::string_view packName) {
+Enumerations::ShopViewItemTypes VerrinConstants::ShopViewItemNameToTypeByPatterns(std::string_view packName) {
     for (const auto& [type, regex] : VIEW_TYPE_REGEX())
         if (regex.isMatch(packName)) return type;
     return Enumerations::ShopViewItemTypes::Unknown;
+}
+
+namespace {
+
+bool ViewTypeAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool ViewTypeEqualsIgnoringCase(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(text[i]) != lower(word[i])) return false;
+    }
+    return true;
+}
+
+bool ViewTypeStartsIgnoringCase(std::string_view text, std::string_view word) {
+    return text.size() >= word.size() && ViewTypeEqualsIgnoringCase(text.substr(0, word.size()), word);
+}
+
+// The prefix, then exactly `digits` ASCII digits, then the end.
+bool ViewTypeNumbered(std::string_view text, std::string_view prefix, std::size_t digits) {
+    if (text.size() != prefix.size() + digits || !text.starts_with(prefix)) return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(prefix.size()), text.end(),
+                       ViewTypeAsciiDigit);
+}
+
+// The prefix, then one character from `low` to `high`, then the end.
+bool ViewTypeLastIn(std::string_view text, std::string_view prefix, char low, char high) {
+    return text.size() == prefix.size() + 1 && text.starts_with(prefix) && text.back() >= low &&
+           text.back() <= high;
+}
+
+}  // namespace
+
+Enumerations::ShopViewItemTypes VerrinConstants::ShopViewItemNameToType(std::string_view name) {
+    using T = Enumerations::ShopViewItemTypes;
+    // Unicode letters and digits may fold or count as the patterns' classes, and "$" also matches before a
+    // final line break: names with anything but printable ASCII take the patterns.
+    if (!std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+        return ShopViewItemNameToTypeByPatterns(name);
+    // In the patterns' order (VIEW_TYPE_REGEX).
+    if (ViewTypeEqualsIgnoringCase(name, "O_BASIC_005")) return T::BeetleBank;
+    if (ViewTypeStartsIgnoringCase(name, "coinsMenu")) return T::HC2SC;
+    if (ViewTypeEqualsIgnoringCase(name, "snail")) return T::Snail;
+    if (ViewTypeEqualsIgnoringCase(name, "extraPopulation")) return T::ExtraPopulation;
+    if (ViewTypeStartsIgnoringCase(name, "firstHCPurchaseHeading")) return T::HardCoinBanner;
+    if (ViewTypeEqualsIgnoringCase(name, "dailyDealHeading")) return T::DailyDealBanner;
+    if (ViewTypeEqualsIgnoringCase(name, "O_BEE_BUMBLE")) return T::BumbleBee;
+    if (ViewTypeNumbered(name, "O_VALUEPACK_", 3)) return T::ValuePack;
+    if (ViewTypeNumbered(name, "O_MINIEVENT_", 3)) return T::MiniEvent;
+    if (ViewTypeNumbered(name, "O_EVENT_", 3)) return T::Event;
+    if (ViewTypeNumbered(name, "O_LIMITED_", 3)) return T::Limited;
+    if (ViewTypeNumbered(name, "O_HC", 1)) return T::HardCoin;
+    if (ViewTypeNumbered(name, "O_DAILYDEAL_", 3)) return T::DailyDeal;
+    if (ViewTypeLastIn(name, "O_BASIC_00", '1', '8')) return T::Basic;
+    if (name == "O_BASIC_009" || name == "O_BASIC_010" || ViewTypeLastIn(name, "O_24", '3', '6'))
+        return T::Decor;
+    if (ViewTypeLastIn(name, "O_HCCHAR_0", '1', '2')) return T::GlowBug;
+    if (ViewTypeLastIn(name, "O_BEE_CARPENTER_0", '1', '2')) return T::CarpenterBee;
+    if (ViewTypeNumbered(name, "O_LTO_", 3)) return T::LimitedTimeOffer;
+    if (ViewTypeNumbered(name, "O_SPECIAL_00", 1)) return T::SpecialPack;
+    return T::Unknown;
 }
 
 std::string VerrinConstants::GetMenuKeyFromName(std::string_view sceneName) {

@@ -55,8 +55,12 @@ public:
     static const ViewTypeRegex& VIEW_TYPE_REGEX();
 
     // Table readers the design names.
-    // The type of the first pattern matching the pack name; Unknown when none does.
+    // The type of the first pattern matching the pack name; Unknown when none does. A name of plain ASCII
+    // is matched by hand, as the patterns would (the shop types every pack it offers, and a regular
+    // expression search costs microseconds); any other name goes through the patterns.
     static Enumerations::ShopViewItemTypes ShopViewItemNameToType(std::string_view packName);
+    // The same through the compiled patterns alone.
+    static Enumerations::ShopViewItemTypes ShopViewItemNameToTypeByPatterns(std::string_view packName);
     // The first menu key whose scene is the name; empty when none.
     static std::string GetMenuKeyFromName(std::string_view sceneName);
     // The background of the group holding the foreground; empty when none.

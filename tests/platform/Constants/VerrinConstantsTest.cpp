@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/support/EngineTest.h"
 
@@ -61,6 +64,64 @@ TEST(VerrinConstantsTest, PackIdsClassifyInRowOrder) {
     };
     for (const Case& c : cases) EXPECT_EQ(VerrinConstants::ShopViewItemNameToType(c.pack), c.type) << c.pack;
     EXPECT_EQ(VerrinConstants::VIEW_TYPE_REGEX().size(), 19u);
+}
+
+// The hand-made lookup answers as the compiled patterns do: every pattern's names, their case variants,
+// near misses one character off, and names of other characters.
+TEST(VerrinConstantsTest, PackIdsClassifyByHandAsByThePatterns) {
+    std::vector<std::string> names = {"O_BASIC_005",
+                                      "coinsMenu",
+                                      "coinsMenuX",
+                                      "snail",
+                                      "extraPopulation",
+                                      "firstHCPurchaseHeading!",
+                                      "dailyDealHeading",
+                                      "O_BEE_BUMBLE",
+                                      "O_VALUEPACK_123",
+                                      "O_MINIEVENT_000",
+                                      "O_EVENT_999",
+                                      "O_LIMITED_001",
+                                      "O_HC7",
+                                      "O_DAILYDEAL_042",
+                                      "O_BASIC_001",
+                                      "O_BASIC_008",
+                                      "O_BASIC_009",
+                                      "O_BASIC_010",
+                                      "O_243",
+                                      "O_246",
+                                      "O_HCCHAR_01",
+                                      "O_BEE_CARPENTER_02",
+                                      "O_LTO_555",
+                                      "O_SPECIAL_003",
+                                      "snail\n",
+                                      "O_HC\xd9\xa3",
+                                      "\xc5\xbfnail",
+                                      "O_BASIC_00\xef\xbc\x91",
+                                      "",
+                                      "O_"};
+    const std::size_t base = names.size();
+    for (std::size_t i = 0; i < base; ++i) {
+        const std::string name = names[i];
+        std::string lower = name, upper = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        names.push_back(lower);
+        names.push_back(upper);
+        names.push_back(name + "0");
+        if (!name.empty()) {
+            names.push_back(name.substr(0, name.size() - 1));
+            names.push_back(name.substr(1));
+            for (const char other : {'0', '9', 'a', '_', ' '}) {
+                std::string changed = name;
+                changed.back() = other;
+                names.push_back(changed);
+            }
+        }
+    }
+    for (const std::string& name : names)
+        EXPECT_EQ(VerrinConstants::ShopViewItemNameToType(name),
+                  VerrinConstants::ShopViewItemNameToTypeByPatterns(name))
+            << name;
 }
 
 TEST(VerrinConstantsTest, MenuReverseLookupAndAbsentKeys) {
