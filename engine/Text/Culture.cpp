@@ -112,6 +112,27 @@ Culture::Data frenchFr() {
     return d;
 }
 
+// The date patterns of Spanish and Portuguese: "d 'de' MMMM 'de' yyyy".
+void iberianDatePatterns(Culture::Data& d) {
+    d.shortDatePattern = "dd/MM/yyyy";
+    d.longDatePattern = "dddd, d 'de' MMMM 'de' yyyy";
+    d.shortTimePattern = "HH:mm";
+    d.longTimePattern = "HH:mm:ss";
+    d.fullDateTimePattern = "dddd, d 'de' MMMM 'de' yyyy HH:mm:ss";
+    d.monthDayPattern = "d 'de' MMMM";
+    d.yearMonthPattern = "MMMM 'de' yyyy";
+}
+
+// The long date and time patterns of Japanese and Chinese: year, month and day marked by their signs.
+void hanziDatePatterns(Culture::Data& d) {
+    d.longDatePattern = "yyyy'\u5E74'M'\u6708'd'\u65E5'";
+    d.shortTimePattern = "H:mm";
+    d.longTimePattern = "H:mm:ss";
+    d.fullDateTimePattern = "yyyy'\u5E74'M'\u6708'd'\u65E5' H:mm:ss";
+    d.monthDayPattern = "M'\u6708'd'\u65E5'";
+    d.yearMonthPattern = "yyyy'\u5E74'M'\u6708'";
+}
+
 Culture::Data japaneseJp() {
     Culture::Data d;
     d.name = "ja-JP";
@@ -130,12 +151,7 @@ Culture::Data japaneseJp() {
     d.pmDesignator = "\u5348\u5F8C";
     d.eraName = "\u897F\u66A6";
     d.shortDatePattern = "yyyy/MM/dd";
-    d.longDatePattern = "yyyy'\u5E74'M'\u6708'd'\u65E5'";
-    d.shortTimePattern = "H:mm";
-    d.longTimePattern = "H:mm:ss";
-    d.fullDateTimePattern = "yyyy'\u5E74'M'\u6708'd'\u65E5' H:mm:ss";
-    d.monthDayPattern = "M'\u6708'd'\u65E5'";
-    d.yearMonthPattern = "yyyy'\u5E74'M'\u6708'";
+    hanziDatePatterns(d);
     return d;
 }
 
@@ -213,13 +229,7 @@ Culture::Data portugueseBr() {
     d.abbreviatedMonthNames = {"jan.", "fev.", "mar.", "abr.", "mai.", "jun.",
                                "jul.", "ago.", "set.", "out.", "nov.", "dez."};
     d.eraName = "d.C.";
-    d.shortDatePattern = "dd/MM/yyyy";
-    d.longDatePattern = "dddd, d 'de' MMMM 'de' yyyy";
-    d.shortTimePattern = "HH:mm";
-    d.longTimePattern = "HH:mm:ss";
-    d.fullDateTimePattern = "dddd, d 'de' MMMM 'de' yyyy HH:mm:ss";
-    d.monthDayPattern = "d 'de' MMMM";
-    d.yearMonthPattern = "MMMM 'de' yyyy";
+    iberianDatePatterns(d);
     return d;
 }
 
@@ -240,13 +250,7 @@ Culture::Data spanishMx() {
     d.amDesignator = "a. m.";
     d.pmDesignator = "p. m.";
     d.eraName = "d. C.";
-    d.shortDatePattern = "dd/MM/yyyy";
-    d.longDatePattern = "dddd, d 'de' MMMM 'de' yyyy";
-    d.shortTimePattern = "HH:mm";
-    d.longTimePattern = "HH:mm:ss";
-    d.fullDateTimePattern = "dddd, d 'de' MMMM 'de' yyyy HH:mm:ss";
-    d.monthDayPattern = "d 'de' MMMM";
-    d.yearMonthPattern = "MMMM 'de' yyyy";
+    iberianDatePatterns(d);
     return d;
 }
 
@@ -298,12 +302,7 @@ Culture::Data chineseCn() {
     d.pmDesignator = "\u4E0B\u5348";
     d.eraName = "\u516C\u5143";
     d.shortDatePattern = "yyyy/M/d";
-    d.longDatePattern = "yyyy'\u5E74'M'\u6708'd'\u65E5'";
-    d.shortTimePattern = "H:mm";
-    d.longTimePattern = "H:mm:ss";
-    d.fullDateTimePattern = "yyyy'\u5E74'M'\u6708'd'\u65E5' H:mm:ss";
-    d.monthDayPattern = "M'\u6708'd'\u65E5'";
-    d.yearMonthPattern = "yyyy'\u5E74'M'\u6708'";
+    hanziDatePatterns(d);
     return d;
 }
 
