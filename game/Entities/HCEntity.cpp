@@ -473,8 +473,8 @@ void HCEntity::SetUpHCStatusPanel() {
     if (_shopManager != nullptr)
         if (const auto offer = _shopManager->GetShopTypeDiscountItemDetail(
                 VerrinGamePlatform::Enumerations::ShopViewItemTypes::GlowBug);
-            offer && offer->FirstShownTimestamp != 0 && !offer->Contents.empty())
-            discountViewed = _timeManager->GetCurrentTimestamp() - offer->FirstShownTimestamp <
+            offer && offer->FirstShownTimestamp() != 0 && !offer->Contents.empty())
+            discountViewed = _timeManager->GetCurrentTimestamp() - offer->FirstShownTimestamp() <
                              static_cast<std::int64_t>(offer->Contents.front().itemCount) * 86400;
     _staticInterfaceLayer->OpenHCStatus(*this, _localisationProvider->GetString(id), description, move,
                                         ending ? Action{} : Action(menu), ending ? Action(menu) : Action{},

@@ -79,7 +79,6 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
-#include "platform/Managers/ShopManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/DialogManager.h"
@@ -172,9 +171,6 @@ void GameInstaller::InstallBindings(eng::Container& container) {
     // The gifts and the game's wrappers of the goals, gifts and leaderboards.
     container.bind<VerrinGamePlatform::Managers::GiftManager>();
     container.bind<Managers::GameGiftManager>();
-    // The least of the shop the glowbug asks for its discount, until the shop comes.
-    if (!container.isBound<VerrinGamePlatform::Managers::ShopManager>())
-        container.bind<VerrinGamePlatform::Managers::ShopManager>();
     container.bind<Managers::GameGoalsManager>();
     // The ability catalogue: every known ability id's callbacks in the platform's registry.
     container.bind<Managers::GameAbilityManager>();

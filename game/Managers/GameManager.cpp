@@ -71,6 +71,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/ShopManager.h"
 #include "platform/Managers/StorageDataContainer.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
@@ -156,6 +157,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     SceneComponent<VerrinGamePlatform::Managers::MiniEventGardenSubmanager>(container, "garden event rules");
     _s.missionManager = SceneComponent<VerrinGamePlatform::Managers::MissionManager>(container, "missions");
     _s.abilityCatalogue = SceneComponent<GameAbilityManager>(container, "ability catalogue");
+    _s.shopManager = SceneComponent<VerrinGamePlatform::Managers::ShopManager>(container, "shop");
     _spawnPools = SceneComponent<VerrinGamePlatform::Managers::EntitySpawnManager>(container, "spawn pools");
     _zendeskManager = SceneComponent<Quorrel::Zendesk::ZendeskManager>(container, "player support");
     _platformServer = SceneComponent<Stagehold::IPlatformServer>(container, "platform server");
@@ -322,6 +324,12 @@ eng::Task<> GameManager::StartUp() {
     RegisterStaticEntitiesWithEntityManager();
     // The incubator and its room come from the map: a scene without one has no slot to find.
     if (_s.roomManager != nullptr && _s.mapManager != nullptr) _s.roomManager->SetIncubatorEggSlotID();
+    if (_s.shopManager != nullptr) {
+        co_await _s.shopManager->ManualStart();
+        if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();
+        Step("Shop catalogue: " + std::to_string(_s.shopManager->ShopViewItemsIndexes().size()) + " rows, " +
+             std::to_string(_s.shopManager->ShopViewItemDetails().size()) + " packs");
+    }
     // The tutorials would start here; the expansions wait for this mark.
     VerrinConstants::gameLoadSequence() = 1;
     Step("Game load sequence 1");
@@ -590,6 +598,7 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_s.miniEventManager, "MiniEventManager",
             [](VerrinGamePlatform::Managers::MiniEventManager& m) { m.CleanupManager(); });
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
+    CleanUp(_s.shopManager, "ShopManager", [](VerrinGamePlatform::Managers::ShopManager& m) { m.CleanupManager(); });
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });
     CleanUp(_s.decorationManager, "DecorationManager", [](DecorationManager& m) { m.CleanupManager(); });
     CleanUp(_s.gameEntityAnimator, "GameEntityAnimator", [](GameEntityAnimator& m) { m.CleanupManager(); });

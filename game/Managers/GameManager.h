@@ -122,6 +122,7 @@ class OrientationHandler;
 class PlayerInventory;
 class RoomManager;
 class SocialPointsManager;
+class ShopManager;
 class StorageManager;
 class SummonManager;
 }  // namespace VerrinGamePlatform::Managers
@@ -262,6 +263,7 @@ public:
         VerrinGamePlatform::Managers::MissionManager* missionManager = nullptr;
         // The game's ability catalogue, which starts the ability registry with its callbacks.
         Glissom::Managers::GameAbilityManager* abilityCatalogue = nullptr;
+        VerrinGamePlatform::Managers::ShopManager* shopManager = nullptr;
     };
 
     using Inject =

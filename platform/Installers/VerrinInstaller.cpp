@@ -118,6 +118,7 @@
 #include "platform/Managers/RemarkableManager.h"
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/ShopManager.h"
 #include "platform/Managers/SocialPointsManager.h"
 #include "platform/Managers/StatsManager.h"
 #include "platform/Managers/StorageManager.h"
@@ -414,7 +415,11 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {31, "NotificationManager", [](Self&, Container& c) { c.bind<Managers::NotificationManager>(); }},
         {32, "TutorialManager", nullptr},
         {33, "GuidanceTargetManager", nullptr},
-        {34, "ShopManager", nullptr},
+        // The catalogue; the creatures ask it for their discount packs and the abilities for the daily reset.
+        {34, "ShopManager",
+         [](Self&, Container& c) {
+             if (!c.isBound<Managers::ShopManager>()) c.bind<Managers::ShopManager>();
+         }},
         {35, "ShopOfferManager", nullptr},
         {36, "ShopPurchaseManager", nullptr},
         // On an object of its own in the game scene, made with the container and gone with it. The store
