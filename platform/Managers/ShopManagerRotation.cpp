@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Groundwell/Analytics/AnalyticsManager.h"
@@ -27,13 +28,21 @@ std::int32_t shopRotationSecondsLeft(std::int64_t seconds) {
         seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// The first row, in list order, whose active pack is `packName`; none.
-ShopManager::IndexPtr shopRotationRowOffering(const std::vector<ShopManager::IndexPtr>& rows,
-                                              const std::string& packName) {
+// Visits, in map order, each record but the pop-up offers' whose first row (in list order) is shown now,
+// until a visit answers true; answers whether one did.
+template <class Shown, class Visit>
+bool shopRotationVisitShown(const std::map<std::string, ShopManager::DetailPtr>& records,
+                            const std::vector<ShopManager::IndexPtr>& rows, Shown&& shown, Visit&& visit) {
+    std::unordered_map<std::string, ShopManager::IndexPtr> firstRow;
     for (const ShopManager::IndexPtr& row : rows) {
-        if (row != nullptr && row->ActivedPackName == packName) return row;
+        if (row != nullptr) firstRow.try_emplace(row->ActivedPackName, row);
     }
-    return nullptr;
+    for (const auto& [name, record] : records) {
+        if (record == nullptr || record->ItemType == ShopManager::Types::LimitedTimeOffer) continue;
+        const auto row = firstRow.find(name);
+        if (row != firstRow.end() && shown(*row->second) && visit(name, *record)) return true;
+    }
+    return false;
 }
 
 // A pack of a type with a lifespan is out of date from first showing + lifespan on; one not shown in its
@@ -85,14 +94,14 @@ void ShopManager::OnPostShopPanelViewed() {
     const std::int64_t now = Now();
     // A record's refresh handlers may change the catalogue: the walk goes over the records as they were.
     const std::map<std::string, DetailPtr> records = _shopViewItemDetails;
-    for (const auto& [name, record] : records) {
-        if (record == nullptr || record->ItemType == Types::LimitedTimeOffer) continue;
-        const IndexPtr index = shopRotationRowOffering(_shopViewItemsIndexes, name);
-        if (index == nullptr || !ShouldShowItem(*index)) continue;
-        if (record->FirstShownTimestamp() < 1 && _analyticsManager != nullptr)
-            _analyticsManager->LogEvent("PackImpression", {{"ShopPackID", name}});
-        record->OnViewed(now);
-    }
+    shopRotationVisitShown(
+        records, _shopViewItemsIndexes, [this](const ShopViewItemIndex& row) { return ShouldShowItem(row); },
+        [&](const std::string& name, ShopViewItemDetail& record) {
+            if (record.FirstShownTimestamp() < 1 && _analyticsManager != nullptr)
+                _analyticsManager->LogEvent("PackImpression", {{"ShopPackID", name}});
+            record.OnViewed(now);
+            return false;
+        });
 }
 
 bool ShopManager::IsShopIndexOutDate(const ShopViewItemIndex& viewItemIndex) const {
@@ -161,12 +170,12 @@ void ShopManager::UpdateWeeklyShopItemTimestamp(const std::string& itemName, Sho
 
 bool ShopManager::IsThereAnyUnviewedPacks() const {
     if (GetDailyItemsRefreshTimeLeft() < 0) return true;
-    for (const auto& [name, record] : _shopViewItemDetails) {
-        if (record == nullptr || record->ItemType == Types::LimitedTimeOffer) continue;
-        const IndexPtr index = shopRotationRowOffering(_shopViewItemsIndexes, name);
-        if (index != nullptr && ShouldShowItem(*index) && record->FirstShownTimestamp() == 0) return true;
-    }
-    return false;
+    return shopRotationVisitShown(
+        _shopViewItemDetails, _shopViewItemsIndexes,
+        [this](const ShopViewItemIndex& row) { return ShouldShowItem(row); },
+        [](const std::string&, const ShopViewItemDetail& record) {
+            return record.FirstShownTimestamp() == 0;
+        });
 }
 
 }  // namespace VerrinGamePlatform::Managers
