@@ -53,6 +53,7 @@ struct StoreRun {
     VerrinGamePlatform::Managers::ShopPurchaseManager flow;
     std::vector<std::string> heard;
     std::optional<Stagehold::PendingIAP> offered;
+    int claimsOffered = 0;
     eng::Connection failures, unknown, successes;
 
     StoreRun(Stagehold::ServerCredentials& credentials, Stagehold::ServerOfflineCache& cache,
@@ -74,6 +75,7 @@ struct StoreRun {
         unknown = listener.OnPurchaseSourceUnknownEvent.connect([this](const Stagehold::PendingIAP& pending) {
             heard.push_back("unknown " + pending.TransactionId());
             offered.emplace(pending);
+            ++claimsOffered;
         });
         successes = listener.OnPurchaseSuccess.connect(
             [this](const std::string& sku) { heard.push_back("given " + sku); });
@@ -209,6 +211,8 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         kill();
         startRun();
         playToTheEnd(id);
+        // The delivery on disk is finished at the start without a claim offered.
+        if (at == Kill::AfterLocalSave || at == Kill::AfterFinish) EXPECT_EQ(run->claimsOffered, 0);
         EXPECT_EQ(hc() - before, 50) << log.tail();
         EXPECT_TRUE(device->unfinished.empty());
         ASSERT_TRUE(onServer(id));
@@ -221,6 +225,31 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         EXPECT_EQ(hc() - before, 50);
         kill();
     }
+}
+
+// A purchase the store hands back at a start, its claim accepted twice (the okay pressed again before
+// the first claim's answer): the server confirms both while the order is open, and it is given once.
+TEST_F(IAPListenerTest, ARecoveredPurchaseAcceptedTwiceGivesOnce) {
+    device->nextTransaction = 500;
+    const std::int64_t before = hc();
+    startRun();
+    until([&] { return run->client->IsInitialised(); });
+    eng::storeService().clearCallbacks();
+    eng::FakeStoreService::current().pay(kGemsSku);
+    kill();
+    startRun();
+    until([&] { return run->offered.has_value(); });
+    ASSERT_EQ(run->dialogs.opened.size(), 1u);
+    const auto claim = run->dialogs.opened[0].confirm;
+    claim();
+    claim();
+    until([&] { return awaitingSave(); });
+    engine.tickFrames(50, 0.02);
+    EXPECT_EQ(hc() - before, 50);
+    saveReachesDisk();
+    until([&] { return device->unfinished.empty() && onServer("T-500") && onServer("T-500")->closed; });
+    EXPECT_EQ(hc() - before, 50);
+    EXPECT_TRUE(inventory->WasPurchaseDelivered("T-500"));
 }
 
 TEST_F(IAPListenerTest, FaultsOfTheServerGiveNothingAndLoseNothing) {
