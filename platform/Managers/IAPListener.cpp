@@ -7,6 +7,9 @@
 #include "platform-server/IIAPService.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform-server/PendingIAP.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/ShopPackItem.h"
 #include "platform/Managers/PlayerInventory.h"
 
 namespace VerrinGamePlatform::Managers {
@@ -29,6 +32,11 @@ bool savedTextHoldsId(const std::string& savedJson, const std::string& id) {
     return false;
 }
 
+// A pack sold for money has a short store id; "-" marks one sold for currency.
+bool soldInStore(const Data::ShopPackItem& pack) {
+    return !pack.shortSku.empty() && pack.shortSku != "-";
+}
+
 }  // namespace
 
 IAPListener::~IAPListener() {
@@ -47,6 +55,14 @@ void IAPListener::Init(Stagehold::IAPManager& iapManager, Stagehold::IIAPService
         _savesWritten = platformServer->OnUserSaveWritten.connect(
             [this](const std::string& savedJson) { OnSaveWritten(savedJson); });
     }
+}
+
+std::vector<std::string> IAPListener::ShopSkus(const Data::Reference& reference) {
+    std::vector<std::string> skus;
+    for (const auto& pack : reference.ShopPackData) {
+        if (pack && soldInStore(*pack)) skus.push_back(Constants::VerrinConstants::SkuFor(pack->shortSku));
+    }
+    return skus;
 }
 
 bool IAPListener::IsInitialised() const {

@@ -37,6 +37,10 @@ class IPlatformServer;
 class PendingIAP;
 }  // namespace Stagehold
 
+namespace VerrinGamePlatform::Data {
+class Reference;
+}
+
 namespace VerrinGamePlatform::Managers {
 
 class PlayerInventory;
@@ -68,6 +72,9 @@ public:
     void ClaimPurchase(const Stagehold::PendingIAP& pendingIAP);
     const PriceMap& GetActivedSkuPriceDict() const { return _activedSkuPriceDict; }
     void Dispose();
+
+    // The store product id of every pack the tables sell for real money, in table order.
+    static std::vector<std::string> ShopSkus(const Data::Reference& reference);
 
     eng::Multicast<> OnIAPInitialiseComplete;
     eng::Multicast<const std::string&> OnPurchaseSuccess;

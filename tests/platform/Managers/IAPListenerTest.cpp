@@ -51,6 +51,7 @@ struct StoreRun {
     test::RecordingDialogManager dialogs;
     VerrinGamePlatform::Managers::ShopManager shop;
     VerrinGamePlatform::Managers::ShopPurchaseManager flow;
+    eng::Task<> catalogue;
     std::vector<std::string> heard;
     std::optional<Stagehold::PendingIAP> offered;
     int claimsOffered = 0;
@@ -67,6 +68,9 @@ struct StoreRun {
         client = made;
         listener.Init(made, service, cancellation, inventory, nullptr, &platform);
         shop.Init(inventory, &reference, &texts, &time, {}, &misc);
+        // The catalogue is built before the flow starts, as the game's start-up awaits it.
+        catalogue = shop.ManualStart();
+        while (!catalogue.isCompleted()) eng::engine().tick(0.02);
         flow.Init(inventory, time, &listener, texts, shop, dialogs, nullptr, reference, nullptr, analytics, misc,
                   nullptr);
         failures = listener.OnPurchaseFailure.connect([this](const std::string& sku, IAPErrors error) {
@@ -159,6 +163,21 @@ protected:
             [&](glissom::server::ServerStore& store) { return store.purchase(id); });
     }
     bool awaitingSave() const { return run && !run->listener.AwaitingSave().empty(); }
+    // The hard currency the ledger has booked from shop packs, once the save now in memory is on disk;
+    // the next save holds the answered outbox, so nothing is sent twice.
+    std::int64_t ledgerGems() {
+        std::int64_t sum = 0;
+        for (const auto& call : ledgerCalls())
+            if (call.kind == "add" && call.text.rfind("shopPack__", 0) == 0) sum += call.amount;
+        writeSave();
+        return sum;
+    }
+    // The shop's records forgotten on disk (as a new shop version does): the next gems pack is the
+    // player's first hard-currency pack again, given twice its 50.
+    void firstGemsPackAgain() {
+        inventory->ShopBucketData()->itemDataDict.clear();
+        writeSave();
+    }
     // Plays a run to its end as the game would: the player accepts the claim the shop offers and saves
     // come.
     void playToTheEnd(const std::string& id) {
@@ -190,7 +209,9 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         const int first = 1 + 100 * static_cast<int>(at);
         device->nextTransaction = first;
         const std::string id = "T-" + std::to_string(first);
+        firstGemsPackAgain();
         const std::int64_t before = hc();
+        const std::int64_t gemsBooked = ledgerGems();
         startRun();
         until([&] { return run->client->IsInitialised(); });
         if (at == Kill::AfterPayment) {
@@ -213,7 +234,9 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         playToTheEnd(id);
         // The delivery on disk is finished at the start without a claim offered.
         if (at == Kill::AfterLocalSave || at == Kill::AfterFinish) EXPECT_EQ(run->claimsOffered, 0);
-        EXPECT_EQ(hc() - before, 50) << log.tail();
+        EXPECT_EQ(hc() - before, 100) << "the first gems pack, doubled once " << log.tail();
+        // The server's ledger books what the player was given, once.
+        EXPECT_EQ(ledgerGems() - gemsBooked, 100);
         EXPECT_TRUE(device->unfinished.empty());
         ASSERT_TRUE(onServer(id));
         EXPECT_TRUE(onServer(id)->closed);
@@ -222,7 +245,7 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         startRun();
         until([&] { return run->client->IsInitialised(); });
         engine.tickFrames(20, 0.02);
-        EXPECT_EQ(hc() - before, 50);
+        EXPECT_EQ(hc() - before, 100);
         kill();
     }
 }
@@ -245,10 +268,10 @@ TEST_F(IAPListenerTest, ARecoveredPurchaseAcceptedTwiceGivesOnce) {
     claim();
     until([&] { return awaitingSave(); });
     engine.tickFrames(50, 0.02);
-    EXPECT_EQ(hc() - before, 50);
+    EXPECT_EQ(hc() - before, 100);
     saveReachesDisk();
     until([&] { return device->unfinished.empty() && onServer("T-500") && onServer("T-500")->closed; });
-    EXPECT_EQ(hc() - before, 50);
+    EXPECT_EQ(hc() - before, 100);
     EXPECT_TRUE(inventory->WasPurchaseDelivered("T-500"));
 }
 
@@ -285,6 +308,7 @@ TEST_F(IAPListenerTest, FaultsOfTheServerGiveNothingAndLoseNothing) {
         first += 100;
         device->nextTransaction = first;
         const std::string id = "T-" + std::to_string(first);
+        firstGemsPackAgain();
         const std::int64_t before = hc();
         startRun();
         until([&] { return run->client->IsInitialised(); });
@@ -299,7 +323,7 @@ TEST_F(IAPListenerTest, FaultsOfTheServerGiveNothingAndLoseNothing) {
         kill();
         startRun();
         playToTheEnd(id);
-        EXPECT_EQ(hc() - before, c.comesBack ? 50 : 0);
+        EXPECT_EQ(hc() - before, c.comesBack ? 100 : 0);
         EXPECT_TRUE(device->unfinished.empty());
         kill();
     }
@@ -351,7 +375,7 @@ TEST_F(IAPListenerTest, ASuccessIsToldAsSuccessThenDetailedAndAnUnknownProductIs
               Stagehold::PurchaseDelivery::AlreadyDelivered);
     EXPECT_EQ(run->listener.OnPurchaseCompleted("com.pellumbra.glissom.nothing", "X-2", nullptr),
               Stagehold::PurchaseDelivery::Undeliverable);
-    EXPECT_EQ(hc() - before, 50);
+    EXPECT_EQ(hc() - before, 100) << "the first gems pack";
     EXPECT_EQ(order.size(), 2u);
     EXPECT_TRUE(inventory->WasPurchaseDelivered("X-1"));
     EXPECT_FALSE(inventory->WasPurchaseDelivered("X-2"));
