@@ -1472,15 +1472,16 @@ eng::Task<> ScriptedPlayer::SaveFinally(Gatewise::IPersistenceManager& persisten
 
 bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inventory) {
     using VerrinGamePlatform::Managers::ShopViewItemDetail;
+    bool delivered = false;
     if (_storePack) {
         // The store's purchase, confirmed by the server and delivered by the shop's purchase flow.
-        if (_storePack->NumPurchased() == _storeBoughtBefore) return false;
+        if (_storePack->NumPurchased() == 0) return false;
+        delivered = true;
         Say("Shop: the store delivered " + _storePack->PackID() + ": HC " + std::to_string(_hcBeforeStore) +
             " -> " + std::to_string(inventory.GetHC()) + ", " +
             std::to_string(inventory.DeliveredPurchaseCount()) + " store purchase(s) delivered");
         _storePack.reset();
         SaveProgress();
-        return false;
     }
     if (_shopPlayed) return false;
     auto* shop = SceneService<VerrinGamePlatform::Managers::ShopManager>();
@@ -1490,52 +1491,72 @@ bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inv
         _shopPlayed = true;
         return false;
     }
-    // The store's prices come with its answer; until then the store's packs are not for sale.
+    // The store's prices come with its answer; until then its packs are not for sale.
     if (!shop->Initialised()) return false;
-    _shopPlayed = true;
-    // The first pack of each price the catalogue offers: soft currency, hard currency, real money.
-    std::shared_ptr<ShopViewItemDetail> bySC, byHC, byStore;
+    // The first pack of each price the catalogue offers: real money, hard currency, soft currency.
+    std::shared_ptr<ShopViewItemDetail> byStore, byHC, bySC;
     for (const auto& row : reference->ShopPackData) {
         if (!row || !row->active) continue;
         auto record = shop->TryGetPackItem(row->id);
         if (!record) continue;
-        auto& slot = record->RealLocalCurrency > 0.0f ? byStore
-                     : record->PriceHC > 0            ? byHC
-                     : record->PriceSC > 0            ? bySC
-                                                      : byStore;
-        if (!slot && (record->RealLocalCurrency > 0.0f || record->PriceHC > 0 || record->PriceSC > 0))
-            slot = record;
-    }
-    // Once a garden: a pack bought before is left alone.
-    bool bought = false;
-    for (const auto& [record, price] :
-         {std::pair{bySC, "coins"}, std::pair{byHC, "gems"}, std::pair{byStore, "the store"}}) {
-        if (!record) continue;
-        if (record->NumPurchased() > 0) {
-            Say("Shop: " + record->PackID() + " was bought before (" +
-                std::to_string(record->NumPurchased()) + "): not again");
-            continue;
-        }
-        const bool affordable = (record->PriceHC <= 0 || inventory.GetHC() >= record->PriceHC) &&
-                                (record->PriceSC <= 0 || inventory.GetSC() >= record->PriceSC);
-        if (record->RealLocalCurrency <= 0.0f && !affordable) {
-            Say("Shop: " + record->PackID() + " costs more than the player holds: not bought");
-            continue;
-        }
-        const std::int64_t hc = inventory.GetHC(), sc = inventory.GetSC();
-        // As the block's buy button and the confirmation's okay would.
-        flow->ConfirmPurchaseItem(record);
-        bought = true;
         if (record->RealLocalCurrency > 0.0f) {
-            _storePack = record;
-            _storeBoughtBefore = 0;
-            _hcBeforeStore = hc;
-            Say("Shop: " + record->PackID() + " asked of the store for " + record->GetFormattedRealPrice());
-            continue;
+            if (!byStore) byStore = record;
+        } else if (record->PriceHC > 0) {
+            if (!byHC) byHC = record;
+        } else if (record->PriceSC > 0) {
+            if (!bySC) bySC = record;
         }
-        Say("Shop: " + record->PackID() + " bought with " + price + ": HC " + std::to_string(hc) + " -> " +
+    }
+    const auto boughtBefore = [&](const ShopViewItemDetail& record) {
+        if (record.NumPurchased() == 0) return false;
+        Say("Shop: " + record.PackID() + " was bought before (" + std::to_string(record.NumPurchased()) +
+            "): not again");
+        return true;
+    };
+    // Once a garden, the store's pack first: its gems pay for the others.
+    if (byStore && !delivered && !boughtBefore(*byStore)) {
+        _storePack = byStore;
+        _hcBeforeStore = inventory.GetHC();
+        Say("Shop: " + byStore->PackID() + " asked of the store for " + byStore->GetFormattedRealPrice());
+        // As the block's buy button and the confirmation's okay would; the store stand-in pays.
+        flow->ConfirmPurchaseItem(byStore);
+        return true;
+    }
+    _shopPlayed = true;
+    const auto buy = [&](const std::shared_ptr<ShopViewItemDetail>& record, const char* with) {
+        const std::int64_t hc = inventory.GetHC(), sc = inventory.GetSC();
+        flow->ConfirmPurchaseItem(record);
+        Say("Shop: " + record->PackID() + " bought with " + with + ": HC " + std::to_string(hc) + " -> " +
             std::to_string(inventory.GetHC()) + ", SC " + std::to_string(sc) + " -> " +
             std::to_string(inventory.GetSC()));
+    };
+    bool bought = false;
+    if (byHC && !boughtBefore(*byHC)) {
+        if (inventory.GetHC() >= byHC->PriceHC) {
+            buy(byHC, "gems");
+            bought = true;
+        } else {
+            Say("Shop: " + byHC->PackID() + " costs more gems than the player holds: not bought");
+        }
+    }
+    if (bySC && !boughtBefore(*bySC)) {
+        // The coins short are exchanged for gems first, as the shop's exchange dialog would.
+        const std::int64_t short_ = bySC->PriceSC - inventory.GetSC();
+        const std::int32_t ratio = std::max(inventory.GetHC2SCRatio(), 1);
+        const std::int64_t gems = short_ > 0 ? (short_ + ratio - 1) / ratio : 0;
+        if (gems > 0 && gems <= inventory.GetHC()) {
+            const std::int64_t hc = inventory.GetHC(), sc = inventory.GetSC();
+            flow->ExchangeHC2SC(static_cast<std::int32_t>(gems), static_cast<std::int32_t>(gems * ratio));
+            Say("Shop: " + std::to_string(gems) + " gems exchanged for coins: HC " + std::to_string(hc) + " -> " +
+                std::to_string(inventory.GetHC()) + ", SC " + std::to_string(sc) + " -> " +
+                std::to_string(inventory.GetSC()));
+        }
+        if (inventory.GetSC() >= bySC->PriceSC) {
+            buy(bySC, "coins");
+            bought = true;
+        } else {
+            Say("Shop: " + bySC->PackID() + " costs more coins than the player holds: not bought");
+        }
     }
     if (bought) SaveProgress();
     return bought;

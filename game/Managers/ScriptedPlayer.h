@@ -231,10 +231,10 @@ private:
     // menu's part); a placed decoration's ready ability is used from its panel, on the first legal target
     // its check lists ("OTHER") or on its spot ("SELF"). Twice a run at most. True when it acted this step.
     bool PlayDecoration();
-    // The shop's part of a run, once the store has answered: the first pack the catalogue sells for soft
-    // currency, for hard currency and for real money each bought once a garden, as the block's buy button
-    // and the confirmation's okay would (the store stand-in pays); the store's delivery is waited for. True
-    // when it bought this step.
+    // The shop's part of a run, once the store has answered: the first pack the catalogue sells for real
+    // money, for hard currency and for soft currency each bought once a garden, as the block's buy button
+    // and the confirmation's okay would: the store's first (the stand-in pays), its delivery waited for,
+    // then the others, the coins short exchanged for gems first. True when it bought this step.
     bool PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inventory);
     // The store's delivery this run waits on, or empty.
     std::string ShopStepAwaited() const;
@@ -327,7 +327,6 @@ private:
     // The shop's part: played this run, the store's pack awaited and the player's HC before it.
     bool _shopPlayed = false;
     std::shared_ptr<VerrinGamePlatform::Managers::ShopViewItemDetail> _storePack;
-    std::int32_t _storeBoughtBefore = 0;
     std::int64_t _hcBeforeStore = 0;
     static constexpr int FindTaps = 3;
 };
