@@ -13,6 +13,8 @@
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "engine/Attribution/FakeAttributionService.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Store/StoreTypes.h"
+#include "platform-server/PendingIAP.h"
 #include "platform/Data/ShopBucket.h"
 #include "platform/Data/ShopListItem.h"
 #include "platform/Data/ShopPackItem.h"
@@ -246,6 +248,27 @@ TEST_F(ShopPurchaseManagerTest, AConfirmedOrderIsDeliveredOnceAndAnUnknownProduc
     }
     EXPECT_EQ(bought("O_HC1"), 1);
     EXPECT_EQ(bought("O_HC2"), 1);
+}
+
+// A paid purchase this run did not start is offered to the player with its pack's lines; one whose
+// product no pack sells is not offered (it stays in the store for a later start).
+TEST_F(ShopPurchaseManagerTest, AnUnknownSourcePurchaseOffersItsClaim) {
+    texts.texts["PURCHASE_CONFIRMATION_TITLE"] = "Uncollected";
+    texts.texts["PURCHASE_CONFIRMATION_DESC_FORMAT"] = "Collect?\n{0}";
+    texts.texts["SHOP_CONTENT_ITEM_TEXT_2"] = "{0} x {1}";
+    const auto pending = [](const std::string& sku) {
+        eng::StoreOrder order;
+        order.transactionId = "T-9";
+        order.cart = {{sku, 1}};
+        return Stagehold::PendingIAP(order);
+    };
+    flow.OnPurchaseSourceUnknown(pending(kFirstGemsSku));
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(dialogs.opened[0].text.rfind("Uncollected\n\nCollect?\n100 gems\n100 x ", 0), 0u)
+        << dialogs.opened[0].text;
+    EXPECT_TRUE(dialogs.opened[0].confirm && dialogs.opened[0].cancel);
+    flow.OnPurchaseSourceUnknown(pending("com.pellumbra.glissom.nothing"));
+    EXPECT_EQ(dialogs.opened.size(), 1u);
 }
 
 // A store purchase is reported to attribution once, with the pack's store price and its transaction.
