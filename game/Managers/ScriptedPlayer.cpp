@@ -60,8 +60,6 @@
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/DecorData.h"
 #include "platform/Data/DecorationBucket.h"
-#include "platform/Data/Reference.h"
-#include "platform/Data/ShopPackItem.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Managers/AbilityManager.h"
@@ -82,6 +80,7 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
+#include "platform/Managers/ShopViewItemIndex.h"
 #include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
@@ -1486,19 +1485,17 @@ bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inv
     if (_shopPlayed) return false;
     auto* shop = SceneService<VerrinGamePlatform::Managers::ShopManager>();
     auto* flow = SceneService<VerrinGamePlatform::Managers::ShopPurchaseManager>();
-    auto* reference = SceneService<VerrinGamePlatform::Data::Reference>();
-    if (shop == nullptr || flow == nullptr || reference == nullptr) {
+    if (shop == nullptr || flow == nullptr) {
         _shopPlayed = true;
         return false;
     }
     // The store's prices come with its answer; until then its packs are not for sale.
     if (!shop->Initialised()) return false;
-    // The first pack of each price the catalogue offers: real money, hard currency, soft currency.
+    // The first pack of each price the shop's rows offer now: real money, hard currency, soft currency.
     std::shared_ptr<ShopViewItemDetail> byStore, byHC, bySC;
-    for (const auto& row : reference->ShopPackData) {
-        if (!row || !row->active) continue;
-        auto record = shop->TryGetPackItem(row->id);
-        if (!record) continue;
+    for (const auto& index : shop->ShopViewItemsIndexes()) {
+        auto record = index ? shop->GetShopViewItemDetail(index->ActivedPackName) : nullptr;
+        if (!record || record->IsSoldOut()) continue;
         if (record->RealLocalCurrency > 0.0f) {
             if (!byStore) byStore = record;
         } else if (record->PriceHC > 0) {

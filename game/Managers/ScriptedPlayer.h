@@ -231,10 +231,11 @@ private:
     // menu's part); a placed decoration's ready ability is used from its panel, on the first legal target
     // its check lists ("OTHER") or on its spot ("SELF"). Twice a run at most. True when it acted this step.
     bool PlayDecoration();
-    // The shop's part of a run, once the store has answered: the first pack the catalogue sells for real
-    // money, for hard currency and for soft currency each bought once a garden, as the block's buy button
-    // and the confirmation's okay would: the store's first (the stand-in pays), its delivery waited for,
-    // then the others, the coins short exchanged for gems first. True when it bought this step.
+    // The shop's part of a run, once the store has answered: the first pack the shop's rows offer for real
+    // money, for hard currency and for soft currency, neither sold out nor bought before, each bought once
+    // a run, as the block's buy button and the confirmation's okay would: the store's first (the stand-in
+    // pays), its delivery waited for, then the others, the coins short exchanged for gems first. True when
+    // it bought this step.
     bool PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inventory);
     // The store's delivery this run waits on, or empty.
     std::string ShopStepAwaited() const;
