@@ -62,8 +62,8 @@
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/DecorData.h"
 #include "platform/Data/DecorationBucket.h"
-#include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/DecorationManager.h"
@@ -81,6 +81,10 @@
 #include "platform/Managers/PollenManager.h"
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/ShopManager.h"
+#include "platform/Managers/ShopPurchaseManager.h"
+#include "platform/Managers/ShopViewItemIndex.h"
+#include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
@@ -549,8 +553,9 @@ void ScriptedPlayer::PlayLifeCycle() {
     const std::string beeFlyStep = BeeFlyStepAwaited(goal.Ends() && flowerStep.empty());
     const std::string frogStep = FrogStepAwaited(goal.Ends());
     const std::string wheelStep = PrizeWheelStepAwaited(goal.Ends());
+    const std::string shopStep = ShopStepAwaited();
     if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty() && frogStep.empty() &&
-        wheelStep.empty()) {
+        wheelStep.empty() && shopStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         Finish(goal.step == RunGoal::Step::Done
@@ -585,6 +590,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (!beeFlyStep.empty()) awaited.push_back(beeFlyStep);
     if (!frogStep.empty()) awaited.push_back(frogStep);
     if (!wheelStep.empty()) awaited.push_back(wheelStep);
+    if (!shopStep.empty()) awaited.push_back(shopStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -620,7 +626,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
-    if (PlayDecoration() || PlayGiftAndHiddenBug()) return;
+    if (PlayDecoration() || PlayGiftAndHiddenBug() || PlayShop(*inventory)) return;
     if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
         PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
         return;
@@ -1601,6 +1607,101 @@ eng::Task<> ScriptedPlayer::SaveFinally(Gatewise::IPersistenceManager& persisten
     _lifeCycleDone = true;
     _saved = true;
     Say("The life cycle's save is written");
+}
+
+bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inventory) {
+    using VerrinGamePlatform::Managers::ShopViewItemDetail;
+    bool delivered = false;
+    if (_storePack) {
+        // The store's purchase, confirmed by the server and delivered by the shop's purchase flow.
+        if (_storePack->NumPurchased() == 0) return false;
+        delivered = true;
+        Say("Shop: the store delivered " + _storePack->PackID() + ": HC " + std::to_string(_hcBeforeStore) +
+            " -> " + std::to_string(inventory.GetHC()) + ", " +
+            std::to_string(inventory.DeliveredPurchaseCount()) + " store purchase(s) delivered");
+        _storePack.reset();
+        SaveProgress();
+    }
+    if (_shopPlayed) return false;
+    auto* shop = SceneService<VerrinGamePlatform::Managers::ShopManager>();
+    auto* flow = SceneService<VerrinGamePlatform::Managers::ShopPurchaseManager>();
+    if (shop == nullptr || flow == nullptr) {
+        _shopPlayed = true;
+        return false;
+    }
+    // The store's prices come with its answer; until then its packs are not for sale.
+    if (!shop->Initialised()) return false;
+    // The first pack of each price the shop's rows offer now: real money, hard currency, soft currency.
+    std::shared_ptr<ShopViewItemDetail> byStore, byHC, bySC;
+    for (const auto& index : shop->ShopViewItemsIndexes()) {
+        auto record = index ? shop->GetShopViewItemDetail(index->ActivedPackName) : nullptr;
+        if (!record || record->IsSoldOut()) continue;
+        if (record->RealLocalCurrency > 0.0f) {
+            if (!byStore) byStore = record;
+        } else if (record->PriceHC > 0) {
+            if (!byHC) byHC = record;
+        } else if (record->PriceSC > 0) {
+            if (!bySC) bySC = record;
+        }
+    }
+    const auto boughtBefore = [&](const ShopViewItemDetail& record) {
+        if (record.NumPurchased() == 0) return false;
+        Say("Shop: " + record.PackID() + " was bought before (" + std::to_string(record.NumPurchased()) +
+            "): not again");
+        return true;
+    };
+    // Once a garden, the store's pack first: its gems pay for the others.
+    if (byStore && !delivered && !boughtBefore(*byStore)) {
+        _storePack = byStore;
+        _hcBeforeStore = inventory.GetHC();
+        Say("Shop: " + byStore->PackID() + " asked of the store for " + byStore->GetFormattedRealPrice());
+        // As the block's buy button and the confirmation's okay would; the store stand-in pays.
+        flow->ConfirmPurchaseItem(byStore);
+        return true;
+    }
+    _shopPlayed = true;
+    const auto buy = [&](const std::shared_ptr<ShopViewItemDetail>& record, const char* with) {
+        const std::int64_t hc = inventory.GetHC(), sc = inventory.GetSC();
+        flow->ConfirmPurchaseItem(record);
+        Say("Shop: " + record->PackID() + " bought with " + with + ": HC " + std::to_string(hc) + " -> " +
+            std::to_string(inventory.GetHC()) + ", SC " + std::to_string(sc) + " -> " +
+            std::to_string(inventory.GetSC()));
+    };
+    bool bought = false;
+    if (byHC && !boughtBefore(*byHC)) {
+        if (inventory.GetHC() >= byHC->PriceHC) {
+            buy(byHC, "gems");
+            bought = true;
+        } else {
+            Say("Shop: " + byHC->PackID() + " costs more gems than the player holds: not bought");
+        }
+    }
+    if (bySC && !boughtBefore(*bySC)) {
+        // The coins short are exchanged for gems first, as the shop's exchange dialog would.
+        const std::int64_t short_ = bySC->PriceSC - inventory.GetSC();
+        const std::int32_t ratio = std::max(inventory.GetHC2SCRatio(), 1);
+        const std::int64_t gems = short_ > 0 ? (short_ + ratio - 1) / ratio : 0;
+        if (gems > 0 && gems <= inventory.GetHC()) {
+            const std::int64_t hc = inventory.GetHC(), sc = inventory.GetSC();
+            flow->ExchangeHC2SC(static_cast<std::int32_t>(gems), static_cast<std::int32_t>(gems * ratio));
+            Say("Shop: " + std::to_string(gems) + " gems exchanged for coins: HC " + std::to_string(hc) + " -> " +
+                std::to_string(inventory.GetHC()) + ", SC " + std::to_string(sc) + " -> " +
+                std::to_string(inventory.GetSC()));
+        }
+        if (inventory.GetSC() >= bySC->PriceSC) {
+            buy(bySC, "coins");
+            bought = true;
+        } else {
+            Say("Shop: " + bySC->PackID() + " costs more coins than the player holds: not bought");
+        }
+    }
+    if (bought) SaveProgress();
+    return bought;
+}
+
+std::string ScriptedPlayer::ShopStepAwaited() const {
+    if (!_storePack) return {};
+    return "the store's delivery of " + _storePack->PackID();
 }
 
 void ScriptedPlayer::SaveProgress() {

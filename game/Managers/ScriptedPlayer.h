@@ -49,6 +49,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,6 +74,7 @@ class ExpansionManager;
 class PlayerInventory;
 class PollenManager;
 class RoomManager;
+class ShopViewItemDetail;
 }  // namespace VerrinGamePlatform::Managers
 namespace Glissom::Entities {
 class PollenFlowerEntity;
@@ -240,6 +242,14 @@ private:
     bool PlayPrizeWheel(bool lifeCycleThrough);
     // The wheel's step this run waits on, or empty when it is through or cannot be played.
     std::string PrizeWheelStepAwaited(bool lifeCycleThrough) const;
+    // The shop's part of a run, once the store has answered: the first pack the shop's rows offer for real
+    // money, for hard currency and for soft currency, neither sold out nor bought before, each bought once
+    // a run, as the block's buy button and the confirmation's okay would: the store's first (the stand-in
+    // pays), its delivery waited for, then the others, the coins short exchanged for gems first. True when
+    // it bought this step.
+    bool PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inventory);
+    // The store's delivery this run waits on, or empty.
+    std::string ShopStepAwaited() const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -334,6 +344,10 @@ private:
     std::int64_t _hcBeforeSpin = 0;
     int _wheelTries = 0;
     static constexpr int DecorationSteps = 2;
+    // The shop's part: played this run, the store's pack awaited and the player's HC before it.
+    bool _shopPlayed = false;
+    std::shared_ptr<VerrinGamePlatform::Managers::ShopViewItemDetail> _storePack;
+    std::int64_t _hcBeforeStore = 0;
     static constexpr int FindTaps = 3;
 };
 

@@ -52,5 +52,27 @@ TEST_F(SingularControllerTest, TheEditorAndAServiceThatStartsByItselfAreNotStart
     EXPECT_TRUE(controller.IsInitialised()) << "marked, so consent changes reach the service";
 }
 
+// The purchase filter: a repeated id, and a missing one, are logged and not sent unless their switch
+// lets them through; a missing id let through counts as one, so a second is a duplicate.
+TEST_F(SingularControllerTest, APurchaseIsSentOncePerTransactionAndAMissingIdOnlyByItsSwitch) {
+    const auto send = [&](const std::string& id) {
+        return controller.SendPurchaseEvent("USD", 0.99, "com.pellumbra.glissom.o_hc1", "PACK_HC1_TITLE", 0.99, id,
+                                            nullptr);
+    };
+    EXPECT_FALSE(send("T-1")) << "nothing before the start";
+    controller.ManualStart(std::nullopt);
+    EXPECT_TRUE(send("T-1"));
+    EXPECT_FALSE(send("T-1"));
+    EXPECT_TRUE(log.contains("[SingularController] Duplicate transaction id detected."));
+    EXPECT_FALSE(send(""));
+    EXPECT_TRUE(log.contains("[SingularController] Null transaction id detected."));
+    controller.SendNullTransactionIDs = true;
+    EXPECT_TRUE(send(""));
+    EXPECT_FALSE(send("")) << "the second id-less purchase is a duplicate";
+    std::size_t purchases = 0;
+    for (const std::string& call : service.calls()) purchases += call.rfind("purchase ", 0) == 0;
+    EXPECT_EQ(purchases, 2u);
+}
+
 }  // namespace singular_test
 }  // namespace
