@@ -3,6 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Store/StoreTypes.h"
+
 namespace eng {
 
 FakeAttributionService& FakeAttributionService::current() {
@@ -33,6 +35,13 @@ void FakeAttributionService::resumeAllTracking() {
 
 void FakeAttributionService::event(std::string_view name) {
     calls_.push_back("event " + std::string(name));
+}
+
+void FakeAttributionService::purchase(const AttributionPurchase& attributes, const StoreOrder* order) {
+    std::ostringstream text;
+    text << "purchase " << attributes.sku << ' ' << attributes.currencyCode << ' ' << attributes.localPrice << ' '
+         << (order != nullptr ? order->transactionId : std::string("-"));
+    calls_.push_back(text.str());
 }
 
 void FakeAttributionService::adRevenue(std::string_view network, double revenueUsd) {

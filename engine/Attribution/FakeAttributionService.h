@@ -1,6 +1,6 @@
 #pragma once
 // The headless attribution service: sends nothing and records every call in order ("initialise",
-// "setCustomUserId acc-1", "stopAllTracking", "resumeAllTracking", "event Name", "adRevenue network 0.25"), with whether it was
+// "setCustomUserId acc-1", "stopAllTracking", "resumeAllTracking", "event Name", "purchase sku USD 0.99 T-1", "adRevenue network 0.25"), with whether it was
 // started, the user id and whether tracking is stopped. A test sets the start-by-itself switch. Owned by
 // the engine's state (attributionService()) or by a test. Main thread only.
 #include <optional>
@@ -34,6 +34,7 @@ public:
     void stopAllTracking() override;
     void resumeAllTracking() override;
     void event(std::string_view name) override;
+    void purchase(const AttributionPurchase& attributes, const StoreOrder* order) override;
     void adRevenue(std::string_view network, double revenueUsd) override;
 
 private:

@@ -60,6 +60,7 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IAPListener.h"
+#include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
@@ -162,6 +163,8 @@ void GameManager::InjectFrom(eng::Container& container) {
     _zendeskManager = SceneComponent<Quorrel::Zendesk::ZendeskManager>(container, "player support");
     _platformServer = SceneComponent<Stagehold::IPlatformServer>(container, "platform server");
     _iapListener = SceneComponent<VerrinGamePlatform::Managers::IAPListener>(container, "store");
+    _shopPurchaseManager =
+        SceneComponent<VerrinGamePlatform::Managers::ShopPurchaseManager>(container, "purchase flow");
     InjectMigrationFrom(container);
     InjectSpawnsAndNotifications(container);
     InjectSmallManagersFrom(container);

@@ -145,6 +145,7 @@ class RewardVideoManager;
 namespace VerrinGamePlatform::Managers {
 class CalendarManager;
 class IAPListener;
+class ShopPurchaseManager;
 class StatsManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace Quorrel::Audio {
@@ -415,6 +416,7 @@ private:
 
     SmallManagers _small;
     VerrinGamePlatform::Managers::IAPListener* _iapListener = nullptr;
+    VerrinGamePlatform::Managers::ShopPurchaseManager* _shopPurchaseManager = nullptr;
     eng::Connection _storeInitialised;
     float lastAwakeness = 0.0f;
     float lastMusicChangeTimestamp = -1000.0f;

@@ -1,5 +1,5 @@
-// The game manager's store step: the purchasing client starts with every product id the shop tables
-// sell for money, and the products the store offers are logged once it answers.
+// The game manager's store step: the purchase flow starts, and with it the purchasing client with every
+// product id the shop tables sell for money; the products the store offers are logged once it answers.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "game/Managers/GameManager.h"
 #include "platform/Data/Reference.h"
 #include "platform/Managers/IAPListener.h"
+#include "platform/Managers/ShopPurchaseManager.h"
 
 namespace Glissom::Managers {
 
@@ -34,7 +35,11 @@ void GameManager::StartStore() {
         // Told in the log, not as a step: the store answers at a frame of its own choosing.
         eng::logInfo("[GameManager] Store products for sale: " + joinStoreSkus(forSale));
     });
-    _iapListener->Initiate(std::move(skus));
+    // The flow subscribes to the storefront and starts the client: it delivers what the store sells.
+    if (_shopPurchaseManager != nullptr)
+        _shopPurchaseManager->ManualStart();
+    else
+        _iapListener->Initiate(std::move(skus));
 }
 
 }  // namespace Glissom::Managers

@@ -20,6 +20,7 @@
 #include "platform/Data/DecorationBucket.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/ReceivedGiftItemData.h"
+#include "platform/Data/ShopBucket.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/DecorationManager.h"
@@ -133,6 +134,10 @@ GardenCensus GardenCensus::Take(double gameSeconds,
             if (chops > 0) census.chops.emplace_back(room, chops);
         census.cage = DescribeCage(entities, inventory);
         census.storedGifts = static_cast<int>(inventory->GetStoredGifts().size());
+        if (const VerrinGamePlatform::Data::ShopBucket* shop = inventory->ShopBucketData())
+            for (const auto& [pack, record] : shop->itemDataDict)
+                if (record.numPurchased > 0) census.shopPurchases.emplace_back(pack, record.numPurchased);
+        census.storeDeliveries = static_cast<int>(inventory->DeliveredPurchaseCount());
     }
     if (rooms != nullptr) {
         using VerrinGamePlatform::Data::SlotType;
@@ -215,6 +220,11 @@ std::vector<std::string> GardenCensus::Lines() const {
         lines.push_back("Census   glowbug " + guid +
                         (left < 1 ? " full" : " filling, " + std::to_string(left) + " s left"));
     for (const std::string& ability : abilities) lines.push_back("Census   ability " + ability);
+    if (!shopPurchases.empty() || storeDeliveries > 0) {
+        std::string line = "Census   shop";
+        for (const auto& [pack, count] : shopPurchases) line += " " + pack + " x" + std::to_string(count);
+        lines.push_back(line + ", store deliveries " + std::to_string(storeDeliveries));
+    }
     return lines;
 }
 
@@ -443,6 +453,15 @@ std::vector<std::string> GardenCensus::Words(
                             ? std::string("  a glowbug, full: its hard currency waits to be collected")
                             : "  a glowbug, filling: full in " + FormatWait(glowbug.second));
     for (const std::string& ability : abilities) lines.push_back("  " + ability);
+    if (!shopPurchases.empty() || storeDeliveries > 0) {
+        std::string line = "  bought in the shop:";
+        for (std::size_t i = 0; i < shopPurchases.size(); ++i)
+            line += std::string(i == 0 ? " " : ", ") + shopPurchases[i].first + " " +
+                    (shopPurchases[i].second == 1 ? "once" : std::to_string(shopPurchases[i].second) + " times");
+        if (shopPurchases.empty()) line += " nothing";
+        lines.push_back(line + "; " + std::to_string(storeDeliveries) +
+                        (storeDeliveries == 1 ? " store purchase" : " store purchases") + " delivered");
+    }
     return lines;
 }
 

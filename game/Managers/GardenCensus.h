@@ -111,6 +111,11 @@ public:
     // spot g133: getGiftFromFrog cooling down, ready in 11 h 59 min"). Not part of the garden's sameness;
     // printed only when there are any.
     std::vector<std::string> abilities;
+    // The shop packs bought, by pack name with their all-time count ("O_HC1 x1"), and the store
+    // transactions the save holds as delivered. Not part of the garden's sameness; printed only when there
+    // are any.
+    std::vector<std::pair<std::string, int>> shopPurchases;
+    int storeDeliveries = 0;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,

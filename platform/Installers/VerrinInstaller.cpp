@@ -91,6 +91,7 @@
 #include "platform/Managers/GameLayer.h"
 #include "platform/Managers/GoalsManager.h"
 #include "platform/Managers/IAPListener.h"
+#include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/ICollectionManager.h"
@@ -421,7 +422,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              if (!c.isBound<Managers::ShopManager>()) c.bind<Managers::ShopManager>();
          }},
         {35, "ShopOfferManager", nullptr},
-        {36, "ShopPurchaseManager", nullptr},
+        {36, "ShopPurchaseManager", [](Self&, Container& c) { c.bind<Managers::ShopPurchaseManager>(); }},
         // On an object of its own in the game scene, made with the container and gone with it. The store
         // side needs the purchase service and the shared cancellation of the project's container; a scene
         // built without them (a test's) has none.

@@ -11,7 +11,6 @@
 #include "platform/Data/Reference.h"
 #include "platform/Data/ShopPackItem.h"
 #include "platform/Managers/PlayerInventory.h"
-#include "platform/Utilities/StringUtils.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -46,13 +45,11 @@ IAPListener::~IAPListener() {
 
 void IAPListener::Init(Stagehold::IAPManager& iapManager, Stagehold::IIAPService& iapService,
                        Gatewise::IMasterCancellation& masterCancellation, PlayerInventory& playerInventory,
-                       Data::Reference& reference, Gatewise::IPersistenceManager* persistence,
-                       Stagehold::IPlatformServer* platformServer) {
+                       Gatewise::IPersistenceManager* persistence, Stagehold::IPlatformServer* platformServer) {
     _iapManager = eng::Ref<Stagehold::IAPManager>(&iapManager);
     _iapService = &iapService;
     _masterCancellation = &masterCancellation;
     _playerInventory = &playerInventory;
-    _reference = &reference;
     _persistence = persistence;
     if (platformServer != nullptr) {
         _savesWritten = platformServer->OnUserSaveWritten.connect(
@@ -118,46 +115,26 @@ void IAPListener::OnPromotedPurchaseBlocked(const std::string& sku) {
     eng::logInfo("#ShopManager OnPromotedPurchaseBlocked, sku: " + sku + ".");
 }
 
-bool IAPListener::GiveContents(const std::string& sku, const std::string& transactionID) {
-    for (const auto& pack : _reference->ShopPackData) {
-        if (!pack || !soldInStore(*pack) || Constants::VerrinConstants::SkuFor(pack->shortSku) != sku)
-            continue;
-        for (const std::string& content : pack->contents) {
-            const auto [item, amount] = Utilities::StringUtils::ParseItemAmount(content);
-            if (item.empty() || amount <= 0) {
-                eng::logError("#ShopManager OnPurchaseCompleted, pack " + pack->id +
-                              " holds an unreadable content: " + content);
-                continue;
-            }
-            _playerInventory->GiveItems(item, amount, "IAP " + pack->id);
-        }
-        if (!transactionID.empty()) _playerInventory->RecordPurchaseDelivered(transactionID);
-        return true;
-    }
-    return false;
-}
-
 Stagehold::PurchaseDelivery IAPListener::OnPurchaseCompleted(const std::string& sku,
                                                              const std::string& transactionID,
                                                              const eng::StoreOrder* order) {
     eng::logInfo("#ShopManager OnPurchaseCompleted, sku:" + sku);
-    if (!transactionID.empty() && _playerInventory->WasPurchaseDelivered(transactionID)) {
-        eng::logInfo("#ShopManager OnPurchaseCompleted, already delivered: " + transactionID);
-        _awaitingSave.insert(transactionID);
-        if (_persistence != nullptr) _persistence->QueueSave();
-        return Stagehold::PurchaseDelivery::AlreadyDelivered;
-    }
-    if (!GiveContents(sku, transactionID)) {
-        eng::logError("#ShopManager OnPurchaseCompleted, no pack is sold as " + sku + "; nothing given");
+    if (!_delivery) {
+        eng::logError("#ShopManager OnPurchaseCompleted, no purchase flow delivers " + sku + "; left unfinished");
         return Stagehold::PurchaseDelivery::Undeliverable;
     }
+    const Stagehold::PurchaseDelivery delivery = _delivery(sku, transactionID, order);
+    if (delivery == Stagehold::PurchaseDelivery::Undeliverable) return delivery;
     if (!transactionID.empty()) {
+        // Finished only once a save holding the delivery is on disk.
         _awaitingSave.insert(transactionID);
         if (_persistence != nullptr) _persistence->QueueSave();
     }
-    OnPurchaseSuccess(sku);
-    OnPurchaseSuccessDetailed(sku, transactionID, order);
-    return Stagehold::PurchaseDelivery::Delivered;
+    if (delivery == Stagehold::PurchaseDelivery::Delivered) {
+        OnPurchaseSuccess(sku);
+        OnPurchaseSuccessDetailed(sku, transactionID, order);
+    }
+    return delivery;
 }
 
 void IAPListener::OnSaveWritten(const std::string& savedJson) {

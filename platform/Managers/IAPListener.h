@@ -2,12 +2,14 @@
 // The game's storefront: starts the store purchasing client once with the shop's SKUs, keeps the price
 // list of what can be bought and turns every outcome into an event for the shop's purchase flow.
 //
-// A purchase the server accepted is given here: its pack's contents through the player inventory, its
-// transaction recorded in the save in the same call, and the save queued; the client finishes and closes
-// it once that save is on disk (IPlatformServer::OnUserSaveWritten with the transaction in it). A
-// transaction the save already holds is answered "already delivered" and given nothing. The success
-// events then tell the purchase flow to count and thank, not to give again. A single of the game
-// scene's container, also bound as IQuorrelStorefront; disposed with it.
+// A purchase the server accepted is delivered by the shop's purchase flow (ShopPurchaseManager, which
+// sets itself as the delivery when it starts): it gives the pack, records the transaction in the save and
+// answers what it did. This storefront then queues the save, and the client finishes and closes the order
+// once that save is on disk (IPlatformServer::OnUserSaveWritten with the transaction in it). Without a
+// delivery an order is undeliverable and stays unfinished. The success events tell listeners of a
+// delivery made; they give nothing. A single of the game scene's container, also bound as
+// IQuorrelStorefront; disposed with it.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -47,8 +49,11 @@ class IAPListener : public Stagehold::IQuorrelStorefront {
 public:
     using PriceMap = std::map<std::string, std::pair<std::string, double>>;
     using Inject = eng::Deps<Stagehold::IAPManager&, Stagehold::IIAPService&, Gatewise::IMasterCancellation&,
-                             PlayerInventory&, Data::Reference&, eng::Optional<Gatewise::IPersistenceManager>,
+                             PlayerInventory&, eng::Optional<Gatewise::IPersistenceManager>,
                              eng::Optional<Stagehold::IPlatformServer>>;
+    // Delivers a confirmed order (SKU, transaction id, the store's order or null) and answers what it did.
+    using Delivery = std::function<Stagehold::PurchaseDelivery(const std::string&, const std::string&,
+                                                               const eng::StoreOrder*)>;
 
     IAPListener() = default;
     ~IAPListener() override;
@@ -57,8 +62,9 @@ public:
 
     void Init(Stagehold::IAPManager& iapManager, Stagehold::IIAPService& iapService,
               Gatewise::IMasterCancellation& masterCancellation, PlayerInventory& playerInventory,
-              Data::Reference& reference, Gatewise::IPersistenceManager* persistence,
-              Stagehold::IPlatformServer* platformServer);
+              Gatewise::IPersistenceManager* persistence, Stagehold::IPlatformServer* platformServer);
+    // The purchase flow's delivery; an empty one leaves every order undeliverable.
+    void SetDelivery(Delivery delivery) { _delivery = std::move(delivery); }
 
     bool IsInitialised() const;
     void Initiate(std::vector<std::string> allSkus);
@@ -98,20 +104,18 @@ public:
 private:
     void OnClientInitialised();
     void OnSaveWritten(const std::string& savedJson);
-    // The contents of the pack sold under this SKU; false when no pack is.
-    bool GiveContents(const std::string& sku, const std::string& transactionID);
 
     // A component, which may go before this storefront is disposed.
     eng::Ref<Stagehold::IAPManager> _iapManager;
     Stagehold::IIAPService* _iapService = nullptr;
     Gatewise::IMasterCancellation* _masterCancellation = nullptr;
     PlayerInventory* _playerInventory = nullptr;
-    Data::Reference* _reference = nullptr;
     Gatewise::IPersistenceManager* _persistence = nullptr;
     eng::CancelRegistration _cancellationRegistration;
     bool _startedIAPManager = false;
     std::vector<std::string> _allSkus;
     PriceMap _activedSkuPriceDict;
+    Delivery _delivery;
     std::set<std::string> _awaitingSave;
     eng::Connection _initialised;
     eng::Connection _savesWritten;

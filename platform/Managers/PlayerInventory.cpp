@@ -551,6 +551,11 @@ void PlayerInventory::RecordPurchaseDelivered(const std::string& transactionId) 
     if (delivered->size() > MAX_DELIVERED_PURCHASES) delivered->erase(delivered->begin());
 }
 
+std::size_t PlayerInventory::DeliveredPurchaseCount() const {
+    const auto& delivered = _saveData->playerBucket.iapDelivered;
+    return delivered ? delivered->size() : 0;
+}
+
 void PlayerInventory::SetHCPayoutNeeded(std::int32_t amount) {
     _saveData->playerBucket.attributes.migrationGlowbugPayout = amount;
 }

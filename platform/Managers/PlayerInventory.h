@@ -287,6 +287,7 @@ public:
     static constexpr std::size_t MAX_DELIVERED_PURCHASES = 100;
     bool WasPurchaseDelivered(const std::string& transactionId) const;
     void RecordPurchaseDelivered(const std::string& transactionId);
+    std::size_t DeliveredPurchaseCount() const;
     void SetHCPayoutNeeded(std::int32_t amount);
     std::int32_t GetHCPayoutNeeded() const;
     // By the fixed "HCSC_RATIO"; a ratio at or below zero is logged as an error and converts to 0.

@@ -107,7 +107,7 @@ public:
     // currency's offers (hard currency, the exchange, or no scrolling for any other key).
     void OpenBuyHCDialog() override { OpenBuyCurrencyDialog("HC_PLURAL", true); }
     void OpenBuyHCDialog(bool openShopMenu) { OpenBuyCurrencyDialog("HC_PLURAL", openShopMenu); }
-    void OpenBuySCDialog() { OpenBuyCurrencyDialog("SC_PLURAL", true); }
+    void OpenBuySCDialog() override { OpenBuyCurrencyDialog("SC_PLURAL", true); }
     void OpenBuySCDialog(bool openShopMenu) { OpenBuyCurrencyDialog("SC_PLURAL", openShopMenu); }
     void OpenBuyCurrencyDialog(const std::string& currencyType, bool openShopMenu);
 
@@ -134,7 +134,7 @@ public:
     // The goal's name under the title of a completed goal, without the icon.
     void OpenMeetNewGoalDialog(const std::string& goalName, Action callback);
     // The thank-you after a purchase; with a close action a press outside closes it and then runs it.
-    void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr);
+    void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr) override;
     // "STORAGE_SELL_FOR" with the entity's name, the amount and the currency's text; okay closes it and
     // then runs the callback.
     void OpenSellEntityDialog(const EntityDataItem& entityData, int amount, const std::string& currencyString,

@@ -1,8 +1,9 @@
 #pragma once
 // What the interface root and the world ask of the dialog manager, which comes with the dialog
 // catalogue: the basic dialog with its text and up to three actions (each may be empty), and the
-// dialog that offers hard currency when the player holds too little for a purchase or hurry, a notice
-// without buttons, and the offer to switch to another mission, whose okay runs the callback.
+// dialogs that offer hard or soft currency when the player holds too little for a purchase or hurry, a
+// notice without buttons, the thank-you after a purchase, and the offer to switch to another mission,
+// whose okay runs the callback.
 // Main thread only.
 #include <functional>
 #include <string>
@@ -20,7 +21,9 @@ public:
     virtual void OpenBasicDialog(const std::string& text, Action confirmAction, Action cancelAction,
                                  Action closeAction) = 0;
     virtual void OpenBuyHCDialog() = 0;
+    virtual void OpenBuySCDialog() = 0;
     virtual void OpenNoticeDialog(const std::string& notice) = 0;
+    virtual void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr) = 0;
     virtual void OpenSwitchMissionDialog(const Data::MissionDetail& missionDetail, Action callback) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Attribution/AttributionService.h"
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Text/Format.h"
 
 namespace Quorrel::Singular {
 
@@ -33,6 +34,47 @@ void SingularController::ApplyTrackingConsent(bool allowSharing) {
         eng::attributionService().resumeAllTracking();
     else
         eng::attributionService().stopAllTracking();
+}
+
+bool SingularController::ValidatePurchaseEventParams(const std::string& currencyCode, double localPrice,
+                                                     const std::string& sku, const std::string& productName,
+                                                     const std::string& transactionID) {
+    const std::string details = eng::format(eng::Culture::invariant(),
+                                            "sku: {0}, productName: {1}, currencyCode: {2}, localPrice: {3}",
+                                            sku, productName, currencyCode, localPrice);
+    if (transactionID.empty()) {
+        eng::logInfo("[SingularController] Null transaction id details: " + details);
+        if (LogErrorForInvalidTransactions)
+            eng::logError("[SingularController] Null transaction id detected.");
+        if (!SendNullTransactionIDs) return false;
+    }
+    // A missing id let through counts as one entry, so a second one is a duplicate.
+    if (_transactionIDs.insert(transactionID).second) return true;
+    eng::logInfo("[SingularController] Duplicate transaction id details: " + details +
+                 ", transactionID: " + transactionID);
+    if (LogErrorForInvalidTransactions)
+        eng::logError("[SingularController] Duplicate transaction id detected.");
+    return SendDuplicateTransactionIDs;
+}
+
+bool SingularController::SendPurchaseEvent(const std::string& currencyCode, double localPrice,
+                                           const std::string& sku, const std::string& productName,
+                                           double USDValue, const std::string& transactionID,
+                                           const eng::StoreOrder* order) {
+    if (!_isInitialised) return false;
+    if (!ValidatePurchaseEventParams(currencyCode, localPrice, sku, productName, transactionID)) return false;
+    eng::AttributionPurchase attributes;
+    attributes.currencyCode = currencyCode;
+    attributes.localPrice = localPrice;
+    attributes.sku = sku;
+    attributes.productName = productName;
+    attributes.productCategory = "category_a";
+    attributes.productQuantity = 1;
+    attributes.usdValue = USDValue;
+    eng::attributionService().purchase(attributes, order);
+    eng::logInfo(
+        eng::format(eng::Culture::invariant(), "[Singular] Sending IAP event: {0}, {1}", sku, localPrice));
+    return true;
 }
 
 void SingularController::SendAdRevenueEvent(const std::string& network, double revenue) {

@@ -22,14 +22,20 @@ public:
     };
     std::vector<Opened> opened;
     int buyHC = 0;
+    int buySC = 0;
     std::vector<std::string> notices;
+    std::vector<std::string> thanks;
     std::vector<SwitchOffered> switches;
 
     void OpenBasicDialog(const std::string& text, Action confirm, Action cancel, Action close) override {
         opened.push_back({text, std::move(confirm), std::move(cancel), std::move(close)});
     }
     void OpenBuyHCDialog() override { ++buyHC; }
+    void OpenBuySCDialog() override { ++buySC; }
     void OpenNoticeDialog(const std::string& notice) override { notices.push_back(notice); }
+    void OpenPurchaseThankYouDialog(const std::string& description, Action) override {
+        thanks.push_back(description);
+    }
     void OpenSwitchMissionDialog(const VerrinGamePlatform::Data::MissionDetail& mission,
                                  Action confirm) override {
         switches.push_back({mission, std::move(confirm)});

@@ -25,7 +25,11 @@
 #include "platform-server/ServerCredentials.h"
 #include "platform-server/ServerOfflineCache.h"
 #include "platform/Data/ShopPackItem.h"
+#include "platform/Managers/ShopManager.h"
+#include "platform/Managers/ShopPurchaseManager.h"
 #include "tests/support/PlayerInventoryFixture.h"
+#include "tests/support/RecordingDialogManager.h"
+#include "tests/support/TableLocalisationProvider.h"
 
 namespace {
 
@@ -35,13 +39,18 @@ using VerrinGamePlatform::Managers::IAPListener;
 constexpr const char* kGemsSku = "com.pellumbra.glissom.o_hc1";
 
 // One run of the game's store side: the confirmation service over the local server, the client on its
-// own object and the storefront over the fixture's inventory. Destroying it is a kill: nothing of it is
-// kept but what reached the server, the store's device and the fixture's "disk".
+// own object, the storefront and the shop's purchase flow, which delivers, over the fixture's inventory.
+// Destroying it is a kill: nothing of it is kept but what reached the server, the store's device and the
+// fixture's "disk".
 struct StoreRun {
     Stagehold::IAPService service{false};
     Gatewise::MasterCancellation cancellation;
     eng::Ref<Stagehold::IAPManager> client;
     IAPListener listener;
+    test::TableLocalisationProvider texts;
+    test::RecordingDialogManager dialogs;
+    VerrinGamePlatform::Managers::ShopManager shop;
+    VerrinGamePlatform::Managers::ShopPurchaseManager flow;
     std::vector<std::string> heard;
     std::optional<Stagehold::PendingIAP> offered;
     eng::Connection failures, unknown, successes;
@@ -49,11 +58,16 @@ struct StoreRun {
     StoreRun(Stagehold::ServerCredentials& credentials, Stagehold::ServerOfflineCache& cache,
              Stagehold::ServerConnection& connection,
              VerrinGamePlatform::Managers::PlayerInventory& inventory,
-             VerrinGamePlatform::Data::Reference& reference, Stagehold::IPlatformServer& platform) {
+             VerrinGamePlatform::Data::Reference& reference, Stagehold::IPlatformServer& platform,
+             Quorrel::Groundwell::Managers::TimeManager& time, VerrinGamePlatform::Managers::MiscManager& misc,
+             Quorrel::Groundwell::Managers::Analytics::AnalyticsManager& analytics, bool startFlow = true) {
         service.Init(credentials, cache, connection);
         auto& made = eng::engine().createObject("IAPManager").addComponent<Stagehold::IAPManager>();
         client = made;
-        listener.Init(made, service, cancellation, inventory, reference, nullptr, &platform);
+        listener.Init(made, service, cancellation, inventory, nullptr, &platform);
+        shop.Init(inventory, &reference, &texts, &time, {}, &misc);
+        flow.Init(inventory, time, &listener, texts, shop, dialogs, nullptr, reference, nullptr, analytics, misc,
+                  nullptr);
         failures = listener.OnPurchaseFailure.connect([this](const std::string& sku, IAPErrors error) {
             heard.push_back("failed " + sku + " " + Stagehold::toString(error));
         });
@@ -63,9 +77,14 @@ struct StoreRun {
         });
         successes = listener.OnPurchaseSuccess.connect(
             [this](const std::string& sku) { heard.push_back("given " + sku); });
-        listener.Initiate({kGemsSku});
+        // The flow delivers and starts the client; the fixture's failure and offer records come first.
+        if (startFlow) {
+            flow.ManualStart();
+            listener.Initiate({kGemsSku});
+        }
     }
     ~StoreRun() {
+        flow.Dispose();
         listener.Dispose();
         if (client) client->sceneObject().destroy();
     }
@@ -104,6 +123,7 @@ protected:
         pack->id = "O_HC1";
         pack->shortSku = "O_HC1";
         pack->contents = {"HC:50"};
+        pack->OnAfterDeserialize();
         reference.ShopPackData.push_back(pack);
         disk = save.ToJson();
     }
@@ -115,7 +135,8 @@ protected:
 
     void startRun() {
         eng::setStoreService(std::make_unique<eng::FakeStoreService>(device));
-        run = std::make_unique<StoreRun>(credentials, cache, *connection, *inventory, reference, ledger);
+        run = std::make_unique<StoreRun>(credentials, cache, *connection, *inventory, reference, ledger, time,
+                                         misc, analytics);
     }
     // A kill: the run's memory is gone and the next start reads the save from the disk.
     void kill() {
@@ -136,14 +157,17 @@ protected:
             [&](glissom::server::ServerStore& store) { return store.purchase(id); });
     }
     bool awaitingSave() const { return run && !run->listener.AwaitingSave().empty(); }
-    // Plays a run to its end as the game would: the shop claims what is offered and saves come.
+    // Plays a run to its end as the game would: the player accepts the claim the shop offers and saves
+    // come.
     void playToTheEnd(const std::string& id) {
         until([&] { return run->client->IsInitialised(); });
         for (int i = 0; i < 400 && !device->unfinished.empty(); ++i) {
             if (run->offered) {
-                const Stagehold::PendingIAP pending = *run->offered;
                 run->offered.reset();
-                run->listener.ClaimPurchase(pending);
+                ASSERT_FALSE(run->dialogs.opened.empty()) << "the claim is offered";
+                const auto claim = run->dialogs.opened.back().confirm;
+                run->dialogs.opened.clear();
+                claim();
             }
             if (awaitingSave()) saveReachesDisk();
             engine.tick(0.02);
@@ -263,7 +287,8 @@ TEST_F(IAPListenerTest, InitiatingTwiceStartsTheClientOnceAndThePriceMapHoldsWha
     closed.definition.id = "com.pellumbra.glissom.o_hc2";
     closed.availableToPurchase = false;
     eng::FakeStoreService::current().setProducts({gems, closed});
-    run = std::make_unique<StoreRun>(credentials, cache, *connection, *inventory, reference, ledger);
+    run = std::make_unique<StoreRun>(credentials, cache, *connection, *inventory, reference, ledger, time, misc,
+                                     analytics, false);
     int told = 0;
     const eng::Connection heard = run->listener.OnIAPInitialiseComplete.connect([&] { ++told; });
     run->listener.Initiate({kGemsSku, "com.pellumbra.glissom.o_hc2"});
