@@ -60,6 +60,7 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IAPListener.h"
+#include "platform/Managers/ShopOfferManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
@@ -165,6 +166,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _iapListener = SceneComponent<VerrinGamePlatform::Managers::IAPListener>(container, "store");
     _shopPurchaseManager =
         SceneComponent<VerrinGamePlatform::Managers::ShopPurchaseManager>(container, "purchase flow");
+    _shopOffers = SceneComponent<VerrinGamePlatform::Managers::ShopOfferManager>(container, "shop offers");
     InjectMigrationFrom(container);
     InjectSpawnsAndNotifications(container);
     InjectSmallManagersFrom(container);
@@ -366,6 +368,7 @@ eng::Task<> GameManager::StartUp() {
                  : std::string(miniEvents->IsManagerActivated() ? "Mini events: none running"
                                                                 : "Mini events: waiting for the unlock score"));
     }
+    StartShopOffers();
     StartLeaderboards();
 
     StartDataSharing();
@@ -600,6 +603,7 @@ eng::Task<> GameManager::CleanupManagers() {
     _miniEventPointsParticle.disconnect();
     CleanUp(_s.miniEventManager, "MiniEventManager",
             [](VerrinGamePlatform::Managers::MiniEventManager& m) { m.CleanupManager(); });
+    CleanUpShopOffers();
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
     CleanUp(_s.shopManager, "ShopManager", [](VerrinGamePlatform::Managers::ShopManager& m) { m.CleanupManager(); });
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });
