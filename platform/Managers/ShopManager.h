@@ -189,6 +189,8 @@ public:
     std::shared_ptr<Data::ShopPackItem> FindActivePackRow(const std::string& packName) const;
     // The first row, active or not, whose SKU equals `sku` with letter case ignored; none.
     std::shared_ptr<Data::ShopPackItem> FindPackRowBySku(const std::string& sku) const;
+    // The record sold under exactly this SKU, the first in pack-name order; none.
+    DetailPtr FindDetailBySku(const std::string& sku) const;
 
     // ---- Rotation and daily deals (ShopManagerRotation.cpp) ----
 
@@ -230,12 +232,12 @@ private:
     eng::Task<> StartCatalogue();
     eng::Task<> ReadGlobalPacks();
     eng::Task<std::optional<std::int32_t>> ReadPublicCount(std::string packName);
+    eng::Task<> PreloadSprites();
 
     // The row's active pack by its saved records and its sort style; none: no row.
     std::optional<std::string> ChooseActivePack(const Data::ShopListItem& row,
                                                 const std::vector<std::string>& savedNames) const;
-    void AddShopListRows(const std::vector<std::shared_ptr<Data::ShopListItem>>& rows,
-                         const std::vector<std::string>& savedNames);
+    void AddShopListRow(const Data::ShopListItem& row, const std::vector<std::string>& savedNames);
     bool ArePackContentsValid(Types type, const Data::ShopPackItem& row) const;
     // Discount (the cheapest) and original (the dearest) rows of a type.
     IndexPtr CheapestOrDearestOfType(Types type, bool cheapest) const;
