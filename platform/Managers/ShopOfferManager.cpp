@@ -132,17 +132,18 @@ void ShopOfferManager::UpdateShopOffers() {
         }
         // A purchase the store completes after a restart comes while no pop-up handler listens: the
         // pack's record shows it.
-        if (active->packID && !active->packID->empty()) {
-            const ShopItem record = _shopManager->TryGetPackItem(*active->packID);
-            const std::int64_t bought = record != nullptr ? record->LastPurchasedTimestamp() : 0;
+        if (const ShopItem record = RecordOf(*active)) {
+            const std::int64_t bought = record->LastPurchasedTimestamp();
             if (bought != 0 && bought >= active->startTime) {
-                eng::logInfo("[ShopOfferManager] The offer's pack " + *active->packID +
+                eng::logInfo("[ShopOfferManager] The offer's pack " + record->PackID() +
                              " was bought while it ran: the offer ends");
                 DestroyActiveShopOffer();
             }
-        } else if (_loggedActiveOffers.insert(active->id.value_or(std::string())).second) {
+        } else if (_loggedActiveOffers.insert(active->id.value_or("") + "/" + active->packID.value_or(""))
+                       .second) {
             eng::logError("[ShopOfferManager] The saved active offer " + active->id.value_or("(no id)") +
-                          " names no pack: it cannot be opened and ends when its time is up");
+                          " names no pack of the shop (" + active->packID.value_or("none") +
+                          "): it cannot be opened and ends when its time is up");
         }
         return;
     }
@@ -169,7 +170,7 @@ bool ShopOfferManager::DropBrokenQueuedOffer(const Data::ShopOfferData& queued) 
     else if (const auto& packs = FindOffer(*queued.id)->Packs;
              std::find(packs.begin(), packs.end(), *queued.packID) == packs.end())
         reason = "names the pack " + *queued.packID + ", which its offer does not offer";
-    else if (_shopManager->TryGetPackItem(*queued.packID) == nullptr)
+    else if (RecordOf(queued) == nullptr)
         reason = "names the pack " + *queued.packID + ", which the shop lacks";
     if (reason.empty()) return false;
     eng::logError("[ShopOfferManager] The saved queued offer " + queued.id.value_or("(no id)") + " " +
@@ -259,6 +260,12 @@ bool ShopOfferManager::CooldownPurchaseExpired(const ShopViewItemDetail& packIte
     return bought != 0 && MathExtensions::SaturatedSubtract(Now(), bought) >= shopOfferItem.purchaseCooldown;
 }
 
+ShopOfferManager::ShopItem ShopOfferManager::RecordOf(const Data::ShopOfferData& offer) const {
+    // Asked only for a pack the tables have, so a broken saved offer is not logged again at each ask.
+    if (!offer.packID || _shopManager->FindActivePackRow(*offer.packID) == nullptr) return nullptr;
+    return _shopManager->TryGetPackItem(*offer.packID);
+}
+
 const Data::ShopOfferItem* ShopOfferManager::FindOffer(const std::string& offerID) const {
     for (const auto& offer : _milestoneOffers)
         if (offer->id == offerID) return offer.get();
@@ -298,8 +305,7 @@ std::int64_t ShopOfferManager::LastShopOfferEndTime() const {
 
 void ShopOfferManager::OpenShopOfferMenu() {
     const auto active = ActiveShopOffer();
-    if (active == nullptr || !active->packID) return;
-    const ShopItem record = _shopManager->TryGetPackItem(*active->packID);
+    const ShopItem record = active != nullptr ? RecordOf(*active) : nullptr;
     if (record == nullptr) return;
     UI::StaticInterfaceLayer* layer = _staticInterfaceLayer.get();
     if (layer == nullptr) return;
@@ -367,8 +373,7 @@ std::string ShopOfferManager::GetTimeLeftSplitString() const {
 
 float ShopOfferManager::GetPercentOff() const {
     const auto active = ActiveShopOffer();
-    if (active == nullptr || !active->packID) return 0.0f;
-    return GetPercentOff(_shopManager->TryGetPackItem(*active->packID));
+    return active != nullptr ? GetPercentOff(RecordOf(*active)) : 0.0f;
 }
 
 float ShopOfferManager::GetPercentOff(const ShopItem& itemDetail) const {

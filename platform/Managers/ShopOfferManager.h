@@ -145,6 +145,8 @@ public:
 
 private:
     std::int64_t Now() const;
+    // The record of the offer's pack; none when the shop's tables lack the pack.
+    ShopItem RecordOf(const Data::ShopOfferData& offer) const;
     const Data::ShopOfferItem* FindOffer(const std::string& offerID) const;
     // The records of the offer's packs in its order; none when a pack has no record.
     std::optional<std::vector<ShopItem>> RecordsOf(const Data::ShopOfferItem& offer) const;
