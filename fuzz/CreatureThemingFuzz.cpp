@@ -10,6 +10,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
+#include "fuzz/SettingsCalendar.h"
 #include "platform-server/PlatformSettingsData.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform-server/QuorrelGameCalendar.h"
@@ -23,12 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const int day = static_cast<int>(data[0]) - 8;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::optional<Stagehold::PlatformSettingsData> settings = Stagehold::PlatformSettingsData::FromJson(text);
-    if (!settings) return 0;
     Stagehold::PlatformSettingsManager manager;
-    manager.Data = std::make_shared<Stagehold::PlatformSettingsData>(*settings);
-    const auto* calendar =
-        manager.GetCalendarForGame(VerrinGamePlatform::Constants::VerrinConstants::GAME_TYPE);
+    const auto* calendar = fuzz::readGameCalendar(text, manager);
     if (calendar == nullptr) return 0;
     const auto items = CreatureManager::ThemingItemsOf(*calendar);
     FUZZ_CHECK(items.size() <= calendar->size());

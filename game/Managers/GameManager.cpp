@@ -95,6 +95,28 @@ using VerrinGamePlatform::Data::EntityDataItem;
 using VerrinGamePlatform::Data::SlotType;
 using VerrinGamePlatform::Managers::MessagePost;
 
+namespace {
+
+// One line of the shop's rows for the start-up report: the row, its active pack and the price its
+// record holds (the store's price once the store has reported it, else the table's).
+std::string ShopRowReportLine(std::size_t position, const VerrinGamePlatform::Managers::ShopViewItemIndex& row,
+                              const VerrinGamePlatform::Managers::ShopViewItemDetail* record) {
+    std::string line = "Shop row " + std::to_string(position) + " (id " + std::to_string(row.ID) + ", " +
+                       row.SortType + "): " + (row.ActivedPackName.empty() ? "(none)" : row.ActivedPackName);
+    if (record == nullptr) return line;
+    if (record->RealLocalCurrency > 0)
+        line += ", " + record->GetFormattedRealPrice();
+    else if (record->SKU)
+        line += ", USD " + eng::format("{0:0.00}", record->RealUSD);
+    else if (record->PriceHC > 0)
+        line += ", HC " + std::to_string(record->PriceHC);
+    else if (record->PriceSC > 0)
+        line += ", SC " + std::to_string(record->PriceSC);
+    return line;
+}
+
+}  // namespace
+
 void GameManager::Init(Gatewise::IMasterCancellation& masterCancellation,
                        Gatewise::IPersistenceManager& persistence, GlissomAccountProvider& accountProvider,
                        GlissomGameData& gameData, GlissomPublicData& publicData,
@@ -334,6 +356,10 @@ eng::Task<> GameManager::StartUp() {
         if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();
         Step("Shop catalogue: " + std::to_string(_s.shopManager->ShopViewItemsIndexes().size()) + " rows, " +
              std::to_string(_s.shopManager->ShopViewItemDetails().size()) + " packs");
+        std::size_t position = 0;
+        for (const auto& row : _s.shopManager->ShopViewItemsIndexes())
+            Step(ShopRowReportLine(++position, *row,
+                                   _s.shopManager->GetShopViewItemDetail(row->ActivedPackName).get()));
     }
     // The tutorials would start here; the expansions wait for this mark.
     VerrinConstants::gameLoadSequence() = 1;

@@ -9,11 +9,14 @@
 
 #include "Gatewise/ServerCommandSystem/Commands/PublicCounterCheck.h"
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
+#include "Gatewise/ServerCommandSystem/ServerCommandStatus.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Json/ScalarBinders.h"
 #include "engine/Random/Rng.h"
+#include "engine/Tasks/Awaiters.h"
+#include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/NumberParsing.h"
 #include "engine/Text/Strings.h"
@@ -175,7 +178,10 @@ eng::Task<> ShopManager::ReadGlobalPacks() {
     _globalPacksWithoutCount.clear();
     for (const Stagehold::CalendarItem& item : calendar) {
         if (item.shopPacks.empty()) continue;
-        const std::int64_t timeLeft = item.endTime - now;
+        std::int64_t timeLeft = 0;
+        if (__builtin_sub_overflow(item.endTime, now, &timeLeft))
+            timeLeft = item.endTime < 0 ? std::numeric_limits<std::int64_t>::min()
+                                        : std::numeric_limits<std::int64_t>::max();
         if (!(item.startTime < now && now < item.endTime)) {
             CLog::Log(eng::format(
                 "[ShopManager] found a globally limited shop packs, but they were expired. {0} {1}, ",
@@ -183,33 +189,26 @@ eng::Task<> ShopManager::ReadGlobalPacks() {
             continue;
         }
         for (const std::string& entry : item.shopPacks) {
-            std::string packName = entry;
+            const std::optional<ShopPacksEntry> read = ReadShopPacksEntry(entry);
+            if (!read) {
+                CLog::LogError("[ShopManager] calendar item " + item.id + " gives the pack entry '" + entry +
+                               "' a quantity that is not a whole number; entry skipped");
+                continue;
+            }
+            const std::string& packName = read->packName;
             std::optional<std::int32_t> remaining;
             bool counted = true;
-            if (const auto bar = entry.find('|'); bar != std::string::npos) {
-                packName = entry.substr(0, bar);
-                const std::optional<std::int32_t> quantity =
-                    eng::tryParseInt(std::string_view(entry).substr(bar + 1));
-                if (!quantity) {
-                    CLog::LogError("[ShopManager] calendar item " + item.id + " gives the pack entry '" +
-                                   entry + "' a quantity that is not a whole number; entry skipped");
-                    continue;
-                }
+            if (read->quantity) {
                 const std::optional<std::int32_t> sold = co_await GetPublicCountForPack(packName);
-                if (sold) {
+                if (sold)
                     remaining = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                        std::int64_t{*quantity} - *sold, std::numeric_limits<std::int32_t>::min(),
+                        std::int64_t{*read->quantity} - *sold, std::numeric_limits<std::int32_t>::min(),
                         std::numeric_limits<std::int32_t>::max()));
-                } else {
+                else
                     counted = false;
-                }
             }
             const std::shared_ptr<Data::ShopPackItem> row = FindPackRow(packName);
             if (!row) continue;
-            // A later entry of the same pack decides.
-            _globalPacksWithoutCount.erase(
-                std::remove(_globalPacksWithoutCount.begin(), _globalPacksWithoutCount.end(), packName),
-                _globalPacksWithoutCount.end());
             if (!counted) {
                 // What is left of its stock is unknown: not offered until a count is read.
                 _validGlobalPacks.erase(packName);
@@ -218,10 +217,11 @@ eng::Task<> ShopManager::ReadGlobalPacks() {
                                  " has no server count; not offered until one is read");
                 continue;
             }
-            if (remaining && *remaining < 1) {
-                _validGlobalPacks.erase(packName);
-                continue;
-            }
+            // The server-wide stock is used up.
+            if (remaining && *remaining < 1) continue;
+            _globalPacksWithoutCount.erase(
+                std::remove(_globalPacksWithoutCount.begin(), _globalPacksWithoutCount.end(), packName),
+                _globalPacksWithoutCount.end());
             GlobalPackData data;
             data.packInfo = row;
             data.quantityRemaining = remaining;
@@ -235,6 +235,14 @@ eng::Task<> ShopManager::ReadGlobalPacks() {
             "[ShopManager] _validGlobalPacks {0} quantityRemaining {1}, secondsRemaining {2}", name,
             pack.quantityRemaining ? std::to_string(*pack.quantityRemaining) : std::string(),
             pack.secondsRemaining));
+}
+
+std::optional<ShopManager::ShopPacksEntry> ShopManager::ReadShopPacksEntry(std::string_view entry) {
+    const auto bar = entry.find('|');
+    if (bar == std::string_view::npos) return ShopPacksEntry{std::string(entry), std::nullopt};
+    const std::optional<std::int32_t> quantity = eng::tryParseInt(entry.substr(bar + 1));
+    if (!quantity) return std::nullopt;
+    return ShopPacksEntry{std::string(entry.substr(0, bar)), quantity};
 }
 
 eng::Task<std::optional<std::int32_t>> ShopManager::GetPublicCountForPack(std::string packName) {
@@ -253,15 +261,29 @@ eng::Task<std::optional<std::int32_t>> ShopManager::ReadPublicCount(std::string 
     auto result = std::make_shared<std::optional<std::int32_t>>();
     auto command = _serverCommandFactory->PublicCounterCheck(
         counterKey,
-        [result](Stagehold::ServerCommands::ServerCommand& done) {
-            if (auto data = done.DataAs<Stagehold::PublicCounterData>())
+        [result, counterKey](Stagehold::ServerCommands::ServerCommand& done) {
+            // Only an answer that names the counter counts: the offline twin answers success with none.
+            if (auto data = done.DataAs<Stagehold::PublicCounterData>();
+                data && data->Counter.counter_key == counterKey)
                 *result = data->Counter.counter_value;
         },
         [](Stagehold::ServerCommands::ServerCommand&) {});
-    if (!command) co_return std::nullopt;
-    // A read the player would be asked to retry holds the shop's start; the next check reads again.
-    command->NNoisyRetries = 0;
-    co_await command->ExecuteAsync(_lifetime.token());
+    if (command) {
+        // A read the player would be asked to retry would hold the shop's start: it counts as failed, and
+        // the next check reads again.
+        command->NNoisyRetries = 0;
+        try {
+            command->Execute();
+            while (!command->IsComplete() &&
+                   command->Status() != Stagehold::ServerCommands::ServerCommandStatus::RetryNoisy)
+                co_await eng::nextFrame();
+        } catch (const eng::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            CLog::LogWarning(std::string("[ShopManager] public counter request not sent: ") + error.what());
+        }
+        if (!command->IsComplete()) command->Interrupt();
+    }
     if (*result)
         CLog::Log(eng::format("[ShopManager] check public counter serverCommand success: {0}", **result));
     else
@@ -369,24 +391,24 @@ void ShopManager::SyncShopViewDetails() {
     offered.reserve(_shopViewItemsIndexes.size());
     for (const IndexPtr& index : _shopViewItemsIndexes) offered.insert(index->ActivedPackName);
     std::vector<std::string> removed;
-    std::vector<std::string> uncounted;
     for (const auto& [name, detail] : _shopViewItemDetails)
         if (!offered.contains(name) && detail->ItemType != Types::Decor &&
             detail->ItemType != Types::LimitedTimeOffer)
             removed.push_back(name);
     for (const auto& [name, detail] : _shopViewItemDetails) {
         const std::shared_ptr<Data::ShopPackItem> row = FindActivePackRow(name);
-        if (!row || !row->isGlobalPack || _validGlobalPacks.contains(name)) continue;
-        // A pack of a running event whose count could not be read keeps its saved record: its
-        // purchases still count once the server answers again.
-        if (std::find(_globalPacksWithoutCount.begin(), _globalPacksWithoutCount.end(), name) !=
-            _globalPacksWithoutCount.end())
-            uncounted.push_back(name);
-        else if (std::find(removed.begin(), removed.end(), name) == removed.end())
+        if (row && row->isGlobalPack && !_validGlobalPacks.contains(name) &&
+            std::find(removed.begin(), removed.end(), name) == removed.end())
             removed.push_back(name);
     }
-    for (const std::string& name : removed) RemoveShopItem(name);
-    for (const std::string& name : uncounted) EraseDetail(name);
+    for (const std::string& name : removed) {
+        // A global pack of a running event whose count could not be read keeps its saved record: its
+        // purchases still count once the server answers again.
+        if (IsWithoutFreshCount(name))
+            EraseDetail(name);
+        else
+            RemoveShopItem(name);
+    }
     for (const IndexPtr& index : _shopViewItemsIndexes)
         if (ShopCatalogueIsRecordType(index->ViewType) &&
             !_shopViewItemDetails.contains(index->ActivedPackName))
@@ -400,9 +422,7 @@ void ShopManager::FetchDetailInfoForPackName(const std::string& packName) {
         CLog::LogError("Couldn't find shop pack " + packName);
         return;
     }
-    if (std::find(_globalPacksWithoutCount.begin(), _globalPacksWithoutCount.end(), packName) !=
-        _globalPacksWithoutCount.end())
-        return;
+    if (IsWithoutFreshCount(packName)) return;
     auto detail = std::make_shared<ShopViewItemDetail>();
     if (!detail->Init(ShopViewItemNameToType(packName), *row)) return;
     if (_playerInventory == nullptr || Bucket() == nullptr) return;
@@ -414,6 +434,11 @@ void ShopManager::FetchDetailInfoForPackName(const std::string& packName) {
     if (detail->SKU) TrySetItemSkuPrice(*detail);
     StoreDetail(packName, detail);
     if (VerrinConstants::scaleShopPackSC) ScaleSCInPack(*detail);
+}
+
+bool ShopManager::IsWithoutFreshCount(const std::string& packName) const {
+    return std::find(_globalPacksWithoutCount.begin(), _globalPacksWithoutCount.end(), packName) !=
+           _globalPacksWithoutCount.end();
 }
 
 void ShopManager::RemoveShopItem(const std::string& packName) {

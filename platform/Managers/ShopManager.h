@@ -120,6 +120,14 @@ public:
 
     // Rebuilds ValidGlobalPacks from the running calendar events and the server's counters.
     eng::Task<> CheckForGlobalPacks();
+    // One entry of a calendar item's shopPacks: a pack name, or a pack name, "|" and the event's
+    // server-wide quantity ("O_LIMITED_001|500").
+    struct ShopPacksEntry {
+        std::string packName;
+        std::optional<std::int32_t> quantity;
+    };
+    // None when a quantity is given that is not a whole number.
+    static std::optional<ShopPacksEntry> ReadShopPacksEntry(std::string_view entry);
     // The server-wide purchases of a pack; none when the counter could not be read.
     eng::Task<std::optional<std::int32_t>> GetPublicCountForPack(std::string packName);
     // Rebuilds the rows, each choosing its active pack.
@@ -242,6 +250,8 @@ private:
     // Discount (the cheapest) and original (the dearest) rows of a type.
     IndexPtr CheapestOrDearestOfType(Types type, bool cheapest) const;
     void RebuildPackRowIndexes();
+    // A global pack of a running event whose server count could not be read.
+    bool IsWithoutFreshCount(const std::string& packName) const;
     void StoreDetail(const std::string& packName, DetailPtr detail);
     void EraseDetail(const std::string& packName);
     std::int64_t Now() const;

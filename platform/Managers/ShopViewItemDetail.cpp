@@ -1,5 +1,6 @@
 #include "platform/Managers/ShopViewItemDetail.h"
 
+#include <limits>
 #include <utility>
 
 #include "Groundwell/Core/CLog.h"
@@ -83,8 +84,12 @@ bool ShopViewItemDetail::IsBoundToBucket() const {
 
 void ShopViewItemDetail::OnPurchased(std::int64_t timestamp) {
     Data::ShopBucketItemDatum& record = BucketData();
-    ++record.numPurchased;
-    ++record.numPurchasedToday;
+    // A saved count at the top of its range stays there.
+    const auto counted = [](std::int32_t count) {
+        return count < std::numeric_limits<std::int32_t>::max() ? count + 1 : count;
+    };
+    record.numPurchased = counted(record.numPurchased);
+    record.numPurchasedToday = counted(record.numPurchasedToday);
     record.lastPurchasedTimestamp = timestamp;
     CLog::Log("[ShopManager] OnPurchased");
     OnRefresh();

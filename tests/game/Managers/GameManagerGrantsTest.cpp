@@ -618,13 +618,14 @@ TEST(GameManagerGrantsTest, TheMiniEventPointsParticleDrawsOnTheInterfaceLayer) 
 TEST(GameManagerGrantsTest, AStorePurchaseIsConfirmedGivenOnceAndFinishedAfterItsSave) {
     test::TempFolder data;
     GrantsRun run(data, false);
-    EXPECT_TRUE(run.Saw("Store client started with 2 product ids: com.pellumbra.glissom.o_hc1, "
-                        "com.pellumbra.glissom.o_hc2"));
+    EXPECT_TRUE(run.Saw("Store client started with 5 product ids: com.pellumbra.glissom.o_hc1, "
+                        "com.pellumbra.glissom.o_hc2, com.pellumbra.glissom.o_hc3, "
+                        "com.pellumbra.glissom.o_lto_001, com.pellumbra.glissom.o_lto_002"));
     auto& storefront = run.Scene().resolve<VerrinGamePlatform::Managers::IAPListener>();
     EXPECT_EQ(&run.Scene().resolve<Stagehold::IQuorrelStorefront>(), &storefront);
     run.engine.runUntil([&] { return storefront.IsInitialised(); }, 20000, 30.0);
     ASSERT_TRUE(storefront.IsInitialised());
-    EXPECT_EQ(storefront.GetActivedSkuPriceDict().size(), 2u);
+    EXPECT_EQ(storefront.GetActivedSkuPriceDict().size(), 5u);
     const std::int64_t before = run.Inventory().GetHC();
     int given = 0;
     const eng::Connection success = storefront.OnPurchaseSuccess.connect([&](const std::string&) { ++given; });

@@ -393,8 +393,8 @@ TEST_F(PlatformApiTest, TheSettingsCanPlaceAGardenMiniEventAroundToday) {
     for (const char* key : {"platformSettings", "Glissom", "calendar"})
         calendar = calendar != nullptr ? calendar->find(key) : nullptr;
     ASSERT_NE(calendar, nullptr);
-    ASSERT_EQ(calendar->size(), 3u) << "the two theming items and the garden event";
-    const Value& event = (*calendar)[2];
+    ASSERT_EQ(calendar->size(), 4u) << "the two theming items, the shop festival and the garden event";
+    const Value& event = (*calendar)[3];
     const std::int64_t start = event.find("startTime")->asInt64().value_or(-1);
     const std::int64_t end = event.find("endTime")->asInt64().value_or(-1);
     EXPECT_EQ(*event.find("type")->asString(), "miniEvent");

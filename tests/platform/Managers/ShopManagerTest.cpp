@@ -44,7 +44,8 @@ using Types = VerrinGamePlatform::Enumerations::ShopViewItemTypes;
 
 constexpr std::int64_t ShopTestNow = 1700000000;
 
-// Answers each counter read at once from its table; a key it lacks fails the read.
+// Answers each counter read at once from its table; a key it lacks gets the answer of the client's
+// offline twin: a success that names no counter.
 class CounterServer : public test::StubPlatformServer {
 public:
     std::map<std::string, std::int32_t> counts;
@@ -53,15 +54,11 @@ public:
     void PublicCounterCheck(const std::string& key, ProcessPublicCounterDelegate callback) override {
         asked.push_back(key);
         Stagehold::PublicCounterData data(nullptr);
-        const auto found = counts.find(key);
-        data.StatusCode = found != counts.end() ? 200 : 503;
-        data.IsSuccessStatusCode = found != counts.end();
-        if (found != counts.end()) {
-            data.success = true;
+        data.IsSuccessStatusCode = true;
+        if (const auto found = counts.find(key); found != counts.end()) {
+            data.StatusCode = 200;
             data.Counter.counter_key = key;
             data.Counter.counter_value = found->second;
-        } else {
-            data.errors.push_back(503);
         }
         if (callback) callback(data);
     }
@@ -330,7 +327,7 @@ TEST_F(ShopManagerTest, AGlobalPackWithoutAFreshCountIsNotOfferedAndKeepsItsPurc
     list(1, {"O_LIMITED_001"});
     event("sale", {"O_LIMITED_001|100"});
     inventory->GetOrCreateShopItem("O_LIMITED_001").numPurchased = 1;
-    startShop();  // the counter server knows no such counter: the read fails
+    startShop();  // offline: the answer names no counter
 
     EXPECT_FALSE(shop.IsPackValid("O_LIMITED_001"));
     EXPECT_FALSE(row(1));
@@ -346,6 +343,17 @@ TEST_F(ShopManagerTest, AGlobalPackWithoutAFreshCountIsNotOfferedAndKeepsItsPurc
     ASSERT_TRUE(record);
     EXPECT_EQ(record->GlobalQuantityRemaining(), 60);
     EXPECT_TRUE(record->IsSoldOut()) << "the purchase made before the fault still counts";
+
+    // Offline again while the shop is up: the row keeps the pack, then a new list drops the row.
+    counterServer.counts.clear();
+    run(shop.CheckForGlobalPacks());
+    shop.SyncShopViewDetails();
+    EXPECT_FALSE(shop.GetShopViewItemDetail("O_LIMITED_001"));
+    shop.FetchShopViewList();
+    shop.SyncShopViewDetails();
+    EXPECT_FALSE(row(1));
+    ASSERT_TRUE(saved("O_LIMITED_001"));
+    EXPECT_EQ(save.shopBucket.itemDataDict.at("O_LIMITED_001").numPurchased, 1);
 }
 
 TEST_F(ShopManagerTest, ANewShopVersionWipesTheSavedRecords) {
