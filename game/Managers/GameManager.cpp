@@ -629,7 +629,8 @@ eng::Task<> GameManager::CleanupManagers() {
     _miniEventPointsParticle.disconnect();
     CleanUp(_s.miniEventManager, "MiniEventManager",
             [](VerrinGamePlatform::Managers::MiniEventManager& m) { m.CleanupManager(); });
-    CleanUpShopOffers();
+    CleanUp(_shopOffers, "ShopOfferManager",
+            [](VerrinGamePlatform::Managers::ShopOfferManager& m) { m.CleanupManager(); });
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
     CleanUp(_s.shopManager, "ShopManager", [](VerrinGamePlatform::Managers::ShopManager& m) { m.CleanupManager(); });
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });

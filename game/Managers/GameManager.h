@@ -420,7 +420,6 @@ private:
     // offer icon follows them.
     void StartShopOffers();
     void SetShopOfferHooks();
-    void CleanUpShopOffers();
     VerrinGamePlatform::Managers::ShopOfferManager* _shopOffers = nullptr;
 
     SmallManagers _small;

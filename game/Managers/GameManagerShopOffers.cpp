@@ -1,5 +1,5 @@
-// The game manager's pop-up offer steps: the offers start after the mini events, the top-left layer's
-// offer icon follows them, and they end with the other managers.
+// The game manager's pop-up offer steps: the offers start after the mini events and the top-left layer's
+// offer icon follows them.
 #include <string>
 
 #include "game/Data/Server/GlissomAccountProvider.h"
@@ -35,11 +35,6 @@ void GameManager::SetShopOfferHooks() {
     hooks.GetPercentOff = [offers] { return offers->GetPercentOff(); };
     hooks.OpenShopOfferMenu = [offers] { offers->OpenShopOfferMenu(); };
     hooks.SendPopUpPackShownEvent = [offers] { offers->SendPopUpPackShownEvent(); };
-}
-
-void GameManager::CleanUpShopOffers() {
-    CleanUp(_shopOffers, "ShopOfferManager",
-            [](VerrinGamePlatform::Managers::ShopOfferManager& m) { m.CleanupManager(); });
 }
 
 }  // namespace Glissom::Managers
