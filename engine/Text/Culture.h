@@ -37,8 +37,9 @@ public:
         std::string positiveInfinitySymbol = "Infinity";
         std::string negativeInfinitySymbol = "-Infinity";
 
-        // Currency ("C").
+        // Currency ("C"), and the ISO 4217 code of the region's currency ("" without a region).
         std::string currencySymbol = "\u00A4";
+        std::string isoCurrencySymbol;
         std::string currencyDecimalSeparator = ".";
         std::string currencyGroupSeparator = ",";
         std::vector<int> currencyGroupSizes{3};
@@ -89,16 +90,22 @@ public:
     // Throws ArgumentException when no culture has the name.
     static void setCurrent(std::string_view name);
 
-    // Known cultures: "" (invariant), "en-US", "en-GB", "de-DE", "fr-FR", and any added. Names match
-    // without regard to case. find() gives nullptr for an unknown name; get() throws ArgumentException.
+    // Known cultures: "" (invariant), "en-US", "en-GB", "de-DE", "fr-FR", "ja-JP", "pl-PL", "en-CA",
+    // "en-AU", "en-IN", "pt-BR", "es-MX", "ko-KR", "zh-CN", and any added. Names match without regard to
+    // case. find() gives nullptr for an unknown name; get() throws ArgumentException.
     static const Culture* find(std::string_view name);
     static const Culture& get(std::string_view name);
+    // Every known culture: the built-in ones in the order above, then those added, oldest first.
+    static std::vector<const Culture*> all();
     // Registers a culture with the current engine under data.name, replacing the conventions of a later
     // find(); earlier references keep the culture they were given.
     static const Culture& add(Data data);
 
     const std::string& name() const { return data_.name; }
     bool isInvariant() const { return data_.name.empty(); }
+    // The region of the name ("US" of "en-US", "CN" of "zh-Hans-CN"): its last part when that is two
+    // letters or three digits; empty for the invariant culture and for a name of a language alone.
+    std::string_view region() const;
     const Data& data() const { return data_; }
 
     // Linguistic comparison in the culture's language (see Collation): letters before their accented

@@ -410,6 +410,9 @@ eng::Task<> GameManager::StartUp() {
     if (_s.collectionManager != nullptr) _s.collectionManager->SetupSetTracking();
     StartStore();
     if (_s.bottomButtons != nullptr) {
+        // The shop button's badge asks the catalogue, the scene container's, which outlives the bar.
+        if (VerrinGamePlatform::Managers::ShopManager* shop = _s.shopManager)
+            _s.bottomButtons->hooks.IsThereAnyUnviewedPacks = [shop] { return shop->IsThereAnyUnviewedPacks(); };
         _s.bottomButtons->ManualStart();
         Step("Bottom bar started");
     }

@@ -6,8 +6,8 @@
 #include "engine/Logging/Log.h"
 #include "engine/Text/Format.h"
 #include "game/Managers/GameManager.h"
-#include "platform/Data/Reference.h"
 #include "platform/Managers/IAPListener.h"
+#include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 
 namespace Glissom::Managers {
@@ -23,8 +23,13 @@ std::string joinStoreSkus(const std::vector<std::string>& skus) {
 }  // namespace
 
 void GameManager::StartStore() {
-    if (_iapListener == nullptr || _s.reference == nullptr) return;
-    std::vector<std::string> skus = VerrinGamePlatform::Managers::IAPListener::ShopSkus(*_s.reference);
+    if (_iapListener == nullptr) return;
+    if (_shopPurchaseManager == nullptr || _s.shopManager == nullptr) {
+        // Nothing would deliver what the store sells: the client is not started.
+        eng::logInfo("[GameManager] No purchase flow: the store client is not started");
+        return;
+    }
+    const std::vector<std::string>& skus = _s.shopManager->GetAllSkus();
     Step("Store client started with " + std::to_string(skus.size()) + " product ids: " + joinStoreSkus(skus));
     _storeInitialised = _iapListener->OnIAPInitialiseComplete.connect([this] {
         std::vector<std::string> forSale;
@@ -35,11 +40,8 @@ void GameManager::StartStore() {
         // Told in the log, not as a step: the store answers at a frame of its own choosing.
         eng::logInfo("[GameManager] Store products for sale: " + joinStoreSkus(forSale));
     });
-    // The flow subscribes to the storefront and starts the client: it delivers what the store sells.
-    if (_shopPurchaseManager != nullptr)
-        _shopPurchaseManager->ManualStart();
-    else
-        _iapListener->Initiate(std::move(skus));
+    // The flow subscribes to the storefront, delivers what it sells and starts the client.
+    _shopPurchaseManager->ManualStart();
 }
 
 }  // namespace Glissom::Managers

@@ -60,8 +60,10 @@
 #include "platform/Data/AbilityItem.h"
 #include "platform/Data/DecorData.h"
 #include "platform/Data/DecorationBucket.h"
-#include "platform/Enumerations/GoalStatuses.h"
+#include "platform/Data/Reference.h"
+#include "platform/Data/ShopPackItem.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/DecorationManager.h"
@@ -78,6 +80,9 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/PollenManager.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/ShopManager.h"
+#include "platform/Managers/ShopPurchaseManager.h"
+#include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
@@ -543,7 +548,9 @@ void ScriptedPlayer::PlayLifeCycle() {
     const std::string missionStep = MissionStepAwaited(goal.Ends());
     const std::string beeFlyStep = BeeFlyStepAwaited(goal.Ends() && flowerStep.empty());
     const std::string frogStep = FrogStepAwaited(goal.Ends());
-    if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty() && frogStep.empty()) {
+    const std::string shopStep = ShopStepAwaited();
+    if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty() && frogStep.empty() &&
+        shopStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         Finish(goal.step == RunGoal::Step::Done
@@ -577,6 +584,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (!missionStep.empty()) awaited.push_back(missionStep);
     if (!beeFlyStep.empty()) awaited.push_back(beeFlyStep);
     if (!frogStep.empty()) awaited.push_back(frogStep);
+    if (!shopStep.empty()) awaited.push_back(shopStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -610,7 +618,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
-    if (PlayDecoration() || PlayGiftAndHiddenBug()) return;
+    if (PlayDecoration() || PlayGiftAndHiddenBug() || PlayShop(*inventory)) return;
     if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
         PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
         return;
@@ -1460,6 +1468,82 @@ eng::Task<> ScriptedPlayer::SaveFinally(Gatewise::IPersistenceManager& persisten
     _lifeCycleDone = true;
     _saved = true;
     Say("The life cycle's save is written");
+}
+
+bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inventory) {
+    using VerrinGamePlatform::Managers::ShopViewItemDetail;
+    if (_storePack) {
+        // The store's purchase, confirmed by the server and delivered by the shop's purchase flow.
+        if (_storePack->NumPurchased() == _storeBoughtBefore) return false;
+        Say("Shop: the store delivered " + _storePack->PackID() + ": HC " + std::to_string(_hcBeforeStore) +
+            " -> " + std::to_string(inventory.GetHC()) + ", " +
+            std::to_string(inventory.DeliveredPurchaseCount()) + " store purchase(s) delivered");
+        _storePack.reset();
+        SaveProgress();
+        return false;
+    }
+    if (_shopPlayed) return false;
+    auto* shop = SceneService<VerrinGamePlatform::Managers::ShopManager>();
+    auto* flow = SceneService<VerrinGamePlatform::Managers::ShopPurchaseManager>();
+    auto* reference = SceneService<VerrinGamePlatform::Data::Reference>();
+    if (shop == nullptr || flow == nullptr || reference == nullptr) {
+        _shopPlayed = true;
+        return false;
+    }
+    // The store's prices come with its answer; until then the store's packs are not for sale.
+    if (!shop->Initialised()) return false;
+    _shopPlayed = true;
+    // The first pack of each price the catalogue offers: soft currency, hard currency, real money.
+    std::shared_ptr<ShopViewItemDetail> bySC, byHC, byStore;
+    for (const auto& row : reference->ShopPackData) {
+        if (!row || !row->active) continue;
+        auto record = shop->TryGetPackItem(row->id);
+        if (!record) continue;
+        auto& slot = record->RealLocalCurrency > 0.0f ? byStore
+                     : record->PriceHC > 0            ? byHC
+                     : record->PriceSC > 0            ? bySC
+                                                      : byStore;
+        if (!slot && (record->RealLocalCurrency > 0.0f || record->PriceHC > 0 || record->PriceSC > 0))
+            slot = record;
+    }
+    // Once a garden: a pack bought before is left alone.
+    bool bought = false;
+    for (const auto& [record, price] :
+         {std::pair{bySC, "coins"}, std::pair{byHC, "gems"}, std::pair{byStore, "the store"}}) {
+        if (!record) continue;
+        if (record->NumPurchased() > 0) {
+            Say("Shop: " + record->PackID() + " was bought before (" +
+                std::to_string(record->NumPurchased()) + "): not again");
+            continue;
+        }
+        const bool affordable = (record->PriceHC <= 0 || inventory.GetHC() >= record->PriceHC) &&
+                                (record->PriceSC <= 0 || inventory.GetSC() >= record->PriceSC);
+        if (record->RealLocalCurrency <= 0.0f && !affordable) {
+            Say("Shop: " + record->PackID() + " costs more than the player holds: not bought");
+            continue;
+        }
+        const std::int64_t hc = inventory.GetHC(), sc = inventory.GetSC();
+        // As the block's buy button and the confirmation's okay would.
+        flow->ConfirmPurchaseItem(record);
+        bought = true;
+        if (record->RealLocalCurrency > 0.0f) {
+            _storePack = record;
+            _storeBoughtBefore = 0;
+            _hcBeforeStore = hc;
+            Say("Shop: " + record->PackID() + " asked of the store for " + record->GetFormattedRealPrice());
+            continue;
+        }
+        Say("Shop: " + record->PackID() + " bought with " + price + ": HC " + std::to_string(hc) + " -> " +
+            std::to_string(inventory.GetHC()) + ", SC " + std::to_string(sc) + " -> " +
+            std::to_string(inventory.GetSC()));
+    }
+    if (bought) SaveProgress();
+    return bought;
+}
+
+std::string ScriptedPlayer::ShopStepAwaited() const {
+    if (!_storePack) return {};
+    return "the store's delivery of " + _storePack->PackID();
 }
 
 void ScriptedPlayer::SaveProgress() {

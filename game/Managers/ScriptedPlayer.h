@@ -49,6 +49,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,6 +74,7 @@ class ExpansionManager;
 class PlayerInventory;
 class PollenManager;
 class RoomManager;
+class ShopViewItemDetail;
 }  // namespace VerrinGamePlatform::Managers
 namespace Glissom::Entities {
 class PollenFlowerEntity;
@@ -229,6 +231,13 @@ private:
     // menu's part); a placed decoration's ready ability is used from its panel, on the first legal target
     // its check lists ("OTHER") or on its spot ("SELF"). Twice a run at most. True when it acted this step.
     bool PlayDecoration();
+    // The shop's part of a run, once the store has answered: the first pack the catalogue sells for soft
+    // currency, for hard currency and for real money each bought once a garden, as the block's buy button
+    // and the confirmation's okay would (the store stand-in pays); the store's delivery is waited for. True
+    // when it bought this step.
+    bool PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inventory);
+    // The store's delivery this run waits on, or empty.
+    std::string ShopStepAwaited() const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -315,6 +324,11 @@ private:
     int _decorationPlacements = 0;
     int _decorationAbilityUses = 0;
     static constexpr int DecorationSteps = 2;
+    // The shop's part: played this run, the store's pack awaited and the player's HC before it.
+    bool _shopPlayed = false;
+    std::shared_ptr<VerrinGamePlatform::Managers::ShopViewItemDetail> _storePack;
+    std::int32_t _storeBoughtBefore = 0;
+    std::int64_t _hcBeforeStore = 0;
     static constexpr int FindTaps = 3;
 };
 

@@ -184,7 +184,7 @@ std::string ShopPurchaseManager::PurchaseConfirmationText(const ShopViewItemDeta
         currency = _localisation->GetString("SC_PLURAL");
     }
     std::string name = _localisation->GetString(shopItem.Title);
-    if (shopItem.ItemType == ShopViewItemTypes::HardCoin && _shopManager->HCPurchasedNum() == 0 &&
+    if (shopItem.ItemType == ShopViewItemTypes::HardCoin && HardCoinPurchases(shopItem) == 0 &&
         !shopItem.Contents.empty()) {
         // The first hard-currency pack gives twice its count: the name shows it.
         const int count = shopItem.Contents.front().itemCount;
@@ -342,14 +342,21 @@ void ShopPurchaseManager::ReportToAttribution(const ShopViewItemDetail& record, 
                                         record.RealUSD, transactionID, order);
 }
 
+std::int32_t ShopPurchaseManager::HardCoinPurchases(const ShopViewItemDetail& shopItem) const {
+    // The catalogue counts only its own records: a pack bought after it left the catalogue (found through
+    // the pack table) counts too, or a second hard-currency pack would be doubled as if it were the first.
+    const auto listed = _shopManager->GetShopViewItemDetail(shopItem.PackID());
+    const bool inCatalogue = listed.get() == &shopItem;
+    return _shopManager->HCPurchasedNum() + (inCatalogue ? 0 : shopItem.NumPurchased());
+}
+
 bool ShopPurchaseManager::PurchaseIsDuplicate(const std::string& transactionID) {
     return !eng::engine().state().get<PurchaseTransactionIds>().ids.insert(transactionID).second;
 }
 
 void ShopPurchaseManager::GiveItemContents(const ShopViewItemDetail& shopItem) {
     eng::logInfo("ShopPurchaseManager Give Item Contents " + shopItem.Title);
-    const bool doubled =
-        shopItem.ItemType == ShopViewItemTypes::HardCoin && _shopManager->HCPurchasedNum() == 1;
+    const bool doubled = shopItem.ItemType == ShopViewItemTypes::HardCoin && HardCoinPurchases(shopItem) == 1;
     for (const Data::ShopPackContent& content : shopItem.Contents) GiveContent(content, doubled);
 }
 
@@ -387,7 +394,7 @@ void ShopPurchaseManager::ShowPurchaseSuccessDialog(const ShopViewItemDetail& sh
             text = _localisation->GetString(key, {argument});
         }
     }
-    if (shopItem.ItemType == ShopViewItemTypes::HardCoin && _shopManager->HCPurchasedNum() == 1 &&
+    if (shopItem.ItemType == ShopViewItemTypes::HardCoin && HardCoinPurchases(shopItem) == 1 &&
         !contents.empty()) {
         const int count = contents.front().itemCount;
         text = replaceWholeNumber(text, std::to_string(count), std::to_string(count * 2));

@@ -133,6 +133,8 @@ private:
     static bool IsRealMoneyPack(const ShopViewItemDetail& shopItem);
     void AfterDelay(float seconds, std::function<void(ShopPurchaseManager&)> step);
     void AskForSave();
+    // The hard-currency packs bought, this one's purchases included; 1 right after the first.
+    std::int32_t HardCoinPurchases(const ShopViewItemDetail& shopItem) const;
     void ReportToAttribution(const ShopViewItemDetail& record, const std::string& sku,
                              const std::string& transactionID, const eng::StoreOrder* order);
 

@@ -135,4 +135,58 @@ TEST(Culture, EachCultureCollatesInItsLanguage) {
     EXPECT_LT(Culture::get("de-DE").compare("\u00E4", "z"), 0);
 }
 
+TEST(Culture, RegionOfTheName) {
+    const struct {
+        const char* name;
+        const char* region;
+    } cases[] = {{"", ""},          {"en", ""},      {"en-US", "US"},     {"zh-Hans-CN", "CN"},
+                 {"es-419", "419"}, {"zh-Hans", ""}, {"x-test-IN", "IN"}, {"en-u1", ""}};
+    for (const auto& c : cases) {
+        Culture::Data data;
+        data.name = c.name;
+        EXPECT_EQ(Culture(data).region(), c.region) << c.name;
+    }
+}
+
+TEST(Culture, SpecificCulturesCarryTheirRegionsCurrency) {
+    // Every built-in culture with a region names its currency, and the amounts read as its people write
+    // them.
+    for (const Culture* culture : Culture::all()) {
+        if (culture->region().empty()) continue;
+        EXPECT_EQ(culture->data().isoCurrencySymbol.size(), 3u) << culture->name();
+        EXPECT_FALSE(culture->data().currencySymbol.empty()) << culture->name();
+    }
+    const struct {
+        const char* name;
+        const char* code;
+        const char* amount;
+    } cases[] = {{"en-US", "USD", "$1,234.50"},   {"de-DE", "EUR", "1.234,50 \u20AC"},
+                 {"ja-JP", "JPY", "\uFFE51,235"}, {"pl-PL", "PLN", "1\u00A0234,50 z\u0142"},
+                 {"pt-BR", "BRL", "R$ 1.234,50"}, {"en-IN", "INR", "\u20B91,23,456.50"},
+                 {"ko-KR", "KRW", "\u20A91,235"}};
+    for (const auto& c : cases) {
+        const Culture& culture = Culture::get(c.name);
+        EXPECT_EQ(culture.data().isoCurrencySymbol, c.code);
+        const double amount = std::string_view(c.name) == "en-IN" ? 123456.5 : 1234.5;
+        EXPECT_EQ(eng::toString(amount, "C", culture), c.amount) << c.name;
+    }
+}
+
+TEST_F(CultureInEngine, AllListsTheBuiltInOnesFirstThenThoseAdded) {
+    const std::vector<const Culture*> before = Culture::all();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front(), &Culture::invariant());
+    EXPECT_EQ(before[1]->name(), "en-US");
+    Culture::Data data;
+    data.name = "x-test-first";
+    const Culture& first = Culture::add(data);
+    data.name = "x-test-second";
+    const Culture& second = Culture::add(data);
+    Culture::setCurrent(Culture(data));  // a copy kept for the current culture is not listed
+    const std::vector<const Culture*> after = Culture::all();
+    ASSERT_EQ(after.size(), before.size() + 2);
+    EXPECT_EQ(after[before.size()], &first);
+    EXPECT_EQ(after.back(), &second);
+}
+
 }  // namespace

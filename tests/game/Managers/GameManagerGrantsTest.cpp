@@ -614,8 +614,8 @@ TEST(GameManagerGrantsTest, TheMiniEventPointsParticleDrawsOnTheInterfaceLayer) 
 }
 
 // The store side as the game wires it: the client starts with the shop's product ids, the storefront is
-// one under both names, and a purchase is confirmed by the local server, given once and finished only
-// after the save loop has written the save holding it.
+// one under both names, and a purchase is confirmed by the local server, delivered once by the shop's
+// purchase flow and finished only after the save loop has written the save holding it.
 TEST(GameManagerGrantsTest, AStorePurchaseIsConfirmedGivenOnceAndFinishedAfterItsSave) {
     test::TempFolder data;
     GrantsRun run(data, false);
@@ -634,7 +634,7 @@ TEST(GameManagerGrantsTest, AStorePurchaseIsConfirmedGivenOnceAndFinishedAfterIt
     auto& store = eng::FakeStoreService::current();
     run.engine.runUntil([&] { return given > 0 && store.unfinished().empty(); }, 200000, 60.0);
     EXPECT_EQ(given, 1);
-    EXPECT_EQ(run.Inventory().GetHC() - before, 50);
+    EXPECT_EQ(run.Inventory().GetHC() - before, 100) << "the player's first gems pack gives twice its 50";
     EXPECT_TRUE(store.unfinished().empty()) << "finished once the save was written";
     EXPECT_TRUE(run.Inventory().WasPurchaseDelivered("T-1"));
 }

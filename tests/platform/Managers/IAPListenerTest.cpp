@@ -51,8 +51,10 @@ struct StoreRun {
     test::RecordingDialogManager dialogs;
     VerrinGamePlatform::Managers::ShopManager shop;
     VerrinGamePlatform::Managers::ShopPurchaseManager flow;
+    eng::Task<> catalogue;
     std::vector<std::string> heard;
     std::optional<Stagehold::PendingIAP> offered;
+    int claimsOffered = 0;
     eng::Connection failures, unknown, successes;
 
     StoreRun(Stagehold::ServerCredentials& credentials, Stagehold::ServerOfflineCache& cache,
@@ -66,6 +68,9 @@ struct StoreRun {
         client = made;
         listener.Init(made, service, cancellation, inventory, nullptr, &platform);
         shop.Init(inventory, &reference, &texts, &time, {}, &misc);
+        // The catalogue is built before the flow starts, as the game's start-up awaits it.
+        catalogue = shop.ManualStart();
+        while (!catalogue.isCompleted()) eng::engine().tick(0.02);
         flow.Init(inventory, time, &listener, texts, shop, dialogs, nullptr, reference, nullptr, analytics, misc,
                   nullptr);
         failures = listener.OnPurchaseFailure.connect([this](const std::string& sku, IAPErrors error) {
@@ -74,6 +79,7 @@ struct StoreRun {
         unknown = listener.OnPurchaseSourceUnknownEvent.connect([this](const Stagehold::PendingIAP& pending) {
             heard.push_back("unknown " + pending.TransactionId());
             offered.emplace(pending);
+            ++claimsOffered;
         });
         successes = listener.OnPurchaseSuccess.connect(
             [this](const std::string& sku) { heard.push_back("given " + sku); });
@@ -157,6 +163,21 @@ protected:
             [&](glissom::server::ServerStore& store) { return store.purchase(id); });
     }
     bool awaitingSave() const { return run && !run->listener.AwaitingSave().empty(); }
+    // The hard currency the ledger has booked from shop packs, once the save now in memory is on disk;
+    // the next save holds the answered outbox, so nothing is sent twice.
+    std::int64_t ledgerGems() {
+        std::int64_t sum = 0;
+        for (const auto& call : ledgerCalls())
+            if (call.kind == "add" && call.text.rfind("shopPack__", 0) == 0) sum += call.amount;
+        writeSave();
+        return sum;
+    }
+    // The shop's records forgotten on disk (as a new shop version does): the next gems pack is the
+    // player's first hard-currency pack again, given twice its 50.
+    void firstGemsPackAgain() {
+        inventory->ShopBucketData()->itemDataDict.clear();
+        writeSave();
+    }
     // Plays a run to its end as the game would: the player accepts the claim the shop offers and saves
     // come.
     void playToTheEnd(const std::string& id) {
@@ -188,7 +209,9 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         const int first = 1 + 100 * static_cast<int>(at);
         device->nextTransaction = first;
         const std::string id = "T-" + std::to_string(first);
+        firstGemsPackAgain();
         const std::int64_t before = hc();
+        const std::int64_t gemsBooked = ledgerGems();
         startRun();
         until([&] { return run->client->IsInitialised(); });
         if (at == Kill::AfterPayment) {
@@ -209,7 +232,11 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         kill();
         startRun();
         playToTheEnd(id);
-        EXPECT_EQ(hc() - before, 50) << log.tail();
+        // The delivery on disk is finished at the start without a claim offered.
+        if (at == Kill::AfterLocalSave || at == Kill::AfterFinish) EXPECT_EQ(run->claimsOffered, 0);
+        EXPECT_EQ(hc() - before, 100) << "the first gems pack, doubled once " << log.tail();
+        // The server's ledger books what the player was given, once.
+        EXPECT_EQ(ledgerGems() - gemsBooked, 100);
         EXPECT_TRUE(device->unfinished.empty());
         ASSERT_TRUE(onServer(id));
         EXPECT_TRUE(onServer(id)->closed);
@@ -218,9 +245,34 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         startRun();
         until([&] { return run->client->IsInitialised(); });
         engine.tickFrames(20, 0.02);
-        EXPECT_EQ(hc() - before, 50);
+        EXPECT_EQ(hc() - before, 100);
         kill();
     }
+}
+
+// A purchase the store hands back at a start, its claim accepted twice (the okay pressed again before
+// the first claim's answer): the server confirms both while the order is open, and it is given once.
+TEST_F(IAPListenerTest, ARecoveredPurchaseAcceptedTwiceGivesOnce) {
+    device->nextTransaction = 500;
+    const std::int64_t before = hc();
+    startRun();
+    until([&] { return run->client->IsInitialised(); });
+    eng::storeService().clearCallbacks();
+    eng::FakeStoreService::current().pay(kGemsSku);
+    kill();
+    startRun();
+    until([&] { return run->offered.has_value(); });
+    ASSERT_EQ(run->dialogs.opened.size(), 1u);
+    const auto claim = run->dialogs.opened[0].confirm;
+    claim();
+    claim();
+    until([&] { return awaitingSave(); });
+    engine.tickFrames(50, 0.02);
+    EXPECT_EQ(hc() - before, 100);
+    saveReachesDisk();
+    until([&] { return device->unfinished.empty() && onServer("T-500") && onServer("T-500")->closed; });
+    EXPECT_EQ(hc() - before, 100);
+    EXPECT_TRUE(inventory->WasPurchaseDelivered("T-500"));
 }
 
 TEST_F(IAPListenerTest, FaultsOfTheServerGiveNothingAndLoseNothing) {
@@ -256,6 +308,7 @@ TEST_F(IAPListenerTest, FaultsOfTheServerGiveNothingAndLoseNothing) {
         first += 100;
         device->nextTransaction = first;
         const std::string id = "T-" + std::to_string(first);
+        firstGemsPackAgain();
         const std::int64_t before = hc();
         startRun();
         until([&] { return run->client->IsInitialised(); });
@@ -270,7 +323,7 @@ TEST_F(IAPListenerTest, FaultsOfTheServerGiveNothingAndLoseNothing) {
         kill();
         startRun();
         playToTheEnd(id);
-        EXPECT_EQ(hc() - before, c.comesBack ? 50 : 0);
+        EXPECT_EQ(hc() - before, c.comesBack ? 100 : 0);
         EXPECT_TRUE(device->unfinished.empty());
         kill();
     }
@@ -322,7 +375,7 @@ TEST_F(IAPListenerTest, ASuccessIsToldAsSuccessThenDetailedAndAnUnknownProductIs
               Stagehold::PurchaseDelivery::AlreadyDelivered);
     EXPECT_EQ(run->listener.OnPurchaseCompleted("com.pellumbra.glissom.nothing", "X-2", nullptr),
               Stagehold::PurchaseDelivery::Undeliverable);
-    EXPECT_EQ(hc() - before, 50);
+    EXPECT_EQ(hc() - before, 100) << "the first gems pack";
     EXPECT_EQ(order.size(), 2u);
     EXPECT_TRUE(inventory->WasPurchaseDelivered("X-1"));
     EXPECT_FALSE(inventory->WasPurchaseDelivered("X-2"));

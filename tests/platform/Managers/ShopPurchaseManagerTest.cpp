@@ -62,7 +62,7 @@ protected:
                        {"DIALOG_AMAZING", "Amazing: {0}"},
                        {"DIALOG_APPRECIATE", "Thanks: {0}"},
                        {"PURCHASE_FAIL_TITLE", "Purchase failed"},
-                       {"PURCHASE_FAIL_ProductUnavailable", "Not for sale."}};
+                       {"PURCHASE_FAIL_PRODUCT_UNAVAILABLE", "Not for sale."}};
         runner = &engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
         shop.Init(*inventory, &reference, &texts, &time, {}, &misc);
         built = shop.ManualStart();
