@@ -115,10 +115,9 @@ std::string ShopManager::GetCurrencySymbolFromCode(const std::string& currencyCo
 
 ShopManager::NamedDetail ShopManager::GetShopViewItemDetailBySKU(const std::string& sku) const {
     if (sku.empty()) return {};
-    const auto found = _detailNameBySku.find(sku);
-    if (found == _detailNameBySku.end()) return {};
-    DetailPtr record = GetShopViewItemDetail(found->second);
-    return record != nullptr ? NamedDetail{found->second, std::move(record)} : NamedDetail{};
+    DetailPtr record = FindDetailBySku(sku);
+    if (record == nullptr) return {};
+    return {record->PackID(), std::move(record)};
 }
 
 ShopManager::NamedDetail ShopManager::GetPurchaseItemDetailBySKU(const std::string& sku) {
@@ -137,6 +136,7 @@ ShopManager::NamedDetail ShopManager::GetPurchaseItemDetailBySKU(const std::stri
     // A pack bought while the catalogue does not offer it (rotated out, or out of the store's list).
     if (_playerInventory != nullptr) _playerInventory->GetOrCreateShopItem(row->id);
     auto record = std::make_shared<ShopViewItemDetail>();
+    // Paid for already: delivered even when the row's own price does not read (that is logged).
     record->Init(ShopViewItemNameToType(row->id), *row);
     record->BindBucketData(Bucket(), row->id);
     if (record->SKU) TrySetItemSkuPrice(*record);

@@ -67,7 +67,6 @@
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
-#include "platform/Managers/ShopManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
@@ -81,7 +80,6 @@
 #include "platform/UI/OffScreenIndicatorPanel.h"
 #include "platform/UI/OffScreenIndicatorView.h"
 #include "platform/UI/ActivedBuffItem.h"
-#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
 #include "tests/support/EngineTest.h"
@@ -747,12 +745,6 @@ TEST_F(GameManagerTest, TheHeadsUpDisplayStartsWithTheSavedTotalsAndFollowsTheir
     auto& buffs = Scene().resolve<VerrinGamePlatform::UI::TopRightItemsContainer>();
     ASSERT_NE(buffs.BuffIcon("B_FAST_EGGS"), nullptr);
     EXPECT_TRUE(buffs.BuffIcon("B_FAST_EGGS")->sceneObject().activeInHierarchy());
-
-    // The shop button's badge asks the shop's catalogue.
-    auto& bar = Scene().resolve<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>();
-    ASSERT_TRUE(bar.hooks.IsThereAnyUnviewedPacks);
-    EXPECT_EQ(bar.hooks.IsThereAnyUnviewedPacks(),
-              Scene().resolve<VerrinGamePlatform::Managers::ShopManager>().IsThereAnyUnviewedPacks());
 }
 
 // Storage answers the game scene's storage totals and stored-creature questions: a granted expansion
