@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Quorrel::Extensions {
 
@@ -105,6 +106,20 @@ int MathExtensions::RoundIntByStep(int num, int step) {
     const std::int64_t wide = num;
     const std::int64_t half = num >= 0 ? step / 2 : step / -2;
     return static_cast<int>((wide + half) / step * step);
+}
+
+std::int64_t MathExtensions::SaturatedAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
+std::int64_t MathExtensions::SaturatedSubtract(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return difference;
 }
 
 }  // namespace Quorrel::Extensions

@@ -1,8 +1,11 @@
 #pragma once
 // Small closed-form maths in single precision: vectors from angles, a spring ease, polynomial shaping
-// curves, a circle test, the cosine between vectors and rounding to a step. Stateless. The transcendental
+// curves, a circle test, the cosine between vectors and rounding to a step; and 64-bit sums held to
+// their range. Stateless. The transcendental
 // functions are evaluated in double and rounded once to float, so the last bit does not depend on a
 // float maths library.
+#include <cstdint>
+
 #include "engine/Maths/Vector2.h"
 
 namespace Quorrel::Extensions {
@@ -45,6 +48,11 @@ public:
     // 15 -> 20, -15 -> -20 for a step of 10. A step of 0 gives 0. Computed in 64 bits, so it does not
     // overflow; a result beyond the int range wraps.
     static int RoundIntByStep(int num, int step);
+
+    // a + b and a - b held to the 64-bit range instead of overflowing: for saved times and counts, which
+    // come from outside.
+    static std::int64_t SaturatedAdd(std::int64_t a, std::int64_t b);
+    static std::int64_t SaturatedSubtract(std::int64_t a, std::int64_t b);
 };
 
 }  // namespace Quorrel::Extensions

@@ -60,6 +60,7 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IAPListener.h"
+#include "platform/Managers/ShopOfferManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
@@ -187,6 +188,7 @@ void GameManager::InjectFrom(eng::Container& container) {
     _iapListener = SceneComponent<VerrinGamePlatform::Managers::IAPListener>(container, "store");
     _shopPurchaseManager =
         SceneComponent<VerrinGamePlatform::Managers::ShopPurchaseManager>(container, "purchase flow");
+    _shopOffers = SceneComponent<VerrinGamePlatform::Managers::ShopOfferManager>(container, "shop offers");
     InjectMigrationFrom(container);
     InjectSpawnsAndNotifications(container);
     InjectSmallManagersFrom(container);
@@ -392,6 +394,7 @@ eng::Task<> GameManager::StartUp() {
                  : std::string(miniEvents->IsManagerActivated() ? "Mini events: none running"
                                                                 : "Mini events: waiting for the unlock score"));
     }
+    StartShopOffers();
     StartLeaderboards();
 
     StartDataSharing();
@@ -629,6 +632,8 @@ eng::Task<> GameManager::CleanupManagers() {
     _miniEventPointsParticle.disconnect();
     CleanUp(_s.miniEventManager, "MiniEventManager",
             [](VerrinGamePlatform::Managers::MiniEventManager& m) { m.CleanupManager(); });
+    CleanUp(_shopOffers, "ShopOfferManager",
+            [](VerrinGamePlatform::Managers::ShopOfferManager& m) { m.CleanupManager(); });
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
     CleanUp(_s.shopManager, "ShopManager", [](VerrinGamePlatform::Managers::ShopManager& m) { m.CleanupManager(); });
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });

@@ -147,6 +147,7 @@ class CalendarManager;
 class IAPListener;
 class ShopPurchaseManager;
 class StatsManager;
+class ShopOfferManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace Quorrel::Audio {
 class IAudioController;
@@ -413,6 +414,13 @@ private:
     void HandleMusicOnPediaClaimed(std::string id);
     void HandleMusicCue(std::string id);
     eng::Routine MusicVariation();
+
+    // ---- The pop-up offers (GameManagerShopOffers.cpp) ----
+    // Started after the mini events (none run in a start that migrated the save); the top-left layer's
+    // offer icon follows them.
+    void StartShopOffers();
+    void SetShopOfferHooks();
+    VerrinGamePlatform::Managers::ShopOfferManager* _shopOffers = nullptr;
 
     SmallManagers _small;
     VerrinGamePlatform::Managers::IAPListener* _iapListener = nullptr;

@@ -666,6 +666,7 @@ void GameManager::InitialiseTopLeftButtons() {
             hooks.IsMiniEventUnlocked = [miniEvents] { return miniEvents->IsMiniEventUnlocked(); };
             hooks.GetTimeLeftInMiniEvent = [miniEvents] { return miniEvents->GetTimeLeftInMiniEvent(); };
         }
+        SetShopOfferHooks();
         // The account provider and the build are the project's and outlive the layer.
         _s.topLeftButtons->ManualStart(
             std::move(debugTable), [account] { return std::to_string(account->GetLocalUserData().userGame.id); },

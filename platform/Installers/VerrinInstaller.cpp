@@ -118,6 +118,7 @@
 #include "platform/Managers/RandomManager.h"
 #include "platform/Managers/RemarkableManager.h"
 #include "platform/Managers/RewardVideoManager.h"
+#include "platform/Managers/ShopOfferManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/SocialPointsManager.h"
@@ -426,7 +427,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self&, Container& c) {
              if (!c.isBound<Managers::ShopManager>()) c.bind<Managers::ShopManager>();
          }},
-        {35, "ShopOfferManager", nullptr},
+        {35, "ShopOfferManager", [](Self&, Container& c) { c.bind<Managers::ShopOfferManager>(); }},
         {36, "ShopPurchaseManager", [](Self&, Container& c) { c.bind<Managers::ShopPurchaseManager>(); }},
         // On an object of its own in the game scene, made with the container and gone with it. The store
         // side needs the purchase service and the shared cancellation of the project's container; a scene

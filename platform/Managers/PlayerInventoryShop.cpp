@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Groundwell/Core/TimeManager.h"
+#include "extensions/Extensions/MathExtensions.h"
 #include "platform/Data/LeaderboardBucket.h"
 #include "platform/Data/RewardVideoBucket.h"
 #include "platform/Data/ShopBucket.h"
@@ -14,13 +15,6 @@
 namespace VerrinGamePlatform::Managers {
 
 namespace {
-
-std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return sum;
-}
 
 std::int32_t addSaturated32(std::int32_t a, std::int32_t b) {
     std::int32_t sum = 0;
@@ -129,19 +123,19 @@ std::int64_t PlayerInventory::GetVideoHurryCharges() const {
 }
 
 void PlayerInventory::IncrementVideoHurryCharges(std::int64_t charges) {
-    RewardVideoData()->hurryCharges = addSaturated(RewardVideoData()->hurryCharges.value_or(0), charges);
+    RewardVideoData()->hurryCharges = Quorrel::Extensions::MathExtensions::SaturatedAdd(RewardVideoData()->hurryCharges.value_or(0), charges);
 }
 
 void PlayerInventory::DecrementVideoHurryCharges(std::int64_t charges) {
     const std::int64_t negated = charges == std::numeric_limits<std::int64_t>::min()
                                      ? std::numeric_limits<std::int64_t>::max()
                                      : -charges;
-    RewardVideoData()->hurryCharges = addSaturated(RewardVideoData()->hurryCharges.value_or(0), negated);
+    RewardVideoData()->hurryCharges = Quorrel::Extensions::MathExtensions::SaturatedAdd(RewardVideoData()->hurryCharges.value_or(0), negated);
 }
 
 void PlayerInventory::IncrementTotalRewardVideosWatched(int increment) {
     RewardVideoData()->totalVideosWatched =
-        addSaturated(RewardVideoData()->totalVideosWatched.value_or(0), increment);
+        Quorrel::Extensions::MathExtensions::SaturatedAdd(RewardVideoData()->totalVideosWatched.value_or(0), increment);
 }
 
 std::int64_t PlayerInventory::GetTotalRewardVideosWatched() const {
@@ -150,7 +144,7 @@ std::int64_t PlayerInventory::GetTotalRewardVideosWatched() const {
 
 void PlayerInventory::IncrementRewardVideosWatchedToday(int increment) {
     RewardVideoData()->numberOfVideosWatchedToday =
-        addSaturated(RewardVideoData()->numberOfVideosWatchedToday.value_or(0), increment);
+        Quorrel::Extensions::MathExtensions::SaturatedAdd(RewardVideoData()->numberOfVideosWatchedToday.value_or(0), increment);
 }
 
 void PlayerInventory::ResetRewardVideosWatchedToday() {

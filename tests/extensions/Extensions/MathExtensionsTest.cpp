@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -102,6 +104,26 @@ TEST(MathExtensions, RoundIntByStepRoundsHalvesAwayFromZero) {
     // Beyond the int range on the way: no overflow (the sanitiser would stop here), whatever the result.
     MathExtensions::RoundIntByStep(INT_MAX, 10);
     MathExtensions::RoundIntByStep(INT_MIN, -1);
+}
+
+TEST(MathExtensions, SaturatedSumsHoldToThe64BitRange) {
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t a, b, sum, difference;
+    };
+    const Case cases[] = {
+        {5, 3, 8, 2},
+        {top, 1, top, top - 1},
+        {bottom, -1, bottom, bottom + 1},
+        {top, bottom, -1, top},
+        {bottom, top, -1, bottom},
+        {-1, top, top - 1, bottom},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MathExtensions::SaturatedAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(MathExtensions::SaturatedSubtract(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
+#include "platform/Managers/ShopOfferManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/UI/ToastTemplate.h"
@@ -636,6 +637,39 @@ TEST(GameManagerGrantsTest, AStorePurchaseIsConfirmedGivenOnceAndFinishedAfterIt
     EXPECT_EQ(run.Inventory().GetHC() - before, 100) << "the player's first gems pack gives twice its 50";
     EXPECT_TRUE(store.unfinished().empty()) << "finished once the save was written";
     EXPECT_TRUE(run.Inventory().WasPurchaseDelivered("T-1"));
+}
+
+// The pop-up offers as the game wires them: started after the mini events with the shipped offers, the
+// top-left layer's offer hooks set, and an offer the score reaches queued at a tick, started at the next
+// and shown on the layer with its percentage off.
+TEST(GameManagerGrantsTest, ThePopUpOffersStartAfterTheMiniEventsAndTheTopLeftLayerShowsTheOneRunning) {
+    test::TempFolder data;
+    GrantsRun run(data, false);
+    const auto at = [&](const std::string& prefix) {
+        return std::find_if(run.steps.begin(), run.steps.end(),
+                            [&](const std::string& line) { return line.starts_with(prefix); });
+    };
+    ASSERT_NE(at("Shop offers started: 2 offer(s)"), run.steps.end()) << run.log.tail();
+    EXPECT_LT(at("Mini event"), at("Shop offers started")) << "after the mini events";
+    EXPECT_FALSE(run.log.contains("names the pack")) << "every shipped offer's packs are in the shop";
+
+    auto& offers = run.Scene().resolve<VerrinGamePlatform::Managers::ShopOfferManager>();
+    auto& layer = run.Scene().resolve<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>();
+    const auto& hooks = layer.hooks.shopOffer;
+    EXPECT_EQ(hooks.OnShopOfferStarted, &offers.OnShopOfferStarted);
+    EXPECT_EQ(hooks.OnShopOfferEnded, &offers.OnShopOfferEnded);
+    ASSERT_TRUE(hooks.AnyShopOfferActive && hooks.GetPercentOff && hooks.GetTimeLeftOnActiveShopOfferLong &&
+                hooks.OpenShopOfferMenu && hooks.SendPopUpPackShownEvent && hooks.HasCurrentOfferBeenViewed);
+
+    run.Save().playerBucket.Inventory.score = 100;
+    run.engine.runUntil([&] { return offers.AnyShopOfferActive(); }, 2000, 30.0);
+    ASSERT_TRUE(offers.AnyShopOfferActive()) << run.log.tail();
+    EXPECT_EQ(offers.ActiveShopOffer()->packID, "O_LTO_001");
+    EXPECT_TRUE(hooks.AnyShopOfferActive());
+    EXPECT_EQ(hooks.GetPercentOff(), 50.0f) << "4.99 of 10 USD";
+    EXPECT_GT(hooks.GetTimeLeftOnActiveShopOfferLong(), 0);
+    ASSERT_NE(layer.ShopOfferContainer.get(), nullptr);
+    EXPECT_TRUE(layer.ShopOfferContainer->activeSelf()) << "the offer's icon shows";
 }
 
 }  // namespace grants_test
