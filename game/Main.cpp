@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Injection/Container.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Store/FakeStoreService.h"
 #include "game/Injection/HeadlessGame.h"
 #include "game/Launch/CommandLine.h"
 #include "game/Launch/DataFolderLock.h"
@@ -106,6 +108,15 @@ int main(int argc, char** argv) {
     // event reaches it yet: the analytics manager sends only with the player's analytics consent, and
     // the game manager's step that hands the privacy choice over is not built.
     eng::FakeAnalyticsService::current().writeEventsTo("analytics-events.log");
+    // The store stand-in's device lives only as long as this process, and its order numbers start again
+    // each run: without a mark of the run in them, a later run's order would carry an id the save and
+    // the server already hold as delivered, and the player would pay for nothing.
+    {
+        std::random_device entropy;
+        char mark[24];
+        std::snprintf(mark, sizeof mark, "T-%08x%08x-", entropy(), entropy());
+        eng::FakeStoreService::current().device()->transactionPrefix = mark;
+    }
 
     // The whole game over the local platform server, whose data lives beside the game's, so a second run
     // logs in with the account the first one made; the player opens the first room and plays the life

@@ -33,7 +33,7 @@ void FakeStoreService::later(std::function<void(FakeStoreService&)> step) {
 StoreOrder FakeStoreService::pay(const std::vector<StoreCartItem>& cart) {
     StoreOrder order;
     order.kind = StoreOrderKind::Pending;
-    order.transactionId = "T-" + std::to_string(device_->nextTransaction++);
+    order.transactionId = device_->transactionPrefix + std::to_string(device_->nextTransaction++);
     order.cart = cart;
     order.receipt = StoreReceipt::sign(order.transactionId,
                                        cart.empty() ? std::string() : cart.front().productId, receiptKey);

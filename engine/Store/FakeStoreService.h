@@ -25,6 +25,9 @@ public:
     struct Device {
         std::vector<StoreOrder> unfinished;
         int nextTransaction = 1;
+        // Put before the counter. A process that cannot hand its device to the next run sets one of its
+        // own, as a real store never gives two orders one id.
+        std::string transactionPrefix = "T-";
         std::optional<std::vector<StoreProduct>> products;
     };
 
