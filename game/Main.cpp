@@ -8,7 +8,6 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -111,12 +110,7 @@ int main(int argc, char** argv) {
     // The store stand-in's device lives only as long as this process, and its order numbers start again
     // each run: without a mark of the run in them, a later run's order would carry an id the save and
     // the server already hold as delivered, and the player would pay for nothing.
-    {
-        std::random_device entropy;
-        char mark[24];
-        std::snprintf(mark, sizeof mark, "T-%08x%08x-", entropy(), entropy());
-        eng::FakeStoreService::current().device()->transactionPrefix = mark;
-    }
+    eng::FakeStoreService::current().markOrdersForThisRun();
 
     // The whole game over the local platform server, whose data lives beside the game's, so a second run
     // logs in with the account the first one made; the player opens the first room and plays the life

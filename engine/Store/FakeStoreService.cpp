@@ -1,6 +1,8 @@
 #include "engine/Store/FakeStoreService.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +30,13 @@ void FakeStoreService::later(std::function<void(FakeStoreService&)> step) {
     engine().post([self = self_, step = std::move(step)] {
         if (*self != nullptr) step(**self);
     });
+}
+
+void FakeStoreService::markOrdersForThisRun() {
+    std::random_device entropy;
+    char mark[24];
+    std::snprintf(mark, sizeof mark, "T-%08x%08x-", entropy(), entropy());
+    device_->transactionPrefix = mark;
 }
 
 StoreOrder FakeStoreService::pay(const std::vector<StoreCartItem>& cart) {

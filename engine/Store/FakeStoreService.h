@@ -48,6 +48,9 @@ public:
     // The next purchase fails with the reason, or is deferred, instead of being paid.
     void failNextPurchase(StoreFailureReason reason) { nextFailure_ = reason; }
     void deferNextPurchase() { deferNext_ = true; }
+    // Gives this device's order numbers a mark of their own, drawn at random: for a process whose device
+    // cannot be handed to the next run, whose numbers start again at 1.
+    void markOrdersForThisRun();
     // Makes a paid order (one cart line per item), keeps it unfinished and tells the client now.
     StoreOrder pay(const std::vector<StoreCartItem>& cart);
     StoreOrder pay(const std::string& productId) { return pay({{productId, 1}}); }

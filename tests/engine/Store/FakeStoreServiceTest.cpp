@@ -101,6 +101,23 @@ TEST_F(FakeStoreServiceTest, ScriptedFailuresAndAProductListOfItsOwn) {
     EXPECT_TRUE(store.unfinished().empty());
 }
 
+// The game's program cannot hand its store's device to the next run, so each run marks its own: the
+// first order of the next run must not carry an id the save and the server already hold as delivered.
+TEST_F(FakeStoreServiceTest, RunsThatMarkTheirOwnDevicesNeverShareAnOrderId) {
+    eng::FakeStoreService unmarked;
+    EXPECT_EQ(unmarked.pay("a").transactionId, "T-1");
+    eng::FakeStoreService firstRun;
+    firstRun.markOrdersForThisRun();
+    eng::FakeStoreService nextRun;
+    nextRun.markOrdersForThisRun();
+    const std::string first = firstRun.pay("a").transactionId;
+    const std::string next = nextRun.pay("a").transactionId;
+    EXPECT_NE(first, next);
+    EXPECT_EQ(first.rfind("T-", 0), 0u) << first;
+    EXPECT_NE(first, "T-1");
+    EXPECT_NE(firstRun.pay("a").transactionId, first);
+}
+
 TEST_F(FakeStoreServiceTest, WithoutAutoAnswerOnlyRecords) {
     listen();
     store.autoAnswer = false;
