@@ -861,6 +861,13 @@ bool ScriptedPlayer::PlayBeeFly(VerrinGamePlatform::Managers::PlayerInventory& i
         if (!beeFly->StateInteractable()) return false;
         if (beeFly->IsFull()) {
             _beeFlyPopped = false;
+            // Where the bee-fly waits, something else can lie over it and take the tap; the run goes on
+            // without its pop rather than tapping the same spot until the run's bound.
+            if (++_beeFlyTapsMissed >= BeeFlyTaps) {
+                _beeFlyToldOf = true;
+                Say("The bee-fly did not pop after " + std::to_string(BeeFlyTaps) +
+                    " taps on it: left full for a later run");
+            }
             return false;
         }
         _beeFlyToldOf = true;

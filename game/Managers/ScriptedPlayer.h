@@ -314,6 +314,9 @@ private:
     // The bee-fly's part: popped in this run, told of, what the player held before the pop.
     bool _beeFlyPopped = false;
     bool _beeFlyToldOf = false;
+    // Taps on the full bee-fly that did not pop it, and how many the run tries.
+    int _beeFlyTapsMissed = 0;
+    static constexpr int BeeFlyTaps = 5;
     std::int64_t _hcBeforePop = 0;
     int _flowersBeforePop = 0;
     // The frog's part: fed in this run, the food dragged and the flowers held before it.
