@@ -233,7 +233,9 @@ TEST_F(IAPListenerTest, APurchaseKilledAtEachStepDeliversOnce) {
         startRun();
         playToTheEnd(id);
         // The delivery on disk is finished at the start without a claim offered.
-        if (at == Kill::AfterLocalSave || at == Kill::AfterFinish) EXPECT_EQ(run->claimsOffered, 0);
+        if (at == Kill::AfterLocalSave || at == Kill::AfterFinish) {
+            EXPECT_EQ(run->claimsOffered, 0);
+        }
         EXPECT_EQ(hc() - before, 100) << "the first gems pack, doubled once " << log.tail();
         // The server's ledger books what the player was given, once.
         EXPECT_EQ(ledgerGems() - gemsBooked, 100);

@@ -107,10 +107,11 @@ TEST_F(MenuVideoChestTemplateViewTest, TheRewardReadsAsItsNameItsCountOrABuffsHo
         ASSERT_NE(menu, nullptr);
         const std::string shown = menu->_videoChestRewardLabel->text;
         if (c.item == "SC" && c.quantity == 1) oneItem = shown;
-        if (!c.text.empty())
+        if (!c.text.empty()) {
             EXPECT_EQ(shown, c.text);
-        else if (c.quantity > 1)
+        } else if (c.quantity > 1) {
             EXPECT_EQ(shown, oneItem + " x3");
+        }
         EXPECT_FALSE(oneItem.find(" x") != std::string::npos) << "one item shows only its name";
         EXPECT_EQ(menu->_videoChestContainsLabel->text, "FYBER_CHEST_CONTAINS");
         EXPECT_EQ(menu->_externalTitleLabel->text, "FYBER_VIDEO_CHEST");
