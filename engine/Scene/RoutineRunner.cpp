@@ -13,12 +13,25 @@ using Kind = Routine::promise_type::Kind;
 struct RoutineRunner::Running {
     std::uint64_t id = 0;
     const Component* owner = nullptr;
-    std::vector<Routine> stack;  // the routine and the nested ones it yielded; the last one steps
+    // The nested routines it yielded, the last one stepping, over the routine started, held in place:
+    // most never nest, so a frame's step reaches the routine without another block. Declared after the
+    // nested ones, the started routine is destroyed first, as the bottom of a stack of them was.
+    std::vector<Routine> nested;
+    Routine root;
     std::int64_t frameRegistered = 0;
     double due = 0;
     std::uint64_t wait = 0;  // counts the waits, so a queue entry of an earlier one is known stale
     bool ended = false;
     bool asleep = false;  // its current wait is in a timer queue
+
+    bool hasStep() const { return !nested.empty() || root.valid(); }
+    Routine& top() { return nested.empty() ? root : nested.back(); }
+    void pop() {
+        if (!nested.empty())
+            nested.pop_back();
+        else
+            root = Routine();
+    }
 };
 
 // The routines that began summing frame times at one frame from one sum: the frames after it add the
@@ -37,8 +50,8 @@ struct RoutineRunner::Epoch {
 };
 
 namespace {
-bool byId(const auto* a, const auto* b) {
-    return a->id < b->id;
+bool byId(const auto& a, const auto& b) {
+    return a.id < b.id;
 }
 bool laterTimer(const auto& a, const auto& b) {
     return a.due != b.due ? a.due > b.due : a.id > b.id;
@@ -48,9 +61,9 @@ bool laterGoal(const auto& a, const auto& b) {
 }
 // A template, not `std::vector<auto*>`, which only g++ takes.
 template <class T>
-void inStartOrder(std::vector<T*>& list) {
-    if (!std::is_sorted(list.begin(), list.end(), [](auto* a, auto* b) { return byId(a, b); }))
-        std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return byId(a, b); });
+void inStartOrder(std::vector<T>& list) {
+    if (!std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return byId(a, b); }))
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return byId(a, b); });
 }
 }  // namespace
 
@@ -73,7 +86,7 @@ RoutineHandle RoutineRunner::start(Routine routine, const Component* owner) {
     Running& r = *made;
     r.id = ++nextId_;
     r.owner = owner;
-    r.stack.push_back(std::move(routine));
+    r.root = std::move(routine);
     byId_.emplace(r.id, std::move(made));
     byOwner_[owner].push_back(&r);
     runStep(r);
@@ -93,11 +106,11 @@ void RoutineRunner::end(Running& r) {
 }
 
 void RoutineRunner::runStep(Running& r) {
-    while (!r.ended && !r.stack.empty()) {
-        Routine& top = r.stack.back();
+    while (!r.ended && r.hasStep()) {
+        Routine& top = r.top();
         // An empty or finished routine (moved from, or already run) has no step left to take.
         if (top.done()) {
-            r.stack.pop_back();
+            r.pop();
             continue;  // the routine that yielded the nested one goes on at once
         }
         top.step();
@@ -109,7 +122,7 @@ void RoutineRunner::runStep(Running& r) {
             return;
         }
         if (top.done()) {
-            r.stack.pop_back();
+            r.pop();
             continue;
         }
         r.frameRegistered = clock_.frameCount;
@@ -118,7 +131,7 @@ void RoutineRunner::runStep(Running& r) {
         if (p.kind == Kind::Nested) {
             Routine nested = std::move(*p.nested);
             p.nested.reset();
-            r.stack.push_back(std::move(nested));
+            r.nested.push_back(std::move(nested));
             continue;
         }
         return;
@@ -128,7 +141,7 @@ void RoutineRunner::runStep(Running& r) {
 
 void RoutineRunner::queue(Running& r, bool started) {
     if (r.ended) return;
-    const auto& p = r.stack.back().promise();
+    const auto& p = r.top().promise();
     ++r.wait;
     // A time that is never reached (NaN) parks the routine until it is stopped; no queue could order it.
     if ((p.kind == Kind::Seconds || p.kind == Kind::Realtime) && std::isnan(r.due)) return;
@@ -156,13 +169,13 @@ void RoutineRunner::queue(Running& r, bool started) {
             break;
         }
         case Kind::EndOfFrame:
-            endOfFrame_.push_back(&r);
+            endOfFrame_.push_back({r.id, &r});
             return;
         default:
             // The pass requeues its routines in start order; one started meanwhile has a later id than
             // all of them, so keeping it back until the pass is through keeps the list in order and the
             // next frame need not sort it.
-            (started && inPass_ ? late_ : polled_).push_back(&r);
+            (started && inPass_ ? late_ : polled_).push_back({r.id, &r});
             return;
     }
     r.asleep = true;
@@ -187,7 +200,7 @@ void RoutineRunner::popDue(std::vector<Timer>& heap, double now) {
                       [](const auto& a, const auto& b) { return laterTimer(a, b); });
         const Timer timer = heap.back();
         heap.pop_back();
-        if (Running* r = woken(timer.id, timer.wait)) due_.push_back(r);
+        if (Running* r = woken(timer.id, timer.wait)) due_.push_back({r->id, r});
     }
 }
 
@@ -201,7 +214,7 @@ void RoutineRunner::popFrameTimes() {
                           [](const auto& a, const auto& b) { return laterGoal(a, b); });
             const Epoch::Entry entry = e.heap.back();
             e.heap.pop_back();
-            if (Running* r = woken(entry.id, entry.wait)) due_.push_back(r);
+            if (Running* r = woken(entry.id, entry.wait)) due_.push_back({r->id, r});
         }
     }
     std::erase_if(frameTimes_, [](const Epoch& e) { return e.heap.empty(); });
@@ -209,7 +222,7 @@ void RoutineRunner::popFrameTimes() {
 
 bool RoutineRunner::waitOver(Running& r) {
     if (r.frameRegistered >= clock_.frameCount) return false;
-    auto& p = r.stack.back().promise();
+    auto& p = r.top().promise();
     switch (p.kind) {
         case Kind::Until:
             return p.predicate();
@@ -225,7 +238,8 @@ bool RoutineRunner::waitOver(Running& r) {
 void RoutineRunner::runBatch(bool endOfFrame) {
     // Only the routines queued before the pass: those started or requeued during it wait for the next.
     inPass_ = !endOfFrame;
-    for (Running* r : batch_) {
+    for (const Slot& slot : batch_) {
+        Running* r = slot.r;
         if (r->ended) continue;
         bool over = endOfFrame;
         if (!endOfFrame) {
@@ -261,7 +275,7 @@ void RoutineRunner::stepFrame() {
         const std::size_t polled = batch_.size();
         batch_.insert(batch_.end(), due_.begin(), due_.end());
         std::inplace_merge(batch_.begin(), batch_.begin() + static_cast<std::ptrdiff_t>(polled), batch_.end(),
-                           [](auto* a, auto* b) { return byId(a, b); });
+                           [](const Slot& a, const Slot& b) { return byId(a, b); });
         due_.clear();
     }
     runBatch(false);
@@ -278,7 +292,14 @@ void RoutineRunner::release() {
     if (!ended_.empty()) {
         auto done = std::move(ended_);
         ended_.clear();
-        auto isEnded = [](const Running* r) { return r->ended; };
+        // By the ids the lists hold: asking each listed routine whether it ended would reach into every
+        // one of them each time any ended.
+        endedIds_.clear();
+        for (const Running* r : done) endedIds_.push_back(r->id);
+        std::sort(endedIds_.begin(), endedIds_.end());
+        auto isEnded = [this](const Slot& slot) {
+            return std::binary_search(endedIds_.begin(), endedIds_.end(), slot.id);
+        };
         std::erase_if(polled_, isEnded);
         std::erase_if(endOfFrame_, isEnded);
         // Out of the lists before their frames go, in case a frame's locals start or stop routines.

@@ -38,6 +38,12 @@ public:
 
 private:
     struct Running;
+    // A routine in a frame's lists, with its id beside it: the lists are kept and merged in start order
+    // without reaching into the routines themselves.
+    struct Slot {
+        std::uint64_t id;
+        Running* r;
+    };
     struct Timer {
         double due;
         std::uint64_t id;
@@ -63,16 +69,17 @@ private:
     std::uint64_t nextId_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<Running>> byId_;
     std::unordered_map<const Component*, std::vector<Running*>> byOwner_;
-    std::vector<Running*> polled_;  // next frame, conditions and other routines; in start order
-    std::vector<Running*> late_;    // started during the frame's pass: after every routine requeued
+    std::vector<Slot> polled_;  // next frame, conditions and other routines; in start order
+    std::vector<Slot> late_;    // started during the frame's pass: after every routine requeued
     bool inPass_ = false;
-    std::vector<Running*> endOfFrame_;  // end-of-frame waits
+    std::vector<Slot> endOfFrame_;      // end-of-frame waits
     std::vector<Timer> scaled_;         // heaps, earliest due first
     std::vector<Timer> realtime_;
     std::vector<Epoch> frameTimes_;  // in the order they began
     std::vector<Running*> ended_;    // freed at the end of the pass
-    std::vector<Running*> batch_;    // this pass's routines, in start order
-    std::vector<Running*> due_;
+    std::vector<std::uint64_t> endedIds_;  // theirs, sorted, while they are taken out of the lists
+    std::vector<Slot> batch_;              // this pass's routines, in start order
+    std::vector<Slot> due_;
     std::size_t sleepers_ = 0;
     std::size_t stale_ = 0;  // queue entries left by routines that ended asleep
 };

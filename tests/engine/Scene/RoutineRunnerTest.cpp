@@ -180,3 +180,54 @@ TEST_F(RoutineRunnerTest, ASummedFrameTimeComesDueInTheFrameAFloatLoopReachesIt)
 }
 
 }  // namespace
+
+namespace {
+
+// Records its tag at each of `frames` resumes, then ends.
+eng::Routine Finite(std::string* trace, char tag, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_yield nullptr;
+        *trace += tag;
+    }
+}
+
+// At its first resume stops the routines given, then records its tag every frame.
+eng::Routine Stopper(std::string* trace, char tag, eng::Component* owner,
+                     std::vector<eng::RoutineHandle>* stop) {
+    co_yield nullptr;
+    for (eng::RoutineHandle handle : *stop) owner->stopRoutine(handle);
+    for (;;) {
+        *trace += tag;
+        co_yield nullptr;
+    }
+}
+
+}  // namespace
+
+// Routines that end in a pass, whichever way (finished, stopped by another routine's step ahead of or
+// behind it, stopped between frames, waiting at the end of the frame), leave the frame's lists at once:
+// none resumes again and the others go on resuming in start order, frame after frame.
+TEST_F(RoutineRunnerTest, RoutinesEndingInOnePassLeaveTheRestResumingInStartOrder) {
+    std::vector<eng::RoutineHandle> stop;
+    host.startRoutine(EveryFrame(&trace, 'a'));
+    const eng::RoutineHandle b = host.startRoutine(EveryFrame(&trace, 'b'));
+    host.startRoutine(Finite(&trace, 'c', 1));
+    host.startRoutine(Stopper(&trace, 'd', &host, &stop));
+    const eng::RoutineHandle e = host.startRoutine(EveryFrame(&trace, 'e'));
+    host.startRoutine(Finite(&trace, 'f', 2));
+    const eng::RoutineHandle x = host.startRoutine(AtEndOfFrame(&trace, 'X'));
+    host.startRoutine(EveryFrame(&trace, 'g'));
+    host.startRoutine(AtEndOfFrame(&trace, 'Y'));
+    stop = {b, e, x};  // one behind the stopper, one ahead, one waiting for the frame's end
+    engine.tick(0.1);
+    // b has resumed before d stops it; e and X are stopped before their turn.
+    EXPECT_EQ(trace, "abcdfgY");
+    trace.clear();
+    engine.tick(0.1);
+    EXPECT_EQ(trace, "adfgY");
+    trace.clear();
+    host.stopRoutine(b);  // already stopped: nothing changes
+    engine.tickFrames(3, 0.1);
+    EXPECT_EQ(trace, "adgYadgYadgY");
+    EXPECT_EQ(engine.routines().runningCount(), 4u);
+}
