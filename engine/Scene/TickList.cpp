@@ -7,7 +7,8 @@
 namespace eng {
 
 void TickList::place(std::size_t index, Component& component) {
-    entries_[index] = Entry{component.order_, &component, component.parked_};
+    entries_[index] = Entry{component.order_, &component};
+    passOver_[index] = component.parked_ ? 1 : 0;
     component.listIndex_[phase_] = static_cast<std::int32_t>(index);
 }
 
@@ -17,6 +18,7 @@ void TickList::add(Component& component) {
     const std::uint64_t order = component.order_;
     if (entries_.empty() || entries_.back().order < order) {
         entries_.push_back({});
+        passOver_.push_back(1);
         place(entries_.size() - 1, component);
         return;
     }
@@ -35,6 +37,7 @@ void TickList::add(Component& component) {
         return;
     }
     entries_.insert(at, Entry{});
+    passOver_.insert(passOver_.begin() + static_cast<std::ptrdiff_t>(index), 1);
     for (std::size_t i = index + 1; i < entries_.size(); ++i)
         if (Component* c = entries_[i].component) c->listIndex_[phase_] = static_cast<std::int32_t>(i);
     if (inPass_ && index <= cursor_) ++cursor_;  // the visited member moved one on
@@ -45,13 +48,14 @@ void TickList::remove(Component& component) {
     if (!contains(component)) return;
     auto& index = component.listIndex_[phase_];
     entries_[static_cast<std::size_t>(index)].component = nullptr;
+    passOver_[static_cast<std::size_t>(index)] = 1;
     index = -1;
     ++holes_;
 }
 
 void TickList::repark(Component& component) {
     if (contains(component))
-        entries_[static_cast<std::size_t>(component.listIndex_[phase_])].parked = component.parked_;
+        passOver_[static_cast<std::size_t>(component.listIndex_[phase_])] = component.parked_ ? 1 : 0;
 }
 
 bool TickList::contains(const Component& component) const {
@@ -66,10 +70,12 @@ void TickList::sweep() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (!entries_[i].component) continue;
         entries_[kept] = entries_[i];
+        passOver_[kept] = passOver_[i];
         entries_[kept].component->listIndex_[phase_] = static_cast<std::int32_t>(kept);
         ++kept;
     }
     entries_.resize(kept);
+    passOver_.resize(kept);
     holes_ = 0;
 }
 

@@ -32,9 +32,20 @@ public:
     template <class F>
     void pass(std::uint64_t limit, F&& visit) {
         inPass_ = true;
-        for (cursor_ = 0; cursor_ < entries_.size() && entries_[cursor_].order < limit; ++cursor_)
-            if (Component* c = entries_[cursor_].component; c != nullptr && !entries_[cursor_].parked)
-                visit(c);
+        for (cursor_ = 0;; ++cursor_) {
+            // Over the parked members and holes up to the next one to visit in a loop of its own, on their
+            // marks alone: nothing is called on the way, so the scan runs on locals through one byte a
+            // member, where an idle garden's list is mostly parked members. The members registered during
+            // the pass lie at the end, so only a member to visit needs its order checked. A visit may
+            // add, park or wake members, so the list is read again after each.
+            const std::uint8_t* passOver = passOver_.data();
+            const std::size_t size = passOver_.size();
+            std::size_t i = cursor_;
+            while (i < size && passOver[i] != 0) ++i;
+            cursor_ = i;
+            if (i == size || entries_[i].order >= limit) break;
+            visit(entries_[i].component);
+        }
         inPass_ = false;
         sweep();
     }
@@ -43,13 +54,15 @@ private:
     struct Entry {
         std::uint64_t order;
         Component* component;  // null: a hole
-        bool parked = false;   // the component's mark, read here so a pass need not reach it
     };
     void place(std::size_t index, Component& component);
     void sweep();
 
     int phase_;
     std::vector<Entry> entries_;
+    // Index for index with the entries: non-zero for a hole or a parked member (the component's mark,
+    // kept here so that a pass need not reach it), which a pass passes over.
+    std::vector<std::uint8_t> passOver_;
     std::size_t holes_ = 0;
     std::size_t cursor_ = 0;
     bool inPass_ = false;

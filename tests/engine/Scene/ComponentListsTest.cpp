@@ -1,7 +1,9 @@
 #include "engine/Scene/ComponentLists.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Scene.h"
@@ -23,6 +25,7 @@ public:
     }
     void onLateUpdate() override { *trace_ += static_cast<char>(letter_ - 'A' + 'a'); }
     void ticksTo(std::uint32_t flags) { setTicks(flags); }
+    void parkTo(bool parked) { setParked(parked); }
     std::function<void()> onUpdateDo;
 
 private:
@@ -92,6 +95,55 @@ TEST_F(ComponentListsTest, TickFlagChangesDuringAPassHoldAtOnceForThoseWhoseTurn
     };
     EXPECT_EQ(frame(), "ABCD");
     EXPECT_EQ(frame(), "BCD");
+}
+
+// A pass steps over parked members and holes in runs, so a run's edges are where it could go wrong: the
+// first and last members, a member between a parked one and a hole, and the list read again after each
+// visit, which may park, wake or destroy the members still ahead.
+TEST_F(ComponentListsTest, ParkedMembersAndHolesArePassedOverWhereverTheyLieAndChangesAheadHoldAtOnce) {
+    struct Case {
+        const char* name;
+        const char* parked;     // letters parked before the frame
+        const char* destroyed;  // letters destroyed (holes) before the frame
+        char actor;             // whose update changes the members ahead ('-': none)
+        const char* wake;       // letters it unparks
+        const char* park;       // letters it parks
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"none parked", "", "", '-', "", "", "ABCDEF"},
+        {"every member parked", "ABCDEF", "", '-', "", "", ""},
+        {"parked at both ends", "ABEF", "", '-', "", "", "CD"},
+        {"a lone member between runs", "ABDEF", "", '-', "", "", "C"},
+        {"holes and parked members mixed", "BE", "CF", '-', "", "", "AD"},
+        {"a member woken ahead is called", "BCDEF", "", 'A', "D", "", "AD"},
+        {"the last one woken from a long run", "BCDEF", "", 'A', "F", "", "AF"},
+        {"a member parked ahead is not called", "", "", 'B', "", "CE", "ABDF"},
+        {"woken behind the cursor waits", "A", "", 'C', "A", "", "BCDEF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        std::map<char, Ticker*> tickers;
+        std::vector<eng::SceneObject*> objects;
+        for (char letter = 'A'; letter <= 'F'; ++letter) {
+            tickers[letter] = &add(letter);
+            objects.push_back(&tickers[letter]->sceneObject());
+        }
+        frame();  // the starts
+        for (const char* l = c.parked; *l != 0; ++l) tickers[*l]->parkTo(true);
+        for (const char* l = c.destroyed; *l != 0; ++l) tickers[*l]->destroy();
+        if (*c.destroyed != 0) frame();
+        if (c.actor != '-')
+            tickers[c.actor]->onUpdateDo = [&, c] {
+                for (const char* l = c.wake; *l != 0; ++l) tickers[*l]->parkTo(false);
+                for (const char* l = c.park; *l != 0; ++l) tickers[*l]->parkTo(true);
+                tickers[c.actor]->onUpdateDo = nullptr;
+            };
+        EXPECT_EQ(frame(), c.expected);
+        for (eng::SceneObject* object : objects) object->destroy();
+        frame();
+    }
 }
 
 TEST_F(ComponentListsTest, OptingInBehindTheCursorWaitsAndCallsNoOneTwice) {
