@@ -49,26 +49,31 @@ void SkeletonSleep::forget(std::size_t index) {
 
 void SkeletonSleep::step(float delta) {
     for (std::size_t i = 0; i < times_.size();) {
-        Times& t = times_[i];
-        float next[MaxTracks];
-        bool due = false;
-        for (int k = 0; k < MaxTracks; ++k) {
-            // The sum the skeleton's own update makes.
-            next[k] = t.time[k] + delta * t.scale[k];
-            due = due || !(next[k] < t.limit[k]);
-        }
-        if (!due) {
+        // The run of sleepers that only move on, with no branch per track: most frames that is all of
+        // them, and the loop is the frame's cost of every skeleton asleep.
+        Times* const times = times_.data();
+        const std::size_t size = times_.size();
+        for (; i < size; ++i) {
+            Times& t = times[i];
+            float next[MaxTracks];
+            bool due = false;
+            for (int k = 0; k < MaxTracks; ++k) {
+                // The sum the skeleton's own update makes.
+                next[k] = t.time[k] + delta * t.scale[k];
+                due |= !(next[k] < t.limit[k]);
+            }
+            if (due) break;
             for (int k = 0; k < MaxTracks; ++k) {
                 t.before[k] = t.time[k];
                 t.time[k] = next[k];
             }
-            ++i;
-            continue;
         }
-        // Its update, in its turn this frame, makes this move and fires what it brings.
+        if (i == size) return;
+        // Its update, in its turn this frame, makes this move and fires what it brings. The last
+        // sleeper takes its place and is stepped next.
         const Sleeper& s = sleepers_[i];
         Skeleton& skeleton = *s.skeleton;
-        for (int k = 0; k < s.count; ++k) s.entry[k]->trackTime = t.time[k];
+        for (int k = 0; k < s.count; ++k) s.entry[k]->trackTime = times_[i].time[k];
         forget(i);
         skeleton.awaken();
     }
