@@ -134,6 +134,13 @@ public:
     // ---- State machine ----
 
     EntityStateMachine _fsm;
+
+    // What the frame step of a butterfly on the move reads and writes every frame lies together from
+    // here to the flags, so that it costs a few cache lines per butterfly rather than one per field: the
+    // two targets' records come first, so the end of the perch's, where it tells whether it is set, lies
+    // beside the rest.
+    std::optional<SlotDataItem> _targetEggSlot;
+    std::optional<SlotDataItem> _targetPerch;
     // The machine's ten condition flags, looked up once when it is built.
     std::array<bool*, 10> _conditionFlags{};
     // What the perched frame step reads wakes a butterfly asleep on its perch when written.
@@ -149,12 +156,7 @@ public:
     // ---- Targets ----
 
     Input<std::optional<eng::Vector3>> targetLocation{this, std::nullopt};
-    std::optional<int> targetRoomID;
-    std::optional<SlotDataItem> _targetPerch;
-    std::optional<SlotDataItem> _targetEggSlot;
     std::string _targetFuseID;
-    eng::Ref<MothEntity> _targetFuseEntity;
-    std::optional<int> _hoverRoomID;
 
     // ---- Flags ----
 
@@ -168,6 +170,12 @@ public:
     Input<bool> _mothCanHarvest{this, false};
     bool _mothCanFuse = false;
     bool newFormActive = false;
+
+    // ---- Targets read less often ----
+
+    std::optional<int> targetRoomID;
+    eng::Ref<MothEntity> _targetFuseEntity;
+    std::optional<int> _hoverRoomID;
 
     // ---- Hover and flight ----
 
