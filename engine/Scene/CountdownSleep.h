@@ -25,17 +25,23 @@ public:
     std::size_t count() const { return entries_.size(); }
 
 private:
+    // What the frame's step reads and writes, in a list of its own so that the step streams through half
+    // the memory it would with the owners' addresses beside it.
     struct Entry {
-        float* home = nullptr;
-        std::ptrdiff_t* slot = nullptr;
         Gate gate = nullptr;
         float before = 0.0f;  // the value before this frame's move
         float time = 0.0f;    // after it, once the frame's step has moved it
+    };
+    // Where each value goes home: index for index with the entries.
+    struct Home {
+        float* home = nullptr;
+        std::ptrdiff_t* slot = nullptr;
     };
 
     void forget(std::size_t index);
 
     std::vector<Entry> entries_;
+    std::vector<Home> homes_;
 };
 
 }  // namespace eng
