@@ -47,7 +47,7 @@ void ComponentLists::forget(Component& component) {
 }
 
 void ComponentLists::runStarts() {
-    lists_[Start].pass(nextOrder_, [this](Component* c) {
+    lists_[Start].pass(nextOrder_, [this](Component* c, std::uint64_t) {
         c->started_ = true;
         refresh(*c);
         detail::guarded([c] { c->onStart(); });
@@ -59,8 +59,8 @@ void ComponentLists::runTicks(std::uint32_t flag) {
     for (const auto& [phase, phaseFlag] : tickPhases) {
         if (phaseFlag != flag) continue;
         if (flag == TickUpdate) updateTurn_ = 0;
-        lists_[phase].pass(nextOrder_, [this, flag](Component* c) {
-            if (flag == TickUpdate) updateTurn_ = c->order_;
+        lists_[phase].pass(nextOrder_, [this, flag](Component* c, std::uint64_t order) {
+            if (flag == TickUpdate) updateTurn_ = order;
             detail::guarded([c, flag] {
                 if (flag == TickUpdate)
                     c->onUpdate();

@@ -28,7 +28,8 @@ public:
     bool contains(const Component& component) const;
     std::size_t size() const { return entries_.size() - holes_; }
 
-    // Calls visit(Component*) for each member registered before `limit`, in order.
+    // Calls visit(Component*, order) for each member registered before `limit`, in order, with its
+    // registration order as the list holds it (a visit need not reach into the component for it).
     template <class F>
     void pass(std::uint64_t limit, F&& visit) {
         inPass_ = true;
@@ -44,7 +45,7 @@ public:
             while (i < size && passOver[i] != 0) ++i;
             cursor_ = i;
             if (i == size || entries_[i].order >= limit) break;
-            visit(entries_[i].component);
+            visit(entries_[i].component, entries_[i].order);
         }
         inPass_ = false;
         sweep();
