@@ -140,7 +140,8 @@ protected:
             ADD_FAILURE() << "the run did not reach the game scene";
             return nullptr;
         }
-        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         if (context == nullptr || context->SceneContainer() == nullptr) {
             ADD_FAILURE() << "the game scene has no container";
             return nullptr;
