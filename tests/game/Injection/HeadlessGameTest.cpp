@@ -654,10 +654,9 @@ TEST(HeadlessGameTest, APlayedRunSpinsThePrizeWheelAfterOneScriptedVideoAndIsGra
         const std::string item = spin.substr(open + 2, times - open - 2);
         const std::string amount = spin.substr(times + 2, close - times - 2);
         const std::string paid = spin.substr(close + 3, spin.find(';', close) - close - 3);
-        if (item == "SC" || item == "HC")
-            EXPECT_EQ(paid, amount + " " + item) << spin;
-        else
-            EXPECT_EQ(paid, "nothing in currency") << spin;
+        const std::string expected =
+            item == "SC" || item == "HC" ? amount + " " + item : "nothing in currency";
+        EXPECT_EQ(paid, expected) << spin;
         EXPECT_TRUE(spin.ends_with("; no spin owed")) << spin;
         EXPECT_EQ(linesStarting(run.steps, "Prize wheel: the menu is closed; the bottom bar is back").size(),
                   1u)

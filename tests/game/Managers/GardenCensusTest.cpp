@@ -183,8 +183,12 @@ TEST(GardenCensusTest, TellsThePrizeWheelOnceAVideoWasWatchedOrASpinIsOwed) {
         const std::vector<std::string> said = census.Words(), logged = census.Lines();
         ASSERT_EQ(logged.size(), lines + (c.logged != nullptr ? 1 : 0));
         ASSERT_EQ(said.size(), words + (c.said != nullptr ? 1 : 0));
-        if (c.logged != nullptr) EXPECT_EQ(logged.back(), c.logged);
-        if (c.said != nullptr) EXPECT_EQ(said.back(), c.said);
+        if (c.logged != nullptr) {
+            EXPECT_EQ(logged.back(), c.logged);
+        }
+        if (c.said != nullptr) {
+            EXPECT_EQ(said.back(), c.said);
+        }
         EXPECT_TRUE(census.SameGarden(Garden()));
     }
 }
