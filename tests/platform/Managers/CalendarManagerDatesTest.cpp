@@ -13,6 +13,7 @@
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/UserBucket.h"
 #include "platform/Managers/CalendarManager.h"
+#include "tests/support/CalendarSettings.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
@@ -42,20 +43,10 @@ protected:
     CalendarDatesTest() {
         eng::deviceClock().SetLocalZone(eng::TimeZone::FindSystemTimeZoneById("Europe/Paris"));
         time.SetEpoch(AprilFifteenthNoon);
-        settings.Data = std::make_shared<Stagehold::PlatformSettingsData>();
-        settings.Data->settings.emplace();
-        settings.Data->settings->platformSettings.emplace();
-        settings.Data->settings->platformSettings->Glissom.emplace();
         calendar.Init(*inventory, time, &settings, &misc, nullptr, &texts);
     }
     void Item(std::string id, std::string type, std::int64_t start, std::int64_t end, int miniEvent = 0) {
-        Stagehold::CalendarItem item;
-        item.id = std::move(id);
-        item.type = std::move(type);
-        item.startTime = start;
-        item.endTime = end;
-        item.isMiniEvent = miniEvent;
-        settings.Data->settings->platformSettings->Glissom->calendar.push_back(item);
+        settings.Add(std::move(id), std::move(type), start, end, miniEvent);
     }
     // The days of the month (1-based) whose cells show the item, with their start and end marks.
     std::string Marks(const CalendarManager::GridDays& grid, const std::string& id) {
@@ -67,7 +58,7 @@ protected:
         return marks;
     }
 
-    Stagehold::PlatformSettingsManager settings;
+    test::CalendarSettings settings;
     CalendarDatesTexts texts;
     CalendarManager calendar;
 };
@@ -136,7 +127,7 @@ TEST_F(CalendarDatesTest, TheSelectedDayTellsItsEventsTimesNameAndDescription) {
     Item("overnight", "event", WednesdayTen, ThursdayNine, 2);      // a wisp event
     Item("festival", "microEvent", 1712934300, 1712934300 + 3600);  // 12 April 17:05, of a type not known
     Item("running", "miniEvent", AprilFifteenthNoon - 60, AprilFifteenthNoon + 60);
-    settings.Data->settings->platformSettings->Glissom->calendar.back().minBuild = 5;
+    settings.Items().back().minBuild = 5;
     calendar.ManualStart();
     const auto april = calendar.GetGridDayListInMonth(2024, 4);
     auto cell = [&](int day) -> const CalendarGridDay& {

@@ -21,6 +21,7 @@
 #include "platform/Data/UserBucket.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "tests/support/CalendarSettings.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
@@ -318,24 +319,12 @@ TEST_F(CalendarManagerTest, ClaimsBeforeTheStartOrAfterTheCleanUpTellAnUnclaimed
 // items and the midnight countdown.
 class CalendarTimingTest : public CalendarManagerTest {
 protected:
-    CalendarTimingTest() {
-        settings.Data = std::make_shared<Stagehold::PlatformSettingsData>();
-        settings.Data->settings.emplace();
-        settings.Data->settings->platformSettings.emplace();
-        settings.Data->settings->platformSettings->Glissom.emplace();
-        calendar.Init(*inventory, time, &settings, &misc, &runner);
-    }
+    CalendarTimingTest() { calendar.Init(*inventory, time, &settings, &misc, &runner); }
     void Item(std::string id, std::string type, std::int64_t start, std::int64_t end, int miniEvent = 0) {
-        Stagehold::CalendarItem item;
-        item.id = std::move(id);
-        item.type = std::move(type);
-        item.startTime = start;
-        item.endTime = end;
-        item.isMiniEvent = miniEvent;
-        settings.Data->settings->platformSettings->Glissom->calendar.push_back(item);
+        settings.Add(std::move(id), std::move(type), start, end, miniEvent);
     }
 
-    Stagehold::PlatformSettingsManager settings;
+    test::CalendarSettings settings;
     Gatewise::CoroutineManager& runner =
         engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
     CalendarManager calendar;
@@ -399,7 +388,7 @@ TEST_F(CalendarTimingTest, AnItemWhoseTimesChangedGetsItsPairReplacedWithoutASec
     calendar.ManualStart();
     engine.tickFrames(1, 0.02);
     // A refreshed calendar moves both items' times on.
-    auto& items = settings.Data->settings->platformSettings->Glissom->calendar;
+    auto& items = settings.Items();
     items[0].endTime = Noon + 6;
     items[1].startTime = Noon + 4;
     items[1].endTime = Noon + 5;

@@ -18,6 +18,7 @@
 #include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/IEnvironmentThemeStrategy.h"
 #include "platform/Managers/MessageIDs.h"
+#include "tests/support/CalendarSettings.h"
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
 
@@ -46,20 +47,11 @@ class EnvironmentThemingTest : public test::PlayerInventoryFixture {
 protected:
     EnvironmentThemingTest() {
         time.SetEpoch(ThemingNow);
-        settings.Data = std::make_shared<Stagehold::PlatformSettingsData>();
-        settings.Data->settings.emplace();
-        settings.Data->settings->platformSettings.emplace();
-        settings.Data->settings->platformSettings->Glissom.emplace();
         calendar.Init(*inventory, time, &settings, &misc, nullptr);
         theming.Init(time, &runner, calendar);
     }
     void Item(std::string id, std::int64_t start, std::int64_t end) {
-        Stagehold::CalendarItem item;
-        item.id = std::move(id);
-        item.type = "environmentTheming";
-        item.startTime = start;
-        item.endTime = end;
-        settings.Data->settings->platformSettings->Glissom->calendar.push_back(item);
+        settings.Add(std::move(id), "environmentTheming", start, end);
     }
     std::vector<std::string> Heard() const {
         std::vector<std::string> heard;
@@ -69,7 +61,7 @@ protected:
         return heard;
     }
 
-    Stagehold::PlatformSettingsManager settings;
+    test::CalendarSettings settings;
     Gatewise::CoroutineManager& runner =
         engine.createObject("CoroutineManager").addComponent<Gatewise::CoroutineManager>();
     M::CalendarManager calendar;
