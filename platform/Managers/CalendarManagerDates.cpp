@@ -88,7 +88,14 @@ CalendarManager::GridDays CalendarManager::GetGridDayListInMonth(int year, int m
     GridDays days;
     days.reserve(GRID_DAYS);
     const eng::DateTime today = _todayDateTime.Date();
+    // The claims are read once for each year the grid shows, not once a cell.
+    int claimsYear = 0;
+    std::optional<std::vector<int>> claims;
     for (const eng::DateTime& date : GetDateTimeListInMonth(year, month)) {
+        if (claimsYear != date.Year()) {
+            claimsYear = date.Year();
+            claims = GetClaimedDaysOfYear(claimsYear);
+        }
         auto cell = std::make_shared<CalendarGridDay>();
         cell->DateTime = date;
         cell->IsCurrentMonth = date.Month() == month;
@@ -96,7 +103,8 @@ CalendarManager::GridDays CalendarManager::GetGridDayListInMonth(int year, int m
         if (std::shared_ptr<const CalendarEvent> event = GetEventOfDate(date))
             cell->SetEventItem(event, date.Date() == event->StartDateTime().Date(),
                                date.Date() == event->EndDateTime().Date());
-        cell->IsRewardClaimed = HasDayRewardClaimed(date);
+        cell->IsRewardClaimed =
+            claims && std::find(claims->begin(), claims->end(), date.DayOfYear()) != claims->end();
         if (cell->IsToday) _todayGridDay = cell;
         days.push_back(std::move(cell));
     }
