@@ -97,6 +97,7 @@
 #include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IDecorationManager.h"
+#include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/EnvironmentThemingManager.h"
 #include "platform/Managers/EventManager.h"
 #include "platform/Managers/IEventManager.h"

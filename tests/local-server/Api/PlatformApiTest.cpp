@@ -439,7 +439,9 @@ TEST_F(PlatformApiTest, TheSettingsCanPlaceCalendarItemsOfEachTypeAroundToday) {
         EXPECT_EQ(*item.find("id")->asString(), c.id + day);
         EXPECT_EQ(start % 86400, 0);
         EXPECT_EQ(start <= before && before < end, c.runningNow);
-        if (!c.runningNow) EXPECT_GT(start, before + 86400);
+        if (!c.runningNow) {
+            EXPECT_GT(start, before + 86400);
+        }
     }
 }
 
