@@ -65,8 +65,8 @@ void GameManager::StartGoals() {
 void GameManager::StartSetEvents(eng::CancelToken token) {
     if (_small.events == nullptr) return;
     Quorrel::Awaiting::Forget(_small.events->ManualStart(std::move(token)));
-    Step("Set events: " + std::to_string(_small.events->RowCount()) + " rows, " +
-         (_small.events->IsEventActiveAndRunning() ? "one running" : "none running"));
+    // The rows may come in a later frame; the manager logs their count when they have.
+    Step("Set events loading");
 }
 
 void GameManager::StartCalendarAndGifts() {

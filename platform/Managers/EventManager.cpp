@@ -50,6 +50,8 @@ eng::Task<> EventManager::Load(eng::CancelToken cancellationToken) {
         _listening = true;
     }
     _started = true;
+    eng::logInfo("EventManager: " + std::to_string(_eventDetails.size()) + " set event row(s), " +
+                 (IsEventActiveAndRunning() ? "one current" : "none current"));
 }
 
 const Data::EventDetailItem* EventManager::Current() const {
