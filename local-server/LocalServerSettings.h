@@ -31,6 +31,10 @@ struct LocalServerSettings {
     // time: its start the last multiple of that length since the epoch, its id made from its start, so
     // every answer within one stretch names the same event.
     bool gardenMiniEventAroundToday = false;
+    // Adds to this game's calendar a set event running from yesterday to tomorrow, an environment
+    // theming of today and a weekend bonus of the two days after tomorrow (UTC days of the answer's time,
+    // their ids made from the day).
+    bool calendarItemsAroundToday = false;
     // The downloaded-data versions by build ({"maxBuild", "dlcVersion"} pairs), served for every store, as
     // JSON text; text that is not a list serves none.
     std::string dlcVersionsJson = "[]";

@@ -54,6 +54,9 @@ struct Application {
     // Opens an address in the system's browser; headless, the address is only recorded.
     void openUrl(std::string url) { openedUrls.push_back(std::move(url)); }
     std::vector<std::string> openedUrls;
+    // Opens the system's notification settings of the app; headless, only counted.
+    void openNotificationSettings() { ++notificationSettingsOpened; }
+    int notificationSettingsOpened = 0;
     // The device language, as the platform reports it.
     SystemLanguage systemLanguage = SystemLanguage::English;
 };

@@ -41,6 +41,11 @@
 #include "game/Entities/SnailEntity.h"
 #include "game/Managers/GameAbilityManager.h"
 #include "game/Managers/GameCalendarManager.h"
+// What the calendar's binding takes.
+#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "build-settings/BuildConfiguration.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 #include "game/Managers/GameForestManager.h"
 #include "game/Managers/GameGiftManager.h"
 #include "game/Managers/GameGoalsManager.h"

@@ -8,29 +8,25 @@
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
-#include "platform/Managers/CalendarManager.h"
-#include "platform/Managers/RandomManager.h"
-#include "platform/UI/IDialogManager.h"
-#include "platform/UI/StaticInterfaceLayer.h"
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
 #include "game/Injection/GameInstaller.h"
 #include "game/Managers/GameManager.h"
-#include "game/Managers/LaterSubsystemsStandIn.h"
 #include "platform/Animation/GameEntityAnimator.h"
-#include "platform/Entities/GameEntityMovementController.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Data/Reference.h"
+#include "platform/Entities/GameEntityMovementController.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
+#include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/ExpansionManager.h"
-#include "platform/Managers/IEffectManager.h"
 #include "platform/Managers/IDecorationManager.h"
+#include "platform/Managers/IEffectManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IMissionManager.h"
 #include "platform/Managers/ISetUnlockedPanel.h"
@@ -39,10 +35,13 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/PollenManager.h"
+#include "platform/Managers/RandomManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/IDialogManager.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Injection {
 
@@ -84,8 +83,6 @@ void GameSceneContext::InstallBindings(eng::Container& container) {
                                     VerrinGamePlatform::Entities::IGameEntityMovementController>();
     container.alias<ISummonManager, SummonManager>();
     container.alias<IPollenManager, PollenManager>();
-    // The calendar-event subsystem is not in the game yet: "none running".
-    container.bindInterfacesAndSelf<Managers::LaterSubsystemsStandIn, IEventManager>();
     container.bindInterfacesAndSelf<MiniEventManager, IMiniEventManager>();
     // Once everything is bound: hands the collection manager the collaborators that also hold it.
     container.bind<CollectionManager::Wiring>().eager();

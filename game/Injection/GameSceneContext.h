@@ -5,9 +5,8 @@
 // The game's own installer (GameInstaller: the particle manager and the effects) goes in beside the
 // platform's. Its own bindings are the platform's managers under their interfaces (the collection,
 // buffs, abilities, spawn pools, expansions, storage and the special creatures). It then injects the scene's game manager.
-// For the subsystems the game has not got yet (pollen, calendar events, mini events) one
-// LaterSubsystemsStandIn answers "none running"; the entity movement and the summon manager under its
-// interface complete what a world entity is given.
+// The entity movement and the summon manager under its interface complete what a world entity is
+// given.
 //
 // A component of the game scene, first among its roots. A project container that goes first tears this
 // one down with it. Main thread only.

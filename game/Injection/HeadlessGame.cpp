@@ -253,8 +253,9 @@ bool HeadlessGame::Build() {
     settings.oauthClientId = constants.OAUTH_CLIENT_ID;
     settings.oauthClientSecret = constants.OAUTH_CLIENT_SECRET;
     settings.dataDir = _options.serverDataDir.string();
-    // A garden mini event runs around today.
+    // A garden mini event runs around today, with calendar items of the other types.
     settings.gardenMiniEventAroundToday = true;
+    settings.calendarItemsAroundToday = true;
     const fs::path serverFiles = _options.serverDataDir.empty()
                                      ? eng::engine().storage().root() / "local-server"
                                      : _options.serverDataDir;

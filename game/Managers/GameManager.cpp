@@ -273,6 +273,7 @@ eng::Task<> GameManager::StartUp() {
 
     _s.reference->ManualStart();
     Step("Game database ready");
+    StartSetEvents(startToken);
     if (_s.forestManager != nullptr) co_await _s.forestManager->ManualStart();
     _s.miscManager->ManualStartOffline();
     // The map symbols' processors and the saved records' creators, in place before the map is read.
@@ -413,6 +414,7 @@ eng::Task<> GameManager::StartUp() {
         // The shop button's badge asks the catalogue, the scene container's, which outlives the bar.
         if (VerrinGamePlatform::Managers::ShopManager* shop = _s.shopManager)
             _s.bottomButtons->hooks.IsThereAnyUnviewedPacks = [shop] { return shop->IsThereAnyUnviewedPacks(); };
+        SetCalendarHooks();
         _s.bottomButtons->ManualStart();
         Step("Bottom bar started");
     }

@@ -144,6 +144,7 @@ class RewardVideoManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::Managers {
 class CalendarManager;
+class EventManager;
 class IAPListener;
 class ShopPurchaseManager;
 class StatsManager;
@@ -396,11 +397,16 @@ private:
         GameLeaderBoardManager* leaderboards = nullptr;
         GameGiftManager* gifts = nullptr;
         VerrinGamePlatform::Managers::CalendarManager* calendar = nullptr;
+        VerrinGamePlatform::Managers::EventManager* events = nullptr;
         VerrinGamePlatform::Managers::StatsManager* stats = nullptr;
     };
     void InjectSmallManagersFrom(eng::Container& container);
     void StartGoals();
     void StartCalendarAndGifts();
+    // The set events' rows load early, not waited for (GameManagerMusic.cpp).
+    void StartSetEvents(eng::CancelToken token);
+    // The bottom bar's calendar badge and countdown, on the calendar's answers.
+    void SetCalendarHooks();
     void StartLeaderboards();
     void StartMusic();
     void StartStats();

@@ -11,6 +11,7 @@
 #include "engine/Random/Rng.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Text/Format.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Managers/GameGiftManager.h"
 #include "game/Managers/GameGoalsManager.h"
@@ -21,10 +22,12 @@
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/EventManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/StatsManager.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/Utilities/RandomUtils.h"
 
 namespace Glissom::Managers {
@@ -47,6 +50,7 @@ void GameManager::InjectSmallManagersFrom(eng::Container& container) {
     _small.leaderboards = SceneComponent<GameLeaderBoardManager>(container, "leaderboards");
     _small.gifts = SceneComponent<GameGiftManager>(container, "gifts");
     _small.calendar = SceneComponent<VerrinGamePlatform::Managers::CalendarManager>(container, "calendar");
+    _small.events = SceneComponent<VerrinGamePlatform::Managers::EventManager>(container, "set events");
     _small.stats = SceneComponent<VerrinGamePlatform::Managers::StatsManager>(container, "statistics");
 }
 
@@ -58,11 +62,28 @@ void GameManager::StartGoals() {
     Step("Goals started");
 }
 
+void GameManager::StartSetEvents(eng::CancelToken token) {
+    if (_small.events == nullptr) return;
+    Quorrel::Awaiting::Forget(_small.events->ManualStart(std::move(token)));
+    // The rows may come in a later frame; the manager logs their count when they have.
+    Step("Set events loading");
+}
+
 void GameManager::StartCalendarAndGifts() {
-    if (_small.calendar != nullptr) {
-        _small.calendar->ManualStart();
-        Step(std::string("Calendar started: today's reward ") +
-             (_small.calendar->HasTodayRewardClaimed() ? "claimed" : "open"));
+    if (VerrinGamePlatform::Managers::CalendarManager* calendar = _small.calendar) {
+        calendar->ManualStart();
+        Step(std::string("Calendar started: today's reward ") + (calendar->HasTodayRewardClaimed() ? "claimed" : "open"));
+        Step("Calendar streak: " + std::to_string(calendar->GetLoginStreakDays(false, true)) +
+             " day(s) claimed before today, the beetle bank holding " + calendar->GetBettleBankSavingString() + " HC");
+        const std::int64_t now = _s.timeManager != nullptr ? _s.timeManager->GetCurrentTimestamp() : 0;
+        std::string running;
+        int count = 0;
+        for (const char* type : {"event", "miniEvent", "weekendBonus"})
+            for (const auto& item : calendar->GetAllEventsOfType(type))
+                if (item.IsActiveAt(now)) {
+                    running += (count++ == 0 ? "" : ", ") + item.id + " (" + item.type + ")";
+                }
+        Step("Calendar events running: " + (count == 0 ? std::string("none") : running));
     }
     if (_small.gifts != nullptr) {
         _small.gifts->ManualStart();
@@ -96,6 +117,21 @@ void GameManager::CleanUpLeaderboards() {
     if (_small.leaderboards == nullptr) return;
     _small.leaderboards->CleanupManager();
     Step("Cleaned up: GameLeaderBoardManager");
+}
+
+void GameManager::SetCalendarHooks() {
+    VerrinGamePlatform::Managers::CalendarManager* calendar = _small.calendar;
+    VerrinGamePlatform::UI::BottomButtonsLayerTemplate* bar = _s.bottomButtons;
+    if (calendar == nullptr || bar == nullptr) return;
+    // The calendar is the scene container's and outlives the bar's start-up; the bar's own handler is
+    // bound on the bar, so it is skipped once the bar is gone.
+    bar->hooks.HasTodayRewardClaimed = [calendar] { return calendar->HasTodayRewardClaimed(); };
+    bar->hooks.CalendarUnlocked = [calendar] { calendar->CalendarUnlocked(); };
+    bar->hooks.HandleRewardRefreshTimerSetUp = [calendar](bool available) {
+        calendar->HandleRewardRefreshTimerSetUp(available);
+    };
+    calendar->OnDailyRewardRefreshed.add(
+        eng::bind(bar, &VerrinGamePlatform::UI::BottomButtonsLayerTemplate::CalculateCalendarAttentionBadge));
 }
 
 void GameManager::CleanUpCalendar() {

@@ -81,6 +81,41 @@ void addGardenMiniEvent(Value& calendars, std::int64_t now) {
     calendar->push_back(std::move(event));
 }
 
+// The calendar items of the other types around the answer's day (UTC): a set event from yesterday to
+// tomorrow's end, an environment theming of today (the game's start-up loads none), and a weekend bonus
+// of the two days after tomorrow, always ahead, so no run's buffs change. Their ids are made from the
+// day, so every answer of one day names the same items.
+void addCalendarItemsAroundToday(Value& calendars, std::int64_t now) {
+    constexpr std::int64_t day = 86400;
+    const std::int64_t today = now / day * day;
+    Value* game = calendars.find("Glissom");
+    if (game == nullptr || !game->isObject()) game = &calendars.set("Glissom", Value::object());
+    Value* calendar = game->find("calendar");
+    if (calendar == nullptr || !calendar->isArray()) calendar = &game->set("calendar", Value::array());
+    struct Around {
+        const char* id;
+        const char* name;
+        const char* type;
+        std::int64_t start, end;
+    };
+    const Around items[] = {
+        {"calendar_event_", "Garden festival", "event", today - day, today + 2 * day},
+        {"calendar_theme_", "Blossom skies", "environmentTheming", today, today + day},
+        {"calendar_bonus_", "Fast eggs weekend", "weekendBonus", today + 2 * day, today + 4 * day},
+    };
+    for (const Around& around : items) {
+        Value item = Value::object();
+        item.set("id", around.id + std::to_string(today / day));
+        item.set("name", around.name);
+        item.set("type", around.type);
+        item.set("isMiniEvent", 0);
+        item.set("startTime", around.start);
+        item.set("endTime", around.end);
+        if (std::string_view(around.type) == "weekendBonus") item.set("buffID", "B_FAST_EGGS");
+        calendar->push_back(std::move(item));
+    }
+}
+
 Value parsedOrNull(const std::string& text) {
     if (text.empty()) {
         return Value();
@@ -363,6 +398,7 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
     }
     if (auto calendars = Value::parse(settings_.platformSettingsJson); calendars && calendars->isObject()) {
         if (settings_.gardenMiniEventAroundToday) addGardenMiniEvent(*calendars, Answers::now());
+        if (settings_.calendarItemsAroundToday) addCalendarItemsAroundToday(*calendars, Answers::now());
         inner.set("platformSettings", std::move(*calendars));
     }
     answer.set("settings", std::move(inner));

@@ -97,7 +97,14 @@
 #include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/ICreatureManager.h"
 #include "platform/Managers/IDecorationManager.h"
+#include "platform/Managers/CalendarManager.h"
+#include "platform/Managers/EnvironmentThemingManager.h"
+#include "platform/Managers/EventManager.h"
 #include "platform/Managers/IEventManager.h"
+#include "platform/Managers/LunarPhaseManager.h"
+#include "platform/Managers/MapSpriteThemeStrategy.h"
+#include "platform/Managers/WeatherManager.h"
+#include "platform/Managers/ZodiacPhaseManager.h"
 #include "platform/Managers/IExpansionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/IRoomManager.h"
@@ -357,7 +364,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              c.bindInterfacesAndSelf<Managers::RoomManager, Managers::IRoomManager>();
          }},
         {4, "SummonManager", [](Self&, Container& c) { c.bind<Managers::SummonManager>(); }},
-        {5, "EventManager", nullptr},
+        {5, "EventManager",
+         [](Self&, Container& c) { c.bindInterfacesAndSelf<Managers::EventManager, Managers::IEventManager>(); }},
         // Made bare: the game scene hands it its collaborators once they exist (CollectionManager::Wiring).
         {6, "CollectionManager", [](Self&, Container& c) { c.bind<Managers::CollectionManager>(); }},
         {7, "DecorationManager",
@@ -369,12 +377,12 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              c.bindInterfacesAndSelf<Managers::MissionManager, Managers::IMissionManager>();
          }},
         {9, "CreatureManager", [](Self&, Container& c) { c.bind<Managers::CreatureManager>(); }},
-        {10, "EnvironmentThemingManager", nullptr},
-        {11, "MapSpriteThemeStrategy", nullptr},
+        {10, "EnvironmentThemingManager", [](Self&, Container& c) { c.bind<Managers::EnvironmentThemingManager>(); }},
+        {11, "MapSpriteThemeStrategy", [](Self&, Container& c) { c.bind<Managers::MapSpriteThemeStrategy>(); }},
         {12, "GoalsManager", [](Self&, Container& c) { c.bind<Managers::GoalsManager>(); }},
-        {13, "WeatherManager", nullptr},
-        {14, "LunarPhaseManager", nullptr},
-        {15, "ZodiacPhaseManager", nullptr},
+        {13, "WeatherManager", [](Self&, Container& c) { c.bind<Managers::WeatherManager>(); }},
+        {14, "LunarPhaseManager", [](Self&, Container& c) { c.bind<Managers::LunarPhaseManager>(); }},
+        {15, "ZodiacPhaseManager", [](Self&, Container& c) { c.bind<Managers::ZodiacPhaseManager>(); }},
         {16, "MenuSceneController",
          [](Self&, Container& c) {
              UI::MenuSceneController::RegisterMenuScenes();

@@ -17,6 +17,11 @@ public:
     // come, none is.
     virtual bool IsEventActiveAndRunning() const { return false; }
     virtual std::optional<std::string> GetCurrentEventType() const { return std::nullopt; }
+    // Whether a set's special reward can be claimed now; no set event offers one yet.
+    virtual bool IsSetSpecialRewardClaimable(const std::string& setID) const {
+        (void)setID;
+        return false;
+    }
 };
 
 }  // namespace VerrinGamePlatform::Managers

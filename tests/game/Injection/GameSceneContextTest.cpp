@@ -1,6 +1,6 @@
 // The game scene's container gives a world entity every service it asks for: the platform's managers, the
-// entity movement and the summon manager under their interfaces, and one stand-in answering "none running"
-// for pollen, calendar events and mini events. The three services other work brings (decorations, the
+// entity movement and the summon manager under their interfaces, the set events' manager answering "none
+// running" while no set event is current. The three services other work brings (decorations, the
 // remarkable creatures, creatures) are faked in a child container only while the scene lacks them.
 #include "game/Injection/GameSceneContext.h"
 
@@ -24,10 +24,6 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/Injection/HeadlessGame.h"
-#include "game/Managers/LaterSubsystemsStandIn.h"
-#include "platform/Managers/PollenManager.h"
-#include "platform/Managers/MiniEventGardenSubmanager.h"
-#include "platform/Managers/MiniEventManager.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Data/Reference.h"
 #include "platform/Effects/IReticleTemplate.h"
@@ -35,6 +31,7 @@
 #include "platform/Entities/GameEntityMovementController.h"
 #include "platform/Entities/IGameEntityAnimator.h"
 #include "platform/Managers/EntityManager.h"
+#include "platform/Managers/EventManager.h"
 #include "platform/Managers/IAbilityManager.h"
 #include "platform/Managers/ICollectionManager.h"
 #include "platform/Managers/ICreatureManager.h"
@@ -48,8 +45,11 @@
 #include "platform/Managers/IRoomManager.h"
 #include "platform/Managers/ISummonManager.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/PollenManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/RewardIconTemplate.h"
@@ -190,13 +190,12 @@ TEST_F(GameSceneContextTest, AWorldEntityInTheGameSceneGetsEveryServiceAndTheSta
         EXPECT_NE(given.got, nullptr);
         EXPECT_EQ(given.got, given.bound);
     }
-    // The summon and pollen managers the interfaces reach are the scene's own; one stand-in answers for
-    // calendar events, the scene's mini-event manager for the mini events.
+    // The summon and pollen managers the interfaces reach are the scene's own, as are the set events'
+    // manager and the mini-event manager.
     EXPECT_EQ(&scene.resolve<M::ISummonManager>(),
               static_cast<M::ISummonManager*>(&scene.resolve<M::SummonManager>()));
-    auto& standIn = scene.resolve<Glissom::Managers::LaterSubsystemsStandIn>();
     EXPECT_EQ(&entity.Pollen(), static_cast<M::IPollenManager*>(&scene.resolve<M::PollenManager>()));
-    EXPECT_EQ(&entity.Events(), static_cast<M::IEventManager*>(&standIn));
+    EXPECT_EQ(&entity.Events(), static_cast<M::IEventManager*>(&scene.resolve<M::EventManager>()));
     EXPECT_EQ(&entity.MiniEvents(), static_cast<M::IMiniEventManager*>(&scene.resolve<M::MiniEventManager>()));
 
     // No event or pollen: every question gets the answer of a garden with none running, also through the

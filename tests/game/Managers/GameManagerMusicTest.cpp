@@ -258,4 +258,21 @@ TEST_F(GameManagerMusicTest, TodaysCalendarRewardIsPaidOnceAcrossARestart) {
     EXPECT_TRUE(std::find(steps.begin(), steps.end(), "Calendar started: today's reward claimed") != steps.end());
 }
 
+TEST_F(GameManagerMusicTest, ARunLogsTheCalendarsClaimStateStreakAndRunningEvents) {
+    // The local server runs a set event and the garden event today; the claim state, the streak and the
+    // bank follow the calendar's start.
+    const std::vector<std::size_t> at =
+        Positions({"Set events loading", "Calendar started: today's reward open",
+                   "Calendar streak: 0 day(s) claimed before today, the beetle "
+                   "bank holding 0 HC"});
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    const auto running = std::find_if(steps.begin(), steps.end(), [](const std::string& step) {
+        return step.rfind("Calendar events running: calendar_event_", 0) == 0;
+    });
+    ASSERT_NE(running, steps.end());
+    EXPECT_NE(running->find("(event), garden_"), std::string::npos) << *running;
+    // Below the calendar's unlock score no alarm is set, so the set events hear no start.
+    EXPECT_FALSE(log.contains("EventManager OnEventStartedHandle"));
+}
+
 }  // namespace

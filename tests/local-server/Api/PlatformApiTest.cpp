@@ -406,4 +406,43 @@ TEST_F(PlatformApiTest, TheSettingsCanPlaceAGardenMiniEventAroundToday) {
     EXPECT_EQ(*event.find("id")->asString(), "garden_" + std::to_string(start));
 }
 
+// Asked to, the settings place calendar items of the other types around the answer's day: a set event
+// running now, an environment theming of today and a weekend bonus always ahead, their ids made from
+// the day.
+TEST_F(PlatformApiTest, TheSettingsCanPlaceCalendarItemsOfEachTypeAroundToday) {
+    LocalServerSettings settings;
+    settings.calendarItemsAroundToday = true;
+    startServer(settings);
+    const std::int64_t before = std::time(nullptr);
+    const Value answer = parse(client().Get(api("settings")));
+    const Value* calendar = answer.find("settings");
+    for (const char* key : {"platformSettings", "Glissom", "calendar"})
+        calendar = calendar != nullptr ? calendar->find(key) : nullptr;
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_EQ(calendar->size(), 6u) << "the two theming items, the shop festival and the three of today";
+    const std::string day = std::to_string(before / 86400);
+    struct Case {
+        const char* type;
+        const char* id;
+        bool runningNow;
+    };
+    const Case cases[] = {{"event", "calendar_event_", true},
+                          {"environmentTheming", "calendar_theme_", true},
+                          {"weekendBonus", "calendar_bonus_", false}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.type);
+        const Value& item = (*calendar)[3 + i];
+        const std::int64_t start = item.find("startTime")->asInt64().value_or(-1);
+        const std::int64_t end = item.find("endTime")->asInt64().value_or(-1);
+        EXPECT_EQ(*item.find("type")->asString(), c.type);
+        EXPECT_EQ(*item.find("id")->asString(), c.id + day);
+        EXPECT_EQ(start % 86400, 0);
+        EXPECT_EQ(start <= before && before < end, c.runningNow);
+        if (!c.runningNow) {
+            EXPECT_GT(start, before + 86400);
+        }
+    }
+}
+
 }  // namespace glissom::server

@@ -186,8 +186,10 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
     ExpectNumberedInOrder(VerrinInstaller::Steps());
     EXPECT_EQ(
         Present(VerrinInstaller::Steps()),
-        (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "CollectionManager",
-                                  "DecorationManager", "MissionManager", "CreatureManager", "GoalsManager", "MenuSceneController", "PlayerInventory",
+        (std::vector<std::string>{"Reference", "EntityManager", "RoomManager", "SummonManager", "EventManager", "CollectionManager",
+                                  "DecorationManager", "MissionManager", "CreatureManager", "EnvironmentThemingManager",
+                                  "MapSpriteThemeStrategy", "GoalsManager", "WeatherManager", "LunarPhaseManager",
+                                  "ZodiacPhaseManager", "MenuSceneController", "PlayerInventory",
                                   "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
                                   "ExpansionManager", "PollenManager", "EntitySpawnManager", "ZendeskGameConfig", "ZendeskManager", "NotificationManager", "ShopManager", "ShopOfferManager", "ShopPurchaseManager", "IAPManager", "IAPListener", "IQuorrelStorefront", "RewardVideoManager", "MiniEventGardenSubmanager", "SocialPointsManager", "RemarkableManager", "RandomManager",

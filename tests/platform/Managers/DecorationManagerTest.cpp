@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Random/Rng.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Configuration/PediaSettings.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
