@@ -27,7 +27,8 @@ ShopBlockBase::~ShopBlockBase() {
 }
 
 void ShopBlockBase::Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
-                         Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
+                         Managers::ShopManager* shopManager,
+                         Managers::ShopPurchaseManager* shopPurchaseManager,
                          IAudioController* audioController, Managers::PlayerInventory* playerInventory,
                          Stagehold::IServerCommandFactory* serverCommandFactory,
                          Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
@@ -157,12 +158,14 @@ std::string ShopBlockBase::Text(const std::string& key) const {
 
 void ShopBlockBase::LoadShopSprite(const eng::Ref<eng::Image>& image, const std::string& name) {
     if (_assetLoader == nullptr || image.get() == nullptr) return;
-    Quorrel::Awaiting::Forget(startTask(LoadSprite(image, _assetLoader->GetShopSprite(name, destroyToken()))));
+    Quorrel::Awaiting::Forget(
+        startTask(LoadSprite(image, _assetLoader->GetShopSprite(name, destroyToken()))));
 }
 
 void ShopBlockBase::LoadPanelSprite(const eng::Ref<eng::Image>& image, const std::string& name) {
     if (_assetLoader == nullptr || image.get() == nullptr) return;
-    Quorrel::Awaiting::Forget(startTask(LoadSprite(image, _assetLoader->GetPanelSprite(name, destroyToken()))));
+    Quorrel::Awaiting::Forget(
+        startTask(LoadSprite(image, _assetLoader->GetPanelSprite(name, destroyToken()))));
 }
 
 void ShopBlockBase::LoadItemSprite(const eng::Ref<eng::Image>& image, const std::string& itemString) {
@@ -229,8 +232,8 @@ eng::Ref<eng::Image> ShopBlockBase::BuildImage(eng::SceneObject& parent, const s
     return image;
 }
 
-eng::Ref<eng::SceneObject> ShopBlockBase::BuildPart(eng::SceneObject& parent, const std::string& name, float x,
-                                                    float y) {
+eng::Ref<eng::SceneObject> ShopBlockBase::BuildPart(eng::SceneObject& parent, const std::string& name,
+                                                    float x, float y) {
     return eng::UiBuilder::makeRect(parent, name, {x, y}, {200, 80});
 }
 

@@ -73,12 +73,12 @@ public:
 
     // Every service is optional: a block without one leaves its part undrawn (no text, no picture) or
     // its press undone.
-    using Inject = eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
-                             eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
-                             eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
-                             eng::Optional<Stagehold::IServerCommandFactory>,
-                             eng::Optional<Stagehold::IPlatformServer>, eng::Optional<DialogManager>,
-                             eng::Optional<Managers::RewardVideoManager>>;
+    using Inject =
+        eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
+                  eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
+                  eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
+                  eng::Optional<Stagehold::IServerCommandFactory>, eng::Optional<Stagehold::IPlatformServer>,
+                  eng::Optional<DialogManager>, eng::Optional<Managers::RewardVideoManager>>;
 
     // ---- The template's parts ----
     eng::Ref<eng::Button> BuyButton;
@@ -93,11 +93,11 @@ public:
 
     // Stores the services, reads the connection and draws the buy button (the block is made then).
     void Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
-                      Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
-                      IAudioController* audioController, Managers::PlayerInventory* playerInventory,
-                      Stagehold::IServerCommandFactory* serverCommandFactory,
-                      Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
-                      Managers::RewardVideoManager* rewardVideoManager);
+              Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
+              IAudioController* audioController, Managers::PlayerInventory* playerInventory,
+              Stagehold::IServerCommandFactory* serverCommandFactory,
+              Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
+              Managers::RewardVideoManager* rewardVideoManager);
 
     void GoOnline() override;
     void GoOffline() override;
@@ -147,9 +147,12 @@ protected:
     // The buy button (image, engine button and interface button) under parent; with wirePress its
     // press reaches the block's OnBuyButtonClicked.
     static void BuildBuyButton(eng::SceneObject& parent, ShopBlockBase& block, bool wirePress);
-    static eng::Ref<eng::RichLabel> BuildLabel(eng::SceneObject& parent, const std::string& name, float x, float y);
-    static eng::Ref<eng::Image> BuildImage(eng::SceneObject& parent, const std::string& name, float x, float y);
-    static eng::Ref<eng::SceneObject> BuildPart(eng::SceneObject& parent, const std::string& name, float x, float y);
+    static eng::Ref<eng::RichLabel> BuildLabel(eng::SceneObject& parent, const std::string& name, float x,
+                                               float y);
+    static eng::Ref<eng::Image> BuildImage(eng::SceneObject& parent, const std::string& name, float x,
+                                           float y);
+    static eng::Ref<eng::SceneObject> BuildPart(eng::SceneObject& parent, const std::string& name, float x,
+                                                float y);
     // Sets a label's text or a part's visibility, when the template has it.
     static void SetText(const eng::Ref<eng::RichLabel>& label, const std::string& text);
     static void Show(const eng::Ref<eng::RichLabel>& label, bool shown);

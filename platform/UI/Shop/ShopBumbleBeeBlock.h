@@ -24,19 +24,20 @@ public:
     static void BuildTemplate(eng::SceneObject& object);
     static constexpr float REFRESH_DELAY = 0.1f;
 
-    using Inject = eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
-                             eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
-                             eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
-                             eng::Optional<Stagehold::IServerCommandFactory>,
-                             eng::Optional<Stagehold::IPlatformServer>, eng::Optional<DialogManager>,
-                             eng::Optional<Managers::RewardVideoManager>, eng::Optional<StaticInterfaceLayer>,
-                             eng::Optional<Managers::BuffManager>>;
+    using Inject =
+        eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
+                  eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
+                  eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
+                  eng::Optional<Stagehold::IServerCommandFactory>, eng::Optional<Stagehold::IPlatformServer>,
+                  eng::Optional<DialogManager>, eng::Optional<Managers::RewardVideoManager>,
+                  eng::Optional<StaticInterfaceLayer>, eng::Optional<Managers::BuffManager>>;
     void Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
               Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
               IAudioController* audioController, Managers::PlayerInventory* playerInventory,
-              Stagehold::IServerCommandFactory* serverCommandFactory, Stagehold::IPlatformServer* platformServer,
-              DialogManager* dialogManager, Managers::RewardVideoManager* rewardVideoManager,
-              StaticInterfaceLayer* staticInterfaceLayer, Managers::BuffManager* buffManager);
+              Stagehold::IServerCommandFactory* serverCommandFactory,
+              Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
+              Managers::RewardVideoManager* rewardVideoManager, StaticInterfaceLayer* staticInterfaceLayer,
+              Managers::BuffManager* buffManager);
 
     eng::Ref<eng::RichLabel> Title, Description, OldPriceLabel, PriceLabel;
 
