@@ -39,6 +39,7 @@
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/RecordingDialogManager.h"
 #include "tests/support/StartedBuffs.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 #include "tests/support/TableLocalisationProvider.h"
 
 namespace {
@@ -100,6 +101,13 @@ protected:
         container.bindInstance<IDialogManager>(dialogs);
         container.bindInstance<VerrinGamePlatform::Managers::BuffManager>(buffs.buffs);
         container.bindInstance<Quorrel::Groundwell::Managers::TimeManager>(time);
+        // The interface root the glowbug offer closes back to.
+        root = test::BuildPanelRoot(engine, "EntityStatusMoth").root;
+        root->Init(nullptr, nullptr, nullptr, nullptr, nullptr, inventory.get(), nullptr, &audio, nullptr,
+                   nullptr);
+        Frame();
+        root->GameSceneLoaded = true;
+        container.bindInstance<StaticInterfaceLayer>(*root);
         Bind<ShopItemSingleBlock>();
         Bind<ShopCarpenterBeeBlock>();
         Bind<ShopBumbleBeeBlock>();
@@ -193,6 +201,7 @@ protected:
     ShopPurchaseManager flow;
     eng::Task<> built;
     eng::Container container;
+    StaticInterfaceLayer* root = nullptr;
     std::vector<eng::Ref<ShopBlockBase>> made;
 };
 
@@ -511,6 +520,58 @@ TEST_F(ShopBlocksTest, TheHardCurrencyBlockShowsTheFirstPurchaseBonusAndWiresIts
     block.ShowBlock(gems);
     EXPECT_FALSE(Shown(block.DoubleBonus));
     EXPECT_TRUE(Shown(block.GiftACContainer));
+}
+
+// The glowbug offer sells only while no glowbug tier is bought (read a moment after each redraw), and a
+// hire bought closes the open layer.
+TEST_F(ShopBlocksTest, TheGlowbugOfferFollowsTheTierBoughtAndClosesTheLayerOnPurchase) {
+    struct Case {
+        std::int32_t tier;
+        bool buyable;
+    };
+    for (const Case c : {Case{0, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.tier);
+        save.collectionBucket.highestGlowbugTierBought = c.tier;
+        auto record = Record("O_HCCHAR_01", ShopViewItemTypes::GlowBug);
+        auto& hire = Make<ShopHCEntityBlock>();
+        hire.ShowBlock(record);
+        engine.tickSeconds(0.2, 1.0 / 60.0);
+        EXPECT_EQ(hire.BuyButtonInteractable(), c.buyable);
+        int closes = 0;
+        const eng::Connection closed = StaticInterfaceLayer::OnBlockerPressed().connect([&] { ++closes; });
+        record->OnPurchased(time.GetCurrentTimestamp());
+        Frame();
+        EXPECT_EQ(closes, 1);
+        hire.sceneObject().destroy();
+        Frame();
+    }
+}
+
+// The daily deal sends a player short of its hard currency to buy some; the HC shop's panel leaves that
+// to the purchase flow, which asks the same.
+TEST_F(ShopBlocksTest, ADailyDealTooDearOpensTheBuyCurrencyDialogItself) {
+    struct Case {
+        bool hcShop;
+        std::int64_t hc;
+        int buyHC;
+        std::size_t asked;
+    };
+    const Case cases[] = {{false, 4, 1, 0}, {false, 5, 0, 1}, {true, 4, 1, 0}, {true, 5, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hc) + (c.hcShop ? " HC shop" : " daily deal"));
+        dialogs = {};
+        save.playerBucket.Inventory.fb = c.hc;
+        auto record = Record("O_DAILYDEAL_001", ShopViewItemTypes::DailyDeal);
+        record->PriceHC = 5;
+        ShopDailyDealBlock& deal = c.hcShop ? Make<ShopHCShopBlock>() : Make<ShopDailyDealBlock>();
+        deal.ShowBlock(record);
+        EXPECT_EQ(Text(deal.RealPriceLabel), "5");
+        deal.BuyButton.get()->invoke();
+        EXPECT_EQ(dialogs.buyHC, c.buyHC);
+        EXPECT_EQ(dialogs.opened.size(), c.asked);
+        deal.sceneObject().destroy();
+        Frame();
+    }
 }
 
 }  // namespace shop_blocks_test
