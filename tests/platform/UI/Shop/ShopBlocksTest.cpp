@@ -226,12 +226,15 @@ TEST_F(ShopBlocksTest, ADestroyedBlockRemovesOnlyItsOwnHandlersFromItsRecord) {
     blocks[1]->OnBuyButtonClicked();
     EXPECT_EQ(record->OnRefresh.count(), 1u + blocks.size());
     EXPECT_EQ(record->OnPurchase.count(), 1u + 2u) << "the offer's, the beetle bank's and the hire's";
+    // The beetle bank's and the hire's delayed redraws are under way as their blocks go: they die with them.
+    record->OnRefresh();
     for (ShopBlockBase* block : blocks) block->sceneObject().destroy();
     Frame();
+    engine.tickSeconds(0.2, 1.0 / 60.0);
     EXPECT_EQ(record->OnRefresh.count(), 1u);
     EXPECT_EQ(record->OnPurchase.count(), 1u);
     record->OnPurchased(time.GetCurrentTimestamp());
-    EXPECT_EQ(refreshedElsewhere, 1);
+    EXPECT_EQ(refreshedElsewhere, 2);
     EXPECT_EQ(endedOffer, 1);
     EXPECT_TRUE(network.subscribers.empty()) << "the connection subscriptions ended too";
 }
