@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -21,6 +22,7 @@
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
+#include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/OnOffGraphicTinter.h"
@@ -430,7 +432,9 @@ TEST_F(ShopBlocksTest, TheDecorOfferShowsItsTimeLeftAndHidesOnceItIsOver) {
         auto& decor = Make<ShopDecorBlock>();
         decor.ShowBlock(record);
         EXPECT_EQ(decor.sceneObject().activeSelf(), c.text != nullptr);
-        if (c.text != nullptr) EXPECT_EQ(Text(decor.TimeLeftLabel), c.text);
+        if (c.text != nullptr) {
+            EXPECT_EQ(Text(decor.TimeLeftLabel), c.text);
+        }
         decor.sceneObject().destroy();
         Frame();
     }
