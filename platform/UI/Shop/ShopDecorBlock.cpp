@@ -80,4 +80,9 @@ void ShopDecorBlock::RefreshBlock() {
     if (_firstShownTimeStamp != -1 && SecondsLeft() < 1) sceneObject().setActive(false);
 }
 
+void ShopDecorBlock::Dispose() {
+    _timeManager = nullptr;
+    ShopBlockBase::Dispose();
+}
+
 }  // namespace VerrinGamePlatform::UI

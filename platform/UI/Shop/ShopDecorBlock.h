@@ -45,6 +45,8 @@ public:
     // The seconds the offer has left; 0 before it was shown.
     std::int64_t SecondsLeft() const;
 
+    void Dispose() override;
+
 private:
     TimeManager* _timeManager = nullptr;
     std::int64_t _firstShownTimeStamp = -1;
