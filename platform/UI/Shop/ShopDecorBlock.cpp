@@ -25,7 +25,6 @@ void ShopDecorBlock::BuildTemplate(eng::SceneObject& object) {
     block.CurrencyNumLabel = BuildLabel(button, "Price", 0.6f, 0.5f);
     block.SoldOutIcon = BuildPart(object, "SoldOut", 0.5f, 0.5f);
     block.SheenEffect = BuildPart(object, "Sheen", 0.5f, 0.5f);
-    block.UseDynamicDecorImage = true;
 }
 
 void ShopDecorBlock::Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
