@@ -26,6 +26,7 @@
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
+#include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/Shop/ShopItemBigValuePackBlock.h"
 #include "platform/UI/Shop/ShopItemPackBlock.h"

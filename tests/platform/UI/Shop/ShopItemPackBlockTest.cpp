@@ -91,7 +91,9 @@ TEST_F(ShopItemPackBlockTest, TheDescriptionSaysOneTimeGlobalStockOrLastChanceBe
         if (c.valid) MakeGlobal(record, c.left, c.secondsLeft);
         Show(block, record);
         EXPECT_EQ(Shown(block.DescObj), c.descShown) << c.name;
-        if (!c.description.empty()) EXPECT_EQ(Text(block.Description), c.description) << c.name;
+        if (!c.description.empty()) {
+            EXPECT_EQ(Text(block.Description), c.description) << c.name;
+        }
         EXPECT_EQ(Shown(block.LimitIcon), c.limitShown) << c.name;
         EXPECT_FALSE(Shown(block.SoldOutIcon)) << c.name;
         EXPECT_EQ(block.GlobalQuantityRemaining(), c.valid ? c.left : std::nullopt) << c.name;
@@ -136,7 +138,9 @@ TEST_F(ShopItemPackBlockTest, AGlobalPackCountsItsStockDownAndSellsOutWithoutWai
         engine.tick(kFrame);
         EXPECT_EQ(Shown(block.SoldOutIcon), c.soldOut) << name;
         EXPECT_EQ(block.BuyButtonInteractable(), !c.soldOut) << name;
-        if (!c.soldOut) EXPECT_EQ(Text(block.Description), c.description) << name;
+        if (!c.soldOut) {
+            EXPECT_EQ(Text(block.Description), c.description) << name;
+        }
         block.sceneObject().destroy();
         engine.tick(kFrame);
     }
