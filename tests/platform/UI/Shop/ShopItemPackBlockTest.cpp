@@ -175,6 +175,17 @@ TEST_F(ShopItemPackBlockTest, AGoneBlockCountsNothingAndLeavesTheRecordsOtherHan
     EXPECT_EQ(again.GlobalQuantityRemaining(), 4);
     EXPECT_TRUE(log.contains("[ShopManager] increment public counter:Glissom.O_LIMITED_001 failure"));
     EXPECT_EQ(offerManagerHeard, 2);
+
+    // Shown again once its event is over: the block counts no stock and raises no counter.
+    server.increments.clear();
+    shop.SetValidGlobalPacks({});
+    Show(again, record);
+    record->OnPurchased(1780000002);
+    engine.tickSeconds(1.0, kFrame);
+    EXPECT_TRUE(server.increments.empty());
+    EXPECT_EQ(again.GlobalQuantityRemaining(), std::nullopt);
+    EXPECT_EQ(Text(again.Description), "Last chance");
+    EXPECT_EQ(offerManagerHeard, 3);
 }
 
 // The counter through the real client, on the local server: one purchase raises it by one.
