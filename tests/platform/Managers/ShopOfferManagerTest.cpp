@@ -12,6 +12,7 @@
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Signals/Connection.h"
+#include "engine/UI/RichLabel.h"
 #include "platform/Data/MiscDictionaries.h"
 #include "platform/Data/ShopBucket.h"
 #include "platform/Data/ShopListItem.h"
@@ -20,7 +21,7 @@
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
-#include "platform/UI/MenuShopOfferView.h"
+#include "platform/UI/Shop/MenuShopOfferView.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
@@ -537,6 +538,53 @@ TEST_F(ShopOfferPopUpTest, BuyingThroughThePopUpEndsTheOfferAtOnceAndRemovesOnly
     EXPECT_EQ(Active(), "A/O_LTO_001");
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(heard, 2) << "the other subscriber stays";
+}
+
+// The pop-up follows its offer: the count-down each frame, and the offer's end, by time or by a purchase,
+// closes it back to the bottom buttons with the blocker's listeners gone and a dialog over it closed.
+TEST_F(ShopOfferPopUpTest, AnOfferThatEndsWhileItsPopUpIsOpenClosesItBackToTheBottomButtons) {
+    enum class End { TimeRunsOut, PackBought };
+    struct Case {
+        const char* name;
+        End end;
+        bool dialogOver;
+    };
+    for (const Case c : {Case{"time", End::TimeRunsOut, false}, Case{"time under a dialog", End::TimeRunsOut, true},
+                         Case{"bought", End::PackBought, false}}) {
+        SCOPED_TRACE(c.name);
+        At(kT0);
+        SetActive("A", "O_LTO_001", kDay);
+        offers.OpenShopOfferMenu();
+        ASSERT_TRUE(FramesUntil([&] { return PopUp() != nullptr && Settled() && root->CurrentLayer() != bar; }))
+            << log.tail();
+        VerrinGamePlatform::UI::MenuShopOfferView& view = *PopUp();
+        if (!view.Timer) view.Timer = view.sceneObject().createChild("Timer").addComponent<eng::RichLabel>();
+        view.Init(&offers, root, nullptr, &texts, nullptr);
+        At(kT0 + 60);
+        Frame();
+        EXPECT_EQ(view.Timer->text, "23:59:00") << "the count-down follows the clock";
+        if (c.dialogOver) {
+            root->OpenDialog("BASIC_DIALOG", nullptr);
+            ASSERT_TRUE(FramesUntil([&] { return root->DialogCount() == 1; }));
+        }
+        int pressed = 0;
+        eng::Connection listener = Root::OnBlockerPressed().connect([&] { ++pressed; });
+
+        if (c.end == End::TimeRunsOut)
+            Tick(kT0 + kDay + 1);
+        else
+            offers.DestroyActiveShopOffer();
+        EXPECT_EQ(Active(), "");
+        ASSERT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == bar; })) << log.tail();
+        EXPECT_EQ(PopUp(), nullptr);
+        EXPECT_EQ(root->DialogCount(), 0u);
+        root->BlockerPressed();
+        EXPECT_EQ(pressed, 0) << "the listeners were cleared";
+        // Hidden, it hears no later end.
+        offers.DestroyActiveShopOffer();
+        Frame(5);
+        EXPECT_EQ(root->CurrentLayer(), bar);
+    }
 }
 
 }  // namespace shop_offer_test
