@@ -1,0 +1,23 @@
+#pragma once
+// The currency exchange's entry (made without a record): its press opens the exchange dialog, offering
+// at most MAX_HC of the player's hard currency, or the buy-currency dialog when the player has none.
+// Its button ignores the connection.
+#include <cstdint>
+
+#include "platform/UI/Shop/ShopBlockBase.h"
+
+namespace VerrinGamePlatform::UI {
+
+class ShopHC2SCBlock : public ShopBlockBase {
+public:
+    class Factory : public ShopBlockBase::FactoryOf<ShopHC2SCBlock> {};
+    static constexpr const char* TemplateName = "ShopHC2SCBlock";
+    static void BuildTemplate(eng::SceneObject& object);
+    static constexpr std::int32_t MAX_HC = 200;
+
+    void UpdateBuyButtonStatus() override;
+    using ShopBlockBase::OnBuyButtonClicked;
+    void OnBuyButtonClicked() override;
+};
+
+}  // namespace VerrinGamePlatform::UI
