@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@
 #include "platform/Data/ShopBucket.h"
 #include "platform/Data/ShopListItem.h"
 #include "platform/Data/ShopOfferData.h"
+#include "platform/Managers/CreatureManager.h"
+#include "platform/Managers/EntityManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
+#include "platform/UI/Shop/MenuHCEntityView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
@@ -549,14 +553,16 @@ TEST_F(ShopOfferPopUpTest, AnOfferThatEndsWhileItsPopUpIsOpenClosesItBackToTheBo
         End end;
         bool dialogOver;
     };
-    for (const Case c : {Case{"time", End::TimeRunsOut, false}, Case{"time under a dialog", End::TimeRunsOut, true},
-                         Case{"bought", End::PackBought, false}}) {
+    for (const Case c :
+         {Case{"time", End::TimeRunsOut, false}, Case{"time under a dialog", End::TimeRunsOut, true},
+          Case{"bought", End::PackBought, false}}) {
         SCOPED_TRACE(c.name);
         At(kT0);
         SetActive("A", "O_LTO_001", kDay);
         offers.OpenShopOfferMenu();
-        ASSERT_TRUE(FramesUntil([&] { return PopUp() != nullptr && Settled() && root->CurrentLayer() != bar; }))
-            << log.tail();
+        ASSERT_TRUE(FramesUntil([&] {
+            return PopUp() != nullptr && Settled() && root->CurrentLayer() != bar;
+        })) << log.tail();
         VerrinGamePlatform::UI::MenuShopOfferView& view = *PopUp();
         if (!view.Timer) view.Timer = view.sceneObject().createChild("Timer").addComponent<eng::RichLabel>();
         view.Init(&offers, root, nullptr, &texts, nullptr);
@@ -584,6 +590,89 @@ TEST_F(ShopOfferPopUpTest, AnOfferThatEndsWhileItsPopUpIsOpenClosesItBackToTheBo
         offers.DestroyActiveShopOffer();
         Frame(5);
         EXPECT_EQ(root->CurrentLayer(), bar);
+    }
+}
+
+// The glowbug's panel as the creature rules open it, over a shop with a cheap and a full-price glowbug.
+class GlowbugHireTest : public test::StaticInterfaceLayerFixture, public ShopOfferWorld {
+protected:
+    GlowbugHireTest() {
+        AddPack("O_HCCHAR_01", 4.99f, 4.99f, {"glowbug:3"});
+        AddPack("O_HCCHAR_02", 9.99f, 9.99f, {"glowbug:3"});
+        for (int id : {1, 2}) {
+            auto row = std::make_shared<VerrinGamePlatform::Data::ShopListItem>();
+            row->id = id;
+            row->packs = {"O_HCCHAR_0" + std::to_string(id)};
+            row->sortStyle = "ordered";
+            row->OnAfterDeserialize();
+            fake<VerrinGamePlatform::Data::ShopListItem>().items.push_back(row);
+        }
+        engine.sceneDirector().registerScene("MenuHCEntity", [](eng::Scene& scene) {
+            VerrinGamePlatform::UI::MenuHCEntityView::BuildScene(scene);
+        });
+        Build(engine);
+        purchases.Init(inventory, timeManager, nullptr, texts, shop, dialogs, nullptr, reference, nullptr,
+                       analytics, misc, nullptr);
+        creatures.Init(nullptr, entities, &inventory, misc, reference, nullptr, timeManager, texts, root,
+                       nullptr, nullptr, nullptr, &shop, &purchases);
+        At(kT0);
+    }
+    VerrinGamePlatform::UI::MenuHCEntityView* Panel() {
+        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
+        return menus.IsMenuShowing("HC_ENTITY", &view)
+                   ? dynamic_cast<VerrinGamePlatform::UI::MenuHCEntityView*>(view)
+                   : nullptr;
+    }
+
+    VerrinGamePlatform::Managers::EntityManager entities;
+    VerrinGamePlatform::Managers::ShopPurchaseManager purchases;
+    VerrinGamePlatform::Managers::CreatureManager creatures;
+};
+
+TEST_F(GlowbugHireTest, TheLastDayOrLeavingOffersTheDiscountedHireAndAnyOtherDayTheInformation) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> end;
+        bool opens, discount;
+    };
+    // The first: before the panel's scene was ever loaded.
+    const std::vector<Case> cases = {{"not here", std::nullopt, false, false},
+                                     {"three days left", kT0 + 3 * kDay, true, false},
+                                     {"last day", kT0 + kDay - kHour, true, true},
+                                     {"leaving", -1, true, true}};
+    const auto cheap = Record("O_HCCHAR_01");
+    ASSERT_NE(cheap, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save.creatureBucket.creatureEndTimes.clear();
+        if (c.end) save.creatureBucket.creatureEndTimes["glowbug"] = *c.end;
+        int closed = 0;
+        creatures.OpenCreatureMenu("glowbug", [&] { ++closed; });
+        if (!c.opens) {
+            Frame(30);
+            EXPECT_EQ(menus.CachedCount(), 0u) << "nothing opened";
+            continue;
+        }
+        ASSERT_TRUE(FramesUntil([&] { return Panel() != nullptr && Settled(); })) << log.tail();
+        VerrinGamePlatform::UI::MenuHCEntityView& panel = *Panel();
+        EXPECT_EQ(panel.DiscountBlock->activeSelf(), c.discount);
+        EXPECT_EQ(panel.InfoBlock->activeSelf(), !c.discount);
+        if (c.discount) {
+            EXPECT_EQ(panel.shopItemDiscount, cheap) << "the cheaper glowbug is the offer";
+            EXPECT_EQ(panel.shopItemOriginal, Record("O_HCCHAR_02"));
+            EXPECT_NEAR(static_cast<double>(cheap->FirstShownTimestamp()), static_cast<double>(kT0), 5.0)
+                << "stamped now";
+            dialogs.opened.clear();
+            panel.HireButton->interactable = true;
+            panel.HireButton->invoke();
+            ASSERT_EQ(dialogs.opened.size(), 1u) << "the purchase flow asks for the discounted glowbug";
+            dialogs.opened.front().confirm();
+            ASSERT_TRUE(FramesUntil([&] { return closed == 1; }));
+            EXPECT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == bar; }));
+        }
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([&] { return Settled() && root->NoMenuShowing(); }));
+        EXPECT_EQ(closed, c.discount ? 1 : 0);
     }
 }
 
