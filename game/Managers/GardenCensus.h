@@ -116,6 +116,9 @@ public:
     // are any.
     std::vector<std::pair<std::string, int>> shopPurchases;
     int storeDeliveries = 0;
+    // The exchanges of gems for coins made this run (gems, coins), as the player tells them. Not part of
+    // the garden's sameness; printed only when there are any.
+    std::vector<std::pair<std::int64_t, std::int64_t>> exchanges;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,
