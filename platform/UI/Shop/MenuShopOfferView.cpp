@@ -2,19 +2,19 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
-#include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "audio/IAudioController.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiBuilder.h"
 #include "extensions/Awaiting/TaskExtensions.h"
-#include "platform/Installers/Menus/MenuViewBinding.h"
+#include "platform/Installers/Menus/MenuShopOfferViewInstaller.h"
 #include "platform/Managers/ShopOfferManager.h"
 #include "platform/UI/MenuSceneContext.h"
+#include "platform/UI/Shop/ShopOfferBlock.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace VerrinGamePlatform::UI {
@@ -70,6 +70,11 @@ std::string MenuShopOfferView::Text(const std::string& key) const {
     return _localisation != nullptr ? _localisation->GetString(key) : key;
 }
 
+std::string MenuShopOfferView::Text(const std::string& key, const std::string& argument) const {
+    return _localisation != nullptr ? _localisation->GetString(key, std::vector<std::string>{argument})
+                                    : key + " " + argument;
+}
+
 void MenuShopOfferView::SetUp(ShopItem item, const std::string& textKey, std::function<void()> onBuy) {
     shopItem = std::move(item);
     displayTextKey = textKey;
@@ -84,7 +89,13 @@ eng::Task<> MenuShopOfferView::SetUpAsync() {
     if (eng::SceneObject* container = DescriptionContainer.get())
         container->setActive(ShowsDescription(displayTextKey) && ShowsDescription(description));
     UpdateTimer();
-    co_return;
+    UI::ShopOfferBlock* block = ShopOfferBlock.get();
+    if (block == nullptr) co_return;
+    const int percent =
+        _shopOfferManager != nullptr ? static_cast<int>(_shopOfferManager->GetPercentOff(shopItem)) : 0;
+    if (eng::RichLabel* label = block->PercentLabel.get())
+        label->text = Text("PERCENT_OFF", std::to_string(percent));
+    co_await block->SetUp(shopItem, onBuyClick);
 }
 
 void MenuShopOfferView::onUpdate() {
@@ -132,9 +143,13 @@ MenuShopOfferView& MenuShopOfferView::BuildScene(eng::Scene& scene) {
     view.DescriptionImage.get()->raycastTarget = false;
     view.DescriptionLabel = ShopOfferLabel(description, "DescriptionLabel", {0.5f, 0.5f});
     view.Timer = ShopOfferLabel(content, "Timer", {0.5f, 0.1f});
+    eng::SceneObject& pack = eng::UiBuilder::makeRect(content, "ShopOfferBlock", {0.5f, 0.45f}, {900, 900});
+    UI::ShopOfferBlock::BuildTemplate(pack);
+    view.ShopOfferBlock = pack.getComponent<UI::ShopOfferBlock>();
 
-    auto installer = std::make_unique<Installers::MenuViewInstaller<MenuShopOfferView>>();
-    installer->view = root;
+    auto installer = std::make_unique<Installers::MenuShopOfferViewInstaller>();
+    installer->menuShopOfferView = root;
+    installer->shopOfferBlock = pack;
     root.addComponent<MenuSceneContext>().Install(std::move(installer));
     return view;
 }

@@ -40,6 +40,7 @@ class ShopOfferManager;
 
 namespace VerrinGamePlatform::UI {
 
+class ShopOfferBlock;
 class StaticInterfaceLayer;
 
 class MenuShopOfferView : public UIViewVGP {
@@ -55,6 +56,8 @@ public:
     eng::Ref<eng::Image> DescriptionImage;
     eng::Ref<eng::RichLabel> DescriptionLabel;
     eng::Ref<eng::RichLabel> Timer;
+    // The offer's pack, drawn by its block; the pop-up fills the block's percentage.
+    eng::Ref<::VerrinGamePlatform::UI::ShopOfferBlock> ShopOfferBlock;
 
     // What the last set-up was given.
     ShopItem shopItem;
@@ -67,7 +70,8 @@ public:
     void Init(Managers::ShopOfferManager* shopOfferManager, StaticInterfaceLayer* staticInterfaceLayer,
               IAudioController* audio, ILocalisationProvider* localisation, AnalyticsManager* analytics);
 
-    // Fills the pop-up for the offer's pack; the pack's own set-up runs on without being waited for.
+    // Fills the pop-up for the offer's pack; the set-up, which awaits the pack's block, runs on without
+    // being waited for.
     void SetUp(ShopItem item, const std::string& textKey, std::function<void()> onBuy);
     void OnShopOfferEnded();
     // Whether the description shows for a text.
@@ -87,6 +91,7 @@ protected:
 
 private:
     std::string Text(const std::string& key) const;
+    std::string Text(const std::string& key, const std::string& argument) const;
     void ListenForOfferEnd();
     void UpdateTimer();
     eng::Task<> SetUpAsync();

@@ -11,8 +11,10 @@
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
+#include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Signals/Connection.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "platform/Data/MiscDictionaries.h"
 #include "platform/Data/ShopBucket.h"
@@ -26,6 +28,7 @@
 #include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
+#include "platform/UI/Shop/ShopOfferBlock.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
@@ -591,6 +594,37 @@ TEST_F(ShopOfferPopUpTest, AnOfferThatEndsWhileItsPopUpIsOpenClosesItBackToTheBo
         Frame(5);
         EXPECT_EQ(root->CurrentLayer(), bar);
     }
+}
+
+// The pop-up's own scene, its view and pack block injected from the game scene's container.
+TEST_F(ShopOfferPopUpTest, TheBuiltPopUpShowsTheOffersTextsAndPackWithItsPercentageAndBuysThroughItsBlock) {
+    using VerrinGamePlatform::UI::MenuShopOfferView;
+    eng::Container container;
+    container.bindInstance<ShopOfferManager>(offers);
+    container.bindInstance<Root>(*root);
+    container.bindInstance<Quorrel::Groundwell::Localisation::ILocalisationProvider>(texts);
+    container.bindInstance<VerrinGamePlatform::Managers::ShopPurchaseManager>(purchases);
+    menus.SetSceneContainer(&container);
+    engine.sceneDirector().registerScene(MenuShopOfferView::SceneName,
+                                         [](eng::Scene& scene) { MenuShopOfferView::BuildScene(scene); });
+    texts.texts = {{"O_LTO_001_TITLE", "Gem chest"}, {"DISPLAY_O_LTO_001", "-"}, {"PERCENT_OFF", "{0}% off"}};
+    offers.OpenShopOfferMenu();
+    ASSERT_TRUE(FramesUntil([&] { return PopUp() != nullptr && Settled(); })) << log.tail();
+    MenuShopOfferView& view = *PopUp();
+    const auto record = Record("O_LTO_001");
+    EXPECT_EQ(view.Title->text, "Gem chest");
+    EXPECT_FALSE(view.DescriptionContainer->activeSelf()) << "a text of \"-\" is hidden";
+    EXPECT_EQ(view.Timer->text, offers.GetTimeLeftSplitString());
+    ASSERT_TRUE(view.ShopOfferBlock);
+    EXPECT_EQ(view.ShopOfferBlock->ItemData(), record);
+    EXPECT_EQ(view.ShopOfferBlock->PercentLabel->text,
+              std::to_string(static_cast<int>(offers.GetPercentOff(record))) + "% off");
+    view.ShopOfferBlock->BuyButton->interactable = true;
+    view.ShopOfferBlock->BuyButton->invoke();
+    EXPECT_EQ(dialogs.opened.size(), 1u) << "the offer's buy action asks the purchase flow";
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == bar; }));
+    menus.SetSceneContainer(nullptr);
 }
 
 // The glowbug's panel as the creature rules open it, over a shop with a cheap and a full-price glowbug.
