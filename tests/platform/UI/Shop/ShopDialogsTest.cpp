@@ -187,6 +187,20 @@ TEST_F(HC2SCPictureTest, TheSliderPicksEachPileUpToTheLastAndTheImageTakesItsSiz
     }
 }
 
+// Back into a share after the first or last picture showed, the share's picture shows again.
+TEST_F(HC2SCPictureTest, ASlideBackIntoAShareShowsItsPictureAgain) {
+    HC2SCDialog& panel = Panel(4);
+    struct Step {
+        float value;
+        int picture;
+    };
+    for (const Step step : {Step{0.30f, 1}, Step{0.10f, 0}, Step{0.30f, 1}, Step{1.0f, 3}, Step{0.80f, 3},
+                            Step{0.0f, 0}, Step{0.30f, 1}}) {
+        panel.CheckToUpdateCurrencyImage(step.value);
+        EXPECT_EQ(panel.CurrencyImage->sprite, panel.CurrencyImages[step.picture]) << step.value;
+    }
+}
+
 TEST_F(HC2SCPictureTest, APanelWithoutPicturesOrImageIsLeftAlone) {
     HC2SCDialog& none = Panel(0);
     none.CheckToUpdateCurrencyImage(0.5f);
