@@ -1744,9 +1744,23 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
     };
     const std::int64_t maxHC = std::min<std::int64_t>(inventory.GetHC(), 200);
     switch (_exchangeStep) {
-        case ExchangeStep::Idle:
-            // Only over the bare garden, as the shop's block is pressed with nothing else open.
-            if (layer->ChangingLayer() || layer->DialogCount() > 0 || !layer->NoMenuShowing()) return false;
+        case ExchangeStep::Idle: {
+            // Only over the bare garden, as the shop's block is pressed with nothing else open, and once
+            // the shop's thank-yous, which follow its purchases by a second, have come.
+            const double now = eng::engine().time().time;
+            if (_exchangeNotBefore < 0) _exchangeNotBefore = now + ExchangeWaitSeconds;
+            if (now < _exchangeNotBefore || layer->ChangingLayer() || !layer->NoMenuShowing()) return false;
+            if (layer->DialogCount() > 0) {
+                // A notice left over the garden is tapped away outside it, as a person would.
+                auto* notice = FirstShown<VerrinGamePlatform::UI::BasicDialogView>();
+                const bool tapped = notice != nullptr && notice->blocker && TapButton(notice->blocker.get()->sceneObject());
+                if (++_exchangeTries > 20) {
+                    Say("Exchange: a dialog stays over the garden; left alone");
+                    _exchangeStep = ExchangeStep::Done;
+                }
+                return tapped;
+            }
+            _exchangeTries = 0;
             if (maxHC < 1) {
                 Say("Exchange: no gems to exchange; left alone");
                 _exchangeStep = ExchangeStep::Done;
@@ -1759,6 +1773,7 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
                 [flow](int hc, int sc) { flow->ExchangeHC2SC(hc, sc); }, inventory.GetHC2SCRatio(), maxHC);
             _exchangeStep = ExchangeStep::Opening;
             return true;
+        }
         case ExchangeStep::Opening: {
             if (!shown || layer->ChangingLayer()) return tried(false, ExchangeStep::Opening, "open the exchange");
             // The slider dragged to a few gems: just under their share, so rounding up lands on them.

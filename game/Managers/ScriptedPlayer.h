@@ -366,6 +366,9 @@ private:
     std::int64_t _hcBeforeExchange = 0;
     std::int64_t _scBeforeExchange = 0;
     int _exchangeTries = 0;
+    // Game time before which the exchange does not start; below 0 until the part may start.
+    double _exchangeNotBefore = -1;
+    static constexpr double ExchangeWaitSeconds = 3.0;
     std::vector<std::pair<std::int64_t, std::int64_t>> _exchanges;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
