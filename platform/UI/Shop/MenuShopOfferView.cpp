@@ -21,12 +21,14 @@ namespace VerrinGamePlatform::UI {
 
 void MenuShopOfferView::Init(Managers::ShopOfferManager* shopOfferManager,
                              StaticInterfaceLayer* staticInterfaceLayer, IAudioController* audio,
-                             ILocalisationProvider* localisation, AnalyticsManager* analytics) {
+                             ILocalisationProvider* localisation, AnalyticsManager* analytics,
+                             Stagehold::IPlatformServer* platformServer) {
     _shopOfferManager = shopOfferManager;
     _staticInterfaceLayer = staticInterfaceLayer;
     _audio = audio;
     _localisation = localisation;
     _analytics = analytics;
+    _platformServer = platformServer;
     LoadOffScreen();
     // Injected after the view was enabled as it was made.
     if (isActiveAndEnabled()) ListenForOfferEnd();
@@ -51,6 +53,11 @@ void MenuShopOfferView::onDestroy() {
 
 void MenuShopOfferView::Dispose() {
     _offerEnded.disconnect();
+    if (UI::ShopOfferBlock* block = ShopOfferBlock.get()) {
+        if (_platformServer != nullptr) _platformServer->Unsubscribe(block);
+        block->Init(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    _platformServer = nullptr;
     _shopOfferManager = nullptr;
     _audio = nullptr;
     _localisation = nullptr;

@@ -34,6 +34,9 @@ class ILocalisationProvider;
 namespace Quorrel::Groundwell::Managers::Analytics {
 class AnalyticsManager;
 }
+namespace Stagehold {
+class IPlatformServer;
+}
 namespace VerrinGamePlatform::Managers {
 class ShopOfferManager;
 }
@@ -64,11 +67,13 @@ public:
     std::string displayTextKey;
     std::function<void()> onBuyClick;
 
+    // The server client is asked only for the pack block's sake, at the end (see Dispose).
     using Inject = eng::Deps<eng::Optional<Managers::ShopOfferManager>, eng::Optional<StaticInterfaceLayer>,
                              eng::Optional<IAudioController>, eng::Optional<ILocalisationProvider>,
-                             eng::Optional<AnalyticsManager>>;
+                             eng::Optional<AnalyticsManager>, eng::Optional<Stagehold::IPlatformServer>>;
     void Init(Managers::ShopOfferManager* shopOfferManager, StaticInterfaceLayer* staticInterfaceLayer,
-              IAudioController* audio, ILocalisationProvider* localisation, AnalyticsManager* analytics);
+              IAudioController* audio, ILocalisationProvider* localisation, AnalyticsManager* analytics,
+              Stagehold::IPlatformServer* platformServer = nullptr);
 
     // Fills the pop-up for the offer's pack; the set-up, which awaits the pack's block, runs on without
     // being waited for.
@@ -78,7 +83,8 @@ public:
     static bool ShowsDescription(const std::string& text) { return !text.empty() && text != "-"; }
 
     // Called as the menu scene's container goes with the game scene's: the pop-up lets go of the
-    // services, which may go before its scene does.
+    // services, which may go before its scene does, and so does its pack block: the block leaves the
+    // server client's subscribers and forgets its services.
     void Dispose();
 
     static MenuShopOfferView& BuildScene(eng::Scene& scene);
@@ -102,6 +108,7 @@ private:
     IAudioController* _audio = nullptr;
     ILocalisationProvider* _localisation = nullptr;
     AnalyticsManager* _analytics = nullptr;
+    Stagehold::IPlatformServer* _platformServer = nullptr;
     eng::Connection _offerEnded;
 };
 
