@@ -119,6 +119,12 @@ public:
     // The exchanges of gems for coins made this run (gems, coins), as the player tells them. Not part of
     // the garden's sameness; printed only when there are any.
     std::vector<std::pair<std::int64_t, std::int64_t>> exchanges;
+    // The prize wheel: the rewarded videos watched in all, whether a spin is owed, and the wedges used up
+    // until the daily renewal (won once, by wheel order). Not part of the garden's sameness; printed only
+    // once a video was watched or a spin is owed.
+    std::int64_t videosWatched = 0;
+    bool spinOwed = false;
+    std::vector<int> wedgesUsedUp;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,
