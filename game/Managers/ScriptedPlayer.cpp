@@ -32,15 +32,14 @@
 #include "engine/Tasks/Awaiters.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Display.h"
+#include "engine/UI/Slider.h"
 #include "engine/UI/EventSystem/EventSystem.h"
 #include "engine/UI/EventSystem/RaycastResult.h"
 #include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/Rect.h"
-#include "engine/UI/Slider.h"
 #include "engine/UI/UiRect.h"
 #include "extensions/Awaiting/TaskExtensions.h"
-#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/CaterpillarLeafEntity.h"
 #include "game/Entities/DecorationEntity.h"
@@ -55,6 +54,7 @@
 #include "game/Entities/LaunchPadEntity.h"
 #include "game/Entities/MissionBirdEntity.h"
 #include "game/Entities/MothEntity.h"
+#include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
 #include "game/Entities/PupaEntity.h"
 #include "game/Entities/ScoreUnlockedExpansionEntity.h"
@@ -85,12 +85,12 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
-#include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/Managers/ShopViewItemIndex.h"
+#include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/Managers/StorageManager.h"
+#include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/DialogManager.h"
-#include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -196,8 +196,7 @@ T* SceneService() {
     try {
         return container->tryResolve<T>();
     } catch (const std::exception& error) {
-        eng::logError(std::string("[ScriptedPlayer] The garden's managers could not be had: ") +
-                      error.what());
+        eng::logError(std::string("[ScriptedPlayer] The garden's managers could not be had: ") + error.what());
         return nullptr;
     }
 }
@@ -288,8 +287,7 @@ void ScriptedPlayer::onDestroy() {
     messages.Unlisten(MessageIDs::OnEntityFed, eng::bind(this, &ScriptedPlayer::OnEntityFed));
     messages.Unlisten(MessageIDs::OnCaterpillarBecamePupa, eng::bind(this, &ScriptedPlayer::OnBecamePupa));
     messages.Unlisten(MessageIDs::OnPupaBecameMoth, eng::bind(this, &ScriptedPlayer::OnPupaBecameMoth));
-    messages.Unlisten(MessageIDs::OnEntityCollectYield,
-                      eng::bind(this, &ScriptedPlayer::OnEntityCollectYield));
+    messages.Unlisten(MessageIDs::OnEntityCollectYield, eng::bind(this, &ScriptedPlayer::OnEntityCollectYield));
 }
 
 void ScriptedPlayer::onUpdate() {
@@ -438,10 +436,9 @@ void ScriptedPlayer::PlayGardenEvent() {
     _changed = true;
     Say("Garden event: " + std::to_string(packs) + " pack(s) opened, " + std::to_string(planted) +
         " seed(s) planted, " + (fertilised ? std::string("fertilised, ") : std::string()) +
-        std::to_string(harvested) + " harvested for " +
-        std::to_string(events->GetPoints(false) - pointsBefore) + " points; event points " +
-        std::to_string(events->GetPoints(false)) + ", " + std::to_string(garden->GetNumGrowingPlants()) +
-        " growing");
+        std::to_string(harvested) + " harvested for " + std::to_string(events->GetPoints(false) - pointsBefore) +
+        " points; event points " + std::to_string(events->GetPoints(false)) + ", " +
+        std::to_string(garden->GetNumGrowingPlants()) + " growing");
 }
 
 eng::Task<> ScriptedPlayer::VisitHelpCentre() {
@@ -491,8 +488,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     const auto& types = VerrinConstants::entityTypes();
     int young = 0, pupae = 0, butterflies = 0;
     for (const auto& creature : inventory->GetCreatures()) {
-        young += creature.entityType == types.at("TYPE_EGG") ||
-                 creature.entityType == types.at("TYPE_CATERPILLAR");
+        young += creature.entityType == types.at("TYPE_EGG") || creature.entityType == types.at("TYPE_CATERPILLAR");
         pupae += creature.entityType == types.at("TYPE_PUPA");
         butterflies += creature.entityType == types.at("TYPE_BUTTERFLY");
     }
@@ -585,13 +581,12 @@ void ScriptedPlayer::PlayLifeCycle() {
     auto* caterpillar = FirstShown<CaterpillarEntity>(StepSeconds);
     EggEntity* egg = incubator->GetEggInIncubator();
     if (pupa != nullptr)
-        awaited.push_back("the emergence of the pupa of creature " +
-                          std::to_string(pupa->data.uniqueCreatureID));
+        awaited.push_back("the emergence of the pupa of creature " + std::to_string(pupa->data.uniqueCreatureID));
     else if (caterpillar != nullptr)
         awaited.push_back(caterpillar->data.currLevel >= VerrinConstants::caterpillarMaxLevel
                               ? "the pupa of creature " + std::to_string(caterpillar->data.uniqueCreatureID)
-                              : "feeding " + std::to_string(caterpillar->data.currLevel + 1) +
-                                    " of creature " + std::to_string(caterpillar->data.uniqueCreatureID));
+                              : "feeding " + std::to_string(caterpillar->data.currLevel + 1) + " of creature " +
+                                    std::to_string(caterpillar->data.uniqueCreatureID));
     else if (egg != nullptr)
         awaited.push_back("the hatch of creature " + std::to_string(egg->data.uniqueCreatureID));
     else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 && garden.raised < _toRaise)
@@ -661,8 +656,7 @@ void ScriptedPlayer::PlayLifeCycle() {
             for (GrowSpotEntity* spot : AllShown<GrowSpotEntity>()) {
                 if (!spot->running) continue;
                 const eng::Vector3 at = PositionOf(*spot);
-                for (const eng::Vector2 offset :
-                     {eng::Vector2{0, 0}, {0, -0.9f}, {0.9f, 0}, {-0.9f, 0}, {0, 0.9f}}) {
+                for (const eng::Vector2 offset : {eng::Vector2{0, 0}, {0, -0.9f}, {0.9f, 0}, {-0.9f, 0}, {0, 0.9f}}) {
                     const eng::Vector3 point{at.x + offset.x, at.y + offset.y, at.z};
                     if (std::abs(point.x - box.x) <= 1.6f && std::abs(point.y - box.y) <= 1.6f) continue;
                     if (const auto screen = OnScreen(point)) eng::input().script().tap(*screen);
@@ -849,8 +843,7 @@ bool BeeFlyLeftToItself(const Entities::BeeFlyEntity& beeFly) {
 
 std::string ScriptedPlayer::BeeFlyStepAwaited(bool flowerThrough) const {
     const auto* beeFly = FirstShown<Entities::BeeFlyEntity>(StepSeconds);
-    if (!flowerThrough || _beeFlyToldOf || beeFly == nullptr ||
-        (!_beeFlyPopped && BeeFlyLeftToItself(*beeFly)))
+    if (!flowerThrough || _beeFlyToldOf || beeFly == nullptr || (!_beeFlyPopped && BeeFlyLeftToItself(*beeFly)))
         return {};
     return _beeFlyPopped ? "the end of the bee-fly's pop" : "the bee-fly filled and popped";
 }
@@ -1270,9 +1263,9 @@ bool ScriptedPlayer::PlayDecoration() {
                                         : "its spot " + spot->GUID();
         const std::int64_t coolDown =
             decorations->GetDecorAbilityTimeLeft(decorations->GetDecorOnSlot(spot->GUID()));
-        Say("Decoration " + decorID + " used its ability " + abilityID + " on " + on + "; cool-down " +
-            std::to_string(coolDown) + " s; gift boxes " + std::to_string(giftsBefore) + " -> " +
-            std::to_string(AllShown<Entities::GiftEntity>().size()) + ", stored gifts " +
+        Say("Decoration " + decorID + " used its ability " + abilityID + " on " + on +
+            "; cool-down " + std::to_string(coolDown) + " s; gift boxes " + std::to_string(giftsBefore) +
+            " -> " + std::to_string(AllShown<Entities::GiftEntity>().size()) + ", stored gifts " +
             std::to_string(storedBefore) + " -> " + std::to_string(inventory->GetStoredGifts().size()));
         SaveProgress();
         return true;
@@ -1580,8 +1573,8 @@ bool ScriptedPlayer::StepsInTime(const std::vector<std::string>& awaited, double
         if (now - since <= StepTimeoutSeconds) continue;
         _failedStep = step;
         TakeCensus(now);
-        Say("Error: " + step + " was not reached within " +
-            std::to_string(static_cast<int>(StepTimeoutSeconds / 60)) + " game minutes");
+        Say("Error: " + step + " was not reached within " + std::to_string(static_cast<int>(StepTimeoutSeconds / 60)) +
+            " game minutes");
         return false;
     }
     return true;
@@ -1714,8 +1707,8 @@ bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inv
         if (gems > 0 && gems <= inventory.GetHC()) {
             const std::int64_t hc = inventory.GetHC(), sc = inventory.GetSC();
             flow->ExchangeHC2SC(static_cast<std::int32_t>(gems), static_cast<std::int32_t>(gems * ratio));
-            Say("Shop: " + std::to_string(gems) + " gems exchanged for coins: HC " + std::to_string(hc) +
-                " -> " + std::to_string(inventory.GetHC()) + ", SC " + std::to_string(sc) + " -> " +
+            Say("Shop: " + std::to_string(gems) + " gems exchanged for coins: HC " + std::to_string(hc) + " -> " +
+                std::to_string(inventory.GetHC()) + ", SC " + std::to_string(sc) + " -> " +
                 std::to_string(inventory.GetSC()));
         }
         if (inventory.GetSC() >= bySC->PriceSC) {
@@ -1744,8 +1737,7 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
     if (dialogs == nullptr || flow == nullptr || layer == nullptr) return false;
     auto* dialog = FirstShown<ShopDialog>();
     auto* panel = dialog != nullptr ? dialog->HC2SC.get() : nullptr;
-    const bool shown =
-        panel != nullptr && panel->sceneObject().activeInHierarchy() && layer->DialogCount() == 1;
+    const bool shown = panel != nullptr && panel->sceneObject().activeInHierarchy() && layer->DialogCount() == 1;
     // A step whose tap does not land is tried again a few times, then the part gives up, told.
     auto tried = [this](bool landed, ExchangeStep next, const char* what) {
         if (landed) {
@@ -1776,10 +1768,8 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
                     const float w = static_cast<float>(eng::display().width()),
                                 h = static_cast<float>(eng::display().height());
                     for (const eng::Vector2 point :
-                         {eng::Vector2{w * 0.5f, h * 0.9f}, eng::Vector2{w * 0.5f, h * 0.1f},
-                          eng::Vector2{w * 0.05f, h * 0.5f}})
-                        if (!tapped && button != nullptr && button->isInteractable() &&
-                            Reaches(shade, point)) {
+                         {eng::Vector2{w * 0.5f, h * 0.9f}, eng::Vector2{w * 0.5f, h * 0.1f}, eng::Vector2{w * 0.05f, h * 0.5f}})
+                        if (!tapped && button != nullptr && button->isInteractable() && Reaches(shade, point)) {
                             eng::input().script().tap(point);
                             tapped = true;
                         }
@@ -1799,14 +1789,13 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
             _hcBeforeExchange = inventory.GetHC();
             _scBeforeExchange = inventory.GetSC();
             // What the shop's exchange block hands the dialog.
-            dialogs->OpenHC2SCDialog([flow](int hc, int sc) { flow->ExchangeHC2SC(hc, sc); },
-                                     inventory.GetHC2SCRatio(), maxHC);
+            dialogs->OpenHC2SCDialog(
+                [flow](int hc, int sc) { flow->ExchangeHC2SC(hc, sc); }, inventory.GetHC2SCRatio(), maxHC);
             _exchangeStep = ExchangeStep::Opening;
             return true;
         }
         case ExchangeStep::Opening: {
-            if (!shown || layer->ChangingLayer())
-                return tried(false, ExchangeStep::Opening, "open the exchange");
+            if (!shown || layer->ChangingLayer()) return tried(false, ExchangeStep::Opening, "open the exchange");
             // The slider dragged to a few gems: just under their share, so rounding up lands on them.
             const std::int64_t gems = std::min(ExchangeGems, maxHC);
             if (eng::Slider* slide = panel->ExchangeSlide.get())
@@ -1833,9 +1822,9 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
             const std::int64_t coins = inventory.GetSC() - _scBeforeExchange;
             _exchanges.emplace_back(gems, coins);
             Say("Exchange: " + std::to_string(gems) + " gems for " + std::to_string(coins) +
-                " coins through the shop's exchange dialog: HC " + std::to_string(_hcBeforeExchange) +
-                " -> " + std::to_string(inventory.GetHC()) + ", SC " + std::to_string(_scBeforeExchange) +
-                " -> " + std::to_string(inventory.GetSC()));
+                " coins through the shop's exchange dialog: HC " + std::to_string(_hcBeforeExchange) + " -> " +
+                std::to_string(inventory.GetHC()) + ", SC " + std::to_string(_scBeforeExchange) + " -> " +
+                std::to_string(inventory.GetSC()));
             SaveProgress();
             _exchangeStep = ExchangeStep::Done;
             return true;
@@ -1870,9 +1859,8 @@ T* ShownWithGuid(const std::string& guid) {
 void ScriptedPlayer::OnEggSummoned(std::string) {
     const auto* incubator = FirstShown<Entities::IncubatorEntity>();
     const Entities::EggEntity* egg = incubator != nullptr ? incubator->GetEggInIncubator() : nullptr;
-    Say("OnEggSummoned: an egg of " + (egg != nullptr
-                                           ? SpeciesOf(*egg) + " lies in the incubator" + Creature(*egg)
-                                           : std::string("? lies in the incubator")));
+    Say("OnEggSummoned: an egg of " + (egg != nullptr ? SpeciesOf(*egg) + " lies in the incubator" + Creature(*egg)
+                                                      : std::string("? lies in the incubator")));
     SaveProgress();
 }
 
@@ -1890,9 +1878,8 @@ void ScriptedPlayer::OnEntityFed(std::string guid) {
     if (caterpillar == nullptr || inventory == nullptr) return;
     const std::int64_t paid = inventory->GetSC() - _scBeforeFeeding;
     _scBeforeFeeding = inventory->GetSC();
-    Say("Feeding " + std::to_string(caterpillar->data.currLevel) + " of the caterpillar: +" +
-        std::to_string(paid) + " SC, level " + std::to_string(caterpillar->data.currLevel) +
-        Creature(*caterpillar));
+    Say("Feeding " + std::to_string(caterpillar->data.currLevel) + " of the caterpillar: +" + std::to_string(paid) +
+        " SC, level " + std::to_string(caterpillar->data.currLevel) + Creature(*caterpillar));
     SaveProgress();
 }
 
