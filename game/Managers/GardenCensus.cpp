@@ -235,6 +235,8 @@ std::vector<std::string> GardenCensus::Lines() const {
         for (const auto& [pack, count] : shopPurchases) line += " " + pack + " x" + std::to_string(count);
         lines.push_back(line + ", store deliveries " + std::to_string(storeDeliveries));
     }
+    for (const auto& [gems, coins] : exchanges)
+        lines.push_back("Census   exchange HC " + std::to_string(gems) + " -> SC " + std::to_string(coins));
     if (videosWatched > 0 || spinOwed) {
         std::string line = "Census   wheel videos " + std::to_string(videosWatched) +
                            (spinOwed ? ", spin owed" : ", no spin owed") + ", used up";
@@ -479,6 +481,9 @@ std::vector<std::string> GardenCensus::Words(
         lines.push_back(line + "; " + std::to_string(storeDeliveries) +
                         (storeDeliveries == 1 ? " store purchase" : " store purchases") + " delivered");
     }
+    for (const auto& [gems, coins] : exchanges)
+        lines.push_back("  exchanged in the shop this run: " + std::to_string(gems) + (gems == 1 ? " gem" : " gems") +
+                        " for " + std::to_string(coins) + " coins");
     if (videosWatched > 0 || spinOwed) {
         std::string line = "  the prize wheel: " + std::to_string(videosWatched) +
                            (videosWatched == 1 ? " video" : " videos") + " watched, " +

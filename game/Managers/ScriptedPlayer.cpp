@@ -31,6 +31,8 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Display.h"
+#include "engine/UI/Slider.h"
 #include "engine/UI/EventSystem/EventSystem.h"
 #include "engine/UI/EventSystem/RaycastResult.h"
 #include "engine/UI/EventSystem/ScreenRects.h"
@@ -87,7 +89,10 @@
 #include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
+#include "platform/UI/BasicDialogView.h"
+#include "platform/UI/DialogManager.h"
 #include "platform/UI/InterfaceButton.h"
+#include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 #include "services/Ads/MaxAdsManager.h"
@@ -554,8 +559,9 @@ void ScriptedPlayer::PlayLifeCycle() {
     const std::string frogStep = FrogStepAwaited(goal.Ends());
     const std::string wheelStep = PrizeWheelStepAwaited(goal.Ends());
     const std::string shopStep = ShopStepAwaited();
+    const std::string exchangeStep = ExchangeStepAwaited();
     if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty() && frogStep.empty() &&
-        wheelStep.empty() && shopStep.empty()) {
+        wheelStep.empty() && shopStep.empty() && exchangeStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         Finish(goal.step == RunGoal::Step::Done
@@ -591,6 +597,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (!frogStep.empty()) awaited.push_back(frogStep);
     if (!wheelStep.empty()) awaited.push_back(wheelStep);
     if (!shopStep.empty()) awaited.push_back(shopStep);
+    if (!exchangeStep.empty()) awaited.push_back(exchangeStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -611,6 +618,8 @@ void ScriptedPlayer::PlayLifeCycle() {
 
     // The wheel's menu, once open, has every tap until it closes again.
     if (PlayPrizeWheel(goal.Ends())) return;
+    // So has the exchange's dialog.
+    if (PlayExchange(*inventory)) return;
     // A ready yield is collected first, a first yield of one raised here before the others'.
     MothEntity* ready = nullptr;
     for (MothEntity* moth : AllShown<MothEntity>()) {
@@ -1596,6 +1605,7 @@ void ScriptedPlayer::TakeCensus(double now) {
     _censuses.push_back(CensusNow());
     GardenCensus& census = _censuses.back();
     census.gameSeconds = now;
+    census.exchanges = _exchanges;
     // The ids and states for the log; the words and the plan for the person watching.
     for (const std::string& line : census.Lines()) eng::logInfo("[ScriptedPlayer] " + line);
     auto* localisation = SceneService<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
@@ -1710,6 +1720,119 @@ bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inv
     }
     if (bought) SaveProgress();
     return bought;
+}
+
+std::string ScriptedPlayer::ExchangeStepAwaited() const {
+    if (!_shopPlayed || _storePack || _exchangeStep == ExchangeStep::Done) return {};
+    if (SceneService<VerrinGamePlatform::UI::DialogManager>() == nullptr) return {};
+    return "the exchange of gems for coins";
+}
+
+bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory& inventory) {
+    using VerrinGamePlatform::UI::ShopDialog;
+    if (ExchangeStepAwaited().empty()) return false;
+    auto* dialogs = SceneService<VerrinGamePlatform::UI::DialogManager>();
+    auto* flow = SceneService<VerrinGamePlatform::Managers::ShopPurchaseManager>();
+    auto* layer = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    if (dialogs == nullptr || flow == nullptr || layer == nullptr) return false;
+    auto* dialog = FirstShown<ShopDialog>();
+    auto* panel = dialog != nullptr ? dialog->HC2SC.get() : nullptr;
+    const bool shown = panel != nullptr && panel->sceneObject().activeInHierarchy() && layer->DialogCount() == 1;
+    // A step whose tap does not land is tried again a few times, then the part gives up, told.
+    auto tried = [this](bool landed, ExchangeStep next, const char* what) {
+        if (landed) {
+            _exchangeStep = next;
+            _exchangeTries = 0;
+        } else if (++_exchangeTries > 20) {
+            Say(std::string("Exchange: could not ") + what + "; left alone");
+            _exchangeStep = ExchangeStep::Done;
+        }
+        return true;
+    };
+    const std::int64_t maxHC = std::min<std::int64_t>(inventory.GetHC(), 200);
+    switch (_exchangeStep) {
+        case ExchangeStep::Idle: {
+            // Only over the bare garden, as the shop's block is pressed with nothing else open, and once
+            // the shop's thank-yous, which follow its purchases by a second, have come.
+            const double now = eng::engine().time().time;
+            if (_exchangeNotBefore < 0) _exchangeNotBefore = now + ExchangeWaitSeconds;
+            if (now < _exchangeNotBefore || layer->ChangingLayer() || !layer->NoMenuShowing()) return false;
+            if (layer->DialogCount() > 0) {
+                // A notice left over the garden is tapped away outside it, as a person would: beside
+                // its texts, where the blocker behind it takes the tap.
+                auto* notice = FirstShown<VerrinGamePlatform::UI::BasicDialogView>();
+                bool tapped = false;
+                if (notice != nullptr && notice->blocker) {
+                    const eng::SceneObject& shade = notice->blocker.get()->sceneObject();
+                    const eng::Button* button = shade.getComponent<eng::Button>();
+                    const float w = static_cast<float>(eng::display().width()),
+                                h = static_cast<float>(eng::display().height());
+                    for (const eng::Vector2 point :
+                         {eng::Vector2{w * 0.5f, h * 0.9f}, eng::Vector2{w * 0.5f, h * 0.1f}, eng::Vector2{w * 0.05f, h * 0.5f}})
+                        if (!tapped && button != nullptr && button->isInteractable() && Reaches(shade, point)) {
+                            eng::input().script().tap(point);
+                            tapped = true;
+                        }
+                }
+                if (++_exchangeTries > 20) {
+                    Say("Exchange: a dialog stays over the garden; left alone");
+                    _exchangeStep = ExchangeStep::Done;
+                }
+                return tapped;
+            }
+            _exchangeTries = 0;
+            if (maxHC < 1) {
+                Say("Exchange: no gems to exchange; left alone");
+                _exchangeStep = ExchangeStep::Done;
+                return false;
+            }
+            _hcBeforeExchange = inventory.GetHC();
+            _scBeforeExchange = inventory.GetSC();
+            // What the shop's exchange block hands the dialog.
+            dialogs->OpenHC2SCDialog(
+                [flow](int hc, int sc) { flow->ExchangeHC2SC(hc, sc); }, inventory.GetHC2SCRatio(), maxHC);
+            _exchangeStep = ExchangeStep::Opening;
+            return true;
+        }
+        case ExchangeStep::Opening: {
+            if (!shown || layer->ChangingLayer()) return tried(false, ExchangeStep::Opening, "open the exchange");
+            // The slider dragged to a few gems: just under their share, so rounding up lands on them.
+            const std::int64_t gems = std::min(ExchangeGems, maxHC);
+            if (eng::Slider* slide = panel->ExchangeSlide.get())
+                slide->setValue((static_cast<float>(gems) - 0.5f) / static_cast<float>(maxHC));
+            _exchangeStep = ExchangeStep::Buying;
+            return true;
+        }
+        case ExchangeStep::Buying:
+            if (!shown) return tried(false, ExchangeStep::Buying, "see the exchange");
+            return tried(TapButton(panel->BuyButton.get()->sceneObject()), ExchangeStep::Confirming,
+                         "press the exchange's buy button");
+        case ExchangeStep::Confirming: {
+            auto* confirm = FirstShown<VerrinGamePlatform::UI::BasicDialogView>();
+            if (confirm == nullptr || layer->DialogCount() != 2 || !confirm->okayButton)
+                return tried(false, ExchangeStep::Confirming, "see the confirmation");
+            return tried(TapButton(confirm->okayButton.get()->sceneObject()), ExchangeStep::Exchanging,
+                         "press the confirmation's okay");
+        }
+        case ExchangeStep::Exchanging: {
+            // The exchange runs once both dialogs have gone.
+            if (layer->DialogCount() > 0 || inventory.GetHC() == _hcBeforeExchange)
+                return tried(false, ExchangeStep::Exchanging, "see the exchange made");
+            const std::int64_t gems = _hcBeforeExchange - inventory.GetHC();
+            const std::int64_t coins = inventory.GetSC() - _scBeforeExchange;
+            _exchanges.emplace_back(gems, coins);
+            Say("Exchange: " + std::to_string(gems) + " gems for " + std::to_string(coins) +
+                " coins through the shop's exchange dialog: HC " + std::to_string(_hcBeforeExchange) + " -> " +
+                std::to_string(inventory.GetHC()) + ", SC " + std::to_string(_scBeforeExchange) + " -> " +
+                std::to_string(inventory.GetSC()));
+            SaveProgress();
+            _exchangeStep = ExchangeStep::Done;
+            return true;
+        }
+        case ExchangeStep::Done:
+            return false;
+    }
+    return false;
 }
 
 std::string ScriptedPlayer::ShopStepAwaited() const {

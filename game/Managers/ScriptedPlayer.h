@@ -250,6 +250,13 @@ private:
     bool PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inventory);
     // The store's delivery this run waits on, or empty.
     std::string ShopStepAwaited() const;
+    // The exchange's part of a run, once the shop's part is through: the shop's exchange dialog opened
+    // as the shop's exchange block opens it, its slider moved to a few gems, its buy button and the
+    // confirmation's okay pressed, and the exchange told with the currencies before and after. Once a
+    // run. True while it is under way (nothing else is tapped then, so no tap closes the dialog).
+    bool PlayExchange(VerrinGamePlatform::Managers::PlayerInventory& inventory);
+    // The exchange's step this run waits on, or empty when it is through or cannot be played.
+    std::string ExchangeStepAwaited() const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -352,6 +359,19 @@ private:
     std::shared_ptr<VerrinGamePlatform::Managers::ShopViewItemDetail> _storePack;
     std::int64_t _hcBeforeStore = 0;
     static constexpr int FindTaps = 3;
+    // The exchange's part: its step, the currencies before it, the taps tried on the current step, and
+    // the exchanges made this run (gems, coins) for the census.
+    enum class ExchangeStep { Idle, Opening, Buying, Confirming, Exchanging, Done };
+    ExchangeStep _exchangeStep = ExchangeStep::Idle;
+    std::int64_t _hcBeforeExchange = 0;
+    std::int64_t _scBeforeExchange = 0;
+    int _exchangeTries = 0;
+    // Game time before which the exchange does not start; below 0 until the part may start.
+    double _exchangeNotBefore = -1;
+    static constexpr double ExchangeWaitSeconds = 3.0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> _exchanges;
+    // The gems the scripted exchange asks for, at most.
+    static constexpr std::int64_t ExchangeGems = 3;
 };
 
 }  // namespace Glissom::Managers

@@ -10,6 +10,7 @@
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Logging/Log.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Configuration/PediaSettings.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -23,8 +24,12 @@
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/ShopManager.h"
+#include "platform/Managers/ShopPurchaseManager.h"
+#include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -57,7 +62,8 @@ void CreatureManager::Init(VGPGameConfiguration* gameConfiguration, EntityManage
                            eng::LazyRef<UI::StaticInterfaceLayer> interfaceLayer,
                            Stagehold::PlatformSettingsManager* platformSettingsManager,
                            Gatewise::CoroutineManager* coroutineManager,
-                           eng::LazyRef<Sprites::AssetLoader> assetLoader) {
+                           eng::LazyRef<Sprites::AssetLoader> assetLoader, eng::LazyRef<ShopManager> shopManager,
+                           eng::LazyRef<ShopPurchaseManager> shopPurchaseManager) {
     _gameConfiguration = gameConfiguration;
     _entityManager = &entityManager;
     _playerInventory = std::move(playerInventory);
@@ -70,6 +76,8 @@ void CreatureManager::Init(VGPGameConfiguration* gameConfiguration, EntityManage
     _platformSettingsManager = platformSettingsManager;
     _coroutineManager = coroutineManager;
     _assetLoader = std::move(assetLoader);
+    _shopManager = std::move(shopManager);
+    _shopPurchaseManager = std::move(shopPurchaseManager);
 }
 
 void CreatureManager::ManualStart() {
@@ -459,10 +467,51 @@ eng::Task<std::shared_ptr<eng::Sprite>> CreatureManager::GetCreatureIconSprite(s
     co_return sprite;
 }
 
-void CreatureManager::OpenCreatureMenu(const std::string& id, std::function<void()>) {
-    // The offer needs the shop's discount and full-price glowbug items; no shop is bound in this game's
-    // scene yet, so neither exists and, as without them, nothing opens.
-    eng::logInfo("[CreatureManager] No glowbug offer in the shop: the menu of " + id + " does not open");
+void CreatureManager::OpenCreatureMenu(const std::string& id, std::function<void()> onCloseCallBack) {
+    using Enumerations::ShopViewItemTypes;
+    const ShopManager* shop = _shopManager.get();
+    const auto discount = shop != nullptr ? shop->GetShopTypeDiscountItemDetail(ShopViewItemTypes::GlowBug) : nullptr;
+    const auto original = shop != nullptr ? shop->GetShopTypeOriginalItemDetail(ShopViewItemTypes::GlowBug) : nullptr;
+    if (!discount || !original) {
+        eng::logInfo("[CreatureManager] No glowbug offer in the shop: the menu of " + id + " does not open");
+        return;
+    }
+    UI::StaticInterfaceLayer* root = _interfaceLayer.get();
+    if (root == nullptr) return;
+    const bool leaving = IsCreatureLeaving(id);
+    if (!leaving && !IsCreatureActive(id)) {
+        eng::logInfo("[CreatureManager] " + id + " is neither here nor leaving: its menu does not open");
+        return;
+    }
+    if (!leaving && !IsCreatureLastDay(id)) {
+        root->OpenHCEntityInfoMenu();
+        return;
+    }
+    discount->SetNewTimeStamp(Now());
+    const std::weak_ptr<CreatureManager*> guard = _guard;
+    root->OpenHCEntityDiscountMenu(discount, original, [guard, discount, onCloseCallBack] {
+        const auto self = guard.lock();
+        ShopPurchaseManager* purchases = self ? (*self)->_shopPurchaseManager.get() : nullptr;
+        if (purchases == nullptr) {
+            eng::logWarning("[CreatureManager] No purchase flow: the glowbug is not hired");
+            return;
+        }
+        purchases->TryPurchaseItem(discount, [guard, onCloseCallBack] {
+            const auto still = guard.lock();
+            if (!still) return;
+            if (UI::StaticInterfaceLayer* layer = (*still)->_interfaceLayer.get())
+                Quorrel::Awaiting::Forget(CloseHireOffer(eng::Ref<UI::StaticInterfaceLayer>(layer), onCloseCallBack));
+        });
+    });
+}
+
+eng::Task<> CreatureManager::CloseHireOffer(eng::Ref<UI::StaticInterfaceLayer> root, std::function<void()> onCloseCallBack) {
+    if (UI::StaticInterfaceLayer* layer = root.get()) {
+        layer->CleanBlockerListeners();
+        co_await layer->CloseTopmostDialog();
+    }
+    if (UI::StaticInterfaceLayer* layer = root.get()) layer->OpenBottomButtons();
+    if (onCloseCallBack) onCloseCallBack();
 }
 
 void CreatureManager::AddOnGetCreatureEvent(const eng::Delegate<std::string>& handler) {

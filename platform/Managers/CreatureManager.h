@@ -71,6 +71,8 @@ namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class MiscManager;
 class PlayerInventory;
+class ShopManager;
+class ShopPurchaseManager;
 class StorageManager;
 
 class CreatureManager : public ICreatureManager {
@@ -88,12 +90,14 @@ public:
     static constexpr const char* CreatureThemingType = "creatureTheming";
 
     // The player inventory and storage hold this manager (through their own collaborators), so both are
-    // reached at first use; the interface root and the sprites are scene objects the scene may lack.
+    // reached at first use; the interface root and the sprites are scene objects the scene may lack. The
+    // shop and its purchase flow, which only the glowbug's hire offer uses, are reached at first use too.
     using Inject = eng::Deps<eng::Optional<VGPGameConfiguration>, EntityManager&, eng::Lazy<PlayerInventory>,
                              MiscManager&, Data::Reference&, eng::Lazy<StorageManager>, TimeManager&,
                              ILocalisationProvider&, eng::Lazy<UI::StaticInterfaceLayer>,
                              eng::Optional<Stagehold::PlatformSettingsManager>,
-                             eng::Optional<Gatewise::CoroutineManager>, eng::Lazy<Sprites::AssetLoader>>;
+                             eng::Optional<Gatewise::CoroutineManager>, eng::Lazy<Sprites::AssetLoader>,
+                             eng::Lazy<ShopManager>, eng::Lazy<ShopPurchaseManager>>;
 
     CreatureManager();
     ~CreatureManager() override;
@@ -106,7 +110,9 @@ public:
               TimeManager& timeManager, ILocalisationProvider& localisationProvider,
               eng::LazyRef<UI::StaticInterfaceLayer> interfaceLayer,
               Stagehold::PlatformSettingsManager* platformSettingsManager,
-              Gatewise::CoroutineManager* coroutineManager, eng::LazyRef<Sprites::AssetLoader> assetLoader);
+              Gatewise::CoroutineManager* coroutineManager, eng::LazyRef<Sprites::AssetLoader> assetLoader,
+              eng::LazyRef<ShopManager> shopManager = {},
+              eng::LazyRef<ShopPurchaseManager> shopPurchaseManager = {});
 
     // Builds the book details, corrects the encounter counts, refreshes the stays and follows the clock's
     // cheat offset. Once the save's buckets are assigned and storage has started.
@@ -167,8 +173,11 @@ public:
     eng::Task<std::shared_ptr<eng::Sprite>> GetCreatureIconSprite(std::string id,
                                                                   eng::CancelToken token = {});
     void OnCreatureIconPressed(const std::string& id) { OnCreatureIcon(id); }
-    // The glowbug's hire offer, from the shop's discount and full-price glowbug items; without both (this
-    // game's scene binds no shop yet) nothing opens.
+    // The glowbug's panel: its discounted hire offer on its last day or while it leaves (the offer's
+    // time stamped now), its information page while it is active otherwise. The hire asks the purchase
+    // flow for the discount item; once the purchase is confirmed the panel closes back to the bottom
+    // buttons and onCloseCallBack runs. Without the shop's discount and full-price glowbug items, or
+    // for a creature neither active nor leaving, nothing opens (logged).
     void OpenCreatureMenu(const std::string& id, std::function<void()> onCloseCallBack);
     // Holds the handler once: an equal one added before is removed first.
     void AddOnGetCreatureEvent(const eng::Delegate<std::string>& handler);
@@ -216,6 +225,8 @@ private:
     void CorrectEncounterCounts();
     StorageManager* Storage() const;
     std::int64_t Now() const;
+    // After a confirmed hire: the panel closes back to the bottom buttons, then the opener's action runs.
+    static eng::Task<> CloseHireOffer(eng::Ref<UI::StaticInterfaceLayer> root, std::function<void()> onCloseCallBack);
     // The stored entity type a theming item's character names; none when it names no type.
     static std::optional<std::string> EntityTypeOf(const CalendarItem& item);
 
@@ -231,6 +242,8 @@ private:
     Stagehold::PlatformSettingsManager* _platformSettingsManager = nullptr;
     eng::Ref<Gatewise::CoroutineManager> _coroutineManager;
     eng::LazyRef<Sprites::AssetLoader> _assetLoader;
+    eng::LazyRef<ShopManager> _shopManager;
+    eng::LazyRef<ShopPurchaseManager> _shopPurchaseManager;
 
     std::map<std::string, CreatureDetail> _creatureDetails;
     eng::Multicast<std::string> _onCreatureAdded;

@@ -49,7 +49,7 @@
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/ManagePrivacyDialogView.h"
 #include "platform/UI/PurchaseThankYouView.h"
-#include "platform/UI/ShopDialog.h"
+#include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/SwitchMissionDialogView.h"
 #include "platform/UI/UIViewVGP.h"
 

@@ -20,6 +20,9 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
+#include "platform/UI/Shop/MenuHCEntityView.h"
+#include "platform/UI/Shop/MenuShopOfferView.h"
+#include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/UIViewVGP.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 
@@ -213,6 +216,12 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuVideoChestTemplateView::SceneName))
         director.registerScene(MenuVideoChestTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuVideoChestTemplateView::BuildScene(scene); });
+    if (!director.isRegistered(MenuShopOfferView::SceneName))
+        director.registerScene(MenuShopOfferView::SceneName, [](eng::Scene& scene) { MenuShopOfferView::BuildScene(scene); });
+    if (!director.isRegistered(MenuHCEntityView::SceneName))
+        director.registerScene(MenuHCEntityView::SceneName, [](eng::Scene& scene) { MenuHCEntityView::BuildScene(scene); });
+    if (!director.isRegistered(ShopDialog::SceneName))
+        director.registerScene(ShopDialog::SceneName, [](eng::Scene& scene) { ShopDialog::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -140,6 +140,20 @@ TEST(GardenCensusTest, TellsTheGiftsAndEachGlowbugsFillWhereThereAreAny) {
     EXPECT_TRUE(census.SameGarden(Garden())) << "a glowbug's fill runs on between two runs";
 }
 
+TEST(GardenCensusTest, TellsEachExchangeOfGemsForCoinsAndItIsNoPartOfTheGarden) {
+    GardenCensus census = Garden();
+    const std::size_t words = census.Words().size(), lines = census.Lines().size();
+    census.exchanges = {{1, 300}, {3, 900}};
+    const std::vector<std::string> said = census.Words();
+    ASSERT_EQ(said.size(), words + 2);
+    EXPECT_EQ(said[words], "  exchanged in the shop this run: 1 gem for 300 coins");
+    EXPECT_EQ(said[words + 1], "  exchanged in the shop this run: 3 gems for 900 coins");
+    const std::vector<std::string> logged = census.Lines();
+    ASSERT_EQ(logged.size(), lines + 2);
+    EXPECT_EQ(logged[lines + 1], "Census   exchange HC 3 -> SC 900");
+    EXPECT_TRUE(census.SameGarden(Garden()));
+}
+
 // The prize wheel's line comes once a video was watched or a spin is owed: the videos in all, the claim
 // and the wedges used up until the renewal; it is no part of the garden.
 TEST(GardenCensusTest, TellsThePrizeWheelOnceAVideoWasWatchedOrASpinIsOwed) {

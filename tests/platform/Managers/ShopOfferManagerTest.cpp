@@ -5,22 +5,30 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
+#include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Signals/Connection.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/RichLabel.h"
 #include "platform/Data/MiscDictionaries.h"
 #include "platform/Data/ShopBucket.h"
 #include "platform/Data/ShopListItem.h"
 #include "platform/Data/ShopOfferData.h"
+#include "platform/Managers/CreatureManager.h"
+#include "platform/Managers/EntityManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
-#include "platform/UI/MenuShopOfferView.h"
+#include "platform/UI/Shop/MenuHCEntityView.h"
+#include "platform/UI/Shop/MenuShopOfferView.h"
+#include "platform/UI/Shop/ShopOfferBlock.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
@@ -537,6 +545,169 @@ TEST_F(ShopOfferPopUpTest, BuyingThroughThePopUpEndsTheOfferAtOnceAndRemovesOnly
     EXPECT_EQ(Active(), "A/O_LTO_001");
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(heard, 2) << "the other subscriber stays";
+}
+
+// The pop-up follows its offer: the count-down each frame, and the offer's end, by time or by a purchase,
+// closes it back to the bottom buttons with the blocker's listeners gone and a dialog over it closed.
+TEST_F(ShopOfferPopUpTest, AnOfferThatEndsWhileItsPopUpIsOpenClosesItBackToTheBottomButtons) {
+    enum class End { TimeRunsOut, PackBought };
+    struct Case {
+        const char* name;
+        End end;
+        bool dialogOver;
+    };
+    for (const Case c :
+         {Case{"time", End::TimeRunsOut, false}, Case{"time under a dialog", End::TimeRunsOut, true},
+          Case{"bought", End::PackBought, false}}) {
+        SCOPED_TRACE(c.name);
+        At(kT0);
+        SetActive("A", "O_LTO_001", kDay);
+        offers.OpenShopOfferMenu();
+        ASSERT_TRUE(FramesUntil([&] {
+            return PopUp() != nullptr && Settled() && root->CurrentLayer() != bar;
+        })) << log.tail();
+        VerrinGamePlatform::UI::MenuShopOfferView& view = *PopUp();
+        if (!view.Timer) view.Timer = view.sceneObject().createChild("Timer").addComponent<eng::RichLabel>();
+        view.Init(&offers, root, nullptr, &texts, nullptr);
+        At(kT0 + 60);
+        Frame();
+        EXPECT_EQ(view.Timer->text, "23:59:00") << "the count-down follows the clock";
+        if (c.dialogOver) {
+            root->OpenDialog("BASIC_DIALOG", nullptr);
+            ASSERT_TRUE(FramesUntil([&] { return root->DialogCount() == 1; }));
+        }
+        int pressed = 0;
+        eng::Connection listener = Root::OnBlockerPressed().connect([&] { ++pressed; });
+
+        if (c.end == End::TimeRunsOut)
+            Tick(kT0 + kDay + 1);
+        else
+            offers.DestroyActiveShopOffer();
+        EXPECT_EQ(Active(), "");
+        ASSERT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == bar; })) << log.tail();
+        EXPECT_EQ(PopUp(), nullptr);
+        EXPECT_EQ(root->DialogCount(), 0u);
+        root->BlockerPressed();
+        EXPECT_EQ(pressed, 0) << "the listeners were cleared";
+        // Hidden, it hears no later end.
+        offers.DestroyActiveShopOffer();
+        Frame(5);
+        EXPECT_EQ(root->CurrentLayer(), bar);
+    }
+}
+
+// The pop-up's own scene, its view and pack block injected from the game scene's container.
+TEST_F(ShopOfferPopUpTest, TheBuiltPopUpShowsTheOffersTextsAndPackWithItsPercentageAndBuysThroughItsBlock) {
+    using VerrinGamePlatform::UI::MenuShopOfferView;
+    eng::Container container;
+    container.bindInstance<ShopOfferManager>(offers);
+    container.bindInstance<Root>(*root);
+    container.bindInstance<Quorrel::Groundwell::Localisation::ILocalisationProvider>(texts);
+    container.bindInstance<VerrinGamePlatform::Managers::ShopPurchaseManager>(purchases);
+    menus.SetSceneContainer(&container);
+    engine.sceneDirector().registerScene(MenuShopOfferView::SceneName,
+                                         [](eng::Scene& scene) { MenuShopOfferView::BuildScene(scene); });
+    texts.texts = {{"O_LTO_001_TITLE", "Gem chest"}, {"DISPLAY_O_LTO_001", "-"}, {"PERCENT_OFF", "{0}% off"}};
+    offers.OpenShopOfferMenu();
+    ASSERT_TRUE(FramesUntil([&] { return PopUp() != nullptr && Settled(); })) << log.tail();
+    MenuShopOfferView& view = *PopUp();
+    const auto record = Record("O_LTO_001");
+    EXPECT_EQ(view.Title->text, "Gem chest");
+    EXPECT_FALSE(view.DescriptionContainer->activeSelf()) << "a text of \"-\" is hidden";
+    EXPECT_EQ(view.Timer->text, offers.GetTimeLeftSplitString());
+    ASSERT_TRUE(view.ShopOfferBlock);
+    EXPECT_EQ(view.ShopOfferBlock->ItemData(), record);
+    EXPECT_EQ(view.ShopOfferBlock->PercentLabel->text,
+              std::to_string(static_cast<int>(offers.GetPercentOff(record))) + "% off");
+    view.ShopOfferBlock->BuyButton->interactable = true;
+    view.ShopOfferBlock->BuyButton->invoke();
+    EXPECT_EQ(dialogs.opened.size(), 1u) << "the offer's buy action asks the purchase flow";
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == bar; }));
+    menus.SetSceneContainer(nullptr);
+}
+
+// The glowbug's panel as the creature rules open it, over a shop with a cheap and a full-price glowbug.
+class GlowbugHireTest : public test::StaticInterfaceLayerFixture, public ShopOfferWorld {
+protected:
+    GlowbugHireTest() {
+        AddPack("O_HCCHAR_01", 4.99f, 4.99f, {"glowbug:3"});
+        AddPack("O_HCCHAR_02", 9.99f, 9.99f, {"glowbug:3"});
+        for (int id : {1, 2}) {
+            auto row = std::make_shared<VerrinGamePlatform::Data::ShopListItem>();
+            row->id = id;
+            row->packs = {"O_HCCHAR_0" + std::to_string(id)};
+            row->sortStyle = "ordered";
+            row->OnAfterDeserialize();
+            fake<VerrinGamePlatform::Data::ShopListItem>().items.push_back(row);
+        }
+        engine.sceneDirector().registerScene("MenuHCEntity", [](eng::Scene& scene) {
+            VerrinGamePlatform::UI::MenuHCEntityView::BuildScene(scene);
+        });
+        Build(engine);
+        purchases.Init(inventory, timeManager, nullptr, texts, shop, dialogs, nullptr, reference, nullptr,
+                       analytics, misc, nullptr);
+        creatures.Init(nullptr, entities, &inventory, misc, reference, nullptr, timeManager, texts, root,
+                       nullptr, nullptr, nullptr, &shop, &purchases);
+        At(kT0);
+    }
+    VerrinGamePlatform::UI::MenuHCEntityView* Panel() {
+        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
+        return menus.IsMenuShowing("HC_ENTITY", &view)
+                   ? dynamic_cast<VerrinGamePlatform::UI::MenuHCEntityView*>(view)
+                   : nullptr;
+    }
+
+    VerrinGamePlatform::Managers::EntityManager entities;
+    VerrinGamePlatform::Managers::ShopPurchaseManager purchases;
+    VerrinGamePlatform::Managers::CreatureManager creatures;
+};
+
+TEST_F(GlowbugHireTest, TheLastDayOrLeavingOffersTheDiscountedHireAndAnyOtherDayTheInformation) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> end;
+        bool opens, discount;
+    };
+    // The first: before the panel's scene was ever loaded.
+    const std::vector<Case> cases = {{"not here", std::nullopt, false, false},
+                                     {"three days left", kT0 + 3 * kDay, true, false},
+                                     {"last day", kT0 + kDay - kHour, true, true},
+                                     {"leaving", -1, true, true}};
+    const auto cheap = Record("O_HCCHAR_01");
+    ASSERT_NE(cheap, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save.creatureBucket.creatureEndTimes.clear();
+        if (c.end) save.creatureBucket.creatureEndTimes["glowbug"] = *c.end;
+        int closed = 0;
+        creatures.OpenCreatureMenu("glowbug", [&] { ++closed; });
+        if (!c.opens) {
+            Frame(30);
+            EXPECT_EQ(menus.CachedCount(), 0u) << "nothing opened";
+            continue;
+        }
+        ASSERT_TRUE(FramesUntil([&] { return Panel() != nullptr && Settled(); })) << log.tail();
+        VerrinGamePlatform::UI::MenuHCEntityView& panel = *Panel();
+        EXPECT_EQ(panel.DiscountBlock->activeSelf(), c.discount);
+        EXPECT_EQ(panel.InfoBlock->activeSelf(), !c.discount);
+        if (c.discount) {
+            EXPECT_EQ(panel.shopItemDiscount, cheap) << "the cheaper glowbug is the offer";
+            EXPECT_EQ(panel.shopItemOriginal, Record("O_HCCHAR_02"));
+            EXPECT_NEAR(static_cast<double>(cheap->FirstShownTimestamp()), static_cast<double>(kT0), 5.0)
+                << "stamped now";
+            dialogs.opened.clear();
+            panel.HireButton->interactable = true;
+            panel.HireButton->invoke();
+            ASSERT_EQ(dialogs.opened.size(), 1u) << "the purchase flow asks for the discounted glowbug";
+            dialogs.opened.front().confirm();
+            ASSERT_TRUE(FramesUntil([&] { return closed == 1; }));
+            EXPECT_TRUE(FramesUntil([&] { return Settled() && root->CurrentLayer() == bar; }));
+        }
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([&] { return Settled() && root->NoMenuShowing(); }));
+        EXPECT_EQ(closed, c.discount ? 1 : 0);
+    }
 }
 
 }  // namespace shop_offer_test

@@ -362,7 +362,7 @@ TEST_F(DialogCatalogueTest, TheExchangeRunsOnceAfterBothDialogsCloseAndLogsItsSi
     EXPECT_TRUE(Visible(&panel));
     EXPECT_FALSE(Visible(view->Glowbug.get()));
     panel.ExchangeSlide.get()->setValue(0.5f);
-    EXPECT_EQ(panel.currencyImage.get()->sprite->name(), "coins_some");
+    EXPECT_EQ(panel.CurrencyImage.get()->sprite->name(), "coins_some");
     EXPECT_EQ(panel.HCLabel.get()->text, "250");
     EXPECT_EQ(panel.SCLabel.get()->text, "5,000");
     panel.BuyButton.get()->invoke();
@@ -401,16 +401,17 @@ class DialogViewsTest : public test::EngineTest {};
 TEST_F(DialogViewsTest, TheCoinPictureFollowsTheSlidersShare) {
     eng::SceneObject& object = engine.createObject("HC2SC");
     auto& panel = object.addComponent<HC2SCDialog>();
-    panel.currencyImage = object.createChild("Coins").addComponent<eng::Image>();
-    panel.currencySprites = {test::TestSprite("coins_few"), test::TestSprite("coins_some"), test::TestSprite("coins_many")};
+    panel.CurrencyImage = object.createChild("Coins").addComponent<eng::Image>();
+    panel.CurrencyImages = {test::TestSprite("coins_few"), test::TestSprite("coins_some"), test::TestSprite("coins_many")};
     struct Case {
         float value;
         const char* sprite;
     };
-    for (const Case c : {Case{0.0f, "coins_few"}, Case{0.33f, "coins_few"}, Case{0.34f, "coins_some"},
+    // Three pictures take whole steps of 33 percent: 33 % is the second's first step.
+    for (const Case c : {Case{0.0f, "coins_few"}, Case{0.32f, "coins_few"}, Case{0.33f, "coins_some"},
                          Case{0.99f, "coins_many"}, Case{1.0f, "coins_many"}, Case{-1.0f, "coins_few"}}) {
         panel.CheckToUpdateCurrencyImage(c.value);
-        EXPECT_EQ(panel.currencyImage.get()->sprite->name(), c.sprite) << c.value;
+        EXPECT_EQ(panel.CurrencyImage.get()->sprite->name(), c.sprite) << c.value;
     }
 }
 

@@ -23,7 +23,7 @@
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/ManagePrivacyDialogView.h"
 #include "platform/UI/MenuShopView.h"
-#include "platform/UI/ShopDialog.h"
+#include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/SwitchMissionDialogView.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
@@ -145,8 +145,8 @@ protected:
             panel.HCLabel = Label(exchange, "HC");
             panel.SCLabel = Label(exchange, "SC");
             panel.BuyButton = exchange.createChild("Buy").addComponent<eng::Button>();
-            panel.currencyImage = exchange.createChild("Coins").addComponent<eng::Image>();
-            panel.currencySprites = {TestSprite("coins_few"), TestSprite("coins_some"), TestSprite("coins_many")};
+            panel.CurrencyImage = exchange.createChild("Coins").addComponent<eng::Image>();
+            panel.CurrencyImages = {TestSprite("coins_few"), TestSprite("coins_some"), TestSprite("coins_many")};
             eng::SceneObject& hire = view.sceneObject().createChild("Glowbug");
             auto& glowbug = hire.addComponent<VerrinGamePlatform::UI::GlowbugDialog>();
             view.Glowbug = glowbug;

@@ -25,7 +25,7 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/EraseDataDialogView.h"
 #include "platform/UI/MenuShopView.h"
-#include "platform/UI/ShopDialog.h"
+#include "platform/UI/Shop/ShopDialog.h"
 #include "tests/platform/UI/DialogManagerFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StubPlatformServer.h"

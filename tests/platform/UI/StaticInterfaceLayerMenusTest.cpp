@@ -19,17 +19,18 @@
 #include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
 #include "platform/UI/MenuFlowerPlacementView.h"
-#include "platform/UI/MenuHCEntityView.h"
+#include "platform/UI/Shop/MenuHCEntityView.h"
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSettingsView.h"
-#include "platform/UI/MenuShopOfferView.h"
+#include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/MenuShopView.h"
 #include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/WebViewShelfLauncher.h"
+#include "engine/UI/RichLabel.h"
 #include "tests/support/StubPlatformServer.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
@@ -497,14 +498,18 @@ TEST_F(StaticInterfaceLayerMenusTest, TheCreaturePanelShowsEitherItsInformationO
         auto* view = object.getComponent<MenuHCEntityView>();
         view->InfoBlock = object.createChild("Info");
         view->DiscountBlock = object.createChild("Discount");
+        view->Header = object.createChild("Header").addComponent<eng::RichLabel>();
+        view->InfoTitle = view->InfoBlock->createChild("Title").addComponent<eng::RichLabel>();
+        view->InfoDesc = view->InfoBlock->createChild("Desc").addComponent<eng::RichLabel>();
     });
     root->OpenHCEntityInfoMenu();
     ASSERT_TRUE(SettledOn("HC_ENTITY"));
     MenuHCEntityView* view = Showing<MenuHCEntityView>("HC_ENTITY");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->header, "HCENT_INFO_HEADER");
-    EXPECT_EQ(view->title, "HCENT_INFO_TITLE");
-    EXPECT_EQ(view->description, "HCENT_INFO_DESC");
+    // No texts are bound here: each label shows its key.
+    EXPECT_EQ(view->Header->text, "HCENT_INFO_HEADER");
+    EXPECT_EQ(view->InfoTitle->text, "HCENT_INFO_TITLE");
+    EXPECT_EQ(view->InfoDesc->text, "HCENT_INFO_DESC");
     EXPECT_TRUE(view->InfoBlock->activeSelf());
     EXPECT_FALSE(view->DiscountBlock->activeSelf());
 
