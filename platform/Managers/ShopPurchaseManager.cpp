@@ -6,10 +6,14 @@
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Gatewise/Persistence/IPersistenceManager.h"
+#include "Gatewise/ServerCommandSystem/Commands/PublicCounterIncrement.h"
+#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Groundwell/Analytics/AnalyticsExtensions.h"
 #include "Groundwell/Analytics/EventParameter.h"
+#include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "engine/Json/ScalarBinders.h"
 #include "engine/Logging/Log.h"
 #include "engine/Random/Rng.h"
 #include "engine/Runtime/Engine.h"
@@ -85,7 +89,8 @@ void ShopPurchaseManager::Init(PlayerInventory& playerInventory, TimeManager& ti
                                Gatewise::CoroutineManager* coroutineManager, Data::Reference& reference,
                                Quorrel::Singular::SingularController* singularManager,
                                AnalyticsManager& analyticsManager, MiscManager& miscManager,
-                               Gatewise::IPersistenceManager* persistence) {
+                               Gatewise::IPersistenceManager* persistence,
+                               IServerCommandFactory* serverCommandFactory) {
     _playerInventory = &playerInventory;
     _timeManager = &timeManager;
     _iapListener = iapListener;
@@ -98,6 +103,7 @@ void ShopPurchaseManager::Init(PlayerInventory& playerInventory, TimeManager& ti
     _analytics = &analyticsManager;
     _misc = &miscManager;
     _persistence = persistence;
+    _serverCommandFactory = serverCommandFactory;
 }
 
 // ---- Start and end ----
@@ -162,6 +168,32 @@ void ShopPurchaseManager::AfterDelay(float seconds, std::function<void(ShopPurch
 
 void ShopPurchaseManager::AskForSave() {
     if (_persistence != nullptr) _persistence->QueueSave();
+}
+
+void ShopPurchaseManager::IncrementGlobalPackCounter(const ShopViewItemDetail& record) const {
+    using CLog = Quorrel::Groundwell::Log::CLog;
+    const auto& globalPacks = _shopManager->ValidGlobalPacks();
+    const auto found = globalPacks.find(record.PackID());
+    // Only a stock the calendar limits is counted (the catalogue reads no counter for the others).
+    if (found == globalPacks.end() || !found->second.quantityRemaining) return;
+    const std::string counterName = eng::format(
+        "{0}.{1}", eng::json::detail::enumName(Constants::VerrinConstants::GAME_TYPE), record.PackID());
+    if (_serverCommandFactory == nullptr) {
+        CLog::Log("[ShopManager] increment public counter:" + counterName + " failure");
+        return;
+    }
+    auto command = _serverCommandFactory->PublicCounterIncrement(
+        counterName, 1,
+        [counterName](Stagehold::ServerCommands::ServerCommand&) {
+            CLog::Log("[ShopManager] increment public counter:" + counterName + " success");
+        },
+        [counterName](Stagehold::ServerCommands::ServerCommand&) {
+            CLog::Log("[ShopManager] increment public counter:" + counterName + " failure");
+        });
+    if (!command) return;
+    // Nothing waits on the answer: a failure only logs, and never asks the player to retry.
+    command->NNoisyRetries = 0;
+    command->Execute();
 }
 
 // ---- Asking and buying ----
@@ -244,6 +276,7 @@ void ShopPurchaseManager::ConfirmPurchaseItem(const std::shared_ptr<ShopViewItem
         GiveItemContents(item);
         item.OnPurchased(_timeManager->GetCurrentTimestamp());
         AskForSave();
+        IncrementGlobalPackCounter(item);
         if (item.ItemType != ShopViewItemTypes::DailyDeal && item.ItemType != ShopViewItemTypes::HCShop) {
             AfterDelay(SUCCESS_DIALOG_DELAY,
                        [shopItem](ShopPurchaseManager& self) { self.ShowPurchaseSuccessDialog(*shopItem); });
@@ -277,6 +310,7 @@ void ShopPurchaseManager::ConfirmPurchaseItem(const std::shared_ptr<ShopViewItem
         GiveItemContents(item);
         item.OnPurchased(_timeManager->GetCurrentTimestamp());
         AskForSave();
+        IncrementGlobalPackCounter(item);
     }
 }
 
@@ -313,6 +347,7 @@ Stagehold::PurchaseDelivery ShopPurchaseManager::OnPurchaseItemSuccess(
     record->OnPurchased(_timeManager->GetCurrentTimestamp());
     GiveItemContents(*record);
     if (!transactionID.empty()) _playerInventory->RecordPurchaseDelivered(transactionID);
+    IncrementGlobalPackCounter(*record);
     AfterDelay(SUCCESS_DIALOG_DELAY, [record](ShopPurchaseManager& self) {
         self.ShowPurchaseSuccessDialog(*record);
         self.OnPurchaseFinished();

@@ -11,6 +11,9 @@
 // answers what it did. A transaction the save holds already is answered as delivered before, given
 // nothing; a product no pack sells is undeliverable, the failure shown and the order left for later.
 // A currency purchase spends, gives and counts in one frame; every purchase asks for a save at once.
+// Each purchase delivered of a pack of the calendar's server-wide stock raises the server's public
+// counter of the pack by one, here where it is delivered: whether or not a block shows the pack, and
+// however many do.
 //
 // A single of the game scene's container; disposed with it. Its delayed steps reach it through a guard
 // emptied when it goes. Main thread only.
@@ -49,6 +52,9 @@ class SingularController;
 namespace Stagehold {
 class PendingIAP;
 }
+namespace Stagehold::ServerCommands {
+class IServerCommandFactory;
+}
 namespace VerrinGamePlatform::Data {
 class Reference;
 class ShopPackContent;
@@ -70,12 +76,14 @@ public:
     using TimeManager = Quorrel::Groundwell::Managers::TimeManager;
     using ILocalisationProvider = Quorrel::Groundwell::Localisation::ILocalisationProvider;
     using AnalyticsManager = Quorrel::Groundwell::Managers::Analytics::AnalyticsManager;
+    using IServerCommandFactory = Stagehold::ServerCommands::IServerCommandFactory;
     using Action = std::function<void()>;
     using Inject =
         eng::Deps<PlayerInventory&, TimeManager&, eng::Optional<IAPListener>, ILocalisationProvider&,
                   ShopManager&, UI::IDialogManager&, eng::Optional<Gatewise::CoroutineManager>,
                   Data::Reference&, eng::Optional<Quorrel::Singular::SingularController>, AnalyticsManager&,
-                  MiscManager&, eng::Optional<Gatewise::IPersistenceManager>>;
+                  MiscManager&, eng::Optional<Gatewise::IPersistenceManager>,
+                  eng::Optional<IServerCommandFactory>>;
 
     static constexpr const char* TEST_SKU = "com.pellumbra.wyrmfell.o_hc01";
     // The thank-you and a failure found at delivery follow a purchase by this long.
@@ -92,7 +100,8 @@ public:
               UI::IDialogManager& dialogManager, Gatewise::CoroutineManager* coroutineManager,
               Data::Reference& reference, Quorrel::Singular::SingularController* singularManager,
               AnalyticsManager& analyticsManager, MiscManager& miscManager,
-              Gatewise::IPersistenceManager* persistence);
+              Gatewise::IPersistenceManager* persistence,
+              IServerCommandFactory* serverCommandFactory = nullptr);
 
     void ManualStart();
     void Dispose();
@@ -133,6 +142,8 @@ private:
     static bool IsRealMoneyPack(const ShopViewItemDetail& shopItem);
     void AfterDelay(float seconds, std::function<void(ShopPurchaseManager&)> step);
     void AskForSave();
+    // After a purchase is delivered: one more sold of the pack's server-wide stock, when it has one.
+    void IncrementGlobalPackCounter(const ShopViewItemDetail& record) const;
     // The hard-currency packs bought, this one's purchases included; 1 right after the first.
     std::int32_t HardCoinPurchases(const ShopViewItemDetail& shopItem) const;
     void ReportToAttribution(const ShopViewItemDetail& record, const std::string& sku,
@@ -150,6 +161,7 @@ private:
     AnalyticsManager* _analytics = nullptr;
     MiscManager* _misc = nullptr;
     Gatewise::IPersistenceManager* _persistence = nullptr;
+    IServerCommandFactory* _serverCommandFactory = nullptr;
     bool _reportNullIds = true;
     bool _reportDuplicateIDs = false;
     bool _started = false;

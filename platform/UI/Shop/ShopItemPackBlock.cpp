@@ -3,19 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include "Gatewise/ServerCommandSystem/Commands/PublicCounterIncrement.h"
-#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Json/ScalarBinders.h"
 #include "engine/Scene/SceneObject.h"
-#include "engine/Text/Format.h"
 #include "engine/Time/TimeSpan.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiBuilder.h"
 #include "extensions/Awaiting/TaskExtensions.h"
-#include "platform/Constants/VerrinConstants.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/Sprites/AssetLoader.h"
@@ -210,6 +205,8 @@ void ShopItemPackBlock::SetUpGlobalPack() {
 }
 
 void ShopItemPackBlock::OnGlobalPackPurchased() {
+    // Only what the block shows: the server's counter is the purchase flow's, which raises it once per
+    // purchase delivered, also with no block or two showing the pack.
     // A handler of an earlier showing of the same record, whose pack no longer counts a stock, counts
     // nothing.
     if (!_globalQuantityRemaining) return;
@@ -221,28 +218,6 @@ void ShopItemPackBlock::OnGlobalPackPurchased() {
         SetUpBuyButtonInteractableStatus(false);
         Show(DescObj, false);
     }
-    IncrementPublicCounter();
-}
-
-void ShopItemPackBlock::IncrementPublicCounter() const {
-    const std::string counterName = eng::format(
-        "{0}.{1}", eng::json::detail::enumName(Constants::VerrinConstants::GAME_TYPE), _itemData->PackID());
-    if (_serverCommandFactory == nullptr) {
-        CLog::Log("[ShopManager] increment public counter:" + counterName + " failure");
-        return;
-    }
-    auto command = _serverCommandFactory->PublicCounterIncrement(
-        counterName, 1,
-        [counterName](Stagehold::ServerCommands::ServerCommand&) {
-            CLog::Log("[ShopManager] increment public counter:" + counterName + " success");
-        },
-        [counterName](Stagehold::ServerCommands::ServerCommand&) {
-            CLog::Log("[ShopManager] increment public counter:" + counterName + " failure");
-        });
-    if (!command) return;
-    // Nothing waits on the answer: a failure only logs, and never asks the player to retry.
-    command->NNoisyRetries = 0;
-    command->Execute();
 }
 
 }  // namespace VerrinGamePlatform::UI

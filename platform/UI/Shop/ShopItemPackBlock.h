@@ -6,8 +6,9 @@
 //
 // Redraws run as the block's own tasks, each picture load awaited before the next step; a redraw that
 // a newer one (or a new record) overtook during a load stops there. A global pack with a count keeps
-// that count with the block from when it is shown, lowers it on each purchase of its record and raises
-// the server's public counter by one; its purchase handler is the block's own and goes with it.
+// that count with the block from when it is shown and lowers it on each purchase of its record (the
+// server's public counter is the purchase flow's to raise, once per purchase delivered, whether or not
+// a block shows the pack); its purchase handler is the block's own and goes with it.
 // Main thread only.
 #include <cstdint>
 #include <optional>
@@ -85,7 +86,6 @@ private:
     eng::Task<> Draw();
     void SetUpGlobalPack();
     void OnGlobalPackPurchased();
-    void IncrementPublicCounter() const;
 
     std::optional<std::int32_t> _globalQuantityRemaining;
     int _refreshRun = 0;

@@ -1,10 +1,13 @@
 // The shop's purchase flow over the fixture's inventory: asking, currency purchases, the delivery of
-// confirmed store orders and the thank-you texts. The store road's kills are in IAPListenerTest.
+// confirmed store orders, the thank-you texts and the global packs' public counters on the local
+// server. The store road's kills are in IAPListenerTest.
 #include "platform/Managers/ShopPurchaseManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,15 +15,24 @@
 
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "engine/Attribution/FakeAttributionService.h"
+#include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Store/StoreTypes.h"
+#include "platform-server/LoginData.h"
 #include "platform-server/PendingIAP.h"
+#include "platform-server/PublicCounterData.h"
 #include "platform/Data/ShopBucket.h"
 #include "platform/Data/ShopListItem.h"
 #include "platform/Data/ShopPackItem.h"
+#include "platform/Installers/TemplateFactory.h"
+#include "platform/Managers/GlobalPackData.h"
+#include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
+#include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/Shop/ShopItemPackBlock.h"
 #include "services/Singular/SingularController.h"
+#include "tests/support/LocalServerCommandStack.h"
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/RecordingDialogManager.h"
 #include "tests/support/TableLocalisationProvider.h"
@@ -280,6 +292,206 @@ TEST_F(ShopPurchaseManagerTest, ADeliveredStorePurchaseIsReportedToAttribution) 
     EXPECT_EQ(flow.OnPurchaseItemSuccess(kFirstGemsSku, "T-7", nullptr), PurchaseDelivery::Delivered);
     const auto& calls = eng::FakeAttributionService::current().calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "purchase com.pellumbra.glissom.o_hc1 USD 0.99 -"), 1);
+}
+
+// The calendar's global packs, each sold for real money, gems or coins, over the local server's public
+// counters: the flow raises a pack's counter once per purchase it delivers, whether or not a block
+// shows the pack, and however many do.
+class ShopPurchaseCounterTest : public ShopPurchaseManagerTest {
+protected:
+    static constexpr const char* kLimitedSku = "com.pellumbra.glissom.o_limited_001";
+
+    void SetUp() override {
+        addPack("O_LIMITED_001", "O_LIMITED_001", "", {"SC:200"}, "PACK_LIMITED_TITLE", 1.99f);
+        addPack("O_LIMITED_002", "-", "HC_10", {"SC:200"}, "PACK_LIMITED_TITLE");
+        addPack("O_LIMITED_003", "-", "SC_10", {"HC:1"}, "PACK_LIMITED_TITLE");
+        addPack("O_LIMITED_004", "-", "HC_10", {"SC:200"}, "PACK_LIMITED_TITLE");
+        addRow(4, {"O_LIMITED_001"});
+        ShopPurchaseManagerTest::SetUp();
+        Login();
+        flow.Dispose();
+        flow.Init(*inventory, time, nullptr, texts, shop, dialogs, runner, reference, nullptr, analytics,
+                  misc, nullptr, stack.factory.get());
+        flow.ManualStart();
+        shop.SetSkuPrice(
+            {{kFirstGemsSku, {"USD", 0.99}}, {kRotatedOutSku, {"USD", 4.99}}, {kLimitedSku, {"USD", 1.99}}});
+        // The running event's packs: three with a stock of 500, one whose stock has no limit.
+        std::map<std::string, VerrinGamePlatform::Managers::GlobalPackData> packs;
+        for (const char* name : {"O_LIMITED_001", "O_LIMITED_002", "O_LIMITED_003", "O_LIMITED_004"}) {
+            auto& data = packs[name];
+            data.quantityRemaining = std::string(name) == "O_LIMITED_004" ? std::nullopt : std::optional(500);
+            data.secondsRemaining = 3600;
+        }
+        shop.SetValidGlobalPacks(std::move(packs));
+    }
+
+    void waitFor(const std::function<bool()>& done) {
+        ASSERT_TRUE(engine.runUntil(done, std::numeric_limits<int>::max(), 60.0)) << log.tail();
+    }
+    void Login() {
+        std::optional<Stagehold::LoginData> answer;
+        stack.client->Login("device-145", std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt,
+                            std::nullopt, [&](Stagehold::LoginData& d) { answer = d; });
+        waitFor([&] { return answer.has_value(); });
+        stack.client->SetAccessToken(answer->access_token);
+    }
+    // The server's count of the pack's counter; 0 before its first increment.
+    std::int32_t Counter(const std::string& pack) {
+        const std::string key = "Glissom." + pack;
+        std::optional<std::int32_t> value;
+        bool answered = false;
+        stack.client->PublicCounterCheck(key, [&](Stagehold::PublicCounterData& data) {
+            answered = true;
+            if (data.IsSuccessStatusCode && data.Counter.counter_key == key)
+                value = data.Counter.counter_value;
+        });
+        waitFor([&] { return answered; });
+        return value.value_or(0);
+    }
+    // The increments the flow has logged as answered, of any counter.
+    std::size_t Increments() const {
+        std::size_t count = 0;
+        for (const std::string& line : log.lines(eng::LogType::Log))
+            if (line.find("[ShopManager] increment public counter:") != std::string::npos) ++count;
+        return count;
+    }
+    // Lets the answer of any increment sent arrive, then the number the flow logged.
+    std::size_t IncrementsAnswered() {
+        engine.tickSeconds(0.5, 0.05);
+        return Increments();
+    }
+
+    test::LocalServerCommandStack stack;
+};
+
+TEST_F(ShopPurchaseCounterTest, ADeliveredPurchaseOfAGlobalPackRaisesItsCounterOnceWithNoBlockShowingIt) {
+    enum class Paid { Store, Gems, Coins };
+    struct Case {
+        const char* name;
+        const char* pack;
+        Paid paid;
+        std::int64_t hc;
+        int raised;
+    };
+    const Case cases[] = {
+        {"bought in the store", "O_LIMITED_001", Paid::Store, 100, 1},
+        {"bought with gems", "O_LIMITED_002", Paid::Gems, 100, 1},
+        {"bought with coins", "O_LIMITED_003", Paid::Coins, 100, 1},
+        {"too few gems: not bought", "O_LIMITED_002", Paid::Gems, 5, 0},
+        {"a stock without a limit", "O_LIMITED_004", Paid::Gems, 100, 0},
+        {"a pack of no running event", "O_BASIC_001", Paid::Gems, 100, 0},
+    };
+    int transaction = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        save.playerBucket.Inventory.fb = c.hc;
+        save.playerBucket.Inventory.hd = 1000;
+        const std::int32_t before = Counter(c.pack);
+        const int count = bought(c.pack);
+        if (c.paid == Paid::Store) {
+            EXPECT_EQ(flow.OnPurchaseItemSuccess(kLimitedSku, "T-" + std::to_string(++transaction), nullptr),
+                      PurchaseDelivery::Delivered);
+        } else {
+            flow.ConfirmPurchaseItem(record(c.pack, ShopViewItemTypes::Limited));
+        }
+        EXPECT_EQ(bought(c.pack), count + (c.hc >= 10 ? 1 : 0));
+        if (c.raised > 0) {
+            const std::string answered =
+                "[ShopManager] increment public counter:Glissom." + std::string(c.pack) + " success";
+            waitFor([&] { return log.contains(answered); });
+        }
+        EXPECT_EQ(IncrementsAnswered(), static_cast<std::size_t>(c.raised));
+        EXPECT_EQ(Counter(c.pack), before + c.raised);
+        engine.tickSeconds(1.2, 0.1);
+    }
+
+    // A flow given no command factory still delivers; the increment it cannot send is logged as failed.
+    flow.Dispose();
+    flow.Init(*inventory, time, nullptr, texts, shop, dialogs, runner, reference, nullptr, analytics, misc,
+              nullptr);
+    flow.ManualStart();
+    EXPECT_EQ(flow.OnPurchaseItemSuccess(kLimitedSku, "T-0", nullptr), PurchaseDelivery::Delivered);
+    EXPECT_TRUE(log.contains("[ShopManager] increment public counter:Glissom.O_LIMITED_001 failure"));
+}
+
+// The store's order outlives the run that bought it: the start that delivers it raises the counter,
+// and an order the save holds as delivered raises nothing however often the store hands it back.
+TEST_F(ShopPurchaseCounterTest, ARecoveredPurchaseRaisesTheCounterOnceAndADeliveredOneNothing) {
+    struct Step {
+        const char* name;
+        bool restart;  // a new start of the game before the store hands the order
+        PurchaseDelivery answer;
+        int counted;  // the counter since the purchase
+    };
+    const Step steps[] = {
+        {"delivered at the next start", true, PurchaseDelivery::Delivered, 1},
+        {"handed again in that run", false, PurchaseDelivery::AlreadyDelivered, 1},
+        {"handed again at a later start", true, PurchaseDelivery::AlreadyDelivered, 1},
+    };
+    save.playerBucket.Inventory.hd = 0;
+    const std::int32_t before = Counter("O_LIMITED_001");
+    // The purchase started; the game went before the store answered.
+    flow.ConfirmPurchaseItem(shop.TryGetPackItem("O_LIMITED_001"));
+    flow.Dispose();
+    std::unique_ptr<ShopPurchaseManager> run;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        log.clear();
+        if (step.restart) {
+            run.reset();
+            run = std::make_unique<ShopPurchaseManager>();
+            run->Init(*inventory, time, nullptr, texts, shop, dialogs, runner, reference, nullptr, analytics,
+                      misc, nullptr, stack.factory.get());
+            run->ManualStart();
+        }
+        EXPECT_EQ(run->OnPurchaseItemSuccess(kLimitedSku, "T-1", nullptr), step.answer);
+        if (step.answer == PurchaseDelivery::Delivered)
+            waitFor([&] { return log.contains("increment public counter:Glissom.O_LIMITED_001 success"); });
+        EXPECT_EQ(IncrementsAnswered(), step.answer == PurchaseDelivery::Delivered ? 1u : 0u);
+        EXPECT_EQ(Counter("O_LIMITED_001"), before + step.counted);
+        EXPECT_EQ(sc(), 200) << "given once";
+        EXPECT_EQ(bought("O_LIMITED_001"), 1);
+    }
+    run.reset();
+}
+
+// Two blocks show the pack (listed twice): one purchase raises the server's counter once, and each
+// block counts the last one sold down to sold out without waiting for the catalogue.
+TEST_F(ShopPurchaseCounterTest, TheLastOfAGlobalPackSoldRaisesTheServersCounterOnceHoweverManyBlocksShowIt) {
+    using VerrinGamePlatform::UI::ShopItemPackBlock;
+    eng::Container container;
+    container.bindInstance<Quorrel::Groundwell::Localisation::ILocalisationProvider>(texts);
+    container.bindInstance<ShopManager>(shop);
+    VerrinGamePlatform::Installers::BindTemplateFactory<ShopItemPackBlock::Factory>(
+        container, {ShopItemPackBlock::TemplateName, &ShopItemPackBlock::BuildTemplate}, "pack");
+    container.build();
+    const auto record = shop.TryGetPackItem("O_LIMITED_001");
+    ASSERT_TRUE(record);
+    ASSERT_EQ(shop.GetPurchaseItemDetailBySKU(kLimitedSku).second, record) << "the record the blocks show";
+    record->SetGlobalQuantityRemaining(1);
+    std::vector<ShopItemPackBlock*> blocks;
+    for (int i = 0; i < 2; ++i) {
+        ShopItemPackBlock& block = container.resolve<ShopItemPackBlock::Factory>().Create();
+        engine.tick(0.05);
+        block.ShowBlock(record);
+        engine.tick(0.05);
+        ASSERT_EQ(block.GlobalQuantityRemaining(), 1);
+        blocks.push_back(&block);
+    }
+    const std::int32_t before = Counter("O_LIMITED_001");
+    log.clear();
+    EXPECT_EQ(flow.OnPurchaseItemSuccess(kLimitedSku, "T-1", nullptr), PurchaseDelivery::Delivered);
+    for (ShopItemPackBlock* block : blocks) {
+        EXPECT_EQ(block->GlobalQuantityRemaining(), 0);
+        EXPECT_TRUE(block->SoldOutIcon.get()->activeSelf());
+        EXPECT_FALSE(block->BuyButtonInteractable());
+    }
+    waitFor([&] { return log.contains("increment public counter:Glissom.O_LIMITED_001 success"); });
+    EXPECT_EQ(IncrementsAnswered(), 1u);
+    EXPECT_EQ(Counter("O_LIMITED_001"), before + 1);
+    for (ShopItemPackBlock* block : blocks) block->sceneObject().destroy();
+    engine.tickSeconds(1.2, 0.1);
 }
 
 }  // namespace shop_purchase_test

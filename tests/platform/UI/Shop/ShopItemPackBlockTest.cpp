@@ -1,17 +1,17 @@
 // The pack block as the shop menu makes it: contents on the template's slots with the description in
 // the next one, the description's rules (one-time, global stock, last chance), and a global pack's stock
-// counted down on purchases, with the server's public counter raised once per purchase.
+// counted down on purchases. The block sends the server nothing: the purchase flow raises the public
+// counter (its tests show it).
 #include "platform/UI/Shop/ShopItemPackBlock.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/UI/Shop/ShopItemBigValuePackBlock.h"
-#include "tests/support/LocalServerCommandStack.h"
 #include "tests/support/ShopPackBlockFixture.h"
 
 namespace {
@@ -129,9 +129,8 @@ TEST_F(ShopItemPackBlockTest, AGlobalPackCountsItsStockDownAndSellsOutWithoutWai
         EXPECT_EQ(block.BuyButtonInteractable(), !c.soldOut) << name;
         EXPECT_EQ(Shown(block.DescObj), !c.soldOut) << name;
         EXPECT_EQ(Text(block.Description), c.description) << name;
-        EXPECT_EQ(server.increments,
-                  std::vector<std::string>(static_cast<std::size_t>(c.purchases), "Glissom.O_LIMITED_001+1"))
-            << name << ": one increment of the pack's counter per purchase";
+        EXPECT_TRUE(server.increments.empty())
+            << name << ": the purchase flow raises the counter, not the block";
 
         // A later redraw of the record (the catalogue's) keeps what the block counted.
         record->OnRefresh();
@@ -145,7 +144,6 @@ TEST_F(ShopItemPackBlockTest, AGlobalPackCountsItsStockDownAndSellsOutWithoutWai
         engine.tick(kFrame);
     }
     EXPECT_TRUE(log.contains("[ShopManager] limited pack OnPurchaseHandler"));
-    EXPECT_TRUE(log.contains("[ShopManager] increment public counter:Glissom.O_LIMITED_001 success"));
 }
 
 TEST_F(ShopItemPackBlockTest, AGoneBlockCountsNothingAndLeavesTheRecordsOtherHandlers) {
@@ -154,6 +152,12 @@ TEST_F(ShopItemPackBlockTest, AGoneBlockCountsNothingAndLeavesTheRecordsOtherHan
     MakeGlobal(record, 5, 3600);
     int offerManagerHeard = 0;
     eng::Connection offerManager = record->OnPurchase.connect([&] { ++offerManagerHeard; });
+    const auto handled = [&] {
+        const std::vector<std::string> lines = log.lines(eng::LogType::Log);
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("[ShopManager] limited pack OnPurchaseHandler") != std::string::npos;
+        });
+    };
     ShopItemPackBlock& gone = Make<ShopItemPackBlock>();
     ShopItemPackBlock& kept = Make<ShopItemPackBlock>();
     Show(gone, record);
@@ -162,72 +166,28 @@ TEST_F(ShopItemPackBlockTest, AGoneBlockCountsNothingAndLeavesTheRecordsOtherHan
     engine.tick(kFrame);
 
     record->OnPurchased(1780000000);
-    EXPECT_TRUE(server.increments.empty()) << "the block's handler went with it";
+    EXPECT_EQ(handled(), 0) << "the block's handler went with it";
     EXPECT_EQ(offerManagerHeard, 1);
 
-    // A block showing another record counts nothing either; a failed increment only logs.
-    server.failIncrements = true;
+    // A block showing another record counts nothing either.
     ShopItemPackBlock& again = Make<ShopItemPackBlock>();
     Show(again, record);
     record->OnPurchased(1780000001);
     engine.tickSeconds(1.0, kFrame);
-    EXPECT_FALSE(server.increments.empty());
+    EXPECT_EQ(handled(), 1);
     EXPECT_EQ(again.GlobalQuantityRemaining(), 4);
-    EXPECT_TRUE(log.contains("[ShopManager] increment public counter:Glissom.O_LIMITED_001 failure"));
     EXPECT_EQ(offerManagerHeard, 2);
 
-    // Shown again once its event is over: the block counts no stock and raises no counter.
-    server.increments.clear();
+    // Shown again once its event is over: the block counts no stock.
     shop.SetValidGlobalPacks({});
     Show(again, record);
     record->OnPurchased(1780000002);
     engine.tickSeconds(1.0, kFrame);
-    EXPECT_TRUE(server.increments.empty());
+    EXPECT_EQ(handled(), 1);
     EXPECT_EQ(again.GlobalQuantityRemaining(), std::nullopt);
     EXPECT_EQ(Text(again.Description), "Last chance");
     EXPECT_EQ(offerManagerHeard, 3);
-}
-
-// The counter through the real client, on the local server: one purchase raises it by one.
-class ShopItemPackBlockServerTest : public ShopItemPackBlockTest {
-protected:
-    ShopItemPackBlockServerTest() { commandFactory = stack.factory.get(); }
-    void Login() {
-        std::optional<Stagehold::LoginData> answer;
-        stack.client->Login("device-145", std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt,
-                            std::nullopt, [&](Stagehold::LoginData& d) { answer = d; });
-        ASSERT_TRUE(
-            engine.runUntil([&] { return answer.has_value(); }, std::numeric_limits<int>::max(), 60.0));
-        stack.client->SetAccessToken(answer->access_token);
-    }
-    std::optional<std::int32_t> Counter(const std::string& key) {
-        std::optional<std::int32_t> value;
-        bool answered = false;
-        stack.client->PublicCounterCheck(key, [&](Stagehold::PublicCounterData& data) {
-            answered = true;
-            if (data.IsSuccessStatusCode && data.Counter.counter_key == key)
-                value = data.Counter.counter_value;
-        });
-        EXPECT_TRUE(engine.runUntil([&] { return answered; }, std::numeric_limits<int>::max(), 60.0));
-        return value;
-    }
-    test::LocalServerCommandStack stack;
-};
-
-TEST_F(ShopItemPackBlockServerTest, TheLastOfAGlobalPackSoldRaisesTheServersCounterOnce) {
-    Login();
-    const std::string key = "Glissom.O_LIMITED_001";
-    const std::optional<std::int32_t> before = Counter(key);
-    ShopItemPackBlock& block = Make<ShopItemPackBlock>();
-    const Record record = MakeRecord("O_LIMITED_001", Types::Limited, {"SC:200"}, "PACK_DESC",
-                                     [](ShopPackItem& row) { row.isGlobalPack = true; });
-    MakeGlobal(record, 1, 3600);
-    Show(block, record);
-    record->OnPurchased(1780000000);
-    EXPECT_TRUE(Shown(block.SoldOutIcon));
-    ASSERT_TRUE(engine.runUntil([&] { return log.contains("increment public counter:" + key + " success"); },
-                                std::numeric_limits<int>::max(), 60.0));
-    EXPECT_EQ(Counter(key), before.value_or(0) + 1);
+    EXPECT_TRUE(server.increments.empty()) << "no block sends the server anything";
 }
 
 }  // namespace shop_pack_block_test
