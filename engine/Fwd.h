@@ -126,6 +126,7 @@ class WorldText;
 class GridLayout;
 struct RectOffset;
 class VerticalLayout;
+class Scroller;
 class IconTextSpacing;
 struct IconTextPlacement;
 

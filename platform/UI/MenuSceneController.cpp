@@ -20,6 +20,7 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
+#include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/UIViewVGP.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 
@@ -213,6 +214,8 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuVideoChestTemplateView::SceneName))
         director.registerScene(MenuVideoChestTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuVideoChestTemplateView::BuildScene(scene); });
+    if (!director.isRegistered(MenuShopView::SceneName))
+        director.registerScene(MenuShopView::SceneName, [](eng::Scene& scene) { MenuShopView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {
