@@ -276,7 +276,7 @@ namespace {
 
 // The product of a factory; none, logged, for a kind the scene has no factory of.
 template <class F>
-auto* ShopMenuMake(F* factory, ShopViewItemTypes type) -> typename F::Product* {
+typename F::Product* ShopMenuMake(F* factory, ShopViewItemTypes type) {
     if (factory == nullptr) {
         eng::logError("[MenuShopView] the shop lists an item of view type " + std::to_string(static_cast<int>(type)) +
                       " item but the menu has no factory for it");
