@@ -6,21 +6,21 @@
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "Groundwell/Localisation/LocalisedText.h"
-#include "engine/Injection/Container.h"
-#include "engine/Signals/Delegate.h"
-#include "engine/UI/RichLabel.h"
 #include "engine/Content/AssetDatabase.h"
+#include "engine/Injection/Container.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Delegate.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/SpriteAtlas.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Display.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GameManager.h"
@@ -31,6 +31,7 @@
 #include "platform/SceneManagement/LoadingTransitionLeaf.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/LoadingBar.h"
 #include "platform/UI/OffScreenIndicatorPanel.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -221,6 +222,13 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     interfaceLayer._topRightButtonsLayer = topRight.sceneObject();
     platform.topButtonsLayer = topLeft.sceneObject();
     platform.topRightItemsLayer = topRight.sceneObject();
+    // The bottom bar, in its container: the root's home layer, which a menu closing goes back to.
+    eng::SceneObject& bottomButtons = layer.createChild("BottomButtons");
+    stretch(bottomButtons).setSizeDelta({0.0f, 0.0f});
+    auto& bottomBar = VerrinGamePlatform::UI::BottomButtonsLayerTemplate::BuildDefault(bottomButtons);
+    interfaceLayer._bottomButtonsObject = bottomButtons;
+    interfaceLayer._bottomButtonsLayer = bottomBar.sceneObject();
+    platform.BottomButtonsLayer = bottomBar.sceneObject();
     // The off-screen arrows of the world reticles, over the safe area, so no arrow sits under a notch.
     eng::SceneObject& indicators = layer.createChild("OffScreenIndicatorPanel");
     indicators.addComponent<eng::UiRect>();

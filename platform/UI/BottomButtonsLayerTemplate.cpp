@@ -6,11 +6,13 @@
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
 #include "engine/Logging/Log.h"
-#include "engine/Tasks/Awaiters.h"
-#include "extensions/Awaiting/TaskExtensions.h"
 #include "engine/Signals/Delegate.h"
+#include "engine/Tasks/Awaiters.h"
 #include "engine/Text/Format.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Display.h"
+#include "engine/UI/UiRect.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/MiscDictionaries.h"
 #include "platform/Data/PediaImageTier.h"
@@ -37,6 +39,9 @@ constexpr const char* ShopUnlockKey = "shopUnlckScr";
 constexpr const char* SocialUnlockKey = "socialUnlckScr";
 constexpr const char* StorageUnlockKey = "storageUnlckScr";
 constexpr const char* CalendarUnlockKey = "calendarUnlckScr";
+// The built bar's buttons: their side and the space between them.
+constexpr float BuiltButtonSize = 150.0f;
+constexpr float BuiltButtonGap = 20.0f;
 
 void GatherButtons(const eng::SceneObject& object, std::vector<eng::Ref<InterfaceButton>>& into) {
     for (InterfaceButton* button : object.getComponents<InterfaceButton>()) into.emplace_back(*button);
@@ -63,6 +68,80 @@ void BottomButtonsLayerTemplate::Init(StaticInterfaceLayer* staticInterfaceLayer
     _orientationHandler = orientationHandler;
     _assetLoader = assetLoader;
     _decorationManager = decorationManager;
+}
+
+BottomButtonsLayerTemplate& BottomButtonsLayerTemplate::BuildDefault(eng::SceneObject& parent) {
+    // A strip along the screen's bottom edge: only the buttons take touches, so the garden above stays
+    // tappable.
+    eng::SceneObject& root = parent.createChild("BottomButtonsLayer");
+    auto& strip = root.addComponent<eng::UiRect>();
+    strip.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    strip.setPivot({0.5f, 0.0f});
+    strip.setSizeDelta({0.0f, BuiltButtonSize + 2.0f * BuiltButtonGap});
+    auto& bar = root.addComponent<BottomButtonsLayerTemplate>();
+    const eng::Ref<BottomButtonsLayerTemplate> self(bar);
+    eng::SceneObject& row = root.createChild("HorizontalContainer");
+    auto& rowRect = row.addComponent<eng::UiRect>();
+    rowRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rowRect.setSizeDelta({0.0f, 0.0f});
+    // The landscape column runs up the right edge.
+    eng::SceneObject& column = root.createChild("VerticalContainer");
+    auto& columnRect = column.addComponent<eng::UiRect>();
+    columnRect.setAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    columnRect.setPivot({1.0f, 0.0f});
+    columnRect.setSizeDelta(
+        {BuiltButtonSize + 2.0f * BuiltButtonGap, 6.0f * (BuiltButtonSize + BuiltButtonGap)});
+    bar.horizontalContainer = row;
+    bar.verticalContainer = column;
+    auto label = [](eng::SceneObject& on, const char* name) {
+        eng::SceneObject& made = on.createChild(name);
+        made.addComponent<eng::UiRect>();
+        return eng::Ref<eng::RichLabel>(made.addComponent<eng::RichLabel>());
+    };
+    struct Slot {
+        const char* name;
+        void (BottomButtonsLayerTemplate::*handler)();
+        eng::Ref<InterfaceButton>* button;
+        eng::Ref<eng::SceneObject>* badge;
+        eng::Ref<eng::RichLabel>* badgeLabel;
+    };
+    const Slot slots[] = {
+        {"BookButton", &BottomButtonsLayerTemplate::OpenBook, &bar.BookButton, &bar.BookAttentionBadge,
+         &bar.BookAttentionBadgeLabel},
+        {"ShopButton", &BottomButtonsLayerTemplate::OpenShop, &bar.ShopButton, &bar.ShopAttentionBadge,
+         &bar.ShopAttentionBadgeLabel},
+        {"FriendsButton", &BottomButtonsLayerTemplate::OpenFriends, &bar.FriendsButton,
+         &bar.FriendsAttentionBadge, &bar.FriendsAttentionBadgeLabel},
+        {"StorageButton", &BottomButtonsLayerTemplate::OpenStorage, &bar.StorageButton,
+         &bar.StorageAttentionBadge, &bar.StorageAttentionBadgeLabel},
+        {"CalendarButton", &BottomButtonsLayerTemplate::OpenCalendar, &bar.CalendarButton,
+         &bar.CalendarAttentionBadge, &bar.CalendarAttentionBadgeLabel},
+        {"DecorationButton", &BottomButtonsLayerTemplate::OpenDecorationStorage, &bar.DecorationButton,
+         &bar.DecorationAttentionBadge, &bar.DecorationAttentionBadgeLabel},
+    };
+    const float pitch = BuiltButtonSize + BuiltButtonGap;
+    float place = -2.5f * pitch;
+    for (const Slot& slot : slots) {
+        eng::SceneObject& made = row.createChild(slot.name);
+        auto& rect = made.addComponent<eng::UiRect>();
+        rect.setSizeDelta({BuiltButtonSize, BuiltButtonSize});
+        rect.setAnchoredPosition({place, 0.0f});
+        place += pitch;
+        made.addComponent<eng::Image>();
+        made.addComponent<eng::Button>().onClick.add(eng::bind(self, slot.handler));
+        *slot.button = made.addComponent<InterfaceButton>();
+        eng::SceneObject& badge = made.createChild("AttentionBadge");
+        badge.addComponent<eng::UiRect>();
+        *slot.badge = badge;
+        *slot.badgeLabel = label(badge, "AttentionBadgeLabel");
+        badge.setActive(false);
+    }
+    InterfaceButton& book = *bar.BookButton.get();
+    bar.BookScoreLabel = label(book.sceneObject(), "BookScoreLabel");
+    eng::SceneObject& icon = book.sceneObject().createChild("BookIcon");
+    icon.addComponent<eng::UiRect>();
+    bar.BookIcon = icon.addComponent<eng::Image>();
+    return bar;
 }
 
 void BottomButtonsLayerTemplate::ManualStart() {

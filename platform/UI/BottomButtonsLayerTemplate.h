@@ -97,6 +97,11 @@ public:
     eng::Ref<eng::RichLabel> ShopAttentionBadgeLabel, FriendsAttentionBadgeLabel, StorageAttentionBadgeLabel,
         CalendarAttentionBadgeLabel, DecorationAttentionBadgeLabel;
 
+    // Builds the bar's default layout under the parent: the six buttons in the row (with the column beside
+    // it for landscape), each with its badge and label, the book's score and icon; each button's press runs
+    // its handler, as the editor binds it. The object made is named "BottomButtonsLayer".
+    static BottomButtonsLayerTemplate& BuildDefault(eng::SceneObject& parent);
+
     void ManualStart();
     void UpdateScoreOnBookButton(int newPlayerScore);
     void CalculateButtonsAttentionBadges();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/UI/Display.h"
+#include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RichLabel.h"
 #include "game/Effects/GemParticle.h"
 #include "game/Effects/GenericSparkle.h"
 #include "game/Injection/GameSceneContext.h"
@@ -32,9 +35,14 @@
 #include "game/Managers/GameParticleManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/MapManager.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
 #include "platform/SceneManagement/VerrinSplashSceneView.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
+#include "platform/UI/InterfaceButton.h"
+#include "platform/UI/MenuSceneController.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -122,6 +130,22 @@ protected:
                 seen.anchor = c->_anchorPoint.get()->transform().localPosition();
             }
         }
+    }
+
+    // Runs a game whose player leaves the garden alone to its game scene; the scene's container, or null
+    // (a failure) when the run did not get there.
+    eng::Container* RunToGameScene(Glissom::Injection::HeadlessGame& game) {
+        eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
+        if (!game.Build() || !game.RunToGameScene(60.0)) {
+            ADD_FAILURE() << "the run did not reach the game scene";
+            return nullptr;
+        }
+        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        if (context == nullptr || context->SceneContainer() == nullptr) {
+            ADD_FAILURE() << "the game scene has no container";
+            return nullptr;
+        }
+        return context->SceneContainer();
     }
 
     int index(const Seen& seen, const std::string& prefix) const {
@@ -221,13 +245,10 @@ TEST_F(HeadlessScenesTest, TheGameScenesContainerHoldsTheParticleManagerAndTheEf
 // behind the blocks as fillers; the particle manager finds its effects layer there.
 TEST_F(HeadlessScenesTest, TheGameScenesMapMakesTheRoomsAndExpansionsFromTheShippedMarkers) {
     using namespace VerrinGamePlatform::Managers;
-    eng::setHttpClient(std::make_unique<eng::CurlHttpClient>());
     Glissom::Injection::HeadlessGame game({{}, {}, nullptr, false});
-    ASSERT_TRUE(game.Build());
-    ASSERT_TRUE(game.RunToGameScene(60.0));
-    auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
-    ASSERT_NE(context, nullptr);
-    eng::Container& container = *context->SceneContainer();
+    eng::Container* scene = RunToGameScene(game);
+    ASSERT_NE(scene, nullptr);
+    eng::Container& container = *scene;
     eng::SceneObject* root = engine.sceneDirector().findActiveObject("Map");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getComponent<MapManager>(), &container.resolve<MapManager>());
@@ -256,6 +277,65 @@ TEST_F(HeadlessScenesTest, TheGameScenesMapMakesTheRoomsAndExpansionsFromTheShip
     }
     EXPECT_EQ(expansions.GetActiveRoomIDs(), std::vector<std::string>{"g56"});
     EXPECT_NO_THROW(container.resolve<Glissom::Managers::GameParticleManager>());
+}
+
+// The interface root's home layer is the bottom bar, started by the game: it shows when nothing else
+// does, its six buttons side by side along the screen's bottom edge (the garden above them stays free),
+// and a menu that closes goes back to it.
+TEST_F(HeadlessScenesTest, TheBottomBarIsTheRootsHomeLayerAndAClosedMenuGoesBackToIt) {
+    using VerrinGamePlatform::UI::BottomButtonsLayerTemplate;
+    using VerrinGamePlatform::UI::StaticInterfaceLayer;
+    Glissom::Injection::HeadlessGame game({{}, {}, nullptr, false});
+    eng::Container* scene = RunToGameScene(game);
+    ASSERT_NE(scene, nullptr);
+    eng::Container& container = *scene;
+    auto& root = container.resolve<StaticInterfaceLayer>();
+    eng::SceneObject* barObject = root._bottomButtonsLayer.get();
+    ASSERT_NE(barObject, nullptr);
+    auto* bar = barObject->getComponent<BottomButtonsLayerTemplate>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(&container.resolve<BottomButtonsLayerTemplate>(), bar);
+    auto frames = [this](const std::function<bool()>& until) {
+        for (int i = 0; i < 600 && !until(); ++i) engine.tick(1.0 / 60.0);
+        return until();
+    };
+    ASSERT_TRUE(frames([&] { return root.CurrentLayer() == barObject && barObject->activeInHierarchy(); }));
+    EXPECT_TRUE(root.NoLayerShowing());
+    // Started by the game: the book shows the player's score.
+    const auto& inventory = container.resolve<VerrinGamePlatform::Managers::PlayerInventory>();
+    ASSERT_NE(bar->BookScoreLabel.get(), nullptr);
+    EXPECT_EQ(bar->BookScoreLabel->text, std::to_string(inventory.GetPlayerScore()));
+
+    const eng::Ref<VerrinGamePlatform::UI::InterfaceButton>* buttons[] = {
+        &bar->BookButton,    &bar->ShopButton,     &bar->FriendsButton,
+        &bar->StorageButton, &bar->CalendarButton, &bar->DecorationButton};
+    float lastLeft = -1.0f;
+    for (const auto* button : buttons) {
+        ASSERT_NE(button->get(), nullptr);
+        const eng::UiRect* rect = button->get()->sceneObject().getComponent<eng::UiRect>();
+        ASSERT_NE(rect, nullptr);
+        const eng::Rect area = eng::ScreenRects::screenRectOf(*rect);
+        SCOPED_TRACE(button->get()->sceneObject().name());
+        EXPECT_GE(area.y, 0.0f);
+        EXPECT_LE(area.y + area.height, 200.0f) << "along the bottom edge";
+        EXPECT_GT(area.x, lastLeft) << "left to right, apart";
+        EXPECT_LE(area.x + area.width, static_cast<float>(eng::display().width()));
+        lastLeft = area.x + area.width;
+    }
+
+    // A menu comes in over the bar, which goes; closed, the bar is back as the current layer.
+    root.OpenVideoMenu();
+    auto& menus = container.resolve<VerrinGamePlatform::UI::MenuSceneController>();
+    ASSERT_TRUE(frames([&] {
+        return !root.NoMenuShowing() && root.QueuedLayer() == nullptr && !menus.MenuLoadingLockActive;
+    }));
+    EXPECT_NE(root.CurrentLayer(), barObject);
+    EXPECT_FALSE(barObject->activeSelf());
+    root.BlockerPressed();
+    ASSERT_TRUE(frames([&] { return root.CurrentLayer() == barObject && root.QueuedLayer() == nullptr; }));
+    EXPECT_TRUE(barObject->activeInHierarchy());
+    EXPECT_TRUE(root.NoMenuShowing());
+    EXPECT_TRUE(root.NoLayerShowing());
 }
 
 TEST_F(HeadlessScenesTest, TheShippedLeafAtlasGivesThreeLeavesOfTheGridsSize) {
