@@ -6,6 +6,7 @@
 // where their bindings are made; only the scene's builder includes it.
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
+#include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/Installer.h"
