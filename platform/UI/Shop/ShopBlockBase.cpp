@@ -12,6 +12,7 @@
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
@@ -30,8 +31,8 @@ void ShopBlockBase::Init(ILocalisationProvider* localisationManager, Sprites::As
                          Managers::ShopManager* shopManager,
                          Managers::ShopPurchaseManager* shopPurchaseManager,
                          IAudioController* audioController, Managers::PlayerInventory* playerInventory,
-                         Stagehold::IServerCommandFactory* serverCommandFactory,
-                         Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
+                         IServerCommandFactory* serverCommandFactory,
+                         Stagehold::IPlatformServer* platformServer, IDialogManager* dialogManager,
                          Managers::RewardVideoManager* rewardVideoManager) {
     _localisationManager = localisationManager;
     _assetLoader = assetLoader;
@@ -156,6 +157,14 @@ std::string ShopBlockBase::Text(const std::string& key) const {
     return _localisationManager != nullptr ? _localisationManager->GetString(key) : key;
 }
 
+std::string ShopBlockBase::Text(const std::string& key, const std::vector<std::string>& arguments) const {
+    return _localisationManager != nullptr ? _localisationManager->GetString(key, arguments) : key;
+}
+
+std::int64_t ShopBlockBase::PlayerHC() const {
+    return _playerInventory != nullptr ? _playerInventory->GetHC() : 0;
+}
+
 void ShopBlockBase::LoadShopSprite(const eng::Ref<eng::Image>& image, const std::string& name) {
     if (_assetLoader == nullptr || image.get() == nullptr) return;
     Quorrel::Awaiting::Forget(
@@ -191,6 +200,13 @@ void ShopBlockBase::DelayAction(float delay, Action step) {
     }));
 }
 
+void ShopBlockBase::WantNoGlowbugTierAfter(float delay) {
+    DelayAction(delay, [this] {
+        SetUpBuyButtonInteractableStatus(_playerInventory == nullptr ||
+                                         _playerInventory->GetHighestGlowbugTierBought() == 0);
+    });
+}
+
 void ShopBlockBase::ConnectOnPurchase(Action handler) {
     _purchaseConnection.disconnect();
     if (!_itemData) return;
@@ -206,18 +222,20 @@ void ShopBlockBase::RefreshSoldOut(const eng::Ref<eng::SceneObject>& soldOutIcon
     SetUpBuyButtonInteractableStatus(!soldOut);
 }
 
-void ShopBlockBase::BuildBuyButton(eng::SceneObject& parent, ShopBlockBase& block, bool wirePress) {
+eng::SceneObject& ShopBlockBase::BuildBuyButton(eng::SceneObject& parent, ShopBlockBase& block,
+                                                bool wirePress) {
     eng::SceneObject& object = eng::UiBuilder::makeRect(parent, "BuyButton", {0.5f, 0.1f}, {300, 110});
     auto& background = object.addComponent<eng::Image>();
     auto& button = object.addComponent<eng::Button>();
     auto& look = object.addComponent<InterfaceButton>();
     look.background = background;
     block.BuyButton = button;
-    if (!wirePress) return;
+    if (!wirePress) return object;
     const eng::Ref<ShopBlockBase> pressed(&block);
     button.onClick += [pressed] {
         if (ShopBlockBase* shown = pressed.get()) shown->OnBuyButtonClicked();
     };
+    return object;
 }
 
 eng::Ref<eng::RichLabel> ShopBlockBase::BuildLabel(eng::SceneObject& parent, const std::string& name, float x,

@@ -9,6 +9,7 @@
 // shared record), and the connection switches through the platform server's subscription, ended as the
 // block goes. Its picture loads and delayed redraws are its own tasks and routines and die with it.
 // Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,8 +40,10 @@ class ILocalisationProvider;
 }
 namespace Stagehold {
 class IPlatformServer;
+}
+namespace Stagehold::ServerCommands {
 class IServerCommandFactory;
-}  // namespace Stagehold
+}
 namespace VerrinGamePlatform::Managers {
 class PlayerInventory;
 class RewardVideoManager;
@@ -54,13 +57,14 @@ class AssetLoader;
 
 namespace VerrinGamePlatform::UI {
 
-class DialogManager;
+class IDialogManager;
 class OnOffGraphicTinter;
 
 class ShopBlockBase : public eng::Component, public Stagehold::IOfflineSubscribable {
 public:
     using ILocalisationProvider = Quorrel::Groundwell::Localisation::ILocalisationProvider;
     using IAudioController = Quorrel::Audio::IAudioController;
+    using IServerCommandFactory = Stagehold::ServerCommands::IServerCommandFactory;
     using Record = std::shared_ptr<Managers::ShopViewItemDetail>;
     using Action = std::function<void()>;
     using SpriteTask = eng::Task<std::shared_ptr<eng::Sprite>>;
@@ -72,13 +76,16 @@ public:
     using FactoryOf = eng::Factory<Kind>;
 
     // Every service is optional: a block without one leaves its part undrawn (no text, no picture) or
-    // its press undone.
-    using Inject =
+    // its press undone. A kind that needs more lists its own after these (InjectWith<...>) and hands
+    // these ten to this class's Init.
+    template <class... Extra>
+    using InjectWith =
         eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
                   eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
                   eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
-                  eng::Optional<Stagehold::IServerCommandFactory>, eng::Optional<Stagehold::IPlatformServer>,
-                  eng::Optional<DialogManager>, eng::Optional<Managers::RewardVideoManager>>;
+                  eng::Optional<IServerCommandFactory>, eng::Optional<Stagehold::IPlatformServer>,
+                  eng::Optional<IDialogManager>, eng::Optional<Managers::RewardVideoManager>, Extra...>;
+    using Inject = InjectWith<>;
 
     // ---- The template's parts ----
     eng::Ref<eng::Button> BuyButton;
@@ -95,9 +102,8 @@ public:
     void Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
               Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
               IAudioController* audioController, Managers::PlayerInventory* playerInventory,
-              Stagehold::IServerCommandFactory* serverCommandFactory,
-              Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
-              Managers::RewardVideoManager* rewardVideoManager);
+              IServerCommandFactory* serverCommandFactory, Stagehold::IPlatformServer* platformServer,
+              IDialogManager* dialogManager, Managers::RewardVideoManager* rewardVideoManager);
 
     void GoOnline() override;
     void GoOffline() override;
@@ -133,6 +139,9 @@ protected:
 
     // The text of a localisation key; the key itself without a provider.
     std::string Text(const std::string& key) const;
+    std::string Text(const std::string& key, const std::vector<std::string>& arguments) const;
+    // The player's hard currency; 0 without an inventory.
+    std::int64_t PlayerHC() const;
     // Loads a picture into image as the block's own task (cancelled when the block goes); a picture
     // that does not load leaves the image without a sprite.
     void LoadShopSprite(const eng::Ref<eng::Image>& image, const std::string& name);
@@ -145,8 +154,8 @@ protected:
 
     // ---- Template parts (the kinds' BuildTemplate) ----
     // The buy button (image, engine button and interface button) under parent; with wirePress its
-    // press reaches the block's OnBuyButtonClicked.
-    static void BuildBuyButton(eng::SceneObject& parent, ShopBlockBase& block, bool wirePress);
+    // press reaches the block's OnBuyButtonClicked. Answers the button's object.
+    static eng::SceneObject& BuildBuyButton(eng::SceneObject& parent, ShopBlockBase& block, bool wirePress);
     static eng::Ref<eng::RichLabel> BuildLabel(eng::SceneObject& parent, const std::string& name, float x,
                                                float y);
     static eng::Ref<eng::Image> BuildImage(eng::SceneObject& parent, const std::string& name, float x,
@@ -159,6 +168,9 @@ protected:
     static void Show(const eng::Ref<eng::Image>& image, bool shown);
     static void Show(const eng::Ref<eng::SceneObject>& part, bool shown);
 
+    // After delay, wants the button only while no glowbug tier is bought (a purchase being delivered may
+    // change it).
+    void WantNoGlowbugTierAfter(float delay);
     // Adds a handler to the record's OnPurchase that lives as long as this block shows the record; a
     // second call replaces the first, so the handler is there once.
     void ConnectOnPurchase(Action handler);
@@ -173,9 +185,9 @@ protected:
     Managers::ShopPurchaseManager* _shopPurchaseManager = nullptr;
     IAudioController* _audioController = nullptr;
     Managers::PlayerInventory* _playerInventory = nullptr;
-    Stagehold::IServerCommandFactory* _serverCommandFactory = nullptr;
+    IServerCommandFactory* _serverCommandFactory = nullptr;
     Stagehold::IPlatformServer* _platformServer = nullptr;
-    DialogManager* _dialogManager = nullptr;
+    IDialogManager* _dialogManager = nullptr;
     Managers::RewardVideoManager* _rewardVideoManager = nullptr;
 
 private:

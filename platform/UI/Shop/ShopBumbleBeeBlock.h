@@ -4,7 +4,7 @@
 // the buffed price by lending it to the record, whose own price comes back whether the purchase is
 // confirmed, cancelled or closed.
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "engine/Objects/Ref.h"
 #include "platform/UI/Shop/ShopBlockBase.h"
@@ -24,20 +24,13 @@ public:
     static void BuildTemplate(eng::SceneObject& object);
     static constexpr float REFRESH_DELAY = 0.1f;
 
-    using Inject =
-        eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
-                  eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
-                  eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
-                  eng::Optional<Stagehold::IServerCommandFactory>, eng::Optional<Stagehold::IPlatformServer>,
-                  eng::Optional<DialogManager>, eng::Optional<Managers::RewardVideoManager>,
-                  eng::Optional<StaticInterfaceLayer>, eng::Optional<Managers::BuffManager>>;
+    using Inject = InjectWith<eng::Optional<StaticInterfaceLayer>, eng::Optional<Managers::BuffManager>>;
     void Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
               Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
               IAudioController* audioController, Managers::PlayerInventory* playerInventory,
-              Stagehold::IServerCommandFactory* serverCommandFactory,
-              Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
-              Managers::RewardVideoManager* rewardVideoManager, StaticInterfaceLayer* staticInterfaceLayer,
-              Managers::BuffManager* buffManager);
+              IServerCommandFactory* serverCommandFactory, Stagehold::IPlatformServer* platformServer,
+              IDialogManager* dialogManager, Managers::RewardVideoManager* rewardVideoManager,
+              StaticInterfaceLayer* staticInterfaceLayer, Managers::BuffManager* buffManager);
 
     eng::Ref<eng::RichLabel> Title, Description, OldPriceLabel, PriceLabel;
 
@@ -52,12 +45,19 @@ public:
     std::int32_t BuffedPrice() const;
 
 private:
-    void RestorePrice();
+    // The record's own price while buffed prices are lent to it, put back when the last open purchase
+    // settles. Held by the purchase's actions too, so a menu closed under the confirmation still has the
+    // price put back.
+    struct PriceLoan {
+        std::int32_t ownPrice = 0;
+        int open = 0;
+    };
+    // The record's price without a lend.
+    std::int32_t OwnPrice() const;
 
     eng::Ref<StaticInterfaceLayer> _staticInterfaceLayer;
     Managers::BuffManager* _buffManager = nullptr;
-    // The record's own price while the buffed one is lent to it.
-    std::optional<std::int32_t> _lentFrom;
+    std::shared_ptr<PriceLoan> _loan = std::make_shared<PriceLoan>();
 };
 
 }  // namespace VerrinGamePlatform::UI

@@ -23,19 +23,13 @@ public:
     static void BuildTemplate(eng::SceneObject& object);
     static constexpr const char* COUNTDOWN_TEXT = "SHOP_COUNTDOWN_TIME_TEXT";
 
-    using Inject =
-        eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
-                  eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
-                  eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
-                  eng::Optional<Stagehold::IServerCommandFactory>, eng::Optional<Stagehold::IPlatformServer>,
-                  eng::Optional<DialogManager>, eng::Optional<Managers::RewardVideoManager>,
-                  eng::Optional<TimeManager>>;
+    using Inject = InjectWith<eng::Optional<TimeManager>>;
     void Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
               Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
               IAudioController* audioController, Managers::PlayerInventory* playerInventory,
-              Stagehold::IServerCommandFactory* serverCommandFactory,
-              Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
-              Managers::RewardVideoManager* rewardVideoManager, TimeManager* timeManager);
+              IServerCommandFactory* serverCommandFactory, Stagehold::IPlatformServer* platformServer,
+              IDialogManager* dialogManager, Managers::RewardVideoManager* rewardVideoManager,
+              TimeManager* timeManager);
 
     eng::Ref<eng::Image> CurrencyIcon, DecorIcon;
     eng::Ref<eng::RichLabel> DecorNameLabel, DecorDescLabel, CurrencyNumLabel, TimeLeftLabel;

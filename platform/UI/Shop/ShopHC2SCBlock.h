@@ -8,6 +8,8 @@
 
 namespace VerrinGamePlatform::UI {
 
+class DialogManager;
+
 class ShopHC2SCBlock : public ShopBlockBase {
 public:
     class Factory : public ShopBlockBase::FactoryOf<ShopHC2SCBlock> {};
@@ -15,9 +17,21 @@ public:
     static void BuildTemplate(eng::SceneObject& object);
     static constexpr std::int32_t MAX_HC = 200;
 
+    // The exchange dialog comes from the dialog manager itself.
+    using Inject = InjectWith<eng::Optional<DialogManager>>;
+    void Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
+              Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
+              IAudioController* audioController, Managers::PlayerInventory* playerInventory,
+              IServerCommandFactory* serverCommandFactory, Stagehold::IPlatformServer* platformServer,
+              IDialogManager* dialogManager, Managers::RewardVideoManager* rewardVideoManager,
+              DialogManager* exchangeDialogs);
+
     void UpdateBuyButtonStatus() override;
     using ShopBlockBase::OnBuyButtonClicked;
     void OnBuyButtonClicked() override;
+
+private:
+    DialogManager* _exchangeDialogs = nullptr;
 };
 
 }  // namespace VerrinGamePlatform::UI

@@ -16,19 +16,13 @@ public:
     static constexpr float REFRESH_DELAY = 0.1f;
     static constexpr const char* BUNDLE_VALUE_TEXT = "BUNDLE_VALUE";
 
-    using Inject =
-        eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
-                  eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
-                  eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
-                  eng::Optional<Stagehold::IServerCommandFactory>, eng::Optional<Stagehold::IPlatformServer>,
-                  eng::Optional<DialogManager>, eng::Optional<Managers::RewardVideoManager>,
-                  eng::Optional<StaticInterfaceLayer>>;
+    using Inject = InjectWith<eng::Optional<StaticInterfaceLayer>>;
     void Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
               Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
               IAudioController* audioController, Managers::PlayerInventory* playerInventory,
-              Stagehold::IServerCommandFactory* serverCommandFactory,
-              Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
-              Managers::RewardVideoManager* rewardVideoManager, StaticInterfaceLayer* staticInterfaceLayer);
+              IServerCommandFactory* serverCommandFactory, Stagehold::IPlatformServer* platformServer,
+              IDialogManager* dialogManager, Managers::RewardVideoManager* rewardVideoManager,
+              StaticInterfaceLayer* staticInterfaceLayer);
 
     eng::Ref<eng::RichLabel> Title, Description, PriceLabel, ValueLabel;
 
