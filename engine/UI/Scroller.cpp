@@ -7,7 +7,9 @@
 
 namespace eng {
 
-void Scroller::onCreate() { setTicks(TickLateUpdate); }
+void Scroller::onCreate() {
+    setTicks(TickLateUpdate);
+}
 
 float Scroller::range(int axis) const {
     const UiRect* shown = content.get();
@@ -60,9 +62,13 @@ void Scroller::setHorizontalNormalizedPosition(float value) {
     notifyIfMoved();
 }
 
-void Scroller::stopMovement() { lastPosition_ = contentPosition(); }
+void Scroller::stopMovement() {
+    lastPosition_ = contentPosition();
+}
 
-void Scroller::onLateUpdate() { notifyIfMoved(); }
+void Scroller::onLateUpdate() {
+    notifyIfMoved();
+}
 
 void Scroller::notifyIfMoved() {
     const Vector2 now = contentPosition();

@@ -25,8 +25,8 @@
 
 namespace VerrinGamePlatform::UI {
 
-using Enumerations::ShopViewItemTypes;
 using Data::MiniEventType;
+using Enumerations::ShopViewItemTypes;
 
 namespace {
 
@@ -81,9 +81,10 @@ void ShopMenuStack(eng::SceneObject& column, eng::SceneObject& child) {
 void MenuShopView::Init(
     Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
     Managers::IMiniEventManager* miniEventManager, ShopItemBigValuePackBlock::Factory* bigValuePack,
-    ShopItemPackBlock::Factory* pack, ShopHardCoinBlock::Factory* hardCoin, ShopDailyDealBlock::Factory* dailyDeal,
-    ShopBumbleBeeBlock::Factory* bumbleBee, ShopCarpenterBeeBlock::Factory* carpenterBee,
-    ShopDecorBlock::Factory* decor, ShopBeetleBankBlock::Factory* beetleBank, ShopAdTokenBlock::Factory* adToken,
+    ShopItemPackBlock::Factory* pack, ShopHardCoinBlock::Factory* hardCoin,
+    ShopDailyDealBlock::Factory* dailyDeal, ShopBumbleBeeBlock::Factory* bumbleBee,
+    ShopCarpenterBeeBlock::Factory* carpenterBee, ShopDecorBlock::Factory* decor,
+    ShopBeetleBankBlock::Factory* beetleBank, ShopAdTokenBlock::Factory* adToken,
     ShopHCEntityBlock::Factory* hcEntity, ShopItemPremDecorPackBlock::Factory* premDecorPack,
     ShopHCShopBlock::Factory* hcShop, ShopSnailBlock::Factory* snail,
     ShopExtraPopulationBlock::Factory* extraPopulation, ShopHC2SCBlock::Factory* hc2sc,
@@ -93,9 +94,9 @@ void MenuShopView::Init(
     ShopHCShopSizeItemBanner::Factory* hcShopSizeItemBanner,
     ShopHCShopRarityItemBanner::Factory* hcShopRarityItemBanner,
     ShopHCShopStorageItemBanner::Factory* hcShopStorageItemBanner, ShopAdTokenBanner::Factory* adTokenBanner,
-    ShopPackGridGroup::Factory* packGridGroup, ZendeskManager* zendeskManager, AnalyticsManager* analyticsManager,
-    Managers::RewardVideoManager* rewardVideoManager, Managers::MiscManager* miscManager,
-    Managers::PlayerInventory* playerInventory) {
+    ShopPackGridGroup::Factory* packGridGroup, ZendeskManager* zendeskManager,
+    AnalyticsManager* analyticsManager, Managers::RewardVideoManager* rewardVideoManager,
+    Managers::MiscManager* miscManager, Managers::PlayerInventory* playerInventory) {
     _shopManager = shopManager;
     _shopPurchaseManager = shopPurchaseManager;
     _miniEventManager = miniEventManager;
@@ -140,7 +141,8 @@ void MenuShopView::Init(
     if (_shopPurchaseManager != nullptr) {
         _purchaseStarted = _shopPurchaseManager->OnPurchaseStarted.connect([this] { ShowSpinner(true); });
         _purchaseFinished = _shopPurchaseManager->OnPurchaseFinished.connect([this] { ShowSpinner(false); });
-        _firstHCPurchased = _shopPurchaseManager->OnFirstHCPurchased.connect([this] { HandleFirstHCPurchased(); });
+        _firstHCPurchased =
+            _shopPurchaseManager->OnFirstHCPurchased.connect([this] { HandleFirstHCPurchased(); });
         // This game thanks the player in the menu's own pop-up.
         const eng::Ref<MenuShopView> self(this);
         _shopPurchaseManager->OnPurchaseSuccessDialog = [self](const std::string& text) {
@@ -278,8 +280,8 @@ namespace {
 template <class F>
 typename F::Product* ShopMenuMake(F* factory, ShopViewItemTypes type) {
     if (factory == nullptr) {
-        eng::logError("[MenuShopView] the shop lists an item of view type " + std::to_string(static_cast<int>(type)) +
-                      " item but the menu has no factory for it");
+        eng::logError("[MenuShopView] the shop lists an item of view type " +
+                      std::to_string(static_cast<int>(type)) + " item but the menu has no factory for it");
         return nullptr;
     }
     return &factory->Create();
@@ -302,7 +304,9 @@ void MenuShopView::RefreshShopViewItemDetail(ShopViewItemTypes viewType, const D
         AddTransformToBottom(ShopMenuCopyRoot(made->sceneObject()), false, hcColumn);
     };
     switch (viewType) {
-        case T::ValuePack: block(ShopMenuMake(f.bigValuePack, viewType), true, false); break;
+        case T::ValuePack:
+            block(ShopMenuMake(f.bigValuePack, viewType), true, false);
+            break;
         case T::MiniEvent:
             if (viewItemDetail && MiniEventPackShown(viewType, *viewItemDetail))
                 block(ShopMenuMake(f.pack, viewType), true, false);
@@ -310,19 +314,37 @@ void MenuShopView::RefreshShopViewItemDetail(ShopViewItemTypes viewType, const D
         case T::Event:
         case T::Limited:
         case T::Basic:
-        case T::SpecialPack: block(ShopMenuMake(f.pack, viewType), true, false); break;
-        case T::HardCoin: block(ShopMenuMake(f.hardCoin, viewType), true, false); break;
-        case T::DailyDeal: block(ShopMenuMake(f.dailyDeal, viewType), true, false); break;
-        case T::BumbleBee: block(ShopMenuMake(f.bumbleBee, viewType), false, false); break;
-        case T::CarpenterBee: block(ShopMenuMake(f.carpenterBee, viewType), false, false); break;
-        case T::Decor: block(ShopMenuMake(f.decor, viewType), false, false); break;
-        case T::BeetleBank: block(ShopMenuMake(f.beetleBank, viewType), false, false); break;
+        case T::SpecialPack:
+            block(ShopMenuMake(f.pack, viewType), true, false);
+            break;
+        case T::HardCoin:
+            block(ShopMenuMake(f.hardCoin, viewType), true, false);
+            break;
+        case T::DailyDeal:
+            block(ShopMenuMake(f.dailyDeal, viewType), true, false);
+            break;
+        case T::BumbleBee:
+            block(ShopMenuMake(f.bumbleBee, viewType), false, false);
+            break;
+        case T::CarpenterBee:
+            block(ShopMenuMake(f.carpenterBee, viewType), false, false);
+            break;
+        case T::Decor:
+            block(ShopMenuMake(f.decor, viewType), false, false);
+            break;
+        case T::BeetleBank:
+            block(ShopMenuMake(f.beetleBank, viewType), false, false);
+            break;
         case T::AdToken:
             if (_rewardVideoManager != nullptr && _rewardVideoManager->IsVideosUnlocked())
                 block(ShopMenuMake(f.adToken, viewType), true, false);
             break;
-        case T::GlowBug: block(ShopMenuMake(f.hcEntity, viewType), false, false); break;
-        case T::PremDecor: block(ShopMenuMake(f.premDecorPack, viewType), true, false); break;
+        case T::GlowBug:
+            block(ShopMenuMake(f.hcEntity, viewType), false, false);
+            break;
+        case T::PremDecor:
+            block(ShopMenuMake(f.premDecorPack, viewType), true, false);
+            break;
         case T::HCShop:
             if (viewItemDetail && MiniEventPackShown(viewType, *viewItemDetail))
                 block(ShopMenuMake(f.hcShop, viewType), true, true);
@@ -332,35 +354,54 @@ void MenuShopView::RefreshShopViewItemDetail(ShopViewItemTypes viewType, const D
                 _playerInventory->Score() > _miscManager->GetMiscValue<int>("snailUnlckScr"))
                 entry(ShopMenuMake(f.snail, viewType), false);
             break;
-        case T::ExtraPopulation: entry(ShopMenuMake(f.extraPopulation, viewType), false); break;
+        case T::ExtraPopulation:
+            entry(ShopMenuMake(f.extraPopulation, viewType), false);
+            break;
         case T::HC2SC:
             if (ShopHC2SCBlock* exchange = ShopMenuMake(f.hc2sc, viewType))
                 AddTransformToBottom(ShopMenuCopyRoot(exchange->sceneObject()), false, false);
             break;
-        case T::HardCoinBanner: entry(ShopMenuMake(f.hardCoinBanner, viewType), false); break;
-        case T::DailyDealBanner: entry(ShopMenuMake(f.dailyDealBanner, viewType), false); break;
+        case T::HardCoinBanner:
+            entry(ShopMenuMake(f.hardCoinBanner, viewType), false);
+            break;
+        case T::DailyDealBanner:
+            entry(ShopMenuMake(f.dailyDealBanner, viewType), false);
+            break;
         case T::HCShopButton:
             if (ShopHCShopButton* button = ShopMenuMake(f.hcShopButton, viewType)) {
                 button->_menuShopView = this;
                 entry(button, false);
             }
             break;
-        case T::HCShopBuffBanner: entry(ShopMenuMake(f.hcShopBuffBanner, viewType), true); break;
-        case T::HCShopFlyBanner: entry(ShopMenuMake(f.hcShopFlyBanner, viewType), true); break;
-        case T::HCShopSetItemBanner: entry(ShopMenuMake(f.hcShopSetItemBanner, viewType), true); break;
-        case T::HCShopSizeItemBanner: entry(ShopMenuMake(f.hcShopSizeItemBanner, viewType), true); break;
-        case T::HCShopRarityItemBanner: entry(ShopMenuMake(f.hcShopRarityItemBanner, viewType), true); break;
-        case T::HCShopStorageItemBanner: entry(ShopMenuMake(f.hcShopStorageItemBanner, viewType), true); break;
+        case T::HCShopBuffBanner:
+            entry(ShopMenuMake(f.hcShopBuffBanner, viewType), true);
+            break;
+        case T::HCShopFlyBanner:
+            entry(ShopMenuMake(f.hcShopFlyBanner, viewType), true);
+            break;
+        case T::HCShopSetItemBanner:
+            entry(ShopMenuMake(f.hcShopSetItemBanner, viewType), true);
+            break;
+        case T::HCShopSizeItemBanner:
+            entry(ShopMenuMake(f.hcShopSizeItemBanner, viewType), true);
+            break;
+        case T::HCShopRarityItemBanner:
+            entry(ShopMenuMake(f.hcShopRarityItemBanner, viewType), true);
+            break;
+        case T::HCShopStorageItemBanner:
+            entry(ShopMenuMake(f.hcShopStorageItemBanner, viewType), true);
+            break;
         case T::AdTokenBanner:
-            if (_rewardVideoManager != nullptr && _rewardVideoManager->IsVideosUnlocked() && _shopManager != nullptr &&
-                !_shopManager->CurrencySymbol().empty()) {
+            if (_rewardVideoManager != nullptr && _rewardVideoManager->IsVideosUnlocked() &&
+                _shopManager != nullptr && !_shopManager->CurrencySymbol().empty()) {
                 if (ShopAdTokenBanner* banner = ShopMenuMake(f.adTokenBanner, viewType)) {
                     banner->Setup();
                     entry(banner, false);
                 }
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -427,7 +468,8 @@ void MenuShopView::SetScrollviewToShopItem(ShopViewItemTypes itemType, bool wait
 void MenuShopView::ScrollToShopItem(ShopViewItemTypes itemType) {
     eng::UiRect* content = _contentPanel.get();
     if (content == nullptr) return;
-    if (!_contentLayoutGroup) _contentLayoutGroup = content->sceneObject().getComponent<eng::VerticalLayout>();
+    if (!_contentLayoutGroup)
+        _contentLayoutGroup = content->sceneObject().getComponent<eng::VerticalLayout>();
     const float spacing = _contentLayoutGroup ? _contentLayoutGroup->spacing : 0.0f;
     float offset = 0.0f;
     for (const auto& child : content->sceneObject().children()) {
@@ -439,7 +481,8 @@ void MenuShopView::ScrollToShopItem(ShopViewItemTypes itemType) {
             eng::SceneObject& panel = content->sceneObject();
             eng::Tween::kill(panel);
             const eng::Vector3 from = panel.transform().localPosition();
-            eng::Tween::localMove(eng::Ref<eng::SceneObject>(panel), {from.x, offset, 0.0f}, _scrollToitemDuration)
+            eng::Tween::localMove(eng::Ref<eng::SceneObject>(panel), {from.x, offset, 0.0f},
+                                  _scrollToitemDuration)
                 .setEase(eng::Ease::InOutCubic);
             return;
         }
@@ -459,7 +502,9 @@ void MenuShopView::HandleHCShopButtonPressed() {
     _hcShopAnimator->AnimateIn();
 }
 
-void MenuShopView::HandleHCShopCloseButtonPressed() { CloseHCShop(); }
+void MenuShopView::HandleHCShopCloseButtonPressed() {
+    CloseHCShop();
+}
 
 void MenuShopView::CloseHCShop() {
     if (!_usingHCShop) return;
@@ -478,7 +523,9 @@ void MenuShopView::OnInfoPressed() {
 
 // ---- Banners and badges ----
 
-void MenuShopView::HandleFirstHCPurchased() { RefreshFirstHCPurchased(false, false); }
+void MenuShopView::HandleFirstHCPurchased() {
+    RefreshFirstHCPurchased(false, false);
+}
 
 void MenuShopView::RefreshFirstHCPurchased(bool enable, bool hcBannerOnly) {
     eng::SceneObject* column = ContentGroup ? &ContentGroup->sceneObject() : nullptr;

@@ -155,25 +155,24 @@ public:
     float _dailyDealBannerPosYPercent = 0.0f;
     bool _usingHCShop = false;
 
-    using Inject =
-        eng::Deps<eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
-                  eng::Optional<Managers::IMiniEventManager>, eng::Optional<ShopItemBigValuePackBlock::Factory>,
-                  eng::Optional<ShopItemPackBlock::Factory>, eng::Optional<ShopHardCoinBlock::Factory>,
-                  eng::Optional<ShopDailyDealBlock::Factory>, eng::Optional<ShopBumbleBeeBlock::Factory>,
-                  eng::Optional<ShopCarpenterBeeBlock::Factory>, eng::Optional<ShopDecorBlock::Factory>,
-                  eng::Optional<ShopBeetleBankBlock::Factory>, eng::Optional<ShopAdTokenBlock::Factory>,
-                  eng::Optional<ShopHCEntityBlock::Factory>, eng::Optional<ShopItemPremDecorPackBlock::Factory>,
-                  eng::Optional<ShopHCShopBlock::Factory>, eng::Optional<ShopSnailBlock::Factory>,
-                  eng::Optional<ShopExtraPopulationBlock::Factory>, eng::Optional<ShopHC2SCBlock::Factory>,
-                  eng::Optional<ShopHardCoinBanner::Factory>, eng::Optional<ShopDailyDealBanner::Factory>,
-                  eng::Optional<ShopHCShopButton::Factory>, eng::Optional<ShopHCShopBuffBanner::Factory>,
-                  eng::Optional<ShopHCShopFlyBanner::Factory>, eng::Optional<ShopHCShopSetItemBanner::Factory>,
-                  eng::Optional<ShopHCShopSizeItemBanner::Factory>,
-                  eng::Optional<ShopHCShopRarityItemBanner::Factory>,
-                  eng::Optional<ShopHCShopStorageItemBanner::Factory>, eng::Optional<ShopAdTokenBanner::Factory>,
-                  eng::Optional<ShopPackGridGroup::Factory>, eng::Optional<ZendeskManager>,
-                  eng::Optional<AnalyticsManager>, eng::Optional<Managers::RewardVideoManager>,
-                  eng::Optional<Managers::MiscManager>, eng::Optional<Managers::PlayerInventory>>;
+    using Inject = eng::Deps<
+        eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
+        eng::Optional<Managers::IMiniEventManager>, eng::Optional<ShopItemBigValuePackBlock::Factory>,
+        eng::Optional<ShopItemPackBlock::Factory>, eng::Optional<ShopHardCoinBlock::Factory>,
+        eng::Optional<ShopDailyDealBlock::Factory>, eng::Optional<ShopBumbleBeeBlock::Factory>,
+        eng::Optional<ShopCarpenterBeeBlock::Factory>, eng::Optional<ShopDecorBlock::Factory>,
+        eng::Optional<ShopBeetleBankBlock::Factory>, eng::Optional<ShopAdTokenBlock::Factory>,
+        eng::Optional<ShopHCEntityBlock::Factory>, eng::Optional<ShopItemPremDecorPackBlock::Factory>,
+        eng::Optional<ShopHCShopBlock::Factory>, eng::Optional<ShopSnailBlock::Factory>,
+        eng::Optional<ShopExtraPopulationBlock::Factory>, eng::Optional<ShopHC2SCBlock::Factory>,
+        eng::Optional<ShopHardCoinBanner::Factory>, eng::Optional<ShopDailyDealBanner::Factory>,
+        eng::Optional<ShopHCShopButton::Factory>, eng::Optional<ShopHCShopBuffBanner::Factory>,
+        eng::Optional<ShopHCShopFlyBanner::Factory>, eng::Optional<ShopHCShopSetItemBanner::Factory>,
+        eng::Optional<ShopHCShopSizeItemBanner::Factory>, eng::Optional<ShopHCShopRarityItemBanner::Factory>,
+        eng::Optional<ShopHCShopStorageItemBanner::Factory>, eng::Optional<ShopAdTokenBanner::Factory>,
+        eng::Optional<ShopPackGridGroup::Factory>, eng::Optional<ZendeskManager>,
+        eng::Optional<AnalyticsManager>, eng::Optional<Managers::RewardVideoManager>,
+        eng::Optional<Managers::MiscManager>, eng::Optional<Managers::PlayerInventory>>;
     void Init(Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
               Managers::IMiniEventManager* miniEventManager, ShopItemBigValuePackBlock::Factory* bigValuePack,
               ShopItemPackBlock::Factory* pack, ShopHardCoinBlock::Factory* hardCoin,

@@ -30,7 +30,8 @@ eng::VerticalLayout& ShopSceneColumn(eng::SceneObject& parent, const std::string
                                      eng::Vector2 size) {
     eng::SceneObject& view = eng::UiBuilder::makeRect(parent, name, anchor, size);
     auto& scroller = view.addComponent<eng::Scroller>();
-    eng::SceneObject& content = eng::UiBuilder::makeRect(view, "Content", {0.5f, 1.0f}, {ShopSceneColumnWidth, 0.0f});
+    eng::SceneObject& content =
+        eng::UiBuilder::makeRect(view, "Content", {0.5f, 1.0f}, {ShopSceneColumnWidth, 0.0f});
     auto& rect = *content.getComponent<eng::UiRect>();
     rect.setPivot({0.5f, 1.0f});
     scroller.content = rect;
@@ -41,8 +42,8 @@ eng::VerticalLayout& ShopSceneColumn(eng::SceneObject& parent, const std::string
 }
 
 // A button running one of the view's presses while the view lives.
-void ShopSceneButton(eng::SceneObject& parent, const std::string& name, eng::Vector2 anchor, MenuShopView& view,
-                     void (MenuShopView::*press)()) {
+void ShopSceneButton(eng::SceneObject& parent, const std::string& name, eng::Vector2 anchor,
+                     MenuShopView& view, void (MenuShopView::*press)()) {
     eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, anchor, {120.0f, 120.0f});
     object.addComponent<eng::Image>();
     const eng::Ref<MenuShopView> held(&view);
@@ -58,30 +59,36 @@ MenuShopView& MenuShopView::BuildScene(eng::Scene& scene) {
     auto& view = root.addComponent<MenuShopView>();
     view.rootContainer = root;
 
-    eng::VerticalLayout& column = ShopSceneColumn(root, "ScrollView", {0.5f, 0.5f}, {ShopSceneColumnWidth, 1600.0f});
+    eng::VerticalLayout& column =
+        ShopSceneColumn(root, "ScrollView", {0.5f, 0.5f}, {ShopSceneColumnWidth, 1600.0f});
     view.ContentGroup = column;
     view._contentLayoutGroup = column;
     view._contentPanel = *column.sceneObject().getComponent<eng::UiRect>();
-    eng::SceneObject& hint = eng::UiBuilder::makeRect(root, "ScrollDownForDailyDeals", {0.5f, 0.05f}, {300, 80});
+    eng::SceneObject& hint =
+        eng::UiBuilder::makeRect(root, "ScrollDownForDailyDeals", {0.5f, 0.05f}, {300, 80});
     hint.addComponent<eng::Image>().raycastTarget = false;
     hint.setActive(false);
     view.ScrollDownForDailyDeals = hint;
     ShopSceneButton(root, "InfoButton", {0.9f, 0.95f}, view, &MenuShopView::OnInfoPressed);
 
     // The HC shop: a shade and a panel sliding in over the column.
-    eng::SceneObject& hcShop = eng::UiBuilder::makeRect(root, "HCShop", {0.5f, 0.5f}, {ShopSceneColumnWidth, 1800.0f});
+    eng::SceneObject& hcShop =
+        eng::UiBuilder::makeRect(root, "HCShop", {0.5f, 0.5f}, {ShopSceneColumnWidth, 1800.0f});
     eng::SceneObject& shade = eng::UiBuilder::makeRect(hcShop, "HCShopBlocker", {0.5f, 0.5f}, {4000, 4000});
     view._hcShopBlocker = shade.addComponent<eng::Image>();
-    eng::SceneObject& panel = eng::UiBuilder::makeRect(hcShop, "HCShopPanel", {0.5f, 0.5f}, {ShopSceneColumnWidth, 1700.0f});
+    eng::SceneObject& panel =
+        eng::UiBuilder::makeRect(hcShop, "HCShopPanel", {0.5f, 0.5f}, {ShopSceneColumnWidth, 1700.0f});
     auto& animator = panel.addComponent<UIAnimator>();
     animator._movementHolder = *panel.getComponent<eng::UiRect>();
     animator._animationInType = UIAnimator::AnimationIn::FromBottom;
     animator._animationOutType = UIAnimator::AnimationOut::ToBottom;
     view._hcShopAnimator = animator;
-    eng::VerticalLayout& hcColumn = ShopSceneColumn(panel, "HCShopScrollView", {0.5f, 0.45f}, {ShopSceneColumnWidth, 1500.0f});
+    eng::VerticalLayout& hcColumn =
+        ShopSceneColumn(panel, "HCShopScrollView", {0.5f, 0.45f}, {ShopSceneColumnWidth, 1500.0f});
     view._hcShopLayout = hcColumn;
     view._hcShopContentPanel = *hcColumn.sceneObject().getComponent<eng::UiRect>();
-    ShopSceneButton(panel, "HCShopCloseButton", {0.9f, 0.97f}, view, &MenuShopView::HandleHCShopCloseButtonPressed);
+    ShopSceneButton(panel, "HCShopCloseButton", {0.9f, 0.97f}, view,
+                    &MenuShopView::HandleHCShopCloseButtonPressed);
     view._hcShop = hcShop;
 
     eng::SceneObject& spinner = eng::UiBuilder::makeRect(root, "SpinnerPanel", {0.5f, 0.5f}, {4000, 4000});

@@ -20,7 +20,9 @@ void ShopDailyDealBanner::BuildTemplate(eng::SceneObject& object) {
                                    .addComponent<eng::RichLabel>();
 }
 
-void ShopDailyDealBanner::Init(Managers::ShopManager* shopManager) { _shopManager = shopManager; }
+void ShopDailyDealBanner::Init(Managers::ShopManager* shopManager) {
+    _shopManager = shopManager;
+}
 
 std::int32_t ShopDailyDealBanner::ReadTimeLeft() const {
     return _shopManager != nullptr ? _shopManager->GetDailyItemsRefreshTimeLeft() : 0;
@@ -50,15 +52,20 @@ void ShopDailyDealBanner::StopCountDown() {
 eng::Routine ShopDailyDealBanner::CountDown() {
     for (;;) {
         if (_nextRefreshTimeLeft < 0) _nextRefreshTimeLeft = ReadTimeLeft();
-        if (eng::RichLabel* label = CountingDownLabel.get()) label->text = CountDownText(_nextRefreshTimeLeft);
+        if (eng::RichLabel* label = CountingDownLabel.get())
+            label->text = CountDownText(_nextRefreshTimeLeft);
         const int gap = REFRESH_GAP_SECONDS;
         co_yield eng::WaitForSeconds{static_cast<float>(gap)};
         _nextRefreshTimeLeft -= gap;
     }
 }
 
-void ShopDailyDealBanner::onEnable() { StartCountDown(); }
+void ShopDailyDealBanner::onEnable() {
+    StartCountDown();
+}
 
-void ShopDailyDealBanner::onDisable() { StopCountDown(); }
+void ShopDailyDealBanner::onDisable() {
+    StopCountDown();
+}
 
 }  // namespace VerrinGamePlatform::UI

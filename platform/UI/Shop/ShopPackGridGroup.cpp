@@ -31,7 +31,8 @@ void ShopPackGridGroup::AdjustSize() {
     if (rect == nullptr || grid == nullptr) return;
     float height = grid->cellSize.y * static_cast<float>((BlockCount() + 1) / 2);
     const eng::SceneObject* parent = sceneObject().parent();
-    if (const eng::VerticalLayout* column = parent != nullptr ? parent->getComponent<eng::VerticalLayout>() : nullptr)
+    if (const eng::VerticalLayout* column =
+            parent != nullptr ? parent->getComponent<eng::VerticalLayout>() : nullptr)
         height += column->spacing;
     rect->setSizeDelta({2.0f * grid->cellSize.x, height});
 }

@@ -28,7 +28,8 @@ void ShopSnailBlock::BuildTemplate(eng::SceneObject& object) {
     };
 }
 
-void ShopSnailBlock::Init(StaticInterfaceLayer* staticInterfaceLayer, Managers::EntityManager* entityManager) {
+void ShopSnailBlock::Init(StaticInterfaceLayer* staticInterfaceLayer,
+                          Managers::EntityManager* entityManager) {
     _staticInterfaceLayer = staticInterfaceLayer;
     _entityManager = entityManager;
 }

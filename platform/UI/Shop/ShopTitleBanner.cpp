@@ -31,7 +31,8 @@ void ShopTitleBanner::SetTitle(const std::string& text) {
     if (width <= 0.0f || height <= 0.0f) return;
     labelRect->setSizeDelta(labelRect->sizeDelta() + eng::Vector2{width - oldLabel.x, height - oldLabel.y});
     const eng::Vector2 newLabel = labelRect->size();
-    bannerRect->setSizeDelta(bannerRect->sizeDelta() + eng::Vector2{newLabel.x - oldLabel.x, newLabel.y - oldLabel.y});
+    bannerRect->setSizeDelta(bannerRect->sizeDelta() +
+                             eng::Vector2{newLabel.x - oldLabel.x, newLabel.y - oldLabel.y});
 }
 
 void ShopTitleBanner::BuildBanner(eng::SceneObject& object, ShopTitleBanner& banner) {

@@ -43,7 +43,8 @@ class MenuShopViewTest : public test::VideoChestFixture {
 protected:
     MenuShopViewTest() {
         save.playerBucket.Inventory.fb = 100;
-        shopTexts.texts = {{"HC_FIRST_PURCHASE", "Double gems!"}, {"DIALOG_AMAZING", "Amazing: {0}"},
+        shopTexts.texts = {{"HC_FIRST_PURCHASE", "Double gems!"},
+                           {"DIALOG_AMAZING", "Amazing: {0}"},
                            {"DIALOG_APPRECIATE", "Thanks: {0}"}};
         game.bindInstance<ShopManager>(shop);
         game.bindInstance<ShopPurchaseManager>(flow);
@@ -97,8 +98,8 @@ protected:
                   &analytics);
         const eng::Task<> built = shop.ManualStart();
         ASSERT_TRUE(engine.runUntil([&] { return built.isCompleted(); }, 100));
-        flow.Init(*inventory, time, nullptr, shopTexts, shop, shopDialogs, &runner, reference, nullptr, analytics,
-                  misc, nullptr);
+        flow.Init(*inventory, time, nullptr, shopTexts, shop, shopDialogs, &runner, reference, nullptr,
+                  analytics, misc, nullptr);
         flow.ManualStart();
         if (ready) shop.SetSkuPrice({{kGemsSku, {"USD", 0.99}}});
     }
@@ -159,7 +160,8 @@ TEST_F(MenuShopViewTest, HalfWidthBlocksPairInRowsAndAFullWidthBlockStartsANewGr
         {{"O_BASIC_001", "O_BEE_BUMBLE", "O_BASIC_002"}, "G1 8 G1"},
         {{"O_BEE_BUMBLE", "O_BASIC_001", "O_BASIC_002", "O_BASIC_003", "O_BASIC_004"}, "8 G4"},
     };
-    for (const char* basic : {"O_BASIC_001", "O_BASIC_002", "O_BASIC_003", "O_BASIC_004"}) Pack(basic, "SC_10", true);
+    for (const char* basic : {"O_BASIC_001", "O_BASIC_002", "O_BASIC_003", "O_BASIC_004"})
+        Pack(basic, "SC_10", true);
     Pack("O_BEE_BUMBLE", "HC_50", true);
     StartShop();
     for (const Case& c : cases) {
@@ -280,7 +282,8 @@ TEST_F(MenuShopViewTest, TheFirstHardCurrencyPurchaseTakesTheBannerAndBadgesWith
     EXPECT_TRUE(gems->DoubleBonus->activeSelf());
     const int builds = menu->Builds();
 
-    ASSERT_EQ(flow.OnPurchaseItemSuccess(kGemsSku, "order-1", nullptr), Stagehold::PurchaseDelivery::Delivered);
+    ASSERT_EQ(flow.OnPurchaseItemSuccess(kGemsSku, "order-1", nullptr),
+              Stagehold::PurchaseDelivery::Delivered);
     engine.tickSeconds(2.0, 1.0 / 60.0);
     EXPECT_FALSE(banner->sceneObject().activeSelf());
     EXPECT_FALSE(gems->DoubleBonus->activeSelf());
