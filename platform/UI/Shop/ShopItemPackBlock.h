@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Objects/Ref.h"
+#include "platform/Data/ShopPackContent.h"
 #include "platform/UI/MenuShopItem.h"
 #include "platform/UI/Shop/ShopBlockBase.h"
 
@@ -67,6 +68,13 @@ protected:
     int BeginRun() { return ++_refreshRun; }
     // Sold out by the record's limits or by the stock this block counts.
     bool IsPackSoldOut() const;
+
+    // Awaits a picture of the redraw numbered `run` and puts it into image; false when the redraw was
+    // overtaken meanwhile (the image is left alone then).
+    eng::Task<bool> SetLoaded(eng::Ref<eng::Image> image, SpriteTask load, int run);
+    // Slot `index` for the contents: named with its icon shown, or hidden (null) past the last content.
+    // Whether a named slot shows is the caller's.
+    MenuShopItem* DrawSlot(std::size_t index, const std::vector<Data::ShopPackContent>& contents);
 
     using ShopBlockBase::Text;
     std::string Text(const std::string& key, const std::vector<std::string>& args) const;

@@ -21,20 +21,13 @@ public:
     static constexpr const char* TemplateName = "ShopItemPremDecorPackBlock";
     static void BuildTemplate(eng::SceneObject& object);
 
-    using Inject =
-        eng::Deps<eng::Optional<ILocalisationProvider>, eng::Optional<Sprites::AssetLoader>,
-                  eng::Optional<Managers::ShopManager>, eng::Optional<Managers::ShopPurchaseManager>,
-                  eng::Optional<IAudioController>, eng::Optional<Managers::PlayerInventory>,
-                  eng::Optional<Stagehold::IServerCommandFactory>, eng::Optional<Stagehold::IPlatformServer>,
-                  eng::Optional<DialogManager>, eng::Optional<Managers::RewardVideoManager>,
-                  eng::Optional<ShopSpineUIAnim::Factory>, eng::Optional<ShopSpineUIAnimPrefabs>,
-                  eng::Optional<Managers::DecorationManager>>;
+    using Inject = InjectWith<eng::Optional<ShopSpineUIAnim::Factory>, eng::Optional<ShopSpineUIAnimPrefabs>,
+                              eng::Optional<Managers::DecorationManager>>;
     void Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
               Managers::ShopManager* shopManager, Managers::ShopPurchaseManager* shopPurchaseManager,
               IAudioController* audioController, Managers::PlayerInventory* playerInventory,
-              Stagehold::IServerCommandFactory* serverCommandFactory,
-              Stagehold::IPlatformServer* platformServer, DialogManager* dialogManager,
-              Managers::RewardVideoManager* rewardVideoManager,
+              IServerCommandFactory* serverCommandFactory, Stagehold::IPlatformServer* platformServer,
+              IDialogManager* dialogManager, Managers::RewardVideoManager* rewardVideoManager,
               ShopSpineUIAnim::Factory* shopSpineUIAnimFactory,
               ShopSpineUIAnimPrefabs* shopSpineUIAnimPrefabs, Managers::DecorationManager* decorationManager);
 
