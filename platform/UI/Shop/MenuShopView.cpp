@@ -6,6 +6,7 @@
 #include "engine/Logging/Log.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tween/Tween.h"
+#include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Scroller.h"
@@ -74,6 +75,12 @@ void ShopMenuStack(eng::SceneObject& column, eng::SceneObject& child) {
         const float bottom = layout != nullptr ? static_cast<float>(layout->padding.bottom) : 0.0f;
         rect->setSizeDelta({rect->sizeDelta().x, top + ShopMenuSizeOf(child).y + bottom});
     }
+}
+
+// A child without a rectangle of its own takes one of the size its place gives it, so the column can
+// stack it and the scroll measure it.
+void ShopMenuGiveRect(eng::SceneObject& child, eng::Vector2 size) {
+    if (child.getComponent<eng::UiRect>() == nullptr) child.addComponent<eng::UiRect>().setSizeDelta(size);
 }
 
 }  // namespace
@@ -187,16 +194,26 @@ void MenuShopView::RefreshMenu(bool resetScrollToTop) {
             eng::Transform& transform = _hcShopContentPanel->sceneObject().transform();
             transform.setLocalPosition({transform.localPosition().x, 0.0f, transform.localPosition().z});
         }
-        // From the top, the only scroll left is the one the build ends with.
-        if (!OnFinishRefresh) _scrollTarget.reset();
+        // An opening from the top scrolls only where it asked to: a scroll an earlier opening left
+        // unfound would otherwise move a column opened at no particular item.
+        if (!_scrollAskedForNextBuild) {
+            OnFinishRefresh = nullptr;
+            _scrollTarget.reset();
+        }
     }
+    _scrollAskedForNextBuild = false;
     startRoutine(BuildColumn());
 }
 
 eng::Routine MenuShopView::BuildColumn() {
     Managers::ShopManager* shop = _shopManager;
     if (shop == nullptr) co_return;
-    ++_building;
+    // Counts this build as running until its frame goes, also when the menu's hiding stops it.
+    struct Running {
+        int& count;
+        explicit Running(int& building) : count(building) { ++count; }
+        ~Running() { --count; }
+    } running(_building);
     float waited = 0.0f;
     while (!shop->Initialised()) {
         if (waited >= CATALOGUE_WAIT_SECONDS) break;
@@ -206,7 +223,6 @@ eng::Routine MenuShopView::BuildColumn() {
     }
     if (!shop->Initialised() && OnFailedToRefresh) {
         if (_analyticsManager != nullptr) _analyticsManager->LogEvent(FAILED_TO_INITIALISE_EVENT);
-        --_building;
         const Action failed = OnFailedToRefresh;
         failed();
         co_return;
@@ -231,7 +247,6 @@ eng::Routine MenuShopView::BuildColumn() {
     }
     shop->OnPostShopPanelViewed();
     ++_builds;
-    --_building;
     co_yield eng::WaitForEndOfFrame{};
     ProcessShopDailyBanner();
 }
@@ -417,6 +432,7 @@ void MenuShopView::AddTransformToBottom(eng::SceneObject& child, bool halfWidth,
         return;
     }
     if (!halfWidth) {
+        ShopMenuGiveRect(child, {FULL_WIDTH_BLOCK_WIDTH, FULL_WIDTH_BLOCK_HEIGHT});
         child.setParent(column);
         ShopMenuStack(*column, child);
         return;
@@ -426,6 +442,7 @@ void MenuShopView::AddTransformToBottom(eng::SceneObject& child, bool halfWidth,
     if (group == nullptr) {
         if (_factories.packGridGroup == nullptr) {
             eng::logError("[MenuShopView] a half-width block but no grid group factory: placed full width");
+            ShopMenuGiveRect(child, {FULL_WIDTH_BLOCK_WIDTH, FULL_WIDTH_BLOCK_HEIGHT});
             child.setParent(column);
             ShopMenuStack(*column, child);
             return;
@@ -433,6 +450,9 @@ void MenuShopView::AddTransformToBottom(eng::SceneObject& child, bool halfWidth,
         group = &_factories.packGridGroup->Create();
         ShopMenuCopyRoot(group->sceneObject()).setParent(column);
     }
+    ShopMenuGiveRect(child, group->Grid
+                                ? group->Grid->cellSize
+                                : eng::Vector2{FULL_WIDTH_BLOCK_WIDTH / 2.0f, FULL_WIDTH_BLOCK_HEIGHT});
     child.setParent(&group->sceneObject());
     group->AdjustSize();
     ShopMenuStack(*column, group->sceneObject());
@@ -456,6 +476,7 @@ ShopViewItemTypes MenuShopView::ScrollTypeOf(const eng::SceneObject& child) {
 void MenuShopView::SetScrollviewToShopItem(ShopViewItemTypes itemType, bool waitForRefresh) {
     _scrollTarget = itemType;
     if (waitForRefresh) {
+        _scrollAskedForNextBuild = true;
         const eng::Ref<MenuShopView> self(this);
         OnFinishRefresh = [self, itemType] {
             if (MenuShopView* menu = self.get()) menu->ScrollToShopItem(itemType);

@@ -101,6 +101,9 @@ public:
     static constexpr float HC_SHOP_BLOCKER_ALPHA = 0.4f;
     static constexpr float HC_SHOP_FADE_SECONDS = 0.2f;
     static constexpr const char* FAILED_TO_INITIALISE_EVENT = "ShopFailedToInitialise";
+    // The size a full-width block whose template has no rectangle takes in the column.
+    static constexpr float FULL_WIDTH_BLOCK_WIDTH = 1000.0f;
+    static constexpr float FULL_WIDTH_BLOCK_HEIGHT = 400.0f;
 
     // The factories of every kind the column holds. The HC shop button's and the HC shop banners' are
     // taken only with the button's, the ad-token block's only with the ad-token banner's.
@@ -194,7 +197,8 @@ public:
               Managers::RewardVideoManager* rewardVideoManager, Managers::MiscManager* miscManager,
               Managers::PlayerInventory* playerInventory);
 
-    // Scrolls both columns to the top first when asked (closing the HC shop), then builds the column.
+    // Scrolls both columns to the top first when asked (closing the HC shop, and dropping a scroll an
+    // earlier opening left pending unless this one asked for it), then builds the column.
     void RefreshMenu(bool resetScrollToTop);
     // Scrolls to the first block of the type now, or after the next build.
     void SetScrollviewToShopItem(ShopViewItemTypes itemType, bool waitForRefresh);
@@ -259,6 +263,7 @@ private:
     Factories _factories;
 
     std::optional<ShopViewItemTypes> _scrollTarget;
+    bool _scrollAskedForNextBuild = false;
     int _refreshes = 0;
     int _builds = 0;
     int _building = 0;

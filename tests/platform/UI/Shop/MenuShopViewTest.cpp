@@ -14,6 +14,7 @@
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Scroller.h"
 #include "engine/UI/UiRect.h"
+#include "engine/UI/VerticalLayout.h"
 #include "platform/Data/ShopListItem.h"
 #include "platform/Data/ShopPackItem.h"
 #include "platform/Managers/ShopManager.h"
@@ -114,8 +115,13 @@ protected:
                 opened = dynamic_cast<MenuShopView*>(shown);
                 return opened && opened->Builds() > before && !root.ChangingLayer();
             },
-            2000, 1.0 / 60.0);
+            2000, 60.0, 1.0 / 60.0);
         engine.tickSeconds(1.0, 1.0 / 60.0);
+        if (!built)
+            ADD_FAILURE() << "the shop did not open and build (showing " << menus.IsMenuShowing("SHOP")
+                          << ", builds " << (opened ? opened->Builds() : -1) << ", changing layer "
+                          << root.ChangingLayer() << "):\n"
+                          << log.tail();
         return built ? opened.get() : nullptr;
     }
     void Close() {
@@ -352,7 +358,11 @@ TEST_F(MenuShopViewTest, TheDailyDealsBannerCountsDownAndHintsWhileOutOfView) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->CountingDown());
     const std::string first = banner->CountingDownLabel->text;
-    EXPECT_EQ(first, ShopDailyDealBanner::CountDownText(shop.GetDailyItemsRefreshTimeLeft()));
+    EXPECT_EQ(first, ShopDailyDealBanner::CountDownText(banner->NextRefreshTimeLeft()));
+    EXPECT_NEAR(banner->NextRefreshTimeLeft(), shop.GetDailyItemsRefreshTimeLeft(), 5)
+        << "read from the catalogue";
+    engine.tickSeconds(5.0, 1.0 / 60.0);
+    EXPECT_NEAR(banner->NextRefreshTimeLeft(), shop.GetDailyItemsRefreshTimeLeft(), 5) << "and counted down";
     // The banner lies below the first screen: the hint shows at the top and goes once scrolled past.
     auto* scroller = menu->ContentGroup->sceneObject().getComponentInParent<eng::Scroller>();
     ASSERT_NE(scroller, nullptr);
