@@ -1,6 +1,7 @@
 // The shop menu's column over a large shop: 300 view items, two in three half-width gem packs (paired
-// into grid rows) and one in three full-width bumblebee offers, each made by its factory from its
-// template, shown with its record and placed. Goals: composing the whole column under 2 ms on one core,
+// into grid rows) and one in three full-width bumblebee offers, each shown with its record and placed,
+// as each opening composes it: the blocks the last opening made, set aside, shown again (the first
+// opening makes them from their templates). Goals: composing the whole column under 2 ms on one core,
 // within eight times a plain loop that makes as many bare objects under one parent; and the build the
 // menu runs at each opening, one item a frame, under 0.2 ms a frame (the engine's own frame included).
 #include <benchmark/benchmark.h>
@@ -18,10 +19,11 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/UiRect.h"
+#include "engine/UI/VerticalLayout.h"
 #include "platform/Data/Reference.h"
-#include "platform/Data/ShopBucket.h"
 #include "platform/Data/ShopListItem.h"
 #include "platform/Data/ShopPackItem.h"
+#include "platform/Data/VerrinGameSaveData.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
@@ -35,13 +37,22 @@ using VerrinGamePlatform::Enumerations::ShopViewItemTypes;
 using VerrinGamePlatform::UI::MenuShopView;
 constexpr int ShopMenuBenchItems = 300;
 
+// The inventory over a save of its own, as the game's start-up wires it.
+class ShopMenuBenchInventory : public M::PlayerInventory {
+public:
+    explicit ShopMenuBenchInventory(VerrinGamePlatform::Data::VerrinGameSaveData& save) {
+        _saveData = &save;
+        AssignBuckets(save, save.userData);
+    }
+};
+
 // One engine for the file's benchmarks: a catalogue of 300 rows and the menu's scene injected from a
 // game-scene container holding it.
 struct ShopMenuBenchWorld {
     eng::Engine engine{bench::QuietEngine()};
     VerrinGamePlatform::Data::Reference reference;
-    VerrinGamePlatform::Data::ShopBucket bucket;
-    M::PlayerInventory inventory;
+    VerrinGamePlatform::Data::VerrinGameSaveData save;
+    ShopMenuBenchInventory inventory{save};
     M::ShopManager shop;
     eng::Container game;
     MenuShopView* menu = nullptr;
@@ -49,7 +60,6 @@ struct ShopMenuBenchWorld {
     std::vector<std::pair<ShopViewItemTypes, std::shared_ptr<M::ShopViewItemDetail>>> items;
 
     ShopMenuBenchWorld() {
-        inventory.SetShopBucketData(&bucket);
         for (int i = 0; i < ShopMenuBenchItems; ++i) {
             const bool gems = i % 3 != 2;
             auto pack = std::make_shared<VerrinGamePlatform::Data::ShopPackItem>();
@@ -84,8 +94,11 @@ struct ShopMenuBenchWorld {
     }
     ~ShopMenuBenchWorld() { VerrinGamePlatform::UI::MenuSceneContext::ClearParentContainer(&game); }
 
-    // The column emptied, its objects freed.
+    // The column emptied, its objects freed (the blocks it set aside for reuse too).
     void Clear() {
+        menu->ClearColumn();
+        for (const auto& child : menu->sceneObject().children())
+            if (child->name() == "SpareBlocks") child->destroy();
         for (const auto& child : menu->ContentGroup->sceneObject().children()) child->destroy();
         engine.tick(1.0 / 60.0);
         eng::logger().clearEntries();
@@ -106,15 +119,15 @@ void BM_ShopMenuComposeColumn(benchmark::State& state) {
     const int count = bench::SizeOf(state.range(0), 30);
     std::size_t rows = 0;
     for (auto _ : state) {
+        // As each opening's build: the last column's blocks set aside, then shown again in the new one.
+        world.menu->ClearColumn();
         for (int i = 0; i < count; ++i) {
             const auto& [type, record] = world.items[static_cast<std::size_t>(i)];
             world.menu->RefreshShopViewItemDetail(type, record);
         }
-        state.PauseTiming();
-        rows = world.menu->ContentGroup->sceneObject().childCount();
-        world.Clear();
-        state.ResumeTiming();
     }
+    rows = world.menu->ContentGroup->sceneObject().childCount();
+    world.Clear();
     // Two gem packs a row, a bumblebee each.
     if (rows != static_cast<std::size_t>(2 * ((count + 2) / 3)))
         state.SkipWithError(("not one row a pair and one a bumblebee: " + std::to_string(rows)).c_str());
@@ -148,15 +161,13 @@ void BM_ShopMenuBuildFrame(benchmark::State& state) {
         world.engine.tick(1.0 / 60.0);
         if (!world.menu->Building()) {
             state.PauseTiming();
-            world.Clear();
             world.menu->RefreshMenu(false);
             state.ResumeTiming();
         }
     }
-    state.PauseTiming();
+    // The build under way runs out, outside the timing.
     world.engine.tickFrames(ShopMenuBenchItems + 5, 1.0 / 60.0);
     world.Clear();
-    state.ResumeTiming();
     bench::nanosecondsAtMost(state, 200'000);
 }
 BENCHMARK(BM_ShopMenuBuildFrame)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "platform/UI/Shop/MenuShopView.h"
 
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "Groundwell/Analytics/AnalyticsManager.h"
@@ -61,8 +63,8 @@ eng::Vector2 ShopMenuSizeOf(const eng::SceneObject& object) {
     return rect != nullptr ? rect->size() : eng::Vector2{};
 }
 
-// Stacks child under the column's last other child (the column's padding above the first, its spacing
-// between), and sizes the column to hold it; the headless layout has no pass that would.
+// Stacks child under the column's last other child: the column's padding above the first, its spacing
+// between; the headless layout has no pass that would place them.
 void ShopMenuStack(eng::SceneObject& column, eng::SceneObject& child) {
     const eng::VerticalLayout* layout = column.getComponent<eng::VerticalLayout>();
     const float spacing = layout != nullptr ? layout->spacing : 0.0f;
@@ -71,10 +73,20 @@ void ShopMenuStack(eng::SceneObject& column, eng::SceneObject& child) {
         top = -above->transform().localPosition().y + ShopMenuSizeOf(*above).y + spacing;
     eng::Transform& transform = child.transform();
     transform.setLocalPosition({transform.localPosition().x, -top, 0.0f});
-    if (eng::UiRect* rect = column.getComponent<eng::UiRect>()) {
-        const float bottom = layout != nullptr ? static_cast<float>(layout->padding.bottom) : 0.0f;
-        rect->setSizeDelta({rect->sizeDelta().x, top + ShopMenuSizeOf(child).y + bottom});
-    }
+}
+
+// Sizes the column to hold its children, once a build is through: resizing it at each block would lay
+// every block below it out again, a column's worth of work a block.
+void ShopMenuFitColumn(eng::SceneObject* column) {
+    eng::UiRect* rect = column != nullptr ? column->getComponent<eng::UiRect>() : nullptr;
+    if (rect == nullptr) return;
+    const eng::VerticalLayout* layout = column->getComponent<eng::VerticalLayout>();
+    float bottom =
+        layout != nullptr ? static_cast<float>(layout->padding.top + layout->padding.bottom) : 0.0f;
+    if (const eng::SceneObject* last = ShopMenuLastLiveChild(*column, nullptr))
+        bottom = -last->transform().localPosition().y + ShopMenuSizeOf(*last).y +
+                 (layout != nullptr ? static_cast<float>(layout->padding.bottom) : 0.0f);
+    rect->setSizeDelta({rect->sizeDelta().x, bottom});
 }
 
 // A child without a rectangle of its own takes one of the size its place gives it, so the column can
@@ -228,8 +240,8 @@ eng::Routine MenuShopView::BuildColumn() {
         co_return;
     }
     ShowSpinner(false);
-    DestroyChildren(ContentGroup ? &ContentGroup->sceneObject() : nullptr);
-    if (_usingHCShop) DestroyChildren(&_hcShopLayout->sceneObject());
+    // The last build's blocks are set aside, hidden, for this one to show again.
+    ClearColumn();
     Quorrel::Awaiting::Forget(shop->OnPreShopPanelViewed());
 
     // The packs placed in this build, by pack id.
@@ -240,6 +252,8 @@ eng::Routine MenuShopView::BuildColumn() {
         if (row) ProcessViewItem(*row, placed);
     }
 
+    ShopMenuFitColumn(ContentGroup ? &ContentGroup->sceneObject() : nullptr);
+    if (_usingHCShop) ShopMenuFitColumn(&_hcShopLayout->sceneObject());
     RefreshFirstHCPurchased(shop->HCPurchasedNum() == 0, true);
     if (OnFinishRefresh) {
         const Action finish = OnFinishRefresh;
@@ -289,20 +303,53 @@ bool MenuShopView::MiniEventPackShown(ShopViewItemTypes viewType,
     return false;
 }
 
-namespace {
-
-// The product of a factory; none, logged, for a kind the scene has no factory of.
+// The product of a kind: the first one the last build left over, shown again, else a new one from the
+// factory; none, logged, for a kind the scene has no factory of.
 template <class F>
-typename F::Product* ShopMenuMake(F* factory, ShopViewItemTypes type) {
+typename F::Product* MenuShopView::Make(F* factory, ShopViewItemTypes type) {
+    using Product = typename F::Product;
+    const std::type_index kind(typeid(Product));
+    if (const auto spare = _spare.find(kind); spare != _spare.end()) {
+        std::vector<eng::Ref<eng::SceneObject>>& pool = spare->second;
+        while (!pool.empty()) {
+            eng::SceneObject* root = pool.back().get();
+            pool.pop_back();
+            Product* reused = root != nullptr && !root->isPendingDestroy()
+                                  ? root->getComponentInChildren<Product>(true)
+                                  : nullptr;
+            if (reused == nullptr) continue;
+            root->setActive(true);
+            _placed.push_back({eng::Ref<eng::SceneObject>(root), kind});
+            return reused;
+        }
+    }
     if (factory == nullptr) {
         eng::logError("[MenuShopView] the shop lists an item of view type " +
-                      std::to_string(static_cast<int>(type)) + " item but the menu has no factory for it");
+                      std::to_string(static_cast<int>(type)) + " but the menu has no factory for it");
         return nullptr;
     }
-    return &factory->Create();
+    Product& made = factory->Create();
+    _placed.push_back({eng::Ref<eng::SceneObject>(ShopMenuCopyRoot(made.sceneObject())), kind});
+    return &made;
 }
 
-}  // namespace
+void MenuShopView::ClearColumn() {
+    eng::SceneObject* holder = _spareHolder.get();
+    if (holder == nullptr) {
+        eng::SceneObject& made = sceneObject().createChild("SpareBlocks");
+        made.setActive(false);
+        _spareHolder = made;
+        holder = &made;
+    }
+    // Backwards, so each kind's pool gives its blocks back in the order they were placed.
+    for (std::size_t i = _placed.size(); i-- > 0;) {
+        eng::SceneObject* root = _placed[i].root.get();
+        if (root == nullptr || root->isPendingDestroy()) continue;
+        root->setParent(holder);
+        _spare[_placed[i].kind].push_back(_placed[i].root);
+    }
+    _placed.clear();
+}
 
 void MenuShopView::RefreshShopViewItemDetail(ShopViewItemTypes viewType, const Detail& viewItemDetail) {
     using T = ShopViewItemTypes;
@@ -312,104 +359,104 @@ void MenuShopView::RefreshShopViewItemDetail(ShopViewItemTypes viewType, const D
     const auto block = [&](ShopBlockBase* made, bool halfAllowed, bool hcColumn) {
         if (made == nullptr) return;
         made->ShowBlock(viewItemDetail);
-        AddTransformToBottom(ShopMenuCopyRoot(made->sceneObject()), halfAllowed && half, hcColumn);
+        AddTransformToBottom(*_placed.back().root, halfAllowed && half, hcColumn);
     };
     const auto entry = [&](eng::Component* made, bool hcColumn) {
         if (made == nullptr) return;
-        AddTransformToBottom(ShopMenuCopyRoot(made->sceneObject()), false, hcColumn);
+        AddTransformToBottom(*_placed.back().root, false, hcColumn);
     };
     switch (viewType) {
         case T::ValuePack:
-            block(ShopMenuMake(f.bigValuePack, viewType), true, false);
+            block(Make(f.bigValuePack, viewType), true, false);
             break;
         case T::MiniEvent:
             if (viewItemDetail && MiniEventPackShown(viewType, *viewItemDetail))
-                block(ShopMenuMake(f.pack, viewType), true, false);
+                block(Make(f.pack, viewType), true, false);
             break;
         case T::Event:
         case T::Limited:
         case T::Basic:
         case T::SpecialPack:
-            block(ShopMenuMake(f.pack, viewType), true, false);
+            block(Make(f.pack, viewType), true, false);
             break;
         case T::HardCoin:
-            block(ShopMenuMake(f.hardCoin, viewType), true, false);
+            block(Make(f.hardCoin, viewType), true, false);
             break;
         case T::DailyDeal:
-            block(ShopMenuMake(f.dailyDeal, viewType), true, false);
+            block(Make(f.dailyDeal, viewType), true, false);
             break;
         case T::BumbleBee:
-            block(ShopMenuMake(f.bumbleBee, viewType), false, false);
+            block(Make(f.bumbleBee, viewType), false, false);
             break;
         case T::CarpenterBee:
-            block(ShopMenuMake(f.carpenterBee, viewType), false, false);
+            block(Make(f.carpenterBee, viewType), false, false);
             break;
         case T::Decor:
-            block(ShopMenuMake(f.decor, viewType), false, false);
+            block(Make(f.decor, viewType), false, false);
             break;
         case T::BeetleBank:
-            block(ShopMenuMake(f.beetleBank, viewType), false, false);
+            block(Make(f.beetleBank, viewType), false, false);
             break;
         case T::AdToken:
             if (_rewardVideoManager != nullptr && _rewardVideoManager->IsVideosUnlocked())
-                block(ShopMenuMake(f.adToken, viewType), true, false);
+                block(Make(f.adToken, viewType), true, false);
             break;
         case T::GlowBug:
-            block(ShopMenuMake(f.hcEntity, viewType), false, false);
+            block(Make(f.hcEntity, viewType), false, false);
             break;
         case T::PremDecor:
-            block(ShopMenuMake(f.premDecorPack, viewType), true, false);
+            block(Make(f.premDecorPack, viewType), true, false);
             break;
         case T::HCShop:
             if (viewItemDetail && MiniEventPackShown(viewType, *viewItemDetail))
-                block(ShopMenuMake(f.hcShop, viewType), true, true);
+                block(Make(f.hcShop, viewType), true, true);
             break;
         case T::Snail:
             if (_playerInventory != nullptr && _miscManager != nullptr &&
                 _playerInventory->Score() > _miscManager->GetMiscValue<int>("snailUnlckScr"))
-                entry(ShopMenuMake(f.snail, viewType), false);
+                entry(Make(f.snail, viewType), false);
             break;
         case T::ExtraPopulation:
-            entry(ShopMenuMake(f.extraPopulation, viewType), false);
+            entry(Make(f.extraPopulation, viewType), false);
             break;
         case T::HC2SC:
-            if (ShopHC2SCBlock* exchange = ShopMenuMake(f.hc2sc, viewType))
-                AddTransformToBottom(ShopMenuCopyRoot(exchange->sceneObject()), false, false);
+            if (ShopHC2SCBlock* exchange = Make(f.hc2sc, viewType))
+                AddTransformToBottom(*_placed.back().root, false, false);
             break;
         case T::HardCoinBanner:
-            entry(ShopMenuMake(f.hardCoinBanner, viewType), false);
+            entry(Make(f.hardCoinBanner, viewType), false);
             break;
         case T::DailyDealBanner:
-            entry(ShopMenuMake(f.dailyDealBanner, viewType), false);
+            entry(Make(f.dailyDealBanner, viewType), false);
             break;
         case T::HCShopButton:
-            if (ShopHCShopButton* button = ShopMenuMake(f.hcShopButton, viewType)) {
+            if (ShopHCShopButton* button = Make(f.hcShopButton, viewType)) {
                 button->_menuShopView = this;
                 entry(button, false);
             }
             break;
         case T::HCShopBuffBanner:
-            entry(ShopMenuMake(f.hcShopBuffBanner, viewType), true);
+            entry(Make(f.hcShopBuffBanner, viewType), true);
             break;
         case T::HCShopFlyBanner:
-            entry(ShopMenuMake(f.hcShopFlyBanner, viewType), true);
+            entry(Make(f.hcShopFlyBanner, viewType), true);
             break;
         case T::HCShopSetItemBanner:
-            entry(ShopMenuMake(f.hcShopSetItemBanner, viewType), true);
+            entry(Make(f.hcShopSetItemBanner, viewType), true);
             break;
         case T::HCShopSizeItemBanner:
-            entry(ShopMenuMake(f.hcShopSizeItemBanner, viewType), true);
+            entry(Make(f.hcShopSizeItemBanner, viewType), true);
             break;
         case T::HCShopRarityItemBanner:
-            entry(ShopMenuMake(f.hcShopRarityItemBanner, viewType), true);
+            entry(Make(f.hcShopRarityItemBanner, viewType), true);
             break;
         case T::HCShopStorageItemBanner:
-            entry(ShopMenuMake(f.hcShopStorageItemBanner, viewType), true);
+            entry(Make(f.hcShopStorageItemBanner, viewType), true);
             break;
         case T::AdTokenBanner:
             if (_rewardVideoManager != nullptr && _rewardVideoManager->IsVideosUnlocked() &&
                 _shopManager != nullptr && !_shopManager->CurrencySymbol().empty()) {
-                if (ShopAdTokenBanner* banner = ShopMenuMake(f.adTokenBanner, viewType)) {
+                if (ShopAdTokenBanner* banner = Make(f.adTokenBanner, viewType)) {
                     banner->Setup();
                     entry(banner, false);
                 }
@@ -440,15 +487,17 @@ void MenuShopView::AddTransformToBottom(eng::SceneObject& child, bool halfWidth,
     eng::SceneObject* last = ShopMenuLastLiveChild(*column, nullptr);
     ShopPackGridGroup* group = last != nullptr ? last->getComponent<ShopPackGridGroup>() : nullptr;
     if (group == nullptr) {
-        if (_factories.packGridGroup == nullptr) {
+        if (_factories.packGridGroup == nullptr &&
+            _spare[std::type_index(typeid(ShopPackGridGroup))].empty()) {
             eng::logError("[MenuShopView] a half-width block but no grid group factory: placed full width");
             ShopMenuGiveRect(child, {FULL_WIDTH_BLOCK_WIDTH, FULL_WIDTH_BLOCK_HEIGHT});
             child.setParent(column);
             ShopMenuStack(*column, child);
             return;
         }
-        group = &_factories.packGridGroup->Create();
-        ShopMenuCopyRoot(group->sceneObject()).setParent(column);
+        group = Make(_factories.packGridGroup, ShopViewItemTypes::Unknown);
+        if (group == nullptr) return;
+        _placed.back().root->setParent(column);
     }
     ShopMenuGiveRect(child, group->Grid
                                 ? group->Grid->cellSize
@@ -456,11 +505,6 @@ void MenuShopView::AddTransformToBottom(eng::SceneObject& child, bool halfWidth,
     child.setParent(&group->sceneObject());
     group->AdjustSize();
     ShopMenuStack(*column, group->sceneObject());
-}
-
-void MenuShopView::DestroyChildren(eng::SceneObject* column) {
-    if (column == nullptr) return;
-    for (const auto& child : column->children()) child->destroy();
 }
 
 // ---- Scrolling ----

@@ -1,7 +1,8 @@
 #pragma once
-// The shop menu (key "SHOP", scene "MenuShop"): one scrolling column of blocks, built afresh at each
-// opening from the catalogue's rows, one row a frame, each turned into a block or a banner by its view
-// type through that kind's factory. Half-width blocks pair two to a row in a ShopPackGridGroup. The
+// The shop menu (key "SHOP", scene "MenuShop"): one scrolling column of blocks, built at each opening
+// from the catalogue's rows, one row a frame, each turned into a block or a banner by its view type:
+// a block of that kind the last build left over is shown again, else its factory makes one (the
+// surplus stays hidden, never destroyed). Half-width blocks pair two to a row in a ShopPackGridGroup. The
 // hard-currency items go to the HC shop panel, which slides in over the column, when the template has
 // one (else to the column). A spinner covers the menu while the catalogue is not ready (up to 7 s, then
 // the failure action, or a build from what the catalogue holds when there is none) and while a
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -213,6 +215,9 @@ public:
     void AddTransformToBottom(eng::SceneObject& child, bool halfWidth, bool addToHCShop);
     void ProcessShopDailyBanner();
     void OnHideSelf() override;
+    // Empties both columns as a build starts: their blocks, banners and row groups are set aside,
+    // hidden, and the next build shows them again, each kind's in its order, before making new ones.
+    void ClearColumn();
 
     // ---- What tests and the scripted player read ----
     // The type the last scroll asked for and has not found yet; none once found, or after a build from
@@ -250,7 +255,9 @@ private:
     void OnContentScrolled(eng::Vector2 position);
     // The column's object: the HC shop's when asked and there is one, else the main one.
     eng::SceneObject* Column(bool addToHCShop) const;
-    static void DestroyChildren(eng::SceneObject* column);
+    // The product of a kind, reused from the last build when one is left over.
+    template <class F>
+    typename F::Product* Make(F* factory, ShopViewItemTypes type);
 
     Managers::ShopManager* _shopManager = nullptr;
     Managers::ShopPurchaseManager* _shopPurchaseManager = nullptr;
@@ -261,6 +268,15 @@ private:
     Managers::MiscManager* _miscManager = nullptr;
     Managers::PlayerInventory* _playerInventory = nullptr;
     Factories _factories;
+    // What the current build placed (each product's top object, by its kind), and what the last one
+    // left over, hidden, for the next to show again: blocks are reused by kind in their order.
+    struct Placed {
+        eng::Ref<eng::SceneObject> root;
+        std::type_index kind;
+    };
+    std::vector<Placed> _placed;
+    std::unordered_map<std::type_index, std::vector<eng::Ref<eng::SceneObject>>> _spare;
+    eng::Ref<eng::SceneObject> _spareHolder;
 
     std::optional<ShopViewItemTypes> _scrollTarget;
     bool _scrollAskedForNextBuild = false;
