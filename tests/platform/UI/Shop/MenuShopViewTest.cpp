@@ -375,5 +375,29 @@ TEST_F(MenuShopViewTest, TheDailyDealsBannerCountsDownAndHintsWhileOutOfView) {
     EXPECT_FALSE(banner->CountingDown()) << "the count-down stops with the menu";
 }
 
+TEST_F(MenuShopViewTest, AReopenedShopShowsItsBlocksAgainAndHidesTheSurplus) {
+    Pack("O_BEE_BUMBLE", "HC_50");
+    Pack("O_DAILYDEAL_001", "HC_5").dailyMaxBuys = 1;
+    Rows({"O_BEE_BUMBLE", "O_DAILYDEAL_001"});
+    StartShop();
+    MenuShopView* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    const std::vector<ShopBlockBase*> first = menu->Blocks();
+    ASSERT_EQ(first.size(), 2u);
+    const eng::Ref<ShopBlockBase> bee(first[0]), deal(first[1]);
+    Close();
+
+    // The deal sells out: the next opening shows the bee's block again and hides the deal's.
+    shop.GetShopViewItemDetail("O_DAILYDEAL_001")->OnPurchased(kStart);
+    menu = Open();
+    ASSERT_NE(menu, nullptr);
+    const std::vector<ShopBlockBase*> second = menu->Blocks();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0], bee.get()) << "the same block, shown again";
+    ASSERT_TRUE(deal) << "the surplus is kept";
+    EXPECT_FALSE(deal->sceneObject().activeInHierarchy()) << "and hidden";
+    EXPECT_EQ(bee->ItemData(), shop.GetShopViewItemDetail("O_BEE_BUMBLE"));
+}
+
 }  // namespace menu_shop_view_test
 }  // namespace
