@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -21,6 +22,7 @@
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
+#include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/OnOffGraphicTinter.h"
@@ -39,6 +41,7 @@
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/RecordingDialogManager.h"
 #include "tests/support/StartedBuffs.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 #include "tests/support/TableLocalisationProvider.h"
 
 namespace {
@@ -65,12 +68,14 @@ protected:
         buffs.Start(time, reference, inventory.get(), build);
         addPack("O_BASIC_005", "O_BASIC_005", "", {"piggyBank:1"}, 2.99f);
         addPack("O_DAILYDEAL_001", "-", "HC_5", {"SC:50"}, 0.0f);
-        auto row = std::make_shared<VerrinGamePlatform::Data::ShopListItem>();
-        row->id = 1;
-        row->packs = {"O_BASIC_005", "O_DAILYDEAL_001"};
-        row->Packs = row->packs;
-        row->sortStyle = "ordered";
-        reference.ShopListData.push_back(row);
+        addPack("O_BEE_CARPENTER_01", "O_BEE_CARPENTER_01", "", {"carpenterBee:1"}, 4.99f);
+        addPack("O_BEE_CARPENTER_02", "O_BEE_CARPENTER_02", "", {"carpenterBee:1"}, 2.99f, 4.99f);
+        addPack("O_HC1", "O_HC1", "", {"HC:100"}, 0.99f);
+        reference.ShopPackData.back()->valueHC = 100.0f;
+        addRow(1, {"O_BASIC_005", "O_DAILYDEAL_001"});
+        addRow(2, {"O_BEE_CARPENTER_01"});
+        addRow(3, {"O_BEE_CARPENTER_02"});
+        addRow(4, {"O_HC1"});
         texts.texts = {{"SHOP_CANAFFORD_TEXT_SINGLE", "Buy {1}{0} for {2} {3}"},
                        {"SHOP_REAL_MONEY_TEXT", " (store)"},
                        {"HC_PLURAL", "gems"},
@@ -84,7 +89,10 @@ protected:
         flow.Init(*inventory, time, nullptr, texts, shop, dialogs, nullptr, reference, nullptr, analytics,
                   misc, nullptr);
         flow.ManualStart();
-        shop.SetSkuPrice({{kBeetleBankSku, {"USD", 2.99}}});
+        shop.SetSkuPrice({{kBeetleBankSku, {"USD", 2.99}},
+                          {"com.pellumbra.glissom.o_bee_carpenter_01", {"USD", 4.99}},
+                          {"com.pellumbra.glissom.o_bee_carpenter_02", {"USD", 2.99}},
+                          {"com.pellumbra.glissom.o_hc1", {"USD", 0.99}}});
 
         container.bindInstance<Quorrel::Groundwell::Localisation::ILocalisationProvider>(texts);
         container.bindInstance<ShopManager>(shop);
@@ -95,6 +103,13 @@ protected:
         container.bindInstance<IDialogManager>(dialogs);
         container.bindInstance<VerrinGamePlatform::Managers::BuffManager>(buffs.buffs);
         container.bindInstance<Quorrel::Groundwell::Managers::TimeManager>(time);
+        // The interface root the glowbug offer closes back to.
+        root = test::BuildPanelRoot(engine, "EntityStatusMoth").root;
+        root->Init(nullptr, nullptr, nullptr, nullptr, nullptr, inventory.get(), nullptr, &audio, nullptr,
+                   nullptr);
+        Frame();
+        root->GameSceneLoaded = true;
+        container.bindInstance<StaticInterfaceLayer>(*root);
         Bind<ShopItemSingleBlock>();
         Bind<ShopCarpenterBeeBlock>();
         Bind<ShopBumbleBeeBlock>();
@@ -132,17 +147,26 @@ protected:
     void Frame(int frames = 1) { engine.tickFrames(frames, 1.0 / 60.0); }
 
     void addPack(const std::string& id, const std::string& shortSku, const std::string& price,
-                 std::vector<std::string> contents, float priceUSD) {
+                 std::vector<std::string> contents, float priceUSD, float valueUSD = 0.0f) {
         auto pack = std::make_shared<VerrinGamePlatform::Data::ShopPackItem>();
         pack->id = id;
         pack->title = id + "_TITLE";
         pack->shortSku = shortSku;
         pack->priceCurrency = price;
         pack->priceUSD = priceUSD;
+        pack->valueUSD = valueUSD > 0.0f ? valueUSD : priceUSD;
         pack->active = true;
         pack->contents = std::move(contents);
         pack->OnAfterDeserialize();
         reference.ShopPackData.push_back(pack);
+    }
+    void addRow(int id, std::vector<std::string> packs) {
+        auto row = std::make_shared<VerrinGamePlatform::Data::ShopListItem>();
+        row->id = id;
+        row->packs = packs;
+        row->Packs = std::move(packs);
+        row->sortStyle = "ordered";
+        reference.ShopListData.push_back(row);
     }
     // A record of its own, bound to the pack's saved record as the catalogue binds one.
     std::shared_ptr<ShopViewItemDetail> Record(const std::string& name, ShopViewItemTypes type) {
@@ -179,6 +203,7 @@ protected:
     ShopPurchaseManager flow;
     eng::Task<> built;
     eng::Container container;
+    StaticInterfaceLayer* root = nullptr;
     std::vector<eng::Ref<ShopBlockBase>> made;
 };
 
@@ -203,12 +228,15 @@ TEST_F(ShopBlocksTest, ADestroyedBlockRemovesOnlyItsOwnHandlersFromItsRecord) {
     blocks[1]->OnBuyButtonClicked();
     EXPECT_EQ(record->OnRefresh.count(), 1u + blocks.size());
     EXPECT_EQ(record->OnPurchase.count(), 1u + 2u) << "the offer's, the beetle bank's and the hire's";
+    // The beetle bank's and the hire's delayed redraws are under way as their blocks go: they die with them.
+    record->OnRefresh();
     for (ShopBlockBase* block : blocks) block->sceneObject().destroy();
     Frame();
+    engine.tickSeconds(0.2, 1.0 / 60.0);
     EXPECT_EQ(record->OnRefresh.count(), 1u);
     EXPECT_EQ(record->OnPurchase.count(), 1u);
     record->OnPurchased(time.GetCurrentTimestamp());
-    EXPECT_EQ(refreshedElsewhere, 1);
+    EXPECT_EQ(refreshedElsewhere, 2);
     EXPECT_EQ(endedOffer, 1);
     EXPECT_TRUE(network.subscribers.empty()) << "the connection subscriptions ended too";
 }
@@ -404,7 +432,9 @@ TEST_F(ShopBlocksTest, TheDecorOfferShowsItsTimeLeftAndHidesOnceItIsOver) {
         auto& decor = Make<ShopDecorBlock>();
         decor.ShowBlock(record);
         EXPECT_EQ(decor.sceneObject().activeSelf(), c.text != nullptr);
-        if (c.text != nullptr) EXPECT_EQ(Text(decor.TimeLeftLabel), c.text);
+        if (c.text != nullptr) {
+            EXPECT_EQ(Text(decor.TimeLeftLabel), c.text);
+        }
         decor.sceneObject().destroy();
         Frame();
     }
@@ -420,6 +450,135 @@ TEST_F(ShopBlocksTest, ARecordNeverShownBeforeShowsItsSheen) {
     second.ShowBlock(seen);
     EXPECT_TRUE(Shown(first.SheenEffect));
     EXPECT_FALSE(Shown(second.SheenEffect));
+}
+
+// A real-money item shows its store price, any other its hard-currency price.
+TEST_F(ShopBlocksTest, TheSingleItemBlockShowsOnePriceByHowThePackIsSold) {
+    struct Case {
+        float real;
+        std::int32_t priceHC;
+        bool money;
+        const char* shown;
+    };
+    const Case cases[] = {{0.99f, 0, true, nullptr}, {0.0f, 25, false, "25"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.priceHC);
+        auto record = Record("O_BASIC_001", ShopViewItemTypes::Basic);
+        record->RealLocalCurrency = c.real;
+        record->LocalCurrencySymbol = "$";
+        record->PriceHC = c.priceHC;
+        auto& single = Make<ShopItemSingleBlock>();
+        single.ShowBlock(record);
+        EXPECT_EQ(Shown(single.MoneyLabel), c.money);
+        EXPECT_EQ(Shown(single.HCLabel), !c.money);
+        EXPECT_EQ(Text(c.money ? single.MoneyLabel : single.HCLabel),
+                  c.money ? record->GetTagFormattedRealPrice() : c.shown);
+    }
+}
+
+// The discounted carpenter bee shows the full bee's price struck beside its own; any other shows its
+// worth beside its price only when they differ.
+TEST_F(ShopBlocksTest, TheCarpenterBeeShowsTheDiscountPairOnlyForADiscount) {
+    const auto full = shop.TryGetPackItem("O_BEE_CARPENTER_01");
+    const auto cheap = shop.TryGetPackItem("O_BEE_CARPENTER_02");
+    ASSERT_TRUE(full && cheap);
+    auto worthMore = Record("O_BEE_CARPENTER_03", ShopViewItemTypes::CarpenterBee);
+    worthMore->LocalCurrencySymbol = "$";
+    worthMore->RealLocalCurrency = 1.99f;
+    worthMore->ValueLocalCurrency = 3.99f;
+    struct Case {
+        std::shared_ptr<ShopViewItemDetail> record;
+        bool pair;
+        std::string fullPrice, realPrice;
+    };
+    const Case cases[] = {
+        {cheap, true, full->GetTagFormattedRealPrice(), cheap->GetTagFormattedRealPrice()},
+        {full, false, full->GetTagFormattedValuePrice(), full->GetTagFormattedRealPrice()},
+        {worthMore, true, worthMore->GetTagFormattedValuePrice(), worthMore->GetTagFormattedRealPrice()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record->PackID());
+        auto& bee = Make<ShopCarpenterBeeBlock>();
+        bee.ShowBlock(c.record);
+        EXPECT_TRUE(Shown(bee.MoneyLabel));
+        EXPECT_EQ(Shown(bee.FullPriceLabel), c.pair);
+        EXPECT_EQ(Shown(bee.RealPriceLabel), c.pair);
+        EXPECT_EQ(Text(bee.FullPriceLabel), c.fullPrice);
+        EXPECT_EQ(Text(bee.RealPriceLabel), c.realPrice);
+    }
+    EXPECT_NE(full->GetTagFormattedRealPrice(), cheap->GetTagFormattedRealPrice());
+}
+
+// The double bonus until the first hard-currency pack is bought, the gift badge after; the block wires
+// its own press, once however often it is shown.
+TEST_F(ShopBlocksTest, TheHardCurrencyBlockShowsTheFirstPurchaseBonusAndWiresItsPressOnce) {
+    const auto gems = shop.TryGetPackItem("O_HC1");
+    ASSERT_TRUE(gems);
+    auto& block = Make<ShopHardCoinBlock>();
+    block.ShowBlock(gems);
+    block.ShowBlock(gems);
+    EXPECT_EQ(Text(block.ItemNum), "100");
+    EXPECT_EQ(Text(block.PriceLabel), gems->GetTagFormattedRealPrice());
+    EXPECT_TRUE(Shown(block.DoubleBonus));
+    EXPECT_FALSE(Shown(block.GiftACContainer));
+    ASSERT_TRUE(block.BuyButtonInteractable());
+    block.BuyButton.get()->invoke();
+    EXPECT_EQ(dialogs.opened.size(), 1u) << "one confirmation for one press";
+    gems->OnPurchased(time.GetCurrentTimestamp());
+    block.ShowBlock(gems);
+    EXPECT_FALSE(Shown(block.DoubleBonus));
+    EXPECT_TRUE(Shown(block.GiftACContainer));
+}
+
+// The glowbug offer sells only while no glowbug tier is bought (read a moment after each redraw), and a
+// hire bought closes the open layer.
+TEST_F(ShopBlocksTest, TheGlowbugOfferFollowsTheTierBoughtAndClosesTheLayerOnPurchase) {
+    struct Case {
+        std::int32_t tier;
+        bool buyable;
+    };
+    for (const Case c : {Case{0, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.tier);
+        save.collectionBucket.highestGlowbugTierBought = c.tier;
+        auto record = Record("O_HCCHAR_01", ShopViewItemTypes::GlowBug);
+        auto& hire = Make<ShopHCEntityBlock>();
+        hire.ShowBlock(record);
+        engine.tickSeconds(0.2, 1.0 / 60.0);
+        EXPECT_EQ(hire.BuyButtonInteractable(), c.buyable);
+        int closes = 0;
+        const eng::Connection closed = StaticInterfaceLayer::OnBlockerPressed().connect([&] { ++closes; });
+        record->OnPurchased(time.GetCurrentTimestamp());
+        Frame();
+        EXPECT_EQ(closes, 1);
+        hire.sceneObject().destroy();
+        Frame();
+    }
+}
+
+// The daily deal sends a player short of its hard currency to buy some; the HC shop's panel leaves that
+// to the purchase flow, which asks the same.
+TEST_F(ShopBlocksTest, ADailyDealTooDearOpensTheBuyCurrencyDialogItself) {
+    struct Case {
+        bool hcShop;
+        std::int64_t hc;
+        int buyHC;
+        std::size_t asked;
+    };
+    const Case cases[] = {{false, 4, 1, 0}, {false, 5, 0, 1}, {true, 4, 1, 0}, {true, 5, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hc) + (c.hcShop ? " HC shop" : " daily deal"));
+        dialogs = {};
+        save.playerBucket.Inventory.fb = c.hc;
+        auto record = Record("O_DAILYDEAL_001", ShopViewItemTypes::DailyDeal);
+        record->PriceHC = 5;
+        ShopDailyDealBlock& deal = c.hcShop ? Make<ShopHCShopBlock>() : Make<ShopDailyDealBlock>();
+        deal.ShowBlock(record);
+        EXPECT_EQ(Text(deal.RealPriceLabel), "5");
+        deal.BuyButton.get()->invoke();
+        EXPECT_EQ(dialogs.buyHC, c.buyHC);
+        EXPECT_EQ(dialogs.opened.size(), c.asked);
+        deal.sceneObject().destroy();
+        Frame();
+    }
 }
 
 }  // namespace shop_blocks_test
