@@ -26,6 +26,7 @@
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/ShopViewItemDetail.h"
+#include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/Shop/ShopItemBigValuePackBlock.h"
 #include "platform/UI/Shop/ShopItemPackBlock.h"
@@ -117,7 +118,6 @@ protected:
         container.bindInstance<VerrinGamePlatform::Managers::ShopManager>(shop);
         container.bindInstance<Quorrel::Audio::IAudioController>(audio);
         container.bindInstance<Stagehold::IPlatformServer>(server);
-        container.bindInstance<Stagehold::ServerCommands::IServerCommandFactory>(commands);
         container.bindInstance<UI::ShopSpineUIAnimPrefabs>(prefabs);
         container.bind<UI::ShopSpineUIAnim::Factory>();
         BindTemplateFactory<UI::ShopItemPackBlock::Factory>(
@@ -169,6 +169,7 @@ protected:
     template <class Block>
     Block& Make() {
         if (!built) {
+            container.bindInstance<Stagehold::ServerCommands::IServerCommandFactory>(*commandFactory);
             container.build();
             built = true;
         }
@@ -207,6 +208,8 @@ protected:
 
     static constexpr double kFrame = 1.0 / 60.0;
     VerrinGamePlatform::Managers::ShopManager shop;
+    // The blocks' command factory, bound at the first Make: the recording one unless a test sets another.
+    Stagehold::ServerCommands::IServerCommandFactory* commandFactory = &commands;
     eng::Container container;
     bool built = false;
 };

@@ -64,7 +64,6 @@ void ShopItemPackBlock::BuildParts(eng::SceneObject& object, ShopItemPackBlock& 
 void ShopItemPackBlock::ShowBlock(Record itemData) {
     // A shown record's stock is read afresh from it: a reused block forgets what it counted before.
     _globalQuantityRemaining.reset();
-    ConnectOnPurchase(nullptr);
     ShopBlockBase::ShowBlock(std::move(itemData));
     SetUpGlobalPack();
 }
@@ -211,8 +210,10 @@ void ShopItemPackBlock::SetUpGlobalPack() {
 }
 
 void ShopItemPackBlock::OnGlobalPackPurchased() {
-    CLog::Log("[ShopManager] limited pack OnPurchaseHandler");
+    // A handler of an earlier showing of the same record, whose pack no longer counts a stock, counts
+    // nothing.
     if (!_globalQuantityRemaining) return;
+    CLog::Log("[ShopManager] limited pack OnPurchaseHandler");
     const std::int32_t left = --*_globalQuantityRemaining;
     SetText(Description, Text(GLOBAL_COUNT_TEXT, {std::to_string(left)}));
     if (left < 1) {

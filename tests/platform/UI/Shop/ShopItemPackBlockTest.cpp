@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/UI/Shop/ShopItemBigValuePackBlock.h"
+#include "tests/support/LocalServerCommandStack.h"
 #include "tests/support/ShopPackBlockFixture.h"
 
 namespace {
@@ -89,7 +91,9 @@ TEST_F(ShopItemPackBlockTest, TheDescriptionSaysOneTimeGlobalStockOrLastChanceBe
         if (c.valid) MakeGlobal(record, c.left, c.secondsLeft);
         Show(block, record);
         EXPECT_EQ(Shown(block.DescObj), c.descShown) << c.name;
-        if (!c.description.empty()) EXPECT_EQ(Text(block.Description), c.description) << c.name;
+        if (!c.description.empty()) {
+            EXPECT_EQ(Text(block.Description), c.description) << c.name;
+        }
         EXPECT_EQ(Shown(block.LimitIcon), c.limitShown) << c.name;
         EXPECT_FALSE(Shown(block.SoldOutIcon)) << c.name;
         EXPECT_EQ(block.GlobalQuantityRemaining(), c.valid ? c.left : std::nullopt) << c.name;
@@ -134,7 +138,9 @@ TEST_F(ShopItemPackBlockTest, AGlobalPackCountsItsStockDownAndSellsOutWithoutWai
         engine.tick(kFrame);
         EXPECT_EQ(Shown(block.SoldOutIcon), c.soldOut) << name;
         EXPECT_EQ(block.BuyButtonInteractable(), !c.soldOut) << name;
-        if (!c.soldOut) EXPECT_EQ(Text(block.Description), c.description) << name;
+        if (!c.soldOut) {
+            EXPECT_EQ(Text(block.Description), c.description) << name;
+        }
         block.sceneObject().destroy();
         engine.tick(kFrame);
     }
@@ -169,6 +175,59 @@ TEST_F(ShopItemPackBlockTest, AGoneBlockCountsNothingAndLeavesTheRecordsOtherHan
     EXPECT_EQ(again.GlobalQuantityRemaining(), 4);
     EXPECT_TRUE(log.contains("[ShopManager] increment public counter:Glissom.O_LIMITED_001 failure"));
     EXPECT_EQ(offerManagerHeard, 2);
+
+    // Shown again once its event is over: the block counts no stock and raises no counter.
+    server.increments.clear();
+    shop.SetValidGlobalPacks({});
+    Show(again, record);
+    record->OnPurchased(1780000002);
+    engine.tickSeconds(1.0, kFrame);
+    EXPECT_TRUE(server.increments.empty());
+    EXPECT_EQ(again.GlobalQuantityRemaining(), std::nullopt);
+    EXPECT_EQ(Text(again.Description), "Last chance");
+    EXPECT_EQ(offerManagerHeard, 3);
+}
+
+// The counter through the real client, on the local server: one purchase raises it by one.
+class ShopItemPackBlockServerTest : public ShopItemPackBlockTest {
+protected:
+    ShopItemPackBlockServerTest() { commandFactory = stack.factory.get(); }
+    void Login() {
+        std::optional<Stagehold::LoginData> answer;
+        stack.client->Login("device-145", std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt,
+                            std::nullopt, [&](Stagehold::LoginData& d) { answer = d; });
+        ASSERT_TRUE(
+            engine.runUntil([&] { return answer.has_value(); }, std::numeric_limits<int>::max(), 60.0));
+        stack.client->SetAccessToken(answer->access_token);
+    }
+    std::optional<std::int32_t> Counter(const std::string& key) {
+        std::optional<std::int32_t> value;
+        bool answered = false;
+        stack.client->PublicCounterCheck(key, [&](Stagehold::PublicCounterData& data) {
+            answered = true;
+            if (data.IsSuccessStatusCode && data.Counter.counter_key == key)
+                value = data.Counter.counter_value;
+        });
+        EXPECT_TRUE(engine.runUntil([&] { return answered; }, std::numeric_limits<int>::max(), 60.0));
+        return value;
+    }
+    test::LocalServerCommandStack stack;
+};
+
+TEST_F(ShopItemPackBlockServerTest, TheLastOfAGlobalPackSoldRaisesTheServersCounterOnce) {
+    Login();
+    const std::string key = "Glissom.O_LIMITED_001";
+    const std::optional<std::int32_t> before = Counter(key);
+    ShopItemPackBlock& block = Make<ShopItemPackBlock>();
+    const Record record = MakeRecord("O_LIMITED_001", Types::Limited, {"SC:200"}, "PACK_DESC",
+                                     [](ShopPackItem& row) { row.isGlobalPack = true; });
+    MakeGlobal(record, 1, 3600);
+    Show(block, record);
+    record->OnPurchased(1780000000);
+    EXPECT_TRUE(Shown(block.SoldOutIcon));
+    ASSERT_TRUE(engine.runUntil([&] { return log.contains("increment public counter:" + key + " success"); },
+                                std::numeric_limits<int>::max(), 60.0));
+    EXPECT_EQ(Counter(key), before.value_or(0) + 1);
 }
 
 }  // namespace shop_pack_block_test

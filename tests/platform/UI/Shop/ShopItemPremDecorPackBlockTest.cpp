@@ -21,12 +21,15 @@ using VerrinGamePlatform::UI::ShopSpineUIAnimPrefabs;
 using ShopItemPremDecorPackBlockTest = test::ShopPackBlockFixture;
 
 TEST_F(ShopItemPremDecorPackBlockTest, TheDecorationsDisplayTakesThePicturesPlaceOnceAndTicks) {
-    prefabs._shopSpineUIAnimList = {ShopSpineUIAnimPrefabs::PremDecorTemplate("pack_fountain")};
+    // A template whose copy holds no display is as good as none.
+    prefabs._shopSpineUIAnimList = {ShopSpineUIAnimPrefabs::PremDecorTemplate("pack_fountain"),
+                                    {"pack_broken", [](eng::SceneObject&) {}}};
     struct Case {
         const char* picture;
         bool animated;
     };
-    for (const Case& c : {Case{"pack_fountain", true}, Case{"pack_arch", false}}) {
+    for (const Case& c :
+         {Case{"pack_fountain", true}, Case{"pack_arch", false}, Case{"pack_broken", false}}) {
         ShopItemPremDecorPackBlock& block = Make<ShopItemPremDecorPackBlock>();
         const Record record = MakeRecord("O_PREM_001", Types::PremDecor, {"DECOR_033A:1"}, "PACK_DESC",
                                          [&](ShopPackItem& row) { row.foregroundImage = c.picture; });
@@ -60,6 +63,8 @@ TEST_F(ShopItemPremDecorPackBlockTest, TheDecorationsDisplayTakesThePicturesPlac
         engine.tick(kFrame);
         EXPECT_EQ(made.get(), nullptr) << "the display goes with its block";
     }
+    EXPECT_TRUE(
+        log.contains("[ShopItemPremDecorPackBlock] The shop animation template pack_broken has no display"));
 }
 
 }  // namespace shop_prem_decor_block_test
