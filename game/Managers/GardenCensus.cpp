@@ -20,6 +20,7 @@
 #include "platform/Data/DecorationBucket.h"
 #include "platform/Data/EntityDataItem.h"
 #include "platform/Data/ReceivedGiftItemData.h"
+#include "platform/Data/RewardVideoBucket.h"
 #include "platform/Data/ShopBucket.h"
 #include "platform/Data/SlotDataItem.h"
 #include "platform/Entities/GameEntity.h"
@@ -138,6 +139,15 @@ GardenCensus GardenCensus::Take(double gameSeconds,
             for (const auto& [pack, record] : shop->itemDataDict)
                 if (record.numPurchased > 0) census.shopPurchases.emplace_back(pack, record.numPurchased);
         census.storeDeliveries = static_cast<int>(inventory->DeliveredPurchaseCount());
+        if (const VerrinGamePlatform::Data::RewardVideoBucket* videos = inventory->RewardVideoData()) {
+            census.videosWatched = videos->totalVideosWatched.value_or(0);
+            census.spinOwed = videos->rewardClaimable.value_or(false);
+            for (std::size_t wedge = 0; wedge < videos->playerWheelRewards.size(); ++wedge) {
+                const VerrinGamePlatform::Data::PlayerWheelReward& reward = videos->playerWheelRewards[wedge];
+                if (reward.item && !reward.item->empty() && !reward.isActive.value_or(true))
+                    census.wedgesUsedUp.push_back(static_cast<int>(wedge));
+            }
+        }
     }
     if (rooms != nullptr) {
         using VerrinGamePlatform::Data::SlotType;
@@ -224,6 +234,13 @@ std::vector<std::string> GardenCensus::Lines() const {
         std::string line = "Census   shop";
         for (const auto& [pack, count] : shopPurchases) line += " " + pack + " x" + std::to_string(count);
         lines.push_back(line + ", store deliveries " + std::to_string(storeDeliveries));
+    }
+    if (videosWatched > 0 || spinOwed) {
+        std::string line = "Census   wheel videos " + std::to_string(videosWatched) +
+                           (spinOwed ? ", spin owed" : ", no spin owed") + ", used up";
+        for (const int wedge : wedgesUsedUp) line += " " + std::to_string(wedge);
+        if (wedgesUsedUp.empty()) line += " none";
+        lines.push_back(line);
     }
     return lines;
 }
@@ -461,6 +478,23 @@ std::vector<std::string> GardenCensus::Words(
         if (shopPurchases.empty()) line += " nothing";
         lines.push_back(line + "; " + std::to_string(storeDeliveries) +
                         (storeDeliveries == 1 ? " store purchase" : " store purchases") + " delivered");
+    }
+    if (videosWatched > 0 || spinOwed) {
+        std::string line = "  the prize wheel: " + std::to_string(videosWatched) +
+                           (videosWatched == 1 ? " video" : " videos") + " watched, " +
+                           (spinOwed ? "a spin owed" : "no spin owed") + "; ";
+        if (wedgesUsedUp.empty()) {
+            line += "every wedge still to win";
+        } else {
+            line += wedgesUsedUp.size() == 1 ? "wedge" : "wedges";
+            for (std::size_t i = 0; i < wedgesUsedUp.size(); ++i)
+                line += std::string(i == 0                         ? " "
+                                    : i + 1 == wedgesUsedUp.size() ? " and "
+                                                                   : ", ") +
+                        std::to_string(wedgesUsedUp[i]);
+            line += " won until the renewal";
+        }
+        lines.push_back(line);
     }
     return lines;
 }

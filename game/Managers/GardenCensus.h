@@ -116,6 +116,12 @@ public:
     // are any.
     std::vector<std::pair<std::string, int>> shopPurchases;
     int storeDeliveries = 0;
+    // The prize wheel: the rewarded videos watched in all, whether a spin is owed, and the wedges used up
+    // until the daily renewal (won once, by wheel order). Not part of the garden's sameness; printed only
+    // once a video was watched or a spin is owed.
+    std::int64_t videosWatched = 0;
+    bool spinOwed = false;
+    std::vector<int> wedgesUsedUp;
 
     // The garden now; a manager not given leaves its part empty.
     static GardenCensus Take(double gameSeconds, const VerrinGamePlatform::Managers::EntityManager* entities,

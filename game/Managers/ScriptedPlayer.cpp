@@ -1464,7 +1464,9 @@ bool ScriptedPlayer::PlayPrizeWheel(bool lifeCycleThrough) {
             Say("Prize wheel: " + std::to_string(static_cast<int>(menu->LastSpinRotation())) +
                 " degrees in " + SpinSecondsText(menu->LastSpinSeconds()) + " s onto wedge " +
                 std::to_string(prize) + " (" +
-                (videos != nullptr ? videos->GetRewardItemString(prize, true) : std::string("?")) +
+                (videos != nullptr ? videos->GetRewardItemString(prize, true) + " x" +
+                                         std::to_string(videos->GetRewardAmount(prize))
+                                   : std::string("?")) +
                 "): " + (paid.empty() ? std::string("nothing in currency") : paid) + "; " +
                 (menu->RewardClaimable() ? "a spin still owed" : "no spin owed"));
             SaveProgress();
@@ -1478,7 +1480,11 @@ bool ScriptedPlayer::PlayPrizeWheel(bool lifeCycleThrough) {
                 return tried(close && TapButton(close.get()->sceneObject()), WheelStep::Closing,
                              "press the close button");
             }
-            if (menu != nullptr && layer->ChangingLayer()) return true;
+            // Told once the layer that follows the menu is in.
+            if (layer->ChangingLayer() || layer->QueuedLayer() != nullptr) return true;
+            Say(std::string("Prize wheel: the menu is closed; ") +
+                (layer->NoLayerShowing() && layer->CurrentLayer() != nullptr ? "the bottom bar is back"
+                                                                             : "no layer shows"));
             // The stand-in has no more videos, as before the part.
             service->setReady(unit, false);
             _wheelStep = WheelStep::Done;

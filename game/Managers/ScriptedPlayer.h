@@ -124,9 +124,9 @@ public:
     static constexpr double CensusSeconds = 60.0;
     // How long, in game seconds, a step of the life cycle may be awaited before the play ends with an error.
     double StepTimeoutSeconds = 30.0 * 60.0;
-    // Off by default: the headless game scene's interface root has no bottom-bar layer to go back to, so
-    // the wheel's menu, once open, cannot be closed and would take every later tap of the run.
-    bool playsPrizeWheel = false;
+    // Whether the prize wheel's part is played once the life cycle is through (its menu closes back to the
+    // bottom bar).
+    bool playsPrizeWheel = true;
     // The longest rest of a pollen flower's shift the run waits for.
     static constexpr std::int64_t FlowerShiftWaitSeconds = 10 * 60;
     // The butterflies a first run raises.

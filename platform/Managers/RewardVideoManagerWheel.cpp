@@ -121,9 +121,11 @@ void RewardVideoManager::InitialiseRewards(bool resetRewards) {
 void RewardVideoManager::RewardRefreshCheck() {
     const std::int64_t now = Now();
     if (_lastRewardRefreshTimeStamp > now) {
-        // Outside input: a renewal still to come would keep used wedges used for as long.
-        eng::logError("[Rewarded Video Manager] saved wheel renewal time " +
-                      std::to_string(_lastRewardRefreshTimeStamp) + " is after now; counted from now");
+        // A renewal still to come would keep used wedges used for as long. A clock set back gives one, and
+        // so does the next start after a run whose game time ran ahead of the wall clock: warned, not an
+        // error.
+        eng::logWarning("[Rewarded Video Manager] saved wheel renewal time " +
+                        std::to_string(_lastRewardRefreshTimeStamp) + " is after now; counted from now");
         SetRewardRefreshTimeStamp();
     }
     if (SecondsSince(_lastRewardRefreshTimeStamp) >= PRIZE_REFRESH_TIME) {

@@ -36,6 +36,9 @@ using Quorrel::Extensions::StringExtensions;
 namespace {
 
 constexpr std::int64_t SecondsPerDay = 86400;
+// The default layout's rows.
+constexpr float TopLeftRowWidth = 360.0f;
+constexpr float TopLeftRowHeight = 110.0f;
 
 void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* found = object.get()) found->setActive(shown);
@@ -685,33 +688,65 @@ void TopLeftButtonsLayerTemplate::onDestroy() {
 // ---- The default layout ----
 
 TopLeftButtonsLayerTemplate& TopLeftButtonsLayerTemplate::BuildDefault(eng::SceneObject& parent) {
+    // A column of rows in the screen's top-left corner, each row its icon or button on the left and its
+    // text on the right: the garden under the rest of the screen stays free for touches.
     eng::SceneObject& root = parent.createChild("TopLeftButtonsLayer");
-    root.addComponent<eng::UiRect>();
+    auto& corner = root.addComponent<eng::UiRect>();
+    corner.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    corner.setPivot({0.0f, 1.0f});
+    corner.setSizeDelta({TopLeftRowWidth, 7.0f * TopLeftRowHeight});
     auto& layer = root.addComponent<TopLeftButtonsLayerTemplate>();
     eng::SceneObject& cluster = root.createChild("ButtonContainer");
-    cluster.addComponent<eng::UiRect>();
+    auto& clusterRect = cluster.addComponent<eng::UiRect>();
+    clusterRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    clusterRect.setSizeDelta({0.0f, 0.0f});
     layer.buttonContainer = cluster;
-    auto child = [&cluster](const char* name) -> eng::SceneObject& {
+    int rows = 0;
+    auto child = [&cluster, &rows](const char* name) -> eng::SceneObject& {
         eng::SceneObject& made = cluster.createChild(name);
-        made.addComponent<eng::UiRect>();
+        auto& rect = made.addComponent<eng::UiRect>();
+        rect.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rect.setPivot({0.0f, 1.0f});
+        rect.setSizeDelta({TopLeftRowWidth, TopLeftRowHeight});
+        rect.setAnchoredPosition({0.0f, -TopLeftRowHeight * static_cast<float>(rows++)});
         return made;
     };
-    auto label = [](eng::SceneObject& on, const char* name) {
+    // Within a row: the icon's square at its left end, the text beside it.
+    const float icon = TopLeftRowHeight - 10.0f;
+    const float iconAt = (icon - TopLeftRowWidth) * 0.5f;
+    auto label = [icon](eng::SceneObject& on, const char* name) {
         eng::SceneObject& made = on.createChild(name);
-        made.addComponent<eng::UiRect>();
+        auto& rect = made.addComponent<eng::UiRect>();
+        rect.setSizeDelta({TopLeftRowWidth - icon, icon});
+        rect.setAnchoredPosition({icon * 0.5f, 0.0f});
         return eng::Ref<eng::RichLabel>(made.addComponent<eng::RichLabel>());
     };
-    auto button = [](eng::SceneObject& on, const char* name) {
+    auto button = [icon, iconAt](eng::SceneObject& on, const char* name) {
         eng::SceneObject& made = on.createChild(name);
-        made.addComponent<eng::UiRect>();
+        auto& rect = made.addComponent<eng::UiRect>();
+        rect.setSizeDelta({icon, icon});
+        rect.setAnchoredPosition({iconAt, 0.0f});
         made.addComponent<eng::Image>();
         return eng::Ref<eng::Button>(made.addComponent<eng::Button>());
     };
-    auto badge = [](eng::SceneObject& on, const char* name) -> eng::SceneObject& {
+    // A badge sits on its icon's top-right corner.
+    auto badge = [icon, iconAt](eng::SceneObject& on, const char* name) -> eng::SceneObject& {
         eng::SceneObject& made = on.createChild(name);
-        made.addComponent<eng::UiRect>();
+        auto& rect = made.addComponent<eng::UiRect>();
+        rect.setSizeDelta({icon * 0.4f, icon * 0.4f});
+        rect.setAnchoredPosition({iconAt + icon * 0.4f, icon * 0.4f});
         made.setActive(false);
         return made;
+    };
+    // A text filling its badge; a touch on it goes through to the icon under it.
+    auto badgeLabel = [](eng::SceneObject& on, const char* name) {
+        eng::SceneObject& made = on.createChild(name);
+        auto& rect = made.addComponent<eng::UiRect>();
+        rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.setSizeDelta({0.0f, 0.0f});
+        auto& text = made.addComponent<eng::RichLabel>();
+        text.raycastTarget = false;
+        return eng::Ref<eng::RichLabel>(text);
     };
 
     eng::SceneObject& hc = child("HCContainer");
@@ -728,14 +763,14 @@ TopLeftButtonsLayerTemplate& TopLeftButtonsLayerTemplate::BuildDefault(eng::Scen
     layer.SettingsIcon = button(settings, "SettingsIcon");
     eng::SceneObject& settingsMark = badge(settings, "SettingsAttentionContainer");
     layer.SettingsAttentionContainer = settingsMark;
-    layer.SettingsAttentionLabel = label(settingsMark, "SettingsAttentionLabel");
+    layer.SettingsAttentionLabel = badgeLabel(settingsMark, "SettingsAttentionLabel");
 
     eng::SceneObject& shelf = child("ShelfContainer");
     layer.ShelfContainer = shelf;
     layer.ShelfButton = button(shelf, "ShelfButton");
     eng::SceneObject& shelfMark = badge(shelf, "ShelfAttentionContainer");
     layer.ShelfAttentionContainer = shelfMark;
-    layer.ShelfAttentionLabel = label(shelfMark, "ShelfAttentionLabel");
+    layer.ShelfAttentionLabel = badgeLabel(shelfMark, "ShelfAttentionLabel");
 
     eng::SceneObject& miniEvent = child("MiniEventContainer");
     layer.MiniEventContainer = miniEvent;
@@ -749,10 +784,14 @@ TopLeftButtonsLayerTemplate& TopLeftButtonsLayerTemplate::BuildDefault(eng::Scen
     layer.ShopOfferContainer = offer;
     layer.ShopOfferIcon = button(offer, "ShopOfferIcon");
     layer.ShopOfferLabel = label(offer, "ShopOfferLabel");
+    // The discount's two texts over the offer's icon.
     eng::SceneObject& percent = offer.createChild("ShopOfferPercent");
+    auto& percentRect = percent.addComponent<eng::UiRect>();
+    percentRect.setSizeDelta({icon, icon});
+    percentRect.setAnchoredPosition({iconAt, 0.0f});
     layer.ShopOfferPercent = percent;
-    layer.ShopOfferPercentLabel = label(percent, "ShopOfferPercentLabel");
-    layer.ShopOfferOffLabel = label(percent, "ShopOfferOffLabel");
+    layer.ShopOfferPercentLabel = badgeLabel(percent, "ShopOfferPercentLabel");
+    layer.ShopOfferOffLabel = badgeLabel(percent, "ShopOfferOffLabel");
     layer.ShopOfferAttentionContainer = badge(offer, "ShopOfferAttentionContainer");
     offer.setActive(false);
 

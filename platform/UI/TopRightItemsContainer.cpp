@@ -186,8 +186,12 @@ void TopRightItemsContainer::onDisable() {
 }
 
 TopRightItemsContainer& TopRightItemsContainer::BuildDefault(eng::SceneObject& parent) {
+    // The column hangs from the screen's top-right corner, off the garden's middle.
     eng::SceneObject& root = parent.createChild("TopRightItemsLayer");
-    root.addComponent<eng::UiRect>();
+    auto& corner = root.addComponent<eng::UiRect>();
+    corner.setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    corner.setPivot({1.0f, 1.0f});
+    corner.setSizeDelta({200.0f, 600.0f});
     auto& container = root.addComponent<TopRightItemsContainer>();
     eng::SceneObject& portrait = root.createChild("PortraitContainer");
     portrait.addComponent<eng::UiRect>();

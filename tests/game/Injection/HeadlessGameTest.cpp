@@ -54,6 +54,7 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RewardVideoManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
@@ -607,6 +608,65 @@ TEST(HeadlessGameTest, APlayedRunOpensTheGiftBoxAndTapsTheHiddenBugItFindsOnce) 
         << joined(run.steps);
     EXPECT_EQ(run.censuses.back().giftBoxes, 1) << joined(run.censuses.back().Lines());
     EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
+}
+
+// Once the life cycle is through the played run opens the prize wheel, watches one video the ads stand-in
+// plays through, spins and is granted the wedge it landed on once (the currency it paid is the wedge's
+// amount), then closes the menu back to the bottom bar; a spin an earlier run left owed (killed after its
+// video) is spun without a video. The census then tells the videos and no spin owed.
+TEST(HeadlessGameTest, APlayedRunSpinsThePrizeWheelAfterOneScriptedVideoAndIsGrantedItsWedgeOnce) {
+    for (const bool owedAtStart : {false, true}) {
+        SCOPED_TRACE(owedAtStart ? "a spin owed at the start" : "a new garden");
+        test::TempFolder data;
+        PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+        int grants = 0;
+        eng::Connection granted;
+        settings.beforePlay = [&] {
+            auto* context = eng::engine()
+                                .sceneDirector()
+                                .findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+            ASSERT_NE(context, nullptr);
+            eng::Container& scene = *context->SceneContainer();
+            granted = scene.resolve<VerrinGamePlatform::Managers::RewardVideoManager>()
+                          .OnVideoRewardGranted.connect([&grants] { ++grants; });
+            if (owedAtStart)
+                scene.resolve<VerrinGamePlatform::Managers::PlayerInventory>().SetWheelRewardClaimStatus(
+                    true);
+        };
+        const Played run = play(data, settings);
+        ASSERT_TRUE(run.through) << joined(run.steps);
+        EXPECT_EQ(linesStarting(run.steps, "Prize wheel: a video watched (scripted); a spin is owed").size(),
+                  owedAtStart ? 0u : 1u)
+            << joined(run.steps);
+        EXPECT_EQ(linesStarting(run.steps, "Prize wheel: a spin an earlier run left is owed").size(),
+                  owedAtStart ? 1u : 0u);
+        EXPECT_TRUE(linesStarting(run.steps, "Prize wheel: could not").empty()) << joined(run.steps);
+        std::vector<std::string> spins;
+        for (const std::string& line : linesStarting(run.steps, "Prize wheel: "))
+            if (line.find(" degrees in ") != std::string::npos) spins.push_back(line);
+        ASSERT_EQ(spins.size(), 1u) << joined(run.steps);
+        EXPECT_EQ(grants, 1);
+        // "... onto wedge 4 (SC x5): 5 SC; no spin owed": a currency wedge pays its amount once.
+        const std::string& spin = spins[0];
+        const std::size_t open = spin.find(" ("), times = spin.find(" x", open),
+                          close = spin.find("): ", open);
+        ASSERT_TRUE(open != std::string::npos && times < close && close != std::string::npos) << spin;
+        const std::string item = spin.substr(open + 2, times - open - 2);
+        const std::string amount = spin.substr(times + 2, close - times - 2);
+        const std::string paid = spin.substr(close + 3, spin.find(';', close) - close - 3);
+        const std::string expected =
+            item == "SC" || item == "HC" ? amount + " " + item : "nothing in currency";
+        EXPECT_EQ(paid, expected) << spin;
+        EXPECT_TRUE(spin.ends_with("; no spin owed")) << spin;
+        EXPECT_EQ(linesStarting(run.steps, "Prize wheel: the menu is closed; the bottom bar is back").size(),
+                  1u)
+            << joined(run.steps);
+        ASSERT_FALSE(run.censuses.empty());
+        const Glissom::Managers::GardenCensus& last = run.censuses.back();
+        EXPECT_EQ(last.videosWatched, owedAtStart ? 0 : 1) << joined(last.Lines());
+        EXPECT_FALSE(last.spinOwed);
+        EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
+    }
 }
 
 // The local server's tuning opens missions in a new garden: once the life cycle is through, the first run

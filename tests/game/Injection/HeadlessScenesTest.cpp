@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Groundwell/Camera/TouchManager.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Container.h"
@@ -24,6 +25,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/UI/Display.h"
+#include "engine/UI/EventSystem/GraphicRaycaster.h"
 #include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -140,7 +142,8 @@ protected:
             ADD_FAILURE() << "the run did not reach the game scene";
             return nullptr;
         }
-        auto* context = engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        auto* context =
+            engine.sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         if (context == nullptr || context->SceneContainer() == nullptr) {
             ADD_FAILURE() << "the game scene has no container";
             return nullptr;
@@ -336,6 +339,43 @@ TEST_F(HeadlessScenesTest, TheBottomBarIsTheRootsHomeLayerAndAClosedMenuGoesBack
     EXPECT_TRUE(barObject->activeInHierarchy());
     EXPECT_TRUE(root.NoMenuShowing());
     EXPECT_TRUE(root.NoLayerShowing());
+}
+
+// The heads-up layers keep to the screen's edges and corners: with the bare interface up, a touch anywhere
+// in the garden's middle reaches the world, never an interface graphic (a creature waiting there is tapped).
+TEST_F(HeadlessScenesTest, WithTheBareInterfaceUpTheGardensMiddleTakesTheTouches) {
+    Glissom::Injection::HeadlessGame game({{}, {}, nullptr, false});
+    eng::Container* scene = RunToGameScene(game);
+    ASSERT_NE(scene, nullptr);
+    auto& root = scene->resolve<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto* touchManager = engine.sceneDirector().findFirstActiveComponent<Quorrel::Groundwell::TouchManager>();
+    ASSERT_NE(touchManager, nullptr);
+    Quorrel::Groundwell::TouchManager& touches = *touchManager;
+    for (int i = 0; i < 120 && root.CurrentLayer() != root._bottomButtonsLayer.get(); ++i)
+        engine.tick(1.0 / 60.0);
+    ASSERT_EQ(root.CurrentLayer(), root._bottomButtonsLayer.get());
+    // As the played run has it: the event system reaches the interface root by its ray caster.
+    if (root.sceneObject().getComponent<eng::GraphicRaycaster>() == nullptr)
+        root.sceneObject().addComponent<eng::GraphicRaycaster>();
+    touches.FindGraphicRaycasters();
+    ASSERT_GT(touches.GraphicRaycasterCount(), 0u);
+    const float width = static_cast<float>(eng::display().width());
+    const float height = static_cast<float>(eng::display().height());
+    const eng::Vector2 points[] = {{width / 2, height / 2},
+                                   {width / 4, height / 2},
+                                   {width * 3 / 4, height / 2},
+                                   {width / 2, height / 4},
+                                   {width / 2, height * 3 / 4}};
+    for (const eng::Vector2 point : points) {
+        SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.y));
+        EXPECT_FALSE(touches.RaycastHitUI(point));
+    }
+    // The bar itself takes a touch on its buttons.
+    const auto* bar =
+        root._bottomButtonsLayer.get()->getComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>();
+    const eng::Rect book =
+        eng::ScreenRects::screenRectOf(*bar->BookButton->sceneObject().getComponent<eng::UiRect>());
+    EXPECT_TRUE(touches.RaycastHitUI({book.x + book.width / 2, book.y + book.height / 2}));
 }
 
 TEST_F(HeadlessScenesTest, TheShippedLeafAtlasGivesThreeLeavesOfTheGridsSize) {

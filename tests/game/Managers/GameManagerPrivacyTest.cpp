@@ -271,13 +271,14 @@ TEST_F(GameManagerPrivacyTest, RewardedVideosStartedAtAScoreBelowTheUnlockWaitFo
     ASSERT_TRUE(Manager().IsRewardVideoInitialisationScheduled());
     auto& videos = Scene().resolve<VerrinGamePlatform::Managers::RewardVideoManager>();
     auto& ads = eng::FakeAdService::current();
-    ASSERT_EQ(videos.VideoUnlockScore(), 70);
-    ASSERT_LT(Inventory().Score(), 70);
+    const int unlock = videos.VideoUnlockScore();
+    ASSERT_EQ(unlock, 10) << "the local server's overlay lowers the table's 70";
+    ASSERT_LT(Inventory().Score(), unlock);
     EXPECT_FALSE(videos.IsManagerInitialised());
 
-    Inventory().SetPlayerScore(69);
+    Inventory().SetPlayerScore(unlock - 1);
     EXPECT_FALSE(videos.IsManagerInitialised());
-    Inventory().SetPlayerScore(70);
+    Inventory().SetPlayerScore(unlock);
     EXPECT_TRUE(videos.IsManagerInitialised());
     EXPECT_TRUE(videos.IsVideosUnlocked());
 

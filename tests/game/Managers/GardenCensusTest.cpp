@@ -140,6 +140,59 @@ TEST(GardenCensusTest, TellsTheGiftsAndEachGlowbugsFillWhereThereAreAny) {
     EXPECT_TRUE(census.SameGarden(Garden())) << "a glowbug's fill runs on between two runs";
 }
 
+// The prize wheel's line comes once a video was watched or a spin is owed: the videos in all, the claim
+// and the wedges used up until the renewal; it is no part of the garden.
+TEST(GardenCensusTest, TellsThePrizeWheelOnceAVideoWasWatchedOrASpinIsOwed) {
+    struct Case {
+        std::int64_t videos;
+        bool owed;
+        std::vector<int> usedUp;
+        const char* logged;  // null: no line
+        const char* said;
+    };
+    const Case cases[] = {
+        {0, false, {}, nullptr, nullptr},
+        {1,
+         false,
+         {},
+         "Census   wheel videos 1, no spin owed, used up none",
+         "  the prize wheel: 1 video watched, no spin owed; every wedge still to win"},
+        {0,
+         true,
+         {},
+         "Census   wheel videos 0, spin owed, used up none",
+         "  the prize wheel: 0 videos watched, a spin owed; every wedge still to win"},
+        {2,
+         false,
+         {4},
+         "Census   wheel videos 2, no spin owed, used up 4",
+         "  the prize wheel: 2 videos watched, no spin owed; wedge 4 won until the renewal"},
+        {5,
+         true,
+         {0, 1, 3},
+         "Census   wheel videos 5, spin owed, used up 0 1 3",
+         "  the prize wheel: 5 videos watched, a spin owed; wedges 0, 1 and 3 won until the renewal"},
+    };
+    const std::size_t words = Garden().Words().size(), lines = Garden().Lines().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.videos);
+        GardenCensus census = Garden();
+        census.videosWatched = c.videos;
+        census.spinOwed = c.owed;
+        census.wedgesUsedUp = c.usedUp;
+        const std::vector<std::string> said = census.Words(), logged = census.Lines();
+        ASSERT_EQ(logged.size(), lines + (c.logged != nullptr ? 1 : 0));
+        ASSERT_EQ(said.size(), words + (c.said != nullptr ? 1 : 0));
+        if (c.logged != nullptr) {
+            EXPECT_EQ(logged.back(), c.logged);
+        }
+        if (c.said != nullptr) {
+            EXPECT_EQ(said.back(), c.said);
+        }
+        EXPECT_TRUE(census.SameGarden(Garden()));
+    }
+}
+
 // The plan draws each open room in a box named in its top wall, its spots where they stand (their extent
 // fills the box) and the creatures over them by their stage's letter, one beyond the spots at the nearest
 // edge; a creature of a room not drawn is left out.

@@ -380,6 +380,27 @@ TEST_F(RewardVideoManagerTest, TheWheelIsRenewedAtAStartADayOnOrWhenItsSavedList
     EXPECT_FALSE(bucket().numberOfVideosWatchedToday.has_value()) << "a day on clears today's videos";
 }
 
+// A saved renewal ahead of the clock (a clock set back, or the start after a run whose game time ran
+// ahead) counts from now, warned: the wheel keeps its used wedges and renews a day from now.
+TEST_F(RewardVideoManagerTest, ASavedRenewalAheadOfTheClockCountsFromNowAndKeepsTheWheel) {
+    videos.ManualStart();
+    videos.RewardPlayer(0);
+    RewardVideoManager again;
+    Wire(again);
+    inventory->SetLastVideoRewardRefreshTimeStamp(kStart + 1200);
+    again.ManualStart();
+    EXPECT_FALSE(again.IsRewardActive(0)) << "not renewed";
+    EXPECT_EQ(inventory->GetLastVideoRewardRefreshTimeStamp(), kStart);
+    EXPECT_EQ(again.GetRewardRefreshSecondsLeft(), 86400);
+    EXPECT_TRUE(log.lines(eng::LogType::Error).empty());
+    const std::vector<std::string> warned = log.lines(eng::LogType::Warning);
+    EXPECT_EQ(
+        std::count_if(warned.begin(), warned.end(),
+                      [](const std::string& line) { return line.find("renewal time") != std::string::npos; }),
+        1);
+    again.CleanupManager();
+}
+
 TEST_F(RewardVideoManagerTest, TheCountdownRenewsOnceADayAndStoresTheRenewal) {
     inventory->SetLastVideoRewardRefreshTimeStamp(kStart - 3600);
     videos.ManualStart();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -14,18 +16,23 @@
 #include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Display.h"
+#include "engine/UI/EventSystem/GraphicRaycaster.h"
+#include "engine/UI/EventSystem/ScreenRects.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "extensions/Extensions/StringExtensions.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/IMiniEventManager.h"
-#include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/CreatureContainerTemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
-#include "tests/support/StaticInterfaceLayerFixture.h"
+#include "platform/UI/TopRightItemsContainer.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/PlayerInventoryFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace {
 namespace top_left_test {
@@ -122,6 +129,63 @@ protected:
     eng::SceneObject* panelLayer = nullptr;
     TopLeftButtonsLayerTemplate* layer = nullptr;
 };
+
+// The default layouts keep to their corners: every part of the top-left layer lies in the screen's top-left
+// quarter, each button reached at its middle, and the buff column hangs from the top-right corner; nothing
+// of either covers the middle of the screen, where the garden takes the touches.
+TEST_F(TopLeftButtonsLayerTemplateTest, TheDefaultLayoutsKeepToTheirCornersAndLeaveTheMiddleToTheGarden) {
+    auto& column = VerrinGamePlatform::UI::TopRightItemsContainer::BuildDefault(root->sceneObject());
+    for (const eng::Ref<eng::SceneObject>* shown :
+         {&layer->MiniEventContainer, &layer->ShopOfferContainer, &layer->VisitingEntityContainer,
+          &layer->SettingsAttentionContainer, &layer->ShelfAttentionContainer,
+          &layer->MinieventAttentionBadge})
+        shown->get()->setActive(true);
+    auto& rays = root->sceneObject().addComponent<eng::GraphicRaycaster>();
+    engine.tickFrames(1, FrameTime);
+    const auto topmost = [&rays](eng::Vector2 at) -> const eng::SceneObject* {
+        std::vector<eng::RaycastResult> hits;
+        rays.raycast(at, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject.get();
+    };
+    const float width = static_cast<float>(eng::display().width());
+    const float height = static_cast<float>(eng::display().height());
+    EXPECT_EQ(topmost({width / 2, height / 2}), nullptr);
+
+    std::vector<const eng::SceneObject*> parts;
+    std::function<void(const eng::SceneObject&)> collect = [&](const eng::SceneObject& object) {
+        if (object.getComponent<eng::Image>() != nullptr || object.getComponent<eng::RichLabel>() != nullptr)
+            parts.push_back(&object);
+        for (const auto& child : object.children()) collect(*child);
+    };
+    collect(layer->sceneObject());
+    ASSERT_FALSE(parts.empty());
+    for (const eng::SceneObject* part : parts) {
+        SCOPED_TRACE(part->name());
+        const eng::Rect area = eng::ScreenRects::screenRectOf(*part->getComponent<eng::UiRect>());
+        EXPECT_GE(area.x, 0.0f);
+        EXPECT_LE(area.x + area.width, width / 2);
+        EXPECT_GE(area.y, height / 2);
+        EXPECT_LE(area.y + area.height, height);
+    }
+    const std::pair<const char*, eng::Ref<eng::Button>*> buttons[] = {
+        {"settings", &layer->SettingsIcon},
+        {"shelf", &layer->ShelfButton},
+        {"mini event", &layer->MiniEventIcon},
+        {"shop offer", &layer->ShopOfferIcon},
+        {"visitor", &layer->VisitingEntityIcon}};
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        const eng::SceneObject& object = button->get()->sceneObject();
+        const eng::Rect area = eng::ScreenRects::screenRectOf(*object.getComponent<eng::UiRect>());
+        EXPECT_EQ(topmost({area.x + area.width / 2, area.y + area.height / 2}), &object);
+    }
+    const eng::Rect corner =
+        eng::ScreenRects::screenRectOf(*column.sceneObject().getComponent<eng::UiRect>());
+    EXPECT_GE(corner.x, width / 2);
+    EXPECT_NEAR(corner.x + corner.width, width, 0.5f);
+    EXPECT_NEAR(corner.y + corner.height, height, 0.5f);
+    EXPECT_GE(corner.y, height / 2);
+}
 
 TEST_F(TopLeftButtonsLayerTemplateTest, TimeLeftTextsFollowTheLargestUnitTheLabelShows) {
     Init();
