@@ -126,7 +126,6 @@ class WorldText;
 class GridLayout;
 struct RectOffset;
 class VerticalLayout;
-class Scroller;
 class IconTextSpacing;
 struct IconTextPlacement;
 
