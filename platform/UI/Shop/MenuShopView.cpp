@@ -420,7 +420,7 @@ void MenuShopView::RefreshShopViewItemDetail(ShopViewItemTypes viewType, const D
             entry(Make(f.extraPopulation, viewType), false);
             break;
         case T::HC2SC:
-            if (ShopHC2SCBlock* exchange = Make(f.hc2sc, viewType))
+            if (Make(f.hc2sc, viewType) != nullptr)
                 AddTransformToBottom(*_placed.back().root, false, false);
             break;
         case T::HardCoinBanner:
