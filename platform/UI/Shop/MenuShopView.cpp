@@ -178,9 +178,25 @@ void MenuShopView::Init(
 }
 
 void MenuShopView::onDestroy() {
+    Dispose();
+    UIViewVGP::onDestroy();
+}
+
+void MenuShopView::Dispose() {
     // The purchase flow thanks the player itself again once the menu is gone.
     if (_shopPurchaseManager != nullptr) _shopPurchaseManager->OnPurchaseSuccessDialog = nullptr;
-    UIViewVGP::onDestroy();
+    _purchaseStarted.disconnect();
+    _purchaseFinished.disconnect();
+    _firstHCPurchased.disconnect();
+    _shopManager = nullptr;
+    _shopPurchaseManager = nullptr;
+    _miniEventManager = nullptr;
+    _zendeskManager = nullptr;
+    _analyticsManager = nullptr;
+    _rewardVideoManager = nullptr;
+    _miscManager = nullptr;
+    _playerInventory = nullptr;
+    _factories = {};
 }
 
 void MenuShopView::ShowSpinner(bool shown) {
@@ -420,8 +436,7 @@ void MenuShopView::RefreshShopViewItemDetail(ShopViewItemTypes viewType, const D
             entry(Make(f.extraPopulation, viewType), false);
             break;
         case T::HC2SC:
-            if (Make(f.hc2sc, viewType) != nullptr)
-                AddTransformToBottom(*_placed.back().root, false, false);
+            if (Make(f.hc2sc, viewType) != nullptr) AddTransformToBottom(*_placed.back().root, false, false);
             break;
         case T::HardCoinBanner:
             entry(Make(f.hardCoinBanner, viewType), false);

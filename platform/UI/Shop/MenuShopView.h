@@ -219,6 +219,10 @@ public:
     // hidden, and the next build shows them again, each kind's in its order, before making new ones.
     void ClearColumn();
 
+    // Called as the menu scene's container goes with the game scene's: the menu lets go of the services
+    // and the factories, which may go before the menu's scene does.
+    void Dispose();
+
     // ---- What tests and the scripted player read ----
     // The type the last scroll asked for and has not found yet; none once found, or after a build from
     // the top with no scroll pending.
