@@ -44,6 +44,7 @@
 #include "engine/Injection/detail/DepPack.h"
 #include "engine/Injection/detail/DepTraits.h"
 #include "engine/Injection/detail/Slot.h"
+#include "engine/Objects/Ref.h"
 
 namespace eng {
 
@@ -422,7 +423,16 @@ private:
         initOrUndo(made, deps);
         T* object = made.object;
         std::function<void()> dispose;
-        if constexpr (Disposable<T>) dispose = [object] { disposeIfPresent(*object); };
+        if constexpr (Disposable<T> && std::is_base_of_v<Object, T>) {
+            // An engine object may be destroyed before the container goes (a menu destroys the blocks its
+            // factories made at each rebuild): it is disposed only while its handle still reads.
+            const Ref<T> held(object);
+            dispose = [held] {
+                if (T* still = held.get()) disposeIfPresent(*still);
+            };
+        } else if constexpr (Disposable<T>) {
+            dispose = [object] { disposeIfPresent(*object); };
+        }
         record(Built{&typeName<T>(), slot, std::move(dispose), std::move(made.disposer)});
         return *object;
     }

@@ -50,6 +50,20 @@ void ShopBlockBase::Init(ILocalisationProvider* localisationManager, Sprites::As
     UpdateBuyButtonStatus();
 }
 
+void ShopBlockBase::Dispose() {
+    Unsubscribe();
+    _localisationManager = nullptr;
+    _assetLoader = nullptr;
+    _shopManager = nullptr;
+    _shopPurchaseManager = nullptr;
+    _audioController = nullptr;
+    _playerInventory = nullptr;
+    _serverCommandFactory = nullptr;
+    _platformServer = nullptr;
+    _dialogManager = nullptr;
+    _rewardVideoManager = nullptr;
+}
+
 void ShopBlockBase::onStart() {
     if (_platformServer != nullptr && !_subscribed) {
         _platformServer->Subscribe(this);

@@ -105,6 +105,11 @@ public:
               IServerCommandFactory* serverCommandFactory, Stagehold::IPlatformServer* platformServer,
               IDialogManager* dialogManager, Managers::RewardVideoManager* rewardVideoManager);
 
+    // Called by the container that made the block as it goes with the game scene's, whose services may go
+    // before the block's scene does: ends the connection subscription and lets go of the services, so
+    // the block touches none of them again. A kind with services of its own lets go of them too.
+    virtual void Dispose();
+
     void GoOnline() override;
     void GoOffline() override;
 

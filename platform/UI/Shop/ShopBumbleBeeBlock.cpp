@@ -96,4 +96,9 @@ void ShopBumbleBeeBlock::OnBuyButtonClicked() {
     ShopBlockBase::OnBuyButtonClicked(settle, settle, settle);
 }
 
+void ShopBumbleBeeBlock::Dispose() {
+    _buffManager = nullptr;
+    ShopBlockBase::Dispose();
+}
+
 }  // namespace VerrinGamePlatform::UI

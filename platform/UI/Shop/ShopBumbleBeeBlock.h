@@ -44,6 +44,8 @@ public:
     // The price the purchase charges: the whole part of multiplier x PriceHC.
     std::int32_t BuffedPrice() const;
 
+    void Dispose() override;
+
 private:
     // The record's own price while buffed prices are lent to it, put back when the last open purchase
     // settles. Held by the purchase's actions too, so a menu closed under the confirmation still has the

@@ -25,7 +25,6 @@ void ShopDecorBlock::BuildTemplate(eng::SceneObject& object) {
     block.CurrencyNumLabel = BuildLabel(button, "Price", 0.6f, 0.5f);
     block.SoldOutIcon = BuildPart(object, "SoldOut", 0.5f, 0.5f);
     block.SheenEffect = BuildPart(object, "Sheen", 0.5f, 0.5f);
-    block.UseDynamicDecorImage = true;
 }
 
 void ShopDecorBlock::Init(ILocalisationProvider* localisationManager, Sprites::AssetLoader* assetLoader,
@@ -78,6 +77,11 @@ void ShopDecorBlock::ShowBlock(Record itemData) {
 void ShopDecorBlock::RefreshBlock() {
     RefreshSoldOut(SoldOutIcon);
     if (_firstShownTimeStamp != -1 && SecondsLeft() < 1) sceneObject().setActive(false);
+}
+
+void ShopDecorBlock::Dispose() {
+    _timeManager = nullptr;
+    ShopBlockBase::Dispose();
 }
 
 }  // namespace VerrinGamePlatform::UI

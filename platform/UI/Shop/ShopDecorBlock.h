@@ -34,6 +34,8 @@ public:
     eng::Ref<eng::Image> CurrencyIcon, DecorIcon;
     eng::Ref<eng::RichLabel> DecorNameLabel, DecorDescLabel, CurrencyNumLabel, TimeLeftLabel;
     eng::Ref<eng::SceneObject> SoldOutIcon;
+    // The shipped decoration offers show their record's picture from the template; a template may show the
+    // decoration's own item picture instead.
     bool UseDynamicDecorImage = false;
 
     void ShowBlock(Record itemData) override;
@@ -44,6 +46,8 @@ public:
     static std::string TimeLeftText(std::int64_t secondsLeft);
     // The seconds the offer has left; 0 before it was shown.
     std::int64_t SecondsLeft() const;
+
+    void Dispose() override;
 
 private:
     TimeManager* _timeManager = nullptr;

@@ -46,4 +46,9 @@ void ShopHC2SCBlock::OnBuyButtonClicked() {
         _playerInventory->GetHC2SCRatio(), std::min<std::int64_t>(hc, MAX_HC));
 }
 
+void ShopHC2SCBlock::Dispose() {
+    _exchangeDialogs = nullptr;
+    ShopBlockBase::Dispose();
+}
+
 }  // namespace VerrinGamePlatform::UI

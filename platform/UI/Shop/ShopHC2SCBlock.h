@@ -30,6 +30,8 @@ public:
     using ShopBlockBase::OnBuyButtonClicked;
     void OnBuyButtonClicked() override;
 
+    void Dispose() override;
+
 private:
     DialogManager* _exchangeDialogs = nullptr;
 };

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "engine/Injection/Container.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
 #include "tests/engine/Injection/Trace.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -170,6 +174,36 @@ TEST_F(FactoryTest, ProductWithMissingDependencyFailsAtCreateNamingIt) {
 TEST_F(FactoryTest, FactoryNotMadeByAContainerThrowsOnCreate) {
     SummoningPool::Factory loose;
     EXPECT_THROW(loose.Create(), eng::InjectionException);
+}
+
+// A component made by a factory, with a dispose hook of its own.
+struct ShopShelf : eng::Component {
+    class Factory : public eng::Factory<ShopShelf> {};
+    void Dispose() { Trace::add("dispose " + sceneObject().name()); }
+};
+
+// A component product freed before the container goes (its owner destroyed it) is not disposed then: its
+// object is gone. The one still alive is disposed before its object is destroyed.
+TEST_F(FactoryTest, TeardownDisposesOnlyTheComponentProductsStillAlive) {
+    eng::Engine engine(test::engineOptions());
+    {
+        eng::Container container;
+        container.bindFactory<ShopShelf::Factory>([](eng::Container&) {
+            eng::SceneObject& object =
+                eng::engine().createObject("Shelf" + std::to_string(Trace::events().size()));
+            Trace::add("made " + object.name());
+            const eng::Ref<eng::SceneObject> made(object);
+            return eng::Made<ShopShelf>(&object.addComponent<ShopShelf>(), [made] {
+                if (eng::SceneObject* still = made.get()) still->destroy();
+            });
+        });
+        container.build();
+        ShopShelf& gone = container.resolve<ShopShelf::Factory>().Create();
+        container.resolve<ShopShelf::Factory>().Create();
+        gone.sceneObject().destroy();
+        engine.tick(0.02);
+    }
+    EXPECT_THAT(Trace::events(), ElementsAre("made Shelf0", "made Shelf1", "dispose Shelf1"));
 }
 
 }  // namespace

@@ -241,6 +241,29 @@ TEST_F(ShopBlocksTest, ADestroyedBlockRemovesOnlyItsOwnHandlersFromItsRecord) {
     EXPECT_TRUE(network.subscribers.empty()) << "the connection subscriptions ended too";
 }
 
+// The menu's container disposes its blocks as it goes with the game scene's, whose services may go
+// first: a disposed block has left the server and reads none of its services again.
+TEST_F(ShopBlocksTest, ADisposedBlockLeavesTheServerAndLetsGoOfItsServices) {
+    inventory->ModifyBeetleBankSaving(10);
+    auto record = Record("O_BASIC_005", ShopViewItemTypes::BeetleBank);
+    auto& bank = Make<ShopBeetleBankBlock>();
+    auto& bee = Make<ShopBumbleBeeBlock>();
+    bank.ShowBlock(record);
+    bee.ShowBlock(record);
+    EXPECT_EQ(Text(bank.HCLabel), "10");
+    EXPECT_EQ(network.subscribers.size(), 2u);
+    bank.Dispose();
+    bee.Dispose();
+    EXPECT_TRUE(network.subscribers.empty());
+    record->OnRefresh();
+    engine.tickSeconds(0.2, 1.0 / 60.0);
+    EXPECT_EQ(Text(bank.HCLabel), "0") << "no inventory to read";
+    const std::size_t asked = dialogs.opened.size();
+    bee.BuyButton.get()->invoke();
+    bank.BuyButton.get()->invoke();
+    EXPECT_EQ(dialogs.opened.size(), asked);
+}
+
 // Most blocks sell only online; the daily deal, ad token, HC shop and exchange ignore the connection.
 // A sold-out record is never buyable. The state reaches the interface button and the tinters.
 TEST_F(ShopBlocksTest, TheBuyButtonFollowsTheBlocksRuleOfConnectionAndStock) {
