@@ -85,14 +85,17 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/ShopManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
-#include "platform/Managers/ShopViewItemIndex.h"
 #include "platform/Managers/ShopViewItemDetail.h"
+#include "platform/Managers/ShopViewItemIndex.h"
 #include "platform/Managers/StorageManager.h"
+#include "platform/UI/BasicDialogView.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/Shop/ShopDialog.h"
+#include "platform/UI/Shop/MenuShopView.h"
+#include "platform/UI/Shop/ShopHardCoinBlock.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 #include "services/Ads/MaxAdsManager.h"
@@ -618,6 +621,8 @@ void ScriptedPlayer::PlayLifeCycle() {
 
     // The wheel's menu, once open, has every tap until it closes again.
     if (PlayPrizeWheel(goal.Ends())) return;
+    // So has the shop's, while the gem pack is bought through it.
+    if (_shopMenuStep != ShopMenuStep::Idle && _shopMenuStep != ShopMenuStep::Done && PlayShopMenu()) return;
     // So has the exchange's dialog.
     if (PlayExchange(*inventory)) return;
     // A ready yield is collected first, a first yield of one raised here before the others'.
@@ -1660,7 +1665,9 @@ bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inv
         auto record = index ? shop->GetShopViewItemDetail(index->ActivedPackName) : nullptr;
         if (!record || record->IsSoldOut()) continue;
         if (record->RealLocalCurrency > 0.0f) {
-            if (!byStore) byStore = record;
+            // The store's pack is a gem pack, bought through its block in the shop menu.
+            if (!byStore && record->ItemType == VerrinGamePlatform::Enumerations::ShopViewItemTypes::HardCoin)
+                byStore = record;
         } else if (record->PriceHC > 0) {
             if (!byHC) byHC = record;
         } else if (record->PriceSC > 0) {
@@ -1674,13 +1681,10 @@ bool ScriptedPlayer::PlayShop(VerrinGamePlatform::Managers::PlayerInventory& inv
         return true;
     };
     // Once a garden, the store's pack first: its gems pay for the others.
-    if (byStore && !delivered && !boughtBefore(*byStore)) {
+    if (byStore && !delivered && _shopMenuStep == ShopMenuStep::Idle && !boughtBefore(*byStore)) {
         _storePack = byStore;
         _hcBeforeStore = inventory.GetHC();
-        Say("Shop: " + byStore->PackID() + " asked of the store for " + byStore->GetFormattedRealPrice());
-        // As the block's buy button and the confirmation's okay would; the store stand-in pays.
-        flow->ConfirmPurchaseItem(byStore);
-        return true;
+        return PlayShopMenu();
     }
     _shopPlayed = true;
     const auto buy = [&](const std::shared_ptr<ShopViewItemDetail>& record, const char* with) {
@@ -1835,7 +1839,76 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
     return false;
 }
 
+bool ScriptedPlayer::PlayShopMenu() {
+    using VerrinGamePlatform::UI::MenuShopView;
+    auto* layer = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    if (layer == nullptr || !_storePack) {
+        _shopMenuStep = ShopMenuStep::Done;
+        return false;
+    }
+    const std::string pack = _storePack->PackID();
+    // A step that does not land is tried again for a while, then the menu is closed and the part told.
+    const auto tried = [this, layer](bool landed, ShopMenuStep next, const std::string& what) {
+        if (landed) {
+            _shopMenuStep = next;
+            _shopMenuTries = 0;
+        } else if (++_shopMenuTries > 600) {
+            Say("Shop: could not " + what + "; the shop closed");
+            _storePack.reset();
+            layer->OpenBottomButtons();
+            _shopMenuStep = ShopMenuStep::Done;
+        }
+        return true;
+    };
+    auto* menu = FirstShown<MenuShopView>();
+    switch (_shopMenuStep) {
+        case ShopMenuStep::Idle:
+            layer->OpenShopMenu(VerrinGamePlatform::Enumerations::ShopViewItemTypes::HardCoin);
+            Say("Shop: the shop opened at its gem packs, for " + pack);
+            _shopMenuStep = ShopMenuStep::Opening;
+            return true;
+        case ShopMenuStep::Opening: {
+            const bool built = menu != nullptr && menu->Builds() > 0 && !menu->Building() &&
+                               !layer->ChangingLayer() && layer->CurrentLayer() == &menu->sceneObject();
+            if (!built) return tried(false, ShopMenuStep::Opening, "open the shop");
+            VerrinGamePlatform::UI::ShopHardCoinBlock* block = nullptr;
+            for (VerrinGamePlatform::UI::ShopBlockBase* shown : menu->Blocks())
+                if (auto* gems = dynamic_cast<VerrinGamePlatform::UI::ShopHardCoinBlock*>(shown);
+                    gems != nullptr && gems->ItemData() == _storePack)
+                    block = gems;
+            eng::Button* buy = block != nullptr ? block->BuyButton.get() : nullptr;
+            if (buy == nullptr || !block->BuyButtonInteractable())
+                return tried(false, ShopMenuStep::Opening, "press the buy button of " + pack + "'s block");
+            buy->invoke();
+            Say("Shop: presses the buy button of " + pack + "'s block (" +
+                _storePack->GetFormattedRealPrice() + ")");
+            return tried(true, ShopMenuStep::Confirming, "");
+        }
+        case ShopMenuStep::Confirming: {
+            auto* dialog = FirstShown<VerrinGamePlatform::UI::BasicDialogView>();
+            eng::Button* okay = dialog != nullptr ? dialog->okayButton.get() : nullptr;
+            if (okay == nullptr || layer->ChangingLayer())
+                return tried(false, ShopMenuStep::Confirming, "see the confirmation");
+            okay->invoke();
+            Say("Shop: confirms " + pack + "; asked of the store");
+            return tried(true, ShopMenuStep::Closing, "");
+        }
+        case ShopMenuStep::Closing:
+            // Once the confirmation has gone, the shop closes; the delivery needs no menu.
+            if (layer->DialogCount() > 0 || layer->ChangingLayer())
+                return tried(false, ShopMenuStep::Closing, "close the shop");
+            layer->OpenBottomButtons();
+            _shopMenuStep = ShopMenuStep::Done;
+            return true;
+        case ShopMenuStep::Done:
+            return false;
+    }
+    return false;
+}
+
 std::string ScriptedPlayer::ShopStepAwaited() const {
+    if (_shopMenuStep != ShopMenuStep::Idle && _shopMenuStep != ShopMenuStep::Done && _storePack)
+        return "the shop menu's purchase of " + _storePack->PackID();
     if (!_storePack) return {};
     return "the store's delivery of " + _storePack->PackID();
 }

@@ -257,6 +257,11 @@ private:
     bool PlayExchange(VerrinGamePlatform::Managers::PlayerInventory& inventory);
     // The exchange's step this run waits on, or empty when it is through or cannot be played.
     std::string ExchangeStepAwaited() const;
+    // The gem pack's purchase through the shop menu: the shop opened at its gem packs, the pack's block's
+    // buy button pressed once the column is built, the confirmation's okay pressed, the menu closed; the
+    // store stand-in pays and the delivery is awaited as the shop's part awaits it. True while the menu
+    // is open (nothing else is tapped then).
+    bool PlayShopMenu();
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -358,6 +363,10 @@ private:
     bool _shopPlayed = false;
     std::shared_ptr<VerrinGamePlatform::Managers::ShopViewItemDetail> _storePack;
     std::int64_t _hcBeforeStore = 0;
+    // The shop menu's part: its step and the tries of the current one.
+    enum class ShopMenuStep { Idle, Opening, Confirming, Closing, Done };
+    ShopMenuStep _shopMenuStep = ShopMenuStep::Idle;
+    int _shopMenuTries = 0;
     static constexpr int FindTaps = 3;
     // The exchange's part: its step, the currencies before it, the taps tried on the current step, and
     // the exchanges made this run (gems, coins) for the census.

@@ -23,6 +23,7 @@
 #include "platform/UI/Shop/MenuHCEntityView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/Shop/ShopDialog.h"
+#include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/UIViewVGP.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 
@@ -222,6 +223,8 @@ void MenuSceneController::RegisterMenuScenes() {
         director.registerScene(MenuHCEntityView::SceneName, [](eng::Scene& scene) { MenuHCEntityView::BuildScene(scene); });
     if (!director.isRegistered(ShopDialog::SceneName))
         director.registerScene(ShopDialog::SceneName, [](eng::Scene& scene) { ShopDialog::BuildScene(scene); });
+    if (!director.isRegistered(MenuShopView::SceneName))
+        director.registerScene(MenuShopView::SceneName, [](eng::Scene& scene) { MenuShopView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

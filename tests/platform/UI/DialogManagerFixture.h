@@ -22,7 +22,7 @@
 #include "platform/UI/HC2SCDialog.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/ManagePrivacyDialogView.h"
-#include "platform/UI/MenuShopView.h"
+#include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/SwitchMissionDialogView.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"

@@ -24,7 +24,7 @@
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/EraseDataDialogView.h"
-#include "platform/UI/MenuShopView.h"
+#include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/Shop/ShopDialog.h"
 #include "tests/platform/UI/DialogManagerFixture.h"
 #include "tests/support/LogCapture.h"

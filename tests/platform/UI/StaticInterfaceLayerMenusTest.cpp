@@ -27,7 +27,7 @@
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
-#include "platform/UI/MenuShopView.h"
+#include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/MenuVisitingEntityView.h"
 #include "platform/UI/WebViewShelfLauncher.h"
 #include "engine/UI/RichLabel.h"
