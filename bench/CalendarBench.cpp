@@ -116,18 +116,14 @@ void BM_CalendarCountdownFrames(benchmark::State& state) {
     const double frame = 1.0 / 60.0;
     constexpr int Frames = 240;  // four of its once-a-second checks, hours before midnight
     for (int warm = 0; warm < 4; ++warm) engine.tick(frame);
-    long before = bench::AllocationCount();
-    for (int i = 0; i < Frames; ++i) engine.tick(frame);
-    const long withoutCountdown = bench::AllocationCount() - before;
+    const long withoutCountdown = bench::AllocationsOverFrames(engine, Frames, frame);
     // One countdown, hours from its end, for the whole run.
     calendar.HandleRewardRefreshTimerSetUp(false);
     // Its first checks settle the runner's own lists.
     for (int settle = 0; settle < 180; ++settle) engine.tick(frame);
     long runs = 0, allocations = 0;
     for (auto _ : state) {
-        before = bench::AllocationCount();
-        for (int i = 0; i < Frames; ++i) engine.tick(frame);
-        allocations += bench::AllocationCount() - before;
+        allocations += bench::AllocationsOverFrames(engine, Frames, frame);
         ++runs;
     }
     state.counters["allocations_per_frame"] =

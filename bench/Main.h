@@ -12,6 +12,13 @@ bool AfterBenchmarks(std::function<void()> cleanUp);
 // two readings. Every plain form of new and delete is the program's own (over malloc and free), so each
 // pair matches; the aligned forms stay the library's.
 long AllocationCount();
+// The allocations made over `frames` frames of `frame` seconds each of an engine (anything with tick).
+template <class Engine>
+long AllocationsOverFrames(Engine& engine, int frames, double frame) {
+    const long before = AllocationCount();
+    for (int i = 0; i < frames; ++i) engine.tick(frame);
+    return AllocationCount() - before;
+}
 
 // `--smoke` (the test build's run of each group): every case runs once to show it still works, so a case
 // sized by its argument takes `smokeSize` instead, the smallest that exercises the same code.

@@ -102,9 +102,7 @@ void BM_MiniEventSlowUpdateFrames(benchmark::State& state) {
     const double frame = 1.0 / 60.0;
     constexpr int Frames = 240;  // with the settling frames, under the 5 s of a slow update
     for (int warm = 0; warm < 4; ++warm) engine.tick(frame);
-    long before = bench::AllocationCount();
-    for (int i = 0; i < Frames; ++i) engine.tick(frame);
-    const long withoutCounter = bench::AllocationCount() - before;
+    const long withoutCounter = bench::AllocationsOverFrames(engine, Frames, frame);
     long runs = 0, allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -112,9 +110,7 @@ void BM_MiniEventSlowUpdateFrames(benchmark::State& state) {
         path.manager->StartSlowUpdate();
         for (int settle = 0; settle < 10; ++settle) engine.tick(frame);
         state.ResumeTiming();
-        before = bench::AllocationCount();
-        for (int i = 0; i < Frames; ++i) engine.tick(frame);
-        allocations += bench::AllocationCount() - before;
+        allocations += bench::AllocationsOverFrames(engine, Frames, frame);
         ++runs;
     }
     state.counters["allocations_per_frame"] =

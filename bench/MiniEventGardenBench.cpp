@@ -128,9 +128,7 @@ void BM_MiniEventGardenCountdownFrames(benchmark::State& state) {
     const double frame = 1.0 / 60.0;
     constexpr int Frames = 300;  // five countdown steps
     for (int warm = 0; warm < 4; ++warm) engine.tick(frame);
-    long before = bench::AllocationCount();
-    for (int i = 0; i < Frames; ++i) engine.tick(frame);
-    const long withoutCountdown = bench::AllocationCount() - before;
+    const long withoutCountdown = bench::AllocationsOverFrames(engine, Frames, frame);
     long runs = 0, allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,9 +139,7 @@ void BM_MiniEventGardenCountdownFrames(benchmark::State& state) {
         for (int settle = 0; settle < 150; ++settle) engine.tick(frame);
         state.ResumeTiming();
         const int toldBefore = told;
-        before = bench::AllocationCount();
-        for (int i = 0; i < Frames; ++i) engine.tick(frame);
-        allocations += bench::AllocationCount() - before;
+        allocations += bench::AllocationsOverFrames(engine, Frames, frame);
         if (told - toldBefore < 4) state.SkipWithError("the countdown did not tell its seconds");
         ++runs;
     }
