@@ -314,7 +314,7 @@ int GameEntityMovementController::EntityRouteNodes(const std::string& guid) cons
     return current == _currentMovements.end() ? 0 : static_cast<int>(current->second._routeNodes->size());
 }
 
-int GameEntityMovementController::OwnRouteNodes(const GameEntity& entity, const std::string& /*guid*/) const {
+int GameEntityMovementController::OwnRouteNodes(const GameEntity& entity) const {
     const CurrentSlot* slot = SlotOf(entity);
     return slot == nullptr ? 0 : static_cast<int>(slot->route->size());
 }

@@ -149,7 +149,7 @@ public:
     bool MovementInterrupted(const std::string& guid) const override;
     int EntityRouteNodes(const std::string& guid) const override;
     // Read through the entity's own slot, without the GUID's text: the entity's handle finds it.
-    int OwnRouteNodes(const GameEntity& entity, const std::string& guid) const override;
+    int OwnRouteNodes(const GameEntity& entity) const override;
     eng::Routine PlayMovementCommand(std::string guid, MovementCommand command);
 
     // Dragged butterfly distance not yet reported, in yards.

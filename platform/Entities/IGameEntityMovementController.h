@@ -52,10 +52,8 @@ public:
     // The nodes of the current movement's route; 0 without one.
     virtual int EntityRouteNodes(const std::string& guid) const = 0;
     // The same for the entity asking about its own movement (the one under its GUID), asked every frame:
-    // a controller may find it by the entity's handle rather than by the GUID's text.
-    virtual int OwnRouteNodes(const GameEntity& /*entity*/, const std::string& guid) const {
-        return EntityRouteNodes(guid);
-    }
+    // the controller finds it by the entity's handle rather than by the GUID's text.
+    virtual int OwnRouteNodes(const GameEntity& entity) const = 0;
 };
 
 }  // namespace VerrinGamePlatform::Entities

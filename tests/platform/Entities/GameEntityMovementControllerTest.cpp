@@ -310,7 +310,7 @@ TEST_F(MovementTest, AnEntitysRouteReadByItsHandleFollowsEveryChangeOfItsMovemen
     for (const Step& step : steps) {
         step.act();
         const int byGuid = controller.EntityRouteNodes(guid);
-        EXPECT_EQ(controller.OwnRouteNodes(entity, guid), byGuid) << step.what;
+        EXPECT_EQ(controller.OwnRouteNodes(entity), byGuid) << step.what;
         if (step.nodes >= 0) {
             EXPECT_EQ(byGuid, step.nodes) << step.what;
         } else {
@@ -329,17 +329,17 @@ TEST_F(MovementTest, ANewEntityOnAFreedEntitysHandleIndexReadsOnlyItsOwnRoute) {
     const std::string oldGuid = Guid(old);
     const std::uint32_t index = old.handle().index;
     controller.MigrateEntity(oldGuid, old, 4, true, {16, 0, 0}, {}, MigrationType::BASIC);
-    ASSERT_GT(controller.OwnRouteNodes(old, oldGuid), 0);
+    ASSERT_GT(controller.OwnRouteNodes(old), 0);
     old.sceneObject().destroy();
     Frames(1);
     auto& reused = spare.addComponent<MovingEntity>();
     reused.data.GUID = "reused";
     ASSERT_EQ(reused.handle().index, index);
-    EXPECT_EQ(controller.OwnRouteNodes(reused, "reused"), 0);
+    EXPECT_EQ(controller.OwnRouteNodes(reused), 0);
     controller.MigrateEntity("reused", reused, 4, true, {0.3f, 0, 0}, {}, MigrationType::BASIC);
-    EXPECT_EQ(controller.OwnRouteNodes(reused, "reused"), 1);
+    EXPECT_EQ(controller.OwnRouteNodes(reused), 1);
     Frames(300);
-    EXPECT_EQ(controller.OwnRouteNodes(reused, "reused"), 0);
+    EXPECT_EQ(controller.OwnRouteNodes(reused), 0);
     EXPECT_FALSE(controller.EntityInOrAwaitingMovement(oldGuid));
 }
 
