@@ -14,10 +14,6 @@ namespace {
 thread_local std::vector<std::shared_ptr<TrackEntry>> supersededEntries;
 }  // namespace
 
-float TrackEntry::animationDuration() const {
-    return animation_ != nullptr ? animation_->duration : 0.0f;
-}
-
 namespace {
 
 // std::fmod(time, length) for a length above 0, which every skeleton asks for every frame: the library's
@@ -87,6 +83,7 @@ std::shared_ptr<TrackEntry> AnimationState::makeEntry(int trackIndex, const Skel
     entry->trackIndex_ = trackIndex;
     entry->loop = loop;
     entry->animationEnd = animation != nullptr ? animation->duration : 0.0f;
+    entry->animationDuration_ = entry->animationEnd;
     return entry;
 }
 

@@ -27,7 +27,7 @@ public:
     bool isEmpty() const { return animation_ == nullptr; }
     int trackIndex() const { return trackIndex_; }
     // The animation's own duration (0 for an empty entry).
-    float animationDuration() const;
+    float animationDuration() const { return animationDuration_; }
 
     bool loop = false;
     // For a queued entry: > 0, it takes over once the entry before it has played this long; <= 0, at the
@@ -43,6 +43,12 @@ public:
     float animationEnd = 0.0f;
     // The animation time last applied to the skeleton.
     float animationLast = 0.0f;
+
+private:
+    // The animation's, kept beside the times a frame reads with it rather than behind the animation.
+    float animationDuration_ = 0.0f;
+
+public:
 
     // The length of one pass.
     float duration() const { return animationEnd - animationStart; }

@@ -468,10 +468,9 @@ void MothEntity::FrameStep(float deltaTime) {
 
 void MothEntity::UpdateParameters() {
     bool* const* flag = _conditionFlags.data();
-    // Read in place: a copy of the id would cost an allocation per butterfly per frame.
-    static const std::string noGuid;
-    *flag[parameter::WaypointsRemaining] =
-        _movementController->EntityRouteNodes(data.GUID ? *data.GUID : noGuid) > 0;
+    // The controller finds the butterfly's movement by its handle: neither its id's text nor its record
+    // is read.
+    *flag[parameter::WaypointsRemaining] = _movementController->OwnRouteNodes(*this) > 0;
     *flag[parameter::TouchesDown] = _touchesDown;
     *flag[parameter::TargetEgg] = _targetEggSlot.has_value();
     *flag[parameter::TargetFuse] = !_targetFuseID.empty();

@@ -103,7 +103,7 @@ void EntityStateMachine::Update(float deltaTime, const std::function<void()>& re
 
 bool EntityStateMachine::Evaluate() {
     // The current state's entry is looked up only when the state changed (most frames it did not).
-    if (_current == nullptr || _current->GetStateID() != _currentState) {
+    if (_current == nullptr) {
         _current = Find(_states, _currentState);
         if (_current == nullptr) {
             CLog::LogError("[EntityStateMachine] The current state '" + _currentState + "' was not added");
@@ -134,6 +134,8 @@ bool EntityStateMachine::Evaluate() {
         current->OnExit();
         // The enter action still sees the state being left as the current one.
         target->OnEnter();
+        // An action that added a state or made another current leaves the entry to be found by name.
+        _current = _current == current ? target : nullptr;
         _currentState = target->GetStateID();
         return true;
     }

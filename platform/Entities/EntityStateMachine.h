@@ -42,7 +42,10 @@ public:
     EntityFSMState& AddState(std::string stateID, const std::vector<std::string>& exitTransitionIDs,
                              Action onEnterAction, Action onUpdateAction, Action onExitAction);
     // The starting state; also how an owner forces a state without running its actions.
-    void SetCurrentState(std::string stateID) { _currentState = std::move(stateID); }
+    void SetCurrentState(std::string stateID) {
+        if (_current != nullptr && _current->GetStateID() != stateID) _current = nullptr;
+        _currentState = std::move(stateID);
+    }
 
     const std::string& GetCurrentState() const { return _currentState; }
     // Null when none was added under the id.
@@ -107,7 +110,8 @@ private:
     // Whether the conditions are as at the last evaluation that fired nothing in the current state.
     bool ConditionsAsWhenQuiet() const;
 
-    // The entry of the state named current when last evaluated; dropped whenever a state is added.
+    // The entry of the current state, kept while the current state stays (so a frame does not compare
+    // names); dropped whenever a state is added or another state is made current.
     EntityFSMState* _current = nullptr;
     // Few, and looked up by name only where an owner does not keep its flag. The flags lie in blocks
     // that never move, in the order the names were made, false until set: an owner's few share the first

@@ -104,7 +104,7 @@ GameEntityMovementController::Start GameEntityMovementController::HowToStart(con
 
 bool GameEntityMovementController::Play(const std::string& guid, MovementCommand command) {
     if (!ValidMovement(command)) return false;
-    _currentMovements.insert_or_assign(guid, command);
+    SetCurrent(guid, command);
     Gatewise::CoroutineManager* runner = _coroutineManager.get();
     if (runner == nullptr) return true;
     // Keep only the handles of routines still running, so the list stays as long as the movements.
@@ -274,7 +274,7 @@ void GameEntityMovementController::StopMovementCommand(const std::string& guid) 
     const auto current = _currentMovements.find(guid);
     if (current == _currentMovements.end()) return;
     if (current->second._type == MovementType::dragging) current->second.DestroyTrailAfterLifeTime();
-    _currentMovements.erase(current);
+    EraseCurrent(current);
 }
 
 void GameEntityMovementController::ForceCancelMovement(GameEntity& entity) {
@@ -314,21 +314,68 @@ int GameEntityMovementController::EntityRouteNodes(const std::string& guid) cons
     return current == _currentMovements.end() ? 0 : static_cast<int>(current->second._routeNodes->size());
 }
 
+int GameEntityMovementController::OwnRouteNodes(const GameEntity& entity) const {
+    const CurrentSlot* slot = SlotOf(entity);
+    return slot == nullptr ? 0 : static_cast<int>(slot->route->size());
+}
+
+void GameEntityMovementController::SetCurrent(const std::string& guid, const MovementCommand& command) {
+    const auto [current, added] = _currentMovements.try_emplace(guid, command);
+    if (!added) {
+        ClearSlot(current->second);
+        current->second = command;
+    }
+    if (GameEntity* entity = command._entity.get()) {
+        const eng::ObjectHandle handle = entity->handle();
+        if (handle.index >= _currentSlots.size()) _currentSlots.resize(handle.index + 1);
+        _currentSlots[handle.index] = {handle, command._id, command._routeNodes};
+    }
+}
+
+void GameEntityMovementController::EraseCurrent(Movements::iterator current) {
+    ClearSlot(current->second);
+    _currentMovements.erase(current);
+}
+
+void GameEntityMovementController::ClearSlot(const MovementCommand& command) {
+    // A gone entity's slot matches no live handle; its route goes when the index is taken again.
+    const GameEntity* entity = command._entity.get();
+    if (entity == nullptr) return;
+    const std::uint32_t index = entity->handle().index;
+    if (index < _currentSlots.size() && _currentSlots[index].id == command._id) _currentSlots[index] = {};
+}
+
+const GameEntityMovementController::CurrentSlot* GameEntityMovementController::SlotOf(
+    const GameEntity& entity) const {
+    const eng::ObjectHandle handle = entity.handle();
+    if (handle.index >= _currentSlots.size()) return nullptr;
+    const CurrentSlot& slot = _currentSlots[handle.index];
+    return slot.route != nullptr && slot.entity == handle ? &slot : nullptr;
+}
+
 // ---- Stepping ----
 
 eng::Routine GameEntityMovementController::PlayMovementCommand(std::string guid, MovementCommand command) {
     const std::weak_ptr<int> alive = _alive;
     while (!alive.expired() && !command._finished) {
-        const auto current = _currentMovements.find(guid);
-        if (current == _currentMovements.end() || current->second._id != command._id) {
-            // Replaced or cancelled: the waiting movement takes over, without this one's callback.
-            command._routeNodes.reset();
-            if (current == _currentMovements.end()) DeQueueMovement(guid);
-            co_return;
-        }
         GameEntity* entity = command._entity.get();
-        if (entity == nullptr || entity->isPendingDestroy()) {
-            _currentMovements.erase(current);
+        // Still current while its entity's slot holds it; otherwise the GUID's text tells.
+        const CurrentSlot* slot = entity != nullptr ? SlotOf(*entity) : nullptr;
+        if (slot == nullptr || slot->id != command._id) {
+            const auto current = _currentMovements.find(guid);
+            if (current == _currentMovements.end() || current->second._id != command._id) {
+                // Replaced or cancelled: the waiting movement takes over, without this one's callback.
+                command._routeNodes.reset();
+                if (current == _currentMovements.end()) DeQueueMovement(guid);
+                co_return;
+            }
+            if (entity == nullptr || entity->isPendingDestroy()) {
+                EraseCurrent(current);
+                co_return;
+            }
+        } else if (entity->isPendingDestroy()) {
+            if (const auto current = _currentMovements.find(guid); current != _currentMovements.end())
+                EraseCurrent(current);
             co_return;
         }
         eng::Transform& transform = entity->sceneObject().transform();
@@ -355,7 +402,8 @@ eng::Routine GameEntityMovementController::PlayMovementCommand(std::string guid,
         entity->UpdateMovingInfo(direction, speed);
         if (command._finished) {
             command.DestroyTrailAfterLifeTime();
-            _currentMovements.erase(guid);
+            if (const auto current = _currentMovements.find(guid); current != _currentMovements.end())
+                EraseCurrent(current);
             if (command._OnFinish) command._OnFinish();
         }
         co_yield nullptr;

@@ -148,6 +148,8 @@ public:
     bool EntityMovementInterruptible(const std::string& guid) const override;
     bool MovementInterrupted(const std::string& guid) const override;
     int EntityRouteNodes(const std::string& guid) const override;
+    // Read through the entity's own slot, without the GUID's text: the entity's handle finds it.
+    int OwnRouteNodes(const GameEntity& entity) const override;
     eng::Routine PlayMovementCommand(std::string guid, MovementCommand command);
 
     // Dragged butterfly distance not yet reported, in yards.
@@ -185,6 +187,23 @@ private:
     // The point may be in the garden: inside the outer wall, outside every obstacle and locked expansion.
     bool InsideWalls(eng::Vector2 point) const;
 
+    // What the frame asks of a current movement, found by its entity's handle instead of its GUID's text:
+    // one slot per handle index, valid while it holds the entity's handle (a freed entity's index taken by
+    // a new object does not match). Set when a movement becomes current, cleared when it leaves.
+    struct CurrentSlot {
+        eng::ObjectHandle entity;
+        std::uint64_t id = 0;
+        std::shared_ptr<Route> route;
+    };
+    using Movements = std::unordered_map<std::string, MovementCommand>;
+    // The command becomes the GUID's current movement (replacing the one there, whose slot is cleared).
+    void SetCurrent(const std::string& guid, const MovementCommand& command);
+    // The GUID's current movement leaves, with its slot.
+    void EraseCurrent(Movements::iterator current);
+    void ClearSlot(const MovementCommand& command);
+    // The entity's slot while it holds the entity's current movement, else null.
+    const CurrentSlot* SlotOf(const GameEntity& entity) const;
+
     eng::Ref<Gatewise::CoroutineManager> _coroutineManager;
     Managers::RoomManager* _roomManager = nullptr;
     Managers::IEffectManager* _effectManager = nullptr;
@@ -194,8 +213,9 @@ private:
 
     eng::Ref<GameEntity> _draggingEntity;
     eng::Vector2 _lastRecordedMousePos;
-    std::unordered_map<std::string, MovementCommand> _currentMovements;
-    std::unordered_map<std::string, MovementCommand> _awaitingMovements;
+    Movements _currentMovements;
+    Movements _awaitingMovements;
+    std::vector<CurrentSlot> _currentSlots;
     float _totalDist = 0.0f;
     std::uint64_t _lastCommandID = 0;
     // The routines started, ended when this object goes; a routine looks at this object only while the

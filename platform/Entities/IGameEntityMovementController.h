@@ -51,6 +51,9 @@ public:
     virtual bool MovementInterrupted(const std::string& guid) const = 0;
     // The nodes of the current movement's route; 0 without one.
     virtual int EntityRouteNodes(const std::string& guid) const = 0;
+    // The same for the entity asking about its own movement (the one under its GUID), asked every frame:
+    // the controller finds it by the entity's handle rather than by the GUID's text.
+    virtual int OwnRouteNodes(const GameEntity& entity) const = 0;
 };
 
 }  // namespace VerrinGamePlatform::Entities

@@ -186,6 +186,7 @@ struct NoMovement : VerrinGamePlatform::Entities::IGameEntityMovementController 
     bool EntityMovementInterruptible(const std::string&) const override { return false; }
     bool MovementInterrupted(const std::string&) const override { return true; }
     int EntityRouteNodes(const std::string&) const override { return 0; }
+    int OwnRouteNodes(const VerrinGamePlatform::Entities::GameEntity&) const override { return 0; }
 };
 struct NoPollen : VerrinGamePlatform::Managers::IPollenManager {
     void CheckPickupWithEntity(VerrinGamePlatform::Entities::GameEntity&) override {}

@@ -59,6 +59,7 @@ public:
     bool EntityMovementInterruptible(const std::string&) const override { return true; }
     bool MovementInterrupted(const std::string&) const override { return false; }
     int EntityRouteNodes(const std::string&) const override { return 0; }
+    int OwnRouteNodes(const GameEntity&) const override { return 0; }
 };
 
 class MothFusingFixture : public incubator::IncubatorFixture {

@@ -118,6 +118,9 @@ public:
         const auto found = nodes.find(guid);
         return found == nodes.end() ? 0 : found->second;
     }
+    int OwnRouteNodes(const GameEntity& entity) const override {
+        return EntityRouteNodes(entity.data.GUID.value_or(""));
+    }
     // The newest migration of the entity arrives: its nodes are used up and its callback runs.
     void arrive(const std::string& guid);
     const Migration* last(const std::string& guid) const;

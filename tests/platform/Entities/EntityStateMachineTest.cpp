@@ -4,6 +4,7 @@
 // are not asked again while nothing changed), and its records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -100,6 +101,66 @@ TEST_F(EntityStateMachineTest, AReplacedCurrentStateRunsItsNewActionsAndAConditi
     EXPECT_TRUE(machine.GetCondition("fly"));
     machine.Update(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"Idle.update", "Idle.new update", "Fly.enter from Idle"}));
+}
+
+// The machine keeps the current state's entry across frames; a state made current or replaced by an
+// action, or by the owner between frames, is still the one the next frame runs.
+TEST_F(EntityStateMachineTest, AStateMadeCurrentOrReplacedByAnActionIsTheOneTheNextFrameRuns) {
+    const auto log = [this](std::string line) { return [this, line] { journal.push_back(line); }; };
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        std::vector<std::string> firstConditions;
+        std::function<void()> between;
+        std::vector<std::string> journal;
+        std::string stateAfter;
+    };
+    const std::vector<Case> cases = {
+        {"an update makes Rest current",
+         [&] {
+             machine.AddState("Idle", {"IdleToFly", "IdleToRest"}, {}, [&] {
+                 journal.push_back("Idle.update, to Rest");
+                 machine.SetCurrentState("Rest");
+             }, {});
+         },
+         {}, [] {}, {"Idle.update, to Rest", "Rest.update"}, "Rest"},
+        {"an enter makes Rest current, then the fire makes its target current",
+         [&] {
+             machine.AddState("Fly", {"FlyToFly"}, [&] {
+                 journal.push_back("Fly.enter, to Rest");
+                 machine.SetCurrentState("Rest");
+             }, log("Fly.update"), {});
+         },
+         {"fly"}, [] {}, {"Idle.exit", "Fly.enter, to Rest", "Fly.update"}, "Fly"},
+        {"an enter replaces its own state",
+         [&] {
+             machine.AddState("Fly", {"FlyToFly"}, [&] {
+                 journal.push_back("Fly.enter, replacing Fly");
+                 machine.AddState("Fly", {}, {}, log("new Fly.update"), {});
+             }, log("Fly.update"), {});
+         },
+         {"fly"}, [] {}, {"Idle.exit", "Fly.enter, replacing Fly", "new Fly.update"}, "Fly"},
+        {"the owner makes Rest current between frames", [] {}, {}, [&] { machine.SetCurrentState("Rest"); },
+         {"Idle.update", "Rest.update"}, "Rest"},
+        {"the owner makes Rest, then Idle current between frames", [] {}, {},
+         [&] {
+             machine.SetCurrentState("Rest");
+             machine.SetCurrentState("Idle");
+         },
+         {"Idle.update", "Idle.update"}, "Idle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine = EntityStateMachine();
+        journal.clear();
+        SetUp();
+        c.build();
+        Frame(c.firstConditions);
+        c.between();
+        Frame();
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(machine.GetCurrentState(), c.stateAfter);
+    }
 }
 
 // A replaced transition still serves the states built over it. An owner may build its machine anew from

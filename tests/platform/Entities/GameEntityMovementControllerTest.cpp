@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -262,6 +264,83 @@ TEST_F(MovementTest, AMovementWhoseEntityGoesEndsWithoutItsCallback) {
     Frames(300);
     EXPECT_FALSE(finished);
     EXPECT_FALSE(controller.EntityInOrAwaitingMovement(guid));
+}
+
+// What the frame reads through an entity's handle is what its GUID finds, through each change of its
+// current movement: started, replaced (gone at once, the new one current a frame later), cancelled,
+// finished, and a drag whose route grows.
+TEST_F(MovementTest, AnEntitysRouteReadByItsHandleFollowsEveryChangeOfItsMovement) {
+    MovingEntity& entity = Entity(0, 0.5f);
+    const std::string& guid = Guid(entity);
+    const GameEntityMovementController::Points waypoints = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
+    const auto migrate = [&](eng::Vector3 target, float speed) {
+        controller.MigrateEntity(guid, entity, speed, true, target, {}, MigrationType::BASIC);
+    };
+    const auto drag = [&](float toX) {
+        for (float x = 1; x <= toX; ++x) {
+            Finger(x, 0.5f);
+            Frames(1);
+        }
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int nodes;  // -1: some
+    };
+    const std::vector<Step> steps = {
+        {"nothing yet", [] {}, 0},
+        {"a migration", [&] { migrate({16, -0.5f, 0}, 4); }, -1},
+        {"replaced: the first leaves at once",
+         [&] { controller.MigrateEntity(guid, entity, 4, true, waypoints, {}, MigrationType::GUIDED_BASIC); },
+         0},
+        {"the waiting one takes over", [&] { Frames(1); }, 3},
+        {"cancelled", [&] { controller.ForceCancelMovement(entity); }, 0},
+        {"the placeholder ends", [&] { Frames(1); }, 0},
+        {"a short migration", [&] { migrate({1, 0.5f, 0}, 8); }, -1},
+        {"finished", [&] { Frames(60); }, 0},
+        {"a drag",
+         [&] {
+             Finger(0, 0.5f);
+             Frames(1);
+             controller.DragEntity(entity, 2, true, {});
+         },
+         1},
+        {"its route grows", [&] { drag(3); }, 4},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const int byGuid = controller.EntityRouteNodes(guid);
+        EXPECT_EQ(controller.OwnRouteNodes(entity), byGuid) << step.what;
+        if (step.nodes >= 0) {
+            EXPECT_EQ(byGuid, step.nodes) << step.what;
+        } else {
+            EXPECT_GT(byGuid, 0) << step.what;
+        }
+    }
+}
+
+// An entity freed while it moves leaves its slot behind; a new entity given the freed handle index reads
+// none of the old one's route, then its own.
+TEST_F(MovementTest, ANewEntityOnAFreedEntitysHandleIndexReadsOnlyItsOwnRoute) {
+    // The new entity goes on an object made beforehand, so it takes the index freed last: the old one's.
+    eng::SceneObject& spare = engine.createObject("spare");
+    spare.handle();
+    MovingEntity& old = Entity(0, 0);
+    const std::string oldGuid = Guid(old);
+    const std::uint32_t index = old.handle().index;
+    controller.MigrateEntity(oldGuid, old, 4, true, {16, 0, 0}, {}, MigrationType::BASIC);
+    ASSERT_GT(controller.OwnRouteNodes(old), 0);
+    old.sceneObject().destroy();
+    Frames(1);
+    auto& reused = spare.addComponent<MovingEntity>();
+    reused.data.GUID = "reused";
+    ASSERT_EQ(reused.handle().index, index);
+    EXPECT_EQ(controller.OwnRouteNodes(reused), 0);
+    controller.MigrateEntity("reused", reused, 4, true, {0.3f, 0, 0}, {}, MigrationType::BASIC);
+    EXPECT_EQ(controller.OwnRouteNodes(reused), 1);
+    Frames(300);
+    EXPECT_EQ(controller.OwnRouteNodes(reused), 0);
+    EXPECT_FALSE(controller.EntityInOrAwaitingMovement(oldGuid));
 }
 
 // ---- Drags ----
