@@ -50,7 +50,8 @@ struct ContainerLifetime {
     std::shared_ptr<eng::Container*> container;
 };
 
-using Self = VerrinGlobalInstaller;
+// Named apart from the game installer's alias: the two files may share a unity batch.
+using GlobalSelf = VerrinGlobalInstaller;
 using Container = eng::Container;
 
 }  // namespace
@@ -58,26 +59,26 @@ using Container = eng::Container;
 const std::vector<VerrinGlobalInstaller::Step>& VerrinGlobalInstaller::Steps() {
     static const std::vector<Step> steps = {
         {1, "VerrinErrorDialogController",
-         [](Self&, Container& c) { c.bind<SceneManagement::VerrinErrorDialogController>().eager(); }},
-        {2, "VerrinGameCore", [](Self&, Container& c) { c.bind<SceneManagement::VerrinGameCore>(); }},
+         [](GlobalSelf&, Container& c) { c.bind<SceneManagement::VerrinErrorDialogController>().eager(); }},
+        {2, "VerrinGameCore", [](GlobalSelf&, Container& c) { c.bind<SceneManagement::VerrinGameCore>(); }},
         {3, "PlatformSocialInitializer", nullptr},
         {4, "PlatformAchievementManager", nullptr},
         {5, "PlatformLeaderboardManager", nullptr},
         {6, "AppleAccessPointController", nullptr},
         {7, "GoogleGameStatsController", nullptr},
-        {8, "MiscManager", [](Self&, Container& c) { c.bind<Managers::MiscManager>().eager(); }},
+        {8, "MiscManager", [](GlobalSelf&, Container& c) { c.bind<Managers::MiscManager>().eager(); }},
         {9, "CoroutineUtility",
-         [](Self&, Container& c) {
+         [](GlobalSelf&, Container& c) {
              BindOnNewObject<Quorrel::Groundwell::Utilities::CoroutineUtility>(c, "CoroutineUtility");
          }},
         {10, "TouchManager",
-         [](Self&, Container& c) { BindOnNewObject<Quorrel::Groundwell::TouchManager>(c, "TouchManager"); }},
+         [](GlobalSelf&, Container& c) { BindOnNewObject<Quorrel::Groundwell::TouchManager>(c, "TouchManager"); }},
         {11, "CameraManager",
-         [](Self&, Container& c) {
+         [](GlobalSelf&, Container& c) {
              BindOnNewObject<Quorrel::Groundwell::CameraManager>(c, "CameraManager");
          }},
         {12, "TargetFrameRate",
-         [](Self&, Container&) { eng::engine().setTargetFrameRate(Constants::VerrinConstants::FRAME_RATE); }},
+         [](GlobalSelf&, Container&) { eng::engine().setTargetFrameRate(Constants::VerrinConstants::FRAME_RATE); }},
         {13, "AudioUIListener", nullptr},
     };
     return steps;
