@@ -81,6 +81,9 @@ namespace fs = std::filesystem;
 constexpr const char* DataVersion = "v1";
 // Frames the loading curtain gets to open in: its flights take two seconds of 60 frames each.
 constexpr int CurtainFrames = 600;
+// How often the orderly stop asks for its save again after a step under way refused it: a summon holds
+// saves back for a few seconds, and another may not start while the player is stopped.
+constexpr int StopSaveAttempts = 3;
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -438,11 +441,27 @@ bool HeadlessGame::StopCleanly(double timeoutSeconds) {
         report("Stopping: the save loop has not started, so there is nothing to save");
         return true;
     }
-    report("Stopping: the save loop saves the game");
     auto& persistence = p.project->resolve<Gatewise::IPersistenceManager>();
-    eng::Task<bool> save = persistence.SaveGameAsync();
-    eng::engine().runUntil([&] { return save.isCompleted(); }, 100000000, timeoutSeconds,
-                           _options.frameSeconds);
+    // A step under way that holds saves back (a summon between its roll and its egg, which may begin in
+    // the stop's own frames, while the save waits for an upload in flight) refuses the save: it is let
+    // finish and the save asked again, or the restart would lose all since the last save.
+    bool told = false;
+    eng::Task<bool> save;
+    for (int attempt = 0; attempt < StopSaveAttempts; ++attempt) {
+        if (persistence.IsSavingBlocked()) {
+            if (!told) report("Stopping: saving is held back by a step under way; waiting for it");
+            told = true;
+            eng::engine().runUntil([&] { return !persistence.IsSavingBlocked(); }, 100000000, timeoutSeconds,
+                                   _options.frameSeconds);
+        }
+        report("Stopping: the save loop saves the game");
+        save = persistence.SaveGameAsync();
+        eng::engine().runUntil([&] { return save.isCompleted(); }, 100000000, timeoutSeconds,
+                               _options.frameSeconds);
+        const bool refusedWhileHeld =
+            save.isCompletedSuccessfully() && !save.result() && persistence.IsSavingBlocked();
+        if (!refusedWhileHeld) break;
+    }
     const bool saved = save.isCompletedSuccessfully() && save.result();
     persistence.StopSaveLoop();
     if (!save.isCompleted())

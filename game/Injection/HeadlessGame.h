@@ -70,7 +70,9 @@ public:
     // Whether the options' stopRequested asks for a stop now.
     bool StopAsked() const;
     // The orderly stop: once the game manager has started the save loop, the loop's save, run to its end
-    // within the given wall-clock seconds, then the loop stops; before that there is nothing to save.
+    // within the given wall-clock seconds, then the loop stops; before that there is nothing to save. A
+    // step under way that holds saves back (a summon) is let finish first, and a save it refused is asked
+    // again.
     // Reported; false when the save loop made no save (its rules refused it, or the upload failed).
     bool StopCleanly(double timeoutSeconds);
 

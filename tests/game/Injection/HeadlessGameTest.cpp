@@ -293,6 +293,7 @@ struct Played {
     // For a run stopped part-way: the garden when it stopped, and whether the orderly stop saved it.
     std::optional<Glissom::Managers::GardenCensus> atStop, afterStop;
     bool stopSaved = false;
+    std::string stopLog;
 };
 
 // Uploads of the save that the server answers late stay in flight over many frames, so a yield can come
@@ -305,6 +306,9 @@ constexpr int SlowSaveMilliseconds = 1500;
 struct StopAt {
     const char* line;
     bool clean;
+    // Stop only once saving is held back by the step under way and no save is in flight, so the stop's
+    // own save is the one asked for while held back.
+    bool whileSavesHeld = false;
 };
 
 struct PlaySettings {
@@ -331,6 +335,7 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
         [disk = run.disk](const eng::Storage::FileEvent& event) { disk->Observe(event); });
     // The stop: the step seen, then (for a kill) a save begun after it and written.
     bool seen = false, savingAfter = false, savedAfter = false;
+    Glissom::Injection::HeadlessGame* playing = nullptr;
     Glissom::Injection::HeadlessGame::Options options{
         settings.serverDir.empty() ? data.path() / "server" : settings.serverDir,
         [&](const std::string& line) {
@@ -339,13 +344,16 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
             if (settings.beforePlay && line.starts_with("Rooms: ")) settings.beforePlay();
         },
         nullptr, true, true};
-    Glissom::Injection::HeadlessGame* playing = nullptr;
+    int savesBegun = 0, savesEnded = 0;
     if (settings.stop)
         options.stopRequested = [&] {
             // Once the step is seen the player stops playing, so the stop, which a kill holds back until
             // a save has been written, comes after that step and no later one, however slow the save.
             if (seen && playing != nullptr)
                 if (ScriptedPlayer* player = playing->Player()) player->playsFirstLifeCycle = false;
+            if (seen && settings.stop->whileSavesHeld)
+                return savesBegun == savesEnded &&
+                       playing->Project().resolve<Gatewise::IPersistenceManager>().IsSavingBlocked();
             return seen && (settings.stop->clean || savedAfter);
         };
     options.stepTimeoutSeconds = settings.stepTimeoutSeconds;
@@ -354,9 +362,14 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
     playing = &game;
     EXPECT_TRUE(game.Build());
     auto& persistence = game.Project().resolve<Gatewise::IPersistenceManager>();
-    const eng::Connection preSave = persistence.OnPreSave.connect([&] { savingAfter = savingAfter || seen; });
-    const eng::Connection postSave =
-        persistence.OnPostSave.connect([&](bool ok) { savedAfter = savedAfter || (savingAfter && ok); });
+    const eng::Connection preSave = persistence.OnPreSave.connect([&] {
+        savingAfter = savingAfter || seen;
+        ++savesBegun;
+    });
+    const eng::Connection postSave = persistence.OnPostSave.connect([&](bool ok) {
+        savedAfter = savedAfter || (savingAfter && ok);
+        ++savesEnded;
+    });
     if (settings.saveDelayMs > 0)
         game.Server().faults().set("POST", "/platform/glissom/api/user",
                                    RouteFault{RouteFault::Kind::Delay, settings.saveDelayMs, -1});
@@ -369,6 +382,7 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
             run.stopSaved = game.StopCleanly(60.0);
             // The save is built during the stop's frames, in which a step under way may have ended.
             run.afterStop = ScriptedPlayer::CensusNow();
+            run.stopLog = process.log.tail(40);
         }
     }
     if (ScriptedPlayer* player = game.Player()) {
@@ -745,6 +759,29 @@ TEST(HeadlessGameTest, AMissionKilledWhileRunningResumesOnTheRestartAndIsClaimed
     EXPECT_TRUE(linesStarting(second.steps, "Error").empty()) << joined(second.steps);
 }
 
+// The orderly stop asked for while a summon holds saves back (its roll has spent the flowers, its egg is
+// not made yet) and no save is in flight: the stop lets the summon finish and then saves, so the restart
+// finds the currency, the shop's purchases and the egg the stop had, and summons that egg no more.
+TEST(HeadlessGameTest, AnOrderlyStopDuringASummonSavesOnceTheSummonIsThrough) {
+    test::TempFolder data;
+    const Played first =
+        play(data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{"Attract: ", true, true}));
+    ASSERT_TRUE(first.atStop.has_value() && first.afterStop.has_value());
+    EXPECT_TRUE(first.stopSaved) << joined(first.steps) << "\n--- the stop's log:\n" << first.stopLog;
+    EXPECT_EQ(linesStarting(first.steps, "Stopping: saving is held back").size(), 1u) << joined(first.steps);
+    EXPECT_EQ(first.afterStop->Count("egg"), 1) << joined(first.afterStop->Lines());
+
+    const Played second = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{"OnEggSummoned", true}));
+    ASSERT_FALSE(second.censuses.empty()) << joined(second.steps);
+    const Glissom::Managers::GardenCensus& restored = second.censuses.front();
+    EXPECT_EQ(restored.sc, first.afterStop->sc) << joined(restored.Lines());
+    EXPECT_EQ(restored.hc, first.afterStop->hc) << joined(restored.Lines());
+    EXPECT_EQ(restored.shopPurchases, first.afterStop->shopPurchases) << joined(restored.Lines());
+    EXPECT_EQ(restored.Count("egg"), 1) << joined(restored.Lines());
+    EXPECT_TRUE(linesStarting(second.steps, "Attract: the incubator summons egg 1").empty())
+        << joined(second.steps);
+}
+
 // The game stopped at each step of a creature's life cycle, in turn on one data folder (each restart is
 // stopped at the next step), with the orderly stop of Ctrl-C or killed once the step's save is written:
 // each restart goes on from the saved step (the step is not done again, the garden is the one the stop
@@ -793,7 +830,11 @@ TEST_P(HeadlessGameStopTest, StoppedAtEachStepOfTheLifeCycleTheRestartGoesOnFrom
                 // the SC it stopped with (or had once the step under way ended), a kill what it last saved.
                 const auto floor = clean ? std::min(stopped->atStop->sc, stopped->afterStop->sc)
                                          : (stopped->censuses.empty() ? 0 : stopped->censuses.back().sc);
-                EXPECT_GE(restored.sc, floor);
+                EXPECT_GE(restored.sc, floor) << joined(stopped->steps) << "\n--- at the stop:\n"
+                                              << joined(stopped->atStop->Lines()) << "\n--- restored:\n"
+                                              << joined(restored.Lines()) << "\n--- the restart:\n"
+                                              << joined(run.steps) << "\n--- the stop's log:\n"
+                                              << stopped->stopLog;
                 EXPECT_GE(creaturesOf(restored), creaturesOf(stopped->censuses.back()));
             }
             EXPECT_EQ(std::count(run.steps.begin(), run.steps.end(), stopLine), 0) << stopLine;
