@@ -122,4 +122,10 @@ std::int64_t MathExtensions::SaturatedSubtract(std::int64_t a, std::int64_t b) {
     return difference;
 }
 
+int MathExtensions::PercentOff(double price, double worth) {
+    if (!(worth > 0.0)) return 0;
+    // The default rounding mode takes halves to the even neighbour.
+    return static_cast<int>(std::nearbyint((1.0 - price / worth) * 100.0));
+}
+
 }  // namespace Quorrel::Extensions

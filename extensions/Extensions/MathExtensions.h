@@ -53,6 +53,10 @@ public:
     // come from outside.
     static std::int64_t SaturatedAdd(std::int64_t a, std::int64_t b);
     static std::int64_t SaturatedSubtract(std::int64_t a, std::int64_t b);
+
+    // The whole percentage that price takes off worth, (1 - price / worth) x 100, halves to the even
+    // neighbour; 0 for a worth that is not above 0 (an offer without a worth takes nothing off).
+    static int PercentOff(double price, double worth);
 };
 
 }  // namespace Quorrel::Extensions

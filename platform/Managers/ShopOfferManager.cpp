@@ -391,8 +391,7 @@ float ShopOfferManager::GetPercentOff(const ShopItem& itemDetail) const {
     }
     // A pack worth nothing (a row without a worth, a store price not yet known) takes nothing off,
     // rather than an infinite share.
-    if (!(worth > 0.0)) return 0.0f;
-    return static_cast<float>(std::nearbyint((1.0 - price / worth) * 100.0));
+    return static_cast<float>(Quorrel::Extensions::MathExtensions::PercentOff(price, worth));
 }
 
 std::vector<ShopOfferManager::ShopItem> ShopOfferManager::GetShopOfferPacksByContent(

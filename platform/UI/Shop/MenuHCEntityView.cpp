@@ -1,6 +1,5 @@
 #include "platform/UI/Shop/MenuHCEntityView.h"
 
-#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiBuilder.h"
+#include "extensions/Extensions/MathExtensions.h"
 #include "platform-server/IPlatformServer.h"
 #include "platform/Installers/Menus/MenuHCEntityViewInstaller.h"
 #include "platform/UI/MenuSceneContext.h"
@@ -75,10 +75,7 @@ void MenuHCEntityView::SetUpHireButtonOnlineStatus(bool isOnline) {
 }
 
 int MenuHCEntityView::PercentOff(float discountedPrice, float fullPrice) {
-    if (!(fullPrice > 0.0f)) return 0;
-    const double off = (1.0 - static_cast<double>(discountedPrice) / static_cast<double>(fullPrice)) * 100.0;
-    // The default rounding mode takes halves to the even neighbour.
-    return static_cast<int>(std::nearbyint(off));
+    return Quorrel::Extensions::MathExtensions::PercentOff(discountedPrice, fullPrice);
 }
 
 void MenuHCEntityView::SetUpInfo() {
