@@ -16,6 +16,7 @@
 #include "Gatewise/UI/LoginServerErrorView.h"
 #include "Gatewise/UI/LoginUpdateRecommendedNotificationView.h"
 #include "Gatewise/UI/LoginUpdateRequiredNotificationView.h"
+#include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Camera/TouchManager.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
@@ -215,6 +216,26 @@ std::optional<eng::Vector2> OnScreen(eng::Vector3 world) {
 eng::Vector3 PositionOf(const eng::Component& component) {
     return component.sceneObject().transform().position();
 }
+
+}  // namespace
+
+std::optional<eng::Vector2> ScriptedPlayer::ClearTapPoint(const eng::Component& on) {
+    auto* touches = FirstShown<Quorrel::Groundwell::TouchManager>();
+    const eng::Vector3 at = PositionOf(on);
+    const auto* box = on.sceneObject().getComponent<eng::BoxShape2>();
+    const eng::Rect bounds = box != nullptr ? box->worldBounds() : eng::Rect{at.x, at.y, 0.0f, 0.0f};
+    // The middle, then a grid over the inner part of the box (its edges are easily missed).
+    static constexpr float Steps[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
+    for (const float fy : Steps)
+        for (const float fx : Steps) {
+            const auto point =
+                OnScreen({bounds.x + bounds.width * fx, bounds.y + bounds.height * fy, at.z});
+            if (point && (touches == nullptr || !touches->RaycastHitUI(*point))) return point;
+        }
+    return std::nullopt;
+}
+
+namespace {
 
 // Every component of the kind on an active object of the loaded scenes.
 template <class T>
@@ -1000,9 +1021,6 @@ bool ScriptedPlayer::PlayFrog(bool lifeCycleThrough) {
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     auto* layer = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     if (frog == nullptr || inventory == nullptr || layer == nullptr) return false;
-    const auto tap = [](const eng::Component& on) {
-        if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
-    };
     if (!_frogFood.empty()) {
         // Fed: the flower is held at once; the show ends with the frog IDLE again. A drag that missed
         // the frog is tried again, three times in all.
@@ -1030,8 +1048,19 @@ bool ScriptedPlayer::PlayFrog(bool lifeCycleThrough) {
     if (!frog->IsUnlocked()) {
         Entities::ScoreUnlockedExpansionEntity* area = OpenFrogArea();
         if (area == nullptr) return false;
+        // Tried again at the next step while the interface covers all of it.
+        const auto point = ClearTapPoint(*area);
+        if (!point) {
+            // All of it lies under the interface: the garden is moved to bring the corner to the
+            // middle, and the tap comes at the next step.
+            auto* cameras = FirstShown<Quorrel::Groundwell::CameraManager>();
+            if (cameras == nullptr) return false;
+            Say("The garden pans to the frog's corner, which the interface covers");
+            cameras->PanToPosition(PositionOf(*area));
+            return true;
+        }
         Say("The frog's corner is tapped open");
-        tap(*area);
+        eng::input().script().tap(*point);
         return true;
     }
     if (frog->GetFoodCount() == 0) {
@@ -1048,7 +1077,8 @@ bool ScriptedPlayer::PlayFrog(bool lifeCycleThrough) {
             _changed = true;
             return true;
         }
-        if (frog->Idling()) tap(*frog);
+        if (frog->Idling())
+            if (const auto point = ClearTapPoint(*frog)) eng::input().script().tap(*point);
         return true;
     }
     Entities::FrogFoodEntity* food = nullptr;

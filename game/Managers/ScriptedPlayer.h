@@ -140,6 +140,11 @@ public:
     const std::vector<GardenCensus>& Censuses() const { return _censuses; }
     // The garden now, as a census would print it; nothing is printed or kept.
     static GardenCensus CensusNow();
+    // A screen point of the object's hit box with no interface over it, its middle first: the touch
+    // routing drops a touch that lands on the interface, and a corner of the garden can lie under the
+    // top-left buttons (a mini event's label among them). None when all of it is covered. The point may
+    // lie beyond the screen's edge, where the headless camera still sees the world.
+    static std::optional<eng::Vector2> ClearTapPoint(const eng::Component& on);
     // The goal lines told so far, the first at the start.
     const std::vector<std::string>& Goals() const { return _goals; }
     // What the run did: "2 butterflies raised, 1 restored, saved" (restored: the creatures the save held at

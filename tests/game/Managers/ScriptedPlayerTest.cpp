@@ -10,11 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "Groundwell/Camera/CameraManager.h"
+#include "Groundwell/Camera/TouchManager.h"
+#include "engine/Camera/Camera.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Container.h"
+#include "engine/Input/Input.h"
+#include "engine/Physics2D/BoxShape2.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Display.h"
+#include "engine/UI/EventSystem/EventSystem.h"
+#include "engine/UI/EventSystem/GraphicRaycaster.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/UiRect.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Injection/HeadlessGame.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -104,6 +116,72 @@ TEST(ScriptedPlayerTest, OpensTheFirstRoomWithTheChopsTheSaveLacksAndTopsUpOnlyW
                  false))
             blockLeft = blockLeft || block->data.homeRoomID == room;
         EXPECT_FALSE(blockLeft);
+    }
+}
+
+// A world piece under the interface: the tap point the player picks is one the touch routing passes on to
+// the piece. A 1000 x 1000 screen, the camera 100 in front of the plane, an interface panel over the left
+// half; the piece is a box of 20 world units (about a sixth of the screen) at the given place.
+class Tapped : public eng::Component {
+public:
+    int taps = 0;
+    bool OnDown(eng::Vector2) { return true; }
+    bool OnUp(eng::Vector2) {
+        ++taps;
+        return true;
+    }
+};
+
+TEST(ScriptedPlayerTest, TapsAPartOfAPieceTheInterfaceLeavesClear) {
+    struct Case {
+        const char* name;
+        float x;
+        bool reachable;
+        bool middle;
+    };
+    const Case cases[] = {
+        {"in the clear", 30.0f, true, true},
+        {"its middle under the interface", -3.0f, true, false},
+        {"all of it under the interface", -30.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine engine(test::engineOptions());
+        eng::display().setSize(1000, 1000);
+        eng::SceneObject& cameraObject = engine.createObject("Main Camera");
+        eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
+        cameraObject.transform().setPosition({0, 0, -100});
+        engine.createObject("EventSystem").addComponent<eng::EventSystem>();
+        eng::input().setDeviceType(eng::DeviceType::Handheld);
+        auto& cameras = engine.createObject("CameraManager").addComponent<Quorrel::Groundwell::CameraManager>();
+        auto& touches = engine.createObject("TouchManager").addComponent<Quorrel::Groundwell::TouchManager>();
+        cameras.Init(touches);
+        eng::SceneObject& canvasObject = engine.activeScene().createObject("Canvas");
+        canvasObject.addComponent<eng::UiRect>();
+        canvasObject.addComponent<eng::Canvas>();
+        canvasObject.addComponent<eng::GraphicRaycaster>();
+        auto& panel = canvasObject.createChild("panel").addComponent<eng::UiRect>();
+        panel.setAnchors({0, 0}, {0.5f, 1});
+        panel.setSizeDelta({0, 0});
+        panel.sceneObject().addComponent<eng::Image>();
+        eng::SceneObject& piece = engine.createObject("piece");
+        piece.transform().setPosition({c.x, 0, 0});
+        piece.addComponent<eng::BoxShape2>().size = {20, 20};
+        auto& tapped = piece.addComponent<Tapped>();
+        touches.RegisterDownButtonAction(piece, eng::bindFunc(&tapped, &Tapped::OnDown));
+        touches.RegisterUpButtonAction(piece, eng::bindFunc(&tapped, &Tapped::OnUp));
+        engine.tick(0.02);
+        touches.FindGraphicRaycasters();
+
+        const auto point = ScriptedPlayer::ClearTapPoint(tapped);
+        ASSERT_EQ(point.has_value(), c.reachable);
+        if (!point) continue;
+        const eng::Vector3 middle = camera.worldToScreenPoint({c.x, 0, 0});
+        EXPECT_EQ(*point == eng::Vector2(middle.x, middle.y), c.middle);
+        eng::input().script().tap(*point);
+        while (!eng::input().script().empty()) engine.tick(0.02);
+        engine.tick(0.02);
+        EXPECT_EQ(tapped.taps, 1);
     }
 }
 
