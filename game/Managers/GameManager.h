@@ -56,6 +56,7 @@
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Routine.h"
 #include "engine/Signals/Connection.h"
 #include "engine/Tasks/Task.h"
 #include "platform/Fwd.h"
@@ -419,6 +420,7 @@ private:
     void QuietenMusic();
     void HandleMusicOnPediaClaimed(std::string id);
     void HandleMusicCue(std::string id);
+    eng::Routine MusicCueAtFrameEnd();
     eng::Routine MusicVariation();
 
     // ---- The pop-up offers (GameManagerShopOffers.cpp) ----
@@ -436,6 +438,8 @@ private:
     float lastMusicChangeTimestamp = -1000.0f;
     bool musicEventStarted = false;
     std::optional<int> _lastBaseSelection;
+    // The frame's music cues, answered once at its end.
+    eng::RoutineHandle _musicCue;
     // ---- end of the small managers and the adaptive music ----
 
     Services _s;

@@ -9,7 +9,9 @@
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
 #include "engine/Random/Rng.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Scene/RoutineRunner.h"
 #include "engine/Text/Format.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Entities/CaterpillarEntity.h"
@@ -243,7 +245,16 @@ void GameManager::HandleMusicOnPediaClaimed(std::string) {
     CalculateAudioMusicAndAmbienceLayers(-1.0f);
 }
 
+// A garden of many creatures sends many cues in one frame (each creature that gets ready sends one), and
+// each would count the whole garden again: the frame's cues are answered once, at its end.
 void GameManager::HandleMusicCue(std::string) {
+    if (eng::engine().routines().isRunning(_musicCue)) return;
+    _musicCue = startRoutine(MusicCueAtFrameEnd());
+}
+
+eng::Routine GameManager::MusicCueAtFrameEnd() {
+    const eng::WaitForEndOfFrame endOfFrame;
+    co_yield endOfFrame;
     CalculateAudioMusicAndAmbienceLayers(-1.0f);
 }
 

@@ -211,6 +211,36 @@ TEST_F(GameManagerMusicTest, TheAwakenessIsTheReadyShareAndAFedCaterpillarOutsid
     EXPECT_FLOAT_EQ(manager->CalculateForestAwakenessLevels(), 0.0f);
 }
 
+// Each creature that gets ready sends a cue, and each answer counts the whole garden: a frame's cues are
+// answered once, at its end, with the garden as the frame left it.
+TEST_F(GameManagerMusicTest, AFramesMusicCuesAreAnsweredOnceAtItsEnd) {
+    GameManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    auto& markers = Scene().resolve<Glissom::Managers::GameMarkerManager>();
+    VerrinGamePlatform::Entities::GameEntity* egg =
+        markers.CreateNewEgg(VerrinGamePlatform::Constants::VerrinConstants::CAMERA_START_POS, "A01");
+    ASSERT_NE(egg, nullptr);
+    egg->timeLeft = 30;
+    engine.tick(0.02);
+    auto& audio = eng::FakeAudioSystem::current();
+    const auto windCalls = [&] {
+        return std::count_if(audio.calls().begin(), audio.calls().end(), [](const std::string& call) {
+            return call.find("gusts_of_wind") != std::string::npos;
+        });
+    };
+    const auto before = windCalls();
+    for (int i = 0; i < 20; ++i)
+        MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnEntityReadyToHatch,
+                                                       egg->data.GUID.value_or(""));
+    egg->timeLeft = 0;
+    EXPECT_EQ(windCalls(), before);
+    engine.tick(0.02);
+    EXPECT_EQ(windCalls(), before + 1);
+    EXPECT_GT(manager->LastAwakeness(), 0.0f);
+    engine.tick(0.02);
+    EXPECT_EQ(windCalls(), before + 1);
+}
+
 TEST_F(GameManagerMusicTest, AGiftReceivedWithEveryGiftSlotTakenIsKeptAndARestartKeepsItOnce) {
     auto& rooms = Scene().resolve<VerrinGamePlatform::Managers::RoomManager>();
     auto& markers = Scene().resolve<Glissom::Managers::GameMarkerManager>();
