@@ -1,9 +1,9 @@
 #pragma once
 // The calendar menu scene's installer: binds the scene's MenuCalendarView into the menu scene's container
-// (a child of the game scene's), which injects it and its month grid as the scene is built (the grid hands its cells the buff rules and
-// their moon pictures the game's data), and the
-// factories of the month grid's event cards and zodiac markers, each from its kind's template. It names
-// every service the views take, so only the view's scene builder includes it.
+// (a child of the game scene's), which injects it and its month grid as the scene is built (the grid hands
+// its cells the buff rules and their moon pictures the game's data), and the factories of the month grid's
+// event cards and zodiac markers, each from its kind's template. It names every service the views take, so
+// only the view's scene builder includes it.
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/Installer.h"

@@ -57,7 +57,8 @@ void CalendarDayNode::ShowDate(GridDayPtr gridDay, bool showCalendarLunar, Click
             };
         }
     }
-    if (eng::Image* image = NodeImage.get()) image->color.a = day.IsCurrentMonth ? 1.0f : OTHER_MONTH_NODE_ALPHA;
+    if (eng::Image* image = NodeImage.get())
+        image->color.a = day.IsCurrentMonth ? 1.0f : OTHER_MONTH_NODE_ALPHA;
     eng::Transform& transform = sceneObject().transform();
     transform.setLocalRotation(eng::Quaternion{});
     transform.setLocalScale({1.0f, 1.0f, 1.0f});
@@ -88,8 +89,8 @@ std::string CalendarDayNode::TileName(const CalendarGridDay& gridDay) const {
         } else {
             const MiniEventType type = event->MiniEventType();
             kind = type == MiniEventType::Capture || type == MiniEventType::Customer ? "Wisp"
-                   : type == MiniEventType::Verrin                                  ? "Nursery"
-                                                                                    : "Event";
+                   : type == MiniEventType::Verrin                                   ? "Nursery"
+                                                                                     : "Event";
         }
     }
     const eng::DateTime& date = gridDay.DateTime;
@@ -123,7 +124,8 @@ void CalendarDayNode::ShowEventIcon(const CalendarGridDay& gridDay) {
     if (gridDay.IsCurrentMonth && event != nullptr && !_eventIconsDict.empty()) {
         const std::string key =
             event->EventType() == CalendarEvent::EventTypes::WeekendBonus ? event->ID() : EVENT_ICON_KEY;
-        if (const auto found = _eventIconsDict.find(key); found != _eventIconsDict.end()) icon->sprite = found->second;
+        if (const auto found = _eventIconsDict.find(key); found != _eventIconsDict.end())
+            icon->sprite = found->second;
     }
     icon->sceneObject().setActive(icon->sprite != nullptr);
 }
@@ -140,10 +142,13 @@ void CalendarDayNode::ShowRewardClaimEffect(bool isRewardClaimed) {
         animation->play(isRewardClaimed ? STOP_SWING_ANIMATION : SWING_ANIMATION);
 }
 
-void CalendarDayNode::HideGrid() { sceneObject().transform().setLocalScale(HIDE_BUT_POS_SCALE); }
+void CalendarDayNode::HideGrid() {
+    sceneObject().transform().setLocalScale(HIDE_BUT_POS_SCALE);
+}
 
 void CalendarDayNode::BuildTemplate(eng::SceneObject& object) {
-    if (object.getComponent<eng::UiRect>() == nullptr) object.addComponent<eng::UiRect>().setSizeDelta({120.0f, 120.0f});
+    if (object.getComponent<eng::UiRect>() == nullptr)
+        object.addComponent<eng::UiRect>().setSizeDelta({120.0f, 120.0f});
     auto& node = object.addComponent<CalendarDayNode>();
     node.NodeImage = object.addComponent<eng::Image>();
     node.NodeButton = object.addComponent<eng::Button>();

@@ -16,7 +16,8 @@ namespace VerrinGamePlatform::UI {
 
 using Managers::CalendarEvent;
 
-void CalendarEventCard::Init(ILocalisationProvider* localisationProvider, Managers::CalendarManager* calendarManager,
+void CalendarEventCard::Init(ILocalisationProvider* localisationProvider,
+                             Managers::CalendarManager* calendarManager,
                              Managers::MiniEventManager* miniEventManager) {
     _localisationProvider = localisationProvider;
     _calendarManager = calendarManager;
@@ -33,8 +34,9 @@ std::string CalendarEventCard::EventText(const CalendarEvent& eventItem) const {
         return _localisationProvider != nullptr ? _localisationProvider->GetString(key) : key;
     };
     if (eventItem.EventType() == CalendarEvent::EventTypes::Event) {
-        const std::string kind =
-            _miniEventManager != nullptr ? _miniEventManager->GetEventNameForType(eventItem.MiniEventType()) : "";
+        const std::string kind = _miniEventManager != nullptr
+                                     ? _miniEventManager->GetEventNameForType(eventItem.MiniEventType())
+                                     : "";
         return kind + " (" + localised(eventItem.NarrativeVariant() + "_TITLE") + ")";
     }
     return localised(eventItem.ID() + "_NAME");
@@ -66,10 +68,12 @@ void CalendarEventCard::ChangeSelectingState(bool isSelected) {
 void CalendarEventCard::BuildTemplate(eng::SceneObject& object) {
     object.addComponent<eng::UiRect>().setSizeDelta({240.0f, 60.0f});
     auto& card = object.addComponent<CalendarEventCard>();
-    eng::SceneObject& background = eng::UiBuilder::makeRect(object, "LabelBackground", {0.5f, 0.5f}, {240.0f, 60.0f});
+    eng::SceneObject& background =
+        eng::UiBuilder::makeRect(object, "LabelBackground", {0.5f, 0.5f}, {240.0f, 60.0f});
     card.labelBackground = background.addComponent<eng::Image>();
     card.labelBackground->raycastTarget = false;
-    eng::SceneObject& text = eng::UiBuilder::makeRect(background, "EventLabel", {0.5f, 0.5f}, {220.0f, 50.0f});
+    eng::SceneObject& text =
+        eng::UiBuilder::makeRect(background, "EventLabel", {0.5f, 0.5f}, {220.0f, 50.0f});
     text.getComponent<eng::UiRect>()->setAnchoredPosition({10.0f, 0.0f});
     card.eventLabel = text.addComponent<eng::RichLabel>();
     card.eventLabel->raycastTarget = false;

@@ -52,7 +52,8 @@ std::string CalendarZodiac::GetIconPath() const {
 }
 
 void CalendarZodiac::SetIcon(std::shared_ptr<eng::Sprite> imageSprite) {
-    for (const auto& [half, icon] : {std::pair{ZodiacStart, ZodiacStartIcon}, std::pair{ZodiacEnd, ZodiacEndIcon}}) {
+    for (const auto& [half, icon] :
+         {std::pair{ZodiacStart, ZodiacStartIcon}, std::pair{ZodiacEnd, ZodiacEndIcon}}) {
         eng::SceneObject* object = half.get();
         eng::Image* image = icon.get();
         if (object == nullptr || image == nullptr || !object->activeSelf() || !image->enabled()) continue;
@@ -63,7 +64,8 @@ void CalendarZodiac::SetIcon(std::shared_ptr<eng::Sprite> imageSprite) {
 }
 
 void CalendarZodiac::BuildTemplate(eng::SceneObject& object) {
-    if (object.getComponent<eng::UiRect>() == nullptr) object.addComponent<eng::UiRect>().setSizeDelta({120.0f, 120.0f});
+    if (object.getComponent<eng::UiRect>() == nullptr)
+        object.addComponent<eng::UiRect>().setSizeDelta({120.0f, 120.0f});
     auto& marker = object.addComponent<CalendarZodiac>();
     eng::SceneObject& start = eng::UiBuilder::makeRect(object, "ZodiacStart", {0.5f, 0.5f}, {120.0f, 120.0f});
     marker.ZodiacStartIcon = start.addComponent<eng::Image>();

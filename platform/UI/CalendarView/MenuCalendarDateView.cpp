@@ -45,14 +45,17 @@ void DateViewButtonUsable(const eng::Ref<eng::Button>& button, bool usable) {
     eng::Button* shown = button.get();
     if (shown == nullptr) return;
     shown->interactable = usable;
-    if (auto* down = shown->sceneObject().getComponent<ButtonDownStateHandler>()) down->DisableDownState(!usable);
+    if (auto* down = shown->sceneObject().getComponent<ButtonDownStateHandler>())
+        down->DisableDownState(!usable);
 }
 
 }  // namespace
 
 void MenuCalendarDateView::Init(Managers::IBuffManager* buffManager, Data::Reference* reference,
-                                ILocalisationProvider* localisationProvider, IAudioController* audioController,
-                                CalendarEventCard::Factory* eventCardFactory, CalendarZodiac::Factory* zodiacFactory) {
+                                ILocalisationProvider* localisationProvider,
+                                IAudioController* audioController,
+                                CalendarEventCard::Factory* eventCardFactory,
+                                CalendarZodiac::Factory* zodiacFactory) {
     _buffManager = buffManager;
     _reference = reference;
     _localisationProvider = localisationProvider;
@@ -68,9 +71,11 @@ void MenuCalendarDateView::Init(Managers::IBuffManager* buffManager, Data::Refer
             }
 }
 
-void MenuCalendarDateView::InitView(Managers::CalendarManager* calendarManager, Sprites::AssetLoader* assetLoader,
+void MenuCalendarDateView::InitView(Managers::CalendarManager* calendarManager,
+                                    Sprites::AssetLoader* assetLoader,
                                     Managers::LunarPhaseManager* lunarPhaseManager,
-                                    Managers::ZodiacPhaseManager* zodiacPhaseManager, ClaimAction onClaimRewardAction) {
+                                    Managers::ZodiacPhaseManager* zodiacPhaseManager,
+                                    ClaimAction onClaimRewardAction) {
     _calendarManager = calendarManager;
     _assetLoader = assetLoader;
     _lunarPhaseManager = lunarPhaseManager;
@@ -93,8 +98,12 @@ void MenuCalendarDateView::InitView(Managers::CalendarManager* calendarManager, 
     }
 }
 
-bool MenuCalendarDateView::ShowCalendarLunar() const { return VerrinConstants::ShowCalendarLunar; }
-bool MenuCalendarDateView::ShowCalendarZodiac() const { return VerrinConstants::ShowCalendarZodiac; }
+bool MenuCalendarDateView::ShowCalendarLunar() const {
+    return VerrinConstants::ShowCalendarLunar;
+}
+bool MenuCalendarDateView::ShowCalendarZodiac() const {
+    return VerrinConstants::ShowCalendarZodiac;
+}
 
 void MenuCalendarDateView::StepMonth(int delta) {
     if (_audioController != nullptr) _audioController->PlayAudioEvent(BUTTON_AUDIO);
@@ -126,7 +135,8 @@ void MenuCalendarDateView::onDestroy() {
 }
 
 void MenuCalendarDateView::ChangeMonth(int monthDelta) {
-    RefreshView(std::clamp(_showingMonthOffset + monthDelta, MONTH_OFFSET_RANGE.first, MONTH_OFFSET_RANGE.second));
+    RefreshView(
+        std::clamp(_showingMonthOffset + monthDelta, MONTH_OFFSET_RANGE.first, MONTH_OFFSET_RANGE.second));
 }
 
 void MenuCalendarDateView::OnHideView() {
@@ -166,7 +176,8 @@ eng::Routine MenuCalendarDateView::Refresh(int monthOffset) {
     _highlightedEventCard = {{}, -1};
     CleanUpZodiac();
     if (_calendarManager == nullptr) co_return;
-    const Managers::CalendarManager::GridDays days = _calendarManager->GetGridDayListByMonthOffset(monthOffset);
+    const Managers::CalendarManager::GridDays days =
+        _calendarManager->GetGridDayListByMonthOffset(monthOffset);
     _eventCardDict.clear();
     const CalendarDayNode::ClickAction select = SelectAction();
     const std::size_t cells = std::min(days.size(), CalendarDayNodes.size());
@@ -182,7 +193,8 @@ eng::Routine MenuCalendarDateView::Refresh(int monthOffset) {
         try {
             card = &_eventCardFactory->Create();
         } catch (const std::exception& error) {
-            eng::logError(std::string("[MenuCalendarDateView] An event card could not be made: ") + error.what());
+            eng::logError(std::string("[MenuCalendarDateView] An event card could not be made: ") +
+                          error.what());
             continue;
         }
         eng::SceneObject& cardObject = card->sceneObject();
@@ -205,14 +217,15 @@ eng::Routine MenuCalendarDateView::Refresh(int monthOffset) {
             try {
                 marker = &_zodiacFactory->Create();
             } catch (const std::exception& error) {
-                eng::logError(std::string("[MenuCalendarDateView] A zodiac marker could not be made: ") + error.what());
+                eng::logError(std::string("[MenuCalendarDateView] A zodiac marker could not be made: ") +
+                              error.what());
                 break;
             }
             _zodiacInNodes.emplace_back(marker->sceneObject());
             if (!marker->ChildToDayNode(*node)) continue;
             if (_assetLoader != nullptr)
-                Quorrel::Awaiting::Forget(startTask(
-                    LoadZodiacIcon(eng::Ref<CalendarZodiac>(marker), marker->GetIconPath())));
+                Quorrel::Awaiting::Forget(
+                    startTask(LoadZodiacIcon(eng::Ref<CalendarZodiac>(marker), marker->GetIconPath())));
         }
         co_yield endOfFrame;
     }
@@ -253,20 +266,22 @@ CalendarDayNode* MenuCalendarDateView::GetTodayGridNode() const {
     const auto& today = _calendarManager->TodayGridDay();
     if (!today) return nullptr;
     for (const eng::Ref<CalendarDayNode>& held : CalendarDayNodes)
-        if (CalendarDayNode* node = held.get(); node != nullptr && node->GridDay() &&
-                                                node->GridDay()->DayOfYear() == today->DayOfYear())
+        if (CalendarDayNode* node = held.get();
+            node != nullptr && node->GridDay() && node->GridDay()->DayOfYear() == today->DayOfYear())
             return node;
     return nullptr;
 }
 
 CalendarDayNode* MenuCalendarDateView::TopUpTodayNode() const {
     eng::SceneObject* object = _topUpTodayNodeObj.get();
-    return object != nullptr && !object->isPendingDestroy() ? object->getComponent<CalendarDayNode>() : nullptr;
+    return object != nullptr && !object->isPendingDestroy() ? object->getComponent<CalendarDayNode>()
+                                                            : nullptr;
 }
 
 CalendarDayNode* MenuCalendarDateView::TopUpDayNode() const {
     eng::SceneObject* object = _topUpDayNodeObj.get();
-    return object != nullptr && !object->isPendingDestroy() ? object->getComponent<CalendarDayNode>() : nullptr;
+    return object != nullptr && !object->isPendingDestroy() ? object->getComponent<CalendarDayNode>()
+                                                            : nullptr;
 }
 
 void MenuCalendarDateView::SelectDay(CalendarDayNode& gridDayNode) {
@@ -299,7 +314,8 @@ void MenuCalendarDateView::HighlightDay(CalendarDayNode& gridDayNode) {
     DestroyLifted(_topUpDayNodeObj);
     CalendarEventCard* card = nullptr;
     if (day->IsEventStartDay)
-        if (const auto found = _eventCardDict.find(dayOfYear); found != _eventCardDict.end()) card = found->second.get();
+        if (const auto found = _eventCardDict.find(dayOfYear); found != _eventCardDict.end())
+            card = found->second.get();
     BringEventCardToFront(card);
     if (!day->IsToday && TopUpDayContainer) {
         CalendarDayNode& copy = DuplicateNodeAndTopUp(gridDayNode);
@@ -387,9 +403,11 @@ void MenuCalendarDateView::SetUpSelectedDay(const CalendarGridDay& gridDay) {
         ClearIcon(icon);
         if (const CalendarEvent* event = gridDay.EventItem.get()) {
             if (event->EventType() == CalendarEvent::EventTypes::WeekendBonus) {
-                const auto buff = _buffManager != nullptr ? _buffManager->GetBuffDetail(event->ID()) : nullptr;
+                const auto buff =
+                    _buffManager != nullptr ? _buffManager->GetBuffDetail(event->ID()) : nullptr;
                 if (buff != nullptr && _assetLoader != nullptr)
-                    Quorrel::Awaiting::Forget(startTask(LoadIcon(eng::Ref<eng::Image>(icon), buff->iconName, true)));
+                    Quorrel::Awaiting::Forget(
+                        startTask(LoadIcon(eng::Ref<eng::Image>(icon), buff->iconName, true)));
             } else {
                 for (const MiniEventIcon& entry : _miniEventIcons)
                     if (entry.EventType == event->MiniEventType()) {
@@ -458,21 +476,23 @@ MenuCalendarDateView& MenuCalendarDateView::BuildPanel(eng::SceneObject& parent)
     view.LastMonthButton = button("LastMonthButton", {0.08f, 0.95f});
     view.NextMonthButton = button("NextMonthButton", {0.92f, 0.95f});
     const auto label = [](eng::SceneObject& under, const char* name, eng::Vector2 anchor) {
-        auto& made = eng::UiBuilder::makeRect(under, name, anchor, {600.0f, 60.0f}).addComponent<eng::RichLabel>();
+        auto& made =
+            eng::UiBuilder::makeRect(under, name, anchor, {600.0f, 60.0f}).addComponent<eng::RichLabel>();
         made.raycastTarget = false;
         return eng::Ref<eng::RichLabel>(made);
     };
     view.MonthLabel = label(panel, "MonthLabel", {0.5f, 0.95f});
 
     // The grid: six rows of seven, Monday first, about the grid's middle.
-    eng::SceneObject& grid = eng::UiBuilder::makeRect(panel, "CalendarDayNodes", {0.5f, 0.6f}, {910.0f, 780.0f});
+    eng::SceneObject& grid =
+        eng::UiBuilder::makeRect(panel, "CalendarDayNodes", {0.5f, 0.6f}, {910.0f, 780.0f});
     view.CalendarDayNodesContainer = grid;
     const float step = DateViewCellSize + DateViewCellGap;
     for (int i = 0; i < Managers::CalendarManager::GRID_DAYS; ++i) {
         eng::SceneObject& cell = grid.createChild("CalendarDayNode_" + std::to_string(i));
         CalendarDayNode::BuildTemplate(cell);
-        cell.transform().setLocalPosition({(static_cast<float>(i % 7) - 3.0f) * step,
-                                           (2.5f - static_cast<float>(i / 7)) * step, 0.0f});
+        cell.transform().setLocalPosition(
+            {(static_cast<float>(i % 7) - 3.0f) * step, (2.5f - static_cast<float>(i / 7)) * step, 0.0f});
         eng::SceneObject& moon = eng::UiBuilder::makeRect(cell, "MoonPhase", {0.75f, 0.25f}, {40.0f, 40.0f});
         moon.addComponent<CalendarMoonPhase>();
         moon.setActive(false);
@@ -481,16 +501,19 @@ MenuCalendarDateView& MenuCalendarDateView::BuildPanel(eng::SceneObject& parent)
     view.EventCardContainer = eng::UiBuilder::makeRect(panel, "EventCards", {0.5f, 0.6f}, {910.0f, 780.0f});
     view.TopUpDayContainer = eng::UiBuilder::makeRect(panel, "TopUpDays", {0.5f, 0.6f}, {910.0f, 780.0f});
 
-    eng::SceneObject& selected = eng::UiBuilder::makeRect(panel, "SelectedDay", {0.5f, 0.12f}, {1000.0f, 260.0f});
+    eng::SceneObject& selected =
+        eng::UiBuilder::makeRect(panel, "SelectedDay", {0.5f, 0.12f}, {1000.0f, 260.0f});
     view.SelectDayTitle = label(selected, "SelectDayTitle", {0.55f, 0.85f});
     view.SelectDayEventStartTime = label(selected, "SelectDayEventStartTime", {0.55f, 0.62f});
     view.selectDayEventName = label(selected, "SelectDayEventName", {0.55f, 0.4f});
     view.SelectDayDesc = label(selected, "SelectDayDesc", {0.55f, 0.15f});
-    eng::SceneObject& icon = eng::UiBuilder::makeRect(selected, "SelectedDayMainIcon", {0.12f, 0.5f}, {180.0f, 180.0f});
+    eng::SceneObject& icon =
+        eng::UiBuilder::makeRect(selected, "SelectedDayMainIcon", {0.12f, 0.5f}, {180.0f, 180.0f});
     view._selectedDayMainIcon = icon.addComponent<eng::Image>();
     view._selectedDayMainIcon->raycastTarget = false;
     view._selectedDayMainIcon->color.a = 0.0f;
-    eng::SceneObject& generic = eng::UiBuilder::makeRect(panel, "GenericImage", {0.12f, 0.95f}, {120.0f, 120.0f});
+    eng::SceneObject& generic =
+        eng::UiBuilder::makeRect(panel, "GenericImage", {0.12f, 0.95f}, {120.0f, 120.0f});
     view.GenericImage = generic.addComponent<eng::Image>();
     view.GenericImage->raycastTarget = false;
 

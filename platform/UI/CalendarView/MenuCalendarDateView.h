@@ -104,16 +104,17 @@ public:
     eng::Ease _iconFadeEase = eng::Ease::OutQuart;
     eng::Ref<eng::Image> GenericImage;
 
-    using Inject = eng::Deps<eng::Optional<Managers::IBuffManager>, eng::Optional<Data::Reference>,
-                             eng::Optional<ILocalisationProvider>, eng::Optional<IAudioController>,
-                             eng::Optional<CalendarEventCard::Factory>, eng::Optional<CalendarZodiac::Factory>>;
+    using Inject =
+        eng::Deps<eng::Optional<Managers::IBuffManager>, eng::Optional<Data::Reference>,
+                  eng::Optional<ILocalisationProvider>, eng::Optional<IAudioController>,
+                  eng::Optional<CalendarEventCard::Factory>, eng::Optional<CalendarZodiac::Factory>>;
     void Init(Managers::IBuffManager* buffManager, Data::Reference* reference,
               ILocalisationProvider* localisationProvider, IAudioController* audioController,
               CalendarEventCard::Factory* eventCardFactory, CalendarZodiac::Factory* zodiacFactory);
 
     void InitView(Managers::CalendarManager* calendarManager, Sprites::AssetLoader* assetLoader,
-                  Managers::LunarPhaseManager* lunarPhaseManager, Managers::ZodiacPhaseManager* zodiacPhaseManager,
-                  ClaimAction onClaimRewardAction);
+                  Managers::LunarPhaseManager* lunarPhaseManager,
+                  Managers::ZodiacPhaseManager* zodiacPhaseManager, ClaimAction onClaimRewardAction);
     void RefreshView(int monthOffset);
     void ChangeMonth(int monthDelta);
     void OnHideView();

@@ -12,9 +12,13 @@
 
 namespace VerrinGamePlatform::UI {
 
-void MenuCalendarOverPanelAnim::onCreate() { Cleanup(); }
+void MenuCalendarOverPanelAnim::onCreate() {
+    Cleanup();
+}
 
-void MenuCalendarOverPanelAnim::onDisable() { Cleanup(); }
+void MenuCalendarOverPanelAnim::onDisable() {
+    Cleanup();
+}
 
 void MenuCalendarOverPanelAnim::Cleanup() {
     if (_rise.valid()) stopRoutine(_rise);
@@ -63,15 +67,18 @@ eng::Routine MenuCalendarOverPanelAnim::Rise(eng::Vector3 startPos, eng::Vector3
 }
 
 MenuCalendarOverPanelAnim& MenuCalendarOverPanelAnim::BuildPanel(eng::SceneObject& parent) {
-    eng::SceneObject& panel = eng::UiBuilder::makeRect(parent, "OverPanelAnim", {0.5f, 0.5f}, {1000.0f, 1800.0f});
+    eng::SceneObject& panel =
+        eng::UiBuilder::makeRect(parent, "OverPanelAnim", {0.5f, 0.5f}, {1000.0f, 1800.0f});
     eng::SceneObject& block = eng::UiBuilder::makeRect(panel, "BlockObj", {0.5f, 0.5f}, {4000.0f, 4000.0f});
     block.addComponent<eng::Image>().color.a = 0.0f;
-    eng::SceneObject& reward = eng::UiBuilder::makeRect(panel, "RewardAnimObj", {0.5f, 0.5f}, {300.0f, 200.0f});
+    eng::SceneObject& reward =
+        eng::UiBuilder::makeRect(panel, "RewardAnimObj", {0.5f, 0.5f}, {300.0f, 200.0f});
     reward.addComponent<eng::Image>().raycastTarget = false;
     auto& clip = reward.addComponent<eng::ClipPlayer>();
     clip.addClip(REWARD_CLIP, REWARD_CLIP_SECONDS);
     const auto label = [&reward](const char* name, eng::Vector2 anchor) {
-        auto& made = eng::UiBuilder::makeRect(reward, name, anchor, {200.0f, 60.0f}).addComponent<eng::RichLabel>();
+        auto& made =
+            eng::UiBuilder::makeRect(reward, name, anchor, {200.0f, 60.0f}).addComponent<eng::RichLabel>();
         made.raycastTarget = false;
         return eng::Ref<eng::RichLabel>(made);
     };

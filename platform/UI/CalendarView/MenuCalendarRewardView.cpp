@@ -24,8 +24,10 @@ void RewardViewText(const eng::Ref<eng::RichLabel>& label, const std::string& te
 
 }  // namespace
 
-void MenuCalendarRewardView::InitView(Managers::CalendarManager* calendarManager, DialogManager* dialogManager,
-                                      ILocalisationProvider* localisationProvider, IAudioController* audioController) {
+void MenuCalendarRewardView::InitView(Managers::CalendarManager* calendarManager,
+                                      DialogManager* dialogManager,
+                                      ILocalisationProvider* localisationProvider,
+                                      IAudioController* audioController) {
     _calendarManager = calendarManager;
     _dialogManager = dialogManager;
     _localisationProvider = localisationProvider;
@@ -50,7 +52,8 @@ std::string MenuCalendarRewardView::Saved(const std::string& amount) const {
 
 void MenuCalendarRewardView::RefreshView(bool updateSavingLabel) {
     if (_calendarManager == nullptr) return;
-    if (updateSavingLabel) RewardViewText(BeetleBankSavingLabel, Saved(_calendarManager->GetBettleBankSavingString()));
+    if (updateSavingLabel)
+        RewardViewText(BeetleBankSavingLabel, Saved(_calendarManager->GetBettleBankSavingString()));
     RewardViewText(TomorrowRewardCoins, std::to_string(_calendarManager->GetTomorrowRewardCoins()));
     RewardViewText(LoginStreakDays, _calendarManager->GetLoginStreakDaysString());
 }
@@ -64,7 +67,8 @@ void MenuCalendarRewardView::OnOpenBeetleBankDialog() {
         const eng::Ref<MenuCalendarRewardView> self(this);
         _dialogManager->OpenBeetleBankDialog([self] {
             MenuCalendarRewardView* view = self.get();
-            if (view != nullptr && view->_calendarManager != nullptr) view->_calendarManager->OpenBeetleBank();
+            if (view != nullptr && view->_calendarManager != nullptr)
+                view->_calendarManager->OpenBeetleBank();
         });
     }
     if (_audioController != nullptr) _audioController->PlayAudioEvent(BUTTON_AUDIO);
@@ -112,9 +116,10 @@ void MenuCalendarRewardView::PlayBeetlebankButtonSecondAnimation() {
     _buttonRotation.kill();
     _buttonRotation = eng::Sequence::create();
     for (const Swing& swing : swings)
-        _buttonRotation.append(eng::Tween::rotate(target, eng::Vector3{0.0f, 0.0f, -swing.degrees}, swing.seconds)
-                                   .setRelative()
-                                   .setEase(swing.ease));
+        _buttonRotation.append(
+            eng::Tween::rotate(target, eng::Vector3{0.0f, 0.0f, -swing.degrees}, swing.seconds)
+                .setRelative()
+                .setEase(swing.ease));
 }
 
 void MenuCalendarRewardView::OnHideView() {
@@ -132,24 +137,27 @@ void MenuCalendarRewardView::OnHideView() {
 }
 
 MenuCalendarRewardView& MenuCalendarRewardView::BuildPanel(eng::SceneObject& parent) {
-    eng::SceneObject& panel = eng::UiBuilder::makeRect(parent, "RewardView", {0.5f, 0.88f}, {1000.0f, 300.0f});
+    eng::SceneObject& panel =
+        eng::UiBuilder::makeRect(parent, "RewardView", {0.5f, 0.88f}, {1000.0f, 300.0f});
     auto& view = panel.addComponent<MenuCalendarRewardView>();
     const auto label = [&panel](const char* name, eng::Vector2 anchor) {
-        auto& made = eng::UiBuilder::makeRect(panel, name, anchor, {300.0f, 70.0f}).addComponent<eng::RichLabel>();
+        auto& made =
+            eng::UiBuilder::makeRect(panel, name, anchor, {300.0f, 70.0f}).addComponent<eng::RichLabel>();
         made.raycastTarget = false;
         return eng::Ref<eng::RichLabel>(made);
     };
     view.TomorrowRewardCoins = label("TomorrowRewardCoins", {0.2f, 0.5f});
     view.LoginStreakDays = label("LoginStreakDays", {0.5f, 0.5f});
-    eng::SceneObject& bank = eng::UiBuilder::makeRect(panel, "BeetleBankButton", {0.82f, 0.5f}, {200.0f, 200.0f});
+    eng::SceneObject& bank =
+        eng::UiBuilder::makeRect(panel, "BeetleBankButton", {0.82f, 0.5f}, {200.0f, 200.0f});
     bank.addComponent<eng::Image>();
     view.BeetleBankButton = bank.addComponent<eng::Button>();
     eng::SceneObject& rays = eng::UiBuilder::makeRect(bank, "BeetleBankRays", {0.5f, 0.5f}, {300.0f, 300.0f});
     view.BeetleBankRays = rays.addComponent<eng::Image>();
     view.BeetleBankRays->raycastTarget = false;
     view.BeetleBankRays->color.a = 0.0f;
-    auto& saving =
-        eng::UiBuilder::makeRect(bank, "BeetleBankSavingLabel", {0.5f, 0.1f}, {200.0f, 50.0f}).addComponent<eng::RichLabel>();
+    auto& saving = eng::UiBuilder::makeRect(bank, "BeetleBankSavingLabel", {0.5f, 0.1f}, {200.0f, 50.0f})
+                       .addComponent<eng::RichLabel>();
     saving.raycastTarget = false;
     view.BeetleBankSavingLabel = saving;
     return view;

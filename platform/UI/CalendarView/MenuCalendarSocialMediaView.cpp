@@ -36,7 +36,8 @@ void MenuCalendarSocialMediaView::InitView(Managers::CalendarManager* calendarMa
     _platformServer = platformServer;
     const eng::Ref<MenuCalendarSocialMediaView> self(this);
     SocialViewPress(LinkMailButton, self, &MenuCalendarSocialMediaView::OnLinkMailHandle);
-    SocialViewPress(EnableNotificationsButton, self, &MenuCalendarSocialMediaView::OnEnableNotificationsHandle);
+    SocialViewPress(EnableNotificationsButton, self,
+                    &MenuCalendarSocialMediaView::OnEnableNotificationsHandle);
     SocialViewPress(LinkFacebookButton, self, &MenuCalendarSocialMediaView::OnLinkFacebookHandle);
     SocialViewPress(LinkTiktokButton, self, &MenuCalendarSocialMediaView::OnLinkTiktokHandle);
     SocialViewPress(LinkInstagramButton, self, &MenuCalendarSocialMediaView::OnLinkInstagramHandle);
@@ -58,7 +59,8 @@ void MenuCalendarSocialMediaView::LocaliseText() {
 }
 
 void MenuCalendarSocialMediaView::UpdateMenuOnlineStatus(bool isOnline) {
-    for (const eng::Ref<eng::Button>* button : {&LinkMailButton, &LinkFacebookButton, &LinkTiktokButton, &LinkInstagramButton})
+    for (const eng::Ref<eng::Button>* button :
+         {&LinkMailButton, &LinkFacebookButton, &LinkTiktokButton, &LinkInstagramButton})
         if (eng::Button* shown = button->get()) shown->interactable = isOnline;
 }
 
@@ -92,7 +94,8 @@ void MenuCalendarSocialMediaView::OnLinkInstagramHandle() {
 }
 
 MenuCalendarSocialMediaView& MenuCalendarSocialMediaView::BuildPanel(eng::SceneObject& parent) {
-    eng::SceneObject& panel = eng::UiBuilder::makeRect(parent, "SocialMediaView", {0.5f, 0.05f}, {1000.0f, 160.0f});
+    eng::SceneObject& panel =
+        eng::UiBuilder::makeRect(parent, "SocialMediaView", {0.5f, 0.05f}, {1000.0f, 160.0f});
     auto& view = panel.addComponent<MenuCalendarSocialMediaView>();
     const auto button = [&panel](const char* name, float x) {
         eng::SceneObject& object = eng::UiBuilder::makeRect(panel, name, {x, 0.5f}, {150.0f, 120.0f});

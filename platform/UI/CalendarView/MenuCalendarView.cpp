@@ -28,8 +28,8 @@ void MenuCalendarView::Init(Managers::CalendarManager* calendarManager, DialogMa
                             Sprites::AssetLoader* assetLoader, ILocalisationProvider* localisationManager,
                             StaticInterfaceLayer* staticInterfaceLayer, Managers::PlayerInventory* inventory,
                             Managers::LunarPhaseManager* lunarPhaseManager,
-                            Managers::ZodiacPhaseManager* zodiacPhaseManager, IAudioController* audioController,
-                            Stagehold::IPlatformServer* platformServer) {
+                            Managers::ZodiacPhaseManager* zodiacPhaseManager,
+                            IAudioController* audioController, Stagehold::IPlatformServer* platformServer) {
     _calendarManager = calendarManager;
     _dialogManager = dialogManager;
     _assetLoader = assetLoader;
@@ -45,17 +45,24 @@ void MenuCalendarView::Init(Managers::CalendarManager* calendarManager, DialogMa
         reward->InitView(calendarManager, dialogManager, localisationManager, audioController);
     if (MenuCalendarDateView* grid = _dateView.get()) {
         const eng::Ref<MenuCalendarView> self(this);
-        grid->InitView(calendarManager, assetLoader, lunarPhaseManager, zodiacPhaseManager, [self](eng::Vector3 at) {
-            if (MenuCalendarView* view = self.get()) view->OnClaimRewardHandle(at);
-        });
+        grid->InitView(calendarManager, assetLoader, lunarPhaseManager, zodiacPhaseManager,
+                       [self](eng::Vector3 at) {
+                           if (MenuCalendarView* view = self.get()) view->OnClaimRewardHandle(at);
+                       });
     }
     if (MenuCalendarSocialMediaView* social = _socialMediaView.get())
         social->InitView(calendarManager, localisationManager, platformServer);
 }
 
-MenuCalendarRewardView* MenuCalendarView::RewardView() const { return _rewardView.get(); }
-MenuCalendarDateView* MenuCalendarView::DateView() const { return _dateView.get(); }
-MenuCalendarSocialMediaView* MenuCalendarView::SocialMediaView() const { return _socialMediaView.get(); }
+MenuCalendarRewardView* MenuCalendarView::RewardView() const {
+    return _rewardView.get();
+}
+MenuCalendarDateView* MenuCalendarView::DateView() const {
+    return _dateView.get();
+}
+MenuCalendarSocialMediaView* MenuCalendarView::SocialMediaView() const {
+    return _socialMediaView.get();
+}
 
 void MenuCalendarView::ShowMenu() {
     if (MenuCalendarRewardView* reward = _rewardView.get()) reward->RefreshView(true);
@@ -98,10 +105,11 @@ void MenuCalendarView::DestroyCoins() {
 }
 
 std::size_t MenuCalendarView::CoinsInFlight() const {
-    return static_cast<std::size_t>(std::count_if(_hcPrefabList.begin(), _hcPrefabList.end(), [](const auto& coin) {
-        const eng::SceneObject* object = coin.get();
-        return object != nullptr && !object->isPendingDestroy();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_hcPrefabList.begin(), _hcPrefabList.end(), [](const auto& coin) {
+            const eng::SceneObject* object = coin.get();
+            return object != nullptr && !object->isPendingDestroy();
+        }));
 }
 
 void MenuCalendarView::OnClaimRewardHandle(eng::Vector3 claimPos) {
@@ -118,7 +126,8 @@ void MenuCalendarView::OnClaimRewardHandle(eng::Vector3 claimPos) {
     MenuCalendarOverPanelAnim* overlay = OverPanelAnim.get();
     if (overlay != nullptr) {
         if (eng::RichLabel* label = overlay->SCLabel.get())
-            label->text = std::to_string(calendar->CalcRewardCoins(calendar->GetLoginStreakDays(false, true) + 1));
+            label->text =
+                std::to_string(calendar->CalcRewardCoins(calendar->GetLoginStreakDays(false, true) + 1));
         overlay->PlayReward(claimPos, claimPos + eng::Vector3{0.0f, 10.0f, 0.0f}, {});
     }
     calendar->ClaimTodayReward(_currencyParticleContainer, claimPos);
@@ -136,15 +145,19 @@ void MenuCalendarView::OnClaimRewardHandle(eng::Vector3 claimPos) {
 }
 
 std::pair<eng::Vector3, eng::Vector3> MenuCalendarView::CreateBezierControlPoints(eng::Vector3 p1,
-                                                                                   eng::Vector3 p2) const {
+                                                                                  eng::Vector3 p2) const {
     const float height = (p1 - p2).magnitude() * _arcHeightPercentage;
     return {p2 + eng::Vector3{-height, 0.0f, 0.0f}, p2 + eng::Vector3{height, 0.0f, 0.0f}};
 }
 
 void MenuCalendarView::HandleBeetleBankAnimation() {
     eng::SceneObject* target = _animTarget.get();
-    if (!_animatedHCPrefab || _hardCurrencySprite == nullptr || target == nullptr || _calendarManager == nullptr)
+    if (_calendarManager == nullptr) return;
+    if (!_animatedHCPrefab || _hardCurrencySprite == nullptr || target == nullptr) {
+        // No coins to fly: the label shows at once what the claim saved.
+        if (MenuCalendarRewardView* reward = _rewardView.get()) reward->RefreshView(true);
         return;
+    }
     const CalendarDayNode* today = _dateView ? _dateView->GetTodayGridNode() : nullptr;
     const eng::Vector3 from = today != nullptr ? today->sceneObject().transform().position() : _lastClaimPos;
     eng::SceneObject* coins[2] = {};
@@ -152,7 +165,8 @@ void MenuCalendarView::HandleBeetleBankAnimation() {
         coin = &eng::engine().createObject(_animatedHCPrefab.name);
         _animatedHCPrefab.build(*coin);
         _hcPrefabList.emplace_back(*coin);
-        if (eng::Image* image = coin->getComponentInChildren<eng::Image>(true)) image->sprite = _hardCurrencySprite;
+        if (eng::Image* image = coin->getComponentInChildren<eng::Image>(true))
+            image->sprite = _hardCurrencySprite;
         coin->transform().setPosition(from);
         coin->setParent(&sceneObject(), true);
     }
@@ -174,8 +188,8 @@ void MenuCalendarView::HandleBeetleBankAnimation() {
 
 void MenuCalendarView::OnCoinArrived(int coin, int initialSavings, eng::Ref<eng::SceneObject> coinObject) {
     MenuCalendarRewardView* reward = _rewardView.get();
-    const bool belowCap =
-        _calendarManager != nullptr && _calendarManager->GetBeetleBankSavings() < CalendarManager::MAX_BEETLE_BANK_SAVINGS;
+    const bool belowCap = _calendarManager != nullptr &&
+                          _calendarManager->GetBeetleBankSavings() < CalendarManager::MAX_BEETLE_BANK_SAVINGS;
     if (coin == 0) {
         if (belowCap) {
             if (reward != nullptr) reward->PlayBeetlebankButtonFirstAnimation();
@@ -184,7 +198,8 @@ void MenuCalendarView::OnCoinArrived(int coin, int initialSavings, eng::Ref<eng:
         }
         if (_audioController != nullptr) _audioController->PlayAudioEvent(RECEIVE_HC_AUDIO);
         if (reward != nullptr)
-            reward->SetBeetleBankSavingsLabel(std::min(initialSavings + 1, CalendarManager::MAX_BEETLE_BANK_SAVINGS));
+            reward->SetBeetleBankSavingsLabel(
+                std::min(initialSavings + 1, CalendarManager::MAX_BEETLE_BANK_SAVINGS));
     } else {
         if (belowCap && reward != nullptr) {
             reward->PlayBeetlebankButtonSecondAnimation();
@@ -201,8 +216,9 @@ void MenuCalendarView::ShowMaxBankSavingsReachedDisplay() {
     MenuCalendarRewardView* reward = _rewardView.get();
     eng::Button* button = reward != nullptr ? reward->BeetleBankButton.get() : nullptr;
     if (_staticInterfaceLayer == nullptr || button == nullptr) return;
-    const std::string text =
-        _localisationProvider != nullptr ? _localisationProvider->GetString("BEETLEBANK_FULL") : "BEETLEBANK_FULL";
+    const std::string text = _localisationProvider != nullptr
+                                 ? _localisationProvider->GetString("BEETLEBANK_FULL")
+                                 : "BEETLEBANK_FULL";
     _staticInterfaceLayer->CreateToolTip(button->sceneObject(), text,
                                          {0.0f, static_cast<float>(_beetlebankToastOffset)}, false);
 }

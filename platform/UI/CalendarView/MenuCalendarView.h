@@ -4,9 +4,9 @@
 // daily reward: the soft-currency amount rises from the cell over the overlay, the manager pays the
 // coins and records the day and the beetle bank's hard currency in one call, and two coins fly along
 // arcs into the bank's button, whose label counts up from the savings before the claim to the savings
-// now. The flight only shows what the claim saved: it adds nothing, so a menu closed mid-flight, a
-// missing coin template or a killed game keeps the bank as the claim left it. A claim refused by the
-// manager (today claimed already, the calendar not started) shows nothing.
+// now (at once when no coins can fly). The flight only shows what the claim saved: it adds nothing, so a
+// menu closed mid-flight, a missing coin template or a killed game keeps the bank as the claim left it. A
+// claim refused by the manager (today claimed already, the calendar not started) shows nothing.
 //
 // The view of its menu scene (BuildScene), injected by the scene's installer as the scene is built;
 // every service is optional. The coins it makes are its own objects, destroyed when it is disabled;
@@ -71,16 +71,18 @@ public:
     float _arcHeightPercentage = 0.3f;
     float _hcAnimationTime = 0.9f;
 
-    using Inject = eng::Deps<eng::Optional<Managers::CalendarManager>, eng::Optional<DialogManager>,
-                             eng::Optional<Sprites::AssetLoader>, eng::Optional<ILocalisationProvider>,
-                             eng::Optional<StaticInterfaceLayer>, eng::Optional<Managers::PlayerInventory>,
-                             eng::Optional<Managers::LunarPhaseManager>, eng::Optional<Managers::ZodiacPhaseManager>,
-                             eng::Optional<IAudioController>, eng::Optional<Stagehold::IPlatformServer>>;
+    using Inject =
+        eng::Deps<eng::Optional<Managers::CalendarManager>, eng::Optional<DialogManager>,
+                  eng::Optional<Sprites::AssetLoader>, eng::Optional<ILocalisationProvider>,
+                  eng::Optional<StaticInterfaceLayer>, eng::Optional<Managers::PlayerInventory>,
+                  eng::Optional<Managers::LunarPhaseManager>, eng::Optional<Managers::ZodiacPhaseManager>,
+                  eng::Optional<IAudioController>, eng::Optional<Stagehold::IPlatformServer>>;
     void Init(Managers::CalendarManager* calendarManager, DialogManager* dialogManager,
               Sprites::AssetLoader* assetLoader, ILocalisationProvider* localisationManager,
               StaticInterfaceLayer* staticInterfaceLayer, Managers::PlayerInventory* inventory,
-              Managers::LunarPhaseManager* lunarPhaseManager, Managers::ZodiacPhaseManager* zodiacPhaseManager,
-              IAudioController* audioController, Stagehold::IPlatformServer* platformServer);
+              Managers::LunarPhaseManager* lunarPhaseManager,
+              Managers::ZodiacPhaseManager* zodiacPhaseManager, IAudioController* audioController,
+              Stagehold::IPlatformServer* platformServer);
 
     void ShowMenu();
     void OnHideSelf() override;

@@ -52,7 +52,8 @@ MenuCalendarView& MenuCalendarView::BuildScene(eng::Scene& scene) {
     MenuCalendarDateView& grid = MenuCalendarDateView::BuildPanel(content);
     MenuCalendarSocialMediaView::BuildPanel(content);
     view._animTarget = reward.BeetleBankButton->sceneObject();
-    view._currencyParticleContainer = eng::UiBuilder::makeRect(content, "CurrencyParticles", {0.5f, 0.5f}, {10, 10});
+    view._currencyParticleContainer =
+        eng::UiBuilder::makeRect(content, "CurrencyParticles", {0.5f, 0.5f}, {10, 10});
     view.OverPanelAnim = MenuCalendarOverPanelAnim::BuildPanel(root);
     view._animatedHCPrefab = Installers::ObjectTemplate{COIN_TEMPLATE, &CalendarCoinTemplate};
     view._hardCurrencySprite = CalendarCoinSprite();
