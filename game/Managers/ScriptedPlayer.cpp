@@ -621,6 +621,8 @@ void ScriptedPlayer::PlayLifeCycle() {
 
     // The wheel's menu, once open, has every tap until it closes again.
     if (PlayPrizeWheel(goal.Ends())) return;
+    // So has the calendar's, opened once a run.
+    if (PlayCalendar()) return;
     // So has the shop's, while the gem pack is bought through it.
     if (_shopMenuStep != ShopMenuStep::Idle && _shopMenuStep != ShopMenuStep::Done && PlayShopMenu()) return;
     // So has the exchange's dialog.

@@ -37,6 +37,8 @@ std::string CalendarEventCard::EventText(const CalendarEvent& eventItem) const {
         const std::string kind = _miniEventManager != nullptr
                                      ? _miniEventManager->GetEventNameForType(eventItem.MiniEventType())
                                      : "";
+        // An event told no story shows its kind alone.
+        if (eventItem.NarrativeVariant().empty()) return kind;
         return kind + " (" + localised(eventItem.NarrativeVariant() + "_TITLE") + ")";
     }
     return localised(eventItem.ID() + "_NAME");

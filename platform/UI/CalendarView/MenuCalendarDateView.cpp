@@ -129,8 +129,24 @@ void MenuCalendarDateView::onDisable() {
 }
 
 void MenuCalendarDateView::onDestroy() {
+    Dispose();
+}
+
+void MenuCalendarDateView::Dispose() {
     _dragComplete.disconnect();
+    if (_refresh.valid()) stopRoutine(_refresh);
+    _refresh = {};
+    _refreshing = false;
     _calendarManager = nullptr;
+    _assetLoader = nullptr;
+    _lunarPhaseManager = nullptr;
+    _zodiacPhaseManager = nullptr;
+    _buffManager = nullptr;
+    _reference = nullptr;
+    _localisationProvider = nullptr;
+    _audioController = nullptr;
+    _eventCardFactory = nullptr;
+    _zodiacFactory = nullptr;
     _onClaimRewardAction = nullptr;
 }
 

@@ -131,6 +131,9 @@ public:
     // This game shows neither the moon nor the zodiac on its calendar.
     bool ShowCalendarLunar() const;
     bool ShowCalendarZodiac() const;
+    // Called as the menu scene's container goes with the game scene's: the grid ends its refresh and
+    // lets go of the services and the factories, which may go before the grid's scene does.
+    void Dispose();
 
     // ---- What the menu, tests and the scripted player read ----
     int ShowingMonthOffset() const { return _showingMonthOffset; }

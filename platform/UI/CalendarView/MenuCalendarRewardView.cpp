@@ -42,8 +42,14 @@ void MenuCalendarRewardView::InitView(Managers::CalendarManager* calendarManager
 }
 
 void MenuCalendarRewardView::onDestroy() {
+    Dispose();
+}
+
+void MenuCalendarRewardView::Dispose() {
     _calendarManager = nullptr;
     _dialogManager = nullptr;
+    _localisationProvider = nullptr;
+    _audioController = nullptr;
 }
 
 std::string MenuCalendarRewardView::Saved(const std::string& amount) const {

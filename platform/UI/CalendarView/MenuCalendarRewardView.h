@@ -45,6 +45,8 @@ public:
     void PlayBeetlebankButtonFirstAnimation();
     void PlayBeetlebankButtonSecondAnimation();
     void SetBeetleBankSavingsLabel(int amount);
+    // Lets go of the services (the menu's container goes before the panel's scene may).
+    void Dispose();
     // How often each arrival animation has played (what tests read).
     int FirstAnimations() const { return _firstAnimations; }
     int SecondAnimations() const { return _secondAnimations; }

@@ -71,6 +71,10 @@ void MenuCalendarSocialMediaView::onStart() {
 }
 
 void MenuCalendarSocialMediaView::onDestroy() {
+    Dispose();
+}
+
+void MenuCalendarSocialMediaView::Dispose() {
     if (_platformServer != nullptr && _subscribed) _platformServer->Unsubscribe(this);
     _subscribed = false;
     _platformServer = nullptr;

@@ -41,6 +41,9 @@ public:
     void OnLinkFacebookHandle();
     void OnLinkTiktokHandle();
     void OnLinkInstagramHandle();
+    // Unsubscribes and lets go of the services: called as the menu's container goes (the platform server
+    // may go before the panel's scene does) and as the panel goes.
+    void Dispose();
 
     static MenuCalendarSocialMediaView& BuildPanel(eng::SceneObject& parent);
 

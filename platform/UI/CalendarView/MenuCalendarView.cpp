@@ -87,6 +87,9 @@ void MenuCalendarView::onDestroy() {
 }
 
 void MenuCalendarView::Dispose() {
+    if (MenuCalendarRewardView* reward = _rewardView.get()) reward->Dispose();
+    if (MenuCalendarDateView* grid = _dateView.get()) grid->Dispose();
+    if (MenuCalendarSocialMediaView* social = _socialMediaView.get()) social->Dispose();
     _calendarManager = nullptr;
     _dialogManager = nullptr;
     _assetLoader = nullptr;

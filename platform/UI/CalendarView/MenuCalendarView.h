@@ -95,6 +95,8 @@ public:
     }
 
     // ---- What tests and the scripted player read ----
+    Managers::CalendarManager* Calendar() const { return _calendarManager; }
+    Managers::PlayerInventory* Inventory() const { return _playerInventory; }
     MenuCalendarRewardView* RewardView() const;
     MenuCalendarDateView* DateView() const;
     MenuCalendarSocialMediaView* SocialMediaView() const;
