@@ -316,5 +316,19 @@ TEST_F(MenuCalendarViewTest, OfflineTheNewsletterAndSocialButtonsAreNotUsable) {
     EXPECT_TRUE(server.subscribers.empty());
 }
 
+// The game scene's container goes before the menu's scene (the game's end): the menu lets go of the
+// platform server then, which may go first, and its scene goes later without reaching it.
+TEST_F(MenuCalendarViewTest, TheMenuLetsGoOfThePlatformServerAsTheGameScenesContainerGoes) {
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(server.subscribers.size(), 1u);
+    game.teardown();
+    EXPECT_TRUE(server.subscribers.empty());
+    opened->sceneObject().destroy();
+    opened = nullptr;
+    engine.tick(kFrame);
+    EXPECT_TRUE(server.subscribers.empty());
+}
+
 }  // namespace menu_calendar_view_test
 }  // namespace
