@@ -263,7 +263,11 @@ void RoutineRunner::runBatch(bool endOfFrame) {
 }
 
 void RoutineRunner::stepFrame() {
-    batch_.swap(polled_);
+    // Copied, not swapped: each list keeps its own buffer. Swapped, the buffers traded places every
+    // frame (and with the end-of-frame list), so a frame that adds a woken routine to the batch met
+    // whichever buffer it held then, and grew it although another had grown before: an allocation in
+    // a steady run of frames, now and then, by the frames' parity.
+    batch_.assign(polled_.begin(), polled_.end());
     polled_.clear();
     inStartOrder(batch_);
     due_.clear();
@@ -282,7 +286,7 @@ void RoutineRunner::stepFrame() {
 }
 
 void RoutineRunner::stepEndOfFrame() {
-    batch_.swap(endOfFrame_);
+    batch_.assign(endOfFrame_.begin(), endOfFrame_.end());
     endOfFrame_.clear();
     inStartOrder(batch_);
     runBatch(true);

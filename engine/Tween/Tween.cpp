@@ -196,9 +196,9 @@ protected:
             end_ = start_ + end_;
         }
         // The curve's length is at most the control polygon's, at least the chord's: their mean.
-        fixDuration(((control_ - start_).magnitude() + (end_ - control_).magnitude() +
-                     (end_ - start_).magnitude()) /
-                    2.0f);
+        fixDuration(
+            ((control_ - start_).magnitude() + (end_ - control_).magnitude() + (end_ - start_).magnitude()) /
+            2.0f);
         return true;
     }
     bool render(float loopTime, bool forward) override {

@@ -249,7 +249,9 @@ TEST_F(TweenTest, ABezierMoveFollowsTheCurveThroughTheControlPointsPull) {
         float t;
         Vector3 at;
     };
-    const Row rows[] = {{0.25f, {-0.5f, 1.5f, 0}}, {0.5f, {0.0f, 2.0f, 0}}, {0.75f, {1.5f, 1.5f, 0}},
+    const Row rows[] = {{0.25f, {-0.5f, 1.5f, 0}},
+                        {0.5f, {0.0f, 2.0f, 0}},
+                        {0.75f, {1.5f, 1.5f, 0}},
                         {1.0f, {4.0f, 0.0f, 0}}};
     bool completed = false;
     Tween::moveBezier(object, {-2, 4, 0}, {4, 0, 0}, 1.0f).setEase(Ease::Linear).onComplete([&] {

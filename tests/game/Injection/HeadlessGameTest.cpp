@@ -690,7 +690,8 @@ TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheN
     test::TempFolder data;
     const Played first = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
     ASSERT_TRUE(first.through) << joined(first.steps);
-    EXPECT_EQ(linesStarting(first.steps, "Calendar: opened through the bottom bar").size(), 1u) << joined(first.steps);
+    EXPECT_EQ(linesStarting(first.steps, "Calendar: opened through the bottom bar").size(), 1u)
+        << joined(first.steps);
     const std::vector<std::string> claimed =
         linesStarting(first.steps, "Calendar: today's reward claimed through today's cell: ");
     ASSERT_EQ(claimed.size(), 1u) << joined(first.steps);
@@ -704,8 +705,12 @@ TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheN
     const std::vector<std::string> already =
         linesStarting(second.steps, "Calendar: today's reward was claimed already; ");
     EXPECT_EQ(again.size() + already.size(), 1u) << joined(second.steps);
-    if (!already.empty()) EXPECT_TRUE(already[0].ends_with("the beetle bank holding 2 HC")) << already[0];
-    if (!again.empty()) EXPECT_TRUE(again[0].ends_with("the beetle bank 2 -> 4 HC (\"Saved: 4\")")) << again[0];
+    if (!already.empty()) {
+        EXPECT_TRUE(already[0].ends_with("the beetle bank holding 2 HC")) << already[0];
+    }
+    if (!again.empty()) {
+        EXPECT_TRUE(again[0].ends_with("the beetle bank 2 -> 4 HC (\"Saved: 4\")")) << again[0];
+    }
     for (const Played* run : {&first, &second})
         EXPECT_TRUE(linesStarting(run->steps, "Calendar: could not").empty()) << joined(run->steps);
 }

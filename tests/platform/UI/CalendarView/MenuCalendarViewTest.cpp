@@ -137,8 +137,10 @@ TEST_F(MenuCalendarViewTest, TheClaimSavesTheBankAtOnceAndTheCoinsCountItsLabelU
         EXPECT_EQ(opened->RewardView()->SecondAnimations() - seconds, c.full ? 0 : 1);
         const eng::Ref<VerrinGamePlatform::UI::ToolTip> tip(root.CurrentToolTip());
         EXPECT_EQ(tip.get() != nullptr, c.full);
-        if (tip) EXPECT_EQ(tip->text, "The bank is full");
-        if (tip) tip->sceneObject().destroy();
+        if (tip) {
+            EXPECT_EQ(tip->text, "The bank is full");
+            tip->sceneObject().destroy();
+        }
         Close();
         engine.tick(kFrame);
         calendar.CleanupManager();
