@@ -59,6 +59,7 @@ void CalendarDayNode::ShowDate(GridDayPtr gridDay, bool showCalendarLunar, Click
     }
     if (eng::Image* image = NodeImage.get())
         image->color.a = day.IsCurrentMonth ? 1.0f : OTHER_MONTH_NODE_ALPHA;
+    eng::Tween::kill(sceneObject());
     eng::Transform& transform = sceneObject().transform();
     transform.setLocalRotation(eng::Quaternion{});
     transform.setLocalScale({1.0f, 1.0f, 1.0f});
@@ -132,6 +133,8 @@ void CalendarDayNode::ShowEventIcon(const CalendarGridDay& gridDay) {
 
 void CalendarDayNode::ChangeSelectingState(bool isSelected) {
     const float scale = isSelected ? SELECTING_NODE_SCALE : 1.0f;
+    // A selection changed again mid-scale scales from where the last one left it.
+    eng::Tween::kill(sceneObject());
     eng::Tween::scale(eng::Ref<eng::SceneObject>(sceneObject()), scale, NODE_SCALE_TIME);
     DayNodeShow(SelectingFrame, isSelected);
 }
@@ -143,6 +146,7 @@ void CalendarDayNode::ShowRewardClaimEffect(bool isRewardClaimed) {
 }
 
 void CalendarDayNode::HideGrid() {
+    eng::Tween::kill(sceneObject());
     sceneObject().transform().setLocalScale(HIDE_BUT_POS_SCALE);
 }
 

@@ -425,39 +425,36 @@ void MenuCalendarDateView::SetUpSelectedDay(const CalendarGridDay& gridDay) {
                     Quorrel::Awaiting::Forget(
                         startTask(LoadIcon(eng::Ref<eng::Image>(icon), buff->iconName, true)));
             } else {
-                for (const MiniEventIcon& entry : _miniEventIcons)
-                    if (entry.EventType == event->MiniEventType()) {
-                        icon->sprite = entry.Sprite;
-                        FadeIn(*icon);
-                        break;
-                    }
+                ShowListedIcon(*icon, _miniEventIcons, [event](const MiniEventIcon& entry) {
+                    return entry.EventType == event->MiniEventType();
+                });
             }
         }
     }
     if (eng::Image* icon = _selectedDayLunarIcon.get()) {
         ClearIcon(icon);
-        if (ShowCalendarLunar()) {
-            const auto phase = Utilities::DateUtils::CalculateLunarPhase(gridDay.DateTime);
-            for (const LunarIcon& entry : _lunarIcons)
-                if (entry.Phase == phase) {
-                    icon->sprite = entry.Sprite;
-                    FadeIn(*icon);
-                    break;
-                }
-        }
+        const auto phase = Utilities::DateUtils::CalculateLunarPhase(gridDay.DateTime);
+        if (ShowCalendarLunar())
+            ShowListedIcon(*icon, _lunarIcons,
+                           [phase](const LunarIcon& entry) { return entry.Phase == phase; });
     }
     if (eng::Image* icon = _selectedDayZodiacIcon.get()) {
         ClearIcon(icon);
-        if (ShowCalendarZodiac()) {
-            const auto sign = Utilities::DateUtils::CalculateZodiacPhase(gridDay.DateTime);
-            for (const ZodiacIcon& entry : _zodiacIcons)
-                if (entry.Phase == sign) {
-                    icon->sprite = entry.Sprite;
-                    FadeIn(*icon);
-                    break;
-                }
-        }
+        const auto sign = Utilities::DateUtils::CalculateZodiacPhase(gridDay.DateTime);
+        if (ShowCalendarZodiac())
+            ShowListedIcon(*icon, _zodiacIcons,
+                           [sign](const ZodiacIcon& entry) { return entry.Phase == sign; });
     }
+}
+
+template <class Entry, class Match>
+void MenuCalendarDateView::ShowListedIcon(eng::Image& icon, const std::vector<Entry>& entries, Match match) {
+    for (const Entry& entry : entries)
+        if (match(entry)) {
+            icon.sprite = entry.Sprite;
+            FadeIn(icon);
+            return;
+        }
 }
 
 void MenuCalendarDateView::ChangeGenericImage() {

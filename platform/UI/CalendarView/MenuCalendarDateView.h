@@ -163,6 +163,9 @@ private:
     CalendarDayNode::ClickAction SelectAction();
     void DestroyLifted(eng::Ref<eng::SceneObject>& lifted);
     void FadeIn(eng::Image& icon);
+    // The first listed picture that matches, faded in; none leaves the icon empty.
+    template <class Entry, class Match>
+    void ShowListedIcon(eng::Image& icon, const std::vector<Entry>& entries, Match match);
     static void ClearIcon(eng::Image* icon);
     eng::Task<> LoadIcon(eng::Ref<eng::Image> icon, std::string spriteName, bool buff);
     eng::Task<> LoadZodiacIcon(eng::Ref<CalendarZodiac> marker, std::string spriteName);
