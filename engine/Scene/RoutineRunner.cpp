@@ -263,11 +263,7 @@ void RoutineRunner::runBatch(bool endOfFrame) {
 }
 
 void RoutineRunner::stepFrame() {
-    // Copied, not swapped: each list keeps its own buffer. Swapped, the buffers traded places every
-    // frame (and with the end-of-frame list), so a frame that adds a woken routine to the batch met
-    // whichever buffer it held then, and grew it although another had grown before: an allocation in
-    // a steady run of frames, now and then, by the frames' parity.
-    batch_.assign(polled_.begin(), polled_.end());
+    batch_.swap(polled_);
     polled_.clear();
     inStartOrder(batch_);
     due_.clear();
@@ -286,7 +282,7 @@ void RoutineRunner::stepFrame() {
 }
 
 void RoutineRunner::stepEndOfFrame() {
-    batch_.assign(endOfFrame_.begin(), endOfFrame_.end());
+    batch_.swap(endOfFrame_);
     endOfFrame_.clear();
     inStartOrder(batch_);
     runBatch(true);
