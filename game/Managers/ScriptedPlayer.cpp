@@ -567,6 +567,8 @@ void ScriptedPlayer::PlayLifeCycle() {
         wheelStep.empty() && shopStep.empty() && exchangeStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
+        // The calendar last, once the rest is through, so its menu holds up none of the garden's parts.
+        if (PlayCalendar()) return;
         Finish(goal.step == RunGoal::Step::Done
                    ? "The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
                          std::to_string(_bornHere.size()) + " raised and paid in this run"
@@ -621,8 +623,6 @@ void ScriptedPlayer::PlayLifeCycle() {
 
     // The wheel's menu, once open, has every tap until it closes again.
     if (PlayPrizeWheel(goal.Ends())) return;
-    // So has the calendar's, opened once a run.
-    if (PlayCalendar()) return;
     // So has the shop's, while the gem pack is bought through it.
     if (_shopMenuStep != ShopMenuStep::Idle && _shopMenuStep != ShopMenuStep::Done && PlayShopMenu()) return;
     // So has the exchange's dialog.

@@ -42,6 +42,10 @@ T* CalendarShown() {
 bool ScriptedPlayer::PlayCalendar() {
     using Step = CalendarStep;
     if (_calendarStep == Step::Done) return false;
+    // A step every half second of game time, as the garden's steps go.
+    const double now = eng::engine().time().time;
+    if (_calendarStep != Step::Idle && now < _calendarNextAt) return true;
+    _calendarNextAt = now + StepSeconds;
     auto* layer = CalendarShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     if (layer == nullptr) return false;
     auto* menu = CalendarShown<MenuCalendarView>();
@@ -67,16 +71,37 @@ bool ScriptedPlayer::PlayCalendar() {
                 (_shopMenuStep == ShopMenuStep::Idle || _shopMenuStep == ShopMenuStep::Done) &&
                 (_exchangeStep == ExchangeStep::Idle || _exchangeStep == ExchangeStep::Done) &&
                 (_wheelStep == WheelStep::Idle || _wheelStep == WheelStep::Done);
-            if (!menusIdle || !layer->NoMenuShowing() || layer->ChangingLayer() || layer->DialogCount() > 0)
-                return false;
             auto* bar = CalendarShown<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>();
             VerrinGamePlatform::UI::InterfaceButton* button =
                 bar != nullptr ? bar->CalendarButton.get() : nullptr;
             eng::Button* engineButton =
                 button != nullptr ? button->sceneObject().getComponent<eng::Button>() : nullptr;
-            // Locked until the score reaches the calendar's.
-            if (engineButton == nullptr || !engineButton->isInteractable()) return false;
-            if (!press(button->sceneObject())) return false;
+            // Locked until the score reaches the calendar's: not this run.
+            if (engineButton != nullptr && !engineButton->interactable) {
+                _calendarStep = Step::Done;
+                return false;
+            }
+            // The bar hidden, a menu, a dialog or a layer change still going is waited for a while.
+            if (engineButton == nullptr || !engineButton->isInteractable() || !menusIdle ||
+                !layer->NoMenuShowing() || layer->ChangingLayer() || layer->DialogCount() > 0) {
+                // The bar hidden with nothing over it: back to the bare bottom bar first, as a player would.
+                if (engineButton == nullptr && menusIdle && !layer->ChangingLayer() &&
+                    layer->DialogCount() == 0 && _calendarWaits == 0)
+                    layer->OpenBottomButtons();
+                if (++_calendarWaits <= CalendarTries) return true;
+                Say(std::string("Calendar: the bottom bar did not come back (") +
+                    (engineButton == nullptr    ? "no calendar button"
+                     : !menusIdle               ? "another menu's part"
+                     : !layer->NoMenuShowing()  ? "a menu showing"
+                     : layer->ChangingLayer()   ? "a layer change"
+                     : layer->DialogCount() > 0 ? "a dialog"
+                                                : "the button not pressable") +
+                    "); the calendar was not opened");
+                _calendarStep = Step::Done;
+                return false;
+            }
+            if (!press(button->sceneObject()))
+                return _calendarTries > CalendarTries ? giveUp("press the calendar button") : true;
             Say("Calendar: opened through the bottom bar");
             _calendarStep = Step::Opening;
             _calendarTries = 0;
