@@ -125,6 +125,10 @@ void BM_CalendarCountdownFrames(benchmark::State& state) {
     for (auto _ : state) {
         allocations += bench::AllocationsOverFrames(engine, Frames, frame);
         ++runs;
+        // The game clock back to the start, outside the frames counted: a long run would otherwise reach
+        // local midnight (23 hours of game time, some 20,000 runs), where the countdown raises the refresh
+        // and ends, and its end allocates. What is measured is its waiting, not its end.
+        garden.time.SetEpoch(CalendarBenchNow);
     }
     state.counters["allocations_per_frame"] =
         runs > 0 ? static_cast<double>(allocations) / (runs * Frames) : 0.0;

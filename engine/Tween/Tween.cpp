@@ -179,6 +179,44 @@ private:
     Quaternion to_;
 };
 
+// The world position on the quadratic Bezier curve from the start through the control point's pull to
+// the end; a relative tween's control and end are offsets from the start.
+class BezierMoveTween final : public TimedTweener {
+public:
+    BezierMoveTween(Ref<SceneObject> target, Vector3 control, Vector3 end, float duration)
+        : TimedTweener(duration), target_(target), control_(control), end_(end) {}
+
+protected:
+    bool startup() override {
+        SceneObject* t = target_.get();
+        if (!t) return false;
+        start_ = t->transform().position();
+        if (relative) {
+            control_ = start_ + control_;
+            end_ = start_ + end_;
+        }
+        // The curve's length is at most the control polygon's, at least the chord's: their mean.
+        fixDuration(
+            ((control_ - start_).magnitude() + (end_ - control_).magnitude() + (end_ - start_).magnitude()) /
+            2.0f);
+        return true;
+    }
+    bool render(float loopTime, bool forward) override {
+        SceneObject* t = target_.get();
+        if (!t) return false;
+        const float k = progress(loopTime, forward);
+        const float u = 1.0f - k;
+        t->transform().setPosition(start_ * (u * u) + control_ * (2.0f * u * k) + end_ * (k * k));
+        return true;
+    }
+
+private:
+    Ref<SceneObject> target_;
+    Vector3 control_;
+    Vector3 end_;
+    Vector3 start_;
+};
+
 // Out by the punch and back, swinging `vibrato` times with a linear decay; swings to the other side are
 // shrunk by the elasticity. 0 at both ends.
 float punchAt(float k, int vibrato, float elasticity) {
@@ -249,6 +287,10 @@ Tween Tween::move(Ref<SceneObject> target, Vector3 to, float duration) {
                      target, to, duration, [](SceneObject& o) { return o.transform().position(); },
                      [](SceneObject& o, Vector3 v) { o.transform().setPosition(v); }),
                  target.get(), true);
+}
+
+Tween Tween::moveBezier(Ref<SceneObject> target, Vector3 control, Vector3 to, float duration) {
+    return start(std::make_shared<BezierMoveTween>(target, control, to, duration), target.get(), true);
 }
 
 Tween Tween::moveX(Ref<SceneObject> target, float to, float duration) {

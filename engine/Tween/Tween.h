@@ -31,6 +31,9 @@ public:
     static Tween localMove(Ref<SceneObject> target, Vector3 to, float duration);
     static Tween localMoveX(Ref<SceneObject> target, float to, float duration);
     static Tween localMoveY(Ref<SceneObject> target, float to, float duration);
+    // The world position along a quadratic Bezier curve: from where the target is when the tween begins,
+    // drawn toward `control`, to `to` (the ease shapes the curve's parameter).
+    static Tween moveBezier(Ref<SceneObject> target, Vector3 control, Vector3 to, float duration);
     static Tween scale(Ref<SceneObject> target, Vector3 to, float duration);
     static Tween scale(Ref<SceneObject> target, float to, float duration);
     static Tween sizeDelta(Ref<UiRect> target, Vector2 to, float duration);

@@ -588,6 +588,8 @@ void ScriptedPlayer::PlayLifeCycle() {
         wheelStep.empty() && shopStep.empty() && exchangeStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
+        // The calendar last, once the rest is through, so its menu holds up none of the garden's parts.
+        if (PlayCalendar()) return;
         Finish(goal.step == RunGoal::Step::Done
                    ? "The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
                          std::to_string(_bornHere.size()) + " raised and paid in this run"

@@ -267,6 +267,12 @@ private:
     // store stand-in pays and the delivery is awaited as the shop's part awaits it. True while the menu
     // is open (nothing else is tapped then).
     bool PlayShopMenu();
+    // The calendar's part of a run, once a run, as the run's last part (the others through) and once its
+    // button on the bottom bar is unlocked and no menu shows: the calendar opened through that button, today's reward claimed through today's cell while
+    // it is open (the coins paid and the beetle bank before and after told), the coins' flight waited
+    // for and the menu closed; today claimed already is told and the menu closed. Its own file
+    // (ScriptedPlayerCalendar.cpp). True while it is under way (nothing else is tapped then).
+    bool PlayCalendar();
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -384,6 +390,14 @@ private:
     double _exchangeNotBefore = -1;
     static constexpr double ExchangeWaitSeconds = 3.0;
     std::vector<std::pair<std::int64_t, std::int64_t>> _exchanges;
+    // The calendar's part: its step, the tries of the current one, the currencies before the claim.
+    enum class CalendarStep { Idle, Opening, Claiming, Closing, Done };
+    CalendarStep _calendarStep = CalendarStep::Idle;
+    int _calendarTries = 0;
+    double _calendarNextAt = 0;
+    int _calendarWaits = 0;
+    std::int64_t _scBeforeCalendar = 0;
+    int _bankBeforeCalendar = 0;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
 };

@@ -18,6 +18,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/CalendarView/MenuCalendarView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
@@ -225,6 +226,9 @@ void MenuSceneController::RegisterMenuScenes() {
         director.registerScene(ShopDialog::SceneName, [](eng::Scene& scene) { ShopDialog::BuildScene(scene); });
     if (!director.isRegistered(MenuShopView::SceneName))
         director.registerScene(MenuShopView::SceneName, [](eng::Scene& scene) { MenuShopView::BuildScene(scene); });
+    if (!director.isRegistered(MenuCalendarView::SceneName))
+        director.registerScene(MenuCalendarView::SceneName,
+                               [](eng::Scene& scene) { MenuCalendarView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

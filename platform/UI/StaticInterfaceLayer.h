@@ -520,7 +520,8 @@ public:
     void OpenEntityStorageMenu() { OpenPlainMenu("STORAGE"); }
     void OpenEditDisplayNameMenu() { OpenPlainMenu("EDIT_DISPLAYNAME"); }
     void OpenSocialMenu() { OpenPlainMenu("SOCIAL"); }
-    void OpenCalendarMenu() { OpenPlainMenu("CALENDAR"); }
+    // The calendar: its menu shown afresh and given the particle burst the book also uses.
+    void OpenCalendarMenu();
     // The prize wheel: loaded, its opening prepared (MenuVideoTemplateView::OnMenuOpen), then queued.
     void OpenVideoMenu();
     void OpenNewsMenu() { OpenPlainMenu("NEWS"); }

@@ -13,6 +13,7 @@
 #include "platform-server/IPlatformServer.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "platform/Managers/MiniEventEndData.h"
+#include "platform/UI/CalendarView/MenuCalendarView.h"
 #include "platform/UI/EditBondedNameView.h"
 #include "platform/UI/EditRemarkableNameView.h"
 #include "platform/UI/MenuBookTemplateView.h"
@@ -99,6 +100,16 @@ void StaticInterfaceLayer::OpenShopMenu(Enumerations::ShopViewItemTypes itemType
 void StaticInterfaceLayer::OpenPlainMenu(const std::string& key) {
     if (MenuRequestRefused()) return;
     LoadAndQueueMenu(key, {});
+}
+
+void StaticInterfaceLayer::OpenCalendarMenu() {
+    if (MenuRequestRefused()) return;
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    LoadAndQueueMenu("CALENDAR", OnView<MenuCalendarView>([self](MenuCalendarView& view) {
+                         view.ShowMenu();
+                         if (StaticInterfaceLayer* root = self.get())
+                             view.SetUpParticleEffect(root->_menuBookParticleEffectAction);
+                     }));
 }
 
 void StaticInterfaceLayer::OpenShelfMenu() {

@@ -242,6 +242,43 @@ TEST_F(TweenTest, RotationTakesTheShortWay) {
     EXPECT_NEAR(end.y, -1, 1e-5);
 }
 
+TEST_F(TweenTest, ABezierMoveFollowsTheCurveThroughTheControlPointsPull) {
+    // From (0, 0) pulled toward (-2, 4) to (4, 0) over 1 s: at t the point is
+    // (1-t)^2 start + 2t(1-t) control + t^2 end.
+    struct Row {
+        float t;
+        Vector3 at;
+    };
+    const Row rows[] = {{0.25f, {-0.5f, 1.5f, 0}},
+                        {0.5f, {0.0f, 2.0f, 0}},
+                        {0.75f, {1.5f, 1.5f, 0}},
+                        {1.0f, {4.0f, 0.0f, 0}}};
+    bool completed = false;
+    Tween::moveBezier(object, {-2, 4, 0}, {4, 0, 0}, 1.0f).setEase(Ease::Linear).onComplete([&] {
+        completed = true;
+    });
+    for (const Row& row : rows) {
+        engine.tick(kFrame);
+        const Vector3 p = object.transform().position();
+        EXPECT_NEAR(p.x, row.at.x, 1e-5) << row.t;
+        EXPECT_NEAR(p.y, row.at.y, 1e-5) << row.t;
+    }
+    EXPECT_TRUE(completed);
+
+    // Relative, the control and the end are offsets from where it starts; a target gone ends it silently.
+    object.transform().setPosition({10, 0, 0});
+    Tween::moveBezier(object, {0, 2, 0}, {2, 0, 0}, 1.0f).setEase(Ease::Linear).setRelative();
+    engine.tickFrames(2, kFrame);
+    EXPECT_NEAR(object.transform().position().x, 10.5f, 1e-5);
+    EXPECT_NEAR(object.transform().position().y, 1.0f, 1e-5);
+    eng::SceneObject& coin = engine.createObject("coin");
+    bool killed = false;
+    Tween::moveBezier(coin, {0, 1, 0}, {1, 0, 0}, 1.0f).onKill([&] { killed = true; });
+    coin.destroy();
+    engine.tickFrames(5, kFrame);
+    EXPECT_FALSE(killed);
+}
+
 TEST_F(TweenTest, PunchesSwingAndEndWhereTheyBegan) {
     object.transform().setLocalScale({2, 2, 2});
     Tween::punchScale(object, Vector3{1, 1, 0}, 1.0f, 2, 0.5f).setEase(Ease::Linear);

@@ -683,6 +683,38 @@ TEST(HeadlessGameTest, APlayedRunSpinsThePrizeWheelAfterOneScriptedVideoAndIsGra
     }
 }
 
+// The local overlay opens the calendar at a score of 10: a played run opens it through the bottom bar once
+// and claims today's reward through today's cell, the beetle bank saving 2 HC; the next run of that day
+// finds today claimed, says so and saves nothing more (a next run after midnight claims its own day once).
+TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheNextRunFindsItClaimed) {
+    test::TempFolder data;
+    const Played first = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(first.through) << joined(first.steps);
+    EXPECT_EQ(linesStarting(first.steps, "Calendar: opened through the bottom bar").size(), 1u)
+        << joined(first.steps);
+    const std::vector<std::string> claimed =
+        linesStarting(first.steps, "Calendar: today's reward claimed through today's cell: ");
+    ASSERT_EQ(claimed.size(), 1u) << joined(first.steps);
+    EXPECT_TRUE(claimed[0].ends_with("the beetle bank 0 -> 2 HC (\"Saved: 2\")")) << claimed[0];
+
+    const Played second = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(second.through) << joined(second.steps);
+    EXPECT_EQ(linesStarting(second.steps, "Calendar: opened through the bottom bar").size(), 1u);
+    const std::vector<std::string> again =
+        linesStarting(second.steps, "Calendar: today's reward claimed through today's cell: ");
+    const std::vector<std::string> already =
+        linesStarting(second.steps, "Calendar: today's reward was claimed already; ");
+    EXPECT_EQ(again.size() + already.size(), 1u) << joined(second.steps);
+    if (!already.empty()) {
+        EXPECT_TRUE(already[0].ends_with("the beetle bank holding 2 HC")) << already[0];
+    }
+    if (!again.empty()) {
+        EXPECT_TRUE(again[0].ends_with("the beetle bank 2 -> 4 HC (\"Saved: 4\")")) << again[0];
+    }
+    for (const Played* run : {&first, &second})
+        EXPECT_TRUE(linesStarting(run->steps, "Calendar: could not").empty()) << joined(run->steps);
+}
+
 // The local server's tuning opens missions in a new garden: once the life cycle is through, the first run
 // drags a qualified butterfly onto the launch pad, starts the bird's first mission on its panel, waits the
 // mission out and claims it at the bird; the next run finds the butterfly back once, the reward granted once,
