@@ -18,6 +18,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
@@ -225,6 +226,9 @@ void MenuSceneController::RegisterMenuScenes() {
         director.registerScene(ShopDialog::SceneName, [](eng::Scene& scene) { ShopDialog::BuildScene(scene); });
     if (!director.isRegistered(MenuShopView::SceneName))
         director.registerScene(MenuShopView::SceneName, [](eng::Scene& scene) { MenuShopView::BuildScene(scene); });
+    if (!director.isRegistered(MenuMiniEventView::SceneName))
+        director.registerScene(MenuMiniEventView::SceneName,
+                               [](eng::Scene& scene) { MenuMiniEventView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {
