@@ -28,18 +28,16 @@ public:
 class MiniEventUIVariantControllerTest : public test::AssetLoaderFixture {
 protected:
     MiniEventUIVariantControllerTest() {
-        staticAtlases.Add(
-            "MiniEventDecoration",
-            makeAtlas("MiniEventDecoration", {"spring_Banner", "spring_Frame", "winter_Banner"}));
+        staticAtlases.Add("MiniEventDecoration",
+                          makeAtlas("MiniEventDecoration", {"spring_Banner", "spring_Frame", "winter_Banner"}));
         start();
         eng::SceneObject& object = engine.createObject("Variants");
         controller = &object.addComponent<MiniEventUIVariantController>();
         banner1 = &object.createChild("Banner1").addComponent<eng::Image>();
         banner2 = &object.createChild("Banner2").addComponent<eng::Image>();
         frame = &object.createChild("Frame").addComponent<eng::Image>();
-        controller->_uiVariantTargets = {
-            {"_Banner", {eng::Ref<eng::Image>(*banner1), eng::Ref<eng::Image>(*banner2)}},
-            {"_Frame", {eng::Ref<eng::Image>(*frame)}}};
+        controller->_uiVariantTargets = {{"_Banner", {eng::Ref<eng::Image>(*banner1), eng::Ref<eng::Image>(*banner2)}},
+                                         {"_Frame", {eng::Ref<eng::Image>(*frame)}}};
     }
     static std::string Shown(const eng::Image& image) {
         return image.enabled() ? nameOf(image.sprite) : "<hidden>";

@@ -36,28 +36,24 @@ protected:
         : garden(AddLayer("EntityStatusMiniEventGarden", root->_entityStatusMiniEventGarden)),
           mother(AddLayer("EntityStatusMiniEventWisp", root->_entityStatusMiniEventWisp)),
           wisp(AddLayer("EntityStatusWispBaby", root->_entityStatusWispBaby)) {
-        texts.texts = {
-            {"CAPTURES_TEXT", "captures"}, {"seedPack", "Seed pack"}, {"WISP_CAPTURE", "Watch to catch"}};
+        texts.texts = {{"CAPTURES_TEXT", "captures"}, {"seedPack", "Seed pack"}, {"WISP_CAPTURE", "Watch to catch"}};
         root->MiniEventCanUsePrimaryVideoHurryCheck = [this] { return primaryVideo; };
         root->AreVideosEnabled = [this] { return videosEnabled; };
-        opened = eng::Delegate<const std::string&>(
-            [this](const std::string& name) { openMessages.push_back(name); });
+        opened = eng::Delegate<const std::string&>([this](const std::string& name) { openMessages.push_back(name); });
         MessagePost<std::string>::Instance().Listen(MessageIDs::OnEntityStatusOpen, opened);
     }
 
     void OpenMother(Entity& owner, int hurryCost, Action hc, Action items, Action reward = {}) {
-        root->OpenMiniEventWispStatus(
-            owner, "Wisp mother", "Born soon", hurryCost, std::move(hc), std::move(items), [] {},
-            std::move(reward), [] {}, false, true, {});
+        root->OpenMiniEventWispStatus(owner, "Wisp mother", "Born soon", hurryCost, std::move(hc), std::move(items),
+                                      [] {}, std::move(reward), [] {}, false, true, {});
     }
 
-    eng::Task<> OpenWisp(
-        Entity& owner, int captureCost, std::optional<MiniEventCaptureGoalData> goal, Action hc = [] {},
-        Action net = [] {}, bool videoEligible = false, bool showInfo = false, Action video = [] {}) {
-        return root->OpenWispBabyStatus(
-            owner, "Rare wisp", 0.5f, captureCost, [] {}, std::move(hc), std::move(net), std::move(video),
-            videoEligible, std::move(goal), wispSprite, "Rare", "40%", "+3", showInfo, pointsSprite,
-            "WISP_CAPTURE");
+    eng::Task<> OpenWisp(Entity& owner, int captureCost, std::optional<MiniEventCaptureGoalData> goal,
+                         Action hc = [] {}, Action net = [] {}, bool videoEligible = false, bool showInfo = false,
+                         Action video = [] {}) {
+        return root->OpenWispBabyStatus(owner, "Rare wisp", 0.5f, captureCost, [] {}, std::move(hc), std::move(net),
+                                        std::move(video), videoEligible, std::move(goal), wispSprite, "Rare", "40%",
+                                        "+3", showInfo, pointsSprite, "WISP_CAPTURE");
     }
 
     Panel& garden;
@@ -75,8 +71,7 @@ TEST_F(StaticInterfaceLayerMiniEventTest, AReadyWispMotherOffersNoHurryOfAnyKind
     HaveRandomSummons(2);
     inventory->MiniEventModifyWispHurryItems(2);
     Entity& owner = Owner("mother");
-    OpenMother(
-        owner, -1, [] {}, [] {});
+    OpenMother(owner, -1, [] {}, [] {});
     EXPECT_FALSE(Shown(mother, 0));
     EXPECT_FALSE(Shown(mother, 1));
     EXPECT_FALSE(Shown(mother, 2));
@@ -96,12 +91,10 @@ TEST_F(StaticInterfaceLayerMiniEventTest, HurryItemsReplaceTheHCHurryAndTheLastO
         inventory->MiniEventModifyWispHurryItems(c.items - inventory->MiniEventGetWispHurryItems());
         int used = 0;
         Entity& owner = Owner("mother" + std::to_string(c.items));
-        OpenMother(
-            owner, 20, [] {},
-            [this, &used] {
-                inventory->MiniEventModifyWispHurryItems(-1);
-                ++used;
-            });
+        OpenMother(owner, 20, [] {}, [this, &used] {
+            inventory->MiniEventModifyWispHurryItems(-1);
+            ++used;
+        });
         ASSERT_TRUE(FramesUntil([&] { return Showing(mother) && mother.owner() == &owner; }));
         EXPECT_FALSE(Shown(mother, 0)) << c.items;
         ASSERT_TRUE(Shown(mother, 1)) << c.items;
@@ -154,8 +147,7 @@ TEST_F(StaticInterfaceLayerMiniEventTest, TheMothersRewardBadgeFollowsClaimableR
     EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventRewardClaimable), 0u);
 }
 
-TEST_F(StaticInterfaceLayerMiniEventTest,
-       TheGardenCharacterBadgesItsSeedClaimsAndLeavingForTheGardenDisablesItsButtons) {
+TEST_F(StaticInterfaceLayerMiniEventTest, TheGardenCharacterBadgesItsSeedClaimsAndLeavingForTheGardenDisablesItsButtons) {
     struct Case {
         bool canHurry, videoReady, videoShown;
     };
@@ -164,8 +156,8 @@ TEST_F(StaticInterfaceLayerMiniEventTest,
         openMessages.clear();
         int gardens = 0;
         Entity& owner = Owner("character");
-        root->OpenMiniEventGardenStatus(
-            owner, "Gardener", [] {}, [&gardens] { ++gardens; }, [] {}, [] {}, c.canHurry, false, false);
+        root->OpenMiniEventGardenStatus(owner, "Gardener", [] {}, [&gardens] { ++gardens; }, [] {}, [] {},
+                                        c.canHurry, false, false);
         EXPECT_EQ(Shown(garden, 0), c.videoShown);
         EXPECT_TRUE(Shown(garden, 1));
         EXPECT_TRUE(Shown(garden, 2));
@@ -179,8 +171,7 @@ TEST_F(StaticInterfaceLayerMiniEventTest,
         for (int slot : {0, 1, 2}) EXPECT_FALSE(At(garden, slot).Interactable()) << slot;
     }
     // The next opening enables them again; without a seed-claim action its button hides.
-    root->OpenMiniEventGardenStatus(
-        Owner("again"), "Gardener", [] {}, [] {}, {}, [] {}, true, true, false);
+    root->OpenMiniEventGardenStatus(Owner("again"), "Gardener", [] {}, [] {}, {}, [] {}, true, true, false);
     EXPECT_TRUE(At(garden, 1).Interactable());
     EXPECT_TRUE(BadgeShown(garden, 1));
     EXPECT_FALSE(Shown(garden, 2));
@@ -189,8 +180,8 @@ TEST_F(StaticInterfaceLayerMiniEventTest,
 TEST_F(StaticInterfaceLayerMiniEventTest, TheGardenVideoPlaysAsThePrimaryMiniEventHurry) {
     garden.interfaceButtons[0].get()->isVideoHurryButton = true;
     int hurried = 0;
-    root->OpenMiniEventGardenStatus(
-        Owner("character"), "Gardener", [&hurried] { ++hurried; }, [] {}, [] {}, [] {}, true, false, false);
+    root->OpenMiniEventGardenStatus(Owner("character"), "Gardener", [&hurried] { ++hurried; }, [] {}, [] {}, [] {},
+                                    true, false, false);
     ASSERT_TRUE(FramesUntil([&] { return Showing(garden); }));
     primaryVideo = false;
     PressVideo(garden, 0);
@@ -205,12 +196,10 @@ TEST_F(StaticInterfaceLayerMiniEventTest, NetsReplaceTheHCCaptureAndEachNetCaptu
     inventory->MiniEventModifyWispNets(3);
     int netted = 0;
     Entity& owner = Owner("wisp");
-    eng::Task<> open = OpenWisp(
-        owner, 10, std::nullopt, [] {},
-        [this, &netted] {
-            inventory->MiniEventModifyWispNets(-1);
-            ++netted;
-        });
+    eng::Task<> open = OpenWisp(owner, 10, std::nullopt, [] {}, [this, &netted] {
+        inventory->MiniEventModifyWispNets(-1);
+        ++netted;
+    });
     ASSERT_TRUE(OpenedAndShowing(open, wisp));
     EXPECT_FALSE(Shown(wisp, 1));
     ASSERT_TRUE(Shown(wisp, 2));
@@ -260,8 +249,7 @@ TEST_F(StaticInterfaceLayerMiniEventTest, ACaptureGoalFillsTheBarAndTheRewardRow
         EXPECT_FLOAT_EQ(wisp.progressbar.get()->value(), 4.0f);
         EXPECT_EQ(wisp.currencyIcon.get()->sprite, wispSprite);
         EXPECT_EQ(wisp.rewardIcon.get()->sprite, pointsSprite);
-        EXPECT_EQ(wisp.expansionIcon.get()->sceneObject().transform().localScale(),
-                  (eng::Vector3{0.5f, 0.5f, 1.0f}));
+        EXPECT_EQ(wisp.expansionIcon.get()->sceneObject().transform().localScale(), (eng::Vector3{0.5f, 0.5f, 1.0f}));
         EXPECT_TRUE(wisp.expansionContainer.get()->activeSelf());
         EXPECT_TRUE(wisp.currencyContainer.get()->activeSelf());
         EXPECT_TRUE(wisp.progressbar.get()->sceneObject().activeSelf());
@@ -307,12 +295,9 @@ TEST_F(StaticInterfaceLayerMiniEventTest, TheInfoButtonOpensTheCaptureBonusPanel
     int index = 0;
     for (const Case& c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
         wisp.miniEventWispCaptureBonusPanel = nullptr;
-        if (c.withPanel)
-            wisp.miniEventWispCaptureBonusPanel =
-                eng::Ref<eng::Component>(static_cast<eng::Component*>(bonus));
-        eng::Task<> open = OpenWisp(
-            Owner("wisp" + std::to_string(index++)), 10, Goal(4, 10, "seedPack_5"), [] {}, [] {}, false,
-            c.showInfo);
+        if (c.withPanel) wisp.miniEventWispCaptureBonusPanel = eng::Ref<eng::Component>(static_cast<eng::Component*>(bonus));
+        eng::Task<> open = OpenWisp(Owner("wisp" + std::to_string(index++)), 10, Goal(4, 10, "seedPack_5"), [] {},
+                                    [] {}, false, c.showInfo);
         ASSERT_TRUE(OpenedAndShowing(open, wisp));
         EXPECT_EQ(Shown(wisp, 5), c.shown) << c.showInfo << c.withPanel;
     }
@@ -326,8 +311,7 @@ TEST_F(StaticInterfaceLayerMiniEventTest, TheInfoButtonOpensTheCaptureBonusPanel
     EXPECT_EQ(bonus->Shown().goalReward, std::optional<std::string>("seedPack_5"));
 }
 
-TEST_F(StaticInterfaceLayerMiniEventTest,
-       TheVideoCaptureShowsForAnEligibleWispWithVideosAndDoesNotRecordTheWatch) {
+TEST_F(StaticInterfaceLayerMiniEventTest, TheVideoCaptureShowsForAnEligibleWispWithVideosAndDoesNotRecordTheWatch) {
     wisp.interfaceButtons[3].get()->isVideoHurryButton = true;
     struct Case {
         bool eligible, enabled, shown;
@@ -336,9 +320,8 @@ TEST_F(StaticInterfaceLayerMiniEventTest,
     int caught = 0;
     for (const Case& c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
         videosEnabled = c.enabled;
-        eng::Task<> open = OpenWisp(
-            Owner("wisp" + std::to_string(index++)), 10, std::nullopt, [] {}, [] {}, c.eligible, false,
-            [&caught] { ++caught; });
+        eng::Task<> open = OpenWisp(Owner("wisp" + std::to_string(index++)), 10, std::nullopt, [] {}, [] {},
+                                    c.eligible, false, [&caught] { ++caught; });
         ASSERT_TRUE(OpenedAndShowing(open, wisp));
         EXPECT_EQ(Shown(wisp, 3), c.shown);
     }
