@@ -71,11 +71,17 @@ class IPersistenceManager;
 namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class ExpansionManager;
+class MiniEventManager;
 class PlayerInventory;
 class PollenManager;
 class RoomManager;
 class ShopViewItemDetail;
 }  // namespace VerrinGamePlatform::Managers
+namespace VerrinGamePlatform::UI {
+class MenuMiniEventView;
+class StaticInterfaceLayer;
+class TopLeftButtonsLayerTemplate;
+}  // namespace VerrinGamePlatform::UI
 namespace Glissom::Entities {
 class PollenFlowerEntity;
 }
@@ -262,6 +268,14 @@ private:
     // store stand-in pays and the delivery is awaited as the shop's part awaits it. True while the menu
     // is open (nothing else is tapped then).
     bool PlayShopMenu();
+    // The mini-event menu's part (ScriptedPlayerMiniEventMenu.cpp), while a garden event runs: the menu
+    // opened once a run through the top-left layer's mini-event button, as a player would, what it shows
+    // told, and the menu closed by its close button. True while the menu is open (nothing else is tapped
+    // then).
+    bool PlayMiniEventMenu(const VerrinGamePlatform::Managers::MiniEventManager* events,
+                           VerrinGamePlatform::UI::StaticInterfaceLayer* layer,
+                           VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate* hud,
+                           VerrinGamePlatform::UI::MenuMiniEventView* menu);
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -367,6 +381,10 @@ private:
     enum class ShopMenuStep { Idle, Opening, Confirming, Closing, Done };
     ShopMenuStep _shopMenuStep = ShopMenuStep::Idle;
     int _shopMenuTries = 0;
+    // The mini-event menu's part: its step and the frames the current one has waited.
+    enum class MiniEventMenuStep { Idle, Opening, Closing, Done };
+    MiniEventMenuStep _miniEventMenuStep = MiniEventMenuStep::Idle;
+    int _miniEventMenuTries = 0;
     static constexpr int FindTaps = 3;
     // The exchange's part: its step, the currencies before it, the taps tried on the current step, and
     // the exchanges made this run (gems, coins) for the census.

@@ -74,8 +74,7 @@ const char* SeedName(int seedType) {
 void MenuMiniEventView::Init(
     Configuration::VGPGameConfiguration* gameConfig, Managers::MiniEventManager* miniEventManager,
     StaticInterfaceLayer* staticInterfaceLayer, Quorrel::Audio::IAudioController* audioController,
-    Managers::OrientationHandler* orientationHandler, Gatewise::CoroutineManager* coroutineManager,
-    Data::Reference* reference, IDialogManager* dialogManager,
+    Gatewise::CoroutineManager* coroutineManager, Data::Reference* reference, IDialogManager* dialogManager,
     Quorrel::Groundwell::Localisation::ILocalisationProvider* localisationProvider,
     Managers::MiniEventGardenSubmanager* gardenEventManager,
     TopLeftButtonsLayerTemplate* topLeftButtonsLayerTemplate, Sprites::AssetLoader* assetLoader) {
@@ -83,6 +82,9 @@ void MenuMiniEventView::Init(
     _miniEventManager = miniEventManager;
     _staticInterfaceLayer = staticInterfaceLayer;
     _audioController = audioController;
+    // The scene's orientation handler is a scene object the game scene may lack: the root has it or none.
+    Managers::OrientationHandler* orientationHandler =
+        staticInterfaceLayer != nullptr ? staticInterfaceLayer->GetOrientationHandler() : nullptr;
     _orientationHandler = orientationHandler;
     _coroutineManager = coroutineManager;
     _reference = reference;
@@ -132,7 +134,9 @@ void MenuMiniEventView::onStart() {
         ShowObjectOf(OpenPackAnimPanel, true);
 }
 
-MiniEventPage* MenuMiniEventView::ShowingPage() const { return _showingPage.get(); }
+MiniEventPage* MenuMiniEventView::ShowingPage() const {
+    return _showingPage.get();
+}
 
 bool MenuMiniEventView::WispEvent() const {
     if (_miniEventManager == nullptr) return false;

@@ -12,7 +12,8 @@
 // bus listener of the completion, both gone once the menu closes. An egg reward is followed to the
 // garden (the camera pans to the new egg and the menu closes) only when an egg slot is free and the
 // population below its cap; else a dialog says the egg went to storage and the menu stays. The egg
-// slots and the cap are read through the interface root's hooks. Main thread only.
+// slots and the cap are read through the interface root's hooks, the orientation handler through the root.
+// Main thread only.
 #include <string>
 #include <vector>
 
@@ -112,16 +113,15 @@ public:
     using Inject =
         eng::Deps<eng::Optional<Configuration::VGPGameConfiguration>,
                   eng::Optional<Managers::MiniEventManager>, eng::Optional<StaticInterfaceLayer>,
-                  eng::Optional<Quorrel::Audio::IAudioController>,
-                  eng::Optional<Managers::OrientationHandler>, eng::Optional<Gatewise::CoroutineManager>,
+                  eng::Optional<Quorrel::Audio::IAudioController>, eng::Optional<Gatewise::CoroutineManager>,
                   eng::Optional<Data::Reference>, eng::Optional<IDialogManager>,
                   eng::Optional<Quorrel::Groundwell::Localisation::ILocalisationProvider>,
                   eng::Optional<Managers::MiniEventGardenSubmanager>,
                   eng::Optional<TopLeftButtonsLayerTemplate>, eng::Optional<Sprites::AssetLoader>>;
     void Init(Configuration::VGPGameConfiguration* gameConfig, Managers::MiniEventManager* miniEventManager,
               StaticInterfaceLayer* staticInterfaceLayer, Quorrel::Audio::IAudioController* audioController,
-              Managers::OrientationHandler* orientationHandler, Gatewise::CoroutineManager* coroutineManager,
-              Data::Reference* reference, IDialogManager* dialogManager,
+              Gatewise::CoroutineManager* coroutineManager, Data::Reference* reference,
+              IDialogManager* dialogManager,
               Quorrel::Groundwell::Localisation::ILocalisationProvider* localisationProvider,
               Managers::MiniEventGardenSubmanager* gardenEventManager,
               TopLeftButtonsLayerTemplate* topLeftButtonsLayerTemplate, Sprites::AssetLoader* assetLoader);
