@@ -1,9 +1,11 @@
 // The mini-event menu's scene, built by code: the two backings (the full-screen one takes presses
 // around the menu), the title, the two pages with a block each, the tab and deals buttons with their
-// badges, the milestone block, the prestige text, the complete badge, the close button and the reveal
-// panel over everything; the scene's own container binds the view.
+// badges, the milestone block, the prestige text, the complete badge, the close button, the how-to-play
+// button with its panel (a page per event family) and the reveal panel over everything; the scene's own
+// container binds the view.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -16,6 +18,7 @@
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MiniEventGiftMilestoneBlock.h"
+#include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
 
@@ -116,6 +119,25 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     view._completeBadge = complete;
     ViewButton(content, "CloseButton", {0.93f, 0.97f}, view, &MenuMiniEventView::OnButtonCloseClicked);
 
+    // The how-to-play panel over the page, opened by its button and closed by its own.
+    eng::SceneObject& howTo =
+        eng::UiBuilder::makeRect(content, "HowToPlayPanel", {0.5f, 0.5f}, {1000.0f, 1400.0f});
+    howTo.addComponent<eng::Image>();
+    auto& howToPanel = howTo.addComponent<MiniEventHowToPlayPanel>();
+    for (const auto& [type, name] : {std::pair{Data::MiniEventType::Garden, "Garden"},
+                                     std::pair{Data::MiniEventType::Capture, "Capture"},
+                                     std::pair{Data::MiniEventType::Customer, "Customer"}})
+        howToPanel._howToPlayPanelLookup.push_back(
+            {type, eng::UiBuilder::makeRect(howTo, std::string("HowToPlay") + name, {0.5f, 0.5f},
+                                            {1000.0f, 1300.0f})});
+    const eng::Ref<MiniEventHowToPlayPanel> heldHowTo(&howToPanel);
+    MenuButton(howTo, "HowToPlayCloseButton", {0.93f, 0.97f}, {120.0f, 120.0f}).onClick += [heldHowTo] {
+        if (MiniEventHowToPlayPanel* shown = heldHowTo.get()) shown->ActivateHowToPlayPanel(false);
+    };
+    MenuButton(content, "HowToPlayButton", {0.07f, 0.97f}, {120.0f, 120.0f}).onClick += [heldHowTo] {
+        if (MiniEventHowToPlayPanel* shown = heldHowTo.get()) shown->ActivateHowToPlayPanel(true);
+    };
+
     // The reveal panel over the menu: a tap anywhere on it closes it.
     eng::SceneObject& reveal =
         eng::UiBuilder::makeRect(root, "OpenPackAnimPanel", {0.5f, 0.5f}, {1080.0f, 1920.0f});
@@ -130,6 +152,7 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
 
     auto installer = std::make_unique<Installers::MenuMiniEventViewInstaller>();
     installer->view = root;
+    installer->howToPlayPanel = howTo;
     root.addComponent<MenuSceneContext>().Install(std::move(installer));
     return view;
 }

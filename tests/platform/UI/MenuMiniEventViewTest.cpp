@@ -22,10 +22,11 @@
 #include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Managers/RandomManager.h"
 #include "platform/UI/MenuSceneContext.h"
+#include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
-#include "tests/platform/Managers/GardenTables.h"
-#include "tests/platform/Managers/MiniEventFixture.h"
+#include "tests/support/GardenTables.h"
+#include "tests/support/MiniEventFixture.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
@@ -371,6 +372,27 @@ TEST_F(MenuMiniEventViewTest, ClosingReportsTheGardenWorkOfAGardenOpeningOnly) {
         ASSERT_EQ(reports.size(), 1u) << c.byGardenView;
         EXPECT_EQ(reports[0], std::make_pair(c.planted, c.claimed)) << c.byGardenView;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuMiniEventViewTest, TheHowToPlayPanelOpensOnTheRunningFamilysPage) {
+    using VerrinGamePlatform::UI::MiniEventHowToPlayPanel;
+    Start(MiniEventType::Capture);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventView(); });
+    ASSERT_NE(view, nullptr);
+    auto* howTo = view->sceneObject().getComponentInChildren<MiniEventHowToPlayPanel>(true);
+    ASSERT_NE(howTo, nullptr);
+    EXPECT_FALSE(howTo->sceneObject().activeSelf()) << "hidden until opened";
+    howTo->ActivateHowToPlayPanel(true);
+    Frame();
+    for (const auto& entry : howTo->_howToPlayPanelLookup)
+        EXPECT_EQ(entry.HowToPlayPanel.get()->activeSelf(), entry.eventType == MiniEventType::Capture)
+            << static_cast<int>(entry.eventType);
+    howTo->ActivateHowToPlayPanel(false);
+    EXPECT_FALSE(howTo->sceneObject().activeSelf());
 }
 
 }  // namespace

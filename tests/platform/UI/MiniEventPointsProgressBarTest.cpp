@@ -16,7 +16,7 @@
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
-#include "tests/platform/Managers/MiniEventFixture.h"
+#include "tests/support/MiniEventFixture.h"
 #include "tests/support/FakeLocalisationProvider.h"
 
 namespace {
