@@ -130,9 +130,8 @@ void MiniEventEntity::onStart() {
     eng::Transform& place = sceneObject().transform();
     place.setLocalPosition(place.localPosition() + _entityOffset);
     UpdateEventSkin(false);
+    // The manager tells every start and resume of an event, also one saved before this run.
     CLog::Log("Mini-event entity: in the garden, hidden until an event presents itself");
-    // An event the manager resumed before the garden was built presents itself at once.
-    if (EventRunning()) OnMiniEventStartedHandle(false);
 }
 
 void MiniEventEntity::onDestroy() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Groundwell/Analytics/EventParameter.h"
 #include "Groundwell/Core/CLog.h"
 #include "engine/Objects/Ref.h"
 #include "platform/Entities/MiniEventEntity.h"

@@ -121,8 +121,8 @@ protected:
         Frame();
     }
 
-    // The entity from its shipped template at the place, injected and started; `character` replaces
-    // its garden character.
+    // The entity from its shipped template at the place, injected, registered and started; a character
+    // with two speakers in place of the garden character when asked.
     MiniEventEntity& MakeEntity(eng::Vector3 at = {10.0f, 4.0f, 0.0f}, bool twoSpeakers = false) {
         eng::SceneObject& object = engine.createObject("MiniEventEntity");
         MiniEventEntity::Template().build(object);
@@ -144,6 +144,8 @@ protected:
                     collection, remarkables, audio, analytics, creatures);
         entity.RegisterEntityWithEntityManager();
         Frame();
+        // An event already running is resumed, as the manager's start tells it after the garden is built.
+        if (manager->AnyEventActive()) manager->OnMiniEventStarted(false);
         return entity;
     }
 

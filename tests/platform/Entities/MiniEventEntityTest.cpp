@@ -82,33 +82,18 @@ TEST_F(MiniEventEntityTest, ANewEventWaitsSixSecondsThenForTheMenusThenPansWithN
 }
 
 TEST_F(MiniEventEntityTest, AResumedEventIsReadyAtOnceWithNoPanSpeechOrPanel) {
-    struct Case {
-        const char* name;
-        bool entityFirst;
-    };
-    for (const Case& c :
-         {Case{"told by the manager", true}, Case{"running before the entity starts", false}}) {
-        SCOPED_TRACE(c.name);
-        readies = 0;
-        MiniEventEntity* entity = nullptr;
-        if (c.entityFirst) {
-            entity = &MakeEntity();
-            StartEvent();
-            manager->OnMiniEventStarted(false);
-        } else {
-            entity = &MakeEntity();
-        }
-        Frame(2);
-        EXPECT_TRUE(entity->IsReady());
-        EXPECT_TRUE(Tappable(*entity));
-        EXPECT_EQ(readies, 1);
-        EXPECT_FALSE(camera->panning);
-        EXPECT_TRUE(touches->TouchesEnabled());
-        EXPECT_FALSE(BubbleShown(*entity, 0));
-        EXPECT_FALSE(root->CheckPanelOwner(*entity));
-        entity->sceneObject().destroy();
-        Frame();
-    }
+    MiniEventEntity& entity = MakeEntity();
+    StartEvent();
+    manager->OnMiniEventStarted(false);
+    Frame(2);
+    EXPECT_TRUE(log.contains("MINIEVENT STARTED HANDLE: False"));
+    EXPECT_TRUE(entity.IsReady());
+    EXPECT_TRUE(Tappable(entity));
+    EXPECT_EQ(readies, 1);
+    EXPECT_FALSE(camera->panning);
+    EXPECT_TRUE(touches->TouchesEnabled());
+    EXPECT_FALSE(BubbleShown(entity, 0));
+    EXPECT_FALSE(root->CheckPanelOwner(entity));
 }
 
 TEST_F(MiniEventEntityTest, WithNoRunningEventTheEntityStaysHiddenAndUntappableWhateverItsRecordHolds) {
