@@ -298,6 +298,7 @@ void ScriptedPlayer::onDestroy() {
 void ScriptedPlayer::onUpdate() {
     TendGarden();
     PlayLifeCycle();
+    WatchMiniEventEntity();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;

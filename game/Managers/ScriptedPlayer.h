@@ -91,6 +91,10 @@ class GiftEntity;
 class HiddenBugEntity;
 }  // namespace Glissom::Entities
 
+namespace VerrinGamePlatform::Entities {
+class MiniEventEntity;
+}
+
 namespace Glissom::Managers {
 
 class GameManager;
@@ -179,6 +183,9 @@ private:
     // claims the free pack when ready, opens the packs held, plants the seeds held on the empty spots
     // (the rarest first) and fertilises a growing garden; tells what it did and the event's points.
     void PlayGardenEvent();
+    // Watches the mini event's entity in the garden (ScriptedPlayerMiniEvent.cpp) and tells each step of
+    // its presentation: hidden, presenting, ready.
+    void WatchMiniEventEntity();
     // Uncovers the first covered decoration spot of the open rooms, as a tap on it and its panel's unlock
     // button would (the first spot is free); nothing when every spot is uncovered or the SC falls short.
     void UnlockDecorationSpot();
@@ -399,6 +406,12 @@ private:
     std::vector<std::pair<std::int64_t, std::int64_t>> _exchanges;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
+    // The mini event's entity's presentation step last told; None before the entity is seen.
+    enum class MiniEventEntityStep { None, Hidden, Presenting, Ready };
+    MiniEventEntityStep _miniEventEntityStep = MiniEventEntityStep::None;
+    eng::Ref<VerrinGamePlatform::Entities::MiniEventEntity> _miniEventEntity;
+    // Game time of the last search for the entity while none was found.
+    double _miniEventEntitySoughtAt = -1;
 };
 
 }  // namespace Glissom::Managers
