@@ -1,6 +1,7 @@
 // The mini event's scene in the garden: what the event's entity, presented and ready with its two
 // characters (the platform's neutral ones stand in for the game's), its timer toast counting the free
-// pack down and its rays, adds to a garden frame. The garden is the headless game's shipped one with
+// pack down, its rays and its points bar, with the mini-event menu open over the garden, adds to a
+// garden frame. The garden is the headless game's shipped one with
 // every room open (bench/MixedGarden.h), the local server's garden event
 // running; no creature, so the frame is the garden's own. The frame without the scene is the same garden
 // with the entity's object switched off, timed first; each iteration is then one frame with the scene,
@@ -18,6 +19,9 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Entities/MiniEventEntity.h"
+#include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MiniEventPointsProgressBar.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 
 namespace {
 
@@ -26,27 +30,48 @@ using VerrinGamePlatform::Entities::MiniEventEntity;
 // The scene's pieces in the garden, switched on and off together.
 struct MiniEventScene {
     eng::Ref<MiniEventEntity> entity;
+    eng::Ref<VerrinGamePlatform::UI::StaticInterfaceLayer> root;
 
     // Found in the garden; false when it has none.
     bool Find(eng::Engine& engine) {
         MiniEventEntity* found = engine.sceneDirector().findFirstActiveComponent<MiniEventEntity>();
-        if (found == nullptr) return false;
+        auto* layer =
+            engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+        if (found == nullptr || layer == nullptr) return false;
         entity = eng::Ref<MiniEventEntity>(*found);
+        root = eng::Ref<VerrinGamePlatform::UI::StaticInterfaceLayer>(*layer);
         return true;
     }
     void SwitchOff() {
         if (MiniEventEntity* shown = entity.get()) shown->sceneObject().setActive(false);
+        if (auto* layer = root.get()) layer->OpenBottomButtons();
     }
-    // Back on and presented again, as a resumed event presents itself.
+    // Back on and presented again, as a resumed event presents itself, and the menu opened over it.
     void SwitchOn() {
         if (MiniEventEntity* shown = entity.get()) {
             shown->sceneObject().setActive(true);
             shown->OnMiniEventStartedHandle(false);
         }
+        if (auto* layer = root.get()) layer->OpenMiniEventGardenView();
     }
     bool Ready() const {
         const MiniEventEntity* shown = entity.get();
         return shown != nullptr && shown->IsReady() && shown->GetCharacter() != nullptr;
+    }
+    bool BarShown() const {
+        const MiniEventEntity* shown = entity.get();
+        const eng::SceneObject* points = shown != nullptr ? shown->GetPointsCanvas() : nullptr;
+        const auto* bar =
+            points != nullptr
+                ? points->getComponentInChildren<VerrinGamePlatform::UI::MiniEventPointsProgressBar>()
+                : nullptr;
+        return bar != nullptr && bar->sceneObject().activeInHierarchy();
+    }
+    bool MenuOpen() const {
+        const auto* layer = root.get();
+        const eng::SceneObject* current = layer != nullptr ? layer->CurrentLayer() : nullptr;
+        return current != nullptr && !layer->ChangingLayer() &&
+               current->getComponentInChildren<VerrinGamePlatform::UI::MenuMiniEventView>() != nullptr;
     }
 };
 
@@ -94,6 +119,11 @@ void BM_MiniEventSceneFrameExtra(benchmark::State& state) {
     for (int settle = 0; settle < 480; ++settle) engine.tick(bench::kFrame);
     if (!scene.Ready()) {
         state.SkipWithError("the mini-event entity was not ready again");
+        return;
+    }
+    if (!scene.BarShown() || !scene.MenuOpen()) {
+        state.SkipWithError(!scene.BarShown() ? "the points bar does not show"
+                                              : "the mini-event menu did not open");
         return;
     }
     const long allocationsWith = bench::AllocationsOverFrames(engine, frames, bench::kFrame);

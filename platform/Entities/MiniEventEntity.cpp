@@ -22,6 +22,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/UI/MenuSceneController.h"
+#include "platform/UI/MiniEventPointsProgressBar.h"
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/ThemeGroup.h"
@@ -57,6 +58,12 @@ void MiniEventEntity::InitOwn(eng::LazyRef<CameraManager> cameraManager,
     for (const eng::Ref<MiniEventCharacter>* held : {&_gardenCharacter, &_wispCharacter})
         if (MiniEventCharacter* character = held->get())
             character->Init(miniEventManager, gardenEventManager, _gameEntityAnimator, _audioController);
+    // The points bar on the points canvas follows the event and the taps on the stand.
+    eng::SceneObject* points = _pointsCanvas.get();
+    if (auto* bar = points != nullptr ? points->getComponentInChildren<UI::MiniEventPointsProgressBar>(true) : nullptr) {
+        bar->Init(miniEventManager, _localisationProvider, _touchManager, _staticInterfaceLayer, nullptr);
+        OnEntityTapped.addUnique(eng::bind(bar, &UI::MiniEventPointsProgressBar::OnEntityTapped));
+    }
 }
 
 Installers::ObjectTemplate MiniEventEntity::Template() {
@@ -79,6 +86,7 @@ Installers::ObjectTemplate MiniEventEntity::Template() {
                 eng::SceneObject& points = root.createChild("PointsCanvas");
                 points.transform().setLocalPosition({0.0f, 5.0f, 0.0f});
                 entity._pointsCanvas = points;
+                UI::MiniEventPointsProgressBar::Build(points);
                 entity._pointsCanvasGardenEventOffset = {0.0f, 0.5f, 0.0f};
                 entity._pointsCanvasWispEventOffset = {0.0f, 1.0f, 0.0f};
                 entity._customerCanvas = root.createChild("CustomerCanvas");

@@ -108,7 +108,7 @@ public:
                  UI::MenuSceneController* menuSceneController);
 
     // The kind's shipped template: the entity, its hit box, the two characters (each with its rays), the
-    // points canvas and the customer canvas.
+    // points canvas with the points bar and the customer canvas.
     static Installers::ObjectTemplate Template();
 
     // ---- Presentation ----

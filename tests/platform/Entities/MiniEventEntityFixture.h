@@ -32,7 +32,7 @@
 #include "services/Singular/SingularController.h"
 #include "tests/support/GardenTables.h"
 #include "tests/support/MiniEventFixture.h"
-#include "tests/platform/UI/StatusPanelsFixture.h"
+#include "tests/support/StatusPanelsFixture.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GameEntityFixture.h"
 #include "tests/support/ScriptedStartUp.h"
