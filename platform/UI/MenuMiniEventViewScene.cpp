@@ -94,8 +94,8 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     view.GardenPage = Page(content, "GardenPage");
     view.RewardPage = Page(content, "RewardPage");
 
-    eng::Button& tab = ViewButton(content, "ChangeTabButton", {0.5f, 0.12f}, view,
-                                  &MenuMiniEventView::OnButtonChangeTabsClicked);
+    // The view binds the tab and deals buttons itself.
+    eng::Button& tab = MenuButton(content, "ChangeTabButton", {0.5f, 0.12f}, {300.0f, 120.0f});
     view.ChangeTabButton = tab;
     view.ChangeTabText = Text(content, "ChangeTabText", {0.5f, 0.12f}, {300.0f, 80.0f});
     eng::Button& gardenDeals = MenuButton(content, "GardenDealsButton", {0.15f, 0.04f}, {200.0f, 120.0f});

@@ -170,7 +170,7 @@ TEST_F(MenuMiniEventViewTest, TheBackingGoesBackToTheGardenPageOnlyFromTheReward
     Start(MiniEventType::Garden);
     MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
     ASSERT_NE(view, nullptr);
-    view->OnButtonChangeTabsClicked();
+    view->ChangeTabButton.get()->onClick();
     EXPECT_EQ(view->PreviousPageType(), Page::Garden);
     EXPECT_EQ(view->CurrentPageType(), Page::Reward);
     view->HandleBackingPressed();
