@@ -17,6 +17,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
+#include "platform/Enumerations/ShopViewItemTypes.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
@@ -25,9 +26,9 @@
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
+#include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
 #include "tests/support/MiniEventFixture.h"
-#include "tests/support/FakeAccountProvider.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace {
@@ -393,6 +394,29 @@ TEST_F(MenuMiniEventViewTest, TheHowToPlayPanelOpensOnTheRunningFamilysPage) {
             << static_cast<int>(entry.eventType);
     howTo->ActivateHowToPlayPanel(false);
     EXPECT_FALSE(howTo->sceneObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuMiniEventViewTest, TheEventsEndClosesTheMenuOnlyWhileItIsOpen) {
+    Start(MiniEventType::Garden);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
+    ASSERT_NE(view, nullptr);
+    manager->OnMiniEventEnded();
+    ASSERT_TRUE(Closed()) << "an open menu closes";
+
+    // The cached menu still hears the end while another screen is up: that screen stays.
+    root->OpenShopMenu(VerrinGamePlatform::Enumerations::ShopViewItemTypes::Unknown);
+    const auto shopShown = [this] {
+        Quorrel::Groundwell::UI::UIViewBase* shop = nullptr;
+        return menus.IsMenuShowing("SHOP", &shop) && Settled();
+    };
+    ASSERT_TRUE(FramesUntil(shopShown));
+    manager->OnMiniEventEnded();
+    Frame(60);
+    EXPECT_TRUE(shopShown());
 }
 
 }  // namespace
