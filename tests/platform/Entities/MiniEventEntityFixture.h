@@ -30,12 +30,12 @@
 #include "platform/UI/UIViewVGP.h"
 #include "services/Ads/MaxAdsManager.h"
 #include "services/Singular/SingularController.h"
-#include "tests/platform/Managers/GardenTables.h"
-#include "tests/platform/Managers/MiniEventFixture.h"
-#include "tests/platform/UI/StatusPanelsFixture.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GameEntityFixture.h"
+#include "tests/support/GardenTables.h"
+#include "tests/support/MiniEventFixture.h"
 #include "tests/support/ScriptedStartUp.h"
+#include "tests/support/StatusPanelsFixture.h"
 
 namespace test {
 
