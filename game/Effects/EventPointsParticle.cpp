@@ -20,14 +20,15 @@
 namespace Glissom::Effects {
 
 using VerrinGamePlatform::Constants::VerrinConstants;
+using VerrinGamePlatform::Entities::IMiniEventEntity;
 using VerrinGamePlatform::Utilities::CoroutineUtils;
 
 namespace {
 
 constexpr float PointsShowDelay = VerrinConstants::RewardIconTextAppearSpeed * 2.5f;
 
-VerrinGamePlatform::Entities::IMiniEventEntity* EventEntityOf(const eng::Ref<VerrinGamePlatform::Entities::GameEntity>& entity) {
-    return dynamic_cast<VerrinGamePlatform::Entities::IMiniEventEntity*>(entity.get());
+IMiniEventEntity* EventEntityOf(const eng::Ref<VerrinGamePlatform::Entities::GameEntity>& entity) {
+    return dynamic_cast<IMiniEventEntity*>(entity.get());
 }
 
 }  // namespace
@@ -133,19 +134,19 @@ eng::Routine EventPointsParticle::FlyToEventEntity() {
     if (entityManager != nullptr)
         for (auto* entity :
              entityManager->GetEntitiesOfTypeList(VerrinConstants::entityTypes().at("TYPE_MINIEVENT"), false))
-            if (dynamic_cast<VerrinGamePlatform::Entities::IMiniEventEntity*>(entity) != nullptr) {
+            if (dynamic_cast<IMiniEventEntity*>(entity) != nullptr) {
                 eventEntity = *entity;
                 break;
             }
     eng::Vector3 target{};
-    if (VerrinGamePlatform::Entities::IMiniEventEntity* found = EventEntityOf(eventEntity)) {
+    if (IMiniEventEntity* found = EventEntityOf(eventEntity)) {
         target =
             isOrderItem ? found->GetPositionOfOrderItemSlot(orderItemIndex) : found->PointsCanvasPosition();
         if (isOrderItem) {
             const int index = orderItemIndex;
             startRoutine(CoroutineUtils::DelayAction(
                 flyDuration - SlotLead, [eventEntity, index, captureCount, heldCount] {
-                    if (VerrinGamePlatform::Entities::IMiniEventEntity* still = EventEntityOf(eventEntity))
+                    if (IMiniEventEntity* still = EventEntityOf(eventEntity))
                         still->HandleEventPointObjectReachSlot(index, captureCount, heldCount, true);
                 }));
         }

@@ -30,12 +30,12 @@
 #include "platform/UI/UIViewVGP.h"
 #include "services/Ads/MaxAdsManager.h"
 #include "services/Singular/SingularController.h"
-#include "tests/support/GardenTables.h"
-#include "tests/support/MiniEventFixture.h"
-#include "tests/support/StatusPanelsFixture.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GameEntityFixture.h"
+#include "tests/support/GardenTables.h"
+#include "tests/support/MiniEventFixture.h"
 #include "tests/support/ScriptedStartUp.h"
+#include "tests/support/StatusPanelsFixture.h"
 
 namespace test {
 
@@ -50,7 +50,7 @@ public:
     eng::Vector3 GetCharacterAlternatePanPoint() const override { return {5.0f, -11.0f, -5000.0f}; }
 };
 
-class MiniEventEntityFixture : public MiniEventFixture {
+class MiniEventEntityFixture : public MiniEventFixture, protected EntityCollaborators {
 protected:
     using MiniEventEntity = VerrinGamePlatform::Entities::MiniEventEntity;
     using Panel = VerrinGamePlatform::UI::EntityStatusLayerTemplate;
@@ -204,24 +204,6 @@ protected:
     Quorrel::Groundwell::CameraManager* camera = nullptr;
     VerrinGamePlatform::Managers::MapManager* map = nullptr;
     VerrinGamePlatform::Entities::MiniEventEntityGardenController controller;
-
-    TemplateFactory<VerrinGamePlatform::UI::ToastTemplate> toasts{
-        VerrinGamePlatform::Installers::WidgetTemplates::Toast()};
-    TemplateFactory<VerrinGamePlatform::UI::SpeechBubble> bubbles{
-        VerrinGamePlatform::Installers::WidgetTemplates::SpeechBubble()};
-    RecordingFactory<VerrinGamePlatform::Effects::IReticleTemplate, RecordingReticle> reticles;
-    TemplateFactory<VerrinGamePlatform::UI::RewardIconTemplate> rewardIcons{
-        VerrinGamePlatform::Installers::WidgetTemplates::RewardIcon()};
-    StripRooms rooms;
-    RecordingAbilities abilities;
-    VerrinGamePlatform::Animation::GameEntityAnimator animator;
-    NoMovement movement;
-    NoPollen pollen;
-    NoSummons summons;
-    NoEffects effects;
-    NoRemarkables remarkables;
-    NoEvents events;
-    NoDecorations decorations;
 };
 
 }  // namespace test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Rendering/SpriteRenderer.h"
+#include "platform/Data/MiniEventCharacterNarrativeItem.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
@@ -298,6 +299,48 @@ TEST_F(MiniEventEntityTest, TheRaysFadeInOverASecondWhileTheEventHasNews) {
     gardenRules.OnSeedNewsChangedAction();
     Seconds(1.1);
     EXPECT_FLOAT_EQ(rays->color.a, 0.0f);
+}
+
+TEST_F(MiniEventEntityTest, ATapSpeaksTheDailyLineWithOneBubbleAndTheCurrentSpeakersWorkLineWithMore) {
+    const auto row = [](std::string id, std::string text) {
+        auto made = std::make_shared<VerrinGamePlatform::Data::MiniEventCharacterNarrativeItem>();
+        made->id = std::move(id);
+        made->quipText = std::move(text);
+        return made;
+    };
+    for (const auto& [id, text] : {std::pair<const char*, const char*>{"workingQuip", "Working {1}"},
+                                   {"jokeQuip", "Joke {1}"},
+                                   {"workEndQuip", "Done {1}"}})
+        reference.MiniEventCharacterNarrativeData.push_back(row(id, text));
+    struct Case {
+        const char* name;
+        bool twoSpeakers;
+        bool packReady;
+        std::vector<int> draws;
+        int speaker;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"one bubble, a timer ended", false, true, {0}, 0, "Hello from gardener"},
+        {"two bubbles, a timer ended", true, true, {0}, 1, "Done 2"},
+        {"two bubbles, a draw of 70", true, false, {70, 0}, 1, "Working 2"},
+        {"two bubbles, a draw of 71", true, false, {71, 0}, 1, "Joke 2"},
+    };
+    StartEvent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClaimedAgo(c.packReady ? FreePackCooldown : 0);
+        MiniEventEntity& entity = MakeEntity({10, 4, 0}, c.twoSpeakers);
+        Frame(2);
+        for (int draw : c.draws) rng.queueInt(draw);
+        ASSERT_TRUE(entity.OnTouchUp({0, 0}));
+        Seconds(0.5);
+        ASSERT_TRUE(BubbleShown(entity, c.speaker));
+        EXPECT_EQ(entity.SpeechBubbleOf(c.speaker)->speechLabel.get()->text.rfind(c.line, 0), 0u)
+            << entity.SpeechBubbleOf(c.speaker)->speechLabel.get()->text;
+        entity.sceneObject().destroy();
+        Frame();
+    }
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/RandomManager.h"
+#include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
 #include "tests/support/MiniEventFixture.h"
-#include "tests/support/FakeAccountProvider.h"
 
 namespace {
 
