@@ -162,7 +162,9 @@ TEST_F(MiniEventPointsProgressBarTest, ANonPersistentBarFadesFiveSecondsAfterSho
         manager->UpdateRewards();
         MakeBar(0.0f, c.persistent);
         Run(4.8);
-        if (c.rewardAfter == 0.0f) EXPECT_FLOAT_EQ(ProgressAlpha(), 1.0f) << "still there before 5 s";
+        if (c.rewardAfter == 0.0f) {
+            EXPECT_FLOAT_EQ(ProgressAlpha(), 1.0f) << "still there before 5 s";
+        }
         Run(1.0);
         EXPECT_FLOAT_EQ(ProgressAlpha(), c.progressAfter);
         EXPECT_FLOAT_EQ(RewardAlpha(), c.rewardAfter);
