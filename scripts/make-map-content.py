@@ -85,6 +85,9 @@ AREAS = [
     (4, (-3.6, -5.6), [], (-3.6, -5.2)),
 ]
 SNAIL_SPOT = (5.5, -5.6)
+# The mini event's entity ("MiniEventMarker"), in the stump's room between its branch and its flower spot,
+# where no tap of the first rooms' play lands on its touch box.
+MINI_EVENT_SPOT = (9.2, -3.6)
 # The frog's corner, in the entities' layer by its area: the frog ("Frog"), its cage ("FrogFoodArea", an item
 # of its own that the cage food hangs under, so not a marker, whose objects are switched off), the cage's two
 # resting spots and two spots in the garden where its food turns up ("FrogTreatSpawn").
@@ -216,6 +219,7 @@ def garden():
         doc.item("7", symbol, x + dx, y + dy, marker, **extra)
     for symbol, x, y, marker in FROG_ITEMS:
         doc.item("7", symbol, x, y, marker)
+    doc.item("7", "MiniEventMarker", MINI_EVENT_SPOT[0], MINI_EVENT_SPOT[1], True)
     return doc.json()
 
 

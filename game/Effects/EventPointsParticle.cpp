@@ -7,7 +7,7 @@
 #include "extensions/Extensions/Easing.h"
 #include "extensions/Extensions/GraphicExtensions.h"
 #include "game/Effects/ValueRise.h"
-#include "game/Entities/IMiniEventEntity.h"
+#include "platform/Entities/IMiniEventEntity.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -20,14 +20,15 @@
 namespace Glissom::Effects {
 
 using VerrinGamePlatform::Constants::VerrinConstants;
+using VerrinGamePlatform::Entities::IMiniEventEntity;
 using VerrinGamePlatform::Utilities::CoroutineUtils;
 
 namespace {
 
 constexpr float PointsShowDelay = VerrinConstants::RewardIconTextAppearSpeed * 2.5f;
 
-Entities::IMiniEventEntity* EventEntityOf(const eng::Ref<VerrinGamePlatform::Entities::GameEntity>& entity) {
-    return dynamic_cast<Entities::IMiniEventEntity*>(entity.get());
+IMiniEventEntity* EventEntityOf(const eng::Ref<VerrinGamePlatform::Entities::GameEntity>& entity) {
+    return dynamic_cast<IMiniEventEntity*>(entity.get());
 }
 
 }  // namespace
@@ -133,19 +134,19 @@ eng::Routine EventPointsParticle::FlyToEventEntity() {
     if (entityManager != nullptr)
         for (auto* entity :
              entityManager->GetEntitiesOfTypeList(VerrinConstants::entityTypes().at("TYPE_MINIEVENT"), false))
-            if (dynamic_cast<Entities::IMiniEventEntity*>(entity) != nullptr) {
+            if (dynamic_cast<IMiniEventEntity*>(entity) != nullptr) {
                 eventEntity = *entity;
                 break;
             }
     eng::Vector3 target{};
-    if (Entities::IMiniEventEntity* found = EventEntityOf(eventEntity)) {
+    if (IMiniEventEntity* found = EventEntityOf(eventEntity)) {
         target =
             isOrderItem ? found->GetPositionOfOrderItemSlot(orderItemIndex) : found->PointsCanvasPosition();
         if (isOrderItem) {
             const int index = orderItemIndex;
             startRoutine(CoroutineUtils::DelayAction(
                 flyDuration - SlotLead, [eventEntity, index, captureCount, heldCount] {
-                    if (Entities::IMiniEventEntity* still = EventEntityOf(eventEntity))
+                    if (IMiniEventEntity* still = EventEntityOf(eventEntity))
                         still->HandleEventPointObjectReachSlot(index, captureCount, heldCount, true);
                 }));
         }

@@ -8,39 +8,15 @@
 //       _gameMarkerManager = &markers;
 //       GameEntity::Init(std::forward<Base>(base)...);
 //   }
-#include <exception>
-#include <string>
 #include <utility>
 
-#include "engine/Injection/Deps.h"
-#include "engine/Injection/Lazy.h"
-#include "engine/Logging/Log.h"
-#include "platform/Entities/GameEntity.h"
+#include "platform/Entities/GameEntityDeps.h"
 
 namespace Glissom::Entities {
 
-namespace detail {
-template <class Base, class... Own>
-struct PrependDeps;
-template <class... Base, class... Own>
-struct PrependDeps<eng::Deps<Base...>, Own...> {
-    using type = eng::Deps<Own..., Base...>;
-};
-}  // namespace detail
-
 template <class... Own>
-using EntityDeps = typename detail::PrependDeps<VerrinGamePlatform::Entities::GameEntity::Inject, Own...>::type;
+using EntityDeps = VerrinGamePlatform::Entities::GameEntityDeps<Own...>;
 
-// A service looked up at its first use that a scene may lack (the camera, the orientation): none, logged
-// naming the entity, when its scene object is missing.
-template <class T>
-T* LookUpOrNone(const eng::LazyRef<T>& lookup, const char* entity) {
-    try {
-        return lookup.get();
-    } catch (const std::exception& error) {
-        eng::logInfo(std::string("[") + entity + "] goes without a service: " + error.what());
-        return nullptr;
-    }
-}
+using VerrinGamePlatform::Entities::LookUpOrNone;
 
 }  // namespace Glissom::Entities

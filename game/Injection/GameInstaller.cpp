@@ -45,6 +45,11 @@
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
+#include "Groundwell/Camera/CameraManager.h"
+#include "platform/Entities/MiniEventEntity.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventManager.h"
+#include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "game/Managers/GameForestManager.h"
 #include "game/Managers/GameGiftManager.h"
@@ -159,6 +164,8 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::GiftEntity::Factory>("TYPE_GIFT", Entities::GiftEntity::Template()));
     kinds.push_back(Kind<Entities::HCEntity::Factory>("TYPE_GLOWBUG", Entities::HCEntity::Template()));
     kinds.push_back(Kind<Entities::HiddenBugEntity::Factory>("TYPE_HIDDENBUG", Entities::HiddenBugEntity::Template()));
+    kinds.push_back(Kind<VerrinGamePlatform::Entities::MiniEventEntity::Factory>(
+        "TYPE_MINIEVENT", VerrinGamePlatform::Entities::MiniEventEntity::Template()));
     return kinds;
 }
 

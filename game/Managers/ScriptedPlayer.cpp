@@ -97,7 +97,9 @@
 #include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/Shop/ShopHardCoinBlock.h"
+#include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 #include "services/Ads/MaxAdsManager.h"
 #include "services/Zendesk/ZendeskManager.h"
@@ -317,6 +319,7 @@ void ScriptedPlayer::onDestroy() {
 void ScriptedPlayer::onUpdate() {
     TendGarden();
     PlayLifeCycle();
+    WatchMiniEventEntity();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;
@@ -648,6 +651,13 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (_shopMenuStep != ShopMenuStep::Idle && _shopMenuStep != ShopMenuStep::Done && PlayShopMenu()) return;
     // So has the exchange's dialog.
     if (PlayExchange(*inventory)) return;
+    // And the mini-event menu's, once opened.
+    if (_miniEventMenuStep != MiniEventMenuStep::Done &&
+        PlayMiniEventMenu(SceneService<VerrinGamePlatform::Managers::MiniEventManager>(),
+                          FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>(),
+                          FirstShown<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>(1.0),
+                          FirstShown<VerrinGamePlatform::UI::MenuMiniEventView>(1.0)))
+        return;
     // A ready yield is collected first, a first yield of one raised here before the others'.
     MothEntity* ready = nullptr;
     for (MothEntity* moth : AllShown<MothEntity>()) {

@@ -71,11 +71,17 @@ class IPersistenceManager;
 namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class ExpansionManager;
+class MiniEventManager;
 class PlayerInventory;
 class PollenManager;
 class RoomManager;
 class ShopViewItemDetail;
 }  // namespace VerrinGamePlatform::Managers
+namespace VerrinGamePlatform::UI {
+class MenuMiniEventView;
+class StaticInterfaceLayer;
+class TopLeftButtonsLayerTemplate;
+}  // namespace VerrinGamePlatform::UI
 namespace Glissom::Entities {
 class PollenFlowerEntity;
 }
@@ -84,6 +90,10 @@ namespace Glissom::Entities {
 class GiftEntity;
 class HiddenBugEntity;
 }  // namespace Glissom::Entities
+
+namespace VerrinGamePlatform::Entities {
+class MiniEventEntity;
+}
 
 namespace Glissom::Managers {
 
@@ -178,6 +188,9 @@ private:
     // claims the free pack when ready, opens the packs held, plants the seeds held on the empty spots
     // (the rarest first) and fertilises a growing garden; tells what it did and the event's points.
     void PlayGardenEvent();
+    // Watches the mini event's entity in the garden (ScriptedPlayerMiniEvent.cpp) and tells each step of
+    // its presentation: hidden, presenting, ready.
+    void WatchMiniEventEntity();
     // Uncovers the first covered decoration spot of the open rooms, as a tap on it and its panel's unlock
     // button would (the first spot is free); nothing when every spot is uncovered or the SC falls short.
     void UnlockDecorationSpot();
@@ -273,6 +286,14 @@ private:
     // for and the menu closed; today claimed already is told and the menu closed. Its own file
     // (ScriptedPlayerCalendar.cpp). True while it is under way (nothing else is tapped then).
     bool PlayCalendar();
+    // The mini-event menu's part (ScriptedPlayerMiniEventMenu.cpp), while a garden event runs: the menu
+    // opened once a run through the top-left layer's mini-event button, as a player would, what it shows
+    // told, and the menu closed by its close button. True while the menu is open (nothing else is tapped
+    // then).
+    bool PlayMiniEventMenu(const VerrinGamePlatform::Managers::MiniEventManager* events,
+                           VerrinGamePlatform::UI::StaticInterfaceLayer* layer,
+                           VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate* hud,
+                           VerrinGamePlatform::UI::MenuMiniEventView* menu);
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -378,6 +399,10 @@ private:
     enum class ShopMenuStep { Idle, Opening, Confirming, Closing, Done };
     ShopMenuStep _shopMenuStep = ShopMenuStep::Idle;
     int _shopMenuTries = 0;
+    // The mini-event menu's part: its step and the frames the current one has waited.
+    enum class MiniEventMenuStep { Idle, Opening, Closing, Done };
+    MiniEventMenuStep _miniEventMenuStep = MiniEventMenuStep::Idle;
+    int _miniEventMenuTries = 0;
     static constexpr int FindTaps = 3;
     // The exchange's part: its step, the currencies before it, the taps tried on the current step, and
     // the exchanges made this run (gems, coins) for the census.
@@ -400,6 +425,12 @@ private:
     int _bankBeforeCalendar = 0;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
+    // The mini event's entity's presentation step last told; None before the entity is seen.
+    enum class MiniEventEntityStep { None, Hidden, Presenting, Ready };
+    MiniEventEntityStep _miniEventEntityStep = MiniEventEntityStep::None;
+    eng::Ref<VerrinGamePlatform::Entities::MiniEventEntity> _miniEventEntity;
+    // Game time of the last search for the entity while none was found.
+    double _miniEventEntitySoughtAt = -1;
 };
 
 }  // namespace Glissom::Managers

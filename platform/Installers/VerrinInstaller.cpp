@@ -79,6 +79,7 @@
 #include "platform/Effects/ReticleTemplate.h"
 #include "platform/HUD/IOffScreenIndicatorPanel.h"
 #include "platform/Installers/TemplateFactory.h"
+#include "platform/Entities/MiniEventEntityGardenController.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
@@ -475,7 +476,9 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              c.bindInterfacesAndSelf<Managers::MiniEventGardenSubmanager, Managers::IMiniEventGardenSubmanager>();
          }},
         {43, "MiniEventWispSubmanager", nullptr},
-        {44, "MiniEventEntityGardenController", nullptr},
+        // Made with the event entity; hands itself to the garden rules.
+        {44, "MiniEventEntityGardenController",
+         [](Self&, Container& c) { c.bind<Entities::MiniEventEntityGardenController>(); }},
         {45, "MiniEventEntityWispController", nullptr},
         {46, "AppRatingManager", nullptr},
         {47, "NotificationPromptManager", nullptr},

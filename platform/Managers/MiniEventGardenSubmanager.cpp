@@ -7,6 +7,8 @@
 #include "Groundwell/Analytics/AnalyticsExtensions.h"
 #include "Groundwell/Analytics/EventParameter.h"
 #include "Groundwell/Core/CLog.h"
+#include "platform/Entities/MiniEventEntity.h"
+#include "platform/Entities/MiniEventEntityGardenController.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
@@ -414,9 +416,23 @@ void MiniEventGardenSubmanager::DecrementFreePackLeftSec(int decrement) {
 }
 
 void MiniEventGardenSubmanager::HandleOnStatusPanelSeedPackTimerComplete() {
-    // The event entity's garden controller re-opens its status panel; the garden has no entity
-    // controller yet, so only the news is told.
     OnSeedNewsChangedAction();
+    if (_entityController == nullptr) return;
+    if (auto* entity = dynamic_cast<Entities::MiniEventEntity*>(GetMiniEventEntity()))
+        _entityController->OpenStatus(*entity);
+}
+
+Entities::MiniEventEntityController& MiniEventGardenSubmanager::EntityController() {
+    if (_entityController != nullptr) return *_entityController;
+    return MiniEventSubmanager::EntityController();
+}
+
+void MiniEventGardenSubmanager::SetEntityController(Entities::MiniEventEntityGardenController& controller) {
+    _entityController = &controller;
+}
+
+void MiniEventGardenSubmanager::TakeBackEntityController(const Entities::MiniEventEntityGardenController& controller) {
+    if (_entityController == &controller) _entityController = nullptr;
 }
 
 // ---- Plant spots ----

@@ -48,6 +48,9 @@ class IAudioController;
 namespace Quorrel::Groundwell::Managers::Analytics {
 class AnalyticsManager;
 }
+namespace VerrinGamePlatform::Entities {
+class MiniEventEntityGardenController;
+}
 namespace VerrinGamePlatform::Data {
 class MiniEventPlantSpotData;
 class MiniEventTarsuBucket;
@@ -103,6 +106,11 @@ public:
     bool AnyTimerEnded() const override;
     std::shared_ptr<Data::BuffItem> GetBuff() const override;
     std::shared_ptr<Data::BuffItem> GetBuffIfActive() const override;
+    // The garden controller that handed itself over, else the base's neutral one.
+    Entities::MiniEventEntityController& EntityController() override;
+    void SetEntityController(Entities::MiniEventEntityGardenController& controller);
+    // Only the controller held is taken back.
+    void TakeBackEntityController(const Entities::MiniEventEntityGardenController& controller);
 
     // ---- Packs and seeds ----
     // False, changing nothing, when no pack of the type is owned or the rules are not running.
@@ -131,6 +139,8 @@ public:
     std::int64_t GetFreePackReadyTimeStamp() const;
     bool AnyFreePackAvailable() const;
     void DecrementFreePackLeftSec(int decrement);
+    // The free-pack countdown on the garden status panel reached 0: the news is told and the entity's
+    // panel opened again, now with the claim.
     void HandleOnStatusPanelSeedPackTimerComplete();
 
     // ---- Plant spots ----
@@ -241,6 +251,7 @@ private:
     RandomManager* _randomManager = nullptr;
     eng::Ref<Gatewise::CoroutineManager> _coroutineManager;
     AnalyticsManager* _analyticsManager = nullptr;
+    Entities::MiniEventEntityGardenController* _entityController = nullptr;
     bool _registered = false;
 
     int _fertiliserHCPrice = 0;

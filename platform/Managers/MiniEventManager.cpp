@@ -352,6 +352,10 @@ MiniEventSubmanager& MiniEventManager::Submanager() const {
     return GetSubmanagerFromType(ActiveType());
 }
 
+Entities::MiniEventEntityController& MiniEventManager::EntityController() const {
+    return Submanager().EntityController();
+}
+
 int MiniEventManager::MiniEventUnlockScore() const {
     return _miscManager->GetMiscValue<int>("miniEvntUnlckScr");
 }

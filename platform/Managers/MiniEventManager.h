@@ -72,6 +72,9 @@ class Reference;
 namespace VerrinGamePlatform::Sprites {
 class AssetLoader;
 }
+namespace VerrinGamePlatform::Entities {
+class MiniEventEntityController;
+}
 namespace VerrinGamePlatform::UI {
 class IDialogManager;
 class StaticInterfaceLayer;
@@ -197,6 +200,8 @@ public:
     MiniEventType ActiveType() const override;
     MiniEventSubmanager& Submanager() const;
     MiniEventSubmanager& GetSubmanagerFromType(MiniEventType eventType) const;
+    // The controller of the running event's family, for the event entity.
+    Entities::MiniEventEntityController& EntityController() const;
     int MiniEventUnlockScore() const;
     bool IsMiniEventUnlocked() const override;
     bool HasMiniEventInitialised() const;

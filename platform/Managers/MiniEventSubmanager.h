@@ -8,6 +8,7 @@
 
 #include "engine/Maths/Vector3.h"
 #include "engine/Objects/Ref.h"
+#include "platform/Entities/MiniEventEntityController.h"
 
 namespace Quorrel::Groundwell::Managers {
 class TimeManager;
@@ -57,6 +58,8 @@ public:
     // The family's points buff; none in the base.
     virtual std::shared_ptr<Data::BuffItem> GetBuff() const { return nullptr; }
     virtual std::shared_ptr<Data::BuffItem> GetBuffIfActive() const { return nullptr; }
+    // What the event entity asks of this family; the base's neutral one here.
+    virtual Entities::MiniEventEntityController& EntityController() { return _defaultController; }
 
     // True between InitEvent and CleanupEvent, as the families keep it.
     bool Active = false;
@@ -80,6 +83,7 @@ protected:
 
 private:
     eng::Ref<Entities::GameEntity> _miniEventEntity;
+    Entities::MiniEventEntityController _defaultController;
 };
 
 }  // namespace VerrinGamePlatform::Managers

@@ -19,6 +19,7 @@
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
+#include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
@@ -229,6 +230,9 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuCalendarView::SceneName))
         director.registerScene(MenuCalendarView::SceneName,
                                [](eng::Scene& scene) { MenuCalendarView::BuildScene(scene); });
+    if (!director.isRegistered(MenuMiniEventView::SceneName))
+        director.registerScene(MenuMiniEventView::SceneName,
+                               [](eng::Scene& scene) { MenuMiniEventView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -295,6 +295,8 @@ public:
     void BlockerPressed();
     eng::Task<> BlockerPressedAsync();
     void SetCustomMenuCloseAction(Action onMenuClosed) { _customMenuCloseAction = std::move(onMenuClosed); }
+    // The orientation handler it was given, for the menus that follow the orientation; may be none.
+    OrientationHandler* GetOrientationHandler() const { return _orientationHandler; }
     void CleanBlockerListeners();
     void HandleBackButtonPressed();
     void CreateToolTip(eng::SceneObject& button, const std::string& text, eng::Vector2 posOffset,

@@ -248,7 +248,29 @@ public:
     void setSpendIconPoint(eng::Vector3 point) { _hcRewardIconSpawnPoint = point; }
 };
 
-class GameEntityFixture : public PlayerInventoryFixture {
+// The entity base's widget factories (the real toast, speech bubble and reward icon from the shipped
+// templates, a recording reticle) and its doubles, for a fixture that injects an entity itself.
+struct EntityCollaborators {
+    TemplateFactory<VerrinGamePlatform::UI::ToastTemplate> toasts{
+        VerrinGamePlatform::Installers::WidgetTemplates::Toast()};
+    TemplateFactory<VerrinGamePlatform::UI::SpeechBubble> bubbles{
+        VerrinGamePlatform::Installers::WidgetTemplates::SpeechBubble()};
+    RecordingFactory<VerrinGamePlatform::Effects::IReticleTemplate, RecordingReticle> reticles;
+    TemplateFactory<VerrinGamePlatform::UI::RewardIconTemplate> rewardIcons{
+        VerrinGamePlatform::Installers::WidgetTemplates::RewardIcon()};
+    StripRooms rooms;
+    RecordingAbilities abilities;
+    VerrinGamePlatform::Animation::GameEntityAnimator animator;
+    NoMovement movement;
+    NoPollen pollen;
+    NoSummons summons;
+    NoEffects effects;
+    NoRemarkables remarkables;
+    NoEvents events;
+    NoDecorations decorations;
+};
+
+class GameEntityFixture : public PlayerInventoryFixture, protected EntityCollaborators {
 protected:
     // The clock's start: an ordinary day in 2026.
     static constexpr std::int64_t kNow = 1'800'000'000;
@@ -274,27 +296,11 @@ protected:
     VerrinGamePlatform::Sprites::StaticSpriteAtlasLookup staticAtlases;
     VerrinGamePlatform::Sprites::StaticSpriteLookup staticSprites;
     VerrinGamePlatform::Sprites::AssetLoader loader;
-    TemplateFactory<VerrinGamePlatform::UI::ToastTemplate> toasts{VerrinGamePlatform::Installers::WidgetTemplates::Toast()};
-    TemplateFactory<VerrinGamePlatform::UI::SpeechBubble> bubbles{
-        VerrinGamePlatform::Installers::WidgetTemplates::SpeechBubble()};
-    RecordingFactory<VerrinGamePlatform::Effects::IReticleTemplate, RecordingReticle> reticles;
-    TemplateFactory<VerrinGamePlatform::UI::RewardIconTemplate> rewardIcons{
-        VerrinGamePlatform::Installers::WidgetTemplates::RewardIcon()};
     VerrinGamePlatform::Managers::EntityManager registry;
-    StripRooms rooms;
     FakeLocalisationProvider localisation;
     test::RecordingDialogManager dialogs;
-    RecordingAbilities abilities;
     ThemingCreatures theming;
-    VerrinGamePlatform::Animation::GameEntityAnimator animator;
-    NoMovement movement;
-    NoPollen pollen;
-    NoSummons summons;
-    NoEffects effects;
-    NoRemarkables remarkables;
     NoMiniEvent miniEvents;
-    NoEvents events;
-    NoDecorations decorations;
     VerrinGamePlatform::Managers::MapManager* map = nullptr;
     Gatewise::CoroutineManager* runner = nullptr;
     Quorrel::Groundwell::TouchManager* touches = nullptr;

@@ -13,15 +13,14 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Display.h"
-#include "platform/Entities/GameEntity.h"
-#include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
+#include "platform/Entities/GameEntity.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
-#include "tests/support/RecordingDialogManager.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/SlideDownPanelTemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -29,6 +28,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/RecordingAudioController.h"
+#include "tests/support/RecordingDialogManager.h"
 
 namespace test {
 
@@ -78,7 +78,9 @@ inline PanelRoot BuildPanelRoot(eng::Engine& engine, const std::string& layerNam
     return made;
 }
 
-class StaticInterfaceLayerFixture : public EngineTest {
+// Over another fixture of the engine (one holding rule keepers, say) as its base.
+template <class Base>
+class StaticInterfaceLayerFixtureOn : public Base {
 protected:
     using Root = VerrinGamePlatform::UI::StaticInterfaceLayer;
     using Panel = VerrinGamePlatform::UI::EntityStatusLayerTemplate;
@@ -96,17 +98,17 @@ protected:
         view.rootContainer = content;
     }
 
-    StaticInterfaceLayerFixture() {
+    StaticInterfaceLayerFixtureOn() {
         eng::display().setSize(1080, 1920);
-        eng::SceneDirector& scenes = engine.sceneDirector();
+        eng::SceneDirector& scenes = this->engine.sceneDirector();
         for (const char* name : {"MenuShop", "MenuBook", "BasicDialog", "BasicPrompt"})
             scenes.registerScene(name, [](eng::Scene& scene) { BuildMenu(scene); });
-        eng::SceneObject& loaderObject = engine.createObject("SceneLoader");
+        eng::SceneObject& loaderObject = this->engine.createObject("SceneLoader");
         scenes.keepAcrossLoads(loaderObject);
         loader = &loaderObject.addComponent<Quorrel::Groundwell::UI::SceneLoader>();
         menus.Init(*loader, nullptr);
 
-        eng::SceneObject& canvas = engine.createObject("StaticInterfaceLayer");
+        eng::SceneObject& canvas = this->engine.createObject("StaticInterfaceLayer");
         canvas.addComponent<eng::UiRect>();
         canvas.addComponent<eng::Canvas>();
         bar = &canvas.createChild("BottomButtons");
@@ -143,7 +145,7 @@ protected:
     }
 
     // The root goes before the services it was given.
-    ~StaticInterfaceLayerFixture() override {
+    ~StaticInterfaceLayerFixtureOn() override {
         if (root == nullptr) return;
         root->sceneObject().destroy();
         Frame();
@@ -157,7 +159,7 @@ protected:
                 }};
     }
 
-    void Frame(int frames = 1) { engine.tickFrames(frames, 1.0 / 60.0); }
+    void Frame(int frames = 1) { this->engine.tickFrames(frames, 1.0 / 60.0); }
 
     // Runs frames until the check holds (at most a generous bound); false when it never did.
     template <class Check>
@@ -171,7 +173,8 @@ protected:
 
     // An entity of the garden with its saved id.
     VerrinGamePlatform::Entities::GameEntity& Entity(const std::string& id) {
-        auto& entity = engine.createObject("Entity" + id).addComponent<VerrinGamePlatform::Entities::GameEntity>();
+        eng::SceneObject& object = this->engine.createObject("Entity" + id);
+        auto& entity = object.addComponent<VerrinGamePlatform::Entities::GameEntity>();
         entity.data.GUID = id;
         return entity;
     }
@@ -203,5 +206,7 @@ protected:
     eng::SceneObject* catcher = nullptr;
     eng::SceneObject* errorPanel = nullptr;
 };
+
+using StaticInterfaceLayerFixture = StaticInterfaceLayerFixtureOn<EngineTest>;
 
 }  // namespace test

@@ -1,13 +1,37 @@
 #pragma once
-// A menu scene's installer that binds nothing: it gives the menu scene a container of its own (a child of
-// the game scene's) through which the menu's views are injected.
+// The mini-event menu scene's installer: binds the menu's view (on the scene object the scene sets) into
+// the menu scene's container, a child of the game scene's, which injects it as the scene is built, and
+// the how-to-play panel on its object likewise. The view hands its pages their services itself.
+#include "Gatewise/Core/Services/CoroutineManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "audio/IAudioController.h"
 #include "engine/Injection/Installer.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Scene/SceneObject.h"
+#include "platform/Configuration/VGPGameConfiguration.h"
+#include "platform/Data/Reference.h"
+#include "platform/Installers/Menus/MenuViewBinding.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventManager.h"
+#include "platform/Managers/OrientationHandler.h"
+#include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/IDialogManager.h"
+#include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MiniEventHowToPlayPanel.h"
+#include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
 
 namespace VerrinGamePlatform::Installers {
 
 class MenuMiniEventViewInstaller : public eng::Installer {
 public:
-    void InstallBindings(eng::Container&) override {}
+    eng::Ref<eng::SceneObject> view;
+    eng::Ref<eng::SceneObject> howToPlayPanel;
+
+    void InstallBindings(eng::Container& container) override {
+        BindMenuView<UI::MenuMiniEventView>(container, view);
+        BindMenuView<UI::MiniEventHowToPlayPanel>(container, howToPlayPanel);
+    }
 };
 
 }  // namespace VerrinGamePlatform::Installers

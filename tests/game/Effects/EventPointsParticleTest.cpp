@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Scene/SceneObject.h"
-#include "game/Entities/IMiniEventEntity.h"
+#include "platform/Entities/IMiniEventEntity.h"
 #include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
@@ -39,7 +39,7 @@ public:
 };
 
 class EventEntity : public VerrinGamePlatform::Entities::GameEntity,
-                    public Glissom::Entities::IMiniEventEntity {
+                    public VerrinGamePlatform::Entities::IMiniEventEntity {
 public:
     struct Told {
         int index, count, held;

@@ -566,10 +566,10 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
     for (const char* name :
          {"test", "spawnMoth", "spawnAllMoth", "printOpenRooms", "give10RandomDecorations",
           "giveAllAbilitiesDecorations", "giveAllDecorations", "spawnBee", "spawnCarpenterBee",
-          "spawnChaseFairyFull", "spawnBeeFly", "FillHiddenBugSlots"})
+          "spawnChaseFairyFull", "spawnBeeFly", "FillHiddenBugSlots", "SpawnMinieventEntity"})
         EXPECT_TRUE(table.contains(name)) << name;
     // Kinds not in the game yet have no entry.
-    for (const char* name : {"SpawnMinieventEntity", "TryCatchAllWisps"})
+    for (const char* name : {"TryCatchAllWisps"})
         EXPECT_FALSE(table.contains(name)) << name;
 
     const auto species = run.Scene().resolve<VerrinGamePlatform::Data::Reference>().GetAllSpeciesIDs(false);

@@ -18,9 +18,9 @@
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/RandomManager.h"
-#include "tests/platform/Managers/GardenTables.h"
-#include "tests/platform/Managers/MiniEventFixture.h"
 #include "tests/support/FakeAccountProvider.h"
+#include "tests/support/GardenTables.h"
+#include "tests/support/MiniEventFixture.h"
 
 namespace {
 

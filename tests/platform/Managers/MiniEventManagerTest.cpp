@@ -8,7 +8,7 @@
 #include "platform/Data/MiniEventCharacterNarrativeItem.h"
 #include "platform/Enumerations/MiniEventMedalType.h"
 #include "platform/Managers/MessageIDs.h"
-#include "tests/platform/Managers/MiniEventFixture.h"
+#include "tests/support/MiniEventFixture.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
 
 namespace {

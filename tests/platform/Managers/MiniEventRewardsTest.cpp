@@ -11,8 +11,8 @@
 #include "platform/Data/CustomItemValue.h"
 #include "platform/Data/DecorationItem.h"
 #include "platform/Managers/RandomManager.h"
-#include "tests/platform/Managers/MiniEventFixture.h"
 #include "tests/support/FakeAccountProvider.h"
+#include "tests/support/MiniEventFixture.h"
 #include "tests/support/TableLocalisationProvider.h"
 
 namespace {

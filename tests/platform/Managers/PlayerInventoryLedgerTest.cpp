@@ -39,9 +39,9 @@
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RandomManager.h"
-#include "tests/platform/Managers/GardenTables.h"
-#include "tests/support/FakeAccountProvider.h"
 #include "tests/support/AccountTestData.h"
+#include "tests/support/FakeAccountProvider.h"
+#include "tests/support/GardenTables.h"
 #include "tests/support/LocalServerCommandStack.h"
 #include "tests/support/PlayerInventoryFixture.h"
 

@@ -124,18 +124,20 @@ TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersC
     using VerrinGamePlatform::Data::MiniEventType;
     using VerrinGamePlatform::UI::MenuMiniEventView;
     engine.sceneDirector().registerScene("MenuMiniEvent", BuildMenu<MenuMiniEventView>);
+    using Page = MenuMiniEventView::MiniEventPageTypes;
+    // The view has no mini-event rules here, so its default page is the garden page.
     struct Case {
         MiniEventType type;
         bool garden, slides;
-        const char* page;
+        Page page;
         bool reward = false;
     };
     const std::vector<Case> cases = {
-        {MiniEventType::Capture, false, true, "default"},
-        {MiniEventType::Garden, false, false, "default"},
-        {MiniEventType::Capture, true, false, "garden"},
-        {MiniEventType::Capture, false, true, "reward", true},
-        {MiniEventType::Garden, false, false, "reward", true},
+        {MiniEventType::Capture, false, true, Page::Garden},
+        {MiniEventType::Garden, false, false, Page::Garden},
+        {MiniEventType::Capture, true, false, Page::Garden},
+        {MiniEventType::Capture, false, true, Page::Reward, true},
+        {MiniEventType::Garden, false, false, Page::Reward, true},
     };
     int opened = 0;
     for (const Case& c : cases) {
@@ -152,9 +154,8 @@ TEST_F(StaticInterfaceLayerMenusTest, ACaptureMiniEventSlidesItsMenuInAndOthersC
         EXPECT_EQ(slid, c.slides) << static_cast<int>(c.type) << c.garden;
         MenuMiniEventView* view = Showing<MenuMiniEventView>("MINIEVENT");
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->page, c.page);
-        EXPECT_EQ(view->openedOnGardenPage, c.garden);
-        EXPECT_EQ(view->opened, ++opened) << "the menu is started once per opening";
+        EXPECT_EQ(view->CurrentPageType(), c.page);
+        EXPECT_EQ(view->Openings(), ++opened) << "the menu is started once per opening";
         root->OpenBottomButtons();
         ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
     }

@@ -11,7 +11,7 @@
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/UI/MiniEventWispCaptureBonusPanel.h"
-#include "tests/platform/UI/StatusPanelsFixture.h"
+#include "tests/support/StatusPanelsFixture.h"
 
 namespace {
 namespace mini_event_test {

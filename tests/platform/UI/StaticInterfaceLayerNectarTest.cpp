@@ -15,7 +15,7 @@
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
-#include "tests/platform/UI/StatusPanelsFixture.h"
+#include "tests/support/StatusPanelsFixture.h"
 
 namespace {
 namespace nectar_test {

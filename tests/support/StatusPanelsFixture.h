@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Data/FoundationUserData.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"
@@ -28,6 +29,65 @@
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace test {
+
+// A plain 8 × 8 sprite of that name.
+inline std::shared_ptr<eng::Sprite> PanelSprite(const std::string& name) {
+    eng::SpriteDefinition definition;
+    definition.name = name;
+    definition.rect = {0, 0, 8, 8};
+    return std::make_shared<eng::Sprite>(definition, std::make_shared<eng::Texture>(name, 8, 8));
+}
+
+// A hidden panel layer under the root, set on the root's field: six buttons with their labels, badges
+// and time, and the rows the bee, bee-fly, pollen-flower and mini-event panels fill.
+inline VerrinGamePlatform::UI::EntityStatusLayerTemplate& AddStatusLayer(
+    VerrinGamePlatform::UI::StaticInterfaceLayer& root, const std::string& name,
+    eng::Ref<eng::SceneObject>& field, Quorrel::Groundwell::Managers::TimeManager& time,
+    Quorrel::Groundwell::Data::FoundationUserData& userData, FakeLocalisationProvider& texts) {
+    using Panel = VerrinGamePlatform::UI::EntityStatusLayerTemplate;
+    using Button = VerrinGamePlatform::UI::InterfaceButton;
+    eng::SceneObject& object = root.sceneObject().createChild(name);
+    object.addComponent<eng::UiRect>().setSizeDelta({1080, 400});
+    Panel& panel = object.addComponent<Panel>();
+    AddPanelRows(object, panel);
+    const auto label = [&object](const std::string& part) {
+        return eng::Ref<eng::RichLabel>(object.createChild(part).addComponent<eng::RichLabel>());
+    };
+    const auto image = [&object](const std::string& part) {
+        return eng::Ref<eng::Image>(object.createChild(part).addComponent<eng::Image>());
+    };
+    panel.title = label("Title");
+    panel.description = label("Description");
+    panel.descIconLabel = label("DescIconLabel");
+    panel.descIcon = image("DescIcon");
+    panel.descIcon.get()->sceneObject().setActive(false);
+    panel.panelBacking = image("Backing");
+    panel.backgroundSprite = PanelSprite("Plain");
+    panel.backgroundSpriteFancy = PanelSprite("Fancy");
+    panel.backingContainer = object.createChild("BackingContainer");
+    panel.currencyContainer = object.createChild("CurrencyRow");
+    panel.currencyIcon = image("CurrencyIcon");
+    panel.expansionContainer = object.createChild("RewardRow");
+    panel.expansionIcon = image("RewardIcon");
+    panel.expansionLabel = label("RewardLabel");
+    panel.rewardIcon = image("PointsIcon");
+    panel.catchChanceLabel = label("Chance");
+    panel.xpGainAmountLabel = label("Experience");
+    for (const eng::Ref<Button>& slot : panel.interfaceButtons) {
+        Button& button = *slot.get();
+        eng::SceneObject& at = button.sceneObject();
+        button.internalLabel = at.createChild("Inner").addComponent<eng::RichLabel>();
+        button.externalLabel = at.createChild("Outer").addComponent<eng::RichLabel>();
+        button.costLabel = at.createChild("Cost").addComponent<eng::RichLabel>();
+        button.attentionContainer = at.createChild("Badge");
+        button.attnLabel =
+            button.attentionContainer.get()->createChild("Count").addComponent<eng::RichLabel>();
+        button.Init(&time, &userData, &texts, nullptr, nullptr);
+    }
+    object.setActive(false);
+    field = object;
+    return panel;
+}
 
 class InstantVideos : public VerrinGamePlatform::Managers::IRewardVideoManager {
 public:
@@ -57,7 +117,8 @@ protected:
         const PanelRoot made = BuildPanelRoot(engine, "Unused");
         root = made.root;
         bar = made.bar;
-        root->Init(nullptr, nullptr, nullptr, &texts, nullptr, inventory.get(), &reference, &audio, nullptr, nullptr);
+        root->Init(nullptr, nullptr, nullptr, &texts, nullptr, inventory.get(), &reference, &audio, nullptr,
+                   nullptr);
         root->rewardVideoManager = &videos;
         time.SetEpoch(1000000);
         Frame();
@@ -73,54 +134,10 @@ protected:
 
     // A hidden panel layer under the root, set on the root's field.
     Panel& AddLayer(const std::string& name, eng::Ref<eng::SceneObject>& field) {
-        eng::SceneObject& object = root->sceneObject().createChild(name);
-        object.addComponent<eng::UiRect>().setSizeDelta({1080, 400});
-        Panel& panel = object.addComponent<Panel>();
-        AddPanelRows(object, panel);
-        const auto label = [&object](const std::string& part) {
-            return eng::Ref<eng::RichLabel>(object.createChild(part).addComponent<eng::RichLabel>());
-        };
-        const auto image = [&object](const std::string& part) {
-            return eng::Ref<eng::Image>(object.createChild(part).addComponent<eng::Image>());
-        };
-        panel.title = label("Title");
-        panel.description = label("Description");
-        panel.descIconLabel = label("DescIconLabel");
-        panel.descIcon = image("DescIcon");
-        panel.descIcon.get()->sceneObject().setActive(false);
-        panel.panelBacking = image("Backing");
-        panel.backgroundSprite = MakeSprite("Plain");
-        panel.backgroundSpriteFancy = MakeSprite("Fancy");
-        panel.backingContainer = object.createChild("BackingContainer");
-        panel.currencyContainer = object.createChild("CurrencyRow");
-        panel.currencyIcon = image("CurrencyIcon");
-        panel.expansionContainer = object.createChild("RewardRow");
-        panel.expansionIcon = image("RewardIcon");
-        panel.expansionLabel = label("RewardLabel");
-        panel.rewardIcon = image("PointsIcon");
-        panel.catchChanceLabel = label("Chance");
-        panel.xpGainAmountLabel = label("Experience");
-        for (const eng::Ref<Button>& slot : panel.interfaceButtons) {
-            Button& button = *slot.get();
-            eng::SceneObject& at = button.sceneObject();
-            button.internalLabel = at.createChild("Inner").addComponent<eng::RichLabel>();
-            button.externalLabel = at.createChild("Outer").addComponent<eng::RichLabel>();
-            button.costLabel = at.createChild("Cost").addComponent<eng::RichLabel>();
-            button.attentionContainer = at.createChild("Badge");
-            button.attnLabel = button.attentionContainer.get()->createChild("Count").addComponent<eng::RichLabel>();
-            button.Init(&time, &userData, &texts, nullptr, nullptr);
-        }
-        object.setActive(false);
-        field = object;
-        return panel;
+        return AddStatusLayer(*root, name, field, time, userData, texts);
     }
 
-    static std::shared_ptr<eng::Sprite> MakeSprite(const std::string& name) {
-        eng::SpriteDefinition definition;
-        definition.name = name;
-        definition.rect = {0, 0, 8, 8};
-        return std::make_shared<eng::Sprite>(definition, std::make_shared<eng::Texture>(name, 8, 8));
-    }
+    static std::shared_ptr<eng::Sprite> MakeSprite(const std::string& name) { return PanelSprite(name); }
 
     Entity& Owner(const std::string& id) {
         Entity& entity = engine.createObject("Entity" + id).addComponent<Entity>();
@@ -153,7 +170,9 @@ protected:
         return row;
     }
     static std::string Badge(Panel& panel, int slot) { return At(panel, slot).attnLabel.get()->text; }
-    static bool BadgeShown(Panel& panel, int slot) { return At(panel, slot).attentionContainer.get()->activeSelf(); }
+    static bool BadgeShown(Panel& panel, int slot) {
+        return At(panel, slot).attentionContainer.get()->activeSelf();
+    }
     // A video slot takes presses only while the device is online.
     static void PressVideo(Panel& panel, int slot) {
         At(panel, slot).GoOnline();
@@ -171,7 +190,9 @@ protected:
             ++paid;
         };
     }
-    void HaveRandomSummons(int count) { inventory->ModifyNumRandomSummons(count - inventory->GetNumberRandomSummons()); }
+    void HaveRandomSummons(int count) {
+        inventory->ModifyNumRandomSummons(count - inventory->GetNumberRandomSummons());
+    }
 
     Quorrel::Groundwell::Data::FoundationUserData userData;
     FakeLocalisationProvider texts;

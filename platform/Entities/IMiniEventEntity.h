@@ -4,7 +4,7 @@
 // entity implements it beside GameEntity; main thread only.
 #include "engine/Maths/Vector3.h"
 
-namespace Glissom::Entities {
+namespace VerrinGamePlatform::Entities {
 
 class IMiniEventEntity {
 public:
@@ -17,4 +17,4 @@ public:
                                                  bool fadeOutCanvas) = 0;
 };
 
-}  // namespace Glissom::Entities
+}  // namespace VerrinGamePlatform::Entities

@@ -1,0 +1,160 @@
+// The mini-event menu's scene, built by code: the two backings (the full-screen one takes presses
+// around the menu), the title, the two pages with a block each, the tab and deals buttons with their
+// badges, the milestone block, the prestige text, the complete badge, the close button, the how-to-play
+// button with its panel (a page per event family) and the reveal panel over everything; the scene's own
+// container binds the view.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RichLabel.h"
+#include "engine/UI/UiBuilder.h"
+#include "engine/UI/UiRect.h"
+#include "platform/Installers/Menus/MenuMiniEventViewInstaller.h"
+#include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MenuSceneContext.h"
+#include "platform/UI/MiniEventGiftMilestoneBlock.h"
+#include "platform/UI/MiniEventHowToPlayPanel.h"
+#include "platform/UI/MiniEventOpenPackAnim.h"
+#include "platform/UI/MiniEventPage.h"
+
+namespace VerrinGamePlatform::UI {
+
+namespace {
+
+using Press = void (MenuMiniEventView::*)();
+
+eng::Button& MenuButton(eng::SceneObject& parent, const std::string& name, eng::Vector2 anchor,
+                        eng::Vector2 size) {
+    eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, anchor, size);
+    object.addComponent<eng::Image>();
+    return object.addComponent<eng::Button>();
+}
+
+// A button running one of the view's presses while the view lives.
+eng::Button& ViewButton(eng::SceneObject& parent, const std::string& name, eng::Vector2 anchor,
+                        MenuMiniEventView& view, Press press) {
+    eng::Button& button = MenuButton(parent, name, anchor, {160.0f, 120.0f});
+    const eng::Ref<MenuMiniEventView> held(&view);
+    button.onClick += [held, press] {
+        if (MenuMiniEventView* shown = held.get()) (shown->*press)();
+    };
+    return button;
+}
+
+eng::RichLabel& Text(eng::SceneObject& parent, const std::string& name, eng::Vector2 anchor,
+                     eng::Vector2 size) {
+    auto& label = eng::UiBuilder::makeRect(parent, name, anchor, size).addComponent<eng::RichLabel>();
+    label.raycastTarget = false;
+    return label;
+}
+
+// A page with its one block, hidden until the menu shows it.
+eng::Ref<MiniEventPage> Page(eng::SceneObject& parent, const std::string& name) {
+    eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, {0.5f, 0.5f}, {1000.0f, 1300.0f});
+    auto& page = object.addComponent<MiniEventPage>();
+    page.PageBlocks.push_back(
+        eng::UiBuilder::makeRect(object, name + "Block", {0.5f, 0.5f}, {1000.0f, 1300.0f}));
+    return page;
+}
+
+// A badge in a button's corner.
+eng::Ref<eng::SceneObject> Badge(eng::Button& button) {
+    eng::SceneObject& badge =
+        eng::UiBuilder::makeRect(button.sceneObject(), "Attention", {1.0f, 1.0f}, {48.0f, 48.0f});
+    badge.addComponent<eng::Image>().raycastTarget = false;
+    return badge;
+}
+
+}  // namespace
+
+MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
+    eng::SceneObject& root = eng::UiBuilder::makeRoot(scene, SceneName);
+    auto& view = root.addComponent<MenuMiniEventView>();
+
+    eng::Button& backing =
+        ViewButton(root, "FullScreenBacking", {0.5f, 0.5f}, view, &MenuMiniEventView::HandleBackingPressed);
+    backing.sceneObject().getComponent<eng::UiRect>()->setSizeDelta({1080.0f, 1920.0f});
+    view._fullScreenBackingObject = backing.sceneObject();
+    view.BackingImagePanel = *backing.sceneObject().getComponent<eng::UiRect>();
+    view._backGroundImage = *backing.sceneObject().getComponent<eng::Image>();
+    eng::Button& standard =
+        ViewButton(root, "StandardBacking", {0.5f, 0.5f}, view, &MenuMiniEventView::HandleBackingPressed);
+    standard.sceneObject().getComponent<eng::UiRect>()->setSizeDelta({1080.0f, 1920.0f});
+    standard.sceneObject().setActive(false);
+    view._standardMenuBackingObject = standard.sceneObject();
+
+    eng::SceneObject& content = eng::UiBuilder::makeRect(root, "Content", {0.5f, 0.5f}, {1040.0f, 1800.0f});
+    view.rootContainer = content;
+    view._titleText = Text(content, "Title", {0.5f, 0.96f}, {800.0f, 100.0f});
+    view.GardenPage = Page(content, "GardenPage");
+    view.RewardPage = Page(content, "RewardPage");
+
+    // The view binds the tab and deals buttons itself.
+    eng::Button& tab = MenuButton(content, "ChangeTabButton", {0.5f, 0.12f}, {300.0f, 120.0f});
+    view.ChangeTabButton = tab;
+    view.ChangeTabText = Text(content, "ChangeTabText", {0.5f, 0.12f}, {300.0f, 80.0f});
+    eng::Button& gardenDeals = MenuButton(content, "GardenDealsButton", {0.15f, 0.04f}, {200.0f, 120.0f});
+    view.GardenDealsButton = gardenDeals;
+    view.GardenDealsAttention = Badge(gardenDeals);
+    eng::Button& spiritDeals = MenuButton(content, "SpiritDealsButton", {0.85f, 0.04f}, {200.0f, 120.0f});
+    view.SpiritDealsButton = spiritDeals;
+    view.SpiritDealsAttention = Badge(spiritDeals);
+
+    eng::SceneObject& milestones =
+        eng::UiBuilder::makeRect(content, "GiftMilestoneBlock", {0.5f, 0.2f}, {1000.0f, 160.0f});
+    view.GiftMilestoneBlock = milestones.addComponent<MiniEventGiftMilestoneBlock>();
+    milestones.setActive(false);
+    eng::RichLabel& prestige = Text(content, "PrestigeText", {0.5f, 0.9f}, {600.0f, 70.0f});
+    prestige.sceneObject().setActive(false);
+    view._prestigeMultiplierTexts.push_back(prestige);
+    eng::SceneObject& complete =
+        eng::UiBuilder::makeRect(content, "CompleteBadge", {0.85f, 0.93f}, {120.0f, 120.0f});
+    complete.addComponent<eng::Image>().raycastTarget = false;
+    complete.setActive(false);
+    view._completeBadge = complete;
+    ViewButton(content, "CloseButton", {0.93f, 0.97f}, view, &MenuMiniEventView::OnButtonCloseClicked);
+
+    // The how-to-play panel over the page, opened by its button and closed by its own.
+    eng::SceneObject& howTo =
+        eng::UiBuilder::makeRect(content, "HowToPlayPanel", {0.5f, 0.5f}, {1000.0f, 1400.0f});
+    howTo.addComponent<eng::Image>();
+    auto& howToPanel = howTo.addComponent<MiniEventHowToPlayPanel>();
+    for (const auto& [type, name] : {std::pair{Data::MiniEventType::Garden, "Garden"},
+                                     std::pair{Data::MiniEventType::Capture, "Capture"},
+                                     std::pair{Data::MiniEventType::Customer, "Customer"}})
+        howToPanel._howToPlayPanelLookup.push_back(
+            {type, eng::UiBuilder::makeRect(howTo, std::string("HowToPlay") + name, {0.5f, 0.5f},
+                                            {1000.0f, 1300.0f})});
+    const eng::Ref<MiniEventHowToPlayPanel> heldHowTo(&howToPanel);
+    MenuButton(howTo, "HowToPlayCloseButton", {0.93f, 0.97f}, {120.0f, 120.0f}).onClick += [heldHowTo] {
+        if (MiniEventHowToPlayPanel* shown = heldHowTo.get()) shown->ActivateHowToPlayPanel(false);
+    };
+    MenuButton(content, "HowToPlayButton", {0.07f, 0.97f}, {120.0f, 120.0f}).onClick += [heldHowTo] {
+        if (MiniEventHowToPlayPanel* shown = heldHowTo.get()) shown->ActivateHowToPlayPanel(true);
+    };
+
+    // The reveal panel over the menu: a tap anywhere on it closes it.
+    eng::SceneObject& reveal =
+        eng::UiBuilder::makeRect(root, "OpenPackAnimPanel", {0.5f, 0.5f}, {1080.0f, 1920.0f});
+    reveal.addComponent<eng::Image>();
+    auto& panel = reveal.addComponent<MiniEventOpenPackAnim>();
+    const eng::Ref<MiniEventOpenPackAnim> heldPanel(&panel);
+    reveal.addComponent<eng::Button>().onClick += [heldPanel] {
+        if (MiniEventOpenPackAnim* shown = heldPanel.get()) shown->OnBackgroundTapped();
+    };
+    reveal.setActive(false);
+    view.OpenPackAnimPanel = panel;
+
+    auto installer = std::make_unique<Installers::MenuMiniEventViewInstaller>();
+    installer->view = root;
+    installer->howToPlayPanel = howTo;
+    root.addComponent<MenuSceneContext>().Install(std::move(installer));
+    return view;
+}
+
+}  // namespace VerrinGamePlatform::UI

@@ -1,0 +1,422 @@
+// The mini-event menu over the real mini-event rules and garden rules and the real interface root: its
+// scene built and injected as the game builds it and opened through the root's openers; the pages by
+// event type, the tab and backing, pack openings one after another, reward claims with and without a
+// free egg slot, the subscriptions of an opening, the prestige text, the deals' return from the shop
+// and the work reported on closing. The reveal panel records what it was shown.
+#include "platform/UI/MenuMiniEventView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Injection/Container.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/RichLabel.h"
+#include "platform/Data/MiniEventTarsuBucket.h"
+#include "platform/Enumerations/ShopViewItemTypes.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/RandomManager.h"
+#include "platform/UI/MenuSceneContext.h"
+#include "platform/UI/MiniEventHowToPlayPanel.h"
+#include "platform/UI/MiniEventOpenPackAnim.h"
+#include "platform/UI/MiniEventPage.h"
+#include "tests/support/FakeAccountProvider.h"
+#include "tests/support/GardenTables.h"
+#include "tests/support/MiniEventFixture.h"
+#include "tests/support/StaticInterfaceLayerFixture.h"
+
+namespace {
+
+using VerrinGamePlatform::Enumerations::MiniEventSeedPackTypes;
+using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
+using VerrinGamePlatform::Managers::MiniEventGardenSubmanager;
+using VerrinGamePlatform::UI::MenuMiniEventView;
+using VerrinGamePlatform::UI::MiniEventOpenPackAnim;
+using MiniEventType = VerrinGamePlatform::Data::MiniEventType;
+using Page = MenuMiniEventView::MiniEventPageTypes;
+using Reward = MiniEventOpenPackAnim::RewardType;
+
+// Records each showing and closes on the test's word.
+class RecordingPackPanel : public MiniEventOpenPackAnim {
+public:
+    struct Shown {
+        Reward type;
+        std::vector<std::string> rewards;
+        int packCount;
+    };
+    std::vector<Shown> shown;
+    void ShowMiniEventRewardPanel(RewardType rewardType, std::vector<std::string> rewardList,
+                                  std::function<void()> finished, int packCount) override {
+        shown.push_back({rewardType, rewardList, packCount});
+        MiniEventOpenPackAnim::ShowMiniEventRewardPanel(rewardType, std::move(rewardList),
+                                                        std::move(finished), packCount);
+    }
+};
+
+class MenuMiniEventViewTest : public test::StaticInterfaceLayerFixtureOn<test::MiniEventFixture> {
+protected:
+    MenuMiniEventViewTest() {
+        accounts.userGameID = 1000;
+        random.Init(*inventory, accounts);
+        test::FillGardenTables(reference, misc);
+        gardenRules = std::make_unique<MiniEventGardenSubmanager>();
+        gardenRules->Init(*manager, misc, reference, *inventory, time, &dialogs, nullptr, nullptr, registry,
+                          &audio, random, &runner, analytics);
+        game = std::make_unique<eng::Container>();
+        game->bindInstance<VerrinGamePlatform::Managers::MiniEventManager>(*manager);
+        game->bindInstance<MiniEventGardenSubmanager>(*gardenRules);
+        game->bindInstance<VerrinGamePlatform::UI::StaticInterfaceLayer>(*root);
+        game->bindInstance<Quorrel::Audio::IAudioController>(audio);
+        game->bindInstance<VerrinGamePlatform::Data::Reference>(reference);
+        game->bindInstance<VerrinGamePlatform::UI::IDialogManager>(dialogs);
+        game->bindInstance<Quorrel::Groundwell::Localisation::ILocalisationProvider>(texts);
+        game->build();
+        VerrinGamePlatform::UI::MenuSceneContext::SetParentContainer(game.get());
+        engine.sceneDirector().registerScene(MenuMiniEventView::SceneName, [this](eng::Scene& scene) {
+            MenuMiniEventView& view = MenuMiniEventView::BuildScene(scene);
+            eng::SceneObject& object = view.sceneObject().createChild("RecordingPackPanel");
+            panel = &object.addComponent<RecordingPackPanel>();
+            object.setActive(false);
+            view.OpenPackAnimPanel = *panel;
+        });
+        root->activeMiniEventType = [this] { return manager->ActiveType(); };
+        texts.texts["EXTRA_DIFFICULTY"] = "+{0}%";
+        // 16 nodes 10 points apart, every gift one SC.
+        SaveOneSCGifts();
+    }
+    ~MenuMiniEventViewTest() override {
+        VerrinGamePlatform::UI::MenuSceneContext::ClearParentContainer(game.get());
+    }
+
+    void Start(MiniEventType type) {
+        Item("event", T0 - 10, T0 + 5 * DaySeconds, type);
+        manager->ManualStart(false);
+        SaveOneSCGifts();
+    }
+
+    // Opens the menu through the root as its opener would, and waits until it shows.
+    MenuMiniEventView* Open(const std::function<void()>& opener) {
+        opener();
+        const bool shown = FramesUntil([this] {
+            return View() != nullptr && Settled() && root->CurrentLayer() == &View()->sceneObject();
+        });
+        return shown ? View() : nullptr;
+    }
+    MenuMiniEventView* View() {
+        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
+        return menus.IsMenuShowing("MINIEVENT", &view) ? dynamic_cast<MenuMiniEventView*>(view) : nullptr;
+    }
+    bool Closed() {
+        return FramesUntil([this] { return View() == nullptr && Settled(); });
+    }
+    static bool Shown(const eng::Ref<eng::Button>& button) {
+        return button.get()->sceneObject().activeSelf();
+    }
+
+    test::FakeAccountProvider accounts;
+    VerrinGamePlatform::Managers::RandomManager random;
+    std::unique_ptr<MiniEventGardenSubmanager> gardenRules;
+    std::unique_ptr<eng::Container> game;
+    RecordingPackPanel* panel = nullptr;
+};
+
+using Root = VerrinGamePlatform::UI::StaticInterfaceLayer;
+struct OpeningCase {
+    VerrinGamePlatform::Data::MiniEventType type;
+    void (Root::*open)();
+    Page page;
+    bool tab;
+};
+
+class MenuMiniEventOpeningTest : public MenuMiniEventViewTest,
+                                 public testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(MenuMiniEventOpeningTest, AGardenEventOpensOnTheGardenPageAndAWispEventOnTheRewardPageWithoutTab) {
+    const OpeningCase& c = GetParam();
+    Start(c.type);
+    MenuMiniEventView* view = Open([&] { (root->*c.open)(); });
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->CurrentPageType(), c.page);
+    EXPECT_EQ(view->PreviousPageType(), c.page) << "an opening leaves both types on the opened page";
+    MiniEventPage* page = c.page == Page::Garden ? view->GardenPage.get() : view->RewardPage.get();
+    EXPECT_EQ(view->ShowingPage(), page);
+    EXPECT_TRUE(page->PageShowing);
+    MiniEventPage* other = c.page == Page::Garden ? view->RewardPage.get() : view->GardenPage.get();
+    EXPECT_FALSE(other->PageShowing);
+    EXPECT_EQ(Shown(view->ChangeTabButton), c.tab);
+    EXPECT_EQ(view->ChangeTabText.get()->text, c.page == Page::Garden ? "?TO_REWARDS" : "?TO_GARDEN");
+    EXPECT_EQ(view->_fullScreenBackingObject.get()->activeSelf(), c.tab)
+        << "wisp events take the standard backing";
+    view->OnButtonCloseClicked();
+    EXPECT_TRUE(Closed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByEventAndOpener, MenuMiniEventOpeningTest,
+    testing::Values(OpeningCase{MiniEventType::Garden, &Root::OpenMiniEventView, Page::Garden, true},
+                    OpeningCase{MiniEventType::Garden, &Root::OpenMiniEventRewardView, Page::Reward, true},
+                    OpeningCase{MiniEventType::Capture, &Root::OpenMiniEventView, Page::Reward, false},
+                    OpeningCase{MiniEventType::Customer, &Root::OpenMiniEventView, Page::Reward, false},
+                    OpeningCase{MiniEventType::Customer, &Root::OpenMiniEventGardenView, Page::Garden,
+                                false}));
+
+TEST_F(MenuMiniEventViewTest, TheBackingGoesBackToTheGardenPageOnlyFromTheRewardTab) {
+    Start(MiniEventType::Garden);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
+    ASSERT_NE(view, nullptr);
+    view->ChangeTabButton.get()->onClick();
+    EXPECT_EQ(view->PreviousPageType(), Page::Garden);
+    EXPECT_EQ(view->CurrentPageType(), Page::Reward);
+    view->HandleBackingPressed();
+    EXPECT_EQ(view->CurrentPageType(), Page::Garden) << "back to the garden page, the menu still open";
+    EXPECT_NE(View(), nullptr);
+    view->OnButtonCloseClicked();
+    ASSERT_TRUE(Closed());
+
+    view = Open([this] { root->OpenMiniEventRewardView(); });
+    ASSERT_NE(view, nullptr);
+    view->HandleBackingPressed();
+    EXPECT_TRUE(Closed()) << "a reward page opened directly closes";
+}
+
+TEST_F(MenuMiniEventViewTest, ThreeBasicPacksOpenThreePanelsOneAfterAnother) {
+    Start(MiniEventType::Garden);
+    ASSERT_TRUE(gardenRules->Active);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
+    ASSERT_NE(view, nullptr);
+    gardenRules->SetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA, 3);
+    ASSERT_TRUE(gardenRules->OpenPack(MiniEventSeedPackTypes::seedPackA));
+    for (int closes = 0; closes < 3 && panel->IsAnimPanelActive(); ++closes) panel->OnBackgroundTapped();
+    ASSERT_EQ(panel->shown.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(panel->shown[i].type, Reward::SEEDPACK_A);
+        EXPECT_EQ(panel->shown[i].packCount, 2 - i);
+        ASSERT_FALSE(panel->shown[i].rewards.empty());
+        for (const std::string& seed : panel->shown[i].rewards)
+            EXPECT_TRUE(seed.size() > 5 && seed.substr(seed.size() - 5) == "_seed") << seed;
+    }
+    EXPECT_FALSE(panel->IsAnimPanelActive());
+    EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 0);
+}
+
+TEST_F(MenuMiniEventViewTest, AnEggClaimFollowsTheEggOnlyWithAFreeSlotBelowTheCap) {
+    struct Case {
+        int freeSlots;
+        bool belowCap;
+        bool last;
+        bool dialog;
+        Reward type;
+    };
+    const std::vector<Case> cases = {
+        {1, true, false, false, Reward::MILESTONE_EGG},
+        {0, true, false, true, Reward::MILESTONE_EGG},
+        {2, false, false, true, Reward::MILESTONE_EGG},
+        // The last node: the special panel, egg or not; the egg still finds no slot.
+        {0, true, true, true, Reward::REWARD_SPECIAL},
+    };
+    Start(MiniEventType::Garden);
+    bucket().rewardData.rewardContents = std::vector<std::vector<std::string>>(16, {"egg_101"});
+    manager->InitRewards();
+    manager->GivePoints(160, 0);
+    std::vector<std::string> eggs;
+    eng::Connection given = inventory->OnGetEgg.connect([&](const std::string& egg) {
+        eggs.push_back(egg);
+        MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnEggGifted,
+                                                       "egg-" + std::to_string(eggs.size()));
+    });
+    int node = 0;
+    for (const Case& c : cases) {
+        root->GetEmptyEggSlotsCount = [n = c.freeSlots] { return n; };
+        root->PopulationBelowMax = [b = c.belowCap] { return b; };
+        dialogs.opened.clear();
+        MenuMiniEventView* view = Open([this] { root->OpenMiniEventRewardView(); });
+        ASSERT_NE(view, nullptr);
+        const std::size_t shownBefore = panel->shown.size();
+        manager->ClaimReward(manager->RewardNodeList()[c.last ? 15 : node++], false);
+        ASSERT_EQ(panel->shown.size(), shownBefore + 1);
+        EXPECT_EQ(panel->shown.back().type, c.type) << c.freeSlots << c.belowCap << c.last;
+        EXPECT_EQ(panel->shown.back().packCount, -1);
+        panel->OnBackgroundTapped();
+        Frame();
+        ASSERT_EQ(dialogs.opened.size(), c.dialog ? 1u : 0u) << c.freeSlots << c.belowCap;
+        if (c.dialog) {
+            EXPECT_EQ(dialogs.opened[0].text, "?MINI_EVENT_EGG_IN_STORAGE");
+            EXPECT_NE(View(), nullptr) << "the menu stays open";
+            view->OnButtonCloseClicked();
+        }
+        ASSERT_TRUE(Closed()) << c.freeSlots << c.belowCap;
+        EXPECT_EQ(MessagePost<std::string>::Instance().ListenerCount(MessageIDs::OnEggGifted), 0u);
+    }
+    EXPECT_EQ(eggs.size(), cases.size());
+}
+
+TEST_F(MenuMiniEventViewTest, AnEggClaimPressedTwiceGrantsOneEgg) {
+    Start(MiniEventType::Garden);
+    bucket().rewardData.rewardContents = std::vector<std::vector<std::string>>(16, {"egg_101"});
+    manager->InitRewards();
+    manager->GivePoints(10, 0);
+    int eggs = 0;
+    eng::Connection given = inventory->OnGetEgg.connect([&](const std::string&) { ++eggs; });
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventRewardView(); });
+    ASSERT_NE(view, nullptr);
+    auto& first = manager->RewardNodeList()[0];
+    manager->ClaimReward(first, false);
+    manager->ClaimReward(first, false);
+    EXPECT_EQ(eggs, 1);
+    EXPECT_EQ(panel->shown.size(), 1u) << "one claim, one reveal";
+    panel->OnBackgroundTapped();
+    manager->ClaimReward(first, false);
+    EXPECT_EQ(eggs, 1);
+    EXPECT_EQ(bucket().rewardData.rewardClaimCounts[0], 1);
+}
+
+TEST_F(MenuMiniEventViewTest, ManyPageEntriesKeepOneSubscriptionAndNoneAfterClosing) {
+    Start(MiniEventType::Garden);
+    const std::size_t pointsBefore = manager->OnPointsChangedAction.count();
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 5; ++i) view->OnButtonChangeTabsClicked();
+    view->RefreshCurrentPage();
+    MessagePost<>::Instance().Broadcast(MessageIDs::OnMiniEventCompleted);
+    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 1);
+    EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventCompleted), 1u);
+    EXPECT_EQ(view->PreviousPageType(), view->CurrentPageType()) << "a refresh enters the same page again";
+    view->OnButtonCloseClicked();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore);
+    EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventCompleted), 0u);
+}
+
+TEST_F(MenuMiniEventViewTest, ThePrestigeTextShowsTheExtraDifficultyInWholePercent) {
+    struct Case {
+        float multiplier;
+        int percent;
+    };
+    for (const Case& c : std::vector<Case>{{1.0f, 0}, {1.25f, 25}, {1.15f, 15}, {1.5f, 50}, {1.999f, 99}})
+        EXPECT_EQ(MenuMiniEventView::PrestigePercent(c.multiplier), c.percent) << c.multiplier;
+
+    // After the scaling date a prestiged event shows the text (this game's cycles do not scale, so 0).
+    time.SetEpoch(MiniEventManager::PRESTIGE_CHANGES_FROM + 10);
+    Item("event", MiniEventManager::PRESTIGE_CHANGES_FROM,
+         MiniEventManager::PRESTIGE_CHANGES_FROM + 5 * DaySeconds);
+    manager->ManualStart(false);
+    SaveOneSCGifts();
+    manager->GivePoints(160, 0);
+    ASSERT_TRUE(manager->Prestiged());
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventRewardView(); });
+    ASSERT_NE(view, nullptr);
+    eng::RichLabel* text = view->_prestigeMultiplierTexts[0].get();
+    EXPECT_TRUE(text->sceneObject().activeSelf());
+    EXPECT_EQ(
+        text->text,
+        "+" + std::to_string(MenuMiniEventView::PrestigePercent(manager->GetCurrentPrestigeMultiplier())) +
+            "%");
+}
+
+TEST_F(MenuMiniEventViewTest, ClosingTheShopFromTheDealsReopensTheMenu) {
+    Start(MiniEventType::Garden);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventRewardView(); });
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GardenDealsAttention.get()->activeSelf()) << "deals not seen yet";
+    view->GardenDealsButton.get()->onClick();
+    EXPECT_TRUE(manager->IsEventDealsViewed());
+    ASSERT_TRUE(FramesUntil([this] {
+        Quorrel::Groundwell::UI::UIViewBase* shop = nullptr;
+        return menus.IsMenuShowing("SHOP", &shop) && Settled();
+    }));
+    root->BlockerPressed();
+    view = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (view = View()) != nullptr && Settled(); }));
+    EXPECT_EQ(view->CurrentPageType(), Page::Garden)
+        << "reopened by the default opener: a garden event's garden page";
+    EXPECT_FALSE(view->GardenDealsAttention.get()->activeSelf());
+}
+
+TEST_F(MenuMiniEventViewTest, ClosingReportsTheGardenWorkOfAGardenOpeningOnly) {
+    struct Case {
+        bool byGardenView;
+        bool planted, claimed;
+    };
+    const std::vector<Case> cases = {{true, true, true}, {false, false, false}, {true, false, false}};
+    Start(MiniEventType::Garden);
+    std::vector<std::pair<bool, bool>> reports;
+    struct Listener : eng::Component {
+        std::vector<std::pair<bool, bool>>* reports = nullptr;
+        void Heard(bool planted, bool claimed) { reports->push_back({planted, claimed}); }
+    };
+    auto& listener = engine.createObject("Listener").addComponent<Listener>();
+    listener.reports = &reports;
+    MessagePost<bool, bool>::Instance().Listen(MessageIDs::OnMiniEventWorkStarted,
+                                               eng::bind(&listener, &Listener::Heard));
+    for (const Case& c : cases) {
+        reports.clear();
+        MenuMiniEventView* view = Open([&] {
+            if (c.byGardenView)
+                root->OpenMiniEventGardenView();
+            else
+                root->OpenMiniEventRewardView();
+        });
+        ASSERT_NE(view, nullptr);
+        if (view->CurrentPageType() == Page::Reward) view->OnButtonChangeTabsClicked();
+        if (c.planted || !c.byGardenView) MessagePost<>::Instance().Broadcast(MessageIDs::OnSeedPlanted);
+        if (c.claimed || !c.byGardenView)
+            MessagePost<>::Instance().Broadcast(MessageIDs::OnFreeSeedPackClaimed);
+        view->OnButtonCloseClicked();
+        ASSERT_TRUE(Closed());
+        ASSERT_EQ(reports.size(), 1u) << c.byGardenView;
+        EXPECT_EQ(reports[0], std::make_pair(c.planted, c.claimed)) << c.byGardenView;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuMiniEventViewTest, TheHowToPlayPanelOpensOnTheRunningFamilysPage) {
+    using VerrinGamePlatform::UI::MiniEventHowToPlayPanel;
+    Start(MiniEventType::Capture);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventView(); });
+    ASSERT_NE(view, nullptr);
+    auto* howTo = view->sceneObject().getComponentInChildren<MiniEventHowToPlayPanel>(true);
+    ASSERT_NE(howTo, nullptr);
+    EXPECT_FALSE(howTo->sceneObject().activeSelf()) << "hidden until opened";
+    howTo->ActivateHowToPlayPanel(true);
+    Frame();
+    for (const auto& entry : howTo->_howToPlayPanelLookup)
+        EXPECT_EQ(entry.HowToPlayPanel.get()->activeSelf(), entry.eventType == MiniEventType::Capture)
+            << static_cast<int>(entry.eventType);
+    howTo->ActivateHowToPlayPanel(false);
+    EXPECT_FALSE(howTo->sceneObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuMiniEventViewTest, TheEventsEndClosesTheMenuOnlyWhileItIsOpen) {
+    Start(MiniEventType::Garden);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
+    ASSERT_NE(view, nullptr);
+    manager->OnMiniEventEnded();
+    ASSERT_TRUE(Closed()) << "an open menu closes";
+
+    // The cached menu still hears the end while another screen is up: that screen stays.
+    root->OpenShopMenu(VerrinGamePlatform::Enumerations::ShopViewItemTypes::Unknown);
+    const auto shopShown = [this] {
+        Quorrel::Groundwell::UI::UIViewBase* shop = nullptr;
+        return menus.IsMenuShowing("SHOP", &shop) && Settled();
+    };
+    ASSERT_TRUE(FramesUntil(shopShown));
+    manager->OnMiniEventEnded();
+    Frame(60);
+    EXPECT_TRUE(shopShown());
+}
+
+}  // namespace
