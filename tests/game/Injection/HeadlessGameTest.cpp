@@ -475,6 +475,14 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
                line.find(" 0 harvested") == std::string::npos && line.find(" harvested for 0 ") == std::string::npos;
     });
     EXPECT_NE(garden, first.steps.end()) << joined(first.steps);
+    // The event's entity presents the new event and becomes ready, each step told once.
+    const auto told = [](const Played& run, const std::string& line) {
+        return std::count(run.steps.begin(), run.steps.end(), line);
+    };
+    const std::string presents = "The mini event's entity presents the event";
+    const std::string ready = "The mini event's entity is ready: a tap opens the event's panel";
+    EXPECT_EQ(told(first, presents), 1) << joined(first.steps);
+    EXPECT_EQ(told(first, ready), 1) << joined(first.steps);
     // The audio was set up before the first sound: none of the life cycle's was dropped.
     EXPECT_FALSE(first.soundDropped);
     const Glissom::Managers::GardenCensus& last = first.censuses.back();
@@ -497,6 +505,9 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
     const Played second = playOnce(data, 60.0);
     ASSERT_FALSE(second.censuses.empty()) << joined(second.steps);
+    // The resumed event is ready at once: nothing is presented again.
+    EXPECT_EQ(told(second, presents), 0) << joined(second.steps);
+    EXPECT_EQ(told(second, ready), 1) << joined(second.steps);
     EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(last.Lines()) << "\n--- restored:\n"
                                                           << joined(second.censuses.front().Lines());
     const std::vector<std::string> again = lifeCycleLines(second.steps);
