@@ -32,6 +32,7 @@ namespace eng {
 class Button;
 class Image;
 class RichLabel;
+class Scene;
 class SceneObject;
 }  // namespace eng
 namespace Quorrel::Audio {
@@ -164,6 +165,10 @@ public:
               Particles::UIParticleEffectFactory* particleFactory, BookSectionFactories* sectionFactories);
 
     ~MenuBookTemplateView() override;
+
+    // Builds the book's scene in code: tabs, page area, pagination bar, back button, swipe area; the
+    // scene's own container binds the view and the sections' factories.
+    static MenuBookTemplateView& BuildScene(eng::Scene& scene);
 
     // ---- Sections ----
     // Registers the maker of one kind (tests register code-built doubles); used when the book builds its
