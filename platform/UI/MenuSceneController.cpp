@@ -18,12 +18,13 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
-#include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/Shop/MenuShopView.h"
+#include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/UIViewVGP.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 
@@ -93,7 +94,8 @@ eng::Task<> MenuSceneController::Load(std::string sceneName, OnSceneLoaded onSce
         }
         LoadingScene = false;
         MenuLoadingLockActive = false;
-        if (view != nullptr) MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnMenuEnabled, sceneName);
+        if (view != nullptr)
+            MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnMenuEnabled, sceneName);
         co_return;
     }
 
@@ -137,7 +139,8 @@ eng::Task<> MenuSceneController::Load(std::string sceneName, OnSceneLoaded onSce
     } else {
         LoadingScene = false;
         MenuLoadingLockActive = false;
-        eng::logWarning("menuScene:[" + sceneName + "] doesn't contain a rootContainer, add one or else it won't work");
+        eng::logWarning("menuScene:[" + sceneName +
+                        "] doesn't contain a rootContainer, add one or else it won't work");
     }
     MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnMenuEnabled, sceneName);
 }
@@ -186,7 +189,8 @@ eng::Task<> MenuSceneController::UnloadEach(std::vector<std::string> keys, bool 
 }
 
 namespace {
-std::vector<std::string> KeysOf(const std::vector<std::pair<std::string, eng::Ref<Quorrel::Groundwell::UI::UIViewBase>>>& cache) {
+std::vector<std::string> KeysOf(
+    const std::vector<std::pair<std::string, eng::Ref<Quorrel::Groundwell::UI::UIViewBase>>>& cache) {
     std::vector<std::string> keys;
     keys.reserve(cache.size());
     for (const auto& entry : cache) keys.push_back(entry.first);
@@ -194,11 +198,17 @@ std::vector<std::string> KeysOf(const std::vector<std::pair<std::string, eng::Re
 }
 }  // namespace
 
-eng::Task<> MenuSceneController::UnloadAllMenuScenes() { return Bound(UnloadEach(KeysOf(_menuScenes), false)); }
+eng::Task<> MenuSceneController::UnloadAllMenuScenes() {
+    return Bound(UnloadEach(KeysOf(_menuScenes), false));
+}
 
-eng::Task<> MenuSceneController::DestroyAllMenuScenes() { return Bound(UnloadEach(KeysOf(_menuScenes), true)); }
+eng::Task<> MenuSceneController::DestroyAllMenuScenes() {
+    return Bound(UnloadEach(KeysOf(_menuScenes), true));
+}
 
-eng::Task<> MenuSceneController::CleanupManager() { return Bound(Cleanup()); }
+eng::Task<> MenuSceneController::CleanupManager() {
+    return Bound(Cleanup());
+}
 
 eng::Task<> MenuSceneController::Cleanup() {
     co_await UnloadEach(KeysOf(_menuScenes), false);
@@ -208,23 +218,32 @@ eng::Task<> MenuSceneController::Cleanup() {
 void MenuSceneController::RegisterMenuScenes() {
     eng::SceneDirector& director = eng::engine().sceneDirector();
     if (!director.isRegistered(BasicDialogView::SceneName))
-        director.registerScene(BasicDialogView::SceneName, [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
+        director.registerScene(BasicDialogView::SceneName,
+                               [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
     if (!director.isRegistered(MenuVideoTemplateView::SceneName))
         director.registerScene(MenuVideoTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuVideoTemplateView::BuildScene(scene); });
     if (!director.isRegistered(AdTokenDialogView::SceneName))
-        director.registerScene(AdTokenDialogView::SceneName, [](eng::Scene& scene) { AdTokenDialogView::BuildScene(scene); });
+        director.registerScene(AdTokenDialogView::SceneName,
+                               [](eng::Scene& scene) { AdTokenDialogView::BuildScene(scene); });
     if (!director.isRegistered(MenuVideoChestTemplateView::SceneName))
         director.registerScene(MenuVideoChestTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuVideoChestTemplateView::BuildScene(scene); });
     if (!director.isRegistered(MenuShopOfferView::SceneName))
-        director.registerScene(MenuShopOfferView::SceneName, [](eng::Scene& scene) { MenuShopOfferView::BuildScene(scene); });
+        director.registerScene(MenuShopOfferView::SceneName,
+                               [](eng::Scene& scene) { MenuShopOfferView::BuildScene(scene); });
     if (!director.isRegistered(MenuHCEntityView::SceneName))
-        director.registerScene(MenuHCEntityView::SceneName, [](eng::Scene& scene) { MenuHCEntityView::BuildScene(scene); });
+        director.registerScene(MenuHCEntityView::SceneName,
+                               [](eng::Scene& scene) { MenuHCEntityView::BuildScene(scene); });
     if (!director.isRegistered(ShopDialog::SceneName))
-        director.registerScene(ShopDialog::SceneName, [](eng::Scene& scene) { ShopDialog::BuildScene(scene); });
+        director.registerScene(ShopDialog::SceneName,
+                               [](eng::Scene& scene) { ShopDialog::BuildScene(scene); });
     if (!director.isRegistered(MenuShopView::SceneName))
-        director.registerScene(MenuShopView::SceneName, [](eng::Scene& scene) { MenuShopView::BuildScene(scene); });
+        director.registerScene(MenuShopView::SceneName,
+                               [](eng::Scene& scene) { MenuShopView::BuildScene(scene); });
+    if (!director.isRegistered(MenuBookTemplateView::SceneName))
+        director.registerScene(MenuBookTemplateView::SceneName,
+                               [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -32,6 +32,7 @@ namespace eng {
 class Button;
 class Image;
 class RichLabel;
+class Scene;
 class SceneObject;
 }  // namespace eng
 namespace Quorrel::Audio {
@@ -165,6 +166,10 @@ public:
 
     ~MenuBookTemplateView() override;
 
+    // Builds the book's scene in code: tabs, page area, pagination bar, back button, swipe area; the
+    // scene's own container binds the view and the sections' factories.
+    static MenuBookTemplateView& BuildScene(eng::Scene& scene);
+
     // ---- Sections ----
     // Registers the maker of one kind (tests register code-built doubles); used when the book builds its
     // sections as it starts or rebuilds. A later call for the same kind replaces the maker.
@@ -187,6 +192,11 @@ public:
     PediaBookSection GetSectionForBookIndex(std::int32_t index);
     // Makes the sections again and numbers their pages; what starting the view does first.
     void CreateSections();
+    // The sections made again, the set order cached again and the first page opened (a species added by
+    // the debug tools).
+    void RebuildBook();
+    // The kind's name as the book's logs and preload keys spell it ("Sets").
+    static const char* SectionName(PediaBookSection section);
 
     // ---- Navigation ----
     void OpenSection(PediaBookSection bookSection, std::int32_t pageWithinSection);
@@ -224,6 +234,8 @@ public:
     void OpenHowToPageByPageID(const std::string& pageID);
     // A species tile's press: that species' page.
     void OnSpeciesPressed(const std::string& speciesID);
+    // The set section and page that show a set or species id (the event sets first when they list it).
+    SectionPage GetSectionPage(const std::string& setOrSpeciesID) const;
     std::int32_t GetSetsPageBySetID(const std::string& setID) const;
     void PreloadSetsPageBySetID(const std::string& setID);
 
@@ -250,12 +262,24 @@ public:
     void PlayButtonAudio();
 
 protected:
-    void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
 private:
+    // What the view reads of its scene once, before its first section is made.
+    void Prepare();
     void BuildTabLookup();
+    // The three refusals every page move shares: back from book page 1, on past the last, nothing open.
+    bool MoveRefused(std::int32_t pagesToJump) const;
+    // A page move without its sound (the operation that asked for it played one).
+    void MovePages(std::int32_t pagesToJump);
+    std::int32_t CurrentSetPosition() const;
+    bool SetCountMoveAllowed(std::int32_t setsToJump) const;
+    void OpenPageForID(PediaBookSection section, const std::string& id);
+    static std::string PreloadKey(SectionPage sectionPage);
+    // The text of a key, "" for a key the tables lack.
+    std::string Localised(const std::string& key) const;
+    bool ShrinksCurrencyInMenus() const;
     void CacheOrderedSetIDs();
     void CloseCurrentSection();
     void UpdatePagination();
@@ -297,6 +321,7 @@ private:
     std::vector<std::string> _speciesIDList;
     std::vector<bool> paginationButtonsEnabled;
     std::set<std::string> _preLoaded;
+    bool _prepared = false;
     bool _bookOpened = false;
     bool _firstOpen = true;
     eng::Ref<eng::Button> _lastEnlargedTab;

@@ -3,6 +3,7 @@
 // description and art, and its completion figure ("completed/total", hidden for a chapter that has none,
 // (-1, -1)). Made on first need by its factory under the section's chapter-page holder and kept.
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/Injection/Deps.h"
@@ -59,6 +60,8 @@ public:
     CompletionTuple GetCompletionTuple() const { return _completionTuple; }
 
 private:
+    std::string Localised(const std::string& key) const;
+
     CompletionTuple _completionTuple{-1, -1};
     ILocalisationProvider* _localisation = nullptr;
 };

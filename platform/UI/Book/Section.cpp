@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
@@ -43,25 +44,87 @@ std::int32_t Section::GetPageNumberForID(const std::string& id) const {
 }
 
 bool Section::JumpPages(std::int32_t newPage) {
-    (void)newPage;
-    return false;
+    if (newPage < 1 || newPage + _sectionActivePageIndex > _sectionPageCount) return false;
+    SetSectionActivePageIndex(newPage);
+    if (eng::RichLabel* label = LocalPageNumLabel.get()) {
+        // The chapter page is not counted; the species page counts every species.
+        const std::int32_t of =
+            BookSectionType == PediaBookSection::Species ? _sectionPageCount : _sectionPageCount - 1;
+        label->text = std::to_string(newPage - 1) + "/" + std::to_string(of);
+    }
+    ReloadPage();
+    return true;
 }
 
 void Section::PreloadPageRelative(std::int32_t offset) {
-    (void)offset;
+    if (offset < 1 || offset + _sectionActivePageIndex > _sectionPageCount) return;
+    SetSectionActivePageIndex(offset);
+    PreloadPage();
 }
 
-void Section::ClearPage() {}
-void Section::DisableElements() {}
-void Section::EnableElements() {}
-void Section::ReloadPage() {}
-void Section::PreloadPage() {}
-void Section::ActivateChapterTitlePage(bool activate) {
-    (void)activate;
+void Section::ClearPage() {
+    eng::UiRect* layout = VerticalLayout.get();
+    if (layout == nullptr) return;
+    for (const auto& child : layout->sceneObject().children()) child->destroy();
 }
-void Section::ActivateChapterTitlePage() {}
-void Section::TryActivateChapterTitlePage() {}
-void Section::SkipChapterPageIfDisabled() {}
+
+void Section::DisableElements() {
+    if (eng::UiRect* layout = VerticalLayout.get())
+        for (const auto& child : layout->sceneObject().children()) child->setActive(false);
+}
+
+void Section::EnableElements() {
+    if (eng::UiRect* layout = VerticalLayout.get())
+        for (const auto& child : layout->sceneObject().children()) child->setActive(true);
+}
+
+void Section::ReloadPage() {
+    ClearPage();
+    TryActivateChapterTitlePage();
+}
+
+void Section::PreloadPage() {
+    TryActivateChapterTitlePage();
+}
+
+void Section::TryActivateChapterTitlePage() {
+    ActivateChapterTitlePage(_sectionActivePageIndex == 1 && ShowsChapterPageOnFirstPage());
+}
+
+void Section::ActivateChapterTitlePage() {
+    SkipChapterPageIfDisabled();
+    TryActivateChapterTitlePage();
+}
+
+void Section::SkipChapterPageIfDisabled() {
+    if (HasChapterPage() || _sectionActivePageIndex != 1) return;
+    SetSectionActivePageIndex(_sectionPageCount > 1 ? 2 : 1);
+}
+
+void Section::ActivateChapterTitlePage(bool activate) {
+    eng::SceneObject* holder = ChapterPageContainer.get();
+    if (holder == nullptr) return;
+    PageContainerChapter* chapter = _chapterPage.get();
+    if (!activate && chapter != nullptr) {
+        chapter->sceneObject().setActive(false);
+        return;
+    }
+    MenuBookTemplateView* book = MenuBookView();
+    const PageContainerChapter::CompletionTuple completion =
+        book != nullptr ? book->GetCompletionStageForSection(BookSectionType)
+                        : PageContainerChapter::CompletionTuple{-1, -1};
+    if (chapter == nullptr) {
+        if (_pageContainerChapterFactory == nullptr) return;
+        chapter = &_pageContainerChapterFactory->Create(*this, completion);
+        _chapterPage = chapter;
+        PlaceInHolder(*chapter, *holder);
+    } else {
+        chapter->UpdateCompletionTuple(completion);
+    }
+    DisableElements();
+    chapter->sceneObject().setActive(activate);
+    BindChapterInfoButton(*chapter);
+}
 void Section::RefreshVerticalLayout() {
     ++_layoutRebuildCount;
 }

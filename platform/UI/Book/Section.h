@@ -131,6 +131,10 @@ protected:
 
 private:
     eng::Routine RefreshLayoutNextFrame();
+    // Stretches the chapter page over its holder.
+    static void PlaceInHolder(PageContainerChapter& chapter, eng::SceneObject& holder);
+    // Shows the chapter page's help button (not for goals) bound to the kind's article.
+    void BindChapterInfoButton(PageContainerChapter& chapter);
 
     eng::Ref<MenuBookTemplateView> _menuBookView;
     eng::Ref<PageContainerChapter> _chapterPage;
