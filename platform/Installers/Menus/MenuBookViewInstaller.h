@@ -24,6 +24,7 @@
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/Book/PageContainerChapter.h"
 #include "platform/UI/Book/Section.h"
+#include "platform/UI/Book/SectionContents.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "services/Zendesk/ZendeskManager.h"
@@ -44,6 +45,11 @@ public:
             PageContainerChapter::TemplateName);
         auto makers = std::make_unique<BookSectionFactories>();
         // The chapters, one line each: the kind's factory and how the book's callbacks reach it.
+        BindBookSection<SectionContents>(
+            container, *makers, PediaBookSection::Contents,
+            [](SectionContents::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                return factory.Create(book);
+            });
         // (The set sections and the event sets add theirs here.)
         container.bindInstance<BookSectionFactories>(std::move(makers));
         BindMenuView<MenuBookTemplateView>(container, view);

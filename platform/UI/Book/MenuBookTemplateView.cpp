@@ -290,7 +290,7 @@ void MenuBookTemplateView::CacheOrderedSetIDs() {
     const bool eventSetsActive = IsSectionActive(PediaBookSection::EventSets);
     for (const auto& set : sets) {
         if (set == nullptr || set->canAccess != 1) continue;
-        if (eventSetsActive && _reference->GetIsMiniEventSet(set->id))
+        if (eventSetsActive && _reference->GetIsMiniEventSet(set->setID))
             events.push_back(set);
         else
             normal.push_back(set);
@@ -298,13 +298,13 @@ void MenuBookTemplateView::CacheOrderedSetIDs() {
     // Stable: sets with equal keys keep the table's order.
     std::stable_sort(normal.begin(), normal.end(),
                      [](const auto& a, const auto& b) { return a->displayOrder < b->displayOrder; });
-    for (const auto& set : normal) _orderedSetsIDs.push_back(set->id);
+    for (const auto& set : normal) _orderedSetsIDs.push_back(set->setID);
     if (!eventSetsActive) return;
     std::vector<std::pair<std::int32_t, std::string>> keyed;
     for (const auto& set : events)
         keyed.emplace_back(
-            _playerInventory != nullptr ? _playerInventory->GetLowestUnlockSequenceIndexInSet(set->id) : 0,
-            set->id);
+            _playerInventory != nullptr ? _playerInventory->GetLowestUnlockSequenceIndexInSet(set->setID) : 0,
+            set->setID);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [key, id] : keyed)

@@ -12,6 +12,16 @@ void PageContainer::onCreate() {
     if (!_rootObject) _rootObject = sceneObject();
 }
 
+void PageContainer::SetUpdatable(Action action) {
+    _onUpdate = std::move(action);
+    setTicks(_onUpdate ? eng::TickUpdate : eng::TickNone);
+}
+
+void PageContainer::EndUpdate() {
+    _onUpdate = nullptr;
+    setTicks(eng::TickNone);
+}
+
 void PageContainer::onUpdate() {
     if (_onUpdate) {
         // A copy: the callback may end itself.
@@ -23,7 +33,7 @@ void PageContainer::onUpdate() {
 void PageContainer::SetRootInactive() {
     eng::SceneObject* root = RootObject();
     if (root == nullptr) return;
-    _onUpdate = nullptr;
+    EndUpdate();
     root->setActive(false);
 }
 

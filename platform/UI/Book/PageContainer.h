@@ -24,8 +24,9 @@ public:
     eng::SceneObject* RootObject() const;
     void SetRootObject(eng::SceneObject* root) { _rootObject = root; }
 
-    void SetUpdatable(Action action) { _onUpdate = std::move(action); }
-    void EndUpdate() { _onUpdate = nullptr; }
+    // The container ticks only while it has a callback.
+    void SetUpdatable(Action action);
+    void EndUpdate();
     bool IsUpdating() const { return static_cast<bool>(_onUpdate); }
     // Stops the per-frame callback and hides the root.
     void SetRootInactive();

@@ -125,10 +125,68 @@ void Section::ActivateChapterTitlePage(bool activate) {
     chapter->sceneObject().setActive(activate);
     BindChapterInfoButton(*chapter);
 }
+
 void Section::RefreshVerticalLayout() {
     ++_layoutRebuildCount;
+    if (eng::UiRect* layout = VerticalLayout.get()) layout->refreshLayout();
+    for (const eng::Ref<eng::UiRect>& block : {_headerContainer, _footerContainer}) {
+        eng::UiRect* rect = block.get();
+        if (rect == nullptr) continue;
+        // The first label inside is measured again as its text is laid out; the block follows it.
+        if (eng::RichLabel* label = rect->sceneObject().getComponentInChildren<eng::RichLabel>(true))
+            (void)label->preferredHeight();
+        rect->refreshLayout();
+    }
 }
-void Section::onStart() {}
+
+void Section::onStart() {
+    if (_refreshLayoutOnStart && (_headerContainer || _footerContainer))
+        startRoutine(RefreshLayoutNextFrame());
+}
+
+void Section::PlaceInHolder(PageContainerChapter& chapter, eng::SceneObject& holder) {
+    eng::SceneObject* topmost = &chapter.sceneObject();
+    while (topmost->parent() != nullptr) topmost = topmost->parent();
+    topmost->setParent(&holder, false);
+    topmost->transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    for (eng::SceneObject* object : {topmost, &chapter.sceneObject()})
+        if (eng::UiRect* rect = object->getComponent<eng::UiRect>()) {
+            rect->setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+            rect->setSizeDelta({0.0f, 0.0f});
+            rect->setAnchoredPosition({0.0f, 0.0f});
+        }
+}
+
+void Section::BindChapterInfoButton(PageContainerChapter& chapter) {
+    eng::Button* info = chapter.InfoButton.get();
+    eng::SceneObject* backing = chapter.InfoBacking.get();
+    const char* article = nullptr;
+    switch (BookSectionType) {
+        case PediaBookSection::Sets:
+        case PediaBookSection::EventSets:
+        case PediaBookSection::Species:
+            article = "BUTTERFLIES";
+            break;
+        case PediaBookSection::Creatures:
+            article = "CREATURES";
+            break;
+        case PediaBookSection::Decorations:
+            article = "DECORATIONS";
+            break;
+        case PediaBookSection::Missions:
+            article = "MISSIONS";
+            break;
+        default:
+            break;
+    }
+    // Goals have no help article: their button and its backing go.
+    const bool shown = BookSectionType != PediaBookSection::Goals;
+    if (info != nullptr) info->sceneObject().setActive(shown);
+    if (backing != nullptr) backing->setActive(shown);
+    if (article != nullptr)
+        if (MenuBookTemplateView* book = MenuBookView()) book->SetupInfoButtonZendeskArticle(info, article);
+}
+
 bool Section::ShowsChapterPageOnFirstPage() const {
     return BookSectionType != PediaBookSection::Contents && BookSectionType != PediaBookSection::Species;
 }
