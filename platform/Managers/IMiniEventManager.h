@@ -32,7 +32,9 @@ public:
     // Seconds until the next event starts; -1 without a next event.
     virtual int GetTimeUntilNextMiniEvent() const { return -1; }
     // The reward set the running or the next event prefers, when it may still be offered.
-    virtual std::optional<std::string> TryGetPreferredRewardSetForCurrentEvent() const { return std::nullopt; }
+    virtual std::optional<std::string> TryGetPreferredRewardSetForCurrentEvent() const {
+        return std::nullopt;
+    }
     virtual std::optional<std::string> TryGetPreferredRewardSetForNextEvent() const { return std::nullopt; }
     // The next event chooses its rewards for the player (it has no offerable preferred set).
     virtual bool AreNextEventRewardsPersonalised() const { return true; }

@@ -17,14 +17,21 @@
 #include "platform/Installers/Menus/MenuViewBinding.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/IDecorationManager.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Particles/UIParticleEffectFactory.h"
 #include "platform/UI/Book/BookSectionFactories.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/Book/PageContainerChapter.h"
 #include "platform/UI/Book/Section.h"
+#include "platform/UI/Book/PageContainerSet.h"
+#include "platform/UI/Book/PageContainerSetButton.h"
+#include "platform/UI/Book/PageContainerSetEvent.h"
 #include "platform/UI/Book/SectionContents.h"
+#include "platform/UI/Book/SectionSets.h"
+#include "platform/UI/Book/SectionSetsEvent.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "services/Zendesk/ZendeskManager.h"
@@ -50,7 +57,26 @@ public:
             [](SectionContents::Factory& factory, MenuBookTemplateView& book) -> Section& {
                 return factory.Create(book);
             });
-        // (The set sections and the event sets add theirs here.)
+        // The set pages and their tiles, which the two set chapters share.
+        BindTemplateFactory<PageContainerSetButton::Factory>(
+            container, ObjectTemplate{PageContainerSetButton::TemplateName, &PageContainerSetButton::BuildTemplate},
+            PageContainerSetButton::TemplateName);
+        BindTemplateFactory<PageContainerSet::Factory>(
+            container, ObjectTemplate{PageContainerSet::TemplateName, &PageContainerSet::BuildTemplate},
+            PageContainerSet::TemplateName);
+        BindTemplateFactory<PageContainerSetEvent::Factory>(
+            container, ObjectTemplate{PageContainerSetEvent::TemplateName, &PageContainerSetEvent::BuildTemplate},
+            PageContainerSetEvent::TemplateName);
+        BindBookSection<SectionSets>(container, *makers, PediaBookSection::Sets,
+                                     [](SectionSets::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                                         return factory.Create(book, book.OpenSpeciesSection(),
+                                                               book.DecrementAttentionBadge());
+                                     });
+        BindBookSection<SectionSetsEvent>(
+            container, *makers, PediaBookSection::EventSets,
+            [](SectionSetsEvent::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                return factory.Create(book, book.OpenSpeciesSection(), book.DecrementAttentionBadge());
+            });
         container.bindInstance<BookSectionFactories>(std::move(makers));
         BindMenuView<MenuBookTemplateView>(container, view);
     }

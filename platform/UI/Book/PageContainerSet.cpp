@@ -43,7 +43,9 @@ using BookParts::ShowPart;
 
 namespace {
 
-float HeightOf(const eng::Ref<eng::UiRect>& rect) { return rect.get() != nullptr ? rect->sizeDelta().y : 0.0f; }
+float HeightOf(const eng::Ref<eng::UiRect>& rect) {
+    return rect.get() != nullptr ? rect->sizeDelta().y : 0.0f;
+}
 
 // Each type's embellishment: offset, scale of the button container's size, alpha.
 struct EmbellishmentRow {
@@ -61,15 +63,14 @@ constexpr EmbellishmentRow kEmbellishments[] = {
 
 }  // namespace
 
-PageContainerSet& PageContainerSet::Factory::Create(MenuBookTemplateView* menuBookView, Section* section,
-                                                    SetPtr setData, RowLayout updatedRowLookup, float totalHeight,
-                                                    int pageIndexWithinSet, int totalPagesInSet,
-                                                    OpenSpeciesAction openSpeciesSection,
-                                                    ClaimAction claimCompleteReward, ClaimAction claimMaxReward,
-                                                    ClaimAction claimSpecialReward) {
+PageContainerSet& PageContainerSet::Factory::Create(
+    MenuBookTemplateView* menuBookView, Section* section, SetPtr setData, RowLayout updatedRowLookup,
+    float totalHeight, int pageIndexWithinSet, int totalPagesInSet, OpenSpeciesAction openSpeciesSection,
+    ClaimAction claimCompleteReward, ClaimAction claimMaxReward, ClaimAction claimSpecialReward) {
     return Create().Setup(menuBookView, section, std::move(setData), std::move(updatedRowLookup), totalHeight,
-                          std::move(openSpeciesSection), std::move(claimCompleteReward), std::move(claimMaxReward),
-                          std::move(claimSpecialReward), pageIndexWithinSet, totalPagesInSet);
+                          std::move(openSpeciesSection), std::move(claimCompleteReward),
+                          std::move(claimMaxReward), std::move(claimSpecialReward), pageIndexWithinSet,
+                          totalPagesInSet);
 }
 
 void PageContainerSet::BuildTemplate(eng::SceneObject& object) {
@@ -112,8 +113,9 @@ void PageContainerSet::BuildParts(eng::SceneObject& object, PageContainerSet& se
     set.lockedEventSetTimer = BuildLabel(*set.lockedEventSetContainer, "Timer");
 }
 
-void PageContainerSet::Init(PageContainerSetButton::Factory* buttonFactory, ReticleUITemplate::Factory* reticleFactory,
-                            IAudioController* audioController, ILocalisationProvider* localisation,
+void PageContainerSet::Init(PageContainerSetButton::Factory* buttonFactory,
+                            ReticleUITemplate::Factory* reticleFactory, IAudioController* audioController,
+                            ILocalisationProvider* localisation,
                             Managers::IMiniEventManager* miniEventManager,
                             Managers::CollectionManager* collectionManager, Data::Reference* reference,
                             Sprites::AssetLoader* assetLoader, StaticInterfaceLayer* staticInterfaceLayer,
@@ -130,11 +132,12 @@ void PageContainerSet::Init(PageContainerSetButton::Factory* buttonFactory, Reti
     _zendeskManager = zendeskManager;
 }
 
-PageContainerSet& PageContainerSet::Setup(MenuBookTemplateView* menuBookView, Section* section, SetPtr setData,
-                                          RowLayout rowsForPage, float totalHeight,
-                                          OpenSpeciesAction openSpeciesSection, ClaimAction claimCompleteReward,
-                                          ClaimAction claimMaxReward, ClaimAction claimSpecialReward,
-                                          int pageIndexWithinSet, int totalPagesInSet) {
+PageContainerSet& PageContainerSet::Setup(MenuBookTemplateView* menuBookView, Section* section,
+                                          SetPtr setData, RowLayout rowsForPage, float totalHeight,
+                                          OpenSpeciesAction openSpeciesSection,
+                                          ClaimAction claimCompleteReward, ClaimAction claimMaxReward,
+                                          ClaimAction claimSpecialReward, int pageIndexWithinSet,
+                                          int totalPagesInSet) {
     _menuBookView = menuBookView != nullptr ? eng::Ref<MenuBookTemplateView>(*menuBookView)
                                             : eng::Ref<MenuBookTemplateView>();
     _section = section;
@@ -158,7 +161,9 @@ PageContainerSet& PageContainerSet::Setup(MenuBookTemplateView* menuBookView, Se
     return *this;
 }
 
-MenuBookTemplateView* PageContainerSet::Book() const { return _menuBookView.get(); }
+MenuBookTemplateView* PageContainerSet::Book() const {
+    return _menuBookView.get();
+}
 
 std::string PageContainerSet::Text(const std::string& key) const {
     return _localisation != nullptr ? _localisation->GetString(key) : key;
@@ -185,7 +190,8 @@ eng::Task<> PageContainerSet::DisplaySet() {
     // Title.
     std::string title = Text(setID);
     if (_totalPagesInSet >= 2)
-        title += " (" + std::to_string(_pageIndexWithinSet + 1) + "/" + std::to_string(_totalPagesInSet) + ")";
+        title +=
+            " (" + std::to_string(_pageIndexWithinSet + 1) + "/" + std::to_string(_totalPagesInSet) + ")";
     SetText(titleLabel, title);
     // Symbol.
     if (eng::Image* icon = setIcon.get(); icon != nullptr && _assetLoader != nullptr) {
@@ -193,8 +199,8 @@ eng::Task<> PageContainerSet::DisplaySet() {
         if (_useSummonItemAsSetIcon) {
             symbol = _assetLoader->GetSummonItemSymbolForSet(setID);
         } else if (_reference != nullptr) {
-            const auto symbols = _reference->GetSymbolsForSetFromTrait(VerrinConstants::summonTrait().at("SET"),
-                                                                       std::to_string(_setData->traitIndex));
+            const auto symbols = _reference->GetSymbolsForSetFromTrait(
+                VerrinConstants::summonTrait().at("SET"), std::to_string(_setData->traitIndex));
             if (auto brown = symbols.find("brown"); brown != symbols.end())
                 symbol = _assetLoader->GetSetSymbol(brown->second);
         }
@@ -203,7 +209,8 @@ eng::Task<> PageContainerSet::DisplaySet() {
     }
     // Sizes.
     const float headerHeight = HeightOf(setHeader);
-    if (eng::UiRect* buttons = buttonContainer.get()) buttons->setSizeDelta({buttons->sizeDelta().x, _totalHeight});
+    if (eng::UiRect* buttons = buttonContainer.get())
+        buttons->setSizeDelta({buttons->sizeDelta().x, _totalHeight});
     float ownHeight = headerHeight;
     if (eng::VerticalLayout* group = _setLayoutGroup.get()) {
         ownHeight += group->spacing;
@@ -244,7 +251,8 @@ eng::Task<> PageContainerSet::DisplaySet() {
     const bool miniEventSet = _setType == static_cast<int>(SetType::MINI_EVENT_REWARD);
     const bool current = _miniEventManager != nullptr && _miniEventManager->IsCurrentMiniEventSet(setID);
     if (eng::Image* backing = headerBacking.get())
-        backing->sprite = miniEventSet ? (current ? headerSpriteCurrentMiniEvent : headerSpriteMiniEvent) : headerSprite;
+        backing->sprite =
+            miniEventSet ? (current ? headerSpriteCurrentMiniEvent : headerSpriteMiniEvent) : headerSprite;
     co_await SetUpBackingEmbellishment();
     if (generation != _displayGeneration) co_return;
     EndUpdate();
@@ -256,7 +264,8 @@ eng::Task<> PageContainerSet::DisplaySet() {
 
 float PageContainerSet::GetVerticalOffset(const SetsLayout::Row& row, const SetsLayout::LayoutItem& tile,
                                           float rowAvailableHeight, int index) const {
-    if (static_cast<int>(row.Items.size()) < _minimumInRowToStagger) return (rowAvailableHeight - row.Height) * 0.5f;
+    if (static_cast<int>(row.Items.size()) < _minimumInRowToStagger)
+        return (rowAvailableHeight - row.Height) * 0.5f;
     const float q = std::max(rowAvailableHeight - tile.Size.y, 0.0f) * 0.25f;
     const float stagger = index % 2 == 0 ? q : 3.0f * q;
     return stagger - (row.Height - tile.Size.y) * 0.5f;
@@ -274,7 +283,8 @@ PageContainerSetButton* PageContainerSet::MakeButton(const SetsLayout::LayoutIte
     }
     _speciesButtons.emplace_back(*button);
     if (button->Parent.get() == nullptr) button->Parent = button->sceneObject();
-    if (eng::UiRect* buttons = buttonContainer.get()) button->Parent->setParent(&buttons->sceneObject(), false);
+    if (eng::UiRect* buttons = buttonContainer.get())
+        button->Parent->setParent(&buttons->sceneObject(), false);
     return button;
 }
 
@@ -297,7 +307,8 @@ void PageContainerSet::SetUpSpeciesButton(const SetsLayout::LayoutItem& tile, fl
     const float containerWidth = buttonContainer.get() != nullptr ? buttonContainer->sizeDelta().x : 0.0f;
     if (eng::SceneObject* parent = button->Parent.get())
         parent->transform().setLocalPosition({-containerWidth * 0.5f, _totalHeight, 0.0f});
-    button->sceneObject().transform().setLocalPosition({tile.Position.x, tile.Position.y + rowTop - yOffset, 0.0f});
+    button->sceneObject().transform().setLocalPosition(
+        {tile.Position.x, tile.Position.y + rowTop - yOffset, 0.0f});
     if (eng::UiRect* box = button->rect.get()) box->setSizeDelta(tile.Size);
     if (button->CustomGridLayout) button->sceneObject().transform().setLocalPosition({0.0f, 0.0f, 0.0f});
     button->ManualStart();
@@ -311,7 +322,9 @@ eng::Task<> PageContainerSet::SetUpBackingEmbellishment() {
     SpritePtr picture;
     if (row != nullptr && _assetLoader != nullptr) {
         switch (type) {
-            case SetType::FROG: picture = co_await _assetLoader->GetCreatureIconSprite("frog", destroyToken()); break;
+            case SetType::FROG:
+                picture = co_await _assetLoader->GetCreatureIconSprite("frog", destroyToken());
+                break;
             case SetType::BEEFLY:
                 picture = co_await _assetLoader->GetCreatureIconSprite("Icon_BeeFly", destroyToken());
                 break;
@@ -333,7 +346,8 @@ eng::Task<> PageContainerSet::SetUpBackingEmbellishment() {
     _embellishment = {row->offset, row->scale, row->alpha};
     if (eng::UiRect* box = embellishment->sceneObject().getComponent<eng::UiRect>()) {
         box->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        const eng::Vector2 size = buttonContainer.get() != nullptr ? buttonContainer->sizeDelta() : eng::Vector2{};
+        const eng::Vector2 size =
+            buttonContainer.get() != nullptr ? buttonContainer->sizeDelta() : eng::Vector2{};
         box->setSizeDelta(size * row->scale);
         box->setAnchoredPosition(row->offset);
     }
@@ -341,7 +355,8 @@ eng::Task<> PageContainerSet::SetUpBackingEmbellishment() {
     if (picture) embellishment->sprite = picture;
     embellishment->sceneObject().setActive(true);
     if (eng::SceneObject* notice = lockedEventSetContainer.get())
-        notice->setSiblingIndex(static_cast<int>(notice->parent() != nullptr ? notice->parent()->children().size() : 1) - 1);
+        notice->setSiblingIndex(
+            static_cast<int>(notice->parent() != nullptr ? notice->parent()->children().size() : 1) - 1);
 }
 
 void PageContainerSet::ShowLocked() {
@@ -349,11 +364,13 @@ void PageContainerSet::ShowLocked() {
     SetText(descLabel, "");
     ShowPart(descLabel, false);
     Show(decoContainer, false);
-    const bool scoreNotice = type != SetType::FROG && type != SetType::BEEFLY && type != SetType::MINI_EVENT_REWARD;
+    const bool scoreNotice =
+        type != SetType::FROG && type != SetType::BEEFLY && type != SetType::MINI_EVENT_REWARD;
     Show(lockedSetContainer, scoreNotice);
     if (scoreNotice) SetText(lockedSetScoreLabel, std::to_string(_setData->unlockScore));
     SetText(lockedEventSetTimer, "");
-    const bool nextEventSet = _miniEventManager != nullptr && _miniEventManager->IsNextMiniEventSet(_setData->setID);
+    const bool nextEventSet =
+        _miniEventManager != nullptr && _miniEventManager->IsNextMiniEventSet(_setData->setID);
     switch (type) {
         case SetType::FROG:
             Show(lockedEventSetContainer, true);
@@ -365,24 +382,27 @@ void PageContainerSet::ShowLocked() {
             break;
         case SetType::MINI_EVENT_REWARD:
             Show(lockedEventSetContainer, true);
-            SetText(lockedEventSetLabel,
-                    Text(nextEventSet ? "GLISSOMPEDIA_SET_UNLOCK_MINIEVENT" : "GLISSOMPEDIA_SET_LOCKED_MINIEVENT"));
+            SetText(lockedEventSetLabel, Text(nextEventSet ? "GLISSOMPEDIA_SET_UNLOCK_MINIEVENT"
+                                                           : "GLISSOMPEDIA_SET_LOCKED_MINIEVENT"));
             SetText(descLabel, Text("GLISSOMPEDIA_OLD_EVENT"));
             break;
-        default: Show(lockedEventSetContainer, false); break;
+        default:
+            Show(lockedEventSetContainer, false);
+            break;
     }
     if (nextEventSet) {
         const eng::Ref<PageContainerSet> self(*this);
         SetUpdatable([self] {
             PageContainerSet* set = self.get();
             if (set == nullptr || set->_miniEventManager == nullptr) return;
-            UpdateTimeLeft(set->lockedEventSetTimer.get(), set->_miniEventManager->GetTimeUntilNextMiniEvent(), [set] {
-                set->EndUpdate();
-                if (StaticInterfaceLayer* root = set->_staticInterfaceLayer) {
-                    root->BlockerPressed();
-                    root->OpenBottomButtons();
-                }
-            });
+            UpdateTimeLeft(set->lockedEventSetTimer.get(),
+                           set->_miniEventManager->GetTimeUntilNextMiniEvent(), [set] {
+                               set->EndUpdate();
+                               if (StaticInterfaceLayer* root = set->_staticInterfaceLayer) {
+                                   root->BlockerPressed();
+                                   root->OpenBottomButtons();
+                               }
+                           });
         });
     }
     Show(infoButton, type != SetType::NORMAL);
@@ -392,17 +412,29 @@ void PageContainerSet::ShowUnlocked() {
     const auto type = static_cast<SetType>(_setType);
     std::string key = "GLISSOMPEDIA_OLD_EVENT";
     switch (type) {
-        case SetType::FROG: key = "FROG_TOOLTIP"; break;
-        case SetType::BEEFLY: key = "BEEFLY_TOOLTIP"; break;
-        case SetType::LUNAR: key = "LUNAR_TOOLTIP"; break;
-        case SetType::ZODIAC: key = "ZODIAC_TOOLTIP"; break;
-        case SetType::LOCKED_SOCIAL: key = "SOCIAL_TOOLTIP"; break;
-        default: break;
+        case SetType::FROG:
+            key = "FROG_TOOLTIP";
+            break;
+        case SetType::BEEFLY:
+            key = "BEEFLY_TOOLTIP";
+            break;
+        case SetType::LUNAR:
+            key = "LUNAR_TOOLTIP";
+            break;
+        case SetType::ZODIAC:
+            key = "ZODIAC_TOOLTIP";
+            break;
+        case SetType::LOCKED_SOCIAL:
+            key = "SOCIAL_TOOLTIP";
+            break;
+        default:
+            break;
     }
     SetText(descLabel, Text(key));
     const bool special = _setType >= static_cast<int>(SetType::FROG) &&
                          _setType <= static_cast<int>(SetType::MINI_EVENT_REWARD);
-    const bool completed = _collectionManager != nullptr && _collectionManager->IsSetCompleted(_setData->setID);
+    const bool completed =
+        _collectionManager != nullptr && _collectionManager->IsSetCompleted(_setData->setID);
     ShowPart(descLabel, special && !completed);
     Show(decoContainer, true);
     Show(lockedSetContainer, false);
@@ -412,7 +444,8 @@ void PageContainerSet::ShowUnlocked() {
 void PageContainerSet::UpdateTimeLeft(eng::RichLabel* label, double timeLeft,
                                       const std::function<void()>& onTimerComplete) {
     if (label != nullptr)
-        label->text = Quorrel::Extensions::TimeSpanExtension::ToPrettyString(eng::TimeSpan::FromSeconds(timeLeft));
+        label->text =
+            Quorrel::Extensions::TimeSpanExtension::ToPrettyString(eng::TimeSpan::FromSeconds(timeLeft));
     if (timeLeft < 1.0 && onTimerComplete) onTimerComplete();
 }
 
@@ -444,22 +477,25 @@ void PageContainerSet::CreateDecorationRewards() {
         if (i == 0) {
             const bool claimed = _collectionManager->IsSetCompleteRewardClaimed(setID);
             if (OnOffSpriteSwitcher* backing = slot.backingSwitcher.get()) backing->Set(!claimed);
-            Quorrel::Awaiting::Forget(startTask(SetUpRewardDisplay(
-                DecorationRewardTypes::Complete, *rewards[i], claimed, _collectionManager->IsSetCompleted(setID),
-                [self] {
-                    if (PageContainerSet* set = self.get()) set->ClaimCompleteReward();
-                })));
+            Quorrel::Awaiting::Forget(
+                startTask(SetUpRewardDisplay(DecorationRewardTypes::Complete, *rewards[i], claimed,
+                                             _collectionManager->IsSetCompleted(setID), [self] {
+                                                 if (PageContainerSet* set = self.get())
+                                                     set->ClaimCompleteReward();
+                                             })));
         } else if (i == 1) {
             const bool claimed = _collectionManager->IsSetMaxRewardClaimed(setID);
             if (OnOffSpriteSwitcher* backing = slot.backingSwitcher.get()) backing->Set(!claimed);
-            Quorrel::Awaiting::Forget(startTask(SetUpRewardDisplay(
-                DecorationRewardTypes::Max, *rewards[i], claimed, _collectionManager->IsSetPerfected(setID), [self] {
-                    if (PageContainerSet* set = self.get()) set->ClaimMaxReward();
-                })));
+            Quorrel::Awaiting::Forget(
+                startTask(SetUpRewardDisplay(DecorationRewardTypes::Max, *rewards[i], claimed,
+                                             _collectionManager->IsSetPerfected(setID), [self] {
+                                                 if (PageContainerSet* set = self.get())
+                                                     set->ClaimMaxReward();
+                                             })));
         } else {
-            Quorrel::Awaiting::Forget(startTask(SetUpRewardDisplay(DecorationRewardTypes::MiniEvent, *rewards[i],
-                                                                   _collectionManager->IsSetMiniEventRewardClaimed(setID),
-                                                                   false, {})));
+            Quorrel::Awaiting::Forget(startTask(
+                SetUpRewardDisplay(DecorationRewardTypes::MiniEvent, *rewards[i],
+                                   _collectionManager->IsSetMiniEventRewardClaimed(setID), false, {})));
         }
     }
 }
@@ -468,7 +504,9 @@ void PageContainerSet::SetIconLook(RewardSlot& slot, bool claimed) {
     eng::Image* icon = slot.icon.get();
     if (icon == nullptr) return;
     MenuBookTemplateView* book = Book();
-    slot.iconMaterial = book == nullptr ? std::string() : claimed ? book->UnlockedMaterial : book->LockedMaterial;
+    slot.iconMaterial = book == nullptr ? std::string()
+                        : claimed       ? book->UnlockedMaterial
+                                        : book->LockedMaterial;
     if (claimed)
         icon->color = book != nullptr ? book->UnLockedColour : eng::Color{};
     else if (_shouldOverrideLockedColour)
@@ -477,8 +515,8 @@ void PageContainerSet::SetIconLook(RewardSlot& slot, bool claimed) {
         icon->color = book != nullptr ? book->LockedColour : eng::Color{};
 }
 
-eng::Task<> PageContainerSet::SetUpRewardDisplay(DecorationRewardTypes type, std::string rewardID, bool claimed,
-                                                 bool claimable, std::function<void()> claim) {
+eng::Task<> PageContainerSet::SetUpRewardDisplay(DecorationRewardTypes type, std::string rewardID,
+                                                 bool claimed, bool claimable, std::function<void()> claim) {
     const int generation = _displayGeneration;
     const auto slotIndex = static_cast<std::size_t>(type);
     std::string decorationID = rewardID;
@@ -487,21 +525,24 @@ eng::Task<> PageContainerSet::SetUpRewardDisplay(DecorationRewardTypes type, std
             decorationID = decorationID.substr(underscore + 1);
     }
     SpritePtr picture;
-    if (_assetLoader != nullptr) picture = co_await _assetLoader->GetDecorationSprite(decorationID, destroyToken());
+    if (_assetLoader != nullptr)
+        picture = co_await _assetLoader->GetDecorationSprite(decorationID, destroyToken());
     if (generation != _displayGeneration) co_return;
     RewardSlot& slot = slots[slotIndex];
     if (!picture) {
         eng::logWarning("Couldn't get decoration sprite");
         co_return;
     }
-    if (RewardIconUITemplate* popUp = slot.rewardIcon.get()) popUp->SetUp(RewardIconUITemplate::Reward{rewardID, 1}, picture);
+    if (RewardIconUITemplate* popUp = slot.rewardIcon.get())
+        popUp->SetUp(RewardIconUITemplate::Reward{rewardID, 1}, picture);
     if (eng::Image* icon = slot.icon.get()) {
         icon->sprite = picture;
         icon->color.a = 1.0f;
     }
     SetIconLook(slot, claimed);
     if (!claimable || claimed || !claim || _reticleFactory == nullptr) co_return;
-    eng::SceneObject* anchor = slot.reticleTarget.get() != nullptr ? slot.reticleTarget.get() : slot.decor.get();
+    eng::SceneObject* anchor =
+        slot.reticleTarget.get() != nullptr ? slot.reticleTarget.get() : slot.decor.get();
     if (anchor == nullptr) co_return;
     const eng::Ref<PageContainerSet> self(*this);
     ReticleUITemplate& reticle = _reticleFactory->Create([self, claim, slotIndex] {
@@ -527,11 +568,18 @@ ReticleUITemplate* PageContainerSet::SlotReticle(DecorationRewardTypes slot) con
     return _slotReticles[static_cast<std::size_t>(slot)].get();
 }
 
-void PageContainerSet::ClaimCompleteReward() { ClaimReward(_claimCompleteReward, DecorationRewardTypes::Complete, true); }
-void PageContainerSet::ClaimMaxReward() { ClaimReward(_claimMaxReward, DecorationRewardTypes::Max, true); }
-void PageContainerSet::ClaimSpecialReward() { ClaimReward(_claimSpecialReward, DecorationRewardTypes::Special, false); }
+void PageContainerSet::ClaimCompleteReward() {
+    ClaimReward(_claimCompleteReward, DecorationRewardTypes::Complete, true);
+}
+void PageContainerSet::ClaimMaxReward() {
+    ClaimReward(_claimMaxReward, DecorationRewardTypes::Max, true);
+}
+void PageContainerSet::ClaimSpecialReward() {
+    ClaimReward(_claimSpecialReward, DecorationRewardTypes::Special, false);
+}
 
-void PageContainerSet::ClaimReward(const ClaimAction& claimReward, DecorationRewardTypes type, bool withBacking) {
+void PageContainerSet::ClaimReward(const ClaimAction& claimReward, DecorationRewardTypes type,
+                                   bool withBacking) {
     if (!_setData) return;
     const auto index = static_cast<std::size_t>(type);
     _slotReticles[index] = {};
@@ -552,8 +600,9 @@ void PageContainerSet::ClaimReward(const ClaimAction& claimReward, DecorationRew
         start = icon->sceneObject().transform().localPosition();
         if (eng::UiRect* box = icon->sceneObject().getComponent<eng::UiRect>()) rise = box->sizeDelta().y;
     }
-    popUp->AnimateToPoint(start, {start.x, start.y + rise, start.z}, 0.6f, 0.0f, 1.75f, 2.75f, 0.3f, 1.75f, 1.0f, 0.6f,
-                          1.75f, 2.15f, {}, {}, {}, {}, &Easing::Elastic::Out, &Easing::Sinusoidal::Out);
+    popUp->AnimateToPoint(start, {start.x, start.y + rise, start.z}, 0.6f, 0.0f, 1.75f, 2.75f, 0.3f, 1.75f,
+                          1.0f, 0.6f, 1.75f, 2.15f, {}, {}, {}, {}, &Easing::Elastic::Out,
+                          &Easing::Sinusoidal::Out);
 }
 
 void PageContainerSet::Preload() {
@@ -563,7 +612,8 @@ void PageContainerSet::Preload() {
     for (const auto& [rowIndex, row] : _rows) {
         for (const SetsLayout::LayoutItem& tile : row.Items) {
             PageContainerSetButton* button = nullptr;
-            if (static_cast<std::size_t>(index) < _speciesButtons.size() && _speciesButtons[index].get() != nullptr) {
+            if (static_cast<std::size_t>(index) < _speciesButtons.size() &&
+                _speciesButtons[index].get() != nullptr) {
                 button = _speciesButtons[index].get();
                 button->Setup(Book(), _section, tile.SpeciesData, _setData ? _setData->setID : std::string());
             } else {
@@ -574,9 +624,10 @@ void PageContainerSet::Preload() {
         }
     }
     if (_assetLoader == nullptr || !_setData) return;
-    for (const std::string* reward :
-         {&_setData->completeReward, &_setData->maxReward, &_setData->specialReward, &_setData->miniEventReward})
-        if (!reward->empty()) Quorrel::Awaiting::Forget(startTask(_assetLoader->GetDecorationSprite(*reward, destroyToken())));
+    for (const std::string* reward : {&_setData->completeReward, &_setData->maxReward,
+                                      &_setData->specialReward, &_setData->miniEventReward})
+        if (!reward->empty())
+            Quorrel::Awaiting::Forget(startTask(_assetLoader->GetDecorationSprite(*reward, destroyToken())));
     Quorrel::Awaiting::Forget(startTask(_assetLoader->GetCreatureIconSprite("frog", destroyToken())));
     Quorrel::Awaiting::Forget(startTask(_assetLoader->GetCreatureIconSprite("beeflyb", destroyToken())));
     Quorrel::Awaiting::Forget(startTask(_assetLoader->GetSocialHUDSprite("Backing_Social", destroyToken())));
@@ -586,10 +637,17 @@ void PageContainerSet::SetInfoButtonPressed() {
     if (_zendeskManager == nullptr) return;
     switch (static_cast<SetType>(_setType)) {
         case SetType::UNLOCKED_SOCIAL:
-        case SetType::LOCKED_SOCIAL: _zendeskManager->OpenArticleByKey("article-SocialSetFlowers"); break;
-        case SetType::LUNAR: _zendeskManager->OpenArticleByKey("article-LunarSetFlowers"); break;
-        case SetType::ZODIAC: _zendeskManager->OpenArticleByKey("article-ZodiacSetFlowers"); break;
-        default: break;
+        case SetType::LOCKED_SOCIAL:
+            _zendeskManager->OpenArticleByKey("article-SocialSetFlowers");
+            break;
+        case SetType::LUNAR:
+            _zendeskManager->OpenArticleByKey("article-LunarSetFlowers");
+            break;
+        case SetType::ZODIAC:
+            _zendeskManager->OpenArticleByKey("article-ZodiacSetFlowers");
+            break;
+        default:
+            break;
     }
 }
 

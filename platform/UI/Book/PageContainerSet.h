@@ -125,21 +125,22 @@ public:
     float VerticalSpacing = 0.0f;
     float AvailableVerticalSpace = 0.0f;
 
-    using Inject = eng::Deps<eng::Optional<PageContainerSetButton::Factory>, eng::Optional<ReticleUITemplate::Factory>,
-                             eng::Optional<IAudioController>, eng::Optional<ILocalisationProvider>,
-                             eng::Optional<Managers::IMiniEventManager>, eng::Optional<Managers::CollectionManager>,
-                             eng::Optional<Data::Reference>, eng::Optional<Sprites::AssetLoader>,
-                             eng::Optional<StaticInterfaceLayer>, eng::Optional<ZendeskManager>>;
+    using Inject =
+        eng::Deps<eng::Optional<PageContainerSetButton::Factory>, eng::Optional<ReticleUITemplate::Factory>,
+                  eng::Optional<IAudioController>, eng::Optional<ILocalisationProvider>,
+                  eng::Optional<Managers::IMiniEventManager>, eng::Optional<Managers::CollectionManager>,
+                  eng::Optional<Data::Reference>, eng::Optional<Sprites::AssetLoader>,
+                  eng::Optional<StaticInterfaceLayer>, eng::Optional<ZendeskManager>>;
     void Init(PageContainerSetButton::Factory* buttonFactory, ReticleUITemplate::Factory* reticleFactory,
               IAudioController* audioController, ILocalisationProvider* localisation,
               Managers::IMiniEventManager* miniEventManager, Managers::CollectionManager* collectionManager,
               Data::Reference* reference, Sprites::AssetLoader* assetLoader,
               StaticInterfaceLayer* staticInterfaceLayer, ZendeskManager* zendeskManager);
 
-    PageContainerSet& Setup(MenuBookTemplateView* menuBookView, Section* section, SetPtr setData, RowLayout rowsForPage,
-                            float totalHeight, OpenSpeciesAction openSpeciesSection, ClaimAction claimCompleteReward,
-                            ClaimAction claimMaxReward, ClaimAction claimSpecialReward, int pageIndexWithinSet,
-                            int totalPagesInSet);
+    PageContainerSet& Setup(MenuBookTemplateView* menuBookView, Section* section, SetPtr setData,
+                            RowLayout rowsForPage, float totalHeight, OpenSpeciesAction openSpeciesSection,
+                            ClaimAction claimCompleteReward, ClaimAction claimMaxReward,
+                            ClaimAction claimSpecialReward, int pageIndexWithinSet, int totalPagesInSet);
     void ManualStart() override;
     void Preload();
     void ClaimCompleteReward();
@@ -147,10 +148,11 @@ public:
     void ClaimSpecialReward();
     void SetInfoButtonPressed();
     // Writes the duration text into the label (when there is one); below one second runs onTimerComplete.
-    static void UpdateTimeLeft(eng::RichLabel* label, double timeLeft, const std::function<void()>& onTimerComplete);
+    static void UpdateTimeLeft(eng::RichLabel* label, double timeLeft,
+                               const std::function<void()>& onTimerComplete);
     // How far a tile is moved down within its row's space.
-    float GetVerticalOffset(const SetsLayout::Row& row, const SetsLayout::LayoutItem& tile, float rowAvailableHeight,
-                            int index) const;
+    float GetVerticalOffset(const SetsLayout::Row& row, const SetsLayout::LayoutItem& tile,
+                            float rowAvailableHeight, int index) const;
 
     // ---- What the container shows, for whoever reads it ----
     const SetPtr& SetData() const { return _setData; }
@@ -182,8 +184,8 @@ private:
     void ShowLocked();
     void ShowUnlocked();
     void CreateDecorationRewards();
-    eng::Task<> SetUpRewardDisplay(DecorationRewardTypes type, std::string rewardID, bool claimed, bool claimable,
-                                   std::function<void()> claim);
+    eng::Task<> SetUpRewardDisplay(DecorationRewardTypes type, std::string rewardID, bool claimed,
+                                   bool claimable, std::function<void()> claim);
     void ClaimReward(const ClaimAction& claimReward, DecorationRewardTypes type, bool withBacking);
     void ResetRewardPopUps();
     void SetIconLook(RewardSlot& slot, bool claimed);

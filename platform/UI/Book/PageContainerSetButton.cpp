@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Text/ArgumentException.h"
 #include "engine/Logging/Log.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tasks/Awaiters.h"
 #include "engine/Tasks/WhenAll.h"
+#include "engine/Text/ArgumentException.h"
 #include "engine/Tween/Tween.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
@@ -52,15 +52,15 @@ std::optional<Enumerations::Rarity> RarityOf(const Data::SpeciesItem& species) {
 
 }  // namespace
 
-PageContainerSetButton& PageContainerSetButton::Factory::Create(MenuBookTemplateView* menuBookView, Section* section,
-                                                                SpeciesPtr speciesItem, const std::string& setID) {
+PageContainerSetButton& PageContainerSetButton::Factory::Create(MenuBookTemplateView* menuBookView,
+                                                                Section* section, SpeciesPtr speciesItem,
+                                                                const std::string& setID) {
     return Create().Setup(menuBookView, section, std::move(speciesItem), setID);
 }
 
-PageContainerSetButton& PageContainerSetButton::Factory::CreateDecorationButton(MenuBookTemplateView* menuBookView,
-                                                                                Section* /*section*/,
-                                                                                const std::string& decorationID,
-                                                                                const std::string& setID) {
+PageContainerSetButton& PageContainerSetButton::Factory::CreateDecorationButton(
+    MenuBookTemplateView* menuBookView, Section* /*section*/, const std::string& decorationID,
+    const std::string& setID) {
     return Create().SetupDecorationButton(menuBookView, decorationID, setID);
 }
 
@@ -89,8 +89,10 @@ void PageContainerSetButton::BuildTemplate(eng::SceneObject& object) {
     button._buttonDownStateHandler = object.addComponent<ButtonDownStateHandler>();
 }
 
-void PageContainerSetButton::Init(Sprites::AssetLoader* assetLoader, Managers::CollectionManager* collectionManager,
-                                  Managers::PlayerInventory* playerInventory, ILocalisationProvider* localisation,
+void PageContainerSetButton::Init(Sprites::AssetLoader* assetLoader,
+                                  Managers::CollectionManager* collectionManager,
+                                  Managers::PlayerInventory* playerInventory,
+                                  ILocalisationProvider* localisation,
                                   Managers::IDecorationManager* decorationManager) {
     _assetLoader = assetLoader;
     _collectionManager = collectionManager;
@@ -99,8 +101,9 @@ void PageContainerSetButton::Init(Sprites::AssetLoader* assetLoader, Managers::C
     _decorationManager = decorationManager;
 }
 
-PageContainerSetButton& PageContainerSetButton::Setup(MenuBookTemplateView* menuBookView, Section* /*section*/,
-                                                      SpeciesPtr speciesItem, const std::string& setID) {
+PageContainerSetButton& PageContainerSetButton::Setup(MenuBookTemplateView* menuBookView,
+                                                      Section* /*section*/, SpeciesPtr speciesItem,
+                                                      const std::string& setID) {
     _speciesItem = std::move(speciesItem);
     _menuBookView = menuBookView != nullptr ? eng::Ref<MenuBookTemplateView>(*menuBookView)
                                             : eng::Ref<MenuBookTemplateView>();
@@ -119,9 +122,13 @@ PageContainerSetButton& PageContainerSetButton::SetupDecorationButton(MenuBookTe
     return *this;
 }
 
-bool PageContainerSetButton::IsDecor() const { return !_speciesItem && !_decorationID.empty(); }
+bool PageContainerSetButton::IsDecor() const {
+    return !_speciesItem && !_decorationID.empty();
+}
 
-MenuBookTemplateView* PageContainerSetButton::Book() const { return _menuBookView.get(); }
+MenuBookTemplateView* PageContainerSetButton::Book() const {
+    return _menuBookView.get();
+}
 
 void PageContainerSetButton::ManualStart() {
     Show(Parent, true);
@@ -147,8 +154,8 @@ eng::Task<> PageContainerSetButton::SetupSpecies(int retryCount) {
     }
     SpeciesPtr species = _speciesItem;
     _speciesID = species->id;
-    const bool discovered =
-        _collectionManager != nullptr && _collectionManager->GetHighestLevelOwnedSpeciesByID(species->id) >= 0;
+    const bool discovered = _collectionManager != nullptr &&
+                            _collectionManager->GetHighestLevelOwnedSpeciesByID(species->id) >= 0;
     const bool setUnlocked = _collectionManager != nullptr && _collectionManager->IsSetAvailable(_setID);
     eng::Task<bool> picture = startTask(SetPicture(species, discovered, setUnlocked));
     eng::Task<bool> backing = startTask(SetBacking(species, discovered, setUnlocked));
@@ -169,7 +176,8 @@ eng::Task<> PageContainerSetButton::SetupSpecies(int retryCount) {
 eng::Task<bool> PageContainerSetButton::SetPicture(SpeciesPtr species, bool discovered, bool setUnlocked) {
     ShowPart(speciesIcon, false);
     SpritePtr sprite;
-    if (_assetLoader != nullptr) sprite = co_await _assetLoader->GetSmallButterflySprite(species->id, destroyToken());
+    if (_assetLoader != nullptr)
+        sprite = co_await _assetLoader->GetSmallButterflySprite(species->id, destroyToken());
     if (!StillShows(species->id)) co_return false;
     if (!sprite) {
         eng::logWarning("[PageContainerSetButton] No picture for species " + species->id);
@@ -179,7 +187,9 @@ eng::Task<bool> PageContainerSetButton::SetPicture(SpeciesPtr species, bool disc
     if (icon == nullptr) co_return true;
     MenuBookTemplateView* book = Book();
     icon->sprite = sprite;
-    IconMaterial = book == nullptr ? std::string() : discovered ? book->UnlockedMaterial : book->LockedMaterial;
+    IconMaterial = book == nullptr ? std::string()
+                   : discovered    ? book->UnlockedMaterial
+                                   : book->LockedMaterial;
     const std::optional<Enumerations::Rarity> rarity = RarityOf(*species);
     if (discovered) {
         icon->color = book != nullptr ? book->UnLockedColour : eng::Color{};
@@ -194,7 +204,8 @@ eng::Task<bool> PageContainerSetButton::SetPicture(SpeciesPtr species, bool disc
     if (eng::Image* shadow = speciesShadow.get()) {
         shadow->sprite = sprite;
         shadow->color.a = 0.0f;
-        eng::Tween::fade(eng::Ref<eng::Graphic>(*shadow), discovered ? _shadowOpacity : 0.0f, _fadeInDuration);
+        eng::Tween::fade(eng::Ref<eng::Graphic>(*shadow), discovered ? _shadowOpacity : 0.0f,
+                         _fadeInDuration);
     }
     co_return true;
 }
@@ -211,7 +222,8 @@ eng::Task<bool> PageContainerSetButton::SetBacking(SpeciesPtr species, bool disc
         ShowPart(BackingOverview1, true);
         co_return true;
     }
-    if (BackingOverview1.get() == nullptr || BackingOverview2.get() == nullptr || _assetLoader == nullptr) co_return true;
+    if (BackingOverview1.get() == nullptr || BackingOverview2.get() == nullptr || _assetLoader == nullptr)
+        co_return true;
     const std::string back = "overview_back_" + species->rarity + "_";
     SpritePtr first = co_await _assetLoader->GetSetBackingSprite(back + "1", destroyToken());
     if (!StillShows(species->id)) co_return false;
@@ -260,7 +272,8 @@ void PageContainerSetButton::SetLabelsAndBadges(const Data::SpeciesItem& species
             NameLabelOffsets = {0.0f, 0.0f};
         }
     }
-    const int highest = _collectionManager != nullptr ? _collectionManager->GetHighestLevelOwnedSpeciesByID(id) : -1;
+    const int highest =
+        _collectionManager != nullptr ? _collectionManager->GetHighestLevelOwnedSpeciesByID(id) : -1;
     const int claimed = _playerInventory != nullptr ? _playerInventory->GetPediaClaimedStage(id) : 0;
     _attentionCount = highest - (claimed - 1);
     if (UI::AttentionBadge* badge = _attentionBadge.get()) {
@@ -274,10 +287,12 @@ void PageContainerSetButton::SetLabelsAndBadges(const Data::SpeciesItem& species
     if (LevelDisplay* levels = _levelDisplay.get()) {
         levels->sceneObject().setActive(discovered);
         if (discovered) {
-            const int current = _collectionManager != nullptr ? _collectionManager->GetPediaClaimedStageForSpeciesID(id) : 0;
+            const int current =
+                _collectionManager != nullptr ? _collectionManager->GetPediaClaimedStageForSpeciesID(id) : 0;
             const bool remarkable =
                 _playerInventory != nullptr && _playerInventory->GetSpeciesRemarkableMaturedCount(id) > 0;
-            levels->ShowLevel(0, current, remarkable ? LevelDisplay::States::Remarkable : LevelDisplay::States::None,
+            levels->ShowLevel(0, current,
+                              remarkable ? LevelDisplay::States::Remarkable : LevelDisplay::States::None,
                               false);
         }
     } else {
@@ -295,14 +310,18 @@ eng::Task<> PageContainerSetButton::SetupDecoration() {
     ShowPart(speciesIcon, false);
     const std::string decorationID = _decorationID;
     SpritePtr sprite;
-    if (_assetLoader != nullptr) sprite = co_await _assetLoader->GetDecorationSprite(decorationID, destroyToken());
+    if (_assetLoader != nullptr)
+        sprite = co_await _assetLoader->GetDecorationSprite(decorationID, destroyToken());
     if (!IsDecor() || _decorationID != decorationID) co_return;
     const bool owned = _decorationManager != nullptr && _decorationManager->GetIsDecorOwned(decorationID);
     MenuBookTemplateView* book = Book();
     if (eng::Image* icon = speciesIcon.get()) {
         icon->sprite = sprite;
-        IconMaterial = book == nullptr ? std::string() : owned ? book->UnlockedMaterial : book->LockedMaterial;
-        icon->color = owned ? (book != nullptr ? book->UnLockedColour : eng::Color{}) : _lockedDecorationIconColour;
+        IconMaterial = book == nullptr ? std::string()
+                       : owned         ? book->UnlockedMaterial
+                                       : book->LockedMaterial;
+        icon->color =
+            owned ? (book != nullptr ? book->UnLockedColour : eng::Color{}) : _lockedDecorationIconColour;
         icon->sceneObject().setActive(true);
     }
     if (OnOffSpriteSwitcher* backing = _decorBackingSwitcher.get()) {
@@ -325,7 +344,8 @@ void PageContainerSetButton::PreloadSprite() {
 eng::Task<> PageContainerSetButton::Preload(SpeciesPtr species) {
     if (_assetLoader == nullptr) co_return;
     co_await _assetLoader->GetSmallButterflySprite(species->id, destroyToken());
-    if (_backingRarityTinter.get() == nullptr && BackingOverview1.get() != nullptr && BackingOverview2.get() != nullptr) {
+    if (_backingRarityTinter.get() == nullptr && BackingOverview1.get() != nullptr &&
+        BackingOverview2.get() != nullptr) {
         const std::string back = "overview_back_" + species->rarity + "_";
         std::vector<eng::Task<SpritePtr>> loads;
         loads.push_back(_assetLoader->GetSetBackingSprite(back + "1", destroyToken()));
@@ -335,7 +355,8 @@ eng::Task<> PageContainerSetButton::Preload(SpeciesPtr species) {
     if (species->rarity != VerrinConstants::rarity().at("COMMON")) {
         if (const std::string* path = VerrinConstants::addresses().find("setsOverlayPath")) {
             std::string address = *path;
-            if (auto at = address.find("{0}"); at != std::string::npos) address.replace(at, 3, species->rarity);
+            if (auto at = address.find("{0}"); at != std::string::npos)
+                address.replace(at, 3, species->rarity);
             co_await _assetLoader->GetSpriteByPathString(address, destroyToken());
         }
     }

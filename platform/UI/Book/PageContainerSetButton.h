@@ -61,10 +61,11 @@ public:
     class Factory : public eng::Factory<PageContainerSetButton> {
     public:
         using eng::Factory<PageContainerSetButton>::Create;
-        PageContainerSetButton& Create(MenuBookTemplateView* menuBookView, Section* section, SpeciesPtr speciesItem,
-                                       const std::string& setID);
+        PageContainerSetButton& Create(MenuBookTemplateView* menuBookView, Section* section,
+                                       SpeciesPtr speciesItem, const std::string& setID);
         PageContainerSetButton& CreateDecorationButton(MenuBookTemplateView* menuBookView, Section* section,
-                                                       const std::string& decorationID, const std::string& setID);
+                                                       const std::string& decorationID,
+                                                       const std::string& setID);
     };
     static constexpr const char* TemplateName = "PageContainerSetButton";
     static void BuildTemplate(eng::SceneObject& object);
@@ -116,10 +117,10 @@ public:
               Managers::PlayerInventory* playerInventory, ILocalisationProvider* localisation,
               Managers::IDecorationManager* decorationManager);
 
-    PageContainerSetButton& Setup(MenuBookTemplateView* menuBookView, Section* section, SpeciesPtr speciesItem,
-                                  const std::string& setID);
-    PageContainerSetButton& SetupDecorationButton(MenuBookTemplateView* menuBookView, const std::string& decorationID,
-                                                  const std::string& setID);
+    PageContainerSetButton& Setup(MenuBookTemplateView* menuBookView, Section* section,
+                                  SpeciesPtr speciesItem, const std::string& setID);
+    PageContainerSetButton& SetupDecorationButton(MenuBookTemplateView* menuBookView,
+                                                  const std::string& decorationID, const std::string& setID);
     // Shows the tile and starts its display without waiting.
     void ManualStart();
     eng::Task<> SetupSpecies(int retryCount);

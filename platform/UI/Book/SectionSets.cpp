@@ -35,7 +35,9 @@ struct SketchAtlasSlot {
     bool loading = false;
     int loads = 0;
 };
-SketchAtlasSlot& SketchState() { return eng::engine().state().get<SketchAtlasSlot>(); }
+SketchAtlasSlot& SketchState() {
+    return eng::engine().state().get<SketchAtlasSlot>();
+}
 
 // A load given up (cancelled or failed) lets the next placement try again.
 struct LoadingFlag {
@@ -55,7 +57,9 @@ SectionSets& SectionSets::Factory::Create(MenuBookTemplateView& menuBookView,
     return section;
 }
 
-void SectionSets::BuildTemplate(eng::SceneObject& object) { BuildParts(object, object.addComponent<SectionSets>()); }
+void SectionSets::BuildTemplate(eng::SceneObject& object) {
+    BuildParts(object, object.addComponent<SectionSets>());
+}
 
 void SectionSets::BuildParts(eng::SceneObject& object, SectionSets& section) {
     eng::SceneObject& page = object.createChild("VerticalLayout");
@@ -82,7 +86,8 @@ void SectionSets::BuildParts(eng::SceneObject& object, SectionSets& section) {
     section.SectionTitleText = "CORE_ENTITIES";
 }
 
-void SectionSets::Init(VGPGameConfiguration* gameConfig, PageContainerChapter::Factory* pageContainerChapterFactory,
+void SectionSets::Init(VGPGameConfiguration* gameConfig,
+                       PageContainerChapter::Factory* pageContainerChapterFactory,
                        ILocalisationProvider* localisation, Data::Reference* reference,
                        PageContainerSet::Factory* pageContainerSetFactory,
                        Managers::CollectionManager* collectionManager, Sprites::AssetLoader* assetLoader,
@@ -102,8 +107,10 @@ void SectionSets::Setup(MenuBookTemplateView& menuBookView, OpenSpeciesSectionAc
     BookSectionType = _sectionType;
     _decrementAttentionBadge = std::move(decrementAttentionBadge);
     if (eng::RichLabel* hint = _swipeReminderText.get()) {
-        const std::string swipe = _localisationManager != nullptr ? _localisationManager->GetString("SWIPE") : "SWIPE";
-        hint->text = "<voffset=0.07em>←</voffset>   <size=36>" + swipe + "</size>   <voffset=0.07em>→</voffset>";
+        const std::string swipe =
+            _localisationManager != nullptr ? _localisationManager->GetString("SWIPE") : "SWIPE";
+        hint->text =
+            "<voffset=0.07em>←</voffset>   <size=36>" + swipe + "</size>   <voffset=0.07em>→</voffset>";
     }
     RefreshSetLayouts();
 }
@@ -126,7 +133,9 @@ void SectionSets::RefreshSetLayouts() {
     } else {
         _layout.pictureSize = nullptr;
     }
-    _layout.extraRow = [this](const Data::SetDetailsItem& set, float width) { return GetExtraRow(set, width); };
+    _layout.extraRow = [this](const Data::SetDetailsItem& set, float width) {
+        return GetExtraRow(set, width);
+    };
     CacheSpeciesData();
     SetPtr forced;
     if (!TryGetForcedFirstSet(forced)) forced.reset();
@@ -134,18 +143,21 @@ void SectionSets::RefreshSetLayouts() {
     const int lastPage = _layout.GeneratePageLookup(
         forced, banner, [this](const Data::SetDetailsItem& set) { return ShouldDisplay(set); });
     SetSectionPageCount(lastPage);
-    if (_layout.settings._fillEmptySpaceWithSketches) Quorrel::Awaiting::Forget(startTask(GenerateAllSketches()));
+    if (_layout.settings._fillEmptySpaceWithSketches)
+        Quorrel::Awaiting::Forget(startTask(GenerateAllSketches()));
     _pageLookUpForID = _layout.BuildPageIDLookup();
 }
 
-std::vector<std::pair<SetsLayout::SetPtr, SetsLayout::SpeciesList>> SectionSets::ShownSets(std::vector<SetPtr> sets) {
+std::vector<std::pair<SetsLayout::SetPtr, SetsLayout::SpeciesList>> SectionSets::ShownSets(
+    std::vector<SetPtr> sets) {
     std::vector<std::pair<SetPtr, SpeciesList>> shown;
     if (_reference == nullptr) return shown;
     for (SetPtr& set : sets) {
         if (!set || set->canAccess != 1) continue;
         auto* listed = _reference->GetSpeciesInSet(set->setID);
         if (listed == nullptr || listed->empty()) {
-            eng::logWarning("[SectionSets] Set " + set->setID + " has no species: it is left out of the book");
+            eng::logWarning("[SectionSets] Set " + set->setID +
+                            " has no species: it is left out of the book");
             continue;
         }
         SpeciesList species;
@@ -174,8 +186,8 @@ void SectionSets::CacheSpeciesData() {
         // Species whose set the table lacks are shown nowhere: say so once a rebuild.
         for (const auto& species : _reference->SpeciesData)
             if (species && species->canAccess && _reference->GetSetDetails(species->region) == nullptr)
-                eng::logWarning("[SectionSets] Species " + species->id + " names the set '" + species->region +
-                                "', which the sets table lacks: it is shown in no set");
+                eng::logWarning("[SectionSets] Species " + species->id + " names the set '" +
+                                species->region + "', which the sets table lacks: it is shown in no set");
     }
     std::sort(sets.begin(), sets.end(), [](const SetPtr& a, const SetPtr& b) {
         return (a ? a->displayOrder : 0) < (b ? b->displayOrder : 0);
@@ -183,23 +195,30 @@ void SectionSets::CacheSpeciesData() {
     _layout.Rebuild(ShownSets(std::move(sets)));
 }
 
-bool SectionSets::ShouldDisplay(const Data::SetDetailsItem& /*set*/) { return true; }
-float SectionSets::GetFirstPageBannerHeight(float /*setSpacing*/) { return 0.0f; }
+bool SectionSets::ShouldDisplay(const Data::SetDetailsItem& /*set*/) {
+    return true;
+}
+float SectionSets::GetFirstPageBannerHeight(float /*setSpacing*/) {
+    return 0.0f;
+}
 bool SectionSets::TryGetForcedFirstSet(SetPtr& outSet) {
     outSet.reset();
     return false;
 }
 void SectionSets::SetFirstPageBannerActive(bool /*isFirstPage*/) {}
-std::optional<SetsLayout::Row> SectionSets::GetExtraRow(const Data::SetDetailsItem& /*set*/, float /*layoutWidth*/) {
+std::optional<SetsLayout::Row> SectionSets::GetExtraRow(const Data::SetDetailsItem& /*set*/,
+                                                        float /*layoutWidth*/) {
     return std::nullopt;
 }
 
 PageContainerSet* SectionSets::CreateSetContainer(const SetPtr& set, const RowLayout& rowLayout,
-                                                  float setHeightOnPage, const PageLayoutInfo* pageLayoutInfo) {
+                                                  float setHeightOnPage,
+                                                  const PageLayoutInfo* pageLayoutInfo) {
     if (_pageContainerSetFactory == nullptr) return nullptr;
     const eng::Ref<SectionSets> self(*this);
     return &_pageContainerSetFactory->Create(
-        MenuBookView(), this, set, rowLayout, setHeightOnPage, pageLayoutInfo ? pageLayoutInfo->PageIndexWithinSet : -1,
+        MenuBookView(), this, set, rowLayout, setHeightOnPage,
+        pageLayoutInfo ? pageLayoutInfo->PageIndexWithinSet : -1,
         pageLayoutInfo ? pageLayoutInfo->TotalPagesInSet : -1, _openSpeciesSection,
         [self](const std::string& id) {
             if (SectionSets* section = self.get()) section->ClaimCompleteReward(id);
@@ -241,22 +260,24 @@ void SectionSets::OpenPage(int pageNum) {
             if (container == nullptr) continue;
             if (i < _pageContainerSets.size()) {
                 _pageContainerSets[i] = eng::Ref<PageContainerSet>(*container);
-                if (eng::UiRect* page = VerticalLayout.get()) container->sceneObject().setParent(&page->sceneObject(), false);
+                if (eng::UiRect* page = VerticalLayout.get())
+                    container->sceneObject().setParent(&page->sceneObject(), false);
             } else {
                 PlaceContainer(*container, static_cast<int>(i));
             }
         } else {
-            container->Setup(MenuBookView(), this, entry.Set, entry.Rows, entry.Height, _openSpeciesSection,
-                             [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
-                                 if (SectionSets* section = self.get()) section->ClaimCompleteReward(id);
-                             },
-                             [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
-                                 if (SectionSets* section = self.get()) section->ClaimMaxReward(id);
-                             },
-                             [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
-                                 if (SectionSets* section = self.get()) section->ClaimSpecialReward(id);
-                             },
-                             info ? info->PageIndexWithinSet : -1, info ? info->TotalPagesInSet : -1);
+            container->Setup(
+                MenuBookView(), this, entry.Set, entry.Rows, entry.Height, _openSpeciesSection,
+                [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
+                    if (SectionSets* section = self.get()) section->ClaimCompleteReward(id);
+                },
+                [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
+                    if (SectionSets* section = self.get()) section->ClaimMaxReward(id);
+                },
+                [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
+                    if (SectionSets* section = self.get()) section->ClaimSpecialReward(id);
+                },
+                info ? info->PageIndexWithinSet : -1, info ? info->TotalPagesInSet : -1);
         }
         container->VerticalSpacing = _layout.settings._verticalRowSpacing;
         container->AvailableVerticalSpace = entry.Height;
@@ -267,7 +288,8 @@ void SectionSets::OpenPage(int pageNum) {
         last = container;
     }
     if (_layout.settings._fillEmptySpaceWithSketches) {
-        eng::Ref<PageContainerSet> lastRef = last != nullptr ? eng::Ref<PageContainerSet>(*last) : eng::Ref<PageContainerSet>();
+        eng::Ref<PageContainerSet> lastRef =
+            last != nullptr ? eng::Ref<PageContainerSet>(*last) : eng::Ref<PageContainerSet>();
         Quorrel::Awaiting::Forget(startTask(FillSpaceWithSketch(pageNum, lastRef)));
     }
     for (std::size_t i = entries.size(); i < _pageContainerSets.size(); ++i)
@@ -287,8 +309,8 @@ void SectionSets::PreloadPage() {
             if (container == nullptr) continue;
             PlaceContainer(*container, static_cast<int>(i));
         } else {
-            container->Setup(MenuBookView(), this, entry.Set, entry.Rows, entry.Height, _openSpeciesSection, {}, {},
-                             {}, -1, -1);
+            container->Setup(MenuBookView(), this, entry.Set, entry.Rows, entry.Height, _openSpeciesSection,
+                             {}, {}, {}, -1, -1);
         }
         container->Preload();
     }
@@ -320,8 +342,12 @@ void SectionSets::UpdateAttentionAfterClaim(const std::string& setID) {
 
 // ---- Sketches ----
 
-const std::vector<std::shared_ptr<eng::Sprite>>& SectionSets::Sketches() { return SketchState().sketches; }
-int SectionSets::SketchAtlasLoads() { return SketchState().loads; }
+const std::vector<std::shared_ptr<eng::Sprite>>& SectionSets::Sketches() {
+    return SketchState().sketches;
+}
+int SectionSets::SketchAtlasLoads() {
+    return SketchState().loads;
+}
 
 std::vector<eng::Vector2> SectionSets::SketchSizes() const {
     std::vector<eng::Vector2> sizes;
@@ -336,7 +362,8 @@ eng::Task<> SectionSets::InitialiseSketches() {
     SketchAtlasSlot& state = SketchState();
     if (state.loaded) co_return;
     if (state.loading) {
-        co_await eng::waitUntil([] { return !SketchState().loading || SketchState().loaded; }, destroyToken());
+        co_await eng::waitUntil([] { return !SketchState().loading || SketchState().loaded; },
+                                destroyToken());
         co_return;
     }
     if (_assetLoader == nullptr) co_return;
@@ -374,7 +401,8 @@ eng::Task<> SectionSets::FillSpaceWithSketch(int pageNum, eng::Ref<PageContainer
     const eng::Rect bounds = sketch->bounds();
     const SetsLayout::SketchBox placed = _layout.PlaceSketch({bounds.width, bounds.height}, remaining);
     box->setSizeDelta(placed.Size);
-    const eng::Vector2 top = VerticalLayout.get() != nullptr ? VerticalLayout->anchoredPosition() : eng::Vector2{};
+    const eng::Vector2 top =
+        VerticalLayout.get() != nullptr ? VerticalLayout->anchoredPosition() : eng::Vector2{};
     box->setAnchoredPosition({top.x, top.y - placed.DownFromTop});
     if (eng::Image* image = sketchImage.get()) image->sprite = sketch;
     box->sceneObject().setActive(true);
@@ -385,7 +413,8 @@ eng::Task<> SectionSets::FillSpaceWithSketch(int pageNum, eng::Ref<PageContainer
 eng::Task<> SectionSets::GenerateAllSketches() {
     co_await InitialiseSketches();
     const std::vector<eng::Vector2> sizes = SketchSizes();
-    for (const auto& [page, info] : _layout.PageLookup()) _layout.TryGetSketch(page, _layout.RemainingHeight(page), sizes);
+    for (const auto& [page, info] : _layout.PageLookup())
+        _layout.TryGetSketch(page, _layout.RemainingHeight(page), sizes);
 }
 
 }  // namespace VerrinGamePlatform::UI

@@ -69,14 +69,16 @@ public:
     PediaBookSection _sectionType = PediaBookSection::Sets;
     bool _hideEventSets = false;
 
-    using Inject = eng::Deps<eng::Optional<VGPGameConfiguration>, eng::Optional<PageContainerChapter::Factory>,
-                             eng::Optional<ILocalisationProvider>, eng::Optional<Data::Reference>,
-                             eng::Optional<PageContainerSet::Factory>, eng::Optional<Managers::CollectionManager>,
-                             eng::Optional<Sprites::AssetLoader>, eng::Optional<Managers::PlayerInventory>>;
+    using Inject =
+        eng::Deps<eng::Optional<VGPGameConfiguration>, eng::Optional<PageContainerChapter::Factory>,
+                  eng::Optional<ILocalisationProvider>, eng::Optional<Data::Reference>,
+                  eng::Optional<PageContainerSet::Factory>, eng::Optional<Managers::CollectionManager>,
+                  eng::Optional<Sprites::AssetLoader>, eng::Optional<Managers::PlayerInventory>>;
     void Init(VGPGameConfiguration* gameConfig, PageContainerChapter::Factory* pageContainerChapterFactory,
               ILocalisationProvider* localisation, Data::Reference* reference,
-              PageContainerSet::Factory* pageContainerSetFactory, Managers::CollectionManager* collectionManager,
-              Sprites::AssetLoader* assetLoader, Managers::PlayerInventory* playerInventory);
+              PageContainerSet::Factory* pageContainerSetFactory,
+              Managers::CollectionManager* collectionManager, Sprites::AssetLoader* assetLoader,
+              Managers::PlayerInventory* playerInventory);
 
     void Setup(MenuBookTemplateView& menuBookView, OpenSpeciesSectionAction openSpeciesSection,
                DecrementAttentionBadgeAction decrementAttentionBadge);
@@ -94,7 +96,9 @@ public:
         return _layout.GetRowLayoutForSet(set, firstRowIndex, lastRowIndex);
     }
     float GetTotalHeightForSet(const SetPtr& set) { return _layout.GetTotalHeightForSet(set); }
-    float GetTotalRowHeightOnPage(const RowLayout& rowLayout) const { return _layout.GetTotalRowHeightOnPage(rowLayout); }
+    float GetTotalRowHeightOnPage(const RowLayout& rowLayout) const {
+        return _layout.GetTotalRowHeightOnPage(rowLayout);
+    }
 
     // The claim callbacks handed to every set page: each records and pays a reward not yet claimed, then
     // recounts the set's badge and lowers this section's.
@@ -116,8 +120,8 @@ protected:
     virtual bool ShouldDisplay(const Data::SetDetailsItem& set);
     virtual float GetFirstPageBannerHeight(float setSpacing);
     virtual bool TryGetForcedFirstSet(SetPtr& outSet);
-    virtual PageContainerSet* CreateSetContainer(const SetPtr& set, const RowLayout& rowLayout, float setHeightOnPage,
-                                                 const PageLayoutInfo* pageLayoutInfo);
+    virtual PageContainerSet* CreateSetContainer(const SetPtr& set, const RowLayout& rowLayout,
+                                                 float setHeightOnPage, const PageLayoutInfo* pageLayoutInfo);
     virtual void SetFirstPageBannerActive(bool isFirstPage);
     virtual std::optional<Row> GetExtraRow(const Data::SetDetailsItem& set, float layoutWidth);
 

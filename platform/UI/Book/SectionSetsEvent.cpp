@@ -12,6 +12,7 @@
 #include "extensions/Extensions/TimeSpanExtension.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/SetDetailsItem.h"
+#include "platform/Enumerations/SetType.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -30,6 +31,9 @@ SectionSetsEvent& SectionSetsEvent::Factory::Create(MenuBookTemplateView& menuBo
 void SectionSetsEvent::BuildTemplate(eng::SceneObject& object) {
     auto& section = object.addComponent<SectionSetsEvent>();
     BuildParts(object, section);
+    // No chapter title page: the first page is the one that holds the banner.
+    if (eng::SceneObject* chapter = section.ChapterPageContainer.get()) chapter->destroy();
+    section.ChapterPageContainer = {};
     section._sectionType = PediaBookSection::EventSets;
     section.SectionTitleText = "GLISSOMPEDIA_TITLE_EVENT_SETS";
     section._firstPageBannerHeight = 160.0f;
@@ -44,28 +48,31 @@ void SectionSetsEvent::BuildTemplate(eng::SceneObject& object) {
     banner.setActive(false);
 }
 
-void SectionSetsEvent::Init(VGPGameConfiguration* gameConfig, PageContainerChapter::Factory* pageContainerChapterFactory,
+void SectionSetsEvent::Init(VGPGameConfiguration* gameConfig,
+                            PageContainerChapter::Factory* pageContainerChapterFactory,
                             ILocalisationProvider* localisation, Data::Reference* reference,
                             PageContainerSet::Factory* pageContainerSetFactory,
                             Managers::CollectionManager* collectionManager, Sprites::AssetLoader* assetLoader,
-                            Managers::PlayerInventory* playerInventory, Managers::IMiniEventManager* miniEventRules,
-                            Managers::MiniEventManager* miniEventManager, StaticInterfaceLayer* staticInterfaceLayer,
+                            Managers::PlayerInventory* playerInventory,
+                            Managers::IMiniEventManager* miniEventRules,
+                            Managers::MiniEventManager* miniEventManager,
+                            StaticInterfaceLayer* staticInterfaceLayer,
                             PageContainerSetEvent::Factory* pageContainerSetEventFactory) {
-    SectionSets::Init(gameConfig, pageContainerChapterFactory, localisation, reference, pageContainerSetFactory,
-                      collectionManager, assetLoader, playerInventory);
+    SectionSets::Init(gameConfig, pageContainerChapterFactory, localisation, reference,
+                      pageContainerSetFactory, collectionManager, assetLoader, playerInventory);
     _miniEventRules = miniEventRules;
     _staticInterfaceLayer = staticInterfaceLayer;
     _pageContainerSetEventFactory = pageContainerSetEventFactory;
     if (miniEventManager != nullptr) {
-        _startedConnection =
-            miniEventManager->OnMiniEventStarted.connect([this](bool startedThisSession) {
-                HandleOnMiniEventStarted(startedThisSession);
-            });
+        _startedConnection = miniEventManager->OnMiniEventStarted.connect(
+            [this](bool startedThisSession) { HandleOnMiniEventStarted(startedThisSession); });
         _endedConnection = miniEventManager->OnMiniEventEnded.connect([this] { HandleOnMiniEventEnded(); });
-        _nextUpdatedConnection = miniEventManager->OnNextMiniEventUpdated.connect([this] { HandleOnMiniEventEnded(); });
+        _nextUpdatedConnection =
+            miniEventManager->OnNextMiniEventUpdated.connect([this] { HandleOnMiniEventEnded(); });
     }
     if (playerInventory != nullptr)
-        _speciesAddedConnection = playerInventory->OnSpeciesAddedDebug.connect([this] { HandleOnSpeciesAddedDebug(); });
+        _speciesAddedConnection =
+            playerInventory->OnSpeciesAddedDebug.connect([this] { HandleOnSpeciesAddedDebug(); });
     _initialized = true;
 }
 
@@ -81,24 +88,33 @@ void SectionSetsEvent::HandleOnMiniEventStarted(bool startedThisSession) {
     CloseToBottomButtons();
 }
 
-void SectionSetsEvent::HandleOnMiniEventEnded() { RefreshSetLayouts(); }
+void SectionSetsEvent::HandleOnMiniEventEnded() {
+    RefreshSetLayouts();
+}
 
 void SectionSetsEvent::HandleOnSpeciesAddedDebug() {
     RefreshSetLayouts();
     CloseToBottomButtons();
 }
 
-bool SectionSetsEvent::AnyEventActive() const { return _miniEventRules != nullptr && _miniEventRules->AnyEventActive(); }
+bool SectionSetsEvent::AnyEventActive() const {
+    return _miniEventRules != nullptr && _miniEventRules->AnyEventActive();
+}
 
 void SectionSetsEvent::CacheSpeciesData() {
     std::vector<SetPtr> sets;
-    if (_reference != nullptr) sets = _reference->GetEventSets().value_or(Data::Reference::List<Data::SetDetailsItem>{});
+    // The tables split their sets only when some are locked; the event sets are then those of their type.
+    if (_reference != nullptr)
+        sets = _reference->GetEventSets().value_or(
+            _reference->GetSetsOfType(Enumerations::SetType::MINI_EVENT_REWARD));
     // The most recently unlocked first; the lowest index of each set is read once.
     std::vector<std::pair<int, SetPtr>> keyed;
     keyed.reserve(sets.size());
     for (SetPtr& set : sets) {
         if (!set) continue;
-        const int lowest = _playerInventory != nullptr ? _playerInventory->GetLowestUnlockSequenceIndexInSet(set->setID) : -1;
+        const int lowest = _playerInventory != nullptr
+                               ? _playerInventory->GetLowestUnlockSequenceIndexInSet(set->setID)
+                               : -1;
         keyed.emplace_back(lowest, std::move(set));
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
@@ -118,8 +134,9 @@ bool SectionSetsEvent::ShouldDisplay(const Data::SetDetailsItem& set) {
 bool SectionSetsEvent::TryGetForcedFirstSet(SetPtr& outSet) {
     outSet.reset();
     if (_miniEventRules == nullptr || _reference == nullptr) return false;
-    const std::optional<std::string> setID = AnyEventActive() ? _miniEventRules->TryGetPreferredRewardSetForCurrentEvent()
-                                                              : _miniEventRules->TryGetPreferredRewardSetForNextEvent();
+    const std::optional<std::string> setID = AnyEventActive()
+                                                 ? _miniEventRules->TryGetPreferredRewardSetForCurrentEvent()
+                                                 : _miniEventRules->TryGetPreferredRewardSetForNextEvent();
     if (!setID) return false;
     outSet = _reference->GetSetDetails(*setID);
     return outSet != nullptr;
@@ -134,15 +151,20 @@ float SectionSetsEvent::GetFirstPageBannerHeight(float setSpacing) {
 void SectionSetsEvent::SetFirstPageBannerActive(bool isFirstPage) {
     eng::SceneObject* banner = _firstPageBanner.get();
     if (banner == nullptr) return;
-    const bool knownNextSet = _miniEventRules != nullptr && !_miniEventRules->AreNextEventRewardsPersonalised() &&
+    const bool knownNextSet = _miniEventRules != nullptr &&
+                              !_miniEventRules->AreNextEventRewardsPersonalised() &&
                               _miniEventRules->IsNextEventRewardSetInData();
     if (!isFirstPage || AnyEventActive() || knownNextSet) {
         banner->setActive(false);
+        // The count-down is written only while the banner shows.
+        setTicks(eng::TickNone);
         return;
     }
     banner->setActive(true);
+    setTicks(eng::TickUpdate);
     if (eng::RichLabel* description = _nextEventDescription.get())
-        description->text = _localisationManager != nullptr ? _localisationManager->GetString(BANNER_TEXT) : BANNER_TEXT;
+        description->text =
+            _localisationManager != nullptr ? _localisationManager->GetString(BANNER_TEXT) : BANNER_TEXT;
     if (eng::RichLabel* countdown = _nextEventCountdown.get()) countdown->text.clear();
 }
 
@@ -159,12 +181,15 @@ void SectionSetsEvent::onUpdate() {
     eng::RichLabel* countdown = _nextEventCountdown.get();
     if (countdown == nullptr) return;
     const int seconds = _miniEventRules != nullptr ? _miniEventRules->GetTimeUntilNextMiniEvent() : -1;
-    countdown->text = seconds < 1 ? std::string()
-                                  : Quorrel::Extensions::TimeSpanExtension::ToPrettyString(eng::TimeSpan::FromSeconds(seconds));
+    countdown->text =
+        seconds < 1
+            ? std::string()
+            : Quorrel::Extensions::TimeSpanExtension::ToPrettyString(eng::TimeSpan::FromSeconds(seconds));
 }
 
 PageContainerSet* SectionSetsEvent::CreateSetContainer(const SetPtr& set, const RowLayout& rowLayout,
-                                                       float setHeightOnPage, const PageLayoutInfo* pageLayoutInfo) {
+                                                       float setHeightOnPage,
+                                                       const PageLayoutInfo* pageLayoutInfo) {
     if (_pageContainerSetEventFactory == nullptr) return nullptr;
     const eng::Ref<SectionSets> self(*this);
     return &_pageContainerSetEventFactory->Create(
@@ -181,7 +206,8 @@ PageContainerSet* SectionSetsEvent::CreateSetContainer(const SetPtr& set, const 
         });
 }
 
-std::optional<SetsLayout::Row> SectionSetsEvent::GetExtraRow(const Data::SetDetailsItem& set, float layoutWidth) {
+std::optional<SetsLayout::Row> SectionSetsEvent::GetExtraRow(const Data::SetDetailsItem& set,
+                                                             float layoutWidth) {
     // A set without a reward decoration has nothing to show in the row.
     if (set.miniEventReward.empty()) return std::nullopt;
     const eng::Vector2 backing = DecorationBackingSize();

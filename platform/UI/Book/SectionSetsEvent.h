@@ -29,7 +29,8 @@ public:
     class Factory : public eng::Factory<SectionSetsEvent> {
     public:
         using eng::Factory<SectionSetsEvent>::Create;
-        SectionSetsEvent& Create(MenuBookTemplateView& menuBookView, OpenSpeciesSectionAction openSpeciesSection,
+        SectionSetsEvent& Create(MenuBookTemplateView& menuBookView,
+                                 OpenSpeciesSectionAction openSpeciesSection,
                                  DecrementAttentionBadgeAction decrementAttentionBadge);
     };
     static constexpr const char* TemplateName = "SectionSetsEvent";
@@ -44,26 +45,30 @@ public:
     float _decorationBackingOverflow = 0.45f;
     float _decorationVerticalOffset = 0.0f;
 
-    using Inject = eng::Deps<eng::Optional<VGPGameConfiguration>, eng::Optional<PageContainerChapter::Factory>,
-                             eng::Optional<ILocalisationProvider>, eng::Optional<Data::Reference>,
-                             eng::Optional<PageContainerSet::Factory>, eng::Optional<Managers::CollectionManager>,
-                             eng::Optional<Sprites::AssetLoader>, eng::Optional<Managers::PlayerInventory>,
-                             eng::Optional<Managers::IMiniEventManager>, eng::Optional<Managers::MiniEventManager>,
-                             eng::Optional<StaticInterfaceLayer>, eng::Optional<PageContainerSetEvent::Factory>>;
+    using Inject =
+        eng::Deps<eng::Optional<VGPGameConfiguration>, eng::Optional<PageContainerChapter::Factory>,
+                  eng::Optional<ILocalisationProvider>, eng::Optional<Data::Reference>,
+                  eng::Optional<PageContainerSet::Factory>, eng::Optional<Managers::CollectionManager>,
+                  eng::Optional<Sprites::AssetLoader>, eng::Optional<Managers::PlayerInventory>,
+                  eng::Optional<Managers::IMiniEventManager>, eng::Optional<Managers::MiniEventManager>,
+                  eng::Optional<StaticInterfaceLayer>, eng::Optional<PageContainerSetEvent::Factory>>;
     // The mini-event rules answer the queries; the manager itself (when there is one) tells when to
     // rebuild.
     void Init(VGPGameConfiguration* gameConfig, PageContainerChapter::Factory* pageContainerChapterFactory,
               ILocalisationProvider* localisation, Data::Reference* reference,
-              PageContainerSet::Factory* pageContainerSetFactory, Managers::CollectionManager* collectionManager,
-              Sprites::AssetLoader* assetLoader, Managers::PlayerInventory* playerInventory,
-              Managers::IMiniEventManager* miniEventRules, Managers::MiniEventManager* miniEventManager,
-              StaticInterfaceLayer* staticInterfaceLayer, PageContainerSetEvent::Factory* pageContainerSetEventFactory);
+              PageContainerSet::Factory* pageContainerSetFactory,
+              Managers::CollectionManager* collectionManager, Sprites::AssetLoader* assetLoader,
+              Managers::PlayerInventory* playerInventory, Managers::IMiniEventManager* miniEventRules,
+              Managers::MiniEventManager* miniEventManager, StaticInterfaceLayer* staticInterfaceLayer,
+              PageContainerSetEvent::Factory* pageContainerSetEventFactory);
 
     void HandleOnMiniEventStarted(bool startedThisSession);
     void HandleOnMiniEventEnded();
     void HandleOnSpeciesAddedDebug();
 
-    eng::Vector2 DecorationBackingSize() const { return _decorationDisplaySize * (1.0f + _decorationBackingOverflow); }
+    eng::Vector2 DecorationBackingSize() const {
+        return _decorationDisplaySize * (1.0f + _decorationBackingOverflow);
+    }
     bool BannerShown() const;
 
 protected:

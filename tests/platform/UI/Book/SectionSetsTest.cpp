@@ -27,7 +27,8 @@ protected:
     std::vector<PageContainerSet*> Shown(SectionSets& section) {
         std::vector<PageContainerSet*> shown;
         for (const auto& ref : section.PageContainerSets())
-            if (PageContainerSet* container = ref.get(); container != nullptr && container->sceneObject().activeSelf())
+            if (PageContainerSet* container = ref.get();
+                container != nullptr && container->sceneObject().activeSelf())
                 shown.push_back(container);
         return shown;
     }
@@ -50,14 +51,16 @@ TEST_F(SectionSetsTest, SetsAndSpeciesShowInDisplayOrderAndBadRowsAreLeftOutWith
     SectionSets& section = MakeSection();
     ASSERT_EQ(section._pageLookUpForID.size(), 1u);
     // A set whose species are all out of reach still has its (empty) place.
-    EXPECT_EQ(section._pageLookUpForID[0], (std::vector<std::string>{"S_A", "a02", "a01", "S_B", "b01", "S_HID"}));
+    EXPECT_EQ(section._pageLookUpForID[0],
+              (std::vector<std::string>{"S_A", "a02", "a01", "S_B", "b01", "S_HID"}));
     EXPECT_EQ(section.SectionPageCount(), 2);
     EXPECT_EQ(section.GetPageNumberForID("b01"), 2);
     EXPECT_EQ(section.GetPageNumberForID("c01"), 1);
     EXPECT_EQ(section.BookSectionType, PediaBookSection::Sets);
     EXPECT_TRUE(capture.contains("[SectionSets] Set S_EMPTY has no species: it is left out of the book"));
     EXPECT_TRUE(capture.contains("[SectionSets] Species bad has the rarity 'Shiny', which does not read"));
-    EXPECT_TRUE(capture.contains("[SectionSets] Species o01 names the set 'NOPE', which the sets table lacks"));
+    EXPECT_TRUE(
+        capture.contains("[SectionSets] Species o01 names the set 'NOPE', which the sets table lacks"));
 }
 
 TEST_F(SectionSetsTest, ASetTallerThanAPageSpreadsAndContainersAreReusedByPosition) {
@@ -109,8 +112,9 @@ TEST_F(SectionSetsTest, AClaimedRewardPaysOnceLowersTheBadgeOnceAndSurvivesASave
     AddSpecies("d02", "DONE", 2);
     Mature("d01");
     Mature("d02");
-    engine.content().addAsset(VerrinGamePlatform::Constants::VerrinConstants::addresses().at("decorationPath"),
-                              eng::AssetType::Atlas, test::atlasText({"AC"}));
+    engine.content().addAsset(
+        VerrinGamePlatform::Constants::VerrinConstants::addresses().at("decorationPath"),
+        eng::AssetType::Atlas, test::atlasText({"AC"}));
     save.rewardVideoBucket.AdTokenQuantity = 0;
     Start();
     SectionSets& section = MakeSection();

@@ -17,8 +17,6 @@
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MiniEventManager.h"
-#include "platform/UI/StaticInterfaceLayer.h"
-#include "services/Zendesk/ZendeskManager.h"
 #include "platform/Sprites/AddressableSpriteAtlasLookup.h"
 #include "platform/Sprites/AddressableSpriteLookup.h"
 #include "platform/Sprites/AssetLoader.h"
@@ -31,6 +29,8 @@
 #include "platform/UI/Book/SectionSets.h"
 #include "platform/UI/Book/SectionSetsEvent.h"
 #include "platform/UI/ReticleUITemplate.h"
+#include "platform/UI/StaticInterfaceLayer.h"
+#include "services/Zendesk/ZendeskManager.h"
 #include "tests/support/RulesFixture.h"
 #include "tests/support/SpriteContent.h"
 #include "tests/support/TableLocalisationProvider.h"
@@ -51,7 +51,9 @@ public:
     bool IsNextMiniEventSet(const std::string& setID) const override { return setID == nextSet; }
     bool AnyEventActive() const override { return active; }
     int GetTimeUntilNextMiniEvent() const override { return secondsToNext; }
-    std::optional<std::string> TryGetPreferredRewardSetForCurrentEvent() const override { return preferredCurrent; }
+    std::optional<std::string> TryGetPreferredRewardSetForCurrentEvent() const override {
+        return preferredCurrent;
+    }
     std::optional<std::string> TryGetPreferredRewardSetForNextEvent() const override { return preferredNext; }
     bool AreNextEventRewardsPersonalised() const override { return personalised; }
     bool IsNextEventRewardSetInData() const override { return nextSetInData; }
@@ -68,7 +70,8 @@ protected:
     using PediaBookSection = VerrinGamePlatform::Enumerations::PediaBookSection;
 
     SetsBookFixture() {
-        loader.Init(reference, addressableSprites, addressableAtlases, staticAtlases, staticSprites, nullptr, nullptr);
+        loader.Init(reference, addressableSprites, addressableAtlases, staticAtlases, staticSprites, nullptr,
+                    nullptr);
         eng::SceneObject& bookObject = engine.createObject("MenuBook");
         bookObject.setActive(false);
         book = &bookObject.addComponent<MenuBookTemplateView>();
@@ -88,8 +91,11 @@ protected:
         Bind<VerrinGamePlatform::UI::PageContainerSetEvent>();
         Bind<SectionSets>();
         Bind<SectionSetsEvent>();
-        VerrinGamePlatform::Installers::BindTemplateFactory<VerrinGamePlatform::UI::ReticleUITemplate::Factory>(
-            container, {"Reticle", [](eng::SceneObject& o) { o.addComponent<VerrinGamePlatform::UI::ReticleUITemplate>(); }},
+        VerrinGamePlatform::Installers::BindTemplateFactory<
+            VerrinGamePlatform::UI::ReticleUITemplate::Factory>(
+            container,
+            {"Reticle",
+             [](eng::SceneObject& o) { o.addComponent<VerrinGamePlatform::UI::ReticleUITemplate>(); }},
             "Reticle");
     }
 
@@ -107,7 +113,8 @@ protected:
 
     // A section as the book makes one, its tiles sized by size word, laid out again with `configure`.
     template <class Kind = SectionSets>
-    Kind& MakeSection(const std::function<void(VerrinGamePlatform::UI::SetsLayout::Settings&)>& configure = {}) {
+    Kind& MakeSection(
+        const std::function<void(VerrinGamePlatform::UI::SetsLayout::Settings&)>& configure = {}) {
         auto& section = container.resolve<typename Kind::Factory>().Create(
             *book, [this](const std::string& id) { openedSpecies.push_back(id); },
             [this](PediaBookSection kind) { decremented.push_back(kind); });
@@ -124,7 +131,8 @@ protected:
 
     // A species of the set with its display order and size word.
     std::shared_ptr<SpeciesItem> AddSpecies(const std::string& id, const std::string& set, int order,
-                                            const std::string& rarity = "Common", const std::string& size = "Small") {
+                                            const std::string& rarity = "Common",
+                                            const std::string& size = "Small") {
         auto species = Species(id, set, rarity, size);
         species->displayOrder = order;
         table<SpeciesItem>().items.push_back(species);
@@ -148,8 +156,8 @@ protected:
         engine.content().addAsset(SetAtlasAddress(setID), eng::AssetType::Atlas, atlasText(speciesIDs));
     }
     static std::string SetAtlasAddress(const std::string& setID) {
-        return VerrinGamePlatform::Constants::VerrinConstants::addresses().at("glissompediaSetsPath") + "/" + setID +
-               "/" + setID + ".spriteatlas";
+        return VerrinGamePlatform::Constants::VerrinConstants::addresses().at("glissompediaSetsPath") + "/" +
+               setID + "/" + setID + ".spriteatlas";
     }
 
     void Frames(int count) {
