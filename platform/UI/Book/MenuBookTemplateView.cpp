@@ -240,12 +240,20 @@ void MenuBookTemplateView::CloseCurrentSection() {
 
 void MenuBookTemplateView::BuildTabLookup() {
     _sectionToChapterTabObjectLookup.clear();
+    // A chapter the game has no maker for stays out of the book: its tab is hidden and the kind inactive.
     auto add = [this](PediaBookSection kind, const eng::Ref<eng::Button>& tab) {
-        if (tab) _sectionToChapterTabObjectLookup[kind] = tab;
+        eng::Button* shown = tab.get();
+        if (shown == nullptr) return;
+        if (_sectionFactoriesFuncs.count(kind) != 0) {
+            _sectionToChapterTabObjectLookup[kind] = tab;
+        } else if (kind != PediaBookSection::Species) {
+            shown->sceneObject().setActive(false);
+        }
     };
     add(PediaBookSection::Contents, contentsTabButton);
     add(PediaBookSection::Sets, setsTabButton);
-    add(PediaBookSection::Species, setsTabButton);
+    if (_sectionToChapterTabObjectLookup.count(PediaBookSection::Sets) != 0)
+        add(PediaBookSection::Species, setsTabButton);
     add(PediaBookSection::EventSets, _eventSetsTabButton);
     add(PediaBookSection::Creatures, creaturesTabButton);
     add(PediaBookSection::Decorations, decorationsTabButton);
@@ -701,6 +709,7 @@ UISwipeController* MenuBookTemplateView::SwipeController() const {
 }
 
 void MenuBookTemplateView::OnSwipeDragComplete(int direction) {
+    ++_swipesHeard;
     if (CanJumpByPages(direction)) JumpByPages(direction);
 }
 
@@ -796,6 +805,7 @@ bool MenuBookTemplateView::ShrinksCurrencyInMenus() const {
 }
 
 void MenuBookTemplateView::RefreshMenuBook() {
+    StartBook();
     openPage.clear();
     if (ShrinksCurrencyInMenus() && _topLeftButtons != nullptr) _topLeftButtons->ShrinkCurrencyDisplays(true);
     Section* section = CurrentSection();
@@ -841,12 +851,14 @@ SectionPage MenuBookTemplateView::GetSectionPage(const std::string& setOrSpecies
 }
 
 void MenuBookTemplateView::OpenSetsPageByID(const std::string& setOrSpeciesID) {
+    StartBook();
     openPage = "sets:" + setOrSpeciesID;
     const SectionPage page = GetSectionPage(setOrSpeciesID);
     OpenSection(page.Section, page.Page);
 }
 
 void MenuBookTemplateView::OpenSpeciesPageBySpeciesID(const std::string& speciesID) {
+    StartBook();
     openPage = "species:" + speciesID;
     OnSpeciesPressed(speciesID);
 }
@@ -857,11 +869,13 @@ void MenuBookTemplateView::OpenPageForID(PediaBookSection section, const std::st
 }
 
 void MenuBookTemplateView::OpenMissionPageByMissionID(const std::string& missionID) {
+    StartBook();
     openPage = "mission:" + missionID;
     OpenPageForID(PediaBookSection::Missions, missionID);
 }
 
 void MenuBookTemplateView::OpenHowToPageByPageID(const std::string& pageID) {
+    StartBook();
     openPage = "howto:" + pageID;
     OpenPageForID(PediaBookSection::HowToPlay, pageID);
 }
@@ -924,6 +938,8 @@ void MenuBookTemplateView::HandleTabButtonPressed(PediaBookSection section, bool
     const SectionInfo* info = GetSectionInfo(section);
     OpenSection(section, info != nullptr ? info->CurrentIndex : 1, ignoreChapterPage);
 }
+
+eng::Button* MenuBookTemplateView::HighlightedTab() const { return _lastEnlargedTab.get(); }
 
 // ---- Badges, completion, help ----
 
@@ -1014,6 +1030,12 @@ void MenuBookTemplateView::PlayButtonAudio() {
 
 void MenuBookTemplateView::onStart() {
     UIViewVGP::onStart();
+    StartBook();
+}
+
+void MenuBookTemplateView::StartBook() {
+    if (_bookStarted) return;
+    _bookStarted = true;
     if (eng::SceneObject* root = rootContainer.get())
         if (eng::UiRect* rect = root->getComponent<eng::UiRect>())
             LoadOffScreen(-static_cast<int>(rect->size().x));

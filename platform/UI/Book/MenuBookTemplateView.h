@@ -215,6 +215,8 @@ public:
     UISwipeController* SwipeController() const;
     // A finished swipe: -1 for a drag to the right, +1 for one to the left.
     void OnSwipeDragComplete(int direction);
+    // The finished swipes the book has heard, allowed or not.
+    int SwipesHeard() const { return _swipesHeard; }
     void OnBackButtonPressed();
     void OnHideSelf() override;
 
@@ -225,6 +227,10 @@ public:
     bool WasPreloaded(SectionPage sectionPage) const;
 
     // ---- Openers ----
+    // What starting the view does: the sections made, the first page opened, the swipes and badges
+    // followed. Once; the openers run it first, since the interface root may ask for a page in the frame
+    // the scene is loaded, before the view has started.
+    void StartBook();
     void SetUpSpeciesSectionActions(CreateEggAction createEgg, ParticleEffectAction particleEffect);
     // Re-opens the book where it was left.
     void RefreshMenuBook();
@@ -250,7 +256,7 @@ public:
     void OnHowToPressed();
     void HandleTabButtonPressed(PediaBookSection section, bool ignoreChapterPage, bool shouldPlayAudio);
     // The tab shown highlighted, nullptr before the first page.
-    eng::Button* HighlightedTab() const { return _lastEnlargedTab.get(); }
+    eng::Button* HighlightedTab() const;
 
     // ---- Badges, completion, help ----
     void RefreshMenuBookAttentionBadges();
@@ -322,6 +328,8 @@ private:
     std::vector<bool> paginationButtonsEnabled;
     std::set<std::string> _preLoaded;
     bool _prepared = false;
+    bool _bookStarted = false;
+    int _swipesHeard = 0;
     bool _bookOpened = false;
     bool _firstOpen = true;
     eng::Ref<eng::Button> _lastEnlargedTab;

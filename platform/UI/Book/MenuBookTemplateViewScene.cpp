@@ -49,7 +49,10 @@ MenuBookTemplateView& MenuBookTemplateView::BuildScene(eng::Scene& scene) {
     auto& view = root.addComponent<MenuBookTemplateView>();
     view.rootContainer = root;
 
+    // The book's backing takes the touches on the pages, so a swipe or a tap there never reaches the
+    // interface root's blocker behind the menu (which would close it).
     eng::SceneObject& book = eng::UiBuilder::makeRect(root, "Book", {0.5f, 0.5f}, {1400.0f, 1800.0f});
+    book.addComponent<eng::Image>();
     view.backingMain = eng::UiBuilder::makeRect(book, "BackingMain", {0.5f, 0.5f}, {1200.0f, 1600.0f});
 
     // The tabs, in page order down the side; the blocker drawn behind them.
@@ -60,6 +63,9 @@ MenuBookTemplateView& MenuBookTemplateView::BuildScene(eng::Scene& scene) {
                                              &MenuBookTemplateView::OnContentsPressed);
     view.setsTabButton =
         BookSceneButton(tabs, "SetsTab", {0.5f, 0.85f}, tabSize, view, &MenuBookTemplateView::OnSetsPressed);
+    view._eventSetsTabButton =
+        BookSceneButton(tabs, "EventSetsTab", {0.5f, 0.75f}, tabSize, view, &MenuBookTemplateView::OnEventSetsPressed);
+    // The other chapters' tabs come with their sections; a tab whose chapter has no maker is hidden.
 
     // The pagination bar: start, -10, -1, +1, +10, end; the actions are the view's to set.
     eng::SceneObject& bar = eng::UiBuilder::makeRect(root, "Pagination", {0.5f, 0.04f}, {1200.0f, 120.0f});

@@ -22,7 +22,7 @@ public:
 
     // The object shown and hidden for the container; its own object when none is set.
     eng::SceneObject* RootObject() const;
-    void SetRootObject(eng::SceneObject* root) { _rootObject = root; }
+    void SetRootObject(eng::SceneObject* root);
 
     // The container ticks only while it has a callback.
     void SetUpdatable(Action action);
@@ -34,7 +34,7 @@ public:
     virtual void ManualStart();
     void DestroyAllActiveReticles();
     // A claim marker placed on this container, destroyed with the next restart.
-    void AddActiveReticle(eng::SceneObject& reticle) { _currentActiveReticles.emplace_back(reticle); }
+    void AddActiveReticle(eng::SceneObject& reticle);
 
     std::vector<eng::Ref<eng::SceneObject>> _currentActiveReticles;
 

@@ -19,6 +19,8 @@ void Section::Init(VGPGameConfiguration* gameConfig,
     _reference = reference;
 }
 
+bool Section::HasChapterPage() const { return static_cast<bool>(ChapterPageContainer); }
+
 MenuBookTemplateView* Section::MenuBookView() const {
     return _menuBookView.get();
 }

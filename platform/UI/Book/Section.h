@@ -83,7 +83,7 @@ public:
     MenuBookTemplateView* MenuBookView() const;
     void SetMenuBookView(MenuBookTemplateView* view);
 
-    bool HasChapterPage() const { return static_cast<bool>(ChapterPageContainer); }
+    bool HasChapterPage() const;
     std::int32_t SectionPageCount() const { return _sectionPageCount; }
     void SetSectionPageCount(std::int32_t count);
     std::int32_t SectionActivePageIndex() const { return _sectionActivePageIndex; }

@@ -50,6 +50,7 @@ SectionContents& SectionContents::Factory::Create(MenuBookTemplateView& menuBook
 void SectionContents::BuildTemplate(eng::SceneObject& object) {
     object.addComponent<eng::UiRect>().setSizeDelta({1200.0f, 1600.0f});
     auto& section = object.addComponent<SectionContents>();
+    section.SectionTitleText = "CONTENTS";
     auto label = [&object](const std::string& name, eng::Vector2 anchor,
                            eng::Vector2 size) -> eng::RichLabel& {
         return eng::UiBuilder::makeRect(object, name, anchor, size).addComponent<eng::RichLabel>();

@@ -355,3 +355,38 @@ TEST_F(BookSpeciesTest, ASpeciesPagePastTheSetsSpeciesIsRefusedWithAWarningAndTh
 
 }  // namespace book_view_test
 }  // namespace
+
+namespace {
+namespace book_view_start_test {
+
+using K = VerrinGamePlatform::Enumerations::PediaBookSection;
+
+class BookStartTest : public test::BookFixture {};
+
+TEST_F(BookStartTest, APageAskedForBeforeTheFirstFrameOpensOnceTheBookIsMadeAndATabWithoutAMakerIsHidden) {
+    // The interface root asks for a page in the frame the book's scene loads, before the view starts.
+    MakeBook({{K::Contents, 1}, {K::Sets, 6, true, {{"s1"}, {"s2"}, {"s3"}}}}, [this](MenuBookTemplateView& view) {
+        Tab(K::Goals);
+        view.OpenSetsPageByID("s3");
+    });
+    EXPECT_EQ(Shown(), (Where{K::Sets, 4, 5}));
+    EXPECT_EQ(book->openPage, "sets:s3");
+    EXPECT_EQ(book->GetSection(K::Contents)->SectionCount, 0) << "made once, before the page opened";
+    EXPECT_FALSE(book->IsSectionActive(K::Goals)) << "no maker for the goals";
+    EXPECT_FALSE(book->goalsTabButton->sceneObject().activeSelf());
+    EXPECT_TRUE(book->setsTabButton->sceneObject().activeSelf());
+}
+
+TEST_F(BookStartTest, AClaimLowersItsSectionsBadgeAndTheBadgeObjectFollowsTheCount) {
+    MakeBook({{K::Sets, 3}, {K::Missions, 2}}, [this](MenuBookTemplateView& view) {
+        view.missionsAttentionBadge = eng::UiBuilder::makeRect(*bookObject, "Badge", {0.5f, 0.5f}, {40, 40});
+        view.missionsAttentionBadgeLabel = Label("BadgeLabel");
+    });
+    book->DecrementAttentionBadge()(K::Missions);
+    EXPECT_EQ(book->GetSectionAttentionBadge(K::Missions), -1) << "without the collection rules nothing reads back";
+    EXPECT_FALSE(book->missionsAttentionBadge->activeSelf());
+    EXPECT_EQ(book->missionsAttentionBadgeLabel->text, "-1");
+}
+
+}  // namespace book_view_start_test
+}  // namespace

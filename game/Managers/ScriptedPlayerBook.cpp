@@ -1,0 +1,162 @@
+// The collection book's part of a scripted run: once the life cycle is through, the book is opened from
+// the interface root as the bottom bar's book button opens it, its pages are read (the census prints
+// them), a page is turned by the pagination bar's +1 button, another by a swipe over the page area, and
+// the chapters are changed by their tabs; then the book is closed with its own close button. Each step
+// is told with the page before and after it. Once a run.
+#include <string>
+#include <vector>
+
+#include "engine/Input/Input.h"
+#include "engine/Logging/Log.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Display.h"
+#include "game/Managers/ScriptedPlayer.h"
+#include "platform/UI/Book/MenuBookTemplateView.h"
+#include "platform/UI/Book/Section.h"
+#include "platform/UI/StaticInterfaceLayer.h"
+
+namespace Glissom::Managers {
+
+namespace {
+
+using VerrinGamePlatform::Enumerations::PediaBookSection;
+using VerrinGamePlatform::UI::MenuBookTemplateView;
+
+// A step that has not landed after this many frames is given up: the book is closed and the part told.
+constexpr int BookTries = 600;
+
+// Where the book stands: "Sets page 3 (book page 4)".
+std::string BookPlace(const MenuBookTemplateView& book) {
+    const VerrinGamePlatform::UI::Section* section = book.CurrentSection();
+    if (section == nullptr) return "no page";
+    const auto* info = book.GetSectionInfo(section->BookSectionType);
+    return std::string(MenuBookTemplateView::SectionName(section->BookSectionType)) + " page " +
+           std::to_string(info != nullptr ? info->CurrentIndex : 0) + " (book page " +
+           std::to_string(book.BookPageIndex()) + ")";
+}
+
+}  // namespace
+
+std::string ScriptedPlayer::BookStepAwaited(bool lifeCycleThrough) const {
+    if (!playsBook || !lifeCycleThrough || _bookStep == BookStep::Done) return {};
+    return "the collection book's pages";
+}
+
+bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
+    auto* layer = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto* book = eng::engine().sceneDirector().findFirstActiveComponent<MenuBookTemplateView>();
+    const bool shown = layer != nullptr && book != nullptr && !layer->ChangingLayer() &&
+                       layer->CurrentLayer() == &book->sceneObject() && book->CurrentSection() != nullptr;
+    // A book the game opened by itself (a new species' emergence shows its set's page) is read and closed,
+    // as a person would, before anything else is tapped.
+    if (shown && (_bookStep == BookStep::Idle || _bookStep == BookStep::Done)) {
+        Say("Book: shown at " + BookPlace(*book) + "; closed with its close button");
+        book->OnBackButtonPressed();
+        return true;
+    }
+    if (BookStepAwaited(lifeCycleThrough).empty()) return false;
+    if (layer == nullptr) {
+        _bookStep = BookStep::Done;
+        return false;
+    }
+    const auto tried = [this, layer](bool landed, BookStep next, const std::string& what) {
+        if (landed) {
+            _bookStep = next;
+            _bookTries = 0;
+        } else if (++_bookTries > BookTries) {
+            Say("Book: could not " + what + "; the book closed");
+            layer->OpenBottomButtons();
+            _bookStep = BookStep::Done;
+        }
+        return true;
+    };
+    // Every move is told with where it started and where it ended.
+    const auto moved = [this, book](const std::string& how) {
+        const std::string now = BookPlace(*book);
+        Say("Book: " + how + ": " + _bookBefore + " -> " + now);
+        _bookBefore = now;
+    };
+    switch (_bookStep) {
+        case BookStep::Idle:
+            layer->OpenBook(0.0f);
+            Say("Book: opened from the bottom bar");
+            _bookStep = BookStep::Opening;
+            return true;
+        case BookStep::Opening: {
+            if (!shown) return tried(false, BookStep::Opening, "open the book");
+            _bookPages.clear();
+            for (PediaBookSection kind :
+                 {PediaBookSection::Contents, PediaBookSection::Sets, PediaBookSection::EventSets,
+                  PediaBookSection::Creatures, PediaBookSection::Decorations, PediaBookSection::Missions,
+                  PediaBookSection::Goals, PediaBookSection::HowToPlay})
+                if (const auto* info = book->GetSectionInfo(kind))
+                    _bookPages.emplace_back(MenuBookTemplateView::SectionName(kind), info->PageCount);
+            std::string chapters;
+            for (const auto& [chapter, pages] : _bookPages)
+                chapters += (chapters.empty() ? "" : ", ") + chapter + " " + std::to_string(pages);
+            _bookBefore = BookPlace(*book);
+            Say("Book: " + std::to_string(book->BookPageCount()) + " pages (" + chapters + "), open at " + _bookBefore);
+            return tried(true, BookStep::ByButton, "");
+        }
+        case BookStep::ByButton: {
+            eng::Button* next = book != nullptr && book->PaginationButtons.size() > 3 ? book->PaginationButtons[3].get()
+                                                                                     : nullptr;
+            if (!shown || next == nullptr || !next->sceneObject().activeInHierarchy())
+                return tried(false, BookStep::ByButton, "press the next-page button");
+            next->invoke();
+            moved("the next-page button");
+            return tried(true, BookStep::BySwipe, "");
+        }
+        case BookStep::BySwipe: {
+            if (!shown) return tried(false, BookStep::BySwipe, "swipe the page");
+            if (!eng::input().script().empty()) return true;
+            if (book->SwipesHeard() > _bookSwipes) {
+                moved("a swipe to the left");
+                return tried(true, BookStep::ByTab, "");
+            }
+            if (_bookTries == 0) _bookSwipes = book->SwipesHeard();
+            if (_bookTries % 60 == 0) {
+                // Right to left across the middle of the page area: the next page.
+                const auto w = static_cast<float>(eng::display().width());
+                const auto h = static_cast<float>(eng::display().height());
+                eng::input().script().drag({{w * 0.7f, h * 0.5f}, {w * 0.55f, h * 0.5f}, {w * 0.4f, h * 0.5f},
+                                            {w * 0.3f, h * 0.5f}});
+            }
+            return tried(false, BookStep::BySwipe, "turn a page by a swipe");
+        }
+        case BookStep::ByTab: {
+            if (!shown) return tried(false, BookStep::ByTab, "press a tab");
+            // The contents' tab, then each other chapter's tab the book shows, in page order.
+            const std::pair<const char*, eng::Button*> tabs[] = {
+                {"contents", book->contentsTabButton.get()}, {"sets", book->setsTabButton.get()},
+                {"event sets", book->_eventSetsTabButton.get()}};
+            for (const auto& [name, tab] : tabs) {
+                if (tab == nullptr || !tab->sceneObject().activeInHierarchy()) continue;
+                tab->invoke();
+                moved(std::string("the ") + name + " tab");
+            }
+            return tried(true, BookStep::Claiming, "");
+        }
+        case BookStep::Claiming:
+            // The claim of a finished set's reward comes here, once the sets' pages show their rewards.
+            return tried(true, BookStep::Closing, "");
+        case BookStep::Closing:
+            if (book != nullptr && layer->CurrentLayer() == &book->sceneObject()) {
+                if (layer->ChangingLayer()) return tried(false, BookStep::Closing, "close the book");
+                book->OnBackButtonPressed();
+                Say("Book: closed with its close button");
+                return true;
+            }
+            if (layer->ChangingLayer()) return tried(false, BookStep::Closing, "close the book");
+            _bookStep = BookStep::Done;
+            return true;
+        case BookStep::Done:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace Glissom::Managers
