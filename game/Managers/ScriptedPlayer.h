@@ -391,6 +391,8 @@ private:
     int _bookTries = 0;
     std::string _bookBefore;
     int _bookSwipes = 0;
+    // The finished set whose reward the book's part claims, once its page is open.
+    std::string _bookClaimSet;
     std::vector<std::pair<std::string, int>> _bookPages;
     // Game time before which the exchange does not start; below 0 until the part may start.
     double _exchangeNotBefore = -1;

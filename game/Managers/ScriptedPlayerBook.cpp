@@ -1,8 +1,9 @@
 // The collection book's part of a scripted run: once the life cycle is through, the book is opened from
 // the interface root as the bottom bar's book button opens it, its pages are read (the census prints
 // them), a page is turned by the pagination bar's +1 button, another by a swipe over the page area, and
-// the chapters are changed by their tabs; then the book is closed with its own close button. Each step
-// is told with the page before and after it. Once a run.
+// the chapters are changed by their tabs; the first finished set whose completion reward waits has its
+// page opened and its claim marker pressed (the log tells what was claimed and paid); then the book is
+// closed with its own close button. Each step is told with the page before and after it. Once a run.
 #include <string>
 #include <vector>
 
@@ -15,7 +16,12 @@
 #include "engine/UI/Display.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
+#include "platform/Data/SetDetailsItem.h"
+#include "platform/Managers/CollectionManager.h"
+#include "platform/UI/Book/PageContainerSet.h"
 #include "platform/UI/Book/Section.h"
+#include "platform/UI/Book/SectionSets.h"
+#include "platform/UI/ReticleUITemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Managers {
@@ -24,6 +30,8 @@ namespace {
 
 using VerrinGamePlatform::Enumerations::PediaBookSection;
 using VerrinGamePlatform::UI::MenuBookTemplateView;
+using VerrinGamePlatform::UI::PageContainerSet;
+using VerrinGamePlatform::UI::SectionSets;
 
 // A step that has not landed after this many frames is given up: the book is closed and the part told.
 constexpr int BookTries = 600;
@@ -140,9 +148,46 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             }
             return tried(true, BookStep::Claiming, "");
         }
-        case BookStep::Claiming:
-            // The claim of a finished set's reward comes here, once the sets' pages show their rewards.
-            return tried(true, BookStep::Closing, "");
+        case BookStep::Claiming: {
+            if (!shown) return tried(false, BookStep::Claiming, "claim a finished set's reward");
+            auto* sets = dynamic_cast<SectionSets*>(book->GetSection(PediaBookSection::Sets));
+            VerrinGamePlatform::Managers::CollectionManager* rules =
+                sets != nullptr ? sets->CollectionRules() : nullptr;
+            if (rules == nullptr) return tried(true, BookStep::Closing, "");
+            if (_bookClaimSet.empty()) {
+                // The first set, in the book's order, that is complete and whose reward waits.
+                for (const auto& [set, species] : sets->Layout().SpeciesCache())
+                    if (rules->IsSetCompleted(set->setID) && !rules->IsSetCompleteRewardClaimed(set->setID)) {
+                        _bookClaimSet = set->setID;
+                        break;
+                    }
+                if (_bookClaimSet.empty()) {
+                    Say("Book: no finished set's reward waits to be claimed");
+                    return tried(true, BookStep::Closing, "");
+                }
+                book->OpenSection(PediaBookSection::Sets, sets->GetPageNumberForID(_bookClaimSet));
+                moved("the page of the finished set " + _bookClaimSet);
+                return true;
+            }
+            // The set's page shows a pulsing marker on its completion reward once its picture is in.
+            for (const auto& ref : sets->PageContainerSets()) {
+                PageContainerSet* page = ref.get();
+                if (page == nullptr || !page->sceneObject().activeInHierarchy() || !page->SetData() ||
+                    page->SetData()->setID != _bookClaimSet)
+                    continue;
+                VerrinGamePlatform::UI::ReticleUITemplate* marker =
+                    page->SlotReticle(VerrinGamePlatform::UI::DecorationRewardTypes::Complete);
+                if (marker == nullptr) break;
+                const std::string setID = _bookClaimSet;
+                const std::string reward = page->SetData()->completeReward;
+                marker->OnReticlePressed();
+                Say("Book: claimed the completion reward of set " + setID + " (" + reward + "): " +
+                    (rules->IsSetCompleteRewardClaimed(setID) ? "recorded and paid" : "refused"));
+                _bookClaimSet.clear();
+                return tried(true, BookStep::Closing, "");
+            }
+            return tried(false, BookStep::Claiming, "find the claim marker of set " + _bookClaimSet);
+        }
         case BookStep::Closing:
             if (book != nullptr && layer->CurrentLayer() == &book->sceneObject()) {
                 if (layer->ChangingLayer()) return tried(false, BookStep::Closing, "close the book");

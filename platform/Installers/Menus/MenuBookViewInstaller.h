@@ -22,6 +22,7 @@
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Particles/UIParticleEffectFactory.h"
+#include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/Book/BookSectionFactories.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/Book/PageContainerChapter.h"

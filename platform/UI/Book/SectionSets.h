@@ -107,6 +107,8 @@ public:
     void ClaimSpecialReward(const std::string& setID);
 
     const std::vector<eng::Ref<PageContainerSet>>& PageContainerSets() const { return _pageContainerSets; }
+    // The collection rules the claims go to; null without them.
+    Managers::CollectionManager* CollectionRules() const { return _collectionManager; }
     // The sketch placed on the page last shown, nullptr for none.
     const std::shared_ptr<eng::Sprite>& ShownSketch() const { return _shownSketch; }
     // The pictures every sets section chooses sketches from, loaded once for the process.
