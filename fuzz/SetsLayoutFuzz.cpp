@@ -50,13 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings._minHorizontalSpeciesSpacing = Number(head, 4, 0.0f);
     settings._maxHorizontalSpeciesSpacing = Number(head, 5, 25.0f);
     settings._endOfSetPadding = Number(head, 6, 0.0f);
-    const auto flags = static_cast<unsigned>(Number(head, 7, 0.0f));
-    settings._usePredeterminedButtonSizes = (flags & 1u) != 0;
-    settings._maximiseSetSize = (flags & 2u) != 0;
-    settings._preventSingleSkinnySpeciesRows = (flags & 4u) != 0;
-    settings._adjustHorizontalSpacing = (flags & 8u) != 0;
-    settings._centerWholeRow = (flags & 16u) != 0;
-    settings._useLegacyRowSpacing = (flags & 32u) != 0;
+    const unsigned long flags = head.size() > 7 ? std::strtoul(head[7].c_str(), nullptr, 10) : 0;
+    settings._usePredeterminedButtonSizes = (flags & 1ul) != 0;
+    settings._maximiseSetSize = (flags & 2ul) != 0;
+    settings._preventSingleSkinnySpeciesRows = (flags & 4ul) != 0;
+    settings._adjustHorizontalSpacing = (flags & 8ul) != 0;
+    settings._centerWholeRow = (flags & 16ul) != 0;
+    settings._useLegacyRowSpacing = (flags & 32ul) != 0;
     settings._targetSpeciesSize = {Number(head, 8, 150.0f), Number(head, 9, 150.0f)};
     settings._speciesDisplayScale = 1.0f;
 
@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto found = pictures.find(species.id);
         return found == pictures.end() ? eng::Vector2{} : found->second;
     };
-    std::vector<std::pair<VerrinGamePlatform::UI::SetsLayout::SetPtr, VerrinGamePlatform::UI::SetsLayout::SpeciesList>>
+    std::vector<std::pair<VerrinGamePlatform::UI::SetsLayout::SetPtr,
+                          VerrinGamePlatform::UI::SetsLayout::SpeciesList>>
         sets;
     std::map<std::string, std::size_t> setIndex;
     for (std::size_t i = 1; i < lines.size(); ++i) {
