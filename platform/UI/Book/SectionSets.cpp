@@ -215,20 +215,12 @@ PageContainerSet* SectionSets::CreateSetContainer(const SetPtr& set, const RowLa
                                                   float setHeightOnPage,
                                                   const PageLayoutInfo* pageLayoutInfo) {
     if (_pageContainerSetFactory == nullptr) return nullptr;
-    const eng::Ref<SectionSets> self(*this);
     return &_pageContainerSetFactory->Create(
         MenuBookView(), this, set, rowLayout, setHeightOnPage,
         pageLayoutInfo ? pageLayoutInfo->PageIndexWithinSet : -1,
         pageLayoutInfo ? pageLayoutInfo->TotalPagesInSet : -1, _openSpeciesSection,
-        [self](const std::string& id) {
-            if (SectionSets* section = self.get()) section->ClaimCompleteReward(id);
-        },
-        [self](const std::string& id) {
-            if (SectionSets* section = self.get()) section->ClaimMaxReward(id);
-        },
-        [self](const std::string& id) {
-            if (SectionSets* section = self.get()) section->ClaimSpecialReward(id);
-        });
+        ClaimCallback(&SectionSets::ClaimCompleteReward), ClaimCallback(&SectionSets::ClaimMaxReward),
+        ClaimCallback(&SectionSets::ClaimSpecialReward));
 }
 
 void SectionSets::PlaceContainer(PageContainerSet& container, int position) {
@@ -266,18 +258,11 @@ void SectionSets::OpenPage(int pageNum) {
                 PlaceContainer(*container, static_cast<int>(i));
             }
         } else {
-            container->Setup(
-                MenuBookView(), this, entry.Set, entry.Rows, entry.Height, _openSpeciesSection,
-                [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
-                    if (SectionSets* section = self.get()) section->ClaimCompleteReward(id);
-                },
-                [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
-                    if (SectionSets* section = self.get()) section->ClaimMaxReward(id);
-                },
-                [self = eng::Ref<SectionSets>(*this)](const std::string& id) {
-                    if (SectionSets* section = self.get()) section->ClaimSpecialReward(id);
-                },
-                info ? info->PageIndexWithinSet : -1, info ? info->TotalPagesInSet : -1);
+            container->Setup(MenuBookView(), this, entry.Set, entry.Rows, entry.Height, _openSpeciesSection,
+                             ClaimCallback(&SectionSets::ClaimCompleteReward),
+                             ClaimCallback(&SectionSets::ClaimMaxReward),
+                             ClaimCallback(&SectionSets::ClaimSpecialReward),
+                             info ? info->PageIndexWithinSet : -1, info ? info->TotalPagesInSet : -1);
         }
         container->VerticalSpacing = _layout.settings._verticalRowSpacing;
         container->AvailableVerticalSpace = entry.Height;
@@ -333,6 +318,12 @@ void SectionSets::ClaimMaxReward(const std::string& setID) {
 void SectionSets::ClaimSpecialReward(const std::string& setID) {
     if (_collectionManager == nullptr || _collectionManager->IsSetSpecialRewardClaimed(setID)) return;
     if (_collectionManager->ClaimSetSpecialReward(setID)) UpdateAttentionAfterClaim(setID);
+}
+
+PageContainerSet::ClaimAction SectionSets::ClaimCallback(void (SectionSets::*claim)(const std::string&)) {
+    return [self = eng::Ref<SectionSets>(*this), claim](const std::string& id) {
+        if (SectionSets* section = self.get()) (section->*claim)(id);
+    };
 }
 
 void SectionSets::UpdateAttentionAfterClaim(const std::string& setID) {

@@ -131,6 +131,8 @@ protected:
     // species names, and species whose rarity does not read, are left out with a warning.
     std::vector<std::pair<SetPtr, SpeciesList>> ShownSets(std::vector<SetPtr> sets);
     void UpdateAttentionAfterClaim(const std::string& setID);
+    // One of the claims above as a set page's callback; it does nothing once the section is gone.
+    PageContainerSet::ClaimAction ClaimCallback(void (SectionSets::*claim)(const std::string&));
     OpenSpeciesSectionAction _openSpeciesSection;
     DecrementAttentionBadgeAction _decrementAttentionBadge;
     PageContainerSet::Factory* _pageContainerSetFactory = nullptr;

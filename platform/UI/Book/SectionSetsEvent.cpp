@@ -191,19 +191,11 @@ PageContainerSet* SectionSetsEvent::CreateSetContainer(const SetPtr& set, const 
                                                        float setHeightOnPage,
                                                        const PageLayoutInfo* pageLayoutInfo) {
     if (_pageContainerSetEventFactory == nullptr) return nullptr;
-    const eng::Ref<SectionSets> self(*this);
     return &_pageContainerSetEventFactory->Create(
         MenuBookView(), this, set, rowLayout, pageLayoutInfo ? pageLayoutInfo->PageIndexWithinSet : -1,
         pageLayoutInfo ? pageLayoutInfo->TotalPagesInSet : -1, _openSpeciesSection, setHeightOnPage,
-        [self](const std::string& id) {
-            if (SectionSets* section = self.get()) section->ClaimCompleteReward(id);
-        },
-        [self](const std::string& id) {
-            if (SectionSets* section = self.get()) section->ClaimMaxReward(id);
-        },
-        [self](const std::string& id) {
-            if (SectionSets* section = self.get()) section->ClaimSpecialReward(id);
-        });
+        ClaimCallback(&SectionSets::ClaimCompleteReward), ClaimCallback(&SectionSets::ClaimMaxReward),
+        ClaimCallback(&SectionSets::ClaimSpecialReward));
 }
 
 std::optional<SetsLayout::Row> SectionSetsEvent::GetExtraRow(const Data::SetDetailsItem& set,
