@@ -1,8 +1,8 @@
 // The book's set pages over a large collection: 200 sets of 1 to 12 species of the three sizes, laid
 // out as a rebuild does (rows cached once per set, the sets packed onto pages, the ids of every page
-// listed). Goals: the whole layout under 5 ms on one core, and on any machine within a multiple of a
-// plain loop over the same tiles (each tile's size looked up by its size word and summed into its set's
-// rows); what 5 ms was where the goal was set.
+// listed). Goals: the whole layout under 5 ms on one core, and on any machine within 350 times a plain
+// loop over the same tiles (each tile's size looked up by its size word and summed into its set's rows),
+// what 5 ms was where the goal was set (the loop took 14 us there, the layout 0.35 ms).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -86,7 +86,7 @@ void BM_BookSetsLayout(benchmark::State& state) {
         state.SkipWithError("the rows of a set were computed more than once");
     if (pages < 2 || idPages + 1 != static_cast<std::size_t>(pages))
         state.SkipWithError(("pages not listed: " + std::to_string(pages)).c_str());
-    bench::nanosecondsAtMost(state, 5'000'000, {{40.0, "BM_BookSetsPlainTiles/200"}});
+    bench::nanosecondsAtMost(state, 5'000'000, {{350.0, "BM_BookSetsPlainTiles/200"}});
 }
 BENCHMARK(BM_BookSetsLayout)->Arg(BookBenchSets)->Unit(benchmark::kMicrosecond);
 
