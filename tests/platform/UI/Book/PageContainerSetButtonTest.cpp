@@ -89,7 +89,9 @@ TEST_F(PageContainerSetButtonTest, TheBadgeCountsBookStagesReachedAndNotClaimedA
         Frames(4);
         EXPECT_EQ(tile.AttentionCount(), c.badge);
         EXPECT_EQ(tile.AttentionBadge->activeSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(tile.AttentionBadgeLabel->text, std::to_string(c.badge));
+        if (c.shown) {
+            EXPECT_EQ(tile.AttentionBadgeLabel->text, std::to_string(c.badge));
+        }
         EXPECT_EQ(tile.NameLabelOffsets, c.offsets);
         EXPECT_TRUE(tile.speciesNameLabel->enabled());
         EXPECT_EQ(tile.IconMaterial, "unlocked");

@@ -109,12 +109,18 @@ TEST_F(PageContainerSetTest, ALockedSetShowsTheNoticeOfItsType) {
         Frames(2);
         EXPECT_FALSE(page.decoContainer->activeSelf());
         EXPECT_EQ(page.lockedSetContainer->activeSelf(), c.scoreNotice);
-        if (c.scoreNotice) EXPECT_EQ(page.lockedSetScoreLabel->text, "500");
+        if (c.scoreNotice) {
+            EXPECT_EQ(page.lockedSetScoreLabel->text, "500");
+        }
         EXPECT_EQ(page.lockedEventSetContainer->activeSelf(), !c.eventNotice.empty());
-        if (!c.eventNotice.empty()) EXPECT_EQ(page.lockedEventSetLabel->text, c.eventNotice);
+        if (!c.eventNotice.empty()) {
+            EXPECT_EQ(page.lockedEventSetLabel->text, c.eventNotice);
+        }
         EXPECT_EQ(page.infoButton->activeSelf(), c.info);
         EXPECT_EQ(page.IsUpdating(), c.nextEvent);
-        if (c.type == SetType::MINI_EVENT_REWARD) EXPECT_EQ(page.descLabel->text, "GLISSOMPEDIA_OLD_EVENT");
+        if (c.type == SetType::MINI_EVENT_REWARD) {
+            EXPECT_EQ(page.descLabel->text, "GLISSOMPEDIA_OLD_EVENT");
+        }
     }
 }
 

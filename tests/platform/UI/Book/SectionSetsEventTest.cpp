@@ -96,10 +96,14 @@ TEST_F(SectionSetsEventTest, TheEventsSetComesFirstAndTheBannerOnlyWhenNoSetCanB
         EXPECT_EQ(SetsOn(section, 2).empty() ? std::string() : SetsOn(section, 2).front(),
                   c.banner ? "" : c.first);
         // The banner's room pushes the first set to page 3.
-        if (c.banner) EXPECT_EQ(SetsOn(section, 3).front(), c.first);
+        if (c.banner) {
+            EXPECT_EQ(SetsOn(section, 3).front(), c.first);
+        }
         Open(section, 2);
         EXPECT_EQ(section.BannerShown(), c.banner);
-        if (c.banner) EXPECT_EQ(section._nextEventDescription->text, "Next event in");
+        if (c.banner) {
+            EXPECT_EQ(section._nextEventDescription->text, "Next event in");
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Content/AssetType.h"
 #include "engine/Injection/Container.h"
 #include "engine/Scene/SceneObject.h"
+#include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/IMiniEventManager.h"
