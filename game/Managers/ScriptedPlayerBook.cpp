@@ -46,7 +46,9 @@ std::string ScriptedPlayer::BookStepAwaited(bool lifeCycleThrough) const {
 }
 
 bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
-    auto* layer = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto* layer = eng::engine()
+                      .sceneDirector()
+                      .findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     auto* book = eng::engine().sceneDirector().findFirstActiveComponent<MenuBookTemplateView>();
     const bool shown = layer != nullptr && book != nullptr && !layer->ChangingLayer() &&
                        layer->CurrentLayer() == &book->sceneObject() && book->CurrentSection() != nullptr;
@@ -98,12 +100,14 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             for (const auto& [chapter, pages] : _bookPages)
                 chapters += (chapters.empty() ? "" : ", ") + chapter + " " + std::to_string(pages);
             _bookBefore = BookPlace(*book);
-            Say("Book: " + std::to_string(book->BookPageCount()) + " pages (" + chapters + "), open at " + _bookBefore);
+            Say("Book: " + std::to_string(book->BookPageCount()) + " pages (" + chapters + "), open at " +
+                _bookBefore);
             return tried(true, BookStep::ByButton, "");
         }
         case BookStep::ByButton: {
-            eng::Button* next = book != nullptr && book->PaginationButtons.size() > 3 ? book->PaginationButtons[3].get()
-                                                                                     : nullptr;
+            eng::Button* next = book != nullptr && book->PaginationButtons.size() > 3
+                                    ? book->PaginationButtons[3].get()
+                                    : nullptr;
             if (!shown || next == nullptr || !next->sceneObject().activeInHierarchy())
                 return tried(false, BookStep::ByButton, "press the next-page button");
             next->invoke();
@@ -122,7 +126,9 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
                 // Right to left across the middle of the page area: the next page.
                 const auto w = static_cast<float>(eng::display().width());
                 const auto h = static_cast<float>(eng::display().height());
-                eng::input().script().drag({{w * 0.7f, h * 0.5f}, {w * 0.55f, h * 0.5f}, {w * 0.4f, h * 0.5f},
+                eng::input().script().drag({{w * 0.7f, h * 0.5f},
+                                            {w * 0.55f, h * 0.5f},
+                                            {w * 0.4f, h * 0.5f},
                                             {w * 0.3f, h * 0.5f}});
             }
             return tried(false, BookStep::BySwipe, "turn a page by a swipe");
@@ -131,7 +137,8 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             if (!shown) return tried(false, BookStep::ByTab, "press a tab");
             // The contents' tab, then each other chapter's tab the book shows, in page order.
             const std::pair<const char*, eng::Button*> tabs[] = {
-                {"contents", book->contentsTabButton.get()}, {"sets", book->setsTabButton.get()},
+                {"contents", book->contentsTabButton.get()},
+                {"sets", book->setsTabButton.get()},
                 {"event sets", book->_eventSetsTabButton.get()}};
             for (const auto& [name, tab] : tabs) {
                 if (tab == nullptr || !tab->sceneObject().activeInHierarchy()) continue;
