@@ -60,6 +60,8 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IAPListener.h"
+#include "platform/Managers/ShopOfferManager.h"
+#include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
@@ -72,8 +74,6 @@
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/ShopManager.h"
-#include "platform/Managers/ShopOfferManager.h"
-#include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/StorageDataContainer.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
@@ -99,8 +99,7 @@ namespace {
 
 // One line of the shop's rows for the start-up report: the row, its active pack and the price its
 // record holds (the store's price once the store has reported it, else the table's).
-std::string ShopRowReportLine(std::size_t position,
-                              const VerrinGamePlatform::Managers::ShopViewItemIndex& row,
+std::string ShopRowReportLine(std::size_t position, const VerrinGamePlatform::Managers::ShopViewItemIndex& row,
                               const VerrinGamePlatform::Managers::ShopViewItemDetail* record) {
     std::string line = "Shop row " + std::to_string(position) + " (id " + std::to_string(row.ID) + ", " +
                        row.SortType + "): " + (row.ActivedPackName.empty() ? "(none)" : row.ActivedPackName);
@@ -172,17 +171,12 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.decorationManager = SceneComponent<DecorationManager>(container, "decorations");
     _s.particleManager = SceneComponent<GameParticleManager>(container, "particle manager");
     _s.markerManager = SceneComponent<Glissom::Managers::GameMarkerManager>(container, "marker manager");
-    _s.topLeftButtons =
-        SceneComponent<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>(container, "top-left layer");
-    _s.topRightItems =
-        SceneComponent<VerrinGamePlatform::UI::TopRightItemsContainer>(container, "buff column");
-    _s.buildConfiguration =
-        SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
+    _s.topLeftButtons = SceneComponent<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>(container, "top-left layer");
+    _s.topRightItems = SceneComponent<VerrinGamePlatform::UI::TopRightItemsContainer>(container, "buff column");
+    _s.buildConfiguration = SceneComponent<Quorrel::Forgewright::BuildConfiguration>(container, "build configuration");
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
-    _s.bottomButtons =
-        SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
-    _s.miniEventManager =
-        SceneComponent<VerrinGamePlatform::Managers::MiniEventManager>(container, "mini events");
+    _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
+    _s.miniEventManager = SceneComponent<VerrinGamePlatform::Managers::MiniEventManager>(container, "mini events");
     // Made now, so the mini events run the garden's rules from their start: they hand themselves over.
     SceneComponent<VerrinGamePlatform::Managers::MiniEventGardenSubmanager>(container, "garden event rules");
     _s.missionManager = SceneComponent<VerrinGamePlatform::Managers::MissionManager>(container, "missions");
@@ -396,11 +390,10 @@ eng::Task<> GameManager::StartUp() {
             [this](eng::Vector3 position, int points) { FireMiniEventGamePointsParticle(position, points); });
         miniEvents->ManualStart(_s.accountProvider->DataMigratedThisSession);
         Step(miniEvents->AnyEventActive()
-                 ? "Mini event running: day " + std::to_string(miniEvents->GetCurrentDayOfMiniEvent()) +
-                       " of " + std::to_string(miniEvents->GetDayLengthOfMiniEvent())
-                 : std::string(miniEvents->IsManagerActivated()
-                                   ? "Mini events: none running"
-                                   : "Mini events: waiting for the unlock score"));
+                 ? "Mini event running: day " + std::to_string(miniEvents->GetCurrentDayOfMiniEvent()) + " of " +
+                       std::to_string(miniEvents->GetDayLengthOfMiniEvent())
+                 : std::string(miniEvents->IsManagerActivated() ? "Mini events: none running"
+                                                                : "Mini events: waiting for the unlock score"));
     }
     StartShopOffers();
     StartLeaderboards();
@@ -410,8 +403,7 @@ eng::Task<> GameManager::StartUp() {
     // After the map's entities, the rooms, buffs, storage and decorations: the mission bird has subscribed.
     if (_s.missionManager != nullptr) {
         _s.missionManager->ManualStart();
-        Step("Missions ready: " + std::to_string(_s.missionManager->GetAllMissionIDStrings().size()) +
-             " missions");
+        Step("Missions ready: " + std::to_string(_s.missionManager->GetAllMissionIDStrings().size()) + " missions");
     }
     if (_s.touchManager != nullptr) _s.touchManager->CheckToRefreshGraphicsRayCasters();
     VerrinGamePlatform::Utilities::RandomUtils::SetRandomSeed(
@@ -421,9 +413,7 @@ eng::Task<> GameManager::StartUp() {
     if (_s.bottomButtons != nullptr) {
         // The shop button's badge asks the catalogue, the scene container's, which outlives the bar.
         if (VerrinGamePlatform::Managers::ShopManager* shop = _s.shopManager)
-            _s.bottomButtons->hooks.IsThereAnyUnviewedPacks = [shop] {
-                return shop->IsThereAnyUnviewedPacks();
-            };
+            _s.bottomButtons->hooks.IsThereAnyUnviewedPacks = [shop] { return shop->IsThereAnyUnviewedPacks(); };
         // The book button's badge: what the book's sections have waiting, as the collection rules count it.
         if (VerrinGamePlatform::Managers::CollectionManager* collection = _s.collectionManager)
             _s.bottomButtons->hooks.GetAllSectionsAttentionBadgesCount = [collection] {
@@ -523,8 +513,8 @@ void GameManager::HandleOnRestartWithoutLogoutRequired(ServerCommand&) {
     _s.interfaceLayer->OpenBottomButtons();
     EventBus* eventBus = _s.eventBus;
     // The event bus is the project's and outlives the dialog.
-    _s.dialogManager->OpenRestartDialog(
-        [eventBus] { eventBus->FireEvent(GlobalEventType::RestartWithoutLogout); }, "");
+    _s.dialogManager->OpenRestartDialog([eventBus] { eventBus->FireEvent(GlobalEventType::RestartWithoutLogout); },
+                                        "");
 }
 
 void GameManager::InitialiseResetSaveDataListeners() {
@@ -652,14 +642,12 @@ eng::Task<> GameManager::CleanupManagers() {
     CleanUp(_shopOffers, "ShopOfferManager",
             [](VerrinGamePlatform::Managers::ShopOfferManager& m) { m.CleanupManager(); });
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
-    CleanUp(_s.shopManager, "ShopManager",
-            [](VerrinGamePlatform::Managers::ShopManager& m) { m.CleanupManager(); });
+    CleanUp(_s.shopManager, "ShopManager", [](VerrinGamePlatform::Managers::ShopManager& m) { m.CleanupManager(); });
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });
     CleanUp(_s.decorationManager, "DecorationManager", [](DecorationManager& m) { m.CleanupManager(); });
     CleanUp(_s.gameEntityAnimator, "GameEntityAnimator", [](GameEntityAnimator& m) { m.CleanupManager(); });
     CleanUpLeaderboards();
-    CleanUp(_s.coroutineManager, "CoroutineManager",
-            [](Gatewise::CoroutineManager& m) { m.OnGamesceneDestroyed(); });
+    CleanUp(_s.coroutineManager, "CoroutineManager", [](Gatewise::CoroutineManager& m) { m.OnGamesceneDestroyed(); });
     // The progress since the last upload goes the save loop's way (an upload, or offline the local copy
     // with its raised sequence), which the next login's choice by save sequence reads; the save takes
     // the data now, before the inventory's tear-down takes it back to its defaults.
@@ -690,8 +678,7 @@ eng::Task<> GameManager::CleanupManagers() {
     if (_s.touchManager != nullptr) _s.touchManager->DestroyTouches();
     Stagehold::ServerConstants::deserialisationErrors().clear();
     if (_s.serverCommandListener != nullptr)
-        _s.serverCommandListener->OnRequiresNoisyRetry.remove(
-            eng::bind(this, &GameManager::HandleDisplayServerError));
+        _s.serverCommandListener->OnRequiresNoisyRetry.remove(eng::bind(this, &GameManager::HandleDisplayServerError));
     QuietenMusic();
 }
 

@@ -42,9 +42,9 @@ using VerrinGamePlatform::Entities::GameEntity;
 const std::vector<std::string>& CountedTypes() {
     static const std::vector<std::string> types = [] {
         std::vector<std::string> stored;
-        for (const char* key :
-             {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA", "TYPE_BUTTERFLY",
-              "TYPE_POLLENFLOWER", "TYPE_BUMBLEBEE", "TYPE_CARPENTERBEE", "TYPE_BEEFLY"})
+        for (const char* key : {"TYPE_INCUBATOR", "TYPE_EGG", "TYPE_CATERPILLAR", "TYPE_PUPA",
+                                "TYPE_BUTTERFLY", "TYPE_POLLENFLOWER", "TYPE_BUMBLEBEE", "TYPE_CARPENTERBEE",
+                                "TYPE_BEEFLY"})
             stored.push_back(VerrinConstants::entityTypes().at(key));
         return stored;
     }();
@@ -480,21 +480,20 @@ std::vector<std::string> GardenCensus::Words(
     if (!shopPurchases.empty() || storeDeliveries > 0) {
         std::string line = "  bought in the shop:";
         for (std::size_t i = 0; i < shopPurchases.size(); ++i)
-            line +=
-                std::string(i == 0 ? " " : ", ") + shopPurchases[i].first + " " +
-                (shopPurchases[i].second == 1 ? "once" : std::to_string(shopPurchases[i].second) + " times");
+            line += std::string(i == 0 ? " " : ", ") + shopPurchases[i].first + " " +
+                    (shopPurchases[i].second == 1 ? "once" : std::to_string(shopPurchases[i].second) + " times");
         if (shopPurchases.empty()) line += " nothing";
         lines.push_back(line + "; " + std::to_string(storeDeliveries) +
                         (storeDeliveries == 1 ? " store purchase" : " store purchases") + " delivered");
     }
     for (const auto& [gems, coins] : exchanges)
-        lines.push_back("  exchanged in the shop this run: " + std::to_string(gems) +
-                        (gems == 1 ? " gem" : " gems") + " for " + std::to_string(coins) + " coins");
+        lines.push_back("  exchanged in the shop this run: " + std::to_string(gems) + (gems == 1 ? " gem" : " gems") +
+                        " for " + std::to_string(coins) + " coins");
     if (!bookPages.empty()) {
         std::string line = "  the collection book:";
         for (std::size_t i = 0; i < bookPages.size(); ++i)
-            line += std::string(i == 0 ? " " : ", ") + bookPages[i].first + " " +
-                    std::to_string(bookPages[i].second) + (bookPages[i].second == 1 ? " page" : " pages");
+            line += std::string(i == 0 ? " " : ", ") + bookPages[i].first + " " + std::to_string(bookPages[i].second) +
+                    (bookPages[i].second == 1 ? " page" : " pages");
         lines.push_back(line);
     }
     if (videosWatched > 0 || spinOwed) {
