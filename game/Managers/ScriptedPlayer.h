@@ -391,6 +391,7 @@ private:
     int _bookTries = 0;
     std::string _bookBefore;
     int _bookSwipes = 0;
+    bool _bookSwipedBack = false;
     std::vector<std::pair<std::string, int>> _bookPages;
     // Game time before which the exchange does not start; below 0 until the part may start.
     double _exchangeNotBefore = -1;

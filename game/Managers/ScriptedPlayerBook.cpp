@@ -1,6 +1,6 @@
 // The collection book's part of a scripted run: once the life cycle is through, the book is opened from
 // the interface root as the bottom bar's book button opens it, its pages are read (the census prints
-// them), a page is turned by the pagination bar's +1 button, another by a swipe over the page area, and
+// them), a page is turned by the pagination bar's +1 (or -1) button, another by a swipe over the page, and
 // the chapters are changed by their tabs; then the book is closed with its own close button. Each step
 // is told with the page before and after it. Once a run.
 #include <string>
@@ -105,31 +105,39 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             return tried(true, BookStep::ByButton, "");
         }
         case BookStep::ByButton: {
-            eng::Button* next = book != nullptr && book->PaginationButtons.size() > 3
-                                    ? book->PaginationButtons[3].get()
-                                    : nullptr;
-            if (!shown || next == nullptr || !next->sceneObject().activeInHierarchy())
-                return tried(false, BookStep::ByButton, "press the next-page button");
-            next->invoke();
-            moved("the next-page button");
+            // The next-page button, or on a section's last page the previous-page one: the book's own
+            // arithmetic may keep a move past a section's end on the same page.
+            const auto* info =
+                shown ? book->GetSectionInfo(book->CurrentSection()->BookSectionType) : nullptr;
+            const bool forward = info != nullptr && info->CurrentIndex < info->PageCount;
+            const std::size_t index = forward ? 3 : 2;
+            eng::Button* press = book != nullptr && book->PaginationButtons.size() > index
+                                     ? book->PaginationButtons[index].get()
+                                     : nullptr;
+            if (!shown || press == nullptr || !press->sceneObject().activeInHierarchy())
+                return tried(false, BookStep::ByButton, "press a page button");
+            press->invoke();
+            moved(forward ? "the next-page button" : "the previous-page button");
             return tried(true, BookStep::BySwipe, "");
         }
         case BookStep::BySwipe: {
             if (!shown) return tried(false, BookStep::BySwipe, "swipe the page");
             if (!eng::input().script().empty()) return true;
             if (book->SwipesHeard() > _bookSwipes) {
-                moved("a swipe to the left");
+                moved(_bookSwipedBack ? "a swipe to the right" : "a swipe to the left");
                 return tried(true, BookStep::ByTab, "");
             }
             if (_bookTries == 0) _bookSwipes = book->SwipesHeard();
             if (_bookTries % 60 == 0) {
-                // Right to left across the middle of the page area: the next page.
+                // Across the middle of the page area: to the right (the previous page) unless the book is
+                // on its first page, else to the left (the next page).
                 const auto w = static_cast<float>(eng::display().width());
                 const auto h = static_cast<float>(eng::display().height());
-                eng::input().script().drag({{w * 0.7f, h * 0.5f},
-                                            {w * 0.55f, h * 0.5f},
-                                            {w * 0.4f, h * 0.5f},
-                                            {w * 0.3f, h * 0.5f}});
+                _bookSwipedBack = book->BookPageIndex() > 1;
+                const float from = _bookSwipedBack ? 0.3f : 0.7f;
+                const float to = _bookSwipedBack ? 0.7f : 0.3f;
+                eng::input().script().drag(
+                    {{w * from, h * 0.5f}, {w * (from + to) * 0.5f, h * 0.5f}, {w * to, h * 0.5f}});
             }
             return tried(false, BookStep::BySwipe, "turn a page by a swipe");
         }
