@@ -388,10 +388,10 @@ private:
     // the chapters' page counts read when it opened (for the census).
     enum class BookStep { Idle, Opening, ByButton, BySwipe, ByTab, Claiming, Closing, Done };
     BookStep _bookStep = BookStep::Idle;
+    bool _bookSwipedBack = false;
     int _bookTries = 0;
     std::string _bookBefore;
     int _bookSwipes = 0;
-    bool _bookSwipedBack = false;
     std::vector<std::pair<std::string, int>> _bookPages;
     // Game time before which the exchange does not start; below 0 until the part may start.
     double _exchangeNotBefore = -1;

@@ -1,6 +1,6 @@
 // The collection book's part of a scripted run: once the life cycle is through, the book is opened from
 // the interface root as the bottom bar's book button opens it, its pages are read (the census prints
-// them), a page is turned by the pagination bar's +1 (or -1) button, another by a swipe over the page, and
+// them), a page is turned by the pagination bar's +1 button, another by a swipe over the page area, and
 // the chapters are changed by their tabs; then the book is closed with its own close button. Each step
 // is told with the page before and after it. Once a run.
 #include <string>
