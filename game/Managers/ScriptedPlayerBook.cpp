@@ -105,11 +105,12 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             return tried(true, BookStep::ByButton, "");
         }
         case BookStep::ByButton: {
-            // The next-page button, or on a section's last page the previous-page one: the book's own
-            // arithmetic may keep a move past a section's end on the same page.
+            // The next-page button, or on a section's last page (but the book's first) the previous-page
+            // one: the book's own arithmetic may keep a move past a section's end on the same page.
             const auto* info =
                 shown ? book->GetSectionInfo(book->CurrentSection()->BookSectionType) : nullptr;
-            const bool forward = info != nullptr && info->CurrentIndex < info->PageCount;
+            const bool forward =
+                info != nullptr && (info->CurrentIndex < info->PageCount || book->BookPageIndex() == 1);
             const std::size_t index = forward ? 3 : 2;
             eng::Button* press = book != nullptr && book->PaginationButtons.size() > index
                                      ? book->PaginationButtons[index].get()
