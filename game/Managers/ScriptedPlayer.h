@@ -388,6 +388,7 @@ private:
     // the chapters' page counts read when it opened (for the census).
     enum class BookStep { Idle, Opening, ByButton, BySwipe, ByTab, Claiming, Closing, Done };
     BookStep _bookStep = BookStep::Idle;
+    bool _bookSwipedBack = false;
     int _bookTries = 0;
     std::string _bookBefore;
     int _bookSwipes = 0;

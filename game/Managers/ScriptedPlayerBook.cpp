@@ -54,7 +54,9 @@ std::string ScriptedPlayer::BookStepAwaited(bool lifeCycleThrough) const {
 }
 
 bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
-    auto* layer = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto* layer = eng::engine()
+                      .sceneDirector()
+                      .findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     auto* book = eng::engine().sceneDirector().findFirstActiveComponent<MenuBookTemplateView>();
     const bool shown = layer != nullptr && book != nullptr && !layer->ChangingLayer() &&
                        layer->CurrentLayer() == &book->sceneObject() && book->CurrentSection() != nullptr;
@@ -106,32 +108,45 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             for (const auto& [chapter, pages] : _bookPages)
                 chapters += (chapters.empty() ? "" : ", ") + chapter + " " + std::to_string(pages);
             _bookBefore = BookPlace(*book);
-            Say("Book: " + std::to_string(book->BookPageCount()) + " pages (" + chapters + "), open at " + _bookBefore);
+            Say("Book: " + std::to_string(book->BookPageCount()) + " pages (" + chapters + "), open at " +
+                _bookBefore);
             return tried(true, BookStep::ByButton, "");
         }
         case BookStep::ByButton: {
-            eng::Button* next = book != nullptr && book->PaginationButtons.size() > 3 ? book->PaginationButtons[3].get()
-                                                                                     : nullptr;
-            if (!shown || next == nullptr || !next->sceneObject().activeInHierarchy())
-                return tried(false, BookStep::ByButton, "press the next-page button");
-            next->invoke();
-            moved("the next-page button");
+            // The next-page button, or on a section's last page (but the book's first) the previous-page
+            // one: the book's own arithmetic may keep a move past a section's end on the same page.
+            const auto* info =
+                shown ? book->GetSectionInfo(book->CurrentSection()->BookSectionType) : nullptr;
+            const bool forward =
+                info != nullptr && (info->CurrentIndex < info->PageCount || book->BookPageIndex() == 1);
+            const std::size_t index = forward ? 3 : 2;
+            eng::Button* press = book != nullptr && book->PaginationButtons.size() > index
+                                     ? book->PaginationButtons[index].get()
+                                     : nullptr;
+            if (!shown || press == nullptr || !press->sceneObject().activeInHierarchy())
+                return tried(false, BookStep::ByButton, "press a page button");
+            press->invoke();
+            moved(forward ? "the next-page button" : "the previous-page button");
             return tried(true, BookStep::BySwipe, "");
         }
         case BookStep::BySwipe: {
             if (!shown) return tried(false, BookStep::BySwipe, "swipe the page");
             if (!eng::input().script().empty()) return true;
             if (book->SwipesHeard() > _bookSwipes) {
-                moved("a swipe to the left");
+                moved(_bookSwipedBack ? "a swipe to the right" : "a swipe to the left");
                 return tried(true, BookStep::ByTab, "");
             }
             if (_bookTries == 0) _bookSwipes = book->SwipesHeard();
             if (_bookTries % 60 == 0) {
-                // Right to left across the middle of the page area: the next page.
+                // Across the middle of the page area: to the right (the previous page) unless the book is
+                // on its first page, else to the left (the next page).
                 const auto w = static_cast<float>(eng::display().width());
                 const auto h = static_cast<float>(eng::display().height());
-                eng::input().script().drag({{w * 0.7f, h * 0.5f}, {w * 0.55f, h * 0.5f}, {w * 0.4f, h * 0.5f},
-                                            {w * 0.3f, h * 0.5f}});
+                _bookSwipedBack = book->BookPageIndex() > 1;
+                const float from = _bookSwipedBack ? 0.3f : 0.7f;
+                const float to = _bookSwipedBack ? 0.7f : 0.3f;
+                eng::input().script().drag(
+                    {{w * from, h * 0.5f}, {w * (from + to) * 0.5f, h * 0.5f}, {w * to, h * 0.5f}});
             }
             return tried(false, BookStep::BySwipe, "turn a page by a swipe");
         }
@@ -139,7 +154,8 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             if (!shown) return tried(false, BookStep::ByTab, "press a tab");
             // The contents' tab, then each other chapter's tab the book shows, in page order.
             const std::pair<const char*, eng::Button*> tabs[] = {
-                {"contents", book->contentsTabButton.get()}, {"sets", book->setsTabButton.get()},
+                {"contents", book->contentsTabButton.get()},
+                {"sets", book->setsTabButton.get()},
                 {"event sets", book->_eventSetsTabButton.get()}};
             for (const auto& [name, tab] : tabs) {
                 if (tab == nullptr || !tab->sceneObject().activeInHierarchy()) continue;

@@ -939,7 +939,9 @@ void MenuBookTemplateView::HandleTabButtonPressed(PediaBookSection section, bool
     OpenSection(section, info != nullptr ? info->CurrentIndex : 1, ignoreChapterPage);
 }
 
-eng::Button* MenuBookTemplateView::HighlightedTab() const { return _lastEnlargedTab.get(); }
+eng::Button* MenuBookTemplateView::HighlightedTab() const {
+    return _lastEnlargedTab.get();
+}
 
 // ---- Badges, completion, help ----
 

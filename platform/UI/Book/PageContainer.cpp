@@ -8,9 +8,13 @@ eng::SceneObject* PageContainer::RootObject() const {
     return _rootObject.get();
 }
 
-void PageContainer::SetRootObject(eng::SceneObject* root) { _rootObject = root; }
+void PageContainer::SetRootObject(eng::SceneObject* root) {
+    _rootObject = root;
+}
 
-void PageContainer::AddActiveReticle(eng::SceneObject& reticle) { _currentActiveReticles.emplace_back(reticle); }
+void PageContainer::AddActiveReticle(eng::SceneObject& reticle) {
+    _currentActiveReticles.emplace_back(reticle);
+}
 
 void PageContainer::onCreate() {
     if (!_rootObject) _rootObject = sceneObject();

@@ -19,7 +19,9 @@ void Section::Init(VGPGameConfiguration* gameConfig,
     _reference = reference;
 }
 
-bool Section::HasChapterPage() const { return static_cast<bool>(ChapterPageContainer); }
+bool Section::HasChapterPage() const {
+    return static_cast<bool>(ChapterPageContainer);
+}
 
 MenuBookTemplateView* Section::MenuBookView() const {
     return _menuBookView.get();

@@ -365,10 +365,11 @@ class BookStartTest : public test::BookFixture {};
 
 TEST_F(BookStartTest, APageAskedForBeforeTheFirstFrameOpensOnceTheBookIsMadeAndATabWithoutAMakerIsHidden) {
     // The interface root asks for a page in the frame the book's scene loads, before the view starts.
-    MakeBook({{K::Contents, 1}, {K::Sets, 6, true, {{"s1"}, {"s2"}, {"s3"}}}}, [this](MenuBookTemplateView& view) {
-        Tab(K::Goals);
-        view.OpenSetsPageByID("s3");
-    });
+    MakeBook({{K::Contents, 1}, {K::Sets, 6, true, {{"s1"}, {"s2"}, {"s3"}}}},
+             [this](MenuBookTemplateView& view) {
+                 Tab(K::Goals);
+                 view.OpenSetsPageByID("s3");
+             });
     EXPECT_EQ(Shown(), (Where{K::Sets, 4, 5}));
     EXPECT_EQ(book->openPage, "sets:s3");
     EXPECT_EQ(book->GetSection(K::Contents)->SectionCount, 0) << "made once, before the page opened";
@@ -383,7 +384,8 @@ TEST_F(BookStartTest, AClaimLowersItsSectionsBadgeAndTheBadgeObjectFollowsTheCou
         view.missionsAttentionBadgeLabel = Label("BadgeLabel");
     });
     book->DecrementAttentionBadge()(K::Missions);
-    EXPECT_EQ(book->GetSectionAttentionBadge(K::Missions), -1) << "without the collection rules nothing reads back";
+    EXPECT_EQ(book->GetSectionAttentionBadge(K::Missions), -1)
+        << "without the collection rules nothing reads back";
     EXPECT_FALSE(book->missionsAttentionBadge->activeSelf());
     EXPECT_EQ(book->missionsAttentionBadgeLabel->text, "-1");
 }

@@ -63,14 +63,14 @@ TEST_F(SectionContentsTest, EachRowNamesItsChapterItsFigureAndItsFirstPageAndAMi
         const char* start;
     };
     const Row rows[] = {
-        {contents->C1ChapterLabel.get(), contents->C1CompletionLabel.get(), contents->C1SectionPageNumber.get(),
-         "Chapter 1 : Butterflies", "0/4", "2"},
-        {contents->C2ChapterLabel.get(), contents->C2CompletionLabel.get(), contents->C2SectionPageNumber.get(),
-         "Chapter 2 : Creatures", nullptr, "6"},
-        {contents->C3ChapterLabel.get(), contents->C3CompletionLabel.get(), contents->C3SectionPageNumber.get(),
-         "Chapter 3 : Decorations", nullptr, "9"},
-        {contents->C4ChapterLabel.get(), contents->C4CompletionLabel.get(), contents->C4SectionPageNumber.get(),
-         "Chapter 4 : Missions 4", nullptr, "11"},
+        {contents->C1ChapterLabel.get(), contents->C1CompletionLabel.get(),
+         contents->C1SectionPageNumber.get(), "Chapter 1 : Butterflies", "0/4", "2"},
+        {contents->C2ChapterLabel.get(), contents->C2CompletionLabel.get(),
+         contents->C2SectionPageNumber.get(), "Chapter 2 : Creatures", nullptr, "6"},
+        {contents->C3ChapterLabel.get(), contents->C3CompletionLabel.get(),
+         contents->C3SectionPageNumber.get(), "Chapter 3 : Decorations", nullptr, "9"},
+        {contents->C4ChapterLabel.get(), contents->C4CompletionLabel.get(),
+         contents->C4SectionPageNumber.get(), "Chapter 4 : Missions 4", nullptr, "11"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.chapter->text, row.title) << "every {0} is the row's number";
@@ -85,8 +85,13 @@ TEST_F(SectionContentsTest, EachRowNamesItsChapterItsFigureAndItsFirstPageAndAMi
 }
 
 TEST_F(SectionContentsTest, TheHowToPagesShowTheirEntriesAndADeepLinkFindsAPageByItsContainersId) {
-    texts.texts.insert({{"T1", "First"}, {"D1", "Tap"}, {"P1", "Tip one"}, {"T2", "Second"}, {"D2", "Drag"},
-                        {"P2", "Tip two"}, {"L2", "Label two"}});
+    texts.texts.insert({{"T1", "First"},
+                        {"D1", "Tap"},
+                        {"P1", "Tip one"},
+                        {"T2", "Second"},
+                        {"D2", "Drag"},
+                        {"P2", "Tip two"},
+                        {"L2", "Label two"}});
     SectionHowTo* howTo = nullptr;
     PageContainerHowTo* pages[2] = {nullptr, nullptr};
     MakeBook({{K::Sets, 2}, {K::HowToPlay, 1}}, [&](MenuBookTemplateView& view) {
@@ -94,9 +99,11 @@ TEST_F(SectionContentsTest, TheHowToPagesShowTheirEntriesAndADeepLinkFindsAPageB
             eng::SceneObject& object = engine.createObject("HowTo");
             howTo = &object.addComponent<SectionHowTo>();
             howTo->Init(nullptr, chapterFactory, &texts, nullptr);
-            howTo->ChapterPageContainer = eng::UiBuilder::makeRect(object, "Chapter", {0.5f, 0.5f}, {100, 100});
+            howTo->ChapterPageContainer =
+                eng::UiBuilder::makeRect(object, "Chapter", {0.5f, 0.5f}, {100, 100});
             auto label = [&object](const char* name) -> eng::RichLabel& {
-                return eng::UiBuilder::makeRect(object, name, {0.5f, 0.5f}, {100, 100}).addComponent<eng::RichLabel>();
+                return eng::UiBuilder::makeRect(object, name, {0.5f, 0.5f}, {100, 100})
+                    .addComponent<eng::RichLabel>();
             };
             howTo->TitleLabel = label("Title");
             howTo->DescriptionLabel = label("Desc");
