@@ -161,5 +161,25 @@ TEST_F(SectionSetsTest, AClaimedRewardPaysOnceLowersTheBadgeOnceAndSurvivesASave
     }
 }
 
+TEST_F(SectionSetsTest, TheSketchAtlasLoadsOnceForEverySectionAndFillsAPageWithRoom) {
+    AddSet("S1", 1, kNormal, 1);
+    AddSpecies("s01", "S1", 1);
+    engine.content().addAsset(
+        VerrinGamePlatform::Constants::VerrinConstants::addresses().at("sketchesAtlasPath"),
+        eng::AssetType::Atlas, test::atlasText({"sketch_a", "frame", "sketch_b"}));
+    Start();
+    SectionSets& first = MakeSection([](auto& settings) { settings._fillEmptySpaceWithSketches = true; });
+    SectionSets& second = MakeSection([](auto& settings) { settings._fillEmptySpaceWithSketches = true; });
+    Open(first, 2);
+    Open(second, 2);
+    Frames(3);
+    EXPECT_EQ(SectionSets::SketchAtlasLoads(), 1);
+    // The picture whose name is no sketch's is left out.
+    ASSERT_EQ(SectionSets::Sketches().size(), 2u);
+    ASSERT_NE(first.ShownSketch(), nullptr);
+    EXPECT_TRUE(first.sketchBox->sceneObject().activeSelf());
+    EXPECT_TRUE(first.ShownSketch()->name().starts_with("sketch"));
+}
+
 }  // namespace section_sets_test
 }  // namespace
