@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "engine/Injection/Container.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/UI/Button.h"

@@ -76,7 +76,9 @@ TEST_F(SectionContentsTest, EachRowNamesItsChapterItsFigureAndItsFirstPageAndAMi
         EXPECT_EQ(row.chapter->text, row.title) << "every {0} is the row's number";
         EXPECT_EQ(row.page->text, row.start) << row.title;
         EXPECT_EQ(row.completion->sceneObject().activeSelf(), row.figure != nullptr) << row.title;
-        if (row.figure != nullptr) EXPECT_EQ(row.completion->text, row.figure) << row.title;
+        if (row.figure != nullptr) {
+            EXPECT_EQ(row.completion->text, row.figure) << row.title;
+        }
     }
     EXPECT_FALSE(contents->C5ChapterLabel->sceneObject().activeSelf()) << "no goals chapter in this book";
     EXPECT_FALSE(contents->C5SectionPageNumber->sceneObject().activeSelf());
