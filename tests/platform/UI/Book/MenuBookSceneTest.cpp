@@ -15,6 +15,7 @@
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/Book/Section.h"
 #include "platform/UI/Book/SectionContents.h"
+#include "platform/UI/Book/SectionSets.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
@@ -59,13 +60,17 @@ TEST_F(MenuBookSceneTest, TheBookKeyOpensTheBookOnItsContentsAndItsCloseButtonCl
     EXPECT_EQ(root->CurrentLayer(), &book->sceneObject());
     EXPECT_FALSE(log.contains("is not built yet"));
     EXPECT_FALSE(log.contains("couldn't be loaded"));
-    auto* contents = dynamic_cast<SectionContents*>(book->CurrentSection());
-    ASSERT_NE(contents, nullptr) << "the sets page asked for is not in this book: the contents stays";
-    EXPECT_EQ(contents->TitleLabel->text, "My book");
+    // The sets page asked for opens the sets chapter (an id no page lists: its first page).
+    EXPECT_NE(dynamic_cast<VerrinGamePlatform::UI::SectionSets*>(book->CurrentSection()), nullptr);
     EXPECT_TRUE(book->IsSectionActive(PediaBookSection::Contents));
-    EXPECT_FALSE(book->IsSectionActive(PediaBookSection::Sets)) << "no maker for the sets in this scene";
-    EXPECT_FALSE(book->setsTabButton->sceneObject().activeSelf());
+    EXPECT_TRUE(book->IsSectionActive(PediaBookSection::Sets));
+    EXPECT_TRUE(book->IsSectionActive(PediaBookSection::EventSets));
+    EXPECT_TRUE(book->setsTabButton->sceneObject().activeSelf());
     EXPECT_TRUE(book->contentsTabButton->sceneObject().activeSelf());
+    book->OnContentsPressed();
+    auto* contents = dynamic_cast<SectionContents*>(book->CurrentSection());
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->TitleLabel->text, "My book");
     EXPECT_EQ(book->PaginationButtons.size(), 6u);
     EXPECT_NE(book->SwipeController(), nullptr);
 
