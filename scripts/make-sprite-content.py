@@ -2,6 +2,10 @@
 # Writes the content pack's generated pictures from the database tables:
 #   - one collection-book atlas per set (each species' small, large, portrait, caterpillar and pupa sprites)
 #     and the packaged "spriteSizes" table of the species images;
+#   - the collection book's sketch atlas (the pictures that fill a set page's empty bottom, of a few
+#     shapes, and one picture whose name is no sketch's, which the book leaves out);
+#   - the set pages' pictures: the tile backings by rarity, the rarity overlays of undiscovered species,
+#     the mini-event set's backing and the social sets' backing;
 #   - the creature icon atlas (the creature sprites and the creature records' icon names), the decoration
 #     atlas (each decoration's id and sprite name) and the buff icon atlas (each buff's icon name);
 #   - the always-loaded atlases, catalogued under their lookup name with the label "StaticAtlases": the
@@ -23,6 +27,14 @@ SETS_PATH = "Assets/Glissom/Sprites/GlissompediaSets"
 CREATURE_ICONS = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/CreaturesPage/CreatureIconsAtlas.spriteatlas"
 DECORATIONS = "Assets/Glissom/Sprites/Decorations/Decorations.spriteatlas"
 BUFF_ICONS = "Assets/Glissom/Sprites/GUI/Shared/Icons/buffIcons/BuffIcons.spriteatlas"
+SKETCHES = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/sketches/SketchesAtlas.spriteatlas"
+# The sketches: name and pixel size, at 20 pixels a world unit (a 64 x 32 sketch fills a box of 320 x 160).
+SET_BACKINGS = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/setsPage/SetOverviewBackings.spriteatlas"
+RARITY_OVERLAY = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/setsPage/Overlay{0}.png"
+EVENT_BACKING = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/book/Backing_Event.png"
+SOCIAL_HUD = "Assets/Glissom/Sprites/GUI/HUD/Social/SocialHUDAtlas.spriteatlas"
+SKETCH_SHAPES = [("sketch_wide", 64, 32), ("sketch_tall", 32, 64), ("sketch_square", 48, 48),
+                 ("sketch_small", 40, 20), ("frame_corner", 16, 16)]
 CREATURES = ["beeflyb", "Icon_BeeFly", "Carpenterbee", "Icon_Carpenterbee", "bumbleBee", "Icon_Bumblebee",
              "Glowbug_Stage1", "Glowbug_Stage3"]
 SUFFIXES = ["", "-butterfly", "-portrait", "-caterpillar", "-pupa"]
@@ -41,7 +53,7 @@ CELL = 8
 # Sprites per row of an atlas texture.
 ROW = 32
 # Folders whose every file the script makes; a catalogue entry there that it no longer makes is dropped.
-GENERATED_FOLDERS = ["Sprites/GlissompediaSets/", "Sprites/Static/"]
+GENERATED_FOLDERS = ["Sprites/GlissompediaSets/", "Sprites/Static/", "Sprites/Book/"]
 
 
 def atlas(names, fill):
@@ -51,6 +63,16 @@ def atlas(names, fill):
     return {"texture": {"width": columns * CELL, "height": rows * CELL, "fill": fill},
             "sprites": [{"name": n, "rect": [(i % ROW) * CELL, (i // ROW) * CELL, CELL, CELL]}
                         for i, n in enumerate(names)]}
+
+
+def sketch_atlas():
+    """The sketches side by side on one texture, each its own size."""
+    sprites, x = [], 0
+    for name, width, height in SKETCH_SHAPES:
+        sprites.append({"name": name, "rect": [x, 0, width, height], "pixelsPerUnit": 20})
+        x += width
+    height = max(h for _, _, h in SKETCH_SHAPES)
+    return {"texture": {"width": x, "height": height, "fill": [235, 225, 205, 255]}, "sprites": sprites}
 
 
 def table(name):
@@ -128,6 +150,22 @@ def build():
         for m in members:
             sizes[SETS_PATH + "/" + set_id + "/" + m + ".png"] = {"Item1": 512, "Item2": 512}
     files["resources/spriteSizes.json"] = json.dumps(sizes, indent=1)
+
+    files["Sprites/Sketches.json"] = json.dumps(sketch_atlas(), indent=1)
+    entries.append({"key": SKETCHES, "type": "atlas", "path": "Sprites/Sketches.json", "labels": ["Sprites"]})
+
+    add("Sprites/Book/SetOverviewBackings.json", SET_BACKINGS,
+        ["overview_back_" + r + "_" + n for r in RARITIES for n in ("1", "2")], [200, 190, 160, 255], ["Sprites"])
+    add("Sprites/Book/SocialHUD.json", SOCIAL_HUD, ["Backing_Social"], [180, 200, 230, 255], ["Sprites"])
+
+    def picture(path, key, fill):
+        files[path] = json.dumps({"texture": {"width": CELL, "height": CELL, "fill": fill},
+                                  "rect": [0, 0, CELL, CELL]}, indent=1)
+        entries.append({"key": key, "type": "sprite", "path": path, "labels": ["Sprites"]})
+
+    for rarity in RARITIES[1:]:
+        picture("Sprites/Book/Overlay" + rarity + ".json", RARITY_OVERLAY.format(rarity), [120, 120, 200, 160])
+    picture("Sprites/Book/Backing_Event.json", EVENT_BACKING, [210, 170, 220, 255])
 
     creatures = CREATURES + [n for c in table("CreatureDetailData") for n in (c["spriteName"], c["iconName"])]
     add("Sprites/CreatureIcons.json", CREATURE_ICONS, creatures, [230, 200, 60, 255], ["Sprites"])

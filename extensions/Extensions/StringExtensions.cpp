@@ -127,4 +127,14 @@ std::optional<std::string> StringExtensions::NullIfEmpty(const std::optional<std
     return s;
 }
 
+std::string StringExtensions::ReplaceAll(std::string_view text, std::string_view mark,
+                                         std::string_view with) {
+    std::string result(text);
+    if (mark.empty()) return result;
+    for (std::size_t at = result.find(mark); at != std::string::npos;
+         at = result.find(mark, at + with.size()))
+        result.replace(at, mark.size(), with);
+    return result;
+}
+
 }  // namespace Quorrel::Extensions

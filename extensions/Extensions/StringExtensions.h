@@ -36,6 +36,8 @@ public:
     // The first element equal to value ignoring case (ordinal), or -1.
     static int IndexOfCaseInsensitive(std::span<const std::string> array, std::string_view value);
     static std::optional<std::string> NullIfEmpty(const std::optional<std::string>& s);
+    // Every occurrence of mark replaced, left to right; an empty mark changes nothing.
+    static std::string ReplaceAll(std::string_view text, std::string_view mark, std::string_view with);
 };
 
 }  // namespace Quorrel::Extensions

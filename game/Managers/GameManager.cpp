@@ -414,6 +414,11 @@ eng::Task<> GameManager::StartUp() {
         // The shop button's badge asks the catalogue, the scene container's, which outlives the bar.
         if (VerrinGamePlatform::Managers::ShopManager* shop = _s.shopManager)
             _s.bottomButtons->hooks.IsThereAnyUnviewedPacks = [shop] { return shop->IsThereAnyUnviewedPacks(); };
+        // The book button's badge: what the book's sections have waiting, as the collection rules count it.
+        if (VerrinGamePlatform::Managers::CollectionManager* collection = _s.collectionManager)
+            _s.bottomButtons->hooks.GetAllSectionsAttentionBadgesCount = [collection] {
+                return collection->GetAllSectionsAttentionBadgesCount();
+            };
         SetCalendarHooks();
         _s.bottomButtons->ManualStart();
         Step("Bottom bar started");

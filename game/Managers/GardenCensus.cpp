@@ -237,6 +237,11 @@ std::vector<std::string> GardenCensus::Lines() const {
     }
     for (const auto& [gems, coins] : exchanges)
         lines.push_back("Census   exchange HC " + std::to_string(gems) + " -> SC " + std::to_string(coins));
+    if (!bookPages.empty()) {
+        std::string line = "Census   book";
+        for (const auto& [chapter, pages] : bookPages) line += " " + chapter + " " + std::to_string(pages);
+        lines.push_back(line);
+    }
     if (videosWatched > 0 || spinOwed) {
         std::string line = "Census   wheel videos " + std::to_string(videosWatched) +
                            (spinOwed ? ", spin owed" : ", no spin owed") + ", used up";
@@ -484,6 +489,13 @@ std::vector<std::string> GardenCensus::Words(
     for (const auto& [gems, coins] : exchanges)
         lines.push_back("  exchanged in the shop this run: " + std::to_string(gems) + (gems == 1 ? " gem" : " gems") +
                         " for " + std::to_string(coins) + " coins");
+    if (!bookPages.empty()) {
+        std::string line = "  the collection book:";
+        for (std::size_t i = 0; i < bookPages.size(); ++i)
+            line += std::string(i == 0 ? " " : ", ") + bookPages[i].first + " " + std::to_string(bookPages[i].second) +
+                    (bookPages[i].second == 1 ? " page" : " pages");
+        lines.push_back(line);
+    }
     if (videosWatched > 0 || spinOwed) {
         std::string line = "  the prize wheel: " + std::to_string(videosWatched) +
                            (videosWatched == 1 ? " video" : " videos") + " watched, " +

@@ -119,6 +119,9 @@ public:
     // The exchanges of gems for coins made this run (gems, coins), as the player tells them. Not part of
     // the garden's sameness; printed only when there are any.
     std::vector<std::pair<std::int64_t, std::int64_t>> exchanges;
+    // The collection book's chapters with their page counts, in page order, as the player last saw the
+    // book this run. Not part of the garden's sameness; printed only once the book was opened.
+    std::vector<std::pair<std::string, int>> bookPages;
     // The prize wheel: the rewarded videos watched in all, whether a spin is owed, and the wedges used up
     // until the daily renewal (won once, by wheel order). Not part of the garden's sameness; printed only
     // once a video was watched or a spin is owed.

@@ -587,8 +587,9 @@ void ScriptedPlayer::PlayLifeCycle() {
     const std::string wheelStep = PrizeWheelStepAwaited(goal.Ends());
     const std::string shopStep = ShopStepAwaited();
     const std::string exchangeStep = ExchangeStepAwaited();
+    const std::string bookStep = BookStepAwaited(goal.Ends() && wheelStep.empty());
     if (goal.Ends() && flowerStep.empty() && missionStep.empty() && beeFlyStep.empty() && frogStep.empty() &&
-        wheelStep.empty() && shopStep.empty() && exchangeStep.empty()) {
+        wheelStep.empty() && shopStep.empty() && exchangeStep.empty() && bookStep.empty()) {
         // Once the last tap has played out, so the last census holds what it paid.
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         // The calendar last, once the rest is through, so its menu holds up none of the garden's parts.
@@ -627,6 +628,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (!wheelStep.empty()) awaited.push_back(wheelStep);
     if (!shopStep.empty()) awaited.push_back(shopStep);
     if (!exchangeStep.empty()) awaited.push_back(exchangeStep);
+    if (!bookStep.empty()) awaited.push_back(bookStep);
     if (!StepsInTime(awaited, now)) return;
 
     if (!eng::input().script().empty() || now < _nextStepAt) return;
@@ -647,6 +649,8 @@ void ScriptedPlayer::PlayLifeCycle() {
 
     // The wheel's menu, once open, has every tap until it closes again.
     if (PlayPrizeWheel(goal.Ends())) return;
+    // So has the book, opened once the wheel is through.
+    if (PlayBook(goal.Ends() && wheelStep.empty())) return;
     // So has the shop's, while the gem pack is bought through it.
     if (_shopMenuStep != ShopMenuStep::Idle && _shopMenuStep != ShopMenuStep::Done && PlayShopMenu()) return;
     // So has the exchange's dialog.
@@ -1653,6 +1657,7 @@ void ScriptedPlayer::TakeCensus(double now) {
     GardenCensus& census = _censuses.back();
     census.gameSeconds = now;
     census.exchanges = _exchanges;
+    census.bookPages = _bookPages;
     // The ids and states for the log; the words and the plan for the person watching.
     for (const std::string& line : census.Lines()) eng::logInfo("[ScriptedPlayer] " + line);
     auto* localisation = SceneService<Quorrel::Groundwell::Localisation::ILocalisationProvider>();

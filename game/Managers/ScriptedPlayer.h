@@ -137,6 +137,9 @@ public:
     // Whether the prize wheel's part is played once the life cycle is through (its menu closes back to the
     // bottom bar).
     bool playsPrizeWheel = true;
+    // Whether the collection book is opened once the life cycle is through, its pages turned by button,
+    // swipe and tab, and closed again (ScriptedPlayerBook.cpp).
+    bool playsBook = true;
     // The longest rest of a pollen flower's shift the run waits for.
     static constexpr std::int64_t FlowerShiftWaitSeconds = 10 * 60;
     // The butterflies a first run raises.
@@ -294,6 +297,12 @@ private:
                            VerrinGamePlatform::UI::StaticInterfaceLayer* layer,
                            VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate* hud,
                            VerrinGamePlatform::UI::MenuMiniEventView* menu);
+    // The collection book's part (ScriptedPlayerBook.cpp): opened, its pages read, a page turned by the
+    // next-page button, one by a swipe, the chapters changed by their tabs, closed. Once a run. True while
+    // the book is open (nothing else is tapped then).
+    bool PlayBook(bool lifeCycleThrough);
+    // The book's step this run waits on, or empty when it is through or not played.
+    std::string BookStepAwaited(bool lifeCycleThrough) const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -411,6 +420,17 @@ private:
     std::int64_t _hcBeforeExchange = 0;
     std::int64_t _scBeforeExchange = 0;
     int _exchangeTries = 0;
+    // The book's part: its step, the frames tried on it, where the page stood before the last move, and
+    // the chapters' page counts read when it opened (for the census).
+    enum class BookStep { Idle, Opening, ByButton, BySwipe, ByTab, Claiming, Closing, Done };
+    BookStep _bookStep = BookStep::Idle;
+    bool _bookSwipedBack = false;
+    int _bookTries = 0;
+    std::string _bookBefore;
+    int _bookSwipes = 0;
+    // The finished set whose reward the book's part claims, once its page is open.
+    std::string _bookClaimSet;
+    std::vector<std::pair<std::string, int>> _bookPages;
     // Game time before which the exchange does not start; below 0 until the part may start.
     double _exchangeNotBefore = -1;
     static constexpr double ExchangeWaitSeconds = 3.0;

@@ -224,7 +224,7 @@ public:
     bool GetIsLastDayOfMiniEvent() const;
     int GetCurrentDayOfMiniEvent() const;
     int GetDayLengthOfMiniEvent() const;
-    int GetTimeUntilNextMiniEvent() const;
+    int GetTimeUntilNextMiniEvent() const override;
     std::string GetTimeUntilNextMiniEventLongString() const;
     std::string GetTimeLeftSplitString() const;
     std::string SecondsToTimeLeftSplitString() const;
@@ -381,10 +381,10 @@ public:
     bool ValidActivePreferredRewardSetGlissom() const;
     bool ValidNextPreferredRewardSet() const;
     // The set when it is accepted; none otherwise.
-    std::optional<std::string> TryGetPreferredRewardSetForCurrentEvent() const;
-    std::optional<std::string> TryGetPreferredRewardSetForNextEvent() const;
-    bool AreNextEventRewardsPersonalised() const;
-    bool IsNextEventRewardSetInData() const;
+    std::optional<std::string> TryGetPreferredRewardSetForCurrentEvent() const override;
+    std::optional<std::string> TryGetPreferredRewardSetForNextEvent() const override;
+    bool AreNextEventRewardsPersonalised() const override;
+    bool IsNextEventRewardSetInData() const override;
     // The running event's set: both reward species belong to it.
     bool IsCurrentMiniEventSet(const std::string& setID) const override;
     // The next event's accepted set, else the first mini-event reward set in table order of which

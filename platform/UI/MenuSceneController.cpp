@@ -18,6 +18,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
@@ -233,6 +234,9 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuMiniEventView::SceneName))
         director.registerScene(MenuMiniEventView::SceneName,
                                [](eng::Scene& scene) { MenuMiniEventView::BuildScene(scene); });
+    if (!director.isRegistered(MenuBookTemplateView::SceneName))
+        director.registerScene(MenuBookTemplateView::SceneName,
+                               [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -16,7 +16,7 @@
 #include "platform/UI/CalendarView/MenuCalendarView.h"
 #include "platform/UI/EditBondedNameView.h"
 #include "platform/UI/EditRemarkableNameView.h"
-#include "platform/UI/MenuBookTemplateView.h"
+#include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
 #include "platform/UI/MenuDecorationView.h"

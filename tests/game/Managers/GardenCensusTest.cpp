@@ -154,6 +154,20 @@ TEST(GardenCensusTest, TellsEachExchangeOfGemsForCoinsAndItIsNoPartOfTheGarden) 
     EXPECT_TRUE(census.SameGarden(Garden()));
 }
 
+// The book's chapters with their pages are told once the book was opened; they are no part of the garden.
+TEST(GardenCensusTest, TellsTheBooksChaptersAndTheirPagesOnceTheBookWasOpened) {
+    GardenCensus census = Garden();
+    const std::size_t words = census.Words().size(), lines = census.Lines().size();
+    census.bookPages = {{"Contents", 1}, {"Sets", 4}};
+    const std::vector<std::string> said = census.Words();
+    ASSERT_EQ(said.size(), words + 1);
+    EXPECT_EQ(said[words], "  the collection book: Contents 1 page, Sets 4 pages");
+    const std::vector<std::string> logged = census.Lines();
+    ASSERT_EQ(logged.size(), lines + 1);
+    EXPECT_EQ(logged[lines], "Census   book Contents 1 Sets 4");
+    EXPECT_TRUE(census.SameGarden(Garden()));
+}
+
 // The prize wheel's line comes once a video was watched or a spin is owed: the videos in all, the claim
 // and the wedges used up until the renewal; it is no part of the garden.
 TEST(GardenCensusTest, TellsThePrizeWheelOnceAVideoWasWatchedOrASpinIsOwed) {

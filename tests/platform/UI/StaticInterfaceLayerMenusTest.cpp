@@ -13,7 +13,7 @@
 #include "platform/Managers/ShopViewItemDetail.h"
 #include "platform/UI/EditBondedNameView.h"
 #include "platform/UI/EditRemarkableNameView.h"
-#include "platform/UI/MenuBookTemplateView.h"
+#include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
 #include "platform/UI/MenuDecorationView.h"
