@@ -412,8 +412,10 @@ TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComes
     const std::size_t stepsBeforePress = steps.size();
     EXPECT_FALSE(test::PressDialogOkay().empty());
     engine.tickSeconds(1.0, 0.02);
-    const std::vector<std::string> afterPress(steps.begin() + static_cast<std::ptrdiff_t>(stepsBeforePress),
-                                              steps.end());
+    // The garden plays on meanwhile: the mini event's entity may tell its presentation.
+    std::vector<std::string> afterPress;
+    for (auto line = steps.begin() + static_cast<std::ptrdiff_t>(stepsBeforePress); line != steps.end(); ++line)
+        if (!line->starts_with("The mini event's entity ")) afterPress.push_back(*line);
     EXPECT_EQ(afterPress, std::vector<std::string>{}) << "no restart, nothing given twice";
     EXPECT_EQ(Inventory().GetHC(), 10);
 }
