@@ -141,7 +141,8 @@ class MenuMiniEventOpeningTest : public MenuMiniEventViewTest,
 TEST_P(MenuMiniEventOpeningTest, AGardenEventOpensOnTheGardenPageAndAWispEventOnTheRewardPageWithoutTab) {
     const OpeningCase& c = GetParam();
     Start(c.type);
-    MenuMiniEventView* view = Open([&] { (root->*c.open)(); });
+    Root* const opener = root;
+    MenuMiniEventView* view = Open([opener, open = c.open] { (opener->*open)(); });
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->CurrentPageType(), c.page);
     EXPECT_EQ(view->PreviousPageType(), c.page) << "an opening leaves both types on the opened page";
