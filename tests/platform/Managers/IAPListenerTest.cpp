@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -182,7 +183,10 @@ protected:
     // come.
     void playToTheEnd(const std::string& id) {
         until([&] { return run->client->IsInitialised(); });
-        for (int i = 0; i < 400 && !device->unfinished.empty(); ++i) {
+        // Bound by the wall clock, not by frames: the server answers over loopback, in its own time on a
+        // loaded machine.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!device->unfinished.empty() && std::chrono::steady_clock::now() < deadline) {
             if (run->offered) {
                 run->offered.reset();
                 ASSERT_FALSE(run->dialogs.opened.empty()) << "the claim is offered";
