@@ -357,14 +357,20 @@ TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTh
     engine.runUntil([&] { return reset.isCompleted(); }, 100000, 30.0);
     ASSERT_TRUE(reset.isCompleted());
     EXPECT_TRUE(Saw("Game managers cleaned up")) << LogTail();
+    // The saves wrote the camera's zoom into the device's settings, which the next scene starts from. The
+    // running mini event may have begun its close-up on the garden before the last of them; without it,
+    // the zoom is the player's 0.8.
+    VerrinGamePlatform::Data::VerrinLocalSettingsData written;
+    written.LoadState();
+    const std::string zoom = eng::format("{0:0.##}", written.ZoomLevel.Value());
+    if (!log.contains("introducing the event")) EXPECT_EQ(zoom, "0.8");
     WaitForStart();
     ASSERT_NE(Manager(), nullptr) << LogTail();
     EXPECT_TRUE(Manager()->HasStarted());
     // The new scene's inventory is wired again, to the save the process kept.
     EXPECT_TRUE(Saw("Player inventory wired to the save: HC 12, SC 0"));
     EXPECT_EQ(Inventory().GetHC(), 12);
-    // The save wrote the camera's zoom into the device's settings, which the next scene starts from.
-    EXPECT_TRUE(Saw("Camera at zoom 0.8"));
+    EXPECT_TRUE(Saw("Camera at zoom " + zoom)) << zoom;
 }
 
 // A save reset sets the balance to the compensation rather than adding it, through the apology's button.
