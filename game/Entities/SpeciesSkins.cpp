@@ -5,7 +5,9 @@
 namespace Glissom::Entities {
 
 const std::vector<std::string>& SpeciesSkins::Names() {
-    static const std::vector<std::string> names = {"A01", "A02", "A03"};
+    static const std::vector<std::string> names = {
+        "A01", "A02", "A03", "101", "102", "103", "104", "105", "106", "107", "201", "202", "301",
+        "302", "401", "402", "501", "502", "601", "602", "701", "702", "801", "802", "901", "902"};
     return names;
 }
 
