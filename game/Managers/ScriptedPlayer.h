@@ -298,8 +298,8 @@ private:
                            VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate* hud,
                            VerrinGamePlatform::UI::MenuMiniEventView* menu);
     // The collection book's part (ScriptedPlayerBook.cpp): opened, its pages read, a page turned by the
-    // next-page button, one by a swipe, the chapters changed by their tabs, closed. Once a run. True while
-    // the book is open (nothing else is tapped then).
+    // next-page button, one by a swipe, the chapters changed by their tabs, the sets' pages leafed through
+    // and told, closed. Once a run. True while the book is open (nothing else is tapped then).
     bool PlayBook(bool lifeCycleThrough);
     // The book's step this run waits on, or empty when it is through or not played.
     std::string BookStepAwaited(bool lifeCycleThrough) const;
@@ -422,7 +422,7 @@ private:
     int _exchangeTries = 0;
     // The book's part: its step, the frames tried on it, where the page stood before the last move, and
     // the chapters' page counts read when it opened (for the census).
-    enum class BookStep { Idle, Opening, ByButton, BySwipe, ByTab, Claiming, Closing, Done };
+    enum class BookStep { Idle, Opening, ByButton, BySwipe, ByTab, Leafing, Claiming, Closing, Done };
     BookStep _bookStep = BookStep::Idle;
     bool _bookSwipedBack = false;
     int _bookTries = 0;

@@ -3,7 +3,9 @@
 // them), a page is turned by the pagination bar's +1 button, another by a swipe over the page area, and
 // the chapters are changed by their tabs; the first finished set whose completion reward waits has its
 // page opened and its claim marker pressed (the log tells what was claimed and paid); then the book is
-// closed with its own close button. Each step is told with the page before and after it. Once a run.
+// closed with its own close button. Between the tabs and the claim, the sets chapter is leafed through by
+// the next-page button from its first set page to its last, each page told with the sets it shows and
+// their looks. Each step is told with the page before and after it. Once a run.
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Display.h"
+#include "engine/UI/RichLabel.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/Data/SetDetailsItem.h"
@@ -44,6 +47,31 @@ std::string BookPlace(const MenuBookTemplateView& book) {
     return std::string(MenuBookTemplateView::SectionName(section->BookSectionType)) + " page " +
            std::to_string(info != nullptr ? info->CurrentIndex : 0) + " (book page " +
            std::to_string(book.BookPageIndex()) + ")";
+}
+
+// Frames a set page is given to draw its sets (their pictures load over a few frames) before it is told.
+constexpr int LeafFrames = 20;
+
+// The sets a page shows, top to bottom, each with its look: "Woodland (1/2), locked until a score of 400".
+std::string SetsShown(const SectionSets& sets) {
+    const auto shown = [](const eng::Ref<eng::SceneObject>& object) {
+        return object.get() != nullptr && object->activeSelf();
+    };
+    const auto text = [](const eng::Ref<eng::RichLabel>& label) {
+        return label.get() != nullptr ? label->text : std::string();
+    };
+    std::string told;
+    for (const auto& ref : sets.PageContainerSets()) {
+        const PageContainerSet* page = ref.get();
+        if (page == nullptr || !page->sceneObject().activeInHierarchy()) continue;
+        std::string look = "open";
+        if (shown(page->lockedSetContainer))
+            look = "locked until a score of " + text(page->lockedSetScoreLabel);
+        else if (shown(page->lockedEventSetContainer))
+            look = "locked: \"" + text(page->lockedEventSetLabel) + "\"";
+        told += (told.empty() ? "" : "; ") + text(page->titleLabel) + ", " + look;
+    }
+    return told.empty() ? "no set" : told;
 }
 
 }  // namespace
@@ -162,7 +190,33 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
                 tab->invoke();
                 moved(std::string("the ") + name + " tab");
             }
-            return tried(true, BookStep::Claiming, "");
+            return tried(true, BookStep::Leafing, "");
+        }
+        case BookStep::Leafing: {
+            if (!shown) return tried(false, BookStep::Leafing, "leaf through the sets' pages");
+            auto* sets = dynamic_cast<SectionSets*>(book->GetSection(PediaBookSection::Sets));
+            const auto* info = book->GetSectionInfo(PediaBookSection::Sets);
+            if (sets == nullptr || info == nullptr) return tried(true, BookStep::Claiming, "");
+            // The sets' tab opens the chapter at its first set page.
+            if (book->CurrentSection()->BookSectionType != PediaBookSection::Sets) {
+                eng::Button* tab = book->setsTabButton.get();
+                if (tab == nullptr || !tab->sceneObject().activeInHierarchy())
+                    return tried(true, BookStep::Claiming, "");
+                tab->invoke();
+                moved("the sets tab");
+                return tried(false, BookStep::Leafing, "leaf through the sets' pages");
+            }
+            if (_bookTries < LeafFrames)
+                return tried(false, BookStep::Leafing, "leaf through the sets' pages");
+            Say("Book: " + BookPlace(*book) + " shows " + SetsShown(*sets));
+            if (info->CurrentIndex >= info->PageCount) return tried(true, BookStep::Claiming, "");
+            eng::Button* next =
+                book->PaginationButtons.size() > 3 ? book->PaginationButtons[3].get() : nullptr;
+            if (next == nullptr || !next->sceneObject().activeInHierarchy())
+                return tried(true, BookStep::Claiming, "");
+            next->invoke();
+            moved("the next-page button");
+            return tried(true, BookStep::Leafing, "");
         }
         case BookStep::Claiming: {
             if (!shown) return tried(false, BookStep::Claiming, "claim a finished set's reward");
