@@ -1,10 +1,13 @@
 // The shipped content speaks English wherever the game shows a text, and dresses every creature: each
 // text key its tables name, and each key the game's code asks for, has its English text; each species has
-// its skin on the life cycle's skeletons, and each rarity its egg skin.
+// its skin on the life cycle's skeletons, and each rarity its egg skin. The book's sets chapter has a set
+// of every set type to show, one of them taller than a page, and each of their species is dressed for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,14 +18,21 @@
 #include "engine/Animation/Skeleton.h"
 #include "engine/Animation/SkeletonData.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/UiRect.h"
 #include "game/Entities/CaterpillarEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Entities/PupaEntity.h"
+#include "game/Entities/SpeciesSkins.h"
 #include "platform-server/IAPErrorLocaliser.h"
 #include "platform/Data/ItemStringGrammar.h"
+#include "platform/Data/SetDetailsItem.h"
+#include "platform/Data/SpeciesItem.h"
+#include "platform/Enumerations/SetType.h"
 #include "platform/Enumerations/SheetItemCategories.h"
 #include "platform/Installers/ObjectTemplate.h"
+#include "platform/UI/Book/SectionSets.h"
+#include "platform/UI/Book/SetsLayout.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -307,6 +317,90 @@ TEST_F(ShippedSkinsTest, EverySpeciesHasItsSkinAndEveryRarityItsEgg) {
             EXPECT_FALSE(found->attachments().empty()) << skin;
         }
     }
+}
+
+// The sets chapter lays the shipped sets out as the book's own section does (its authored settings and
+// page), with the species pictures' packaged sizes: every set type the chapter shows has a set there with
+// species, one set is spread over pages, and every species of a set has its texts, its picture in the
+// set's atlas, its picture size and its skin.
+TEST_F(ShippedSkinsTest, TheSetsChapterShowsEverySetTypeOneSpreadOverPagesWithEachSpeciesDressed) {
+    using VerrinGamePlatform::Data::SetDetailsItem;
+    using VerrinGamePlatform::Data::SpeciesItem;
+    using VerrinGamePlatform::Enumerations::SetType;
+    using VerrinGamePlatform::UI::SetsLayout;
+
+    const std::set<std::string> english = EnglishKeys();
+    const json sizes = ReadJson(Content / "resources" / "spriteSizes.json");
+    const std::vector<std::string>& skins = Glissom::Entities::SpeciesSkins::Names();
+    const std::string picturesFolder = "Assets/Glissom/Sprites/GlissompediaSets/";
+
+    std::vector<std::pair<SetsLayout::SetPtr, SetsLayout::SpeciesList>> shown;
+    for (const json& row : Records("SetData")) {
+        auto set = std::make_shared<SetDetailsItem>();
+        set->setID = row["setID"].get<std::string>();
+        set->setType = row["setType"].get<int>();
+        set->displayOrder = row["displayOrder"].get<int>();
+        set->canAccess = row["canAccess"].get<int>();
+        if (set->canAccess != 1) continue;
+        SCOPED_TRACE(set->setID);
+        std::set<std::string> atlas;
+        for (const json& sprite :
+             ReadJson(Content / "Sprites" / "GlissompediaSets" / (set->setID + ".json"))["sprites"])
+            atlas.insert(sprite["name"].get<std::string>());
+        SetsLayout::SpeciesList species;
+        for (const json& record : Records("SpeciesData")) {
+            if (record["region"] != set->setID || !record["canAccess"].get<bool>()) continue;
+            auto one = std::make_shared<SpeciesItem>();
+            one->id = record["id"].get<std::string>();
+            one->region = set->setID;
+            one->displayOrder = record["displayOrder"].get<int>();
+            one->size = record["size"].get<std::string>();
+            one->canAccess = true;
+            EXPECT_EQ(Missing(english, {one->id, record["name"].get<std::string>()}), "") << one->id;
+            EXPECT_TRUE(atlas.contains(one->id)) << one->id << " has no picture in its set's atlas";
+            EXPECT_TRUE(sizes.contains(picturesFolder + set->setID + "/" + one->id + ".png")) << one->id;
+            EXPECT_NE(std::find(skins.begin(), skins.end(), one->id), skins.end())
+                << one->id << " has no skin";
+            species.push_back(std::move(one));
+        }
+        EXPECT_FALSE(species.empty()) << "a set without species is left out of the book";
+        std::sort(species.begin(), species.end(),
+                  [](const auto& a, const auto& b) { return a->displayOrder < b->displayOrder; });
+        shown.emplace_back(std::move(set), std::move(species));
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+        return a.first->displayOrder < b.first->displayOrder;
+    });
+
+    // The section as the book authors it.
+    eng::SceneObject& object = engine.createObject("Sets");
+    VerrinGamePlatform::UI::SectionSets::BuildTemplate(object);
+    auto* section = object.getComponent<VerrinGamePlatform::UI::SectionSets>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_NE(section->VerticalLayout.get(), nullptr);
+    SetsLayout layout;
+    layout.settings = section->LayoutSettings();
+    layout.LayoutWidth = section->VerticalLayout->sizeDelta().x;
+    layout.PageHeight = section->VerticalLayout->sizeDelta().y;
+    layout.pictureSize = [&sizes, &picturesFolder](const SpeciesItem& species) {
+        const std::string path = picturesFolder + species.region + "/" + species.id + ".png";
+        if (!sizes.contains(path)) return eng::Vector2{0.0f, 0.0f};
+        return eng::Vector2{sizes[path]["Item1"].get<float>(), sizes[path]["Item2"].get<float>()};
+    };
+    layout.Rebuild(shown);
+    const int lastPage = layout.GeneratePageLookup(nullptr, 0.0f, [](const SetDetailsItem&) { return true; });
+    EXPECT_GT(lastPage, 2);
+
+    std::set<int> typesOnPages;
+    std::set<std::string> spread;
+    for (const auto& [page, info] : layout.PageLookup()) {
+        for (const auto& set : info.Sets) typesOnPages.insert(set->setType);
+        if (info.TotalPagesInSet >= 2) spread.insert(info.Sets.front()->setID);
+    }
+    for (int type = static_cast<int>(SetType::NORMAL); type <= static_cast<int>(SetType::MINI_EVENT_REWARD);
+         ++type)
+        EXPECT_TRUE(typesOnPages.contains(type)) << "no set of type " << type << " on the sets' pages";
+    EXPECT_EQ(spread.size(), 1u) << "one set spreads over pages";
 }
 
 }  // namespace shipped_content_test

@@ -113,7 +113,7 @@ TEST_F(ContentPackTest, TheDataHoldsTheRowsTheGameIndexes) {
     using namespace VerrinGamePlatform::Enumerations;
     auto species = load<SpeciesItem>("SpeciesData");
     auto sets = load<SetDetailsItem>("SetData");
-    ASSERT_EQ(species.size(), 3u);
+    ASSERT_FALSE(species.empty());
     for (const auto& s : species) {
         EXPECT_NO_THROW(RarityOperations::Parse(s->rarity)) << s->id;
         EXPECT_TRUE(std::any_of(sets.begin(), sets.end(), [&](const auto& set) {
