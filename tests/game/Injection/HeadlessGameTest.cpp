@@ -726,6 +726,41 @@ TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheN
         EXPECT_TRUE(linesStarting(run->steps, "Calendar: could not").empty()) << joined(run->steps);
 }
 
+// Once the life cycle is through the played run leafs through the book's sets chapter by the next-page
+// button: every set page from the first to the chapter's last is told once, in order, with the sets it
+// shows; the set taller than a page is told on each of its pages with its page in the title.
+TEST(HeadlessGameTest, APlayedRunLeafsThroughEverySetsPageAndTellsItsSets) {
+    test::TempFolder data;
+    const Played run = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(run.through) << joined(run.steps);
+    const std::vector<std::string> opened = linesStarting(run.steps, "Book: opened from the bottom bar");
+    ASSERT_EQ(opened.size(), 1u) << joined(run.steps);
+    // "Book: 11 pages (Contents 1, Sets 8, EventSets 2), open at ...": the sets chapter's page count.
+    int setsPages = 0;
+    for (const std::string& line : run.steps) {
+        const std::size_t at = line.find(", Sets ");
+        if (line.starts_with("Book: ") && line.find(" pages (") != std::string::npos &&
+            at != std::string::npos) {
+            setsPages = std::stoi(line.substr(at + std::string(", Sets ").size()));
+            break;
+        }
+    }
+    ASSERT_GT(setsPages, 2) << joined(run.steps);
+    const std::vector<std::string> told = linesStarting(run.steps, "Book: Sets page ");
+    ASSERT_EQ(told.size(), static_cast<std::size_t>(setsPages - 1)) << joined(run.steps);
+    std::vector<std::string> spread;
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        const std::string page = "Book: Sets page " + std::to_string(i + 2) + " (book page ";
+        EXPECT_TRUE(told[i].starts_with(page)) << told[i];
+        EXPECT_EQ(told[i].find(" shows no set"), std::string::npos) << told[i];
+        for (const char* part : {" (1/2), ", " (2/2), "})
+            if (told[i].find(part) != std::string::npos) spread.push_back(part);
+    }
+    EXPECT_EQ(spread, (std::vector<std::string>{" (1/2), ", " (2/2), "})) << joined(told);
+    EXPECT_TRUE(linesStarting(run.steps, "Book: could not").empty()) << joined(run.steps);
+    EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
+}
+
 // The local server's tuning opens missions in a new garden: once the life cycle is through, the first run
 // drags a qualified butterfly onto the launch pad, starts the bird's first mission on its panel, waits the
 // mission out and claims it at the bird; the next run finds the butterfly back once, the reward granted once,
