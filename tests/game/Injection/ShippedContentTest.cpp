@@ -344,9 +344,8 @@ TEST_F(ShippedSkinsTest, TheSetsChapterShowsEverySetTypeOneSpreadOverPagesWithEa
         if (set->canAccess != 1) continue;
         SCOPED_TRACE(set->setID);
         std::set<std::string> atlas;
-        for (const json& sprite :
-             ReadJson(Content / "Sprites" / "GlissompediaSets" / (set->setID + ".json"))["sprites"])
-            atlas.insert(sprite["name"].get<std::string>());
+        const json pictures = ReadJson(Content / "Sprites" / "GlissompediaSets" / (set->setID + ".json"));
+        for (const json& sprite : pictures["sprites"]) atlas.insert(sprite["name"].get<std::string>());
         SetsLayout::SpeciesList species;
         for (const json& record : Records("SpeciesData")) {
             if (record["region"] != set->setID || !record["canAccess"].get<bool>()) continue;
