@@ -138,17 +138,8 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
         if (MiniEventHowToPlayPanel* shown = heldHowTo.get()) shown->ActivateHowToPlayPanel(true);
     };
 
-    // The reveal panel over the menu: a tap anywhere on it closes it.
-    eng::SceneObject& reveal =
-        eng::UiBuilder::makeRect(root, "OpenPackAnimPanel", {0.5f, 0.5f}, {1080.0f, 1920.0f});
-    reveal.addComponent<eng::Image>();
-    auto& panel = reveal.addComponent<MiniEventOpenPackAnim>();
-    const eng::Ref<MiniEventOpenPackAnim> heldPanel(&panel);
-    reveal.addComponent<eng::Button>().onClick += [heldPanel] {
-        if (MiniEventOpenPackAnim* shown = heldPanel.get()) shown->OnBackgroundTapped();
-    };
-    reveal.setActive(false);
-    view.OpenPackAnimPanel = panel;
+    // The reveal panel over the menu.
+    view.OpenPackAnimPanel = MiniEventOpenPackAnim::Build(root);
 
     auto installer = std::make_unique<Installers::MenuMiniEventViewInstaller>();
     installer->view = root;
