@@ -97,7 +97,8 @@ eng::Task<> LoadIconSprite(eng::Ref<RewardIconUITemplate> held, Sprites::AssetLo
         throw;
     } catch (const std::exception& error) {
         // The icon keeps the picture it had.
-        eng::logWarning(std::string("[MiniEventOpenPackAnim] A reward picture did not load: ") + error.what());
+        eng::logWarning(std::string("[MiniEventOpenPackAnim] A reward picture did not load: ") +
+                        error.what());
         co_return;
     }
     if (sprite == nullptr) co_return;
@@ -123,7 +124,8 @@ void MiniEventOpenPackAnim::Init(ILocalisationProvider* localisationManager, Dat
 
 // ---- Showing ----
 
-void MiniEventOpenPackAnim::ShowMiniEventRewardPanel(RewardType rewardType, std::vector<std::string> rewardList,
+void MiniEventOpenPackAnim::ShowMiniEventRewardPanel(RewardType rewardType,
+                                                     std::vector<std::string> rewardList,
                                                      std::function<void()> OnAnimFinished, int packCount) {
     if (rewardList.empty()) return;
     // A showing still running is dropped, without its action: this one starts afresh.
@@ -134,7 +136,8 @@ void MiniEventOpenPackAnim::ShowMiniEventRewardPanel(RewardType rewardType, std:
         if (eng::Button* button = held->get()) button->onClick.clear();
     if (eng::Button* backing = BackingButton.get())
         backing->onClick += eng::bind(this, &MiniEventOpenPackAnim::OnBackgroundTapped);
-    if (eng::Button* pack = TapButton.get()) pack->onClick += eng::bind(this, &MiniEventOpenPackAnim::OnPackTapped);
+    if (eng::Button* pack = TapButton.get())
+        pack->onClick += eng::bind(this, &MiniEventOpenPackAnim::OnPackTapped);
     _rewardList = std::move(rewardList);
     _onAnimFinished = std::move(OnAnimFinished);
 
@@ -238,7 +241,8 @@ void MiniEventOpenPackAnim::SetUpLook() {
     SetUpRewardContents(start);
 }
 
-MiniEventOpenPackAnim::RaysAttributes MiniEventOpenPackAnim::GetRaysAttributes(const std::string& item) const {
+MiniEventOpenPackAnim::RaysAttributes MiniEventOpenPackAnim::GetRaysAttributes(
+    const std::string& item) const {
     const eng::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     Category category = Category::Unknown;
     if (_reference != nullptr) {
@@ -326,7 +330,8 @@ void MiniEventOpenPackAnim::BuildContentSlots() {
 void MiniEventOpenPackAnim::EnsureIcons(std::size_t count) {
     if (RewardIconList.empty() || RewardIconList.front().get() == nullptr) return;
     while (RewardIconList.size() < count)
-        RewardIconList.push_back(CloneIcon(*RewardIconList.front().get(), static_cast<int>(RewardIconList.size())));
+        RewardIconList.push_back(
+            CloneIcon(*RewardIconList.front().get(), static_cast<int>(RewardIconList.size())));
 }
 
 void MiniEventOpenPackAnim::SetUpRewardContents(eng::Vector3 start) {
@@ -353,10 +358,12 @@ void MiniEventOpenPackAnim::SetUpIcon(RewardIconUITemplate& icon, std::size_t in
     }
     std::string label;
     if (_showText) {
-        label = _reference != nullptr ? _reference->GetLocalisedNameForItem(std::optional<std::string>(item)) : item;
+        label = _reference != nullptr ? _reference->GetLocalisedNameForItem(std::optional<std::string>(item))
+                                      : item;
         if (egg)
-            label = _localisationManager != nullptr ? _localisationManager->GetString("EGGENTITY_TITLEFORMAT", {label})
-                                                    : label;
+            label = _localisationManager != nullptr
+                        ? _localisationManager->GetString("EGGENTITY_TITLEFORMAT", {label})
+                        : label;
     }
     const bool slotted = index < _contentSlots.size();
     const eng::Vector3 slotScale = slotted ? _contentSlots[index].second : eng::Vector3{1.0f, 1.0f, 1.0f};
@@ -401,7 +408,10 @@ void MiniEventOpenPackAnim::ClosePanelSequence() {
 void MiniEventOpenPackAnim::OpenPackSequence() {
     for (int emitter = 0; emitter < 3; ++emitter) {
         if (!_prepared[emitter]) continue;
-        eng::ParticleSystem* sparkles = (emitter == 0 ? sparkles1 : emitter == 1 ? sparkles2 : sparkles3).get();
+        eng::ParticleSystem* sparkles = (emitter == 0   ? sparkles1
+                                         : emitter == 1 ? sparkles2
+                                                        : sparkles3)
+                                            .get();
         if (sparkles == nullptr) continue;
         sparkles->sceneObject().setActive(true);
         sparkles->play();
@@ -440,7 +450,8 @@ void MiniEventOpenPackAnim::PrepareSparkles(eng::Vector3 position, float delay, 
         sparkles->main.startSize = small ? eng::ParticleCurve::twoConstants(0.5f, 1.0f)
                                          : eng::ParticleCurve::twoConstants(0.75f, 1.25f);
         sparkles->velocityOverLifetime.enabled = true;
-        sparkles->velocityOverLifetime.speedModifier = eng::ParticleCurve::twoConstants(kSparkleLengthMin, kSparkleLengthMax);
+        sparkles->velocityOverLifetime.speedModifier =
+            eng::ParticleCurve::twoConstants(kSparkleLengthMin, kSparkleLengthMax);
         sparkles->sceneObject().setActive(false);
     }
     _sparklePosition = position;
@@ -459,9 +470,11 @@ void MiniEventOpenPackAnim::LightUp() {
         eng::Tween::scale(column, eng::Vector3{0.5f * w, 1.5f * w, 1.0f}, 0.2f)
             .setDelay(PRE_OPEN_DELAY)
             .setEase(eng::Ease::OutSine);
-        eng::Tween::fade(eng::Ref<eng::Graphic>(held.get()), 0.0f, 1.8f).setDelay(PRE_OPEN_DELAY + 0.2f).onComplete([heldColumn] {
-            if (eng::SceneObject* shown = heldColumn.get()) shown->setActive(false);
-        });
+        eng::Tween::fade(eng::Ref<eng::Graphic>(held.get()), 0.0f, 1.8f)
+            .setDelay(PRE_OPEN_DELAY + 0.2f)
+            .onComplete([heldColumn] {
+                if (eng::SceneObject* shown = heldColumn.get()) shown->setActive(false);
+            });
     }
     startRoutine(After(PRE_OPEN_DELAY, [this] { SetGiftOpen(true); }));
     if (eng::Image* glow = LightGlow.get()) {
@@ -469,12 +482,14 @@ void MiniEventOpenPackAnim::LightUp() {
         glow->sceneObject().setActive(true);
         const eng::Ref<eng::Image> held(glow);
         const eng::Ref<eng::SceneObject> heldObject(&glow->sceneObject());
-        eng::Tween::fade(eng::Ref<eng::Graphic>(held.get()), 0.8f, PRE_OPEN_DELAY).onComplete([held, heldObject] {
-            if (held.get() == nullptr) return;
-            eng::Tween::fade(eng::Ref<eng::Graphic>(held.get()), 0.0f, PRE_OPEN_DELAY / 2.0f).onComplete([heldObject] {
-                if (eng::SceneObject* shown = heldObject.get()) shown->setActive(false);
+        eng::Tween::fade(eng::Ref<eng::Graphic>(held.get()), 0.8f, PRE_OPEN_DELAY)
+            .onComplete([held, heldObject] {
+                if (held.get() == nullptr) return;
+                eng::Tween::fade(eng::Ref<eng::Graphic>(held.get()), 0.0f, PRE_OPEN_DELAY / 2.0f)
+                    .onComplete([heldObject] {
+                        if (eng::SceneObject* shown = heldObject.get()) shown->setActive(false);
+                    });
             });
-        });
     }
 }
 
@@ -506,7 +521,8 @@ void MiniEventOpenPackAnim::ShowReward(std::size_t index) {
     const eng::Vector3 zero{};
     if (_scaleRays) {
         const eng::Image* rays = icon->rays.get();
-        const eng::Vector3 raysScale = rays != nullptr ? rays->sceneObject().transform().localScale() : endScale;
+        const eng::Vector3 raysScale =
+            rays != nullptr ? rays->sceneObject().transform().localScale() : endScale;
         icon->AnimateScaleToPointIn(_showText, _showRays, start, mid, end, zero, endScale, THROW_TIME,
                                     THROW_TIME / 2.0f, THROW_TIME, delayIcon, delayRays, 1.0f, alpha, zero,
                                     raysScale, delayRays, 0.25f, {}, RevealEase(eng::Ease::InOutSine),
@@ -514,10 +530,10 @@ void MiniEventOpenPackAnim::ShowReward(std::size_t index) {
                                     RevealEase(eng::Ease::InOutSine), RevealEase(eng::Ease::OutBack), true);
         return;
     }
-    icon->AnimateScaleToPointIn(_showText, _showRays, start, mid, end, zero, endScale, THROW_TIME, THROW_TIME / 2.0f,
-                                THROW_TIME, delayIcon, delayRays, 0.25f, alpha, delayRays, 0.25f, {},
-                                RevealEase(eng::Ease::InOutSine), RevealEase(eng::Ease::InSine), RevealEase(eng::Ease::OutSine),
-                                RevealEase(eng::Ease::InOutSine), true);
+    icon->AnimateScaleToPointIn(_showText, _showRays, start, mid, end, zero, endScale, THROW_TIME,
+                                THROW_TIME / 2.0f, THROW_TIME, delayIcon, delayRays, 0.25f, alpha, delayRays,
+                                0.25f, {}, RevealEase(eng::Ease::InOutSine), RevealEase(eng::Ease::InSine),
+                                RevealEase(eng::Ease::OutSine), RevealEase(eng::Ease::InOutSine), true);
 }
 
 void MiniEventOpenPackAnim::Opened() {

@@ -30,14 +30,15 @@ eng::Image& RevealPicture(eng::SceneObject& parent, const std::string& name, eng
 }
 
 eng::RichLabel& RevealCaption(eng::SceneObject& parent, const std::string& name, eng::Vector2 anchor) {
-    auto& label = eng::UiBuilder::makeRect(parent, name, anchor, {600.0f, 80.0f}).addComponent<eng::RichLabel>();
+    auto& label =
+        eng::UiBuilder::makeRect(parent, name, anchor, {600.0f, 80.0f}).addComponent<eng::RichLabel>();
     label.raycastTarget = false;
     return label;
 }
 
 RewardIconUITemplate& RevealIconTemplate(eng::SceneObject& parent, int index) {
-    eng::SceneObject& object =
-        eng::UiBuilder::makeRect(parent, "RewardIcon" + std::to_string(index), {0.5f, 0.0f}, {100.0f, 100.0f});
+    eng::SceneObject& object = eng::UiBuilder::makeRect(parent, "RewardIcon" + std::to_string(index),
+                                                        {0.5f, 0.0f}, {100.0f, 100.0f});
     auto& icon = object.addComponent<RewardIconUITemplate>();
     icon.rays = RevealPicture(object, "Rays", {200.0f, 200.0f});
     icon.secondaryRays = RevealPicture(object, "SecondaryRays", {200.0f, 200.0f});
@@ -50,10 +51,12 @@ RewardIconUITemplate& RevealIconTemplate(eng::SceneObject& parent, int index) {
 }  // namespace
 
 MiniEventOpenPackAnim& MiniEventOpenPackAnim::Build(eng::SceneObject& parent) {
-    eng::SceneObject& root = eng::UiBuilder::makeRect(parent, "OpenPackAnimPanel", {0.5f, 0.5f}, {1080.0f, 1920.0f});
+    eng::SceneObject& root =
+        eng::UiBuilder::makeRect(parent, "OpenPackAnimPanel", {0.5f, 0.5f}, {1080.0f, 1920.0f});
     auto& panel = root.addComponent<MiniEventOpenPackAnim>();
 
-    eng::SceneObject& backing = eng::UiBuilder::makeRect(root, "BackingButton", {0.5f, 0.5f}, {1080.0f, 1920.0f});
+    eng::SceneObject& backing =
+        eng::UiBuilder::makeRect(root, "BackingButton", {0.5f, 0.5f}, {1080.0f, 1920.0f});
     backing.addComponent<eng::Image>();
     panel.BackingButton = backing.addComponent<eng::Button>();
 
@@ -77,7 +80,8 @@ MiniEventOpenPackAnim& MiniEventOpenPackAnim::Build(eng::SceneObject& parent) {
         look.sceneObject().setActive(false);
         (std::string(name) == "PackA" ? panel.PackA : panel.PackB) = look.sceneObject();
     }
-    eng::SceneObject& skeletal = eng::UiBuilder::makeRect(tap, "SkeletalPack", {0.5f, 0.5f}, {500.0f, 600.0f});
+    eng::SceneObject& skeletal =
+        eng::UiBuilder::makeRect(tap, "SkeletalPack", {0.5f, 0.5f}, {500.0f, 600.0f});
     auto& skeleton = skeletal.addComponent<eng::Skeleton>();
     skeleton.setData(SkeletalPackAnimator::DefaultSkeleton());
     auto& animator = skeletal.addComponent<SkeletalPackAnimator>();

@@ -24,7 +24,8 @@ std::vector<SkeletalPackAnimator::PackAnims> SkeletalPackAnimator::DefaultAnimat
 }
 
 void SkeletalPackAnimator::SetUp() {
-    for (const PackAnims& entry : AnimationNameList) _animDict[entry.PackAnimationType] = entry.PackAnimationName;
+    for (const PackAnims& entry : AnimationNameList)
+        _animDict[entry.PackAnimationType] = entry.PackAnimationName;
     _initialised = true;
 }
 
