@@ -26,6 +26,7 @@
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
+#include "platform/UI/MiniEventSeedPage.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
 #include "tests/support/MiniEventFixture.h"
@@ -112,9 +113,10 @@ protected:
     // Opens the showing on the panel, waits until it takes taps again and taps the pack to close it.
     void TapThrough() {
         panel->OnPackTapped();
-        ASSERT_TRUE(FramesUntil([this] { return panel->PackState() == MiniEventOpenPackAnim::PackStates::OPENED; }));
+        using State = MiniEventOpenPackAnim::PackStates;
+        ASSERT_TRUE(FramesUntil([this] { return panel->PackState() == State::OPENED; }));
         panel->OnPackTapped();
-        ASSERT_TRUE(FramesUntil([this] { return panel->PackState() != MiniEventOpenPackAnim::PackStates::CLOSING; }));
+        ASSERT_TRUE(FramesUntil([this] { return panel->PackState() != State::CLOSING; }));
     }
 
     test::FakeAccountProvider accounts;
@@ -206,6 +208,37 @@ TEST_F(MenuMiniEventViewTest, ThreeBasicPacksOpenThreePanelsOneAfterAnother) {
     }
     EXPECT_FALSE(panel->IsAnimPanelActive());
     EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 0);
+}
+
+// The seed page built with the menu: a free pack due when it shows is claimed once however often the
+// claim is pressed, and opening the basic packs then opens it with the two owned before, one after another.
+TEST_F(MenuMiniEventViewTest, AFreePackDueOnOpeningIsClaimedOnceAndOpenedWithTheOthers) {
+    using VerrinGamePlatform::UI::MiniEventSeedPage;
+    Start(MiniEventType::Garden);
+    gardenRules->SetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA, 2);
+    bucket().seedData.freePackClaimStamp.reset();
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
+    ASSERT_NE(view, nullptr);
+    auto* seeds = view->sceneObject().getComponentInChildren<MiniEventSeedPage>(true);
+    ASSERT_NE(seeds, nullptr);
+    seeds->ShowPage();
+    Frame();
+    ASSERT_TRUE(seeds->ButtonClaimFreePack.get()->sceneObject().activeInHierarchy());
+    seeds->ButtonClaimFreePack.get()->onClick();
+    seeds->ClaimFreePackHandle();
+    EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 3);
+    EXPECT_EQ(seeds->OwnedSeekPackANum.get()->text, "x3");
+    seeds->ButtonUseSeedPackA.get()->onClick();
+    for (int closes = 0; closes < 3 && panel->IsAnimPanelActive(); ++closes) TapThrough();
+    ASSERT_EQ(shown.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown[i].packCount, 2 - i);
+    EXPECT_FALSE(panel->IsAnimPanelActive());
+    EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 0);
+    EXPECT_EQ(gardenRules->GetOwnedSeedNum(), 3 * gardenRules->SeedsPerPack());
+    EXPECT_EQ(seeds->OwnedSeekPackANum.get()->text, "x0");
+    seeds->HidePage();
+    view->OnButtonCloseClicked();
+    EXPECT_TRUE(Closed());
 }
 
 TEST_F(MenuMiniEventViewTest, AnEggClaimFollowsTheEggOnlyWithAFreeSlotBelowTheCap) {
