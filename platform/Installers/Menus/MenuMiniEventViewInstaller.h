@@ -1,7 +1,8 @@
 #pragma once
 // The mini-event menu scene's installer: binds the menu's view (on the scene object the scene sets) into
 // the menu scene's container, a child of the game scene's, which injects it as the scene is built, and
-// the how-to-play panel and the seed page on their objects likewise. The view hands its pages their services itself.
+// the how-to-play panel and the seed page on their objects likewise. The view hands its own pages their
+// services itself.
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
