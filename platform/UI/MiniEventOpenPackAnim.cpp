@@ -352,9 +352,14 @@ void MiniEventOpenPackAnim::SetUpIcon(RewardIconUITemplate& icon, std::size_t in
     if (_assetLoader != nullptr) {
         std::string species = item;
         if (const auto found = species.find("egg_"); found != std::string::npos) species.erase(found, 4);
-        Quorrel::Awaiting::Forget(
-            startTask(LoadIconSprite(icon, egg ? _assetLoader->GetMiniEventEggSprite(species, destroyToken())
-                                               : _assetLoader->GetItemSprite(item, destroyToken()))));
+        // A seed's picture comes from the plant atlas, as the item lookup would take it; asked there
+        // directly, a missing picture is this panel's warning rather than the lookup's error.
+        const bool seed = item.size() > 5 && item.ends_with("_seed");
+        Sprites::AssetLoader::SpriteTask load =
+            egg    ? _assetLoader->GetMiniEventEggSprite(species, destroyToken())
+            : seed ? _assetLoader->GetMiniEventSeedSprite(item, destroyToken())
+                   : _assetLoader->GetItemSprite(item, destroyToken());
+        Quorrel::Awaiting::Forget(startTask(LoadIconSprite(icon, std::move(load))));
     }
     std::string label;
     if (_showText) {
