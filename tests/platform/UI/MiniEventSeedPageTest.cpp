@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "platform/Data/VerrinGameSaveData.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/MiniEventSeedItem.h"
-#include "tests/platform/Entities/MiniEventEntityFixture.h"
+#include "tests/support/MiniEventEntityFixture.h"
 
 namespace {
 
