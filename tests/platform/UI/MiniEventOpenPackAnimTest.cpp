@@ -109,7 +109,9 @@ TEST_F(MiniEventOpenPackAnimTest, ThePackCountAndTapTextsTellWhatATapDoesNext) {
         EXPECT_EQ(TapText(), "?TAP_TO_OPEN");
         eng::RichLabel& count = *panel->packCountDisplayText.get();
         EXPECT_EQ(count.sceneObject().activeSelf(), c.count != nullptr);
-        if (c.count != nullptr) EXPECT_EQ(count.text, c.count);
+        if (c.count != nullptr) {
+            EXPECT_EQ(count.text, c.count);
+        }
         EXPECT_FALSE(Shown(panel->closeMenuButtonObject));
         Open();
         EXPECT_EQ(TapText(), c.opened);
