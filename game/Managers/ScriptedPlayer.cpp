@@ -446,7 +446,9 @@ void ScriptedPlayer::PlayGardenEvent() {
         for (auto& view : garden->PlantViewDataList()) harvested += garden->HarvestSpot(view) ? 1 : 0;
     };
     harvest();
-    if (garden->AnyFreePackAvailable()) garden->ClaimFreeSeedPack();
+    // Until the menu's visit, the free pack waits for the seed page's claim button.
+    if (garden->AnyFreePackAvailable() && _miniEventMenuStep == MiniEventMenuStep::Done)
+        garden->ClaimFreeSeedPack();
     for (const auto pack : {MiniEventGardenSubmanager::MiniEventSeedPackTypes::seedPackB,
                             MiniEventGardenSubmanager::MiniEventSeedPackTypes::seedPackA})
         while (garden->GetOwnedSeedPackNum(pack) > 0 && garden->OpenPack(pack)) ++packs;

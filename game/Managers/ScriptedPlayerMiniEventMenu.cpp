@@ -1,6 +1,7 @@
 // The scripted player's visit of the mini-event menu: once a run, while a garden event runs and nothing
 // else is on screen, the top-left layer's mini-event button is tapped as a player would tap it; once the
-// menu is the root's current layer, what it shows is told and its close button pressed.
+// menu is the root's current layer, what it shows is told, the seed page visited and its close button
+// pressed.
 #include <string>
 
 #include "engine/Scene/SceneObject.h"
@@ -77,11 +78,15 @@ bool ScriptedPlayer::PlayMiniEventMenu(const VerrinGamePlatform::Managers::MiniE
             }
             Say("Mini event menu: shows " + Shows(*menu) + "; " + std::to_string(events->GetPoints(false)) +
                 " points");
-            menu->OnButtonCloseClicked();
+            _miniEventMenuStep = MiniEventMenuStep::Seeds;
+            return true;
+        }
+        case MiniEventMenuStep::Seeds:
+            if (menu != nullptr && PlayMiniEventSeeds(*menu)) return true;
+            if (menu != nullptr) menu->OnButtonCloseClicked();
             _miniEventMenuStep = MiniEventMenuStep::Closing;
             _miniEventMenuTries = 0;
             return true;
-        }
         case MiniEventMenuStep::Closing:
             if (layer == nullptr || layer->ChangingLayer() || !layer->NoMenuShowing()) {
                 if (++_miniEventMenuTries > MiniEventMenuTries) return giveUp("close the menu");

@@ -97,6 +97,8 @@ void MenuMiniEventView::Init(
     _allPages = {GardenPage, RewardPage};
     for (const eng::Ref<MiniEventPage>& held : _allPages)
         if (MiniEventPage* page = held.get()) page->Init(audioController);
+    if (MiniEventOpenPackAnim* panel = OpenPackAnimPanel.get())
+        panel->Init(localisationProvider, reference, audioController, assetLoader);
     for (const eng::Ref<eng::Button>* deals : {&GardenDealsButton, &SpiritDealsButton})
         if (eng::Button* button = deals->get())
             button->onClick.addUnique(eng::bind(this, &MenuMiniEventView::OnButtonGardenDealsClicked));

@@ -21,6 +21,7 @@
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
+#include "platform/UI/MiniEventSeedPage.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -93,6 +94,8 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     view._titleText = Text(content, "Title", {0.5f, 0.96f}, {800.0f, 100.0f});
     view.GardenPage = Page(content, "GardenPage");
     view.RewardPage = Page(content, "RewardPage");
+    // The seed page, shown over the garden page by its host.
+    MiniEventSeedPage& seedPage = MiniEventSeedPage::Build(content);
 
     // The view binds the tab and deals buttons itself.
     eng::Button& tab = MenuButton(content, "ChangeTabButton", {0.5f, 0.12f}, {300.0f, 120.0f});
@@ -138,21 +141,13 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
         if (MiniEventHowToPlayPanel* shown = heldHowTo.get()) shown->ActivateHowToPlayPanel(true);
     };
 
-    // The reveal panel over the menu: a tap anywhere on it closes it.
-    eng::SceneObject& reveal =
-        eng::UiBuilder::makeRect(root, "OpenPackAnimPanel", {0.5f, 0.5f}, {1080.0f, 1920.0f});
-    reveal.addComponent<eng::Image>();
-    auto& panel = reveal.addComponent<MiniEventOpenPackAnim>();
-    const eng::Ref<MiniEventOpenPackAnim> heldPanel(&panel);
-    reveal.addComponent<eng::Button>().onClick += [heldPanel] {
-        if (MiniEventOpenPackAnim* shown = heldPanel.get()) shown->OnBackgroundTapped();
-    };
-    reveal.setActive(false);
-    view.OpenPackAnimPanel = panel;
+    // The reveal panel over the menu.
+    view.OpenPackAnimPanel = MiniEventOpenPackAnim::Build(root);
 
     auto installer = std::make_unique<Installers::MenuMiniEventViewInstaller>();
     installer->view = root;
     installer->howToPlayPanel = howTo;
+    installer->seedPage = seedPage.sceneObject();
     root.addComponent<MenuSceneContext>().Install(std::move(installer));
     return view;
 }

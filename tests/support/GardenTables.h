@@ -28,7 +28,7 @@ inline void FillGardenTables(VerrinGamePlatform::Data::Reference& reference,
     }
     reference.MiniEventSeedData.clear();
     const auto seedRow = [&](const char* id, int c, int u, int r, int e, int l) {
-        auto row = std::make_shared<MiniEventSeedItem>();
+        auto row = std::make_shared<VerrinGamePlatform::Data::MiniEventSeedItem>();
         row->id = id;
         row->common = c;
         row->uncommon = u;

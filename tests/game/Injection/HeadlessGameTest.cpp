@@ -468,10 +468,15 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
             EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
         }
     EXPECT_EQ(first.censuses.back().Count("butterfly"), 2);
-    // The local server's garden mini event: the new event's fertiliser ripens the free pack's seeds at
-    // once, and the harvest pays points.
+    // The local server's garden mini event: the free pack is claimed and opened through the seed page and
+    // the reveal panel, the new event's fertiliser ripens its seeds at once, and the harvest pays points.
+    const auto seeds = std::find_if(first.steps.begin(), first.steps.end(), [](const std::string& line) {
+        return line.starts_with("Mini event seeds: the pack held ");
+    });
+    EXPECT_NE(seeds, first.steps.end()) << joined(first.steps);
     const auto garden = std::find_if(first.steps.begin(), first.steps.end(), [](const std::string& line) {
-        return line.starts_with("Garden event: 1 pack(s) opened, 3 seed(s) planted, fertilised, ") &&
+        return line.starts_with("Garden event: ") &&
+               line.find(" 3 seed(s) planted, fertilised, ") != std::string::npos &&
                line.find(" 0 harvested") == std::string::npos && line.find(" harvested for 0 ") == std::string::npos;
     });
     EXPECT_NE(garden, first.steps.end()) << joined(first.steps);

@@ -12,7 +12,7 @@
 #include "platform/Enumerations/MiniEventSeedPackTypes.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
-#include "tests/platform/Entities/MiniEventEntityFixture.h"
+#include "tests/support/MiniEventEntityFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/UI/Group.h"
 #include "engine/UI/RichLabel.h"
 #include "platform/UI/MiniEventPointsProgressBar.h"
-#include "tests/platform/Entities/MiniEventEntityFixture.h"
+#include "tests/support/MiniEventEntityFixture.h"
 
 namespace {
 

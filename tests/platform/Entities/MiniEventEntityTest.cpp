@@ -13,7 +13,7 @@
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
-#include "tests/platform/Entities/MiniEventEntityFixture.h"
+#include "tests/support/MiniEventEntityFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // scene built and injected as the game builds it and opened through the root's openers; the pages by
 // event type, the tab and backing, pack openings one after another, reward claims with and without a
 // free egg slot, the subscriptions of an opening, the prestige text, the deals' return from the shop
-// and the work reported on closing. The reveal panel records what it was shown.
+// and the work reported on closing. The reveal panel is the menu's own; each showing is recorded as it opens.
 #include "platform/UI/MenuMiniEventView.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
+#include "platform/UI/MiniEventSeedPage.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
 #include "tests/support/MiniEventFixture.h"
@@ -43,21 +44,11 @@ using MiniEventType = VerrinGamePlatform::Data::MiniEventType;
 using Page = MenuMiniEventView::MiniEventPageTypes;
 using Reward = MiniEventOpenPackAnim::RewardType;
 
-// Records each showing and closes on the test's word.
-class RecordingPackPanel : public MiniEventOpenPackAnim {
-public:
-    struct Shown {
-        Reward type;
-        std::vector<std::string> rewards;
-        int packCount;
-    };
-    std::vector<Shown> shown;
-    void ShowMiniEventRewardPanel(RewardType rewardType, std::vector<std::string> rewardList,
-                                  std::function<void()> finished, int packCount) override {
-        shown.push_back({rewardType, rewardList, packCount});
-        MiniEventOpenPackAnim::ShowMiniEventRewardPanel(rewardType, std::move(rewardList),
-                                                        std::move(finished), packCount);
-    }
+// What one showing of the reveal panel held.
+struct Showing {
+    Reward type;
+    std::vector<std::string> rewards;
+    int packCount;
 };
 
 class MenuMiniEventViewTest : public test::StaticInterfaceLayerFixtureOn<test::MiniEventFixture> {
@@ -81,17 +72,16 @@ protected:
         VerrinGamePlatform::UI::MenuSceneContext::SetParentContainer(game.get());
         engine.sceneDirector().registerScene(MenuMiniEventView::SceneName, [this](eng::Scene& scene) {
             MenuMiniEventView& view = MenuMiniEventView::BuildScene(scene);
-            eng::SceneObject& object = view.sceneObject().createChild("RecordingPackPanel");
-            panel = &object.addComponent<RecordingPackPanel>();
-            object.setActive(false);
-            view.OpenPackAnimPanel = *panel;
+            panel = view.OpenPackAnimPanel.get();
         });
+        MessagePost<>::Instance().Listen(MessageIDs::OnOpenPackAnimOpened, _recordShowing);
         root->activeMiniEventType = [this] { return manager->ActiveType(); };
         texts.texts["EXTRA_DIFFICULTY"] = "+{0}%";
         // 16 nodes 10 points apart, every gift one SC.
         SaveOneSCGifts();
     }
     ~MenuMiniEventViewTest() override {
+        MessagePost<>::Instance().Unlisten(MessageIDs::OnOpenPackAnimOpened, _recordShowing);
         VerrinGamePlatform::UI::MenuSceneContext::ClearParentContainer(game.get());
     }
 
@@ -120,11 +110,24 @@ protected:
         return button.get()->sceneObject().activeSelf();
     }
 
+    // Opens the showing on the panel, waits until it takes taps again and taps the pack to close it.
+    void TapThrough() {
+        panel->OnPackTapped();
+        using State = MiniEventOpenPackAnim::PackStates;
+        ASSERT_TRUE(FramesUntil([this] { return panel->PackState() == State::OPENED; }));
+        panel->OnPackTapped();
+        ASSERT_TRUE(FramesUntil([this] { return panel->PackState() != State::CLOSING; }));
+    }
+
     test::FakeAccountProvider accounts;
     VerrinGamePlatform::Managers::RandomManager random;
     std::unique_ptr<MiniEventGardenSubmanager> gardenRules;
     std::unique_ptr<eng::Container> game;
-    RecordingPackPanel* panel = nullptr;
+    MiniEventOpenPackAnim* panel = nullptr;
+    std::vector<Showing> shown;
+    eng::Delegate<> _recordShowing{[this] {
+        shown.push_back({panel->_rewardType, panel->_rewardList, panel->_packCount});
+    }};
 };
 
 using Root = VerrinGamePlatform::UI::StaticInterfaceLayer;
@@ -194,17 +197,48 @@ TEST_F(MenuMiniEventViewTest, ThreeBasicPacksOpenThreePanelsOneAfterAnother) {
     ASSERT_NE(view, nullptr);
     gardenRules->SetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA, 3);
     ASSERT_TRUE(gardenRules->OpenPack(MiniEventSeedPackTypes::seedPackA));
-    for (int closes = 0; closes < 3 && panel->IsAnimPanelActive(); ++closes) panel->OnBackgroundTapped();
-    ASSERT_EQ(panel->shown.size(), 3u);
+    for (int closes = 0; closes < 3 && panel->IsAnimPanelActive(); ++closes) TapThrough();
+    ASSERT_EQ(shown.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(panel->shown[i].type, Reward::SEEDPACK_A);
-        EXPECT_EQ(panel->shown[i].packCount, 2 - i);
-        ASSERT_FALSE(panel->shown[i].rewards.empty());
-        for (const std::string& seed : panel->shown[i].rewards)
+        EXPECT_EQ(shown[i].type, Reward::SEEDPACK_A);
+        EXPECT_EQ(shown[i].packCount, 2 - i);
+        ASSERT_FALSE(shown[i].rewards.empty());
+        for (const std::string& seed : shown[i].rewards)
             EXPECT_TRUE(seed.size() > 5 && seed.substr(seed.size() - 5) == "_seed") << seed;
     }
     EXPECT_FALSE(panel->IsAnimPanelActive());
     EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 0);
+}
+
+// The seed page built with the menu: a free pack due when it shows is claimed once however often the
+// claim is pressed, and opening the basic packs then opens it with the two owned before, one after another.
+TEST_F(MenuMiniEventViewTest, AFreePackDueOnOpeningIsClaimedOnceAndOpenedWithTheOthers) {
+    using VerrinGamePlatform::UI::MiniEventSeedPage;
+    Start(MiniEventType::Garden);
+    gardenRules->SetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA, 2);
+    bucket().seedData.freePackClaimStamp.reset();
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
+    ASSERT_NE(view, nullptr);
+    auto* seeds = view->sceneObject().getComponentInChildren<MiniEventSeedPage>(true);
+    ASSERT_NE(seeds, nullptr);
+    seeds->ShowPage();
+    Frame();
+    ASSERT_TRUE(seeds->ButtonClaimFreePack.get()->sceneObject().activeInHierarchy());
+    seeds->ButtonClaimFreePack.get()->onClick();
+    seeds->ClaimFreePackHandle();
+    EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 3);
+    EXPECT_EQ(seeds->OwnedSeekPackANum.get()->text, "x3");
+    seeds->ButtonUseSeedPackA.get()->onClick();
+    for (int closes = 0; closes < 3 && panel->IsAnimPanelActive(); ++closes) TapThrough();
+    ASSERT_EQ(shown.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown[i].packCount, 2 - i);
+    EXPECT_FALSE(panel->IsAnimPanelActive());
+    EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 0);
+    EXPECT_EQ(gardenRules->GetOwnedSeedNum(), 3 * gardenRules->SeedsPerPack());
+    EXPECT_EQ(seeds->OwnedSeekPackANum.get()->text, "x0");
+    seeds->HidePage();
+    view->OnButtonCloseClicked();
+    EXPECT_TRUE(Closed());
 }
 
 TEST_F(MenuMiniEventViewTest, AnEggClaimFollowsTheEggOnlyWithAFreeSlotBelowTheCap) {
@@ -239,12 +273,12 @@ TEST_F(MenuMiniEventViewTest, AnEggClaimFollowsTheEggOnlyWithAFreeSlotBelowTheCa
         dialogs.opened.clear();
         MenuMiniEventView* view = Open([this] { root->OpenMiniEventRewardView(); });
         ASSERT_NE(view, nullptr);
-        const std::size_t shownBefore = panel->shown.size();
+        const std::size_t shownBefore = shown.size();
         manager->ClaimReward(manager->RewardNodeList()[c.last ? 15 : node++], false);
-        ASSERT_EQ(panel->shown.size(), shownBefore + 1);
-        EXPECT_EQ(panel->shown.back().type, c.type) << c.freeSlots << c.belowCap << c.last;
-        EXPECT_EQ(panel->shown.back().packCount, -1);
-        panel->OnBackgroundTapped();
+        ASSERT_EQ(shown.size(), shownBefore + 1);
+        EXPECT_EQ(shown.back().type, c.type) << c.freeSlots << c.belowCap << c.last;
+        EXPECT_EQ(shown.back().packCount, -1);
+        TapThrough();
         Frame();
         ASSERT_EQ(dialogs.opened.size(), c.dialog ? 1u : 0u) << c.freeSlots << c.belowCap;
         if (c.dialog) {
@@ -271,8 +305,8 @@ TEST_F(MenuMiniEventViewTest, AnEggClaimPressedTwiceGrantsOneEgg) {
     manager->ClaimReward(first, false);
     manager->ClaimReward(first, false);
     EXPECT_EQ(eggs, 1);
-    EXPECT_EQ(panel->shown.size(), 1u) << "one claim, one reveal";
-    panel->OnBackgroundTapped();
+    EXPECT_EQ(shown.size(), 1u) << "one claim, one reveal";
+    TapThrough();
     manager->ClaimReward(first, false);
     EXPECT_EQ(eggs, 1);
     EXPECT_EQ(bucket().rewardData.rewardClaimCounts[0], 1);
