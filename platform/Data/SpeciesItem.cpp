@@ -16,8 +16,8 @@ std::optional<std::pair<std::string, int>> RewardPair(const std::string& text, c
         if (pair.first.empty()) return std::nullopt;
         return pair;
     } catch (const std::exception& e) {
-        Quorrel::Groundwell::Log::CLog::LogError("[SpeciesItem] Bad " + field + " '" + text + "' in species " +
-                                                 speciesID + ": " + e.what());
+        Quorrel::Groundwell::Log::CLog::LogError("[SpeciesItem] Bad " + field + " '" + text +
+                                                 "' in species " + speciesID + ": " + e.what());
         return std::nullopt;
     }
 }
