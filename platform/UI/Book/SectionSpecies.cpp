@@ -655,6 +655,10 @@ void SectionSpecies::ClearReticles() {
     _reticleAnchors.clear();
 }
 
+int SectionSpecies::ClaimedStage(const std::string& speciesID) const {
+    return _playerInventory != nullptr ? _playerInventory->GetPediaClaimedStage(speciesID) : 0;
+}
+
 ReticleUITemplate* SectionSpecies::ReticleFor(PediaUnlockLevels level) const {
     const auto found = _reticleParents.find(level);
     return found != _reticleParents.end() ? found->second.get() : nullptr;

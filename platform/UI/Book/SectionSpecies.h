@@ -207,6 +207,8 @@ public:
     // ---- What the page shows, for whoever reads it ----
     // The marker shown for a level, nullptr when none is.
     ReticleUITemplate* ReticleFor(PediaUnlockLevels level) const;
+    // The species' saved claimed stage (0 to 6), 0 without the player's inventory.
+    int ClaimedStage(const std::string& speciesID) const;
     // The claims pressed and not yet made.
     std::size_t PendingClaims() const { return _pendingClaims.size(); }
     // The material last given to an image of the page, by the image's object name.

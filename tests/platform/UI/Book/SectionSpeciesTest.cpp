@@ -241,3 +241,34 @@ TEST_F(SectionSpeciesTest, ANeverMaturedSpeciesShowsEverythingLocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A downloaded reward text that does not read is logged and pays nothing; the claim is still recorded.
+TEST_F(SectionSpeciesTest, AStartRewardThatDoesNotReadOrIsEmptyPaysNothing) {
+    struct Case {
+        const char* text;
+        std::int64_t paid;
+        bool logged;
+    };
+    const Case cases[] = {{"SC:25", 25, false}, {"SC:lots", 0, true}, {"SC:0", 0, false}, {"", 0, false}};
+    auto& species = *table<SpeciesItem>().items[0];
+    Mature("A01", 0, 0);
+    auto& page = Page("A01");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        species.pediaStartReward = c.text;
+        capture.clear();
+        species.OnAfterDeserialize();
+        EXPECT_EQ(capture.contains("Bad pediaStartReward"), c.logged);
+        Counters("A01").pediaClaimStage = 0;
+        OpenSpecies(page, "A01");
+        const std::int64_t sc = inventory->GetSC();
+        Press(page, Levels::coreEntity);
+        Second();
+        EXPECT_EQ(Stage("A01"), 1);
+        EXPECT_EQ(inventory->GetSC() - sc, c.paid);
+    }
+}
+
+}  // namespace
