@@ -78,6 +78,7 @@ class RoomManager;
 class ShopViewItemDetail;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::UI {
+class MenuBookTemplateView;
 class MenuMiniEventView;
 class StaticInterfaceLayer;
 class TopLeftButtonsLayerTemplate;
@@ -307,6 +308,9 @@ private:
     bool PlayBook(bool lifeCycleThrough);
     // The book's step this run waits on, or empty when it is through or not played.
     std::string BookStepAwaited(bool lifeCycleThrough) const;
+    // The book's species step (ScriptedPlayerBookSpecies.cpp): a species whose levels wait opened and its
+    // markers pressed until its claims are made; true once the step is through.
+    bool PlayBookSpecies(VerrinGamePlatform::UI::MenuBookTemplateView& book);
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -430,7 +434,7 @@ private:
     int _exchangeTries = 0;
     // The book's part: its step, the frames tried on it, where the page stood before the last move, and
     // the chapters' page counts read when it opened (for the census).
-    enum class BookStep { Idle, Opening, ByButton, BySwipe, ByTab, Leafing, Claiming, Closing, Done };
+    enum class BookStep { Idle, Opening, ByButton, BySwipe, ByTab, Leafing, Claiming, Species, Closing, Done };
     BookStep _bookStep = BookStep::Idle;
     bool _bookSwipedBack = false;
     int _bookTries = 0;
@@ -438,6 +442,10 @@ private:
     int _bookSwipes = 0;
     // The finished set whose reward the book's part claims, once its page is open.
     std::string _bookClaimSet;
+    // The species whose levels the book's part claims, and its claimed stage before.
+    std::string _bookClaimSpecies;
+    int _bookSpeciesStageBefore = 0;
+    bool _bookSpeciesPressed = false;
     std::vector<std::pair<std::string, int>> _bookPages;
     // Game time before which the exchange does not start; below 0 until the part may start.
     double _exchangeNotBefore = -1;

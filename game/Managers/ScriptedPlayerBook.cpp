@@ -233,7 +233,7 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
                     }
                 if (_bookClaimSet.empty()) {
                     Say("Book: no finished set's reward waits to be claimed");
-                    return tried(true, BookStep::Closing, "");
+                    return tried(true, BookStep::Species, "");
                 }
                 book->OpenSection(PediaBookSection::Sets, sets->GetPageNumberForID(_bookClaimSet));
                 moved("the page of the finished set " + _bookClaimSet);
@@ -254,10 +254,13 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
                 Say("Book: claimed the completion reward of set " + setID + " (" + reward + "): " +
                     (rules->IsSetCompleteRewardClaimed(setID) ? "recorded and paid" : "refused"));
                 _bookClaimSet.clear();
-                return tried(true, BookStep::Closing, "");
+                return tried(true, BookStep::Species, "");
             }
             return tried(false, BookStep::Claiming, "find the claim marker of set " + _bookClaimSet);
         }
+        case BookStep::Species:
+            if (!shown) return tried(false, BookStep::Species, "claim a species' levels");
+            return tried(PlayBookSpecies(*book), BookStep::Closing, "claim a species' levels");
         case BookStep::Closing:
             if (book != nullptr && layer->CurrentLayer() == &book->sceneObject()) {
                 if (layer->ChangingLayer()) return tried(false, BookStep::Closing, "close the book");

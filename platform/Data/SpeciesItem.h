@@ -1,7 +1,9 @@
 #pragma once
 // One butterfly or moth species of the species table; its id is `id`.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Groundwell/Database/IDatabaseRecord.h"
@@ -55,8 +57,15 @@ public:
     std::string eggFlowerName;
     std::vector<int> pediaShim;
     std::string sex;
+    // After load, from pediaStartReward, pediaStageReward and pediaFinishReward ("item:count"): the book's
+    // rewards of the first level, of levels 2 to 5 and of the last; none for an empty text or one whose
+    // count does not read (logged), so the rest of the table still loads.
+    std::optional<std::pair<std::string, int>> PediaStartRewardItems, PediaStageRewardItems,
+        PediaFinishRewardItems;
 
     const std::string& ID() const override { return id; }
+
+    void OnAfterDeserialize();
 
     template <class = void>
     static void describe(eng::json::Members<SpeciesItem>& m) {

@@ -6,6 +6,8 @@
 // resolves its factory from this container when it runs. Only the scene's builder includes it.
 #include <memory>
 
+#include "Groundwell/Analytics/AnalyticsManager.h"
+#include "Groundwell/Camera/CameraManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
 #include "engine/Injection/Container.h"
@@ -16,11 +18,18 @@
 #include "platform/Data/Reference.h"
 #include "platform/Installers/Menus/MenuViewBinding.h"
 #include "platform/Installers/TemplateFactory.h"
+#include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/EntityManager.h"
+#include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IDecorationManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MiniEventManager.h"
+#include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/RemarkableManager.h"
+#include "platform/Managers/RoomManager.h"
+#include "platform/Managers/SummonManager.h"
 #include "platform/Particles/UIParticleEffectFactory.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/Book/BookSectionFactories.h"
@@ -33,6 +42,8 @@
 #include "platform/UI/Book/SectionContents.h"
 #include "platform/UI/Book/SectionSets.h"
 #include "platform/UI/Book/SectionSetsEvent.h"
+#include "platform/UI/Book/SectionSpecies.h"
+#include "platform/UI/IDialogManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "services/Zendesk/ZendeskManager.h"
@@ -77,6 +88,16 @@ public:
             container, *makers, PediaBookSection::EventSets,
             [](SectionSetsEvent::Factory& factory, MenuBookTemplateView& book) -> Section& {
                 return factory.Create(book, book.OpenSpeciesSection(), book.DecrementAttentionBadge());
+            });
+        BindTemplateFactory<SpeciesPageSummoningArea::Factory>(
+            container,
+            ObjectTemplate{SpeciesPageSummoningArea::TemplateName, &SpeciesPageSummoningArea::BuildTemplate},
+            SpeciesPageSummoningArea::TemplateName);
+        // The one-species page, made for the species the book shows when it is made.
+        BindBookSection<SectionSpecies>(
+            container, *makers, PediaBookSection::Species,
+            [](SectionSpecies::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                return factory.Create(book, book.DecrementAttentionBadge(), book.CurrentSpecies);
             });
         container.bindInstance<BookSectionFactories>(std::move(makers));
         BindMenuView<MenuBookTemplateView>(container, view);
