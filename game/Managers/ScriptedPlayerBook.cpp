@@ -205,6 +205,7 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             return tried(false, BookStep::Claiming, "find the claim marker of set " + _bookClaimSet);
         }
         case BookStep::Closing:
+            if (shown && PlayBookSections(*book)) return true;
             if (book != nullptr && layer->CurrentLayer() == &book->sceneObject()) {
                 if (layer->ChangingLayer()) return tried(false, BookStep::Closing, "close the book");
                 book->OnBackButtonPressed();

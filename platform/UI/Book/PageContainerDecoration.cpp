@@ -214,7 +214,7 @@ void PageContainerDecoration::ClaimGroup() {
     // Only a group still claimable is recorded and counted: a repeated press changes nothing.
     if (_decorationManager == nullptr || !_decorationManager->IsDecorGroupPediaClaimable(group)) return;
     _decorationManager->ClaimDecorGroupInPedia(group);
-    if (_decrementAttentionBadge) _decrementAttentionBadge(PediaBookSection::Decorations);
+    if (_decrementAttentionBadge) _decrementAttentionBadge(Enumerations::PediaBookSection::Decorations);
     MenuBookTemplateView* book = _menuBookView.get();
     if (book != nullptr && book->particleEffectAction && _particleTarget)
         book->particleEffectAction(_particleTarget->transform(), eng::Vector3{0.0f, 0.0f, 0.0f});

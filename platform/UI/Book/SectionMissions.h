@@ -96,6 +96,7 @@ public:
     // The rows made so far (null where none was needed yet) and the claim markers of the page.
     const std::vector<eng::Ref<PageContainerMission>>& MissionItems() const { return _missionItems; }
     std::vector<ReticleUITemplate*> Reticles() const;
+    Managers::MissionManager* MissionRules() const { return _missionManager; }
     // The materials the two decorations showed last (completion, perfection).
     const std::string& DecorMaterial(int reward) const { return _decorMaterials[reward == 0 ? 0 : 1]; }
 
