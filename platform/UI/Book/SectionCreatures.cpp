@@ -32,16 +32,9 @@ SectionCreatures& SectionCreatures::Factory::Create(MenuBookTemplateView& menuBo
 }
 
 void SectionCreatures::BuildTemplate(eng::SceneObject& object) {
-    object.addComponent<eng::UiRect>().setSizeDelta({1200.0f, 1600.0f});
     auto& section = object.addComponent<SectionCreatures>();
-    section.SectionTitleText = "GLISSOMPEDIA_TITLE_CREATURES";
-    section.PageNumLabel = BookParts::BuildLabel(object, "PageNumber");
-    section.LocalPageNumLabel = BookParts::BuildLabel(object, "LocalPageNumber");
-    section.ChapterPageContainer = object.createChild("ChapterPage");
-    section._infoButton = object.createChild("InfoButton").addComponent<eng::Button>();
     eng::SceneObject& page =
-        eng::UiBuilder::makeRect(object, "VerticalLayout", {0.5f, 0.5f}, {1000.0f, 1400.0f});
-    section.VerticalLayout = page.getComponent<eng::UiRect>();
+        BuildChapterFrame(object, section, "GLISSOMPEDIA_TITLE_CREATURES", {0.5f, 0.5f}, {1000.0f, 1400.0f});
     section.TitleLabel = BookParts::BuildLabel(page, "TitleLabel");
     section.ScribbleSketch = page.createChild("ScribbleSketch");
     section.CreatureSketch = BookParts::BuildImage(page, "CreatureSketch");

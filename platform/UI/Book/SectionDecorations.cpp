@@ -18,16 +18,8 @@ SectionDecorations& SectionDecorations::Factory::Create(
 }
 
 void SectionDecorations::BuildTemplate(eng::SceneObject& object) {
-    object.addComponent<eng::UiRect>().setSizeDelta({1200.0f, 1600.0f});
-    auto& section = object.addComponent<SectionDecorations>();
-    section.SectionTitleText = "GLISSOMPEDIA_TITLE_DECORATIONS";
-    section.PageNumLabel = BookParts::BuildLabel(object, "PageNumber");
-    section.LocalPageNumLabel = BookParts::BuildLabel(object, "LocalPageNumber");
-    section.ChapterPageContainer = object.createChild("ChapterPage");
-    section._infoButton = object.createChild("InfoButton").addComponent<eng::Button>();
-    section.VerticalLayout =
-        eng::UiBuilder::makeRect(object, "VerticalLayout", {0.5f, 0.5f}, {1000.0f, 1400.0f})
-            .getComponent<eng::UiRect>();
+    BuildChapterFrame(object, object.addComponent<SectionDecorations>(), "GLISSOMPEDIA_TITLE_DECORATIONS",
+                      {0.5f, 0.5f}, {1000.0f, 1400.0f});
 }
 
 void SectionDecorations::Init(VGPGameConfiguration* gameConfig,

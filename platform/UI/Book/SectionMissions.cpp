@@ -29,16 +29,8 @@ SectionMissions& SectionMissions::Factory::Create(MenuBookTemplateView& menuBook
 }
 
 void SectionMissions::BuildTemplate(eng::SceneObject& object) {
-    object.addComponent<eng::UiRect>().setSizeDelta({1200.0f, 1600.0f});
     auto& section = object.addComponent<SectionMissions>();
-    section.SectionTitleText = "GLISSOMPEDIA_TITLE_MISSIONS";
-    section.PageNumLabel = BookParts::BuildLabel(object, "PageNumber");
-    section.LocalPageNumLabel = BookParts::BuildLabel(object, "LocalPageNumber");
-    section.ChapterPageContainer = object.createChild("ChapterPage");
-    section._infoButton = object.createChild("InfoButton").addComponent<eng::Button>();
-    section.VerticalLayout =
-        eng::UiBuilder::makeRect(object, "VerticalLayout", {0.5f, 0.55f}, {1000.0f, 1100.0f})
-            .getComponent<eng::UiRect>();
+    BuildChapterFrame(object, section, "GLISSOMPEDIA_TITLE_MISSIONS", {0.5f, 0.55f}, {1000.0f, 1100.0f});
     eng::SceneObject& decorations =
         eng::UiBuilder::makeRect(object, "DecorationContainer", {0.5f, 0.1f}, {1000.0f, 250.0f});
     section.DecorationContainer = decorations;

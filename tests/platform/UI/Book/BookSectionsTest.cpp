@@ -12,6 +12,7 @@
 #include "engine/UI/RichLabel.h"
 #include "platform/Data/DecorationItem.h"
 #include "tests/platform/UI/Book/BookSectionsFixture.h"
+#include "tests/support/BookFixture.h"
 
 namespace {
 namespace book_sections_test {
@@ -297,4 +298,84 @@ TEST_F(BookMissionsTest, AGroupFlownOnceShowsOnlyItsCompletionMarkerAndAGroupWit
 }
 
 }  // namespace book_sections_test
+
+namespace book_hidden_tabs_test {
+
+using K = VerrinGamePlatform::Enumerations::PediaBookSection;
+using VerrinGamePlatform::UI::MenuBookTemplateView;
+
+// A started book over the real rules with the event-set, creatures and missions tabs, each chapter a
+// section double.
+class BookHiddenTabsTest : public test::BookSectionsFixture {
+protected:
+    MenuBookTemplateView& StartedBook() {
+        eng::SceneObject& object = engine.createObject("StartedBook");
+        object.addComponent<eng::UiRect>();
+        view = &object.addComponent<MenuBookTemplateView>();
+        view->_hideMissionsUntilCreatureUnlocked = true;
+        eng::Ref<eng::Button>* tabs[] = {&view->setsTabButton, &view->_eventSetsTabButton,
+                                         &view->creaturesTabButton, &view->missionsTabButton};
+        const K kinds[] = {K::Sets, K::EventSets, K::Creatures, K::Missions};
+        for (int i = 0; i < 4; ++i) {
+            *tabs[i] = object.createChild(std::string("Tab") + MenuBookTemplateView::SectionName(kinds[i]))
+                           .addComponent<eng::Button>();
+            view->SetSectionFactory(
+                kinds[i],
+                [this, kind = kinds[i]](MenuBookTemplateView& b) -> VerrinGamePlatform::UI::Section* {
+                    eng::SceneObject& holder = engine.createObject(MenuBookTemplateView::SectionName(kind));
+                    auto& section = holder.addComponent<test::BookTestSection>();
+                    section.SetMenuBookView(&b);
+                    section.BookSectionType = kind;
+                    section.SetSectionPageCount(3);
+                    section._pageLookUpForID = {
+                        {std::string("id_") + MenuBookTemplateView::SectionName(kind)}};
+                    return &section;
+                });
+        }
+        view->Init(&configuration, &texts, &reference, &rules, inventory.get(), nullptr, nullptr, &audio,
+                   nullptr, nullptr, nullptr, nullptr, &creatureRules, &decorationRules, &missionRules,
+                   nullptr, &misc);
+        engine.tick(1.0 / 60.0);
+        return *view;
+    }
+    bool TabShown(const eng::Ref<eng::Button>& tab) const { return tab->sceneObject().activeSelf(); }
+    MenuBookTemplateView* view = nullptr;
+};
+
+TEST_F(BookHiddenTabsTest, TabsStayHiddenUntilTheirUnlockWhileTheirSectionsStillOpen) {
+    setMisc({{"calendarUnlckScr", "10"}, {"CreaturesTabUnlockScore", "20"}, {"cycMssnUnlckScr", "50"}});
+    pedia->SetLockCreaturesTabUntilScore(true);
+    save.playerBucket.Inventory.score = 5;
+    StartRules();
+    MenuBookTemplateView& book = StartedBook();
+    EXPECT_TRUE(TabShown(book.setsTabButton));
+    EXPECT_FALSE(TabShown(book._eventSetsTabButton));
+    EXPECT_FALSE(TabShown(book.creaturesTabButton));
+    EXPECT_FALSE(TabShown(book.missionsTabButton));
+    book.OpenCreaturePageByCreatureType("id_Creatures");
+    EXPECT_EQ(book.CurrentSection()->BookSectionType, K::Creatures) << "a hidden tab's chapter still opens";
+
+    struct Step {
+        const char* name;
+        int score;
+        bool events, creatures;
+    };
+    const Step steps[] = {
+        {"below both", 9, false, false},
+        {"the event sets' score", 10, true, false},
+        {"the creatures' score", 25, true, true},
+        {"a score that falls again", 1, true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        inventory->SetPlayerScore(step.score);
+        EXPECT_EQ(TabShown(book._eventSetsTabButton), step.events);
+        EXPECT_EQ(TabShown(book.creaturesTabButton), step.creatures);
+    }
+    EXPECT_FALSE(TabShown(book.missionsTabButton));
+    missionRules.OnMissionUnlocked.invoke();
+    EXPECT_TRUE(TabShown(book.missionsTabButton)) << "the bird's arrival shows the missions tab";
+}
+
+}  // namespace book_hidden_tabs_test
 }  // namespace
