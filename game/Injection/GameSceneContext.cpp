@@ -5,6 +5,7 @@
 #include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
 #include "Groundwell/Camera/TouchManager.h"
+#include "Groundwell/Configuration/ConfigurationAssets.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "build-settings/BuildConfiguration.h"
@@ -84,6 +85,13 @@ void GameSceneContext::InstallBindings(eng::Container& container) {
     container.alias<ISummonManager, SummonManager>();
     container.alias<IPollenManager, PollenManager>();
     container.bindInterfacesAndSelf<MiniEventManager, IMiniEventManager>();
+    // The game's configuration asset, one for the scene: the book's settings count the decoration and
+    // mission chapters' badges, and the rules read their switches from it. Unread, it stays unbound.
+    if (!container.isBound<VerrinGamePlatform::Configuration::VGPGameConfiguration>()) {
+        auto configuration = std::make_unique<VerrinGamePlatform::Configuration::VGPGameConfiguration>();
+        if (Quorrel::Groundwell::Configuration::ConfigurationAssets::Load("VGPGameConfiguration", *configuration))
+            container.bindInstance<VerrinGamePlatform::Configuration::VGPGameConfiguration>(std::move(configuration));
+    }
     // Once everything is bound: hands the collection manager the collaborators that also hold it.
     container.bind<CollectionManager::Wiring>().eager();
 }

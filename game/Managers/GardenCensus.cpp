@@ -240,6 +240,8 @@ std::vector<std::string> GardenCensus::Lines() const {
     if (!bookPages.empty()) {
         std::string line = "Census   book";
         for (const auto& [chapter, pages] : bookPages) line += " " + chapter + " " + std::to_string(pages);
+        if (!bookBadges.empty()) line += ", badges";
+        for (const auto& [chapter, count] : bookBadges) line += " " + chapter + " " + std::to_string(count);
         lines.push_back(line);
     }
     if (videosWatched > 0 || spinOwed) {
@@ -494,6 +496,9 @@ std::vector<std::string> GardenCensus::Words(
         for (std::size_t i = 0; i < bookPages.size(); ++i)
             line += std::string(i == 0 ? " " : ", ") + bookPages[i].first + " " + std::to_string(bookPages[i].second) +
                     (bookPages[i].second == 1 ? " page" : " pages");
+        for (std::size_t i = 0; i < bookBadges.size(); ++i)
+            line += std::string(i == 0 ? "; waiting to be claimed: " : ", ") + bookBadges[i].first + " " +
+                    std::to_string(bookBadges[i].second);
         lines.push_back(line);
     }
     if (videosWatched > 0 || spinOwed) {

@@ -122,6 +122,8 @@ public:
     // The collection book's chapters with their page counts, in page order, as the player last saw the
     // book this run. Not part of the garden's sameness; printed only once the book was opened.
     std::vector<std::pair<std::string, int>> bookPages;
+    // The book's tab badges (chapter and count) as the player last read them; printed with the book.
+    std::vector<std::pair<std::string, int>> bookBadges;
     // The prize wheel: the rewarded videos watched in all, whether a spin is owed, and the wedges used up
     // until the daily renewal (won once, by wheel order). Not part of the garden's sameness; printed only
     // once a video was watched or a spin is owed.

@@ -1660,6 +1660,7 @@ void ScriptedPlayer::TakeCensus(double now) {
     census.gameSeconds = now;
     census.exchanges = _exchanges;
     census.bookPages = _bookPages;
+    census.bookBadges = _bookBadges;
     // The ids and states for the log; the words and the plan for the person watching.
     for (const std::string& line : census.Lines()) eng::logInfo("[ScriptedPlayer] " + line);
     auto* localisation = SceneService<Quorrel::Groundwell::Localisation::ILocalisationProvider>();

@@ -311,6 +311,9 @@ private:
     // The book's species step (ScriptedPlayerBookSpecies.cpp): a species whose levels wait opened and its
     // markers pressed until its claims are made; true once the step is through.
     bool PlayBookSpecies(VerrinGamePlatform::UI::MenuBookTemplateView& book);
+    // The creatures, decorations and missions chapters' part of the book's play, before the book closes
+    // (ScriptedPlayerBookSections.cpp); true while it takes the frame.
+    bool PlayBookSections(VerrinGamePlatform::UI::MenuBookTemplateView& book);
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -447,6 +450,10 @@ private:
     int _bookSpeciesStageBefore = 0;
     bool _bookSpeciesPressed = false;
     std::vector<std::pair<std::string, int>> _bookPages;
+    // The book's tab badges as last read (chapter and count), its chapters' part's step and frames waited.
+    std::vector<std::pair<std::string, int>> _bookBadges;
+    int _bookSectionsStep = 0;
+    int _bookSectionsTries = 0;
     // Game time before which the exchange does not start; below 0 until the part may start.
     double _exchangeNotBefore = -1;
     static constexpr double ExchangeWaitSeconds = 3.0;

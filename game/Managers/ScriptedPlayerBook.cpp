@@ -262,6 +262,7 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             if (!shown) return tried(false, BookStep::Species, "claim a species' levels");
             return tried(PlayBookSpecies(*book), BookStep::Closing, "claim a species' levels");
         case BookStep::Closing:
+            if (shown && PlayBookSections(*book)) return true;
             if (book != nullptr && layer->CurrentLayer() == &book->sceneObject()) {
                 if (layer->ChangingLayer()) return tried(false, BookStep::Closing, "close the book");
                 book->OnBackButtonPressed();

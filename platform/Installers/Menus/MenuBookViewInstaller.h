@@ -22,10 +22,14 @@
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ForestManager.h"
+#include "platform/Managers/CreatureManager.h"
+#include "platform/Managers/DecorationManager.h"
+#include "platform/Managers/GoalsManager.h"
 #include "platform/Managers/IDecorationManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/MissionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RemarkableManager.h"
 #include "platform/Managers/RoomManager.h"
@@ -39,7 +43,12 @@
 #include "platform/UI/Book/PageContainerSet.h"
 #include "platform/UI/Book/PageContainerSetButton.h"
 #include "platform/UI/Book/PageContainerSetEvent.h"
+#include "platform/UI/Book/PageContainerDecoration.h"
+#include "platform/UI/Book/PageContainerMission.h"
 #include "platform/UI/Book/SectionContents.h"
+#include "platform/UI/Book/SectionCreatures.h"
+#include "platform/UI/Book/SectionDecorations.h"
+#include "platform/UI/Book/SectionMissions.h"
 #include "platform/UI/Book/SectionSets.h"
 #include "platform/UI/Book/SectionSetsEvent.h"
 #include "platform/UI/Book/SectionSpecies.h"
@@ -98,6 +107,28 @@ public:
             container, *makers, PediaBookSection::Species,
             [](SectionSpecies::Factory& factory, MenuBookTemplateView& book) -> Section& {
                 return factory.Create(book, book.DecrementAttentionBadge(), book.CurrentSpecies);
+            });
+        // The chapters of the garden's other inhabitants, each made with the book's badge decrement.
+        BindTemplateFactory<PageContainerDecoration::Factory>(
+            container, ObjectTemplate{PageContainerDecoration::TemplateName, &PageContainerDecoration::BuildTemplate},
+            PageContainerDecoration::TemplateName);
+        BindTemplateFactory<PageContainerMission::Factory>(
+            container, ObjectTemplate{PageContainerMission::TemplateName, &PageContainerMission::BuildTemplate},
+            PageContainerMission::TemplateName);
+        BindBookSection<SectionCreatures>(
+            container, *makers, PediaBookSection::Creatures,
+            [](SectionCreatures::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                return factory.Create(book, book.DecrementAttentionBadge());
+            });
+        BindBookSection<SectionDecorations>(
+            container, *makers, PediaBookSection::Decorations,
+            [](SectionDecorations::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                return factory.Create(book, book.DecrementAttentionBadge());
+            });
+        BindBookSection<SectionMissions>(
+            container, *makers, PediaBookSection::Missions,
+            [](SectionMissions::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                return factory.Create(book, book.DecrementAttentionBadge());
             });
         container.bindInstance<BookSectionFactories>(std::move(makers));
         BindMenuView<MenuBookTemplateView>(container, view);

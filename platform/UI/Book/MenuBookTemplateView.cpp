@@ -81,7 +81,10 @@ void MenuBookTemplateView::Init(VGPGameConfiguration* gameConfig, ILocalisationP
                                 Managers::IMiniEventManager* miniEventManager,
                                 TopLeftButtonsLayerTemplate* topLeftButtons,
                                 Particles::UIParticleEffectFactory* particleFactory,
-                                BookSectionFactories* sectionFactories) {
+                                BookSectionFactories* sectionFactories, Managers::CreatureManager* creatureManager,
+                                Managers::DecorationManager* decorationManager,
+                                Managers::MissionManager* missionManager, Managers::GoalsManager* goalsManager,
+                                Managers::MiscManager* miscManager) {
     _gameConfig = gameConfig;
     _localisation = localisation;
     _reference = reference;
@@ -93,6 +96,11 @@ void MenuBookTemplateView::Init(VGPGameConfiguration* gameConfig, ILocalisationP
     _miniEventManager = miniEventManager;
     _topLeftButtons = topLeftButtons;
     _particleFactory = particleFactory;
+    _creatureManager = creatureManager;
+    _decorationManager = decorationManager;
+    _missionManager = missionManager;
+    _goalsManager = goalsManager;
+    _miscManager = miscManager;
     if (sectionFactories != nullptr)
         for (const auto& [kind, make] : sectionFactories->Makers()) SetSectionFactory(kind, make);
 }
@@ -909,23 +917,40 @@ void MenuBookTemplateView::OnContentsPressed() {
     OpenSection(PediaBookSection::Contents, 1);
     PlayButtonAudio();
 }
+// Each press plays the sound once; a tab first opens what waits for the player, else its remembered page.
 void MenuBookTemplateView::OnSetsPressed() {
-    HandleTabButtonPressed(PediaBookSection::Sets, true, true);
+    PlayButtonAudio();
+    if (TryOpenSetPageForSpeciesWithAttention(PediaBookSection::Sets) ||
+        TryOpenSetPageBySetWithUnclaimedStages(PediaBookSection::Sets))
+        return;
+    HandleTabButtonPressed(PediaBookSection::Sets, true, false);
 }
 void MenuBookTemplateView::OnEventSetsPressed() {
-    HandleTabButtonPressed(PediaBookSection::EventSets, true, true);
+    PlayButtonAudio();
+    if (TryOpenSetPageForSpeciesWithAttention(PediaBookSection::EventSets) ||
+        TryOpenSetPageBySetWithUnclaimedStages(PediaBookSection::EventSets))
+        return;
+    HandleTabButtonPressed(PediaBookSection::EventSets, true, false);
 }
 void MenuBookTemplateView::OnCreaturesPressed() {
-    HandleTabButtonPressed(PediaBookSection::Creatures, false, true);
+    PlayButtonAudio();
+    if (TryOpenToUnclaimedCreature()) return;
+    HandleTabButtonPressed(PediaBookSection::Creatures, false, false);
 }
 void MenuBookTemplateView::OnDecorationsPressed() {
-    HandleTabButtonPressed(PediaBookSection::Decorations, false, true);
+    PlayButtonAudio();
+    if (TryOpenToUnclaimedDecoration()) return;
+    HandleTabButtonPressed(PediaBookSection::Decorations, false, false);
 }
 void MenuBookTemplateView::OnMissionsPressed() {
-    HandleTabButtonPressed(PediaBookSection::Missions, true, true);
+    PlayButtonAudio();
+    if (TryOpenMissionsToUnclaimed()) return;
+    HandleTabButtonPressed(PediaBookSection::Missions, true, false);
 }
 void MenuBookTemplateView::OnGoalsPressed() {
-    HandleTabButtonPressed(PediaBookSection::Goals, true, true);
+    PlayButtonAudio();
+    if (TryOpenToUnclaimedGoal()) return;
+    HandleTabButtonPressed(PediaBookSection::Goals, true, false);
 }
 void MenuBookTemplateView::OnHowToPressed() {
     HandleTabButtonPressed(PediaBookSection::HowToPlay, true, true);
@@ -995,23 +1020,6 @@ int MenuBookTemplateView::GetSectionAttentionBadge(PediaBookSection section) con
     return found != _sectionAttentionBadges.end() ? found->second : 0;
 }
 
-MenuBookTemplateView::CompletionTuple MenuBookTemplateView::GetCompletionStageForSection(
-    PediaBookSection section) const {
-    if (section == PediaBookSection::Sets && _reference != nullptr) {
-        int completed = 0, total = 0;
-        for (const auto& species : _reference->SpeciesData) {
-            if (species == nullptr || !species->canAccess) continue;
-            ++total;
-            if (_playerInventory != nullptr &&
-                _playerInventory->GetSpeciesButterfliesFullyLeveledUpCount(species->id) > 0)
-                ++completed;
-        }
-        return {completed, total};
-    }
-    // The other chapters' figures come with their sections.
-    return {-1, -1};
-}
-
 void MenuBookTemplateView::SetupInfoButtonZendeskArticle(eng::Button* infoButton,
                                                          const std::string& articleName) {
     if (infoButton == nullptr) return;
@@ -1022,6 +1030,11 @@ void MenuBookTemplateView::SetupInfoButtonZendeskArticle(eng::Button* infoButton
         if (view != nullptr && view->_zendeskManager != nullptr)
             view->_zendeskManager->OpenArticleByKey(articleName);
     });
+}
+
+void MenuBookTemplateView::OnInfoPressed() {
+    if (_zendeskManager != nullptr) _zendeskManager->OpenArticleByKey("article-WhatIsBook");
+    PlayButtonAudio();
 }
 
 void MenuBookTemplateView::PlayButtonAudio() {
@@ -1054,6 +1067,7 @@ void MenuBookTemplateView::StartBook() {
         });
     CreateSections();
     CacheOrderedSetIDs();
+    HideLockedSections();
     RefreshMenuBookAttentionBadges();
     OpenSection(
         IsSectionActive(PediaBookSection::Contents) ? PediaBookSection::Contents : PediaBookSection::Sets, 1);

@@ -52,7 +52,12 @@ class Reference;
 }
 namespace VerrinGamePlatform::Managers {
 class CollectionManager;
+class CreatureManager;
+class DecorationManager;
+class GoalsManager;
 class IMiniEventManager;
+class MiscManager;
+class MissionManager;
 class PlayerInventory;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::Particles {
@@ -156,13 +161,21 @@ public:
                   eng::Optional<Managers::PlayerInventory>, eng::Optional<StaticInterfaceLayer>,
                   eng::Optional<ZendeskManager>, eng::Optional<IAudioController>,
                   eng::Optional<Managers::IMiniEventManager>, eng::Optional<TopLeftButtonsLayerTemplate>,
-                  eng::Optional<Particles::UIParticleEffectFactory>, eng::Optional<BookSectionFactories>>;
+                  eng::Optional<Particles::UIParticleEffectFactory>, eng::Optional<BookSectionFactories>,
+                  eng::Optional<Managers::CreatureManager>, eng::Optional<Managers::DecorationManager>,
+                  eng::Optional<Managers::MissionManager>, eng::Optional<Managers::GoalsManager>,
+                  eng::Optional<Managers::MiscManager>>;
+    // The rules the tab searches, hidden tabs and completion figures read come last; each may be missing.
     void Init(VGPGameConfiguration* gameConfig, ILocalisationProvider* localisation,
               Data::Reference* reference, Managers::CollectionManager* collectionManager,
               Managers::PlayerInventory* playerInventory, StaticInterfaceLayer* staticInterfaceLayer,
               ZendeskManager* zendeskManager, IAudioController* audioController,
               Managers::IMiniEventManager* miniEventManager, TopLeftButtonsLayerTemplate* topLeftButtons,
-              Particles::UIParticleEffectFactory* particleFactory, BookSectionFactories* sectionFactories);
+              Particles::UIParticleEffectFactory* particleFactory, BookSectionFactories* sectionFactories,
+              Managers::CreatureManager* creatureManager = nullptr,
+              Managers::DecorationManager* decorationManager = nullptr,
+              Managers::MissionManager* missionManager = nullptr, Managers::GoalsManager* goalsManager = nullptr,
+              Managers::MiscManager* miscManager = nullptr);
 
     ~MenuBookTemplateView() override;
 
@@ -237,7 +250,15 @@ public:
     void OpenSetsPageByID(const std::string& setOrSpeciesID);
     void OpenSpeciesPageBySpeciesID(const std::string& speciesID);
     void OpenMissionPageByMissionID(const std::string& missionID);
+    // Every mission of the group opens its page in table order; the group's missions share one page.
+    void OpenMissionPageByMissionGroupID(int groupID);
     void OpenHowToPageByPageID(const std::string& pageID);
+    void OpenGoalsPageByGoalID(const std::string& goalID);
+    void OpenGoalsPageByGoalsID(const std::string& goalID);
+    void OpenCreaturePageByCreatureType(const std::string& creatureType);
+    void OpenToDecorationGroup(const std::string& groupID);
+    // The book's own help button.
+    void OnInfoPressed();
     // A species tile's press: that species' page.
     void OnSpeciesPressed(const std::string& speciesID);
     // The set section and page that show a set or species id (the event sets first when they list it).
@@ -245,6 +266,22 @@ public:
     std::int32_t GetSetsPageBySetID(const std::string& setID) const;
     void PreloadSetsPageBySetID(const std::string& setID);
 
+    // ---- Where the player is needed (each search opens at most one page) ----
+    // A stage of the species waits to be claimed (or, where the scene says so, a social species is new).
+    bool SpeciesHasAttention(const std::string& speciesID) const;
+    bool TryOpenSetPageForSpeciesWithAttention(PediaBookSection section);
+    // The set page of the first species with attention, -1 when none has any.
+    std::int32_t TryGetPageForSpeciesWithAttention() const;
+    // The first search of the view's life also takes the running mini event's set, once.
+    bool TryOpenSetPageBySetWithUnclaimedStages(PediaBookSection section);
+    std::int32_t TryGetSetPageBySetWithinUnclaimedStages() const;
+    bool TryOpenToUnclaimedCreature();
+    bool TryOpenToUnclaimedDecoration();
+    bool TryOpenMissionsToUnclaimed();
+    bool TryOpenToUnclaimedGoal();
+    // Tabs hidden below their unlock scores (the event sets, the creatures) or until the mission bird
+    // comes; each comes back by its unlock while the view lives. A hidden tab's section still opens.
+    void HideLockedSections();
     // ---- Tabs ----
     void OnContentsPressed();
     void OnSetsPressed();
@@ -299,6 +336,14 @@ private:
     void OnSwipeStart(eng::Vector3 position);
     void OnSwipeMove(eng::Vector3 position);
     void OnSwipeEnd();
+    // The set section (of those shown) that lists a set or species id.
+    PediaBookSection SetSectionFor(const std::string& setOrSpeciesID) const;
+    bool LiesIn(PediaBookSection section, const std::string& setOrSpeciesID) const;
+    // The set walk of the unclaimed-stage searches: the first set that counts, or the remembered event set.
+    std::string FirstSetWithUnclaimedStages(bool firstOpen, const std::function<bool(const std::string&)>& accept) const;
+    int MiscInt(const std::string& key) const;
+    // Hides a tab until the score reaches the misc value's (read again at each change).
+    void HideTabUntilScore(eng::Button& tab, const std::string& unlockKey, eng::Connection& connection);
 
     VGPGameConfiguration* _gameConfig = nullptr;
     ILocalisationProvider* _localisation = nullptr;
@@ -311,6 +356,11 @@ private:
     Managers::IMiniEventManager* _miniEventManager = nullptr;
     TopLeftButtonsLayerTemplate* _topLeftButtons = nullptr;
     Particles::UIParticleEffectFactory* _particleFactory = nullptr;
+    Managers::CreatureManager* _creatureManager = nullptr;
+    Managers::DecorationManager* _decorationManager = nullptr;
+    Managers::MissionManager* _missionManager = nullptr;
+    Managers::GoalsManager* _goalsManager = nullptr;
+    Managers::MiscManager* _miscManager = nullptr;
 
     std::vector<std::pair<PediaBookSection, eng::Ref<Section>>> _sections;
     std::vector<std::pair<PediaBookSection, SectionInfo>> _sectionInfo;
@@ -335,6 +385,7 @@ private:
     eng::Ref<eng::Button> _lastEnlargedTab;
     eng::Ref<Particles::UIParticleEffect> _swipeTrail;
     eng::Connection _badgeConnection, _debugRebuildConnection;
+    eng::Connection _eventSetsUnlockConnection, _creaturesUnlockConnection, _missionsUnlockConnection;
     eng::Connection _dragConnection, _swipeStartConnection, _swipeMoveConnection, _swipeEndConnection;
 };
 

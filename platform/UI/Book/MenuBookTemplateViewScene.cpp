@@ -66,6 +66,23 @@ MenuBookTemplateView& MenuBookTemplateView::BuildScene(eng::Scene& scene) {
     view._eventSetsTabButton = BookSceneButton(tabs, "EventSetsTab", {0.5f, 0.75f}, tabSize, view,
                                                &MenuBookTemplateView::OnEventSetsPressed);
     // The other chapters' tabs come with their sections; a tab whose chapter has no maker is hidden.
+    view.creaturesTabButton = BookSceneButton(tabs, "CreaturesTab", {0.5f, 0.65f}, tabSize, view,
+                                              &MenuBookTemplateView::OnCreaturesPressed);
+    view.decorationsTabButton = BookSceneButton(tabs, "DecorationsTab", {0.5f, 0.55f}, tabSize, view,
+                                                &MenuBookTemplateView::OnDecorationsPressed);
+    view.missionsTabButton = BookSceneButton(tabs, "MissionsTab", {0.5f, 0.45f}, tabSize, view,
+                                             &MenuBookTemplateView::OnMissionsPressed);
+    // Each of these tabs carries its count badge, hidden while the count is 0.
+    auto badge = [](eng::Button& tab, eng::Ref<eng::SceneObject>& object, eng::Ref<eng::RichLabel>& label) {
+        eng::SceneObject& shown = eng::UiBuilder::makeRect(tab.sceneObject(), "AttentionBadge", {0.9f, 0.9f}, {50.0f, 50.0f});
+        object = shown;
+        label = BookSceneLabel(shown, "Count", {0.5f, 0.5f}, {50.0f, 50.0f});
+        shown.setActive(false);
+    };
+    badge(*view.setsTabButton, view.setsAttentionBadge, view.setsAttentionBadgeLabel);
+    badge(*view.creaturesTabButton, view.creaturesAttentionBadge, view.creaturesAttentionBadgeLabel);
+    badge(*view.decorationsTabButton, view.decorationAttentionBadge, view.decorationAttentionBadgeLabel);
+    badge(*view.missionsTabButton, view.missionsAttentionBadge, view.missionsAttentionBadgeLabel);
 
     // The pagination bar: start, -10, -1, +1, +10, end; the actions are the view's to set.
     eng::SceneObject& bar = eng::UiBuilder::makeRect(root, "Pagination", {0.5f, 0.04f}, {1200.0f, 120.0f});

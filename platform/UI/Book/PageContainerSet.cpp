@@ -23,6 +23,7 @@
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/Book/BookLook.h"
 #include "platform/UI/Book/BookParts.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/OnOffSpriteSwitcher.h"
@@ -594,15 +595,7 @@ void PageContainerSet::ClaimReward(const ClaimAction& claimReward, DecorationRew
         popUp->ShowReward(_rewardFadeTime, _rewardHoldTime);
         return;
     }
-    eng::Vector3 start;
-    float rise = 0.0f;
-    if (eng::Image* icon = slot.icon.get()) {
-        start = icon->sceneObject().transform().localPosition();
-        if (eng::UiRect* box = icon->sceneObject().getComponent<eng::UiRect>()) rise = box->sizeDelta().y;
-    }
-    popUp->AnimateToPoint(start, {start.x, start.y + rise, start.z}, 0.6f, 0.0f, 1.75f, 2.75f, 0.3f, 1.75f,
-                          1.0f, 0.6f, 1.75f, 2.15f, {}, {}, {}, {}, &Easing::Elastic::Out,
-                          &Easing::Sinusoidal::Out);
+    BookParts::FlyRewardIcon(*popUp, slot.icon.get(), 0.0f, 2.15f);
 }
 
 void PageContainerSet::Preload() {

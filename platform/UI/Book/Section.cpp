@@ -5,6 +5,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
+#include "engine/UI/UiBuilder.h"
 #include "engine/UI/UiRect.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 
@@ -128,6 +129,22 @@ void Section::ActivateChapterTitlePage(bool activate) {
     DisableElements();
     chapter->sceneObject().setActive(activate);
     BindChapterInfoButton(*chapter);
+}
+
+eng::SceneObject& Section::BuildChapterFrame(eng::SceneObject& object, Section& section, const char* titleKey,
+                                             eng::Vector2 layoutAnchor, eng::Vector2 layoutSize) {
+    object.addComponent<eng::UiRect>().setSizeDelta({1200.0f, 1600.0f});
+    section.SectionTitleText = titleKey;
+    section.PageNumLabel = eng::UiBuilder::makeRect(object, "PageNumber", {0.95f, 0.03f}, {100.0f, 60.0f})
+                               .addComponent<eng::RichLabel>();
+    section.LocalPageNumLabel =
+        eng::UiBuilder::makeRect(object, "LocalPageNumber", {0.5f, 0.03f}, {100.0f, 60.0f})
+            .addComponent<eng::RichLabel>();
+    section.ChapterPageContainer = object.createChild("ChapterPage");
+    section._infoButton = object.createChild("InfoButton").addComponent<eng::Button>();
+    eng::SceneObject& layout = eng::UiBuilder::makeRect(object, "VerticalLayout", layoutAnchor, layoutSize);
+    section.VerticalLayout = layout.getComponent<eng::UiRect>();
+    return layout;
 }
 
 void Section::RefreshVerticalLayout() {

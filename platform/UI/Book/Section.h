@@ -14,6 +14,7 @@
 
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
+#include "engine/Maths/Vector2.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Routine.h"
@@ -111,6 +112,12 @@ public:
     void SkipChapterPageIfDisabled();
     // The chapter page, once made (nullptr before).
     PageContainerChapter* ChapterPage() const { return _chapterPage.get(); }
+
+    // The parts every chapter's template starts with: a 1200 by 1600 page titled by the key, its page
+    // number labels, the chapter page's holder, the help button and the content's layout; returns the
+    // layout's object.
+    static eng::SceneObject& BuildChapterFrame(eng::SceneObject& object, Section& section, const char* titleKey,
+                                               eng::Vector2 layoutAnchor, eng::Vector2 layoutSize);
 
     // Rebuilds the page's layouts at once.
     void RefreshVerticalLayout();
