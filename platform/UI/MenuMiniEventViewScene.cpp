@@ -17,6 +17,7 @@
 #include "platform/Installers/Menus/MenuMiniEventViewInstaller.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
+#include "platform/UI/MiniEventGardenPage.h"
 #include "platform/UI/MiniEventGiftMilestoneBlock.h"
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
@@ -91,7 +92,8 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     eng::SceneObject& content = eng::UiBuilder::makeRect(root, "Content", {0.5f, 0.5f}, {1040.0f, 1800.0f});
     view.rootContainer = content;
     view._titleText = Text(content, "Title", {0.5f, 0.96f}, {800.0f, 100.0f});
-    view.GardenPage = Page(content, "GardenPage");
+    MiniEventGardenPage& garden = MiniEventGardenPage::Build(content, "GardenPage");
+    view.GardenPage = garden;
     view.RewardPage = Page(content, "RewardPage");
 
     // The view binds the tab and deals buttons itself.
@@ -153,6 +155,7 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     auto installer = std::make_unique<Installers::MenuMiniEventViewInstaller>();
     installer->view = root;
     installer->howToPlayPanel = howTo;
+    installer->gardenPage = garden.sceneObject();
     root.addComponent<MenuSceneContext>().Install(std::move(installer));
     return view;
 }

@@ -85,21 +85,28 @@ std::string MiniEventPlantSpot::Text(const char* key) const {
 }
 
 void MiniEventPlantSpot::ShowSpot(Managers::MiniEventPlantViewData* plantViewData) {
-    _plantViewData = plantViewData;
+    _spotIndex = plantViewData != nullptr ? plantViewData->SpotIndex() : -1;
     ResetSpot();
 }
 
+Managers::MiniEventPlantViewData* MiniEventPlantSpot::View() const {
+    if (_gardenManager == nullptr || _spotIndex < 0) return nullptr;
+    auto& views = _gardenManager->PlantViewDataList();
+    return static_cast<std::size_t>(_spotIndex) < views.size() ? &views[static_cast<std::size_t>(_spotIndex)] : nullptr;
+}
+
 bool MiniEventPlantSpot::HasValidView() const {
-    if (_plantViewData == nullptr) return false;
-    const int seedType = _plantViewData->SeedType();
+    const Managers::MiniEventPlantViewData* view = View();
+    if (view == nullptr) return false;
+    const int seedType = view->SeedType();
     return seedType >= 0 && seedType < Managers::MiniEventGardenSubmanager::SEED_TYPE_COUNT;
 }
 
 int MiniEventPlantSpot::GetRipeLeftTime(std::int64_t currentTimeStamp) const {
     if (!HasValidView()) return -1;
-    const std::int64_t planted = _plantViewData->PlantTimeStamp();
+    const std::int64_t planted = View()->PlantTimeStamp();
     if (planted < 1) return 0;
-    const std::int64_t left = _plantViewData->SeedRipeTime() + planted - currentTimeStamp;
+    const std::int64_t left = View()->SeedRipeTime() + planted - currentTimeStamp;
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, 1 << 30));
 }
 
@@ -112,7 +119,7 @@ void MiniEventPlantSpot::CountingDown(std::int64_t now) {
         ShowStage(0);
         return;
     }
-    const std::int64_t planted = _plantViewData->PlantTimeStamp();
+    const std::int64_t planted = View()->PlantTimeStamp();
     if (planted < 1) {
         const bool pressing = (_gardenManager != nullptr && (_gardenManager->GetNumReadyPlants() > 0 ||
                                                              _gardenManager->GetOwnedSeedNum() < 1)) ||
@@ -127,7 +134,7 @@ void MiniEventPlantSpot::CountingDown(std::int64_t now) {
         ShowStage(0);
         return;
     }
-    _seedRipeTime = _plantViewData->SeedRipeTime();
+    _seedRipeTime = View()->SeedRipeTime();
     const std::int64_t elapsed = now - planted;
     if (elapsed < _seedRipeTime) {
         if (label != nullptr) {
@@ -157,7 +164,7 @@ void MiniEventPlantSpot::CountingDown(std::int64_t now) {
 }
 
 std::string MiniEventPlantSpot::StageName(int stage) const {
-    const int seedType = HasValidView() ? _plantViewData->SeedType() : 0;
+    const int seedType = HasValidView() ? View()->SeedType() : 0;
     return "Stage" + std::to_string(stage) + "_" + SpotCapitalised(MiniEventSeedItem::SeedTypeName(seedType));
 }
 
@@ -186,7 +193,7 @@ void MiniEventPlantSpot::ShowStage(int stage) {
     if (eng::Image* glow = Glow.get()) {
         glow->sceneObject().setActive(stage > 0);
         if (!SeedRarityColours.empty() && HasValidView()) {
-            const eng::Color rarity = GetSeedColourForRarity(_plantViewData->SeedType());
+            const eng::Color rarity = GetSeedColourForRarity(View()->SeedType());
             glow->color = eng::Color{rarity.r, rarity.g, rarity.b, glow->color.a};
         }
     }
@@ -316,13 +323,13 @@ void MiniEventPlantSpot::ToggleTouches(bool active) {
 }
 
 void MiniEventPlantSpot::OnClicked() {
-    if (_showingStage != READY_STAGE || Harvesting() || SparklesLive() || _plantViewData == nullptr) return;
+    if (_showingStage != READY_STAGE || Harvesting() || SparklesLive() || View() == nullptr) return;
     // The clip is remembered before the harvest, so a second tap in this frame finds it.
     _playingHarvestAnimClip = SpotHarvestClip;
     if (_pointsRoutine.valid()) stopRoutine(_pointsRoutine);
-    SetPoints(_plantViewData->HarvestPoints(), _plantViewData->BuffPoints(), _plantViewData->SeedType());
+    SetPoints(View()->HarvestPoints(), View()->BuffPoints(), View()->SeedType());
     _pointsRoutine = startRoutine(HarvestingAnimation(HARVEST_FLIGHT_SECONDS));
-    _plantViewData->TryHarvestAction();
+    View()->TryHarvestAction();
 }
 
 std::string MiniEventPlantSpot::PointsText(int points, int buffPoints) {
@@ -404,7 +411,7 @@ void MiniEventPlantSpot::TryPlayOnPlantBonusPointsAnim(int points, int buffPoint
 
 eng::Routine MiniEventPlantSpot::BonusPointsAnimation(int points, int buffPoints) {
     if (eng::RichLabel* label = LabelPlanting.get()) label->text.clear();
-    SetPoints(points, buffPoints, HasValidView() ? _plantViewData->SeedType() : 0);
+    SetPoints(points, buffPoints, HasValidView() ? View()->SeedType() : 0);
     float wait = 0.0f;
     if (eng::ClipPlayer* flying = PointsFlyingUpAnim.get()) {
         ShowPointsDisplay(true);

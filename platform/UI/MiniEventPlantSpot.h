@@ -86,6 +86,7 @@ public:
     void Init(ILocalisationProvider* localisationProvider, Managers::MiniEventGardenSubmanager& gardenManager,
               Managers::MiniEventManager* miniEventManager);
 
+    // Null: no view (the spot draws empty).
     void ShowSpot(Managers::MiniEventPlantViewData* plantViewData);
     void HideSpot() { ResetSpot(); }
     void CountingDown(std::int64_t currentTimeStamp);
@@ -122,6 +123,7 @@ protected:
     void onCreate() override;
 
 private:
+    Managers::MiniEventPlantViewData* View() const;
     bool HasValidView() const;
     void ShowStage(int stage);
     void ResetSpot();
@@ -146,7 +148,9 @@ private:
     ILocalisationProvider* _localisationProvider = nullptr;
     Managers::MiniEventGardenSubmanager* _gardenManager = nullptr;
     Managers::MiniEventManager* _miniEventManager = nullptr;
-    Managers::MiniEventPlantViewData* _plantViewData = nullptr;
+    // The spot's view is found again at each use through the rules, which rebuild their views at an
+    // event's start.
+    int _spotIndex = -1;
     int _seedRipeTime = 0;
     int _showingStage = -1;
     std::string _playingHarvestAnimClip;
