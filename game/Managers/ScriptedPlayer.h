@@ -297,6 +297,10 @@ private:
                            VerrinGamePlatform::UI::StaticInterfaceLayer* layer,
                            VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate* hud,
                            VerrinGamePlatform::UI::MenuMiniEventView* menu);
+    // The menu's garden page (ScriptedPlayerMiniEventGarden.cpp): the reveal tapped away, a seed dragged
+    // onto a free spot, the fertiliser tapped and the ripe plant harvested. True while under way.
+    bool PlayMiniEventGarden(VerrinGamePlatform::UI::MenuMiniEventView& menu,
+                             const VerrinGamePlatform::Managers::MiniEventManager& events);
     // The collection book's part (ScriptedPlayerBook.cpp): opened, its pages read, a page turned by the
     // next-page button, one by a swipe, the chapters changed by their tabs, closed. Once a run. True while
     // the book is open (nothing else is tapped then).
@@ -409,9 +413,14 @@ private:
     ShopMenuStep _shopMenuStep = ShopMenuStep::Idle;
     int _shopMenuTries = 0;
     // The mini-event menu's part: its step and the frames the current one has waited.
-    enum class MiniEventMenuStep { Idle, Opening, Closing, Done };
+    enum class MiniEventMenuStep { Idle, Opening, Garden, Closing, Done };
     MiniEventMenuStep _miniEventMenuStep = MiniEventMenuStep::Idle;
     int _miniEventMenuTries = 0;
+    enum class MiniEventGardenStep { Reveal, Plant, Grow, Harvest, Done };
+    MiniEventGardenStep _miniEventGardenStep = MiniEventGardenStep::Reveal;
+    int _miniEventGardenTries = 0, _miniEventGardenSpot = -1, _miniEventGardenPoints = -1;
+    bool _miniEventGardenBoughtPack = false;
+    int _miniEventGardenFertiliserBought = 0;
     static constexpr int FindTaps = 3;
     // The exchange's part: its step, the currencies before it, the taps tried on the current step, and
     // the exchanges made this run (gems, coins) for the census.

@@ -77,11 +77,15 @@ bool ScriptedPlayer::PlayMiniEventMenu(const VerrinGamePlatform::Managers::MiniE
             }
             Say("Mini event menu: shows " + Shows(*menu) + "; " + std::to_string(events->GetPoints(false)) +
                 " points");
-            menu->OnButtonCloseClicked();
+            _miniEventMenuStep = MiniEventMenuStep::Garden;
+            return true;
+        }
+        case MiniEventMenuStep::Garden:
+            if (menu != nullptr && PlayMiniEventGarden(*menu, *events)) return true;
+            if (menu != nullptr) menu->OnButtonCloseClicked();
             _miniEventMenuStep = MiniEventMenuStep::Closing;
             _miniEventMenuTries = 0;
             return true;
-        }
         case MiniEventMenuStep::Closing:
             if (layer == nullptr || layer->ChangingLayer() || !layer->NoMenuShowing()) {
                 if (++_miniEventMenuTries > MiniEventMenuTries) return giveUp("close the menu");

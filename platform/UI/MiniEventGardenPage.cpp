@@ -225,6 +225,10 @@ void MiniEventGardenPage::SetSeedPage(MiniEventPage* seedPage) {
     GardenShowObjectOf(ButtonPacks, seedPage != nullptr);
 }
 
+bool MiniEventGardenPage::CanAfford(InterfaceButton& button) const {
+    return _playerInventory != nullptr && button.CheckIfCanAfford(_playerInventory->GetHC());
+}
+
 void MiniEventGardenPage::OnPacksPressed() {
     if (_seedPage == nullptr || !PageShowing) return;
     PlayButtonAudio();
@@ -373,7 +377,8 @@ void MiniEventGardenPage::RefreshSeeds() {
 void MiniEventGardenPage::RefreshPacks() {
     if (_gardenEventManager == nullptr) return;
     // The rules read a negative saved count as 0; the save itself is put right here.
-    const Data::MiniEventTarsuBucket* bucket = _playerInventory != nullptr ? _playerInventory->MiniEventBucket() : nullptr;
+    const Data::MiniEventTarsuBucket* bucket =
+        _playerInventory != nullptr ? _playerInventory->MiniEventBucket() : nullptr;
     if (bucket != nullptr && bucket->persistentInventory.seedPackB.value_or(0) < 0)
         _gardenEventManager->SetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackB, 0);
     const int owned = _gardenEventManager->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackB);

@@ -124,6 +124,8 @@ public:
     void HurryAllSeedsInGarden();
     void DisableRewardVideoSubscriptions();
     void OnPacksPressed();
+    // The player holds the button's price in HC.
+    bool CanAfford(InterfaceButton& button) const;
 
     // The drop at a screen point (OnDragEnded takes the pointer's): the spot it plants on, or -1.
     int DropTarget(eng::Vector2 screen);
