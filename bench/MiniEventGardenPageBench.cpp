@@ -22,6 +22,7 @@
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Data/MiscDictionaries.h"
 #include "platform/Data/Reference.h"
+#include "platform/Data/TutorialBucket.h"
 #include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
@@ -38,11 +39,13 @@ namespace D = VerrinGamePlatform::Data;
 constexpr std::int64_t GardenPageNow = 1767225600;
 
 // The garden rules over a bare inventory holding only the mini-event bucket, five legendary seeds
-// growing (an hour each) and a common seed in hand; the page shown in a menu canvas.
+// growing (an hour each) and a common seed in hand; the page shown in a menu canvas. The tutorial bucket
+// answers the bonus rules' question.
 struct GardenPageFrames {
     eng::Engine engine{bench::QuietEngine()};
     D::Reference reference;
     D::MiniEventTarsuBucket bucket;
+    D::TutorialBucket tutorial;
     M::PlayerInventory inventory;
     M::MiscManager misc;
     M::CalendarManager calendar;
@@ -57,6 +60,7 @@ struct GardenPageFrames {
     GardenPageFrames() {
         time.SetEpoch(GardenPageNow);
         inventory.SetMiniEventBucket(&bucket);
+        inventory.SetTutorialBucketData(&tutorial);
         auto record = std::make_shared<D::MiniEventData>();
         record->id = "garden-2026-01";
         record->type = D::MiniEventType::Garden;
