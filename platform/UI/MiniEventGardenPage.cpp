@@ -181,9 +181,10 @@ void MiniEventGardenPage::Init(TimeManager* timeManager, Managers::MiniEventMana
         InterfaceButton* button = held->get();
         if (button == nullptr) continue;
         const eng::Ref<MiniEventGardenPage> self(this);
+        const auto spend = buy;
         button->HandleSpendProtection(
-            [self, buy] {
-                if (MiniEventGardenPage* page = self.get()) (page->*buy)();
+            [self, spend] {
+                if (MiniEventGardenPage* page = self.get()) (page->*spend)();
             },
             SpendProtectionButton,
             [self] {

@@ -92,7 +92,8 @@ void MiniEventPlantSpot::ShowSpot(Managers::MiniEventPlantViewData* plantViewDat
 Managers::MiniEventPlantViewData* MiniEventPlantSpot::View() const {
     if (_gardenManager == nullptr || _spotIndex < 0) return nullptr;
     auto& views = _gardenManager->PlantViewDataList();
-    return static_cast<std::size_t>(_spotIndex) < views.size() ? &views[static_cast<std::size_t>(_spotIndex)] : nullptr;
+    return static_cast<std::size_t>(_spotIndex) < views.size() ? &views[static_cast<std::size_t>(_spotIndex)]
+                                                               : nullptr;
 }
 
 bool MiniEventPlantSpot::HasValidView() const {
@@ -139,8 +140,8 @@ void MiniEventPlantSpot::CountingDown(std::int64_t now) {
     if (elapsed < _seedRipeTime) {
         if (label != nullptr) {
             label->sceneObject().transform().setLocalScale({1.0f, 1.0f, 1.0f});
-            label->text =
-                Quorrel::Extensions::TimeSpanExtension::ToHoursHrsMinsSecs(eng::TimeSpan::FromSeconds(_seedRipeTime - elapsed));
+            label->text = Quorrel::Extensions::TimeSpanExtension::ToHoursHrsMinsSecs(
+                eng::TimeSpan::FromSeconds(_seedRipeTime - elapsed));
         }
         const float f =
             _seedRipeTime > 0 ? static_cast<float>(elapsed) / static_cast<float>(_seedRipeTime) : 1.0f;
@@ -270,8 +271,8 @@ eng::Routine MiniEventPlantSpot::ScaleRoutine(float from, float mid, float to, f
             co_yield nullptr;
             passed += static_cast<float>(eng::engine().time().delta);
             SpotScale(PlantTransform,
-                     start + (end - start) *
-                                 eng::evaluateEase(ease, std::min(passed, seconds), seconds, 1.70158f));
+                      start + (end - start) *
+                                  eng::evaluateEase(ease, std::min(passed, seconds), seconds, 1.70158f));
         }
     }
     _scaleRoutine = {};
@@ -386,7 +387,8 @@ eng::Routine MiniEventPlantSpot::HarvestingAnimation(float flyToDestDuration) {
         if (!scaling->clips().empty()) scaling->play(scaling->clips().front().name);
         co_yield eng::WaitForSeconds{SpotClipLength(*scaling)};
     }
-    co_yield FlyPoints(flyToDestDuration);
+    eng::Routine flight = FlyPoints(flyToDestDuration);
+    co_yield std::move(flight);
     _pointsRoutine = {};
 }
 
@@ -428,7 +430,8 @@ eng::Routine MiniEventPlantSpot::BonusPointsAnimation(int points, int buffPoints
         if (!scaling->clips().empty()) scaling->play(scaling->clips().front().name);
         co_yield eng::WaitForSeconds{SpotClipLength(*scaling)};
     }
-    co_yield FlyPoints(HARVEST_FLIGHT_SECONDS);
+    eng::Routine flight = FlyPoints(HARVEST_FLIGHT_SECONDS);
+    co_yield std::move(flight);
     _pointsRoutine = {};
 }
 
@@ -473,10 +476,11 @@ MiniEventPlantSpot& MiniEventPlantSpot::Build(eng::SceneObject& parent, const st
     spot.Glow = glowImage;
     for (int seed = 0; seed < Managers::MiniEventGardenSubmanager::SEED_TYPE_COUNT; ++seed)
         for (int stage = 1; stage <= READY_STAGE; ++stage) {
-            eng::SceneObject& picture = eng::UiBuilder::makeRect(
-                plant,
-                "Stage" + std::to_string(stage) + "_" + SpotCapitalised(MiniEventSeedItem::SeedTypeName(seed)),
-                {0.5f, 0.5f}, {160.0f, 180.0f});
+            eng::SceneObject& picture =
+                eng::UiBuilder::makeRect(plant,
+                                         "Stage" + std::to_string(stage) + "_" +
+                                             SpotCapitalised(MiniEventSeedItem::SeedTypeName(seed)),
+                                         {0.5f, 0.5f}, {160.0f, 180.0f});
             picture.addComponent<eng::Image>().raycastTarget = false;
             picture.setActive(false);
             spot.HerbStages.push_back(picture);
