@@ -302,6 +302,10 @@ private:
     // shown, a due free pack claimed through its button, the basic packs opened through theirs and each
     // opened and closed on the reveal panel, what they held told, the page hidden. True while under way.
     bool PlayMiniEventSeeds(VerrinGamePlatform::UI::MenuMiniEventView& menu);
+    // The menu's garden page (ScriptedPlayerMiniEventGarden.cpp): the reveal tapped away, a seed dragged
+    // onto a free spot, the fertiliser tapped and the ripe plant harvested. True while under way.
+    bool PlayMiniEventGarden(VerrinGamePlatform::UI::MenuMiniEventView& menu,
+                             const VerrinGamePlatform::Managers::MiniEventManager& events);
     // The collection book's part (ScriptedPlayerBook.cpp): opened, its pages read, a page turned by the
     // next-page button, one by a swipe, the chapters changed by their tabs, the sets' pages leafed through
     // and told, closed. Once a run. True while the book is open (nothing else is tapped then).
@@ -420,13 +424,18 @@ private:
     ShopMenuStep _shopMenuStep = ShopMenuStep::Idle;
     int _shopMenuTries = 0;
     // The mini-event menu's part: its step and the frames the current one has waited.
-    enum class MiniEventMenuStep { Idle, Opening, Seeds, Closing, Done };
+    enum class MiniEventMenuStep { Idle, Opening, Seeds, Garden, Closing, Done };
     MiniEventMenuStep _miniEventMenuStep = MiniEventMenuStep::Idle;
     int _miniEventMenuTries = 0;
     // The seed page's part: its step and the frames the current one has waited.
     enum class MiniEventSeedsStep { Showing, Claiming, Opening, Revealing, Closing, Done };
     MiniEventSeedsStep _miniEventSeedsStep = MiniEventSeedsStep::Showing;
     int _miniEventSeedsTries = 0;
+    enum class MiniEventGardenStep { Reveal, Plant, Grow, Harvest, Done };
+    MiniEventGardenStep _miniEventGardenStep = MiniEventGardenStep::Reveal;
+    int _miniEventGardenTries = 0, _miniEventGardenSpot = -1, _miniEventGardenPoints = -1;
+    bool _miniEventGardenBoughtPack = false;
+    int _miniEventGardenFertiliserBought = 0;
     static constexpr int FindTaps = 3;
     // The exchange's part: its step, the currencies before it, the taps tried on the current step, and
     // the exchanges made this run (gems, coins) for the census.

@@ -83,6 +83,11 @@ bool ScriptedPlayer::PlayMiniEventMenu(const VerrinGamePlatform::Managers::MiniE
         }
         case MiniEventMenuStep::Seeds:
             if (menu != nullptr && PlayMiniEventSeeds(*menu)) return true;
+            _miniEventMenuStep = MiniEventMenuStep::Garden;
+            _miniEventMenuTries = 0;
+            return true;
+        case MiniEventMenuStep::Garden:
+            if (menu != nullptr && PlayMiniEventGarden(*menu, *events)) return true;
             if (menu != nullptr) menu->OnButtonCloseClicked();
             _miniEventMenuStep = MiniEventMenuStep::Closing;
             _miniEventMenuTries = 0;

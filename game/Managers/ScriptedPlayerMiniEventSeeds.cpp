@@ -10,6 +10,7 @@
 #include "engine/UI/RichLabel.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MiniEventGardenPage.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventSeedPage.h"
 
@@ -56,12 +57,20 @@ bool ScriptedPlayer::PlayMiniEventSeeds(VerrinGamePlatform::UI::MenuMiniEventVie
     if (_miniEventSeedsStep == MiniEventSeedsStep::Done) return false;
     if (page == nullptr || panel == nullptr) return finish("no seed page in the menu");
     switch (_miniEventSeedsStep) {
-        case MiniEventSeedsStep::Showing:
-            page->ShowPage();
+        case MiniEventSeedsStep::Showing: {
+            // The garden page hosts the seed page behind its packs button.
+            auto* garden = dynamic_cast<VerrinGamePlatform::UI::MiniEventGardenPage*>(menu.GardenPage.get());
+            if (garden != nullptr && ShownButton(garden->ButtonPacks) && garden->SeedPage() == page) {
+                if (!TapButton(garden->ButtonPacks.get()->sceneObject()))
+                    return waited() ? finish("could not tap the garden page's packs button") : true;
+            } else {
+                page->ShowPage();
+            }
             Say("Mini event seeds: the seed page shows basic packs " + Reads(page->OwnedSeekPackANum) +
                 ", premium packs " + Reads(page->OwnedSeekPackBNum) + ", \"" + Reads(page->FreePackDesc) +
                 "\"");
             return next(MiniEventSeedsStep::Claiming);
+        }
         case MiniEventSeedsStep::Claiming:
             if (!ShownButton(page->ButtonClaimFreePack)) {
                 if (_miniEventSeedsTries++ < 2) return true;  // the countdown draws at its first frame

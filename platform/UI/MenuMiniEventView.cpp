@@ -30,6 +30,7 @@
 #include "platform/UI/MiniEventGiftMilestoneBlock.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
+#include "platform/UI/MiniEventSeedItem.h"
 #include "platform/UI/MiniEventUIVariantController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/ThemeGroup.h"
@@ -50,23 +51,6 @@ void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
 template <class T>
 void ShowObjectOf(const eng::Ref<T>& component, bool shown) {
     if (T* found = component.get()) found->sceneObject().setActive(shown);
-}
-
-const char* SeedName(int seedType) {
-    using Enumerations::MiniEventSeedTypes;
-    switch (static_cast<MiniEventSeedTypes>(seedType)) {
-        case MiniEventSeedTypes::common:
-            return "common";
-        case MiniEventSeedTypes::uncommon:
-            return "uncommon";
-        case MiniEventSeedTypes::rare:
-            return "rare";
-        case MiniEventSeedTypes::epic:
-            return "epic";
-        case MiniEventSeedTypes::legendary:
-            return "legendary";
-    }
-    return "common";
 }
 
 }  // namespace
@@ -329,7 +313,7 @@ void MenuMiniEventView::OnPackOpenedHandle(MiniEventSeedPackTypes packType,
     if (panel == nullptr) return;
     std::vector<std::string> rewards;
     rewards.reserve(seedList.size());
-    for (int seed : seedList) rewards.push_back(std::string(SeedName(seed)) + "_seed");
+    for (int seed : seedList) rewards.push_back(std::string(MiniEventSeedItem::SeedTypeName(seed)) + "_seed");
     const auto rewardType = packType == MiniEventSeedPackTypes::seedPackB
                                 ? MiniEventOpenPackAnim::RewardType::SEEDPACK_B
                                 : MiniEventOpenPackAnim::RewardType::SEEDPACK_A;

@@ -17,6 +17,7 @@
 #include "platform/Installers/Menus/MenuMiniEventViewInstaller.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
+#include "platform/UI/MiniEventGardenPage.h"
 #include "platform/UI/MiniEventGiftMilestoneBlock.h"
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
@@ -92,10 +93,12 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     eng::SceneObject& content = eng::UiBuilder::makeRect(root, "Content", {0.5f, 0.5f}, {1040.0f, 1800.0f});
     view.rootContainer = content;
     view._titleText = Text(content, "Title", {0.5f, 0.96f}, {800.0f, 100.0f});
-    view.GardenPage = Page(content, "GardenPage");
+    MiniEventGardenPage& garden = MiniEventGardenPage::Build(content, "GardenPage");
+    view.GardenPage = garden;
     view.RewardPage = Page(content, "RewardPage");
     // The seed page, shown over the garden page by its host.
     MiniEventSeedPage& seedPage = MiniEventSeedPage::Build(content);
+    garden.SetSeedPage(&seedPage);
 
     // The view binds the tab and deals buttons itself.
     eng::Button& tab = MenuButton(content, "ChangeTabButton", {0.5f, 0.12f}, {300.0f, 120.0f});
@@ -148,6 +151,7 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     installer->view = root;
     installer->howToPlayPanel = howTo;
     installer->seedPage = seedPage.sceneObject();
+    installer->gardenPage = garden.sceneObject();
     root.addComponent<MenuSceneContext>().Install(std::move(installer));
     return view;
 }

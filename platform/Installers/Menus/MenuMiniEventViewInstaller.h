@@ -1,17 +1,20 @@
 #pragma once
 // The mini-event menu scene's installer: binds the menu's view (on the scene object the scene sets) into
 // the menu scene's container, a child of the game scene's, which injects it as the scene is built, and
-// the how-to-play panel and the seed page on their objects likewise. The view hands its own pages their
-// services itself.
+// the how-to-play panel, the garden page and the seed page on their objects likewise. The view hands its
+// own pages their services itself.
 #include "Gatewise/Core/Services/CoroutineManager.h"
+#include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/IAudioController.h"
+#include "build-settings/BuildConfiguration.h"
 #include "engine/Injection/Installer.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Data/Reference.h"
 #include "platform/Installers/Menus/MenuViewBinding.h"
+#include "platform/Managers/BuffManager.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/OrientationHandler.h"
@@ -20,6 +23,7 @@
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MiniEventGardenPage.h"
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventSeedPage.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -32,11 +36,13 @@ public:
     eng::Ref<eng::SceneObject> view;
     eng::Ref<eng::SceneObject> howToPlayPanel;
     eng::Ref<eng::SceneObject> seedPage;
+    eng::Ref<eng::SceneObject> gardenPage;
 
     void InstallBindings(eng::Container& container) override {
         BindMenuView<UI::MenuMiniEventView>(container, view);
         BindMenuView<UI::MiniEventHowToPlayPanel>(container, howToPlayPanel);
         if (seedPage.get() != nullptr) BindMenuView<UI::MiniEventSeedPage>(container, seedPage);
+        if (gardenPage) BindMenuView<UI::MiniEventGardenPage>(container, gardenPage);
     }
 };
 

@@ -82,6 +82,8 @@ protected:
     }
     ~MenuMiniEventViewTest() override {
         MessagePost<>::Instance().Unlisten(MessageIDs::OnOpenPackAnimOpened, _recordShowing);
+        // The garden page reads the garden rules while it shows; they go before the menu here.
+        if (MenuMiniEventView* view = View()) view->GardenPage.get()->HidePage();
         VerrinGamePlatform::UI::MenuSceneContext::ClearParentContainer(game.get());
     }
 
@@ -193,6 +195,9 @@ TEST_F(MenuMiniEventViewTest, TheBackingGoesBackToTheGardenPageOnlyFromTheReward
 TEST_F(MenuMiniEventViewTest, ThreeBasicPacksOpenThreePanelsOneAfterAnother) {
     Start(MiniEventType::Garden);
     ASSERT_TRUE(gardenRules->Active);
+    // The garden page opens a due free pack as it shows: this one is claimed and gone beforehand.
+    ASSERT_TRUE(gardenRules->ClaimFreeSeedPack());
+    gardenRules->SetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA, 0);
     MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
     ASSERT_NE(view, nullptr);
     gardenRules->SetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA, 3);
