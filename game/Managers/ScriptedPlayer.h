@@ -428,9 +428,11 @@ private:
     MiniEventMenuStep _miniEventMenuStep = MiniEventMenuStep::Idle;
     int _miniEventMenuTries = 0;
     // The seed page's part: its step and the frames the current one has waited.
-    enum class MiniEventSeedsStep { Showing, Claiming, Opening, Revealing, Closing, Done };
+    enum class MiniEventSeedsStep { Showing, Shown, Claiming, Opening, Revealing, Closing, Done };
     MiniEventSeedsStep _miniEventSeedsStep = MiniEventSeedsStep::Showing;
     int _miniEventSeedsTries = 0;
+    // Whether the seed page was asked to show (a reveal the garden page started comes first).
+    bool _miniEventSeedsPageAsked = false;
     enum class MiniEventGardenStep { Reveal, Plant, Grow, Harvest, Done };
     MiniEventGardenStep _miniEventGardenStep = MiniEventGardenStep::Reveal;
     int _miniEventGardenTries = 0, _miniEventGardenSpot = -1, _miniEventGardenPoints = -1;

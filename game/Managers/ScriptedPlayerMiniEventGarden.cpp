@@ -63,7 +63,12 @@ bool ScriptedPlayer::PlayMiniEventGarden(VerrinGamePlatform::UI::MenuMiniEventVi
         case MiniEventGardenStep::Reveal: {
             VerrinGamePlatform::UI::MiniEventOpenPackAnim* reveal = menu.OpenPackAnimPanel.get();
             if (reveal != nullptr && reveal->IsAnimPanelActive()) {
-                if (TapButton(reveal->sceneObject())) Say("Mini event garden: taps the pack reveal away");
+                // The closed pack is tapped open, then the opened one closed; taps between are not taken.
+                using States = VerrinGamePlatform::UI::MiniEventOpenPackAnim::PackStates;
+                const States state = reveal->PackState();
+                if ((state == States::IDLE || state == States::OPENED) && Tapped(reveal->TapButton.get()))
+                    Say(state == States::IDLE ? "Mini event garden: taps the revealed pack open"
+                                              : "Mini event garden: taps the opened pack away");
                 return waited("close the pack reveal");
             }
             _miniEventGardenStep = MiniEventGardenStep::Plant;

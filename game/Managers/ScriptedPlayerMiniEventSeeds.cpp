@@ -1,5 +1,6 @@
-// The scripted player's visit of the seed page inside the mini-event menu: the page shown (as its packs
-// button on the garden page shows it), a due free pack claimed through the page's claim button, the basic
+// The scripted player's visit of the seed page inside the mini-event menu: a pack the garden page opened
+// as it showed played through on the reveal panel first, then the page shown by the garden page's packs
+// button, a due free pack claimed through the page's claim button, the basic
 // packs opened through their open button, each one tapped open on the reveal panel, what it held told,
 // and tapped closed (the menu then shows the next); the page hidden at the end. A free pack not yet due
 // is told with its time left and nothing is opened.
@@ -58,19 +59,34 @@ bool ScriptedPlayer::PlayMiniEventSeeds(VerrinGamePlatform::UI::MenuMiniEventVie
     if (page == nullptr || panel == nullptr) return finish("no seed page in the menu");
     switch (_miniEventSeedsStep) {
         case MiniEventSeedsStep::Showing: {
+            // The garden page opens a due free pack as it shows: that reveal is played through first.
+            if (panel->IsAnimPanelActive()) {
+                if (!_miniEventSeedsPageAsked) Say("Mini event seeds: the garden page opened a pack as it showed");
+                return next(MiniEventSeedsStep::Revealing);
+            }
+            _miniEventSeedsPageAsked = true;
             // The garden page hosts the seed page behind its packs button.
             auto* garden = dynamic_cast<VerrinGamePlatform::UI::MiniEventGardenPage*>(menu.GardenPage.get());
             if (garden != nullptr && ShownButton(garden->ButtonPacks) && garden->SeedPage() == page) {
                 if (!TapButton(garden->ButtonPacks.get()->sceneObject()))
                     return waited() ? finish("could not tap the garden page's packs button") : true;
+                Say("Mini event seeds: taps the garden page's packs button");
             } else {
                 page->ShowPage();
             }
+            return next(MiniEventSeedsStep::Shown);
+        }
+        case MiniEventSeedsStep::Shown:
+            // A reveal that came up over the button took the tap: it is played through, then the page asked again.
+            if (panel->IsAnimPanelActive()) {
+                _miniEventSeedsPageAsked = false;
+                return next(MiniEventSeedsStep::Showing);
+            }
+            if (!page->PageShowing) return waited() ? finish("saw the seed page not show") : true;
             Say("Mini event seeds: the seed page shows basic packs " + Reads(page->OwnedSeekPackANum) +
                 ", premium packs " + Reads(page->OwnedSeekPackBNum) + ", \"" + Reads(page->FreePackDesc) +
                 "\"");
             return next(MiniEventSeedsStep::Claiming);
-        }
         case MiniEventSeedsStep::Claiming:
             if (!ShownButton(page->ButtonClaimFreePack)) {
                 if (_miniEventSeedsTries++ < 2) return true;  // the countdown draws at its first frame
@@ -109,6 +125,7 @@ bool ScriptedPlayer::PlayMiniEventSeeds(VerrinGamePlatform::UI::MenuMiniEventVie
                 return waited() ? finish("saw the panel not close") : true;
             // A further pack of the type comes up on the panel at once.
             if (panel->IsAnimPanelActive()) return next(MiniEventSeedsStep::Revealing);
+            if (!_miniEventSeedsPageAsked) return next(MiniEventSeedsStep::Showing);
             return finish("all opened; basic packs " + Reads(page->OwnedSeekPackANum) + ", the page hidden");
         case MiniEventSeedsStep::Done:
             break;

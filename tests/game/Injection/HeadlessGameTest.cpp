@@ -468,18 +468,18 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
             EXPECT_EQ(line.find(" paid +0 SC"), std::string::npos) << line << ": the yield pays SC";
         }
     EXPECT_EQ(first.censuses.back().Count("butterfly"), 2);
-    // The local server's garden mini event: the free pack is claimed and opened through the seed page and
-    // the reveal panel, the new event's fertiliser ripens its seeds at once, and the harvest pays points.
+    // The local server's garden mini event, through its screens: the free pack the garden page claims as
+    // it shows is opened on the reveal panel, a seed is dragged onto a spot, the new event's fertiliser
+    // ripens it at once, and the harvest pays points.
     const auto seeds = std::find_if(first.steps.begin(), first.steps.end(), [](const std::string& line) {
         return line.starts_with("Mini event seeds: the pack held ");
     });
     EXPECT_NE(seeds, first.steps.end()) << joined(first.steps);
     const auto garden = std::find_if(first.steps.begin(), first.steps.end(), [](const std::string& line) {
-        return line.starts_with("Garden event: ") &&
-               line.find(" 3 seed(s) planted, fertilised, ") != std::string::npos &&
-               line.find(" 0 harvested") == std::string::npos && line.find(" harvested for 0 ") == std::string::npos;
+        return line.starts_with("Mini event garden: harvests spot ") && !line.ends_with(" for 0 points");
     });
     EXPECT_NE(garden, first.steps.end()) << joined(first.steps);
+    EXPECT_LT(seeds, garden);
     // The event's entity presents the new event and becomes ready, each step told once.
     const auto told = [](const Played& run, const std::string& line) {
         return std::count(run.steps.begin(), run.steps.end(), line);

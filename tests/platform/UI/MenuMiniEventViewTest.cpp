@@ -215,8 +215,9 @@ TEST_F(MenuMiniEventViewTest, ThreeBasicPacksOpenThreePanelsOneAfterAnother) {
     EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 0);
 }
 
-// The seed page built with the menu: a free pack due when it shows is claimed once however often the
-// claim is pressed, and opening the basic packs then opens it with the two owned before, one after another.
+// A free pack due when the menu opens is claimed once, by the garden page as it shows, and opened with the
+// two basic packs owned before, one after another; the seed page over it then offers no claim, and a
+// claim asked of it anyway gives nothing.
 TEST_F(MenuMiniEventViewTest, AFreePackDueOnOpeningIsClaimedOnceAndOpenedWithTheOthers) {
     using VerrinGamePlatform::UI::MiniEventSeedPage;
     Start(MiniEventType::Garden);
@@ -224,23 +225,23 @@ TEST_F(MenuMiniEventViewTest, AFreePackDueOnOpeningIsClaimedOnceAndOpenedWithThe
     bucket().seedData.freePackClaimStamp.reset();
     MenuMiniEventView* view = Open([this] { root->OpenMiniEventGardenView(); });
     ASSERT_NE(view, nullptr);
-    auto* seeds = view->sceneObject().getComponentInChildren<MiniEventSeedPage>(true);
-    ASSERT_NE(seeds, nullptr);
-    seeds->ShowPage();
-    Frame();
-    ASSERT_TRUE(seeds->ButtonClaimFreePack.get()->sceneObject().activeInHierarchy());
-    seeds->ButtonClaimFreePack.get()->onClick();
-    seeds->ClaimFreePackHandle();
-    EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 3);
-    EXPECT_EQ(seeds->OwnedSeekPackANum.get()->text, "x3");
-    seeds->ButtonUseSeedPackA.get()->onClick();
     for (int closes = 0; closes < 3 && panel->IsAnimPanelActive(); ++closes) TapThrough();
     ASSERT_EQ(shown.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(shown[i].packCount, 2 - i);
     EXPECT_FALSE(panel->IsAnimPanelActive());
     EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 0);
     EXPECT_EQ(gardenRules->GetOwnedSeedNum(), 3 * gardenRules->SeedsPerPack());
+
+    auto* seeds = view->sceneObject().getComponentInChildren<MiniEventSeedPage>(true);
+    ASSERT_NE(seeds, nullptr);
+    seeds->ShowPage();
+    Frame();
+    EXPECT_FALSE(seeds->ButtonClaimFreePack.get()->sceneObject().activeInHierarchy());
+    seeds->ClaimFreePackHandle();
+    Frame();
+    EXPECT_EQ(gardenRules->GetOwnedSeedPackNum(MiniEventSeedPackTypes::seedPackA), 0);
     EXPECT_EQ(seeds->OwnedSeekPackANum.get()->text, "x0");
+    EXPECT_EQ(shown.size(), 3u);
     seeds->HidePage();
     view->OnButtonCloseClicked();
     EXPECT_TRUE(Closed());
