@@ -6,9 +6,13 @@
 // complete, announced by a slide-down notice and then claimable once in the collection book. It also
 // counts the days played in a row.
 //
+// Each goal is mirrored to the platform's achievement service (reported without waiting; its failures
+// never reach the goals). A goal whose type is unknown, or whose numeric target is not a whole number,
+// is left out at the load, logged.
+//
 // The game hands it the table from message to test before its start. A plain object, one per game scene;
-// its message handlers and notice callbacks reach it through a guard, so after it is gone they do
-// nothing. No platform achievement service is wired here. Main thread only.
+// its message handlers, notice callbacks and service answers reach it through a guard, so after it is
+// gone they do nothing. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,11 +23,18 @@
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
 #include "engine/Signals/Delegate.h"
+#include "engine/Tasks/Task.h"
 #include "platform/Data/GoalItem.h"
 #include "platform/Managers/MessageIDs.h"
 
 namespace Quorrel::Groundwell::Managers {
 class TimeManager;
+}
+namespace Quorrel::Groundwell::Localisation {
+class ILocalisationProvider;
+}
+namespace Quorrel::Achievements {
+class PlatformAchievementManager;
 }
 namespace VerrinGamePlatform::Data {
 class Reference;
@@ -43,10 +54,16 @@ public:
     // Message id to test id, in the order the game lists them.
     using Reflects = std::vector<std::pair<MessageIDs, std::string>>;
 
-    using Inject = eng::Deps<Data::Reference&, PlayerInventory&, TimeManager&, eng::Optional<CollectionManager>,
-                             eng::Optional<UI::StaticInterfaceLayer>>;
+    using ILocalisationProvider = Quorrel::Groundwell::Localisation::ILocalisationProvider;
+    using PlatformAchievementManager = Quorrel::Achievements::PlatformAchievementManager;
+
+    using Inject = eng::Deps<Data::Reference&, PlayerInventory&, TimeManager&,
+                             eng::Optional<CollectionManager>, eng::Optional<UI::StaticInterfaceLayer>,
+                             eng::Optional<ILocalisationProvider>, eng::Optional<PlatformAchievementManager>>;
     void Init(Data::Reference& reference, PlayerInventory& playerInventory, TimeManager& timeManager,
-              CollectionManager* collectionManager, UI::StaticInterfaceLayer* interfaceLayer);
+              CollectionManager* collectionManager, UI::StaticInterfaceLayer* interfaceLayer,
+              ILocalisationProvider* localisation = nullptr,
+              PlatformAchievementManager* achievements = nullptr);
 
     GoalsManager();
     ~GoalsManager();
@@ -57,8 +74,9 @@ public:
     void SetMessageIDTestIDReflects(Reflects reflects) { msgIDTestIDReflects = std::move(reflects); }
 
     // Loads the goals (a saved unannounced goal is announced again), subscribes the handlers, records
-    // every goal's progress and refreshes the days in a row. No achievement service is set up here, so
-    // enableManualAuth changes nothing.
+    // every goal's progress, signs in to the achievement service without waiting (interactively too when
+    // enableManualAuth; once signed in, the list is loaded and every goal reported) and refreshes the days
+    // in a row.
     void ManualStart(bool enableManualAuth);
     // The goals, handlers and table go; the handlers leave the buses.
     void CleanupManager();
@@ -70,13 +88,31 @@ public:
     void MeetGoals(const std::vector<std::string>& goalIDs);
     void AnnounceGoal(const std::string& goalID);
     void RecordGoalProgress(const std::string& goalID);
-    // Pays the goal's reward and marks it claimed; a goal already claimed or unknown pays nothing
-    // (logged), so a second claim, also after a restart, cannot pay twice.
+    // Pays the reward of a goal complete and announced, and marks it claimed; any other claim (a goal
+    // still counting, not yet announced, already claimed or unknown) pays nothing, logged, so a second
+    // claim, also after a restart, cannot pay twice.
     bool ClaimReward(const std::string& goalID);
     void RefreshDays(std::int64_t currentTimeStamp);
 
+    // Records each listed goal's progress and reports it to the achievement service without waiting.
+    void UpdatePlatformAchievementProgress(const std::vector<std::string>& goalIDs);
+    void RefreshAllPlatformAchievements();
+    // Loads the service's list, then reports every goal.
+    eng::Task<void> LoadAchievementsAsync();
+    void ShowAchievementsUI();
+    // Meets the first goal still counting, in random order, then reports every goal.
+    void DebugAchieveAGoal();
+
+    // The goal's localised name and description (its id's text and the id + "_DESC" text).
+    std::string GetGoalName(const std::string& goalID) const;
+    std::string GetGoalDesc(const std::string& goalID) const;
+    // The target for the numeric types, 1 for a text test, 0 for an unknown goal.
     int GetProcessMax(const std::string& goalID) const;
+    // The counter, at most the target.
     int GetProcessNum(const std::string& goalID) const;
+    float GetProcessPercent(const std::string& goalID) const;
+    // "12,345 / 20,000" in the current culture.
+    std::string GetProcessString(const std::string& goalID) const;
 
 private:
     struct MessageHandleInfo {
@@ -100,7 +136,8 @@ private:
     void HandleInt(MessageIDs id, int payload);
     void HandleString(MessageIDs id, const std::string& payload);
     std::vector<std::string> MetGoals(const MessageHandleInfo& info, int value) const;
-    void UpdateProgress(const std::vector<std::string>& goalIDs);
+    std::vector<std::string> AllGoalsOf(const MessageHandleInfo& info) const;
+    std::string Localised(const std::string& key) const;
     void ResetDayWindow(std::int64_t now);
     Data::GoalItem* Goal(const std::string& goalID);
 
@@ -109,6 +146,8 @@ private:
     TimeManager* _timeManager = nullptr;
     CollectionManager* _collectionManager = nullptr;
     UI::StaticInterfaceLayer* _interfaceLayer = nullptr;
+    ILocalisationProvider* _localisation = nullptr;
+    PlatformAchievementManager* _achievements = nullptr;
 
     std::vector<Data::GoalItem> _goals;
     std::map<std::string, std::size_t> _goalIndex;
