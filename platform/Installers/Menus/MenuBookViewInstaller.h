@@ -26,11 +26,13 @@
 #include "platform/UI/Book/BookSectionFactories.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/Book/PageContainerChapter.h"
-#include "platform/UI/Book/Section.h"
+#include "platform/UI/Book/PageContainerGoal.h"
 #include "platform/UI/Book/PageContainerSet.h"
 #include "platform/UI/Book/PageContainerSetButton.h"
 #include "platform/UI/Book/PageContainerSetEvent.h"
+#include "platform/UI/Book/Section.h"
 #include "platform/UI/Book/SectionContents.h"
+#include "platform/UI/Book/SectionGoals.h"
 #include "platform/UI/Book/SectionSets.h"
 #include "platform/UI/Book/SectionSetsEvent.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -77,6 +79,15 @@ public:
             container, *makers, PediaBookSection::EventSets,
             [](SectionSetsEvent::Factory& factory, MenuBookTemplateView& book) -> Section& {
                 return factory.Create(book, book.OpenSpeciesSection(), book.DecrementAttentionBadge());
+            });
+        // The goals chapter and its rows.
+        BindTemplateFactory<PageContainerGoal::Factory>(
+            container, ObjectTemplate{PageContainerGoal::TemplateName, &PageContainerGoal::BuildTemplate},
+            PageContainerGoal::TemplateName);
+        BindBookSection<SectionGoals>(
+            container, *makers, PediaBookSection::Goals,
+            [](SectionGoals::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                return factory.Create(book, book.DecrementAttentionBadge());
             });
         container.bindInstance<BookSectionFactories>(std::move(makers));
         BindMenuView<MenuBookTemplateView>(container, view);
