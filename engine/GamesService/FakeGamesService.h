@@ -1,9 +1,9 @@
 #pragma once
 // The headless games service: it answers every call at once, as the test scripts it (signed in or out,
-// and whether a sign-in succeeds), and records each call in order ("signIn silent", "unlock gp_a"), the
-// events recorded with their upload requests, the scores posted and each achievement's last percentage.
-// While signed out nothing is recorded but the call. Owned by the engine's state (gamesService()) or by
-// a test. Main thread only.
+// and whether a sign-in succeeds; signed out and failing by default), and records each call in order ("signIn
+// silent", "unlock gp_a"), the events recorded with their upload requests, the scores posted and each
+// achievement's last percentage. While signed out nothing is recorded but the call. Owned by the engine's
+// state (gamesService()) or by a test. Main thread only.
 #include <map>
 #include <set>
 #include <string>
@@ -29,9 +29,10 @@ public:
 
     // ---- Scripting ----
     void setSignedIn(bool signedIn) { signedIn_ = signedIn; }
-    // What the next sign-ins answer (silent and interactive apart); both succeed unless told.
-    bool silentSignInSucceeds = true;
-    bool interactiveSignInSucceeds = true;
+    // What the next sign-ins answer (silent and interactive apart): a headless player has no account at
+    // the service, so both fail unless told.
+    bool silentSignInSucceeds = false;
+    bool interactiveSignInSucceeds = false;
     // The list a load answers with besides the achievements reported so far.
     std::vector<GamesServiceAchievement> listed;
 

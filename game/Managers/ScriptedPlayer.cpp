@@ -1645,6 +1645,7 @@ GardenCensus ScriptedPlayer::CensusNow() {
         census.abilities = GardenCensus::DescribeAbilities(
             entities, inventory, SceneService<VerrinGamePlatform::Managers::DecorationManager>(),
             time->GetCurrentTimestamp());
+    census.goals = GardenCensus::DescribeGoals(SceneService<VerrinGamePlatform::Managers::GoalsManager>());
     if (const auto* manager = FirstShown<GameManager>()) {
         census.musicAwakeness = manager->LastAwakeness();
         census.baseSelection = manager->LastBaseSelection();

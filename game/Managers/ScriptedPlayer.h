@@ -78,6 +78,7 @@ class RoomManager;
 class ShopViewItemDetail;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::UI {
+class MenuBookTemplateView;
 class MenuMiniEventView;
 class StaticInterfaceLayer;
 class TopLeftButtonsLayerTemplate;
@@ -303,6 +304,9 @@ private:
     bool PlayBook(bool lifeCycleThrough);
     // The book's step this run waits on, or empty when it is through or not played.
     std::string BookStepAwaited(bool lifeCycleThrough) const;
+    // Before the book closes (ScriptedPlayerBookGoals.cpp): the first announced goal's page opened and
+    // its claim button pressed. True while it has a move left.
+    bool PlayBookGoals(VerrinGamePlatform::UI::MenuBookTemplateView& book);
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -431,6 +435,9 @@ private:
     // The finished set whose reward the book's part claims, once its page is open.
     std::string _bookClaimSet;
     std::vector<std::pair<std::string, int>> _bookPages;
+    // The goal the book's part claims once its page is open, and whether that part is through.
+    std::string _bookClaimGoal;
+    bool _bookGoalsDone = false;
     // Game time before which the exchange does not start; below 0 until the part may start.
     double _exchangeNotBefore = -1;
     static constexpr double ExchangeWaitSeconds = 3.0;

@@ -205,6 +205,8 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             return tried(false, BookStep::Claiming, "find the claim marker of set " + _bookClaimSet);
         }
         case BookStep::Closing:
+            if (shown && PlayBookGoals(*book))
+                return tried(false, BookStep::Closing, "claim an announced goal");
             if (book != nullptr && layer->CurrentLayer() == &book->sceneObject()) {
                 if (layer->ChangingLayer()) return tried(false, BookStep::Closing, "close the book");
                 book->OnBackButtonPressed();

@@ -65,6 +65,10 @@ const Data::GoalItem* GoalsManager::FindGoal(const std::string& goalID) const {
     return found != _goalIndex.end() ? &_goals[found->second] : nullptr;
 }
 
+GoalStatuses GoalsManager::GetGoalStatus(const std::string& goalID) const {
+    return _playerInventory->GetGoalStatus(goalID);
+}
+
 Data::GoalItem* GoalsManager::Goal(const std::string& goalID) {
     const auto found = _goalIndex.find(goalID);
     return found != _goalIndex.end() ? &_goals[found->second] : nullptr;
@@ -122,6 +126,7 @@ void GoalsManager::LoadGoals() {
         }
         _goalIndex[record->id] = _goals.size();
         _goals.push_back(*record);
+        _targets.push_back(eng::tryParseInt(record->testValue));
     }
     for (const Data::GoalItem& goal : std::vector<Data::GoalItem>(_goals))
         if (_playerInventory->GetGoalStatus(goal.id) == GoalStatuses::CompletedUnannounced) AnnounceGoal(goal.id);
@@ -144,6 +149,12 @@ void GoalsManager::BuildMessageHandlers() {
             info.goalIDTestIntValues[goal.id] = *value;
         else
             info.goalIDTestStrValues[goal.id] = goal.testValue;
+    }
+    for (auto& [id, info] : _messageHandleInfos) {
+        for (const auto& entry : info.goalIDTestIntValues)
+            info.goalIndices.push_back(_goalIndex.at(entry.first));
+        for (const auto& entry : info.goalIDTestStrValues)
+            info.goalIndices.push_back(_goalIndex.at(entry.first));
     }
     for (const auto& [id, info] : _messageHandleInfos) {
         const std::weak_ptr<GoalsManager*> guard = _guard;
@@ -185,27 +196,32 @@ std::vector<std::string> GoalsManager::MetGoals(const MessageHandleInfo& info, i
 void GoalsManager::HandleTimes(MessageIDs id) {
     const auto found = _messageHandleInfos.find(id);
     if (found == _messageHandleInfos.end()) return;
-    const MessageHandleInfo info = found->second;
-    const int value = _playerInventory->GetCounterOfTestID(info.TestID) + 1;
+    // Taken before the goals are met: what meeting them sets off never reads this handler again.
+    const MessageHandleInfo& info = found->second;
+    const std::string testID = info.TestID;
+    const std::vector<std::size_t> all = info.goalIndices;
+    const int value = _playerInventory->GetCounterOfTestID(testID) + 1;
     const std::vector<std::string> met = MetGoals(info, value);
     MeetGoals(met);
     // Once every goal of the test is met, the counter stays where it was.
-    if (met.size() != info.GoalsCount()) _playerInventory->ModifyGoalCounter(info.TestID, value);
-    UpdatePlatformAchievementProgress(AllGoalsOf(info));
+    if (met.size() != all.size()) _playerInventory->ModifyGoalCounter(testID, value);
+    UpdateProgressAt(all, _playerInventory->GetCounterOfTestID(testID));
 }
 
 void GoalsManager::HandleInt(MessageIDs id, int payload) {
     const auto found = _messageHandleInfos.find(id);
     if (found == _messageHandleInfos.end()) return;
-    const MessageHandleInfo info = found->second;
+    const MessageHandleInfo& info = found->second;
+    const std::string testID = info.TestID;
+    const std::vector<std::size_t> all = info.goalIndices;
     const bool sum = info.TestType == "IntValue_Sum";
     const std::int64_t wide =
-        sum ? static_cast<std::int64_t>(_playerInventory->GetCounterOfTestID(info.TestID)) + payload : payload;
+        sum ? static_cast<std::int64_t>(_playerInventory->GetCounterOfTestID(testID)) + payload : payload;
     const int value = static_cast<int>(std::clamp<std::int64_t>(wide, INT32_MIN, INT32_MAX));
     const std::vector<std::string> met = MetGoals(info, value);
     MeetGoals(met);
-    if (met.size() != info.GoalsCount()) _playerInventory->ModifyGoalCounter(info.TestID, value);
-    UpdatePlatformAchievementProgress(AllGoalsOf(info));
+    if (met.size() != all.size()) _playerInventory->ModifyGoalCounter(testID, value);
+    UpdateProgressAt(all, _playerInventory->GetCounterOfTestID(testID));
 }
 
 void GoalsManager::HandleString(MessageIDs id, const std::string& payload) {
@@ -245,12 +261,19 @@ void GoalsManager::AnnounceGoal(const std::string& goalID) {
 }
 
 void GoalsManager::RecordGoalProgress(const std::string& goalID) {
-    Data::GoalItem* goal = Goal(goalID);
-    if (goal == nullptr) {
+    const auto found = _goalIndex.find(goalID);
+    if (found == _goalIndex.end()) {
         eng::logWarning("[GoalsManager] No goal " + goalID + " to record");
         return;
     }
-    const auto target = eng::tryParseInt(goal->testValue);
+    RecordGoalProgressAt(found->second);
+}
+
+void GoalsManager::RecordGoalProgressAt(std::size_t index, std::optional<int> counter) {
+    if (index >= _goals.size()) return;
+    Data::GoalItem* goal = &_goals[index];
+    const std::string& goalID = goal->id;
+    const std::optional<int> target = _targets[index];
     if (_playerInventory->GetGoalStatus(goalID) != GoalStatuses::Processing) {
         goal->currentProgress = target.value_or(1);
         return;
@@ -259,24 +282,30 @@ void GoalsManager::RecordGoalProgress(const std::string& goalID) {
         goal->currentProgress = 0;
         return;
     }
-    goal->currentProgress = _playerInventory->GetCounterOfTestID(goal->testID);
+    goal->currentProgress = counter ? *counter : _playerInventory->GetCounterOfTestID(goal->testID);
     if (goal->currentProgress >= *target) MeetGoals({goalID});
 }
 
-std::vector<std::string> GoalsManager::AllGoalsOf(const MessageHandleInfo& info) const {
-    std::vector<std::string> all;
-    all.reserve(info.GoalsCount());
-    for (const auto& entry : info.goalIDTestIntValues) all.push_back(entry.first);
-    for (const auto& entry : info.goalIDTestStrValues) all.push_back(entry.first);
-    return all;
+void GoalsManager::UpdatePlatformAchievementProgress(const std::vector<std::string>& goalIDs) {
+    std::vector<std::size_t> indices;
+    indices.reserve(goalIDs.size());
+    for (const std::string& goalID : goalIDs) {
+        const auto found = _goalIndex.find(goalID);
+        if (found != _goalIndex.end())
+            indices.push_back(found->second);
+        else
+            eng::logWarning("[GoalsManager] No goal " + goalID + " to record");
+    }
+    UpdateProgressAt(indices);
 }
 
-void GoalsManager::UpdatePlatformAchievementProgress(const std::vector<std::string>& goalIDs) {
-    for (const std::string& goalID : goalIDs) {
-        RecordGoalProgress(goalID);
-        const Data::GoalItem* goal = FindGoal(goalID);
-        if (goal != nullptr && _achievements != nullptr)
-            Quorrel::Awaiting::Forget(_achievements->UpdateAchievementAsync(*goal, true));
+void GoalsManager::UpdateProgressAt(const std::vector<std::size_t>& indices, std::optional<int> counter) {
+    // Signed out, the service would drop the reports anyway.
+    const bool signedIn = _achievements != nullptr && _achievements->IsSignedIn();
+    for (const std::size_t index : indices) {
+        RecordGoalProgressAt(index, counter);
+        if (signedIn && index < _goals.size())
+            Quorrel::Awaiting::Forget(_achievements->UpdateAchievementAsync(_goals[index], true));
     }
 }
 
@@ -396,6 +425,7 @@ void GoalsManager::CleanupManager() {
     _subscriptions.clear();
     _messageHandleInfos.clear();
     _goals.clear();
+    _targets.clear();
     _goalIndex.clear();
     msgIDTestIDReflects.clear();
 }

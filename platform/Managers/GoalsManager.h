@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "engine/Signals/Delegate.h"
 #include "engine/Tasks/Task.h"
 #include "platform/Data/GoalItem.h"
+#include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Managers/MessageIDs.h"
 
 namespace Quorrel::Groundwell::Managers {
@@ -84,6 +86,8 @@ public:
     // The goals in table order.
     const std::vector<Data::GoalItem>& GoalsDetails() const { return _goals; }
     const Data::GoalItem* FindGoal(const std::string& goalID) const;
+    // The goal's saved status (Processing without an entry).
+    Enumerations::GoalStatuses GetGoalStatus(const std::string& goalID) const;
 
     void MeetGoals(const std::vector<std::string>& goalIDs);
     void AnnounceGoal(const std::string& goalID);
@@ -120,6 +124,8 @@ private:
         std::string TestType;
         std::map<std::string, int> goalIDTestIntValues;
         std::map<std::string, std::string> goalIDTestStrValues;
+        // Every goal of both maps, by its index in _goals: the whole-number ones, then the text ones.
+        std::vector<std::size_t> goalIndices;
         std::size_t GoalsCount() const { return goalIDTestIntValues.size() + goalIDTestStrValues.size(); }
     };
     struct Subscription {
@@ -136,7 +142,10 @@ private:
     void HandleInt(MessageIDs id, int payload);
     void HandleString(MessageIDs id, const std::string& payload);
     std::vector<std::string> MetGoals(const MessageHandleInfo& info, int value) const;
-    std::vector<std::string> AllGoalsOf(const MessageHandleInfo& info) const;
+    // Records the goals' progress and reports it, by their indices in _goals; `counter`, when given, is
+    // their test's counter (a handler's goals share one), read once rather than per goal.
+    void UpdateProgressAt(const std::vector<std::size_t>& indices, std::optional<int> counter = std::nullopt);
+    void RecordGoalProgressAt(std::size_t index, std::optional<int> counter = std::nullopt);
     std::string Localised(const std::string& key) const;
     void ResetDayWindow(std::int64_t now);
     Data::GoalItem* Goal(const std::string& goalID);
@@ -150,6 +159,8 @@ private:
     PlatformAchievementManager* _achievements = nullptr;
 
     std::vector<Data::GoalItem> _goals;
+    // Each goal's target read as a whole number, once, by index in _goals.
+    std::vector<std::optional<int>> _targets;
     std::map<std::string, std::size_t> _goalIndex;
     std::map<MessageIDs, MessageHandleInfo> _messageHandleInfos;
     std::vector<Subscription> _subscriptions;

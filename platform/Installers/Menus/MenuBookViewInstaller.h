@@ -17,6 +17,7 @@
 #include "platform/Installers/Menus/MenuViewBinding.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/GoalsManager.h"
 #include "platform/Managers/IDecorationManager.h"
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MiniEventManager.h"

@@ -23,8 +23,7 @@ void SectionGoals::BuildTemplate(eng::SceneObject& object) {
     section.LocalPageNumLabel = object.createChild("LocalPageNumber").addComponent<eng::RichLabel>();
     section.ChapterPageContainer = object.createChild("ChapterPage");
     section._infoButton = object.createChild("InfoButton").addComponent<eng::Button>();
-    section.SectionTitleText = "GOALS";
-    section.SectionDescText = "GOALS_DESC";
+    section.SectionTitleText = "GLISSOMPEDIA_TITLE_GOALS";
 }
 
 void SectionGoals::Init(VGPGameConfiguration* gameConfig,

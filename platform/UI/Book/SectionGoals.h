@@ -56,6 +56,7 @@ public:
     const std::vector<Data::GoalItem>& GoalsCache() const { return goalsCache; }
     // Page number (from 2) to the goals it shows.
     const std::map<int, std::vector<Data::GoalItem>>& PageLookup() const { return pageLookup; }
+    Managers::GoalsManager* Goals() const { return _goalsManager; }
     // The rows by position; an empty Ref where none was made yet.
     const std::vector<eng::Ref<PageContainerGoal>>& Rows() const { return _pageContainerGoalCache; }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +73,8 @@ protected:
         eng::SceneObject& object = engine.createObject("Goals");
         SectionGoals::BuildTemplate(object);
         SectionGoals* section = object.getComponent<SectionGoals>();
-        section->Init(nullptr, nullptr, nullptr, &reference, &container.resolve<PageContainerGoal::Factory>(), &goals,
-                      nullptr);
+        section->Init(nullptr, nullptr, nullptr, &reference, &container.resolve<PageContainerGoal::Factory>(),
+                      &goals, nullptr);
         return section->Setup(book, [this](PediaBookSection kind) { decrements.push_back(kind); });
     }
 
@@ -88,7 +89,8 @@ protected:
         std::vector<std::string> rows;
         for (const auto& ref : section.Rows()) {
             const PageContainerGoal* row = ref.get();
-            rows.push_back(row != nullptr && row->sceneObject().activeSelf() && row->Goal() ? row->Goal()->id : "");
+            rows.push_back(row != nullptr && row->sceneObject().activeSelf() && row->Goal() ? row->Goal()->id
+                                                                                            : "");
         }
         return rows;
     }
