@@ -2,7 +2,7 @@
 // tests (20 counted by messages without a payload, 10 summed from integer payloads), each goal's
 // progress recorded and reported to a signed-out achievement service at every message, as the game runs
 // it; the saves are left to the save loop. No target is reached, so every round does the same work.
-// Goals: a round under 5 ms on one core, and within 60 times a bare loop that bumps the same counters in
+// Goals: a round under 5 ms on one core, and within 20 times a bare loop that bumps the same counters in
 // a map of its own and compares each with its ten targets.
 #include <benchmark/benchmark.h>
 
@@ -81,7 +81,7 @@ void GoalMessages(benchmark::State& state) {
     if (world.inventory.GetCounterOfTestID(world.goals.GoalsDetails().front().testID) <= 0)
         state.SkipWithError("the goals did not count");
     state.SetItemsProcessed(state.iterations() * GoalsBenchMessages);
-    bench::nanosecondsAtMost(state, 5e6, {{60.0, "GoalMessagesBareLoop"}});
+    bench::nanosecondsAtMost(state, 5e6, {{20.0, "GoalMessagesBareLoop"}});
 }
 BENCHMARK(GoalMessages);
 

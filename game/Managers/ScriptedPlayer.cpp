@@ -1264,9 +1264,10 @@ bool ScriptedPlayer::PlayDecoration() {
         _decorationAbilityUses >= DecorationSteps)
         return false;
     if (auto* goals = SceneService<VerrinGamePlatform::Managers::GoalsManager>()) {
+        // The goals that pay the decoration pieces, once announced; the others wait for the book.
         for (const auto& goal : goals->GoalsDetails()) {
-            const GoalStatuses status = inventory->GetGoalStatus(goal.id);
-            if (status != GoalStatuses::CompletedUnannounced && status != GoalStatuses::CompletedUnclaimed)
+            if (inventory->GetGoalStatus(goal.id) != GoalStatuses::CompletedUnclaimed ||
+                !goal.reward.starts_with("DECOR_"))
                 continue;
             if (!goals->ClaimReward(goal.id)) continue;
             _changed = true;
