@@ -14,6 +14,7 @@
 #include "bench/Goal.h"
 #include "bench/Main.h"
 #include "bench/QuietEngine.h"
+#include "bench/SaveInventory.h"
 #include "engine/Injection/Container.h"
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Engine.h"
@@ -38,22 +39,13 @@ using VerrinGamePlatform::Enumerations::ShopViewItemTypes;
 using VerrinGamePlatform::UI::MenuShopView;
 constexpr int ShopMenuBenchItems = 300;
 
-// The inventory over a save of its own, as the game's start-up wires it.
-class ShopMenuBenchInventory : public M::PlayerInventory {
-public:
-    explicit ShopMenuBenchInventory(VerrinGamePlatform::Data::VerrinGameSaveData& save) {
-        _saveData = &save;
-        AssignBuckets(save, save.userData);
-    }
-};
-
 // One engine for the file's benchmarks: a catalogue of 300 rows and the menu's scene injected from a
 // game-scene container holding it.
 struct ShopMenuBenchWorld {
     eng::Engine engine{bench::QuietEngine()};
     VerrinGamePlatform::Data::Reference reference;
     VerrinGamePlatform::Data::VerrinGameSaveData save;
-    ShopMenuBenchInventory inventory{save};
+    bench::SaveInventory inventory{save};
     M::ShopManager shop;
     eng::Container game;
     MenuShopView* menu = nullptr;

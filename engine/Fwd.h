@@ -186,6 +186,10 @@ class TimeZone;
 class DeviceClock;
 
 // Outside-service stand-ins
+class GamesService;
+class FakeGamesService;
+struct GamesServiceEvent;
+struct GamesServiceAchievement;
 class LocalNotifications;
 class FakeLocalNotifications;
 struct LocalNotification;

@@ -34,6 +34,13 @@ namespace Quorrel::Ads {
 class IAdsManager;
 class MaxAdsManager;
 }  // namespace Quorrel::Ads
+namespace Quorrel::Achievements {
+struct GoogleGameStatsEvent;
+class GoogleGameStatsController;
+class IAchievementItem;
+class PlatformAchievementManager;
+class PlatformLeaderboardManager;
+}  // namespace Quorrel::Achievements
 namespace Quorrel::Singular {
 class SingularController;
 }  // namespace Quorrel::Singular

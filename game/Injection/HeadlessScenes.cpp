@@ -34,6 +34,7 @@
 #include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/LoadingBar.h"
 #include "platform/UI/OffScreenIndicatorPanel.h"
+#include "platform/UI/SlideDownPanelTemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
@@ -202,6 +203,9 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
 
     auto& interfaceLayer = layer.addComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     interfaceLayer._loadingBushes = curtain;
+    // A met goal is claimable once its notice has slid in.
+    interfaceLayer._sliderGoalCompleteTemplate = {
+        "SlideDownGoalComplete", &VerrinGamePlatform::UI::SlideDownPanelTemplate::BuildPlain};
 
     // Made after the curtain, so it starts after the curtain has laid its leaves.
     auto& opener = layer.addComponent<Managers::LoadingCurtainOpener>();

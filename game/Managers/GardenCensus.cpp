@@ -27,6 +27,7 @@
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ForestManager.h"
+#include "platform/Managers/GoalsManager.h"
 #include "platform/Managers/MissionManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
@@ -237,6 +238,11 @@ std::vector<std::string> GardenCensus::Lines() const {
     }
     for (const auto& [gems, coins] : exchanges)
         lines.push_back("Census   exchange HC " + std::to_string(gems) + " -> SC " + std::to_string(coins));
+    if (!goals.empty()) {
+        std::string line = "Census   goals";
+        for (const auto& [goal, state] : goals) line += " " + goal + ":" + state;
+        lines.push_back(line);
+    }
     if (!bookPages.empty()) {
         std::string line = "Census   book";
         for (const auto& [chapter, pages] : bookPages) line += " " + chapter + " " + std::to_string(pages);
@@ -288,6 +294,22 @@ std::vector<std::string> GardenCensus::DescribeAbilities(
         }
     }
     return lines;
+}
+
+std::vector<std::pair<std::string, std::string>> GardenCensus::DescribeGoals(
+    const VerrinGamePlatform::Managers::GoalsManager* goals) {
+    using VerrinGamePlatform::Enumerations::GoalStatuses;
+    std::vector<std::pair<std::string, std::string>> states;
+    if (goals == nullptr) return states;
+    for (const auto& goal : goals->GoalsDetails()) {
+        const GoalStatuses status = goals->GetGoalStatus(goal.id);
+        states.emplace_back(goal.id, status == GoalStatuses::Processing             ? "counting"
+                                     : status == GoalStatuses::CompletedUnannounced ? "unannounced"
+                                     : status == GoalStatuses::CompletedUnclaimed   ? "claimable"
+                                     : status == GoalStatuses::Claimed              ? "claimed"
+                                                                                    : "unknown");
+    }
+    return states;
 }
 
 std::string GardenCensus::DescribeCage(const VerrinGamePlatform::Managers::EntityManager* entities,
@@ -491,6 +513,12 @@ std::vector<std::string> GardenCensus::Words(
     for (const auto& [gems, coins] : exchanges)
         lines.push_back("  exchanged in the shop this run: " + std::to_string(gems) + (gems == 1 ? " gem" : " gems") +
                         " for " + std::to_string(coins) + " coins");
+    if (!goals.empty()) {
+        std::string line = "  the goals:";
+        for (std::size_t i = 0; i < goals.size(); ++i)
+            line += std::string(i == 0 ? " " : ", ") + goals[i].first + " " + goals[i].second;
+        lines.push_back(line);
+    }
     if (!bookPages.empty()) {
         std::string line = "  the collection book:";
         for (std::size_t i = 0; i < bookPages.size(); ++i)

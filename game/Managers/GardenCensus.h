@@ -24,6 +24,7 @@ namespace VerrinGamePlatform::Managers {
 class DecorationManager;
 class EntityManager;
 class ForestManager;
+class GoalsManager;
 class MissionManager;
 class PlayerInventory;
 class RoomManager;
@@ -124,6 +125,10 @@ public:
     std::vector<std::pair<std::string, int>> bookPages;
     // The book's tab badges (chapter and count) as the player last read them; printed with the book.
     std::vector<std::pair<std::string, int>> bookBadges;
+    // The goals in table order with their states ("counting", "unannounced", "claimable", "claimed"). Not
+    // part of the garden's sameness (a start announces the goals whose notice never slid in); printed
+    // only when there are any.
+    std::vector<std::pair<std::string, std::string>> goals;
     // The prize wheel: the rewarded videos watched in all, whether a spin is owed, and the wedges used up
     // until the daily renewal (won once, by wheel order). Not part of the garden's sameness; printed only
     // once a video was watched or a spin is owed.
@@ -140,6 +145,9 @@ public:
     // perch, away, or back by the pad); empty without the rules.
     static std::string DescribeMission(const VerrinGamePlatform::Managers::MissionManager* missions,
                                        VerrinGamePlatform::Managers::RoomManager* rooms);
+    // The goals' states above; none without the goals.
+    static std::vector<std::pair<std::string, std::string>> DescribeGoals(
+        const VerrinGamePlatform::Managers::GoalsManager* goals);
     // The cage line: each food held (those shown and in reserve) and the frog's state.
     static std::string DescribeCage(const VerrinGamePlatform::Managers::EntityManager* entities,
                                     const VerrinGamePlatform::Managers::PlayerInventory* inventory);

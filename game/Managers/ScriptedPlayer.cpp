@@ -1266,9 +1266,10 @@ bool ScriptedPlayer::PlayDecoration() {
         _decorationAbilityUses >= DecorationSteps)
         return false;
     if (auto* goals = SceneService<VerrinGamePlatform::Managers::GoalsManager>()) {
+        // The goals that pay the decoration pieces, once announced; the others wait for the book.
         for (const auto& goal : goals->GoalsDetails()) {
-            const GoalStatuses status = inventory->GetGoalStatus(goal.id);
-            if (status != GoalStatuses::CompletedUnannounced && status != GoalStatuses::CompletedUnclaimed)
+            if (inventory->GetGoalStatus(goal.id) != GoalStatuses::CompletedUnclaimed ||
+                !goal.reward.starts_with("DECOR_"))
                 continue;
             if (!goals->ClaimReward(goal.id)) continue;
             _changed = true;
@@ -1647,6 +1648,7 @@ GardenCensus ScriptedPlayer::CensusNow() {
         census.abilities = GardenCensus::DescribeAbilities(
             entities, inventory, SceneService<VerrinGamePlatform::Managers::DecorationManager>(),
             time->GetCurrentTimestamp());
+    census.goals = GardenCensus::DescribeGoals(SceneService<VerrinGamePlatform::Managers::GoalsManager>());
     if (const auto* manager = FirstShown<GameManager>()) {
         census.musicAwakeness = manager->LastAwakeness();
         census.baseSelection = manager->LastBaseSelection();

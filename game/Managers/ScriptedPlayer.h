@@ -318,6 +318,9 @@ private:
     // The creatures, decorations and missions chapters' part of the book's play, before the book closes
     // (ScriptedPlayerBookSections.cpp); true while it takes the frame.
     bool PlayBookSections(VerrinGamePlatform::UI::MenuBookTemplateView& book);
+    // Before the book closes (ScriptedPlayerBookGoals.cpp): the first announced goal's page opened and
+    // its claim button pressed. True while it has a move left.
+    bool PlayBookGoals(VerrinGamePlatform::UI::MenuBookTemplateView& book);
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -465,6 +468,9 @@ private:
     std::vector<std::pair<std::string, int>> _bookBadges;
     int _bookSectionsStep = 0;
     int _bookSectionsTries = 0;
+    // The goal the book's part claims once its page is open, and whether that part is through.
+    std::string _bookClaimGoal;
+    bool _bookGoalsDone = false;
     // Game time before which the exchange does not start; below 0 until the part may start.
     double _exchangeNotBefore = -1;
     static constexpr double ExchangeWaitSeconds = 3.0;

@@ -263,6 +263,8 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
             return tried(PlayBookSpecies(*book), BookStep::Closing, "claim a species' levels");
         case BookStep::Closing:
             if (shown && PlayBookSections(*book)) return true;
+            if (shown && PlayBookGoals(*book))
+                return tried(false, BookStep::Closing, "claim an announced goal");
             if (book != nullptr && layer->CurrentLayer() == &book->sceneObject()) {
                 if (layer->ChangingLayer()) return tried(false, BookStep::Closing, "close the book");
                 book->OnBackButtonPressed();

@@ -9,10 +9,12 @@
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "engine/Text/NumberParsing.h"
+#include "services/Achievements/IAchievementItem.h"
 
 namespace VerrinGamePlatform::Data {
 
-class GoalItem : public Quorrel::Groundwell::Data::IDatabaseRecord {
+class GoalItem : public Quorrel::Groundwell::Data::IDatabaseRecord,
+                 public Quorrel::Achievements::IAchievementItem {
 public:
     std::string id;
     int orderIndex = 0;
@@ -34,13 +36,13 @@ public:
     const std::string& ID() const override { return id; }
 
     // The achievements service's view.
-    const std::string& AchievementID() const { return gameCenterID; }
-    const std::string& GooglePlayID() const { return googlePlayID; }
-    bool IsGoogleIncremental() const { return false; }
+    const std::string& AchievementID() const override { return gameCenterID; }
+    const std::string& GooglePlayID() const override { return googlePlayID; }
+    bool IsGoogleIncremental() const override { return false; }
     // testValue as a decimal 32-bit integer; 1 when it is not one.
-    int TargetValue() const { return eng::tryParseInt(testValue).value_or(1); }
-    std::int64_t CurrentValue() const { return currentProgress; }
-    void SetCurrentValue(std::int64_t value) { currentProgress = value; }
+    int TargetValue() const override { return eng::tryParseInt(testValue).value_or(1); }
+    std::int64_t CurrentValue() const override { return currentProgress; }
+    void SetCurrentValue(std::int64_t value) override { currentProgress = value; }
 
     template <class = void>
     static void describe(eng::json::Members<GoalItem>& m) {

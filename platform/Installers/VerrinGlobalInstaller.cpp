@@ -26,6 +26,9 @@
 #include "platform/SceneManagement/VerrinErrorDialogController.h"
 #include "platform/SceneManagement/VerrinErrorDialogView.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "services/Achievements/GoogleGameStatsController.h"
+#include "services/Achievements/PlatformAchievementManager.h"
+#include "services/Achievements/PlatformLeaderboardManager.h"
 
 namespace VerrinGamePlatform::Installers {
 
@@ -62,23 +65,30 @@ const std::vector<VerrinGlobalInstaller::Step>& VerrinGlobalInstaller::Steps() {
          [](GlobalSelf&, Container& c) { c.bind<SceneManagement::VerrinErrorDialogController>().eager(); }},
         {2, "VerrinGameCore", [](GlobalSelf&, Container& c) { c.bind<SceneManagement::VerrinGameCore>(); }},
         {3, "PlatformSocialInitializer", nullptr},
-        {4, "PlatformAchievementManager", nullptr},
-        {5, "PlatformLeaderboardManager", nullptr},
+        {4, "PlatformAchievementManager",
+         [](GlobalSelf&, Container& c) { c.bind<Quorrel::Achievements::PlatformAchievementManager>(); }},
+        {5, "PlatformLeaderboardManager",
+         [](GlobalSelf&, Container& c) { c.bind<Quorrel::Achievements::PlatformLeaderboardManager>(); }},
         {6, "AppleAccessPointController", nullptr},
-        {7, "GoogleGameStatsController", nullptr},
+        {7, "GoogleGameStatsController",
+         [](GlobalSelf&, Container& c) { c.bind<Quorrel::Achievements::GoogleGameStatsController>(); }},
         {8, "MiscManager", [](GlobalSelf&, Container& c) { c.bind<Managers::MiscManager>().eager(); }},
         {9, "CoroutineUtility",
          [](GlobalSelf&, Container& c) {
              BindOnNewObject<Quorrel::Groundwell::Utilities::CoroutineUtility>(c, "CoroutineUtility");
          }},
         {10, "TouchManager",
-         [](GlobalSelf&, Container& c) { BindOnNewObject<Quorrel::Groundwell::TouchManager>(c, "TouchManager"); }},
+         [](GlobalSelf&, Container& c) {
+             BindOnNewObject<Quorrel::Groundwell::TouchManager>(c, "TouchManager");
+         }},
         {11, "CameraManager",
          [](GlobalSelf&, Container& c) {
              BindOnNewObject<Quorrel::Groundwell::CameraManager>(c, "CameraManager");
          }},
         {12, "TargetFrameRate",
-         [](GlobalSelf&, Container&) { eng::engine().setTargetFrameRate(Constants::VerrinConstants::FRAME_RATE); }},
+         [](GlobalSelf&, Container&) {
+             eng::engine().setTargetFrameRate(Constants::VerrinConstants::FRAME_RATE);
+         }},
         {13, "AudioUIListener", nullptr},
     };
     return steps;

@@ -4,15 +4,20 @@
 #include <cstdint>
 
 #include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Logging/Log.h"
+#include "engine/Random/Rng.h"
+#include "engine/Text/Format.h"
 #include "engine/Text/NumberParsing.h"
 #include "engine/Time/DateTime.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Data/Reference.h"
 #include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "services/Achievements/PlatformAchievementManager.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -22,6 +27,18 @@ namespace {
 
 constexpr std::int64_t SecondsPerDay = 86400;
 
+bool IsNumericType(const std::string& type) {
+    return type == "Times_Sum" || type == "IntValue_Sum" || type == "IntValue";
+}
+
+// The list is loaded, whatever its answer, and then every goal is reported, unless the manager is gone.
+eng::Task<void> LoadThenRefresh(Quorrel::Achievements::PlatformAchievementManager* achievements,
+                                std::weak_ptr<GoalsManager*> guard) {
+    const bool loaded = co_await achievements->LoadAchievementsAsync();
+    static_cast<void>(loaded);
+    if (auto held = guard.lock(); held && *held) (*held)->RefreshAllPlatformAchievements();
+}
+
 }  // namespace
 
 GoalsManager::GoalsManager() : _guard(std::make_shared<GoalsManager*>(this)) {}
@@ -30,8 +47,12 @@ GoalsManager::~GoalsManager() {
     *_guard = nullptr;
 }
 
-void GoalsManager::Init(Data::Reference& reference, PlayerInventory& playerInventory, TimeManager& timeManager,
-                        CollectionManager* collectionManager, UI::StaticInterfaceLayer* interfaceLayer) {
+void GoalsManager::Init(Data::Reference& reference, PlayerInventory& playerInventory,
+                        TimeManager& timeManager, CollectionManager* collectionManager,
+                        UI::StaticInterfaceLayer* interfaceLayer, ILocalisationProvider* localisation,
+                        PlatformAchievementManager* achievements) {
+    _localisation = localisation;
+    _achievements = achievements;
     _reference = &reference;
     _playerInventory = &playerInventory;
     _timeManager = &timeManager;
@@ -44,12 +65,16 @@ const Data::GoalItem* GoalsManager::FindGoal(const std::string& goalID) const {
     return found != _goalIndex.end() ? &_goals[found->second] : nullptr;
 }
 
+GoalStatuses GoalsManager::GetGoalStatus(const std::string& goalID) const {
+    return _playerInventory->GetGoalStatus(goalID);
+}
+
 Data::GoalItem* GoalsManager::Goal(const std::string& goalID) {
     const auto found = _goalIndex.find(goalID);
     return found != _goalIndex.end() ? &_goals[found->second] : nullptr;
 }
 
-void GoalsManager::ManualStart(bool /*enableManualAuth*/) {
+void GoalsManager::ManualStart(bool enableManualAuth) {
     if (_playerInventory == nullptr || _playerInventory->GoalBucketData() == nullptr) {
         eng::logError("[GoalsManager] No goal bucket: the goals do not start");
         return;
@@ -57,7 +82,26 @@ void GoalsManager::ManualStart(bool /*enableManualAuth*/) {
     LoadGoals();
     BuildMessageHandlers();
     for (const Data::GoalItem& goal : std::vector<Data::GoalItem>(_goals)) RecordGoalProgress(goal.id);
+    if (_achievements != nullptr) {
+        const std::weak_ptr<GoalsManager*> guard = _guard;
+        Quorrel::Awaiting::Forget(_achievements->SetupAsync(
+            [guard](bool success) {
+                if (!success) return;
+                if (auto held = guard.lock(); held && *held)
+                    Quorrel::Awaiting::Forget((*held)->LoadAchievementsAsync());
+            },
+            enableManualAuth));
+    }
     RefreshDays(_playerInventory->GetCurrentDay());
+}
+
+eng::Task<void> GoalsManager::LoadAchievementsAsync() {
+    if (_achievements == nullptr) return eng::completedTask();
+    return LoadThenRefresh(_achievements, _guard);
+}
+
+void GoalsManager::ShowAchievementsUI() {
+    if (_achievements != nullptr) Quorrel::Awaiting::Forget(_achievements->ShowAchievementsUIAsync());
 }
 
 void GoalsManager::LoadGoals() {
@@ -68,8 +112,21 @@ void GoalsManager::LoadGoals() {
             eng::logWarning("[GoalsManager] Goal " + record->id + " is listed twice; the first is kept");
             continue;
         }
+        // A goal nothing could count, or whose target no count reaches, would sit in the book for good.
+        const bool numeric = IsNumericType(record->testType);
+        if (!numeric && record->testType != "StringValue") {
+            eng::logError("[GoalsManager] Goal " + record->id + " has the unknown test type \"" +
+                          record->testType + "\"; it is left out");
+            continue;
+        }
+        if (numeric && !eng::tryParseInt(record->testValue)) {
+            eng::logError("[GoalsManager] Goal " + record->id + "'s target \"" + record->testValue +
+                          "\" is not a whole number; it is left out");
+            continue;
+        }
         _goalIndex[record->id] = _goals.size();
         _goals.push_back(*record);
+        _targets.push_back(eng::tryParseInt(record->testValue));
     }
     for (const Data::GoalItem& goal : std::vector<Data::GoalItem>(_goals))
         if (_playerInventory->GetGoalStatus(goal.id) == GoalStatuses::CompletedUnannounced) AnnounceGoal(goal.id);
@@ -92,6 +149,12 @@ void GoalsManager::BuildMessageHandlers() {
             info.goalIDTestIntValues[goal.id] = *value;
         else
             info.goalIDTestStrValues[goal.id] = goal.testValue;
+    }
+    for (auto& [id, info] : _messageHandleInfos) {
+        for (const auto& entry : info.goalIDTestIntValues)
+            info.goalIndices.push_back(_goalIndex.at(entry.first));
+        for (const auto& entry : info.goalIDTestStrValues)
+            info.goalIndices.push_back(_goalIndex.at(entry.first));
     }
     for (const auto& [id, info] : _messageHandleInfos) {
         const std::weak_ptr<GoalsManager*> guard = _guard;
@@ -133,33 +196,32 @@ std::vector<std::string> GoalsManager::MetGoals(const MessageHandleInfo& info, i
 void GoalsManager::HandleTimes(MessageIDs id) {
     const auto found = _messageHandleInfos.find(id);
     if (found == _messageHandleInfos.end()) return;
-    const MessageHandleInfo info = found->second;
-    const int value = _playerInventory->GetCounterOfTestID(info.TestID) + 1;
+    // Taken before the goals are met: what meeting them sets off never reads this handler again.
+    const MessageHandleInfo& info = found->second;
+    const std::string testID = info.TestID;
+    const std::vector<std::size_t> all = info.goalIndices;
+    const int value = _playerInventory->GetCounterOfTestID(testID) + 1;
     const std::vector<std::string> met = MetGoals(info, value);
     MeetGoals(met);
     // Once every goal of the test is met, the counter stays where it was.
-    if (met.size() != info.GoalsCount()) _playerInventory->ModifyGoalCounter(info.TestID, value);
-    std::vector<std::string> all;
-    for (const auto& entry : info.goalIDTestIntValues) all.push_back(entry.first);
-    for (const auto& entry : info.goalIDTestStrValues) all.push_back(entry.first);
-    UpdateProgress(all);
+    if (met.size() != all.size()) _playerInventory->ModifyGoalCounter(testID, value);
+    UpdateProgressAt(all, _playerInventory->GetCounterOfTestID(testID));
 }
 
 void GoalsManager::HandleInt(MessageIDs id, int payload) {
     const auto found = _messageHandleInfos.find(id);
     if (found == _messageHandleInfos.end()) return;
-    const MessageHandleInfo info = found->second;
+    const MessageHandleInfo& info = found->second;
+    const std::string testID = info.TestID;
+    const std::vector<std::size_t> all = info.goalIndices;
     const bool sum = info.TestType == "IntValue_Sum";
     const std::int64_t wide =
-        sum ? static_cast<std::int64_t>(_playerInventory->GetCounterOfTestID(info.TestID)) + payload : payload;
+        sum ? static_cast<std::int64_t>(_playerInventory->GetCounterOfTestID(testID)) + payload : payload;
     const int value = static_cast<int>(std::clamp<std::int64_t>(wide, INT32_MIN, INT32_MAX));
     const std::vector<std::string> met = MetGoals(info, value);
     MeetGoals(met);
-    if (met.size() != info.GoalsCount()) _playerInventory->ModifyGoalCounter(info.TestID, value);
-    std::vector<std::string> all;
-    for (const auto& entry : info.goalIDTestIntValues) all.push_back(entry.first);
-    for (const auto& entry : info.goalIDTestStrValues) all.push_back(entry.first);
-    UpdateProgress(all);
+    if (met.size() != all.size()) _playerInventory->ModifyGoalCounter(testID, value);
+    UpdateProgressAt(all, _playerInventory->GetCounterOfTestID(testID));
 }
 
 void GoalsManager::HandleString(MessageIDs id, const std::string& payload) {
@@ -169,7 +231,7 @@ void GoalsManager::HandleString(MessageIDs id, const std::string& payload) {
     for (const auto& [goalID, target] : found->second.goalIDTestStrValues)
         if (target == payload) met.push_back(goalID);
     MeetGoals(met);
-    UpdateProgress(met);
+    UpdatePlatformAchievementProgress(met);
 }
 
 void GoalsManager::MeetGoals(const std::vector<std::string>& goalIDs) {
@@ -199,12 +261,19 @@ void GoalsManager::AnnounceGoal(const std::string& goalID) {
 }
 
 void GoalsManager::RecordGoalProgress(const std::string& goalID) {
-    Data::GoalItem* goal = Goal(goalID);
-    if (goal == nullptr) {
+    const auto found = _goalIndex.find(goalID);
+    if (found == _goalIndex.end()) {
         eng::logWarning("[GoalsManager] No goal " + goalID + " to record");
         return;
     }
-    const auto target = eng::tryParseInt(goal->testValue);
+    RecordGoalProgressAt(found->second);
+}
+
+void GoalsManager::RecordGoalProgressAt(std::size_t index, std::optional<int> counter) {
+    if (index >= _goals.size()) return;
+    Data::GoalItem* goal = &_goals[index];
+    const std::string& goalID = goal->id;
+    const std::optional<int> target = _targets[index];
     if (_playerInventory->GetGoalStatus(goalID) != GoalStatuses::Processing) {
         goal->currentProgress = target.value_or(1);
         return;
@@ -213,12 +282,76 @@ void GoalsManager::RecordGoalProgress(const std::string& goalID) {
         goal->currentProgress = 0;
         return;
     }
-    goal->currentProgress = _playerInventory->GetCounterOfTestID(goal->testID);
+    goal->currentProgress = counter ? *counter : _playerInventory->GetCounterOfTestID(goal->testID);
     if (goal->currentProgress >= *target) MeetGoals({goalID});
 }
 
-void GoalsManager::UpdateProgress(const std::vector<std::string>& goalIDs) {
-    for (const std::string& goalID : goalIDs) RecordGoalProgress(goalID);
+void GoalsManager::UpdatePlatformAchievementProgress(const std::vector<std::string>& goalIDs) {
+    std::vector<std::size_t> indices;
+    indices.reserve(goalIDs.size());
+    for (const std::string& goalID : goalIDs) {
+        const auto found = _goalIndex.find(goalID);
+        if (found != _goalIndex.end())
+            indices.push_back(found->second);
+        else
+            eng::logWarning("[GoalsManager] No goal " + goalID + " to record");
+    }
+    UpdateProgressAt(indices);
+}
+
+void GoalsManager::UpdateProgressAt(const std::vector<std::size_t>& indices, std::optional<int> counter) {
+    // Signed out, the service would drop the reports anyway.
+    const bool signedIn = _achievements != nullptr && _achievements->IsSignedIn();
+    for (const std::size_t index : indices) {
+        RecordGoalProgressAt(index, counter);
+        if (signedIn && index < _goals.size())
+            Quorrel::Awaiting::Forget(_achievements->UpdateAchievementAsync(_goals[index], true));
+    }
+}
+
+void GoalsManager::RefreshAllPlatformAchievements() {
+    std::vector<std::string> all;
+    all.reserve(_goals.size());
+    for (const Data::GoalItem& goal : _goals) all.push_back(goal.id);
+    UpdatePlatformAchievementProgress(all);
+}
+
+void GoalsManager::DebugAchieveAGoal() {
+    std::vector<std::string> ids;
+    ids.reserve(_goals.size());
+    for (const Data::GoalItem& goal : _goals) ids.push_back(goal.id);
+    eng::Rng& random = eng::Rng::shared();
+    for (std::size_t i = ids.size(); i > 1; --i)
+        std::swap(ids[i - 1], ids[static_cast<std::size_t>(random.range(0, static_cast<int>(i)))]);
+    for (const std::string& goalID : ids) {
+        if (_playerInventory->GetGoalStatus(goalID) != GoalStatuses::Processing) continue;
+        MeetGoals({goalID});
+        break;
+    }
+    UpdatePlatformAchievementProgress(ids);
+}
+
+std::string GoalsManager::Localised(const std::string& key) const {
+    return _localisation != nullptr ? _localisation->GetString(key) : key;
+}
+
+std::string GoalsManager::GetGoalName(const std::string& goalID) const {
+    return Localised(goalID);
+}
+
+std::string GoalsManager::GetGoalDesc(const std::string& goalID) const {
+    return Localised(goalID + "_DESC");
+}
+
+float GoalsManager::GetProcessPercent(const std::string& goalID) const {
+    const int max = GetProcessMax(goalID);
+    // Only an unknown goal has no target; its bar stays empty.
+    if (max <= 0) return 0.0f;
+    return static_cast<float>(GetProcessNum(goalID)) / static_cast<float>(max);
+}
+
+std::string GoalsManager::GetProcessString(const std::string& goalID) const {
+    return eng::format("{0:n0} / {1:n0}", GetProcessNum(goalID), GetProcessMax(goalID));
 }
 
 bool GoalsManager::ClaimReward(const std::string& goalID) {
@@ -227,13 +360,17 @@ bool GoalsManager::ClaimReward(const std::string& goalID) {
         eng::logError("[GoalsManager] No goal " + goalID + " to claim");
         return false;
     }
-    if (_playerInventory->GetGoalStatus(goalID) == GoalStatuses::Claimed) {
-        eng::logWarning("[GoalsManager] Goal " + goalID + " was claimed already; nothing is paid");
+    // Only a goal complete and announced is offered for a claim; anything else pays nothing.
+    const GoalStatuses status = _playerInventory->GetGoalStatus(goalID);
+    if (status != GoalStatuses::CompletedUnclaimed) {
+        eng::logWarning("[GoalsManager] Goal " + goalID + " is not claimable (status " +
+                        std::to_string(static_cast<int>(status)) + "); nothing is paid");
         return false;
     }
     // Marked before the reward is given, so a reward that saves or throws never leaves it claimable.
     _playerInventory->ModifyGoalStatus(goalID, GoalStatuses::Claimed);
-    _playerInventory->GiveReward(goal->reward, "goalComplete__ name: " + goalID + " :: id: " + goalID);
+    const std::string name = _localisation != nullptr ? _localisation->GetStringFallBack(goalID) : goalID;
+    _playerInventory->GiveReward(goal->reward, "goalComplete__ name: " + name + " :: id: " + goalID);
     if (_collectionManager != nullptr) _collectionManager->DecrementAttentionBadgeCountForGoals(goalID);
     return true;
 }
@@ -269,8 +406,7 @@ int GoalsManager::GetProcessMax(const std::string& goalID) const {
     const Data::GoalItem* goal = FindGoal(goalID);
     if (goal == nullptr) return 0;
     if (goal->testType == "StringValue") return 1;
-    if (goal->testType == "Times_Sum" || goal->testType == "IntValue_Sum" || goal->testType == "IntValue")
-        return eng::tryParseInt(goal->testValue).value_or(0);
+    if (IsNumericType(goal->testType)) return eng::tryParseInt(goal->testValue).value_or(0);
     return 0;
 }
 
@@ -289,6 +425,7 @@ void GoalsManager::CleanupManager() {
     _subscriptions.clear();
     _messageHandleInfos.clear();
     _goals.clear();
+    _targets.clear();
     _goalIndex.clear();
     msgIDTestIDReflects.clear();
 }

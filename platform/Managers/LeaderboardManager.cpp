@@ -5,8 +5,10 @@
 
 #include "Groundwell/Core/TimeManager.h"
 #include "engine/Logging/Log.h"
+#include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "services/Achievements/PlatformLeaderboardManager.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -22,7 +24,9 @@ LeaderboardManager::~LeaderboardManager() {
     *_guard = nullptr;
 }
 
-void LeaderboardManager::Init(PlayerInventory& playerInventory, TimeManager& timeManager) {
+void LeaderboardManager::Init(PlayerInventory& playerInventory, TimeManager& timeManager,
+                              PlatformLeaderboardManager* platformLeaderboards) {
+    _platformLeaderboards = platformLeaderboards;
     _playerInventory = &playerInventory;
     _timeManager = &timeManager;
 }
@@ -74,6 +78,9 @@ void LeaderboardManager::ReportLeaderboardProgress(const std::string& id, int pr
     if (!IsLeaderBoardActive(id)) return;
     CheckLeaderboardTimes(id);
     _playerInventory->IncrementLeaderboardScore(id, progress);
+    if (_platformLeaderboards != nullptr)
+        Quorrel::Awaiting::Forget(
+            _platformLeaderboards->UpdateScoreAsync(id, _playerInventory->GetLeaderboardScore(id)));
 }
 
 void LeaderboardManager::CleanUpManager() {

@@ -1,9 +1,10 @@
 #pragma once
 // Per-period leaderboard scores, fed by whole-number bus messages and kept in the save's leaderboard
 // bucket. A leaderboard counts only after its start time, and its score starts again at 0 at every
-// period of its duration (in days) counted from that start. The game hands it its three tables before
-// its start; the listening starts only once the games service reports its set-up, which nothing in this
-// game does, and no score is posted anywhere.
+// period of its duration (in days) counted from that start; each new score is posted to the games
+// service's leaderboard (sent only while the player is signed in). The game hands it its three tables
+// before its start; the listening starts only once the games service reports its set-up, which nothing
+// in this game does, so this game posts no score.
 //
 // A plain object, one per game scene; its handlers reach it through a guard. Main thread only.
 #include <cstdint>
@@ -13,11 +14,16 @@
 #include <vector>
 
 #include "engine/Injection/Deps.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Signals/Delegate.h"
 #include "platform/Managers/MessageIDs.h"
 
 namespace Quorrel::Groundwell::Managers {
 class TimeManager;
+}
+
+namespace Quorrel::Achievements {
+class PlatformLeaderboardManager;
 }
 
 namespace VerrinGamePlatform::Managers {
@@ -28,8 +34,11 @@ class LeaderboardManager {
 public:
     using TimeManager = Quorrel::Groundwell::Managers::TimeManager;
 
-    using Inject = eng::Deps<PlayerInventory&, TimeManager&>;
-    void Init(PlayerInventory& playerInventory, TimeManager& timeManager);
+    using PlatformLeaderboardManager = Quorrel::Achievements::PlatformLeaderboardManager;
+
+    using Inject = eng::Deps<PlayerInventory&, TimeManager&, eng::Optional<PlatformLeaderboardManager>>;
+    void Init(PlayerInventory& playerInventory, TimeManager& timeManager,
+              PlatformLeaderboardManager* platformLeaderboards = nullptr);
 
     LeaderboardManager();
     ~LeaderboardManager();
@@ -54,7 +63,7 @@ public:
     void ManualStart() {}
     // With success, listens for the table's messages and brings the active boards' periods up to date.
     void HandleSetUpComplete(bool success);
-    // Adds the progress to an active board's score of the current period.
+    // Adds the progress to an active board's score of the current period and posts the new score.
     void ReportLeaderboardProgress(const std::string& id, int progress);
     // Strictly after its start time.
     bool IsLeaderBoardActive(const std::string& id) const;
@@ -68,6 +77,7 @@ private:
 
     PlayerInventory* _playerInventory = nullptr;
     TimeManager* _timeManager = nullptr;
+    PlatformLeaderboardManager* _platformLeaderboards = nullptr;
     std::vector<std::pair<MessageIDs, eng::Delegate<int>>> _subscriptions;
     std::shared_ptr<LeaderboardManager*> _guard;
 };

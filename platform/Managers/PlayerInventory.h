@@ -642,7 +642,7 @@ public:
     eng::FlatMap<std::string, float>& GetGoalsCounters();
     Enumerations::GoalStatuses GetGoalStatus(const std::string& goalID) const;
     void ModifyGoalStatus(const std::string& goalID, Enumerations::GoalStatuses newStatus);
-    // The counter truncated toward zero; 0 when absent.
+    // The counter truncated toward zero; 0 when absent, not finite or negative.
     std::int32_t GetCounterOfTestID(const std::string& testID) const;
     void ModifyGoalCounter(const std::string& testID, int newCount);
     // The whole 64-bit value; 0 when unset.

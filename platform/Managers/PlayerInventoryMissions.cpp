@@ -138,10 +138,10 @@ std::int32_t PlayerInventory::GetCounterOfTestID(const std::string& testID) cons
     auto found = counters.find(testID);
     if (found == counters.end()) return 0;
     const float value = std::trunc(found->second);
-    // A counter past the 32-bit range (or not a number, from a damaged save) stops at the ends.
-    if (std::isnan(value)) return 0;
+    // A damaged save's counter (not a finite number, or below 0, which no count reaches) reads 0; one
+    // past the 32-bit range stops at its top.
+    if (!std::isfinite(value) || value < 0.0f) return 0;
     if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-    if (value < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(value);
 }
 

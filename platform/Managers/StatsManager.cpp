@@ -4,6 +4,7 @@
 #include "platform/Data/DecorData.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "services/Achievements/GoogleGameStatsController.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -13,8 +14,9 @@ StatsManager::~StatsManager() {
     *_guard = nullptr;
 }
 
-void StatsManager::Init(PlayerInventory& playerInventory) {
+void StatsManager::Init(PlayerInventory& playerInventory, GoogleGameStatsController* statsController) {
     _playerInventory = &playerInventory;
+    _statsController = statsController;
 }
 
 const char* StatsManager::NameOf(GameStatID id) {
@@ -49,6 +51,7 @@ void StatsManager::ManualStart() {
         ReportStatChange(stat, ValueOf(stat));
     _scoreChanged = _playerInventory->OnScoreChange.connect([this](std::int32_t score) {
         _reported.emplace_back("progressUpdate", score);
+        if (_statsController != nullptr) _statsController->RecordProgressUpdate(score, nullptr, false);
     });
     Subscribe(MessageIDs::OnExpansionOpened, GameStatID::total_expansions, true);
     Subscribe(MessageIDs::OnDecorGot, GameStatID::decor_discovered, true);
@@ -78,6 +81,9 @@ void StatsManager::ReportStatChange(GameStatID gameStatID, std::int64_t value) {
     const std::string event = std::string(NameOf(gameStatID)) + "_event";
     eng::logInfo("[StatsManager] " + event + " " + std::to_string(value));
     _reported.emplace_back(event, value);
+    if (_statsController != nullptr)
+        _statsController->RecordEvent(
+            Quorrel::Achievements::GoogleGameStatsEvent{event, {{NameOf(gameStatID), value}}}, true);
 }
 
 void StatsManager::CleanUpManager() {

@@ -1,7 +1,7 @@
 #pragma once
 // The game statistics reported to the games service: the score's progress and five counts, each told
-// when its message comes. No games service is wired here, so each report is only logged and kept in
-// `Reported()`.
+// when its message comes. Each report is logged, kept in `Reported()` and recorded by the games-service
+// controller, which drops it while the player is not signed in.
 //
 // A plain object, one per game scene; its bus handlers reach it through a guard and its score
 // subscription is a scoped connection. Main thread only.
@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "engine/Injection/Deps.h"
+#include "engine/Injection/Optional.h"
 #include "engine/Signals/Connection.h"
 #include "engine/Signals/Delegate.h"
 #include "platform/Managers/MessageIDs.h"
+
+namespace Quorrel::Achievements {
+class GoogleGameStatsController;
+}
 
 namespace VerrinGamePlatform::Managers {
 
@@ -31,8 +36,10 @@ public:
         decor_discovered = 5,
     };
 
-    using Inject = eng::Deps<PlayerInventory&>;
-    void Init(PlayerInventory& playerInventory);
+    using GoogleGameStatsController = Quorrel::Achievements::GoogleGameStatsController;
+
+    using Inject = eng::Deps<PlayerInventory&, eng::Optional<GoogleGameStatsController>>;
+    void Init(PlayerInventory& playerInventory, GoogleGameStatsController* statsController = nullptr);
 
     StatsManager();
     ~StatsManager();
@@ -55,6 +62,7 @@ private:
     std::int64_t ValueOf(GameStatID stat) const;
 
     PlayerInventory* _playerInventory = nullptr;
+    GoogleGameStatsController* _statsController = nullptr;
     eng::Connection _scoreChanged;
     std::vector<std::pair<MessageIDs, eng::Delegate<>>> _plain;
     std::vector<std::pair<MessageIDs, eng::Delegate<std::string>>> _texts;

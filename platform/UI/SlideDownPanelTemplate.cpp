@@ -20,6 +20,12 @@
 
 namespace VerrinGamePlatform::UI {
 
+void SlideDownPanelTemplate::BuildPlain(eng::SceneObject& object) {
+    auto& banner = object.addComponent<SlideDownPanelTemplate>();
+    banner.title = object.createChild("Title").addComponent<eng::RichLabel>();
+    banner.description = object.createChild("Description").addComponent<eng::RichLabel>();
+}
+
 namespace {
 
 void ShowObject(const eng::Ref<eng::SceneObject>& object, bool shown) {

@@ -45,6 +45,8 @@ public:
     using ILocalisationProvider = Quorrel::Groundwell::Localisation::ILocalisationProvider;
 
     static constexpr float SlideTime = 0.5f;
+    // A plain notice built by code: the banner with its title and description labels.
+    static void BuildPlain(eng::SceneObject& object);
 
     SlideDownType type = SlideDownType::PollenFlowerUpgraded;
     eng::Ref<eng::RichLabel> title;

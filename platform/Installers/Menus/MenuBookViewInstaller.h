@@ -39,7 +39,7 @@
 #include "platform/UI/Book/BookSectionFactories.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/Book/PageContainerChapter.h"
-#include "platform/UI/Book/Section.h"
+#include "platform/UI/Book/PageContainerGoal.h"
 #include "platform/UI/Book/PageContainerSet.h"
 #include "platform/UI/Book/PageContainerSetButton.h"
 #include "platform/UI/Book/PageContainerSetEvent.h"
@@ -49,6 +49,8 @@
 #include "platform/UI/Book/SectionCreatures.h"
 #include "platform/UI/Book/SectionDecorations.h"
 #include "platform/UI/Book/SectionMissions.h"
+#include "platform/UI/Book/Section.h"
+#include "platform/UI/Book/SectionGoals.h"
 #include "platform/UI/Book/SectionSets.h"
 #include "platform/UI/Book/SectionSetsEvent.h"
 #include "platform/UI/Book/SectionSpecies.h"
@@ -128,6 +130,15 @@ public:
         BindBookSection<SectionMissions>(
             container, *makers, PediaBookSection::Missions,
             [](SectionMissions::Factory& factory, MenuBookTemplateView& book) -> Section& {
+                return factory.Create(book, book.DecrementAttentionBadge());
+            });
+        // The goals chapter and its rows.
+        BindTemplateFactory<PageContainerGoal::Factory>(
+            container, ObjectTemplate{PageContainerGoal::TemplateName, &PageContainerGoal::BuildTemplate},
+            PageContainerGoal::TemplateName);
+        BindBookSection<SectionGoals>(
+            container, *makers, PediaBookSection::Goals,
+            [](SectionGoals::Factory& factory, MenuBookTemplateView& book) -> Section& {
                 return factory.Create(book, book.DecrementAttentionBadge());
             });
         container.bindInstance<BookSectionFactories>(std::move(makers));

@@ -65,6 +65,8 @@ MenuBookTemplateView& MenuBookTemplateView::BuildScene(eng::Scene& scene) {
         BookSceneButton(tabs, "SetsTab", {0.5f, 0.85f}, tabSize, view, &MenuBookTemplateView::OnSetsPressed);
     view._eventSetsTabButton = BookSceneButton(tabs, "EventSetsTab", {0.5f, 0.75f}, tabSize, view,
                                                &MenuBookTemplateView::OnEventSetsPressed);
+    view.goalsTabButton = BookSceneButton(tabs, "GoalsTab", {0.5f, 0.25f}, tabSize, view,
+                                          &MenuBookTemplateView::OnGoalsPressed);
     // The other chapters' tabs come with their sections; a tab whose chapter has no maker is hidden.
     view.creaturesTabButton = BookSceneButton(tabs, "CreaturesTab", {0.5f, 0.65f}, tabSize, view,
                                               &MenuBookTemplateView::OnCreaturesPressed);

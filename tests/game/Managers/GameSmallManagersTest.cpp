@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/GamesService/FakeGamesService.h"
 #include "game/Managers/GameCalendarManager.h"
 #include "game/Managers/GameGiftManager.h"
 #include "game/Managers/GameGoalsManager.h"
@@ -14,7 +15,9 @@
 #include "platform/Managers/GoalsManager.h"
 #include "platform/Managers/LeaderboardManager.h"
 #include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
 #include "platform/Managers/RoomManager.h"
+#include "services/Achievements/PlatformLeaderboardManager.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {
@@ -73,6 +76,28 @@ TEST_F(GameLeaderBoardManagerTest, ProgressCountsFromTheStartAndEachBoardRestart
     game.CleanupManager();
     EXPECT_TRUE(boards.leaderboardStartTimes.empty());
     EXPECT_FALSE(boards.IsLeaderBoardActive(hideSeek));
+}
+
+TEST_F(GameLeaderBoardManagerTest, ThisGamePostsNoLeaderboardScoreNorGivesAMilestoneGift) {
+    // Signed in to the games service, with the service's leaderboards given: still nothing listens, since
+    // nothing in this game reports the service's set-up.
+    Quorrel::Achievements::PlatformLeaderboardManager platform;
+    LeaderboardManager listened;
+    listened.Init(*inventory, time, &platform);
+    GameLeaderBoardManager wrapper;
+    wrapper.Init(listened);
+    wrapper.ManualStart();
+    eng::FakeGamesService::current().setSignedIn(true);
+    time.SetEpoch(Start + Day);
+    VerrinGamePlatform::Managers::MessagePost<int>::Instance().Broadcast(MessageIDs::Leaderboard_CritterFound,
+                                                                         3);
+    EXPECT_EQ(Score("HIDESEEK_GLISSOM"), 0);
+    EXPECT_TRUE(eng::FakeGamesService::current().scores().empty());
+    EXPECT_FALSE(LeaderboardManager::LeaderBoardsEnabled);
+    // No milestone manager listens to the score in this game.
+    inventory->SetPlayerScore(100000);
+    EXPECT_TRUE(save.collectionBucket.attributes.scoreChestData.empty());
+    wrapper.CleanupManager();
 }
 
 TEST(GameGoalsManagerTest, TheGoalTableListsSeventyMessagesEachWithItsOwnTest) {

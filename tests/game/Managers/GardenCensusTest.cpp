@@ -168,6 +168,21 @@ TEST(GardenCensusTest, TellsTheBooksChaptersAndTheirPagesOnceTheBookWasOpened) {
     EXPECT_TRUE(census.SameGarden(Garden()));
 }
 
+// The goals' states are told when there are goals; they are no part of the garden.
+TEST(GardenCensusTest, TellsEachGoalsStateAndTheyAreNoPartOfTheGarden) {
+    GardenCensus census = Garden();
+    const std::size_t words = census.Words().size(), lines = census.Lines().size();
+    census.goals = {{"GOAL_A", "claimed"}, {"GOAL_B", "counting"}};
+    const std::vector<std::string> said = census.Words();
+    ASSERT_EQ(said.size(), words + 1);
+    EXPECT_EQ(said[words], "  the goals: GOAL_A claimed, GOAL_B counting");
+    const std::vector<std::string> logged = census.Lines();
+    ASSERT_EQ(logged.size(), lines + 1);
+    EXPECT_EQ(logged[lines], "Census   goals GOAL_A:claimed GOAL_B:counting");
+    EXPECT_TRUE(census.SameGarden(Garden()));
+    EXPECT_TRUE(GardenCensus::DescribeGoals(nullptr).empty());
+}
+
 // The prize wheel's line comes once a video was watched or a spin is owed: the videos in all, the claim
 // and the wedges used up until the renewal; it is no part of the garden.
 TEST(GardenCensusTest, TellsThePrizeWheelOnceAVideoWasWatchedOrASpinIsOwed) {

@@ -221,10 +221,11 @@ TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
                                             "AudioUIListener"};
     EXPECT_EQ(Names(VerrinGlobalInstaller::Steps()), order);
     ExpectNumberedInOrder(VerrinGlobalInstaller::Steps());
-    EXPECT_EQ(
-        Present(VerrinGlobalInstaller::Steps()),
-        (std::vector<std::string>{"VerrinErrorDialogController", "VerrinGameCore", "MiscManager",
-                                  "CoroutineUtility", "TouchManager", "CameraManager", "TargetFrameRate"}));
+    EXPECT_EQ(Present(VerrinGlobalInstaller::Steps()),
+              (std::vector<std::string>{"VerrinErrorDialogController", "VerrinGameCore",
+                                        "PlatformAchievementManager", "PlatformLeaderboardManager",
+                                        "GoogleGameStatsController", "MiscManager", "CoroutineUtility",
+                                        "TouchManager", "CameraManager", "TargetFrameRate"}));
 }
 
 // The project container as the game fills it, with the platform's installer, and a game scene's container.

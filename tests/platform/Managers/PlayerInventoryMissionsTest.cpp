@@ -47,16 +47,20 @@ TEST_F(PlayerInventoryMissionsTest, GroupClaimsAreKeptUnderTheGroupNumberAsText)
     EXPECT_FALSE(inventory.IsMissionGroupCompleteRewardClaimed(70));
 }
 
-TEST_F(PlayerInventoryMissionsTest, GoalCountersTruncateTowardZero) {
+TEST_F(PlayerInventoryMissionsTest, GoalCountersTruncateTowardZeroAndADamagedOneReadsZero) {
     struct Case {
         float stored;
         std::int32_t read;
     };
+    // No count goes below 0 or past every number: such a counter comes from a damaged save.
     const Case cases[] = {{2.9f, 2},
-                          {-2.9f, -2},
+                          {-2.9f, 0},
                           {0.0f, 0},
                           {1e10f, std::numeric_limits<std::int32_t>::max()},
-                          {-1e10f, std::numeric_limits<std::int32_t>::min()}};
+                          {-1e10f, 0},
+                          {std::numeric_limits<float>::infinity(), 0},
+                          {-std::numeric_limits<float>::infinity(), 0},
+                          {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const auto& c : cases) {
         save.goalBucket.attributes.counters["t"] = c.stored;
         EXPECT_EQ(inventory.GetCounterOfTestID("t"), c.read) << c.stored;

@@ -1,5 +1,6 @@
 // The statistics: each reported once at the start with its value, again on its message, the score's
-// changes as progress updates, nothing for an unknown statistic and nothing after the clean-up.
+// changes as progress updates, nothing for an unknown statistic and nothing after the clean-up; the games
+// service records them only while the player is signed in.
 #include "platform/Managers/StatsManager.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/GamesService/FakeGamesService.h"
 #include "platform/Managers/MessagePost.h"
+#include "services/Achievements/GoogleGameStatsController.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {
@@ -40,6 +43,38 @@ TEST_F(StatsManagerTest, ReportsEachStatisticAtTheStartAndOnItsMessageUntilTheCl
     MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnEggSummoned, std::string("A01"));
     inventory->OnScoreChange(30);
     EXPECT_EQ(stats.Reported().size(), 8u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatsManagerTest, TheGamesServiceRecordsEachStatisticWithAnUploadAndTheScoreWithoutOnlyWhileSignedIn) {
+    using Event = eng::FakeGamesService::RecordedEvent;
+    Quorrel::Achievements::GoogleGameStatsController controller;
+    eng::FakeGamesService& service = eng::FakeGamesService::current();
+    StatsManager stats;
+    stats.Init(*inventory, &controller);
+    stats.ManualStart();
+    // Signed out: the five start reports are dropped.
+    EXPECT_TRUE(service.events().empty());
+
+    service.setSignedIn(true);
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnExpansionOpened, std::string("R2"));
+    inventory->OnScoreChange(260);
+    stats.ReportStatChange(StatsManager::GameStatID::unknown, 1);
+    const std::vector<Event>& events = service.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].event.name, "total_expansions_event");
+    ASSERT_EQ(events[0].event.properties.size(), 1u);
+    EXPECT_EQ(events[0].event.properties[0].first, "total_expansions");
+    EXPECT_EQ(std::get<std::int64_t>(events[0].event.properties[0].second), 0);
+    EXPECT_TRUE(events[0].requestUpload);
+    EXPECT_EQ(events[1].event.name, "progressUpdate");
+    EXPECT_EQ(events[1].event.properties[0].first, "currentProgress");
+    EXPECT_EQ(std::get<std::int64_t>(events[1].event.properties[0].second), 260);
+    EXPECT_FALSE(events[1].requestUpload);
+    stats.CleanUpManager();
 }
 
 }  // namespace
