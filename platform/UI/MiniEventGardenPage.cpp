@@ -178,23 +178,8 @@ void MiniEventGardenPage::Init(TimeManager* timeManager, Managers::MiniEventMana
     for (const auto& [held, buy] :
          {std::pair{&ButtonBuyFertiliser, &MiniEventGardenPage::OnBuyFertiliser},
           std::pair{&interfaceButtonBuyPackPremium, &MiniEventGardenPage::OnBuyPremiumPack}}) {
-        InterfaceButton* button = held->get();
-        if (button == nullptr) continue;
-        const eng::Ref<MiniEventGardenPage> self(this);
-        const auto spend = buy;
-        button->HandleSpendProtection(
-            [self, spend] {
-                if (MiniEventGardenPage* page = self.get()) (page->*spend)();
-            },
-            SpendProtectionButton,
-            [self] {
-                if (MiniEventGardenPage* page = self.get()) page->PlayButtonAudio();
-            },
-            [self]() -> std::int64_t {
-                MiniEventGardenPage* page = self.get();
-                return page != nullptr && page->_playerInventory != nullptr ? page->_playerInventory->GetHC()
-                                                                            : 0;
-            });
+        if (InterfaceButton* button = held->get())
+            ProtectSpend(*this, *button, buy, SpendProtectionButton, &MiniEventGardenPage::_playerInventory);
     }
     GardenShowObjectOf(ButtonPacks, _seedPage != nullptr);
 }

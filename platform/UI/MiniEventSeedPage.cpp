@@ -76,23 +76,9 @@ void MiniEventSeedPage::Init(Managers::MiniEventManager* miniEventManager,
     bindPress(ButtonClaimFreePack, &MiniEventSeedPage::ClaimFreePackHandle);
     bindPress(ButtonUseSeedPackA, &MiniEventSeedPage::UseSeedPackAHandle);
     bindPress(ButtonUseSeedPackB, &MiniEventSeedPage::UseSeedPackBHandle);
-    const eng::Ref<MiniEventSeedPage> self(this);
-    const auto protect = [&](const eng::Ref<InterfaceButton>& held, void (MiniEventSeedPage::*buy)()) {
-        InterfaceButton* button = held.get();
-        if (button == nullptr) return;
-        button->HandleSpendProtection(
-            [self, buy] {
-                if (MiniEventSeedPage* page = self.get()) (page->*buy)();
-            },
-            SpendProtectionButton,
-            [self] {
-                if (MiniEventSeedPage* page = self.get()) page->PlayButtonAudio();
-            },
-            [self]() -> std::int64_t {
-                MiniEventSeedPage* page = self.get();
-                return page != nullptr && page->_playerInventory != nullptr ? page->_playerInventory->GetHC()
-                                                                            : 0;
-            });
+    const auto protect = [this](const eng::Ref<InterfaceButton>& held, void (MiniEventSeedPage::*buy)()) {
+        if (InterfaceButton* button = held.get())
+            ProtectSpend(*this, *button, buy, SpendProtectionButton, &MiniEventSeedPage::_playerInventory);
     };
     protect(InterfaceButtonBuyPackA, &MiniEventSeedPage::BuySeedPackAHandle);
     protect(InterfaceButtonBuyPackB, &MiniEventSeedPage::BuySeedPackBHandle);
