@@ -363,7 +363,9 @@ TEST_F(GameManagerTest, ARestartCleansTheManagerUpAndTheNextPassWiresANewOneToTh
     VerrinGamePlatform::Data::VerrinLocalSettingsData written;
     written.LoadState();
     const std::string zoom = eng::format("{0:0.##}", written.ZoomLevel.Value());
-    if (!log.contains("introducing the event")) EXPECT_EQ(zoom, "0.8");
+    if (!log.contains("introducing the event")) {
+        EXPECT_EQ(zoom, "0.8");
+    }
     WaitForStart();
     ASSERT_NE(Manager(), nullptr) << LogTail();
     EXPECT_TRUE(Manager()->HasStarted());

@@ -305,7 +305,9 @@ TEST_F(GoalsAchievementsTest, SignedOutTheGoalsStillCountAndOnlyAManualStartAsks
             service().calls().begin(),
             service().calls().begin() + std::min<std::ptrdiff_t>(service().calls().size(), c.calls.size()));
         EXPECT_EQ(calls, c.calls);
-        if (!c.interactiveSucceeds || !c.manualAuth) EXPECT_TRUE(service().progress().empty());
+        if (!c.interactiveSucceeds || !c.manualAuth) {
+            EXPECT_TRUE(service().progress().empty());
+        }
         goals->CleanupManager();
     }
     EXPECT_EQ(Counter("feedCat"), 3);
