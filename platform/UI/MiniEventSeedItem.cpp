@@ -13,6 +13,7 @@
 #include "engine/UI/UiRect.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Enumerations/MiniEventSeedTypes.h"
+#include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/ButtonDownStateHandler.h"
 
@@ -55,6 +56,16 @@ MiniEventSeedItem& MiniEventSeedItem::Build(eng::SceneObject& parent, const std:
         *label = text;
     }
     return item;
+}
+
+void MiniEventSeedItem::RefreshRow(const std::vector<eng::Ref<MiniEventSeedItem>>& items,
+                                   const Managers::MiniEventGardenSubmanager& rules) {
+    const auto& types = Managers::MiniEventGardenSubmanager::AllSeedTypes;
+    for (std::size_t i = 0; i < items.size() && i < types.size(); ++i)
+        if (MiniEventSeedItem* item = items[i].get()) {
+            const int type = static_cast<int>(types[i]);
+            item->RefreshItem(type, rules.GetOwnedSeedNum(type), rules.SeedPoints(type));
+        }
 }
 
 void MiniEventSeedItem::RefreshItem(int seedIndex, int seedNum, int rewardPoints) {

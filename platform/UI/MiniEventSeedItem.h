@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Injection/Deps.h"
 #include "engine/Injection/Optional.h"
@@ -26,6 +27,9 @@ class RichLabel;
 class SceneObject;
 class Sprite;
 }  // namespace eng
+namespace VerrinGamePlatform::Managers {
+class MiniEventGardenSubmanager;
+}
 namespace VerrinGamePlatform::Sprites {
 class AssetLoader;
 }
@@ -52,6 +56,9 @@ public:
     void Init(Sprites::AssetLoader* assetLoader) { _assetLoader = assetLoader; }
 
     void RefreshItem(int seedIndex, int seedNum, int rewardPoints);
+    // A row of items, one per seed type in the rules' order, each redrawn with the rules' count and points.
+    static void RefreshRow(const std::vector<eng::Ref<MiniEventSeedItem>>& items,
+                           const Managers::MiniEventGardenSubmanager& rules);
     void OnDragStarted();
     void OnDragEnded();
     int GetSeedNum() const { return _seedNum; }

@@ -161,14 +161,7 @@ void MiniEventSeedPage::RefreshPacks() {
 }
 
 void MiniEventSeedPage::RefreshSeeds() {
-    if (_gardenEventManager == nullptr) return;
-    const auto& types = Managers::MiniEventGardenSubmanager::AllSeedTypes;
-    for (std::size_t i = 0; i < OwnedSeeds.size() && i < types.size(); ++i)
-        if (MiniEventSeedItem* item = OwnedSeeds[i].get()) {
-            const int type = static_cast<int>(types[i]);
-            item->RefreshItem(type, _gardenEventManager->GetOwnedSeedNum(type),
-                              _gardenEventManager->SeedPoints(type));
-        }
+    if (_gardenEventManager != nullptr) MiniEventSeedItem::RefreshRow(OwnedSeeds, *_gardenEventManager);
 }
 
 void MiniEventSeedPage::UseSeedPackAHandle() {
