@@ -38,6 +38,7 @@
 #include "engine/UI/EventSystem/RaycastResult.h"
 #include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RichLabel.h"
 #include "engine/UI/Rect.h"
 #include "engine/UI/UiRect.h"
 #include "extensions/Awaiting/TaskExtensions.h"
@@ -333,6 +334,11 @@ void ScriptedPlayer::onUpdate() {
     if (now - _seenSince < ReadingSeconds) return;
     if (_pressedOn.get() == shown.root && now - _pressedAt < PatienceSeconds) return;
     Press(shown);
+}
+
+std::string ScriptedPlayer::LabelText(const eng::Ref<eng::RichLabel>& label) {
+    const eng::RichLabel* held = label.get();
+    return held != nullptr ? held->text : std::string();
 }
 
 bool ScriptedPlayer::TapButton(eng::SceneObject& object) {

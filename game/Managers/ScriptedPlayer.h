@@ -63,6 +63,7 @@
 #include "game/Managers/RunGoal.h"
 
 namespace eng {
+class RichLabel;
 class SceneObject;
 }
 namespace Gatewise {
@@ -173,6 +174,8 @@ public:
                              Gatewise::IPersistenceManager* persistence, const Report& report);
     // "Rooms: <count>, open: <ids>" of the room manager.
     static std::string DescribeRooms(const VerrinGamePlatform::Managers::RoomManager& rooms);
+    // What a held label reads, or empty without one.
+    static std::string LabelText(const eng::Ref<eng::RichLabel>& label);
 
 protected:
     void onCreate() override;

@@ -57,19 +57,16 @@ std::string SetsShown(const SectionSets& sets) {
     const auto shown = [](const eng::Ref<eng::SceneObject>& object) {
         return object.get() != nullptr && object->activeSelf();
     };
-    const auto text = [](const eng::Ref<eng::RichLabel>& label) {
-        return label.get() != nullptr ? label->text : std::string();
-    };
     std::string told;
     for (const auto& ref : sets.PageContainerSets()) {
         const PageContainerSet* page = ref.get();
         if (page == nullptr || !page->sceneObject().activeInHierarchy()) continue;
         std::string look = "open";
         if (shown(page->lockedSetContainer))
-            look = "locked until a score of " + text(page->lockedSetScoreLabel);
+            look = "locked until a score of " + ScriptedPlayer::LabelText(page->lockedSetScoreLabel);
         else if (shown(page->lockedEventSetContainer))
-            look = "locked: \"" + text(page->lockedEventSetLabel) + "\"";
-        told += (told.empty() ? "" : "; ") + text(page->titleLabel) + ", " + look;
+            look = "locked: \"" + ScriptedPlayer::LabelText(page->lockedEventSetLabel) + "\"";
+        told += (told.empty() ? "" : "; ") + ScriptedPlayer::LabelText(page->titleLabel) + ", " + look;
     }
     return told.empty() ? "no set" : told;
 }

@@ -28,10 +28,6 @@ bool ShownButton(const eng::Ref<eng::Button>& button) {
     return button.get() != nullptr && button.get()->sceneObject().activeInHierarchy();
 }
 
-std::string Reads(const eng::Ref<eng::RichLabel>& label) {
-    return label.get() != nullptr ? label.get()->text : std::string();
-}
-
 std::string Contents(const MiniEventOpenPackAnim& panel) {
     std::string line;
     for (const std::string& item : panel._rewardList) line += (line.empty() ? "" : ", ") + item;
@@ -83,14 +79,14 @@ bool ScriptedPlayer::PlayMiniEventSeeds(VerrinGamePlatform::UI::MenuMiniEventVie
                 return next(MiniEventSeedsStep::Showing);
             }
             if (!page->PageShowing) return waited() ? finish("saw the seed page not show") : true;
-            Say("Mini event seeds: the seed page shows basic packs " + Reads(page->OwnedSeekPackANum) +
-                ", premium packs " + Reads(page->OwnedSeekPackBNum) + ", \"" + Reads(page->FreePackDesc) +
+            Say("Mini event seeds: the seed page shows basic packs " + LabelText(page->OwnedSeekPackANum) +
+                ", premium packs " + LabelText(page->OwnedSeekPackBNum) + ", \"" + LabelText(page->FreePackDesc) +
                 "\"");
             return next(MiniEventSeedsStep::Claiming);
         case MiniEventSeedsStep::Claiming:
             if (!ShownButton(page->ButtonClaimFreePack)) {
                 if (_miniEventSeedsTries++ < 2) return true;  // the countdown draws at its first frame
-                return finish("the free pack is not due: \"" + Reads(page->FreePackDesc) + "\"");
+                return finish("the free pack is not due: \"" + LabelText(page->FreePackDesc) + "\"");
             }
             if (!TapButton(page->ButtonClaimFreePack.get()->sceneObject()))
                 return waited() ? finish("could not tap the claim button") : true;
@@ -100,15 +96,15 @@ bool ScriptedPlayer::PlayMiniEventSeeds(VerrinGamePlatform::UI::MenuMiniEventVie
             if (!ShownButton(page->ButtonUseSeedPackA) ||
                 !TapButton(page->ButtonUseSeedPackA.get()->sceneObject()))
                 return waited() ? finish("could not tap the basic pack's open button") : true;
-            Say("Mini event seeds: taps open on basic packs " + Reads(page->OwnedSeekPackANum));
+            Say("Mini event seeds: taps open on basic packs " + LabelText(page->OwnedSeekPackANum));
             return next(MiniEventSeedsStep::Revealing);
         case MiniEventSeedsStep::Revealing: {
             if (!panel->IsAnimPanelActive()) return waited() ? finish("saw no pack opened") : true;
             if (panel->PackState() == MiniEventOpenPackAnim::PackStates::IDLE) {
                 if (!TapButton(panel->TapButton.get()->sceneObject()))
                     return waited() ? finish("could not tap the pack") : true;
-                Say("Mini event seeds: the reveal panel shows " + Reads(panel->packCountDisplayText) + " \"" +
-                    Reads(panel->TapText) + "\"; taps the pack");
+                Say("Mini event seeds: the reveal panel shows " + LabelText(panel->packCountDisplayText) + " \"" +
+                    LabelText(panel->TapText) + "\"; taps the pack");
                 _miniEventSeedsTries = 0;
                 return true;
             }
@@ -116,7 +112,7 @@ bool ScriptedPlayer::PlayMiniEventSeeds(VerrinGamePlatform::UI::MenuMiniEventVie
                 return waited() ? finish("saw the pack not open") : true;
             if (!TapButton(panel->TapButton.get()->sceneObject()))
                 return waited() ? finish("could not tap the open pack") : true;
-            Say("Mini event seeds: the pack held " + Contents(*panel) + "; \"" + Reads(panel->TapText) +
+            Say("Mini event seeds: the pack held " + Contents(*panel) + "; \"" + LabelText(panel->TapText) +
                 "\"; taps it closed");
             return next(MiniEventSeedsStep::Closing);
         }
@@ -126,7 +122,7 @@ bool ScriptedPlayer::PlayMiniEventSeeds(VerrinGamePlatform::UI::MenuMiniEventVie
             // A further pack of the type comes up on the panel at once.
             if (panel->IsAnimPanelActive()) return next(MiniEventSeedsStep::Revealing);
             if (!_miniEventSeedsPageAsked) return next(MiniEventSeedsStep::Showing);
-            return finish("all opened; basic packs " + Reads(page->OwnedSeekPackANum) + ", the page hidden");
+            return finish("all opened; basic packs " + LabelText(page->OwnedSeekPackANum) + ", the page hidden");
         case MiniEventSeedsStep::Done:
             break;
     }
