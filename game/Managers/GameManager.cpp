@@ -304,6 +304,7 @@ eng::Task<> GameManager::StartUp() {
     // After the rooms are up and before the map is read: the inventory changes the buckets in place.
     _s.playerInventory->AssignBuckets(*_s.gameData, _s.gameData->userData);
     _s.playerInventory->SetSocialScoreRetreivalFunc(eng::bindFunc(this, &GameManager::SocialScore));
+    if (_s.markerManager != nullptr) _s.markerManager->ReserveSavedCreatureIds();
     Step("Save buckets handed to the player inventory");
     // The ledger's changes go to the server as the saves holding them reach the disk.
     if (_platformServer != nullptr) _s.playerInventory->ListenForSaves(*_platformServer);

@@ -273,8 +273,7 @@ void GameMarkerManager::CreateCreatures() {
         if (!record.entityType) continue;
         GameEntity* entity = _entityManager->CreateEntityFromData(record, false);
         if (entity == nullptr) {
-            // Its id stays taken: an entity made later must not take it and overwrite the kept record.
-            if (record.GUID) _entityManager->UpdateHighestGUID(*record.GUID);
+            // Its id stays taken (reserved at the start): nothing made later overwrites the kept record.
             CLog::LogWarning("[GameMarkerManager] No entity made from the saved record " +
                              record.GUID.value_or("") + " of type " + *record.entityType +
                              "; it stays in the save");
@@ -284,6 +283,12 @@ void GameMarkerManager::CreateCreatures() {
         // the list now holds, so this entity's end takes out its own record and no other.
         AddOnCleanupToEntity(*entity);
     }
+}
+
+void GameMarkerManager::ReserveSavedCreatureIds() {
+    if (_playerInventory->CreatureBucketData() == nullptr) return;
+    for (const EntityDataItem& record : _playerInventory->GetCreatures())
+        if (record.GUID) _entityManager->UpdateHighestGUID(*record.GUID);
 }
 
 void GameMarkerManager::ProcessTriggers() {

@@ -130,6 +130,9 @@ public:
     // OnProcessMapItemsCompleted, then the debug drawings that are switched on.
     void OnProcessMapItemsComplete();
     void CreateCreatures();
+    // Counts the saved creatures' ids before anything is made: an entity the map makes first (the
+    // frog's food) must not take a saved creature's id and push the creature to a new one.
+    void ReserveSavedCreatureIds();
     void ProcessTriggers();
     std::vector<eng::Ref<MapItem>> GetMapItemsBySymbolID(const std::string& symbolID) const;
 

@@ -142,6 +142,7 @@ protected:
         ASSERT_TRUE(engine.runUntil([&] { return start.isCompleted(); }, 100, 10.0));
         start.result();
         markers.ManualStart();
+        markers.ReserveSavedCreatureIds();
         map.manager.SetMapData(std::move(data));
         auto load = map.manager.LoadMap(eng::CancelToken{});
         ASSERT_TRUE(engine.runUntil([&] { return load.isCompleted() && completions > 0; }, 100, 10.0));
@@ -387,6 +388,21 @@ TEST_F(EntityCreationTest, OnlyAnEntitysOwnEndTakesItsRecordOutOfTheSave) {
     staying->CleanupWithScene();
     ASSERT_EQ(Saved().size(), 1u);
     EXPECT_EQ(Saved().front().GUID, "g61") << "the scene's teardown keeps the creature for the next start";
+}
+
+TEST_F(EntityCreationTest, FoodTheFrogMakesBeforeTheSavedCreaturesReturnTakesNoneOfTheirIds) {
+    Saved().push_back(Record("TYPE_PUPA", "g1", 0.0f, 0.0f));
+    markers.ReserveSavedCreatureIds();
+    // The frog fills its cage as the map is read, before the saved creatures come back.
+    GameEntity* food = markers.CreateNewFrogFood({0, 0, 0}, "F01");
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->data.GUID, "g2");
+    markers.CreateCreatures();
+    GameEntity* pupa = entities.GetEntityByGUID("g1");
+    ASSERT_NE(pupa, nullptr);
+    EXPECT_EQ(pupa->data.entityType, Type("TYPE_PUPA"));
+    ASSERT_EQ(Saved().size(), 1u);
+    EXPECT_EQ(Saved().front().GUID, "g1") << "the saved creature comes back under the id the game knows it by";
 }
 
 TEST_F(EntityCreationTest, TwoSavedRecordsOfOneIdEachEndOnlyTheirOwn) {
