@@ -117,6 +117,10 @@ void MenuPollenView::SetShiftButtons(int shiftCostMultiplier) {
         PollenShiftButton* button = pollenShiftButtons[i].get();
         if (button == nullptr) continue;
         const int shiftID = static_cast<int>(i) + 1;
+        // A row the table has no shift for is not offered (it would start nothing, for nothing).
+        const bool offered = shiftID <= _pollenManager->GetShiftsCount();
+        if (eng::SceneObject* row = button->sceneObject().parent()) row->setActive(offered);
+        if (!offered) continue;
         const Data::PollenShiftItem shift =
             _pollenManager->GetPollenShiftItemForShiftIDFlowerLevel(shiftID, currentFlowerLevel);
         const int price = shiftCostMultiplier == 0 ? 0 : shift.cost / shiftCostMultiplier;
@@ -162,9 +166,11 @@ std::string MenuPollenView::GetShiftDescription(const Data::PollenShiftItem& shi
 
 void MenuPollenView::OnShiftButtonPressed(int shiftCost, int shiftYield, int shiftTime, int shiftID) {
     if (_pollenManager != nullptr && _pollenManager->PollenTotalExceedsMax(shiftYield)) return;
+    // Bought already in this opening (or no flower to start): nothing is charged.
+    if (!onShiftButtonPressed) return;
     if (_playerInventory == nullptr || _playerInventory->GetSC() < shiftCost) {
         if (_dialogManager != nullptr) _dialogManager->OpenBuySCDialog();
-    } else if (onShiftButtonPressed) {
+    } else {
         // The charge and the flower's shift in one call; the menu takes no second purchase until it is
         // set up again.
         _playerInventory->ModifySC(-static_cast<std::int64_t>(shiftCost), std::string(), false);
@@ -172,9 +178,6 @@ void MenuPollenView::OnShiftButtonPressed(int shiftCost, int shiftYield, int shi
         onShiftButtonPressed = nullptr;
         start(shiftTime, shiftYield, shiftID);
         ToggleAllShiftButtons(false);
-    } else {
-        // Bought already in this opening (or no flower to start): nothing is charged.
-        return;
     }
     PlayButtonAudio();
 }
@@ -273,11 +276,11 @@ void MenuPollenView::OnUpgradeFlowerButtonPressed() {
         return;
     }
     // One upgrade per opening: a second tap while the menu goes out would pay for a level not shown.
-    if (_upgradeBought) return;
+    if (_upgradeBought || !onUpgradeFlowerButtonPressed) return;
     const int price = GetUpgradeCost(true);
     if (_playerInventory == nullptr || _playerInventory->GetHC() < price) {
         if (_dialogManager != nullptr) _dialogManager->OpenBuyHCDialog();
-    } else if (onUpgradeFlowerButtonPressed) {
+    } else {
         _upgradeBought = true;
         const int newLevel = currentFlowerLevel + 1;
         _playerInventory->ModifyHC(-static_cast<std::int64_t>(price), "upgradePollenFlower", 1);
@@ -289,8 +292,6 @@ void MenuPollenView::OnUpgradeFlowerButtonPressed() {
             Quorrel::Groundwell::Managers::Analytics::AnalyticsExtensions::LogEventHCSink(
                 *_analytics, price, "UpgradePollenFlower", parameters);
         }
-    } else {
-        return;
     }
     PlayButtonAudio();
 }
