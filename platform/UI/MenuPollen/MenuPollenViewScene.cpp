@@ -58,6 +58,7 @@ void ShiftRow(eng::SceneObject& list, int index) {
 MenuPollenView& MenuPollenView::BuildScene(eng::Scene& scene) {
     eng::SceneObject& root = eng::UiBuilder::makeRoot(scene, SceneName);
     auto& view = root.addComponent<MenuPollenView>();
+    const eng::Ref<MenuPollenView> held(view);
     eng::SceneObject& content = eng::UiBuilder::makeRect(root, "Content", {0.5f, 0.5f}, {960, 1600});
     view.rootContainer = content;
     PollenMenuImage(content, "Background", {0.5f, 0.5f}, {960, 1600});
@@ -66,6 +67,12 @@ MenuPollenView& MenuPollenView::BuildScene(eng::Scene& scene) {
     view.currentPollenAmount = PollenMenuLabel(content, "CurrentPollenAmount", {0.7f, 0.89f}, {300, 70});
     for (const auto& label : {view.currentPollenLabel, view.currentPollenAmount})
         label.get()->color = {55.0f / 255.0f, 34.0f / 255.0f, 3.0f / 255.0f, 1.0f};
+
+    eng::SceneObject& info = eng::UiBuilder::makeRect(content, "InfoButton", {0.92f, 0.95f}, {90, 90});
+    info.addComponent<eng::Image>();
+    info.addComponent<eng::Button>().onClick += [held] {
+        if (MenuPollenView* shown = held.get()) shown->OnInfoPressed();
+    };
 
     eng::SceneObject& viewport = eng::UiBuilder::makeRect(content, "Viewport", {0.5f, 0.5f}, {900, 1000});
     auto& scroller = viewport.addComponent<eng::Scroller>();
@@ -79,7 +86,9 @@ MenuPollenView& MenuPollenView::BuildScene(eng::Scene& scene) {
 
     eng::SceneObject& upgrade = eng::UiBuilder::makeRect(content, "UpgradeButton", {0.5f, 0.12f}, {700, 200});
     auto& back = upgrade.addComponent<eng::Image>();
-    upgrade.addComponent<eng::Button>();
+    upgrade.addComponent<eng::Button>().onClick += [held] {
+        if (MenuPollenView* shown = held.get()) shown->OnUpgradeFlowerButtonPressed();
+    };
     auto& look = upgrade.addComponent<InterfaceButton>();
     look.background = back;
     view.upgradePollenFlowerButton = look;

@@ -182,8 +182,9 @@ TEST_F(MenuPollenViewTest, TheUpgradeIsPricedWithItsBuffChargedOnceAndShutAtTheT
     EXPECT_EQ(view->upgradeCurrencyLabel->text, "<s>25</s> 13");
     Upgrade().invoke();
     Upgrade().invoke();
-    view->OnUpgradeFlowerButtonPressed();
     EXPECT_EQ(upgrades, (std::vector<int>{13}));
+    view->OnUpgradeFlowerButtonPressed();
+    EXPECT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(hc(), 87);
     int logged = 0;
     for (const auto& line : capture.lines(eng::LogType::Log))
@@ -199,7 +200,7 @@ TEST_F(MenuPollenViewTest, TheUpgradeIsPricedWithItsBuffChargedOnceAndShutAtTheT
     // Too little HC: the buy dialog, nothing charged.
     SetHC(5);
     Open(1, 1);
-    view->OnUpgradeFlowerButtonPressed();
+    Upgrade().invoke();
     EXPECT_EQ(dialogs.buyHC, 1);
     EXPECT_EQ(upgrades.size(), 1u);
 
