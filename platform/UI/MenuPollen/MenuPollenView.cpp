@@ -67,6 +67,9 @@ void MenuPollenView::Init(ILocalisationProvider* localisation, Managers::PollenM
     _buffManager = buffManager;
     // The opener calls SetUp before the view's first frame: the start set-up runs as it is made.
     Prepare();
+    SetPollenText(titleLabel, Text("POLLEN_FLOWER"));
+    SetPollenText(currentPollenLabel, Text("NECTAR_HELD"));
+    SetPollenText(upgradeToLevelHeaderLabel, Text("NECTAR_UPGRADE"));
 }
 
 void MenuPollenView::Prepare() {
