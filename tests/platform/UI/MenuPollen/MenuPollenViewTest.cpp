@@ -212,6 +212,20 @@ TEST_F(MenuPollenViewTest, TheUpgradeIsPricedWithItsBuffChargedOnceAndShutAtTheT
     EXPECT_FLOAT_EQ(view->upgradeToLevelDetailLabel->color.a, 0.5f);
     view->OnUpgradeFlowerButtonPressed();
     EXPECT_EQ(upgrades.size(), 1u);
+
+    // A level the table has no price past (three rows price levels 0 to 2) reads as the top and sells
+    // nothing, and a press that reaches it is logged.
+    SetHC(100);
+    Open(3, 1);
+    EXPECT_EQ(view->upgradeToLevelDetailLabel->text, "Top level");
+    EXPECT_FALSE(view->upgradePollenFlowerButton->Interactable());
+    view->OnUpgradeFlowerButtonPressed();
+    EXPECT_EQ(upgrades.size(), 1u);
+    EXPECT_EQ(hc(), 100);
+    int errors = 0;
+    for (const auto& line : capture.lines(eng::LogType::Error))
+        errors += line.find("No upgrade price for level 3") != std::string::npos;
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(MenuPollenViewTest, TheCounterShowsTheNectarAgainstTheCapInTheWarningColourOnceOver) {
