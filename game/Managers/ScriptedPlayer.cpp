@@ -341,6 +341,8 @@ std::string ScriptedPlayer::LabelText(const eng::Ref<eng::RichLabel>& label) {
     return held != nullptr ? held->text : std::string();
 }
 
+bool ScriptedPlayer::TapLands(const eng::SceneObject& target, eng::Vector2 point) { return Reaches(target, point); }
+
 bool ScriptedPlayer::TapButton(eng::SceneObject& object) {
     const eng::Button* button = object.getComponent<eng::Button>();
     const eng::UiRect* rect = object.getComponent<eng::UiRect>();
@@ -773,6 +775,7 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
     auto* flower = FirstShown<Entities::PollenFlowerEntity>(StepSeconds);
     auto* rules = SceneService<VerrinGamePlatform::Managers::PollenManager>();
     if (flower == nullptr || rules == nullptr) return false;
+    if (_scBeforeShift >= 0 && flower->Working()) return TellShiftLaunched(*flower, inventory);
     if (_nectarDragged && !_dragToldOf) {
         _dragToldOf = true;
         const int taken = std::max(_nectarBeforeDrag - rules->TotalCurrentPollen(), 0);
@@ -799,12 +802,9 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
         return true;
     }
     if (!_flowerShiftRun) {
-        _flowerShiftRun = true;
-        if (!LaunchFirstShift(*flower, *rules, inventory)) {
-            _flowerHarvested = _nectarDragged = _dragToldOf = true;
-            return false;
-        }
-        return true;
+        if (LaunchFirstShift(*flower, *rules, inventory)) return true;
+        _flowerShiftRun = _flowerHarvested = _nectarDragged = _dragToldOf = true;
+        return false;
     }
     // Once the life cycle is through and the nectar has landed, a perching butterfly is dragged over it
     // and back: a butterfly taken off its perch mid-cycle may come down where the next taps go.
@@ -834,28 +834,6 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
     _changed = true;
     Say("A butterfly of " + SpeciesOf(*moth) + " is dragged over the " + std::to_string(_nectarBeforeDrag) +
         " nectar on the ground" + Creature(*moth));
-    return true;
-}
-
-bool ScriptedPlayer::LaunchFirstShift(Entities::PollenFlowerEntity& flower,
-                                      VerrinGamePlatform::Managers::PollenManager& rules,
-                                      VerrinGamePlatform::Managers::PlayerInventory& inventory) {
-    // The first shift, as the flower's menu launches it once it has charged its price.
-    constexpr int shift = 1;
-    const auto offer = rules.GetPollenShiftItemForShiftIDFlowerLevel(shift, flower.Level());
-    if (rules.PollenTotalExceedsMax(offer.buffedYield) || inventory.GetSC() < offer.cost) {
-        Say("The pollen flower is left idle: " + rules.GetTotalCurrentPollen() +
-            " nectar lies in the garden");
-        return false;
-    }
-    if (offer.cost > 0) inventory.ModifySC(-offer.cost, {}, true);
-    const int seconds = static_cast<int>(offer.buffedTimeSpan.TotalSeconds());
-    flower.LaunchFlowerShift(seconds, offer.buffedYield, shift);
-    _changed = true;
-    Say("Nectar shift " + std::to_string(shift) + " launched on the pollen flower for " +
-        std::to_string(offer.cost) + " SC: " + std::to_string(offer.buffedYield) + " nectar in " +
-        GardenCensus::FormatWait(seconds));
-    SaveProgress();
     return true;
 }
 

@@ -206,6 +206,8 @@ private:
     void Say(const std::string& line) const;
     // Taps the button of a shown screen or panel at its middle; false when it cannot be reached.
     static bool TapButton(eng::SceneObject& object);
+    // Whether a tap at the point lands on the object (or something of it), not on what lies over it.
+    static bool TapLands(const eng::SceneObject& target, eng::Vector2 point);
     // One step of the life cycle, when the last one's taps have been played.
     void PlayLifeCycle();
     bool PressPanelButton(eng::SceneObject* layer, std::size_t slot);
@@ -215,18 +217,22 @@ private:
     void OnBecamePupa(std::string guid);
     void OnPupaBecameMoth(std::string guid);
     void OnEntityCollectYield(std::string guid);
-    // The pollen flower's part of a run: a shift launched on the idle flower (as its menu does once it
-    // has charged the price), the flower tapped once ready, and a butterfly dragged over the nectar it
-    // laid, once the life cycle is through. True when it acted this step.
+    // The pollen flower's part of a run: a shift launched on the idle flower through its menu, the flower
+    // tapped once ready, and a butterfly dragged over the nectar it laid, once the life cycle is through.
+    // True when it acted this step.
     bool PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInventory& inventory, bool lifeCycleThrough);
     // The flower's step this run waits on, or empty when it is through (or there is no flower); the drag
     // is waited for only once the life cycle is through.
     std::string FlowerStepAwaited(bool lifeCycleThrough) const;
-    // The first shift launched on the idle flower, as its menu does once it has charged the price; false
-    // (told) when the garden's nectar cap or the soft currency refuses it.
+    // The first shift launched on the idle flower through its menu (ScriptedPlayerPollen.cpp): the flower
+    // tapped, its menu awaited, the shift's button pressed. True while under way or launched; false (told)
+    // when the nectar cap or the soft currency refuses it, or the menu does not come.
     bool LaunchFirstShift(Entities::PollenFlowerEntity& flower,
                           VerrinGamePlatform::Managers::PollenManager& rules,
                           VerrinGamePlatform::Managers::PlayerInventory& inventory);
+    // Tells of the shift the menu launched, once, and readies the next launch; true.
+    bool TellShiftLaunched(const Entities::PollenFlowerEntity& flower,
+                           const VerrinGamePlatform::Managers::PlayerInventory& inventory);
     // A finger drags from one screen point to another over `distance` world units, holds, and, when given,
     // goes back and holds again.
     static void DragOver(eng::Vector2 from, eng::Vector2 to, std::optional<eng::Vector2> back,
@@ -379,6 +385,10 @@ private:
     bool _nectarDragged = false;
     bool _dragToldOf = false;
     int _nectarBeforeDrag = 0;
+    // The pollen-flower menu's steps tried so far, and the player's SC before the shift's press.
+    int _pollenMenuTries = 0;
+    int _pollenShiftTaps = 0;
+    std::int64_t _scBeforeShift = -1;
     // The mission's part: claimed in this run, when the butterfly was last dragged to the pad, the step
     // last told of.
     bool _missionClaimed = false;

@@ -50,7 +50,7 @@
 #include "platform/UI/ManagePrivacyDialogView.h"
 #include "platform/UI/PurchaseThankYouView.h"
 #include "platform/UI/Shop/ShopDialog.h"
-#include "platform/UI/SwitchMissionDialogView.h"
+#include "platform/UI/SwitchMissionDialog/SwitchMissionDialogView.h"
 #include "platform/UI/UIViewVGP.h"
 
 namespace VerrinGamePlatform::UI {

@@ -20,13 +20,17 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
+#include "platform/UI/MenuBuff/MenuBuffView.h"
 #include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
+#include "platform/UI/MenuVisitingEntity/MenuVisitingEntityView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/Shop/MenuShopView.h"
+#include "platform/UI/SwitchMissionDialog/SwitchMissionDialogView.h"
 #include "platform/UI/UIViewVGP.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
 
@@ -237,6 +241,16 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });
+    if (!director.isRegistered(MenuPollenView::SceneName))
+        director.registerScene(MenuPollenView::SceneName, [](eng::Scene& scene) { MenuPollenView::BuildScene(scene); });
+    if (!director.isRegistered(MenuVisitingEntityView::SceneName))
+        director.registerScene(MenuVisitingEntityView::SceneName,
+                               [](eng::Scene& scene) { MenuVisitingEntityView::BuildScene(scene); });
+    if (!director.isRegistered(MenuBuffView::SceneName))
+        director.registerScene(MenuBuffView::SceneName, [](eng::Scene& scene) { MenuBuffView::BuildScene(scene); });
+    if (!director.isRegistered(SwitchMissionDialogView::SceneName))
+        director.registerScene(SwitchMissionDialogView::SceneName,
+                               [](eng::Scene& scene) { SwitchMissionDialogView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

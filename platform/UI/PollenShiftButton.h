@@ -33,6 +33,8 @@ public:
     void SetInteractable(bool active);
     void SetLocked(bool locked);
     bool interactable() const { return _interactable; }
+    // The press flag alone, without any look.
+    void set_interactable(bool active) { _interactable = active; }
 
     void onPointerDown(const eng::PointerEventData& data) override;
     void onPointerUp(const eng::PointerEventData& data) override;

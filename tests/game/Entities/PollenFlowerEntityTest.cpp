@@ -1,11 +1,16 @@
 // The pollen flower in a small garden: a launch and its messages, a shift that ran out while the game was
 // closed, the pollen-time buff, the harvest with its nectar saved at every frame, the pick-up of its clumps,
-// the upgrade, out-of-range saved values and its status panel.
+// the upgrade, out-of-range saved values, its status panel and its purchases through its menu.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/UI/Button.h"
+#include "engine/UI/EventSystem/PointerEventData.h"
+#include "platform/UI/InterfaceButton.h"
+#include "platform/UI/MenuPollen/MenuPollenView.h"
+#include "platform/UI/PollenShiftButton.h"
 #include "tests/game/Entities/PollenFlowerFixture.h"
 
 namespace {
@@ -254,4 +259,80 @@ TEST_F(PollenFlowerEntityTest, ATapOnAWorkingFlowerShowsItsPanelAndAHurryReadies
 }
 
 }  // namespace pollen_flower_test
+}  // namespace
+
+namespace {
+namespace pollen_flower_menu_test {
+
+using test::pollen::PollenFlowerFixture;
+using VerrinGamePlatform::UI::MenuPollenView;
+
+// The flower's menu as its tap opens it, charging from the garden's inventory.
+class PollenFlowerMenuTest : public PollenFlowerFixture {
+protected:
+    MenuPollenView& Menu(PollenFlowerEntity& flower) {
+        reference.NectarFlowerData[1]->upgradeCost = 40;
+        MenuPollenView& menu = MenuPollenView::BuildScene(engine.activeScene());
+        menu.Init(&localisation, pollenRules.get(), inventory.get(), &dialogs, &analytics, nullptr, &audio,
+                  nullptr);
+        const eng::Ref<PollenFlowerEntity> held(flower);
+        menu.SetUp(
+            [held](int duration, int produced, int shiftID) {
+                if (PollenFlowerEntity* shown = held.get())
+                    shown->LaunchFlowerShift(duration, produced, shiftID);
+            },
+            [held](int paid) {
+                if (PollenFlowerEntity* shown = held.get()) shown->UpgradeFlowerLevel(paid);
+            },
+            flower.Level(), flower.GetNextShiftCostMultiplier());
+        return menu;
+    }
+    static void Tap(VerrinGamePlatform::UI::PollenShiftButton& button) {
+        eng::PointerEventData at;
+        button.onPointerDown(at);
+        button.onPointerUp(at);
+    }
+    int Spends() {
+        int spends = 0;
+        for (const auto& call : ledger.calls)
+            spends += call.kind == "spend" && call.text == "upgradePollenFlower";
+        return spends;
+    }
+};
+
+// A kill falls between frames: the save it leaves was taken before the purchase (holding neither the
+// payment nor the flower's change) or after it (holding both), and the ledger hears of the hard currency
+// only from a save that holds it, once.
+TEST_F(PollenFlowerMenuTest,
+       AShiftAndAnUpgradeArePaidInTheCallThatChangesTheFlowerAndTheLedgerFollowsTheSave) {
+    PollenFlowerEntity& flower = *Flower();
+    save.playerBucket.Inventory.hd = 12;
+    save.playerBucket.Inventory.fb = 100;
+
+    MenuPollenView& menu = Menu(flower);
+    const std::string beforeUpgrade = save.ToJson();
+    menu.upgradePollenFlowerButton->sceneObject().getComponent<eng::Button>()->invoke();
+    menu.upgradePollenFlowerButton->sceneObject().getComponent<eng::Button>()->invoke();
+    EXPECT_EQ(flower.Level(), 2);
+    EXPECT_EQ(SavedFlower()->currLevel, 2);
+    EXPECT_EQ(hc(), 60) << "one upgrade of 40, in the same call as the level";
+    inventory->SendSavedLedgerChanges(beforeUpgrade);
+    EXPECT_EQ(Spends(), 0) << "killed before the save: the server never hears of it";
+    const std::string afterUpgrade = save.ToJson();
+    inventory->SendSavedLedgerChanges(afterUpgrade);
+    inventory->SendSavedLedgerChanges(afterUpgrade);
+    EXPECT_EQ(Spends(), 1);
+    EXPECT_EQ(100 - 40 * Spends(), hc()) << "the ledger and the save agree";
+
+    // The next opening sells a shift: its coins go with the flower's start, and no second tap charges.
+    MenuPollenView& again = Menu(flower);
+    Tap(*again.pollenShiftButtons[0].get());
+    Tap(*again.pollenShiftButtons[0].get());
+    EXPECT_TRUE(flower.Working());
+    EXPECT_EQ(SavedFlower()->shift, 1);
+    EXPECT_EQ(sc(), 7) << "12 less the first shift's 5, once";
+    EXPECT_EQ(Spends(), 1) << "coins send nothing to the ledger";
+}
+
+}  // namespace pollen_flower_menu_test
 }  // namespace

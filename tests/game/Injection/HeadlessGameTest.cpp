@@ -640,6 +640,39 @@ TEST(HeadlessGameTest, APlayedRunOpensTheGiftBoxAndTapsTheHiddenBugItFindsOnce) 
     EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
 }
 
+// The played run launches the idle flower's shifts through its menu, as a finger would (the first, and
+// the bee-fly's once the nectar is eaten): each offer read is followed by one start, charged the price
+// the menu showed, before the next offer.
+TEST(HeadlessGameTest, APlayedRunLaunchesPollenShiftsThroughTheFlowersMenuEachOnceAtItsPrice) {
+    test::TempFolder data;
+    const Played run = playOnce(data);
+    ASSERT_TRUE(run.through) << joined(run.steps);
+    const std::string offer = "The pollen flower's menu offers shift 1 for ";
+    const std::string launch = "Nectar shift 1 launched through the pollen flower's menu for ";
+    std::vector<std::string> paired;
+    std::optional<std::string> price;
+    for (const std::string& line : run.steps) {
+        if (line.starts_with(offer)) {
+            EXPECT_FALSE(price.has_value()) << "an offer without its start before: " << line;
+            const std::string shown = line.substr(offer.size(), line.find(" (") - offer.size());
+            price = shown == "Free" ? "0" : shown;
+        } else if (line.starts_with(launch)) {
+            ASSERT_TRUE(price.has_value()) << "a start no offer came before: " << line;
+            EXPECT_TRUE(line.starts_with(launch + *price + " SC: ")) << line;
+            paired.push_back(line);
+            price.reset();
+        }
+    }
+    EXPECT_FALSE(price.has_value()) << "the last offer was not started";
+    ASSERT_GE(paired.size(), 1u) << joined(run.steps);
+    bool working = false;
+    for (const auto& census : run.censuses)
+        for (const auto& entry : census.entities)
+            working = working || (entry.type == "hdFlower" && entry.state.starts_with("working shift 1,"));
+    EXPECT_TRUE(working) << joined(run.censuses.back().Lines());
+    EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
+}
+
 // Once the life cycle is through the played run opens the prize wheel, watches one video the ads stand-in
 // plays through, spins and is granted the wedge it landed on once (the currency it paid is the wedge's
 // amount), then closes the menu back to the bottom bar; a spin an earlier run left owed (killed after its

@@ -229,8 +229,9 @@ TEST_F(ShippedPicturesTest, EveryRecordsPictureAnswersByItsGetter) {
     expect("bumblebee icon", loader.GetBumbleBeeIconSprite());
     expect("glowbug", loader.GetGlowBugSprite());
     expect("glowbug icon", loader.GetGlowBugIconSprite());
+    // A buff without an icon name has no picture to show.
     for (const auto& buff : reference->BuffData)
-        expect("buff " + buff->id, loader.GetBuffSprite(buff->iconName));
+        if (!buff->iconName.empty()) expect("buff " + buff->id, loader.GetBuffSprite(buff->iconName));
 
     expectAllAnswered();
 }
@@ -269,13 +270,17 @@ TEST_F(ShippedPicturesTest, EveryItemStringTheRecordsHoldShowsItsPicture) {
                              : Utilities::StringUtils::ParseItemAmount(text).first);
         }
     }
+    // A buff without an icon name has no picture, as an item either.
+    std::set<std::string> iconless;
+    for (const auto& buff : reference->BuffData)
+        if (buff->iconName.empty()) iconless.insert(buff->id);
     std::set<SheetItemCategories> categories;
     for (const std::string& item : items) {
         std::vector<std::string> groups;
         const SheetItemCategories category = reference->GetCategoryForItem(item, groups);
         EXPECT_NE(category, SheetItemCategories::Unknown) << item << " is no item the grammar knows";
         categories.insert(category);
-        expect("item " + item, loader.GetItemSprite(item));
+        if (iconless.count(item) == 0) expect("item " + item, loader.GetItemSprite(item));
     }
     // The kinds of item the shipped records give, each with its picture.
     for (const SheetItemCategories held :

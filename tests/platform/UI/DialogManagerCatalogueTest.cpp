@@ -277,16 +277,20 @@ TEST_F(DialogCatalogueTest, TheMissionSwitchShowsTheMissionAndItsPriceAndSwitche
         int originalDuration, realDuration, originalCost, realCost;
         bool struck;
         std::string desc;
+        int level;
+        std::vector<bool> stars;
     };
+    // A real cost equal to the original is the plain number; a cost of 1 takes the singular.
     const std::vector<Case> cases = {
-        {3600, 3600, 1, 1, false, "Switch for 1 gem"},
-        {7200, 3600, 5, 3, true, "Switch for <s>5</s> 3 gems"},
+        {3600, 3600, 1, 1, false, "Switch for 1 gem", 2, {true, true, false, false, false}},
+        {7200, 3600, 5, 3, true, "Switch for <s> 5 </s> 3 gems", 3, {true, true, true, false, false}},
+        {3600, 3600, 4, 4, false, "Switch for 4 gems", 5, {true, true, true, true, true}},
     };
     for (const Case& c : cases) {
         MissionDetail mission;
         mission.Title = "Into the woods";
         mission.Reward = "TROPHY";
-        mission.Level = 3;
+        mission.Level = c.level;
         mission.OriginalDuration = c.originalDuration;
         mission.RealDuration = c.realDuration;
         mission.OriginalCost = c.originalCost;
@@ -299,14 +303,14 @@ TEST_F(DialogCatalogueTest, TheMissionSwitchShowsTheMissionAndItsPriceAndSwitche
         EXPECT_EQ(view->desc.get()->text, c.desc);
         const std::string actual = texts.TimeSpanToLocalisedShortString(eng::TimeSpan::FromSeconds(c.realDuration), true);
         const std::string before = texts.TimeSpanToLocalisedShortString(eng::TimeSpan::FromSeconds(c.originalDuration), true);
-        EXPECT_EQ(view->timeLabel.get()->text, c.struck ? "<s>" + before + "</s> " + actual : actual);
+        EXPECT_EQ(view->timeDesc.get()->text, c.struck ? "<s> " + before + " </s> " + actual : actual);
         EXPECT_EQ(view->timeTitle.get()->text, "Time");
         EXPECT_EQ(view->difficultyTitle.get()->text, "Difficulty");
         EXPECT_EQ(view->rewardTitle.get()->text, "Reward");
         EXPECT_EQ(view->rewardDesc.get()->text, "A trophy");
         std::vector<bool> stars;
-        for (const auto& star : view->difficultyStars) stars.push_back(Visible(star.get()));
-        EXPECT_EQ(stars, (std::vector<bool>{true, true, true, false, false}));
+        for (const auto& star : view->stars) stars.push_back(Visible(star.get()));
+        EXPECT_EQ(stars, c.stars);
 
         Engine(view->cancelButton).invoke();  // closes, and switches nothing
         ASSERT_TRUE(Closed());
@@ -416,17 +420,20 @@ TEST_F(DialogViewsTest, TheCoinPictureFollowsTheSlidersShare) {
 }
 
 TEST_F(DialogViewsTest, TheItalicStyleShowsOnlyTheActualValueInTheDiscountColour) {
-    auto& view = engine.createObject("SwitchMission").addComponent<SwitchMissionDialogView>();
+    auto& view = VerrinGamePlatform::UI::SwitchMissionDialogView::BuildScene(engine.activeScene());
     view._useItalicDiscountStyle = true;
-    view._discountTextColour = "#00FF00FF";
+    view._costDiscountTextColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    view._timeDiscountTextColor = {1.0f, 0.0f, 0.0f, 1.0f};
     EXPECT_EQ(view.ProcessCostStrings(5, 3, "gems"),
-              (std::vector<std::string>{"<i><color=#00FF00FF>3</color></i>", "<i><color=#00FF00FF>gems</color></i>"}));
+              (std::vector<std::string>{"<color=#00FF00FF><i>3</i></color>", "<color=#00FF00FF><i>gems</i></color>"}));
     EXPECT_EQ(view.ProcessCostStrings(3, 3, "gems"), (std::vector<std::string>{"3", "gems"}));
-    view.timeLabel = view.sceneObject().createChild("Time").addComponent<eng::RichLabel>();
+    const eng::Color plain = view.timeDesc.get()->color;
     view.SetMissionTimeText("1h", std::string("2h"));
-    EXPECT_EQ(view.timeLabel.get()->text, "<i><color=#00FF00FF>1h</color></i>");
+    EXPECT_EQ(view.timeDesc.get()->text, "<i>1h</i>");
+    EXPECT_EQ(view.timeDesc.get()->color, view._timeDiscountTextColor);
     view.SetMissionTimeText("1h", std::nullopt);
-    EXPECT_EQ(view.timeLabel.get()->text, "1h");
+    EXPECT_EQ(view.timeDesc.get()->text, "1h");
+    EXPECT_EQ(view.timeDesc.get()->color, plain) << "the time's own colour comes back";
 }
 
 }  // namespace

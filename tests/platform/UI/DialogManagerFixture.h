@@ -1,7 +1,7 @@
 #pragma once
 // A dialog manager over the fixture's interface root, with every dialog scene it opens built by code
 // with the elements its set-up fills: the basic dialog, the prompt (with a "ReviewPrompt" variation
-// when asked), the erase, privacy, switch-mission and shop dialogs, and the shop menu. The error panel
+// when asked), the erase, privacy and shop dialogs, and the shop menu; the switch-mission dialog is its own scene. The error panel
 // is a basic dialog of the root's own scene. A platform fixture.
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@
 #include "platform/UI/ManagePrivacyDialogView.h"
 #include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/Shop/ShopDialog.h"
-#include "platform/UI/SwitchMissionDialogView.h"
+#include "platform/UI/SwitchMissionDialog/SwitchMissionDialogView.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace test {
@@ -121,20 +121,7 @@ protected:
             view.optOutButton = Button(view.sceneObject(), "OptOut");
         });
         scenes.registerScene("SwitchMissionDialog", [](eng::Scene& scene) {
-            auto& view = ViewRoot<VerrinGamePlatform::UI::SwitchMissionDialogView>(scene);
-            eng::SceneObject& object = view.sceneObject();
-            view.title = Label(object, "Title");
-            view.timeTitle = Label(object, "TimeTitle");
-            view.difficultyTitle = Label(object, "DifficultyTitle");
-            view.rewardTitle = Label(object, "RewardTitle");
-            view.rewardIcon = object.createChild("RewardIcon").addComponent<eng::Image>();
-            view.rewardDesc = Label(object, "RewardDesc");
-            view.desc = Label(object, "Desc");
-            view.timeLabel = Label(object, "Time");
-            view.okayButton = Button(object, "Okay");
-            view.cancelButton = Button(object, "Cancel");
-            for (const char* star : {"Star1", "Star2", "Star3", "Star4", "Star5"})
-                view.difficultyStars.push_back(object.createChild(star).addComponent<eng::Image>());
+            VerrinGamePlatform::UI::SwitchMissionDialogView::BuildScene(scene);
         });
         scenes.registerScene("ShopDialog", [](eng::Scene& scene) {
             auto& view = ViewRoot<VerrinGamePlatform::UI::ShopDialog>(scene);

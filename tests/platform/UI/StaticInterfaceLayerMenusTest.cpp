@@ -14,7 +14,7 @@
 #include "platform/UI/EditBondedNameView.h"
 #include "platform/UI/EditRemarkableNameView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
-#include "platform/UI/MenuBuffView.h"
+#include "platform/UI/MenuBuff/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
 #include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
@@ -23,12 +23,12 @@
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
-#include "platform/UI/MenuPollenView.h"
+#include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/Shop/MenuShopView.h"
-#include "platform/UI/MenuVisitingEntityView.h"
+#include "platform/UI/MenuVisitingEntity/MenuVisitingEntityView.h"
 #include "platform/UI/WebViewShelfLauncher.h"
 #include "engine/UI/RichLabel.h"
 #include "tests/support/StubPlatformServer.h"
@@ -213,13 +213,13 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
     };
     auto view = [this]<class View>(const char* key, View*) { return Showing<View>(key); };
     const std::vector<Case> cases = {
-        {"VISITING_ENTITY", "MenuVisitingEntity", BuildMenu<MenuVisitingEntityView>,
+        {"VISITING_ENTITY", "MenuVisitingEntity", [](eng::Scene& s) { MenuVisitingEntityView::BuildScene(s); },
          [&](Root& r) { r.OpenSpecialVisitorOfferMenu("s9", [&] { ran.push_back("buy"); }); },
          [&](Root&) {
              auto* v = view("VISITING_ENTITY", static_cast<MenuVisitingEntityView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->visitorSpeciesID, "s9");
-             v->onBuyClick();
+             EXPECT_EQ(v->Title->text, "s9");
+             v->buyButton->invoke();
          }},
         {"EDIT_BONDEDNAME", "MenuEditBondedName", BuildMenu<EditBondedNameView>,
          [&](Root& r) { r.OpenEditBondedNameMenu([&](const std::string& n) { ran.push_back("bonded:" + n); }, "Old"); },
@@ -241,7 +241,7 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
          [&](Root&) {
              auto* v = view("MENU_BUFF", static_cast<MenuBuffView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->buffID, "B_NECTAR");
+             EXPECT_EQ(v->_currentBuffItem.id, "B_NECTAR");
          }},
         {"DEBUG_MENU", "MenuDebug", BuildMenu<MenuDebugTemplateView>,
          [&](Root& r) { r.OpenDebugMenu({{"Coins", [&] { ran.push_back("coins"); }}}); },
@@ -280,10 +280,9 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
          [&](Root&) {
              auto* v = view("POLLEN", static_cast<MenuPollenView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->flowerLevel, 3);
-             EXPECT_EQ(v->shiftCostMultiplier, 2);
-             v->onShiftButton(1, 2, 3);
-             v->onUpgradeButton(4);
+             EXPECT_EQ(v->currentFlowerLevel, 3);
+             v->onShiftButtonPressed(1, 2, 3);
+             v->onUpgradeFlowerButtonPressed(4);
          }},
         {"MINIEVENT_BONUS_CHEST", "MenuMiniEventBonusChest", BuildMenu<MenuEventBonusChestView>,
          [&](Root& r) { r.OpenMiniEventBonusChestView(50, {70, 30}, {1, 5}, {"HC", "SC"}); },
@@ -438,7 +437,7 @@ TEST_F(StaticInterfaceLayerMenusTest, TheBuffMenuComesAlsoDuringALayerSwap) {
     buff.id = "WB_DOUBLE";
     root->OpenBuffMenu(buff);
     ASSERT_TRUE(SettledOn("MENU_BUFF"));
-    EXPECT_EQ(Showing<MenuBuffView>("MENU_BUFF")->buffID, "WB_DOUBLE");
+    EXPECT_EQ(Showing<MenuBuffView>("MENU_BUFF")->_currentBuffItem.id, "WB_DOUBLE");
 }
 
 TEST_F(StaticInterfaceLayerMenusTest, TheAccountMenuGoingStraightToTheLoginLoadsWithoutBecomingTheLayer) {
