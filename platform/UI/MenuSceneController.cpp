@@ -29,6 +29,7 @@
 #include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/UIViewVGP.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
+#include "platform/UI/Storage/MenuStorageTemplateView.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -237,6 +238,9 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });
+    if (!director.isRegistered(MenuStorageTemplateView::SceneName))
+        director.registerScene(MenuStorageTemplateView::SceneName,
+                               [](eng::Scene& scene) { MenuStorageTemplateView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {
