@@ -35,6 +35,12 @@ public:
     bool sellingBlocked = false;
     bool IsStoringBlocked() const override { return storingBlocked; }
     bool IsSellingBlocked() const override { return sellingBlocked; }
+    // Ties the entity's record to the player's creature list, as the game's entities are: its end takes
+    // the record out.
+    void TieTo(VerrinGamePlatform::Managers::PlayerInventory& inventory) {
+        _playerInventory = &inventory;
+        TieRecordToLife();
+    }
 };
 
 // Room g1 holds the incubator's egg slot g10, the moss g11 and g14 and two butterfly perches g12 and

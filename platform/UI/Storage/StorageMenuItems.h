@@ -9,10 +9,9 @@
 
 #include "engine/Objects/Ref.h"
 #include "platform/Data/SpeciesItem.h"
+#include "platform/UI/GridMenuButton.h"
 
 namespace VerrinGamePlatform::UI {
-
-class GridMenuButton;
 
 enum class MenuTabType { Forest = 0, Storage = 1 };
 

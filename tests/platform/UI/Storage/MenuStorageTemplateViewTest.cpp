@@ -540,5 +540,87 @@ TEST_F(MenuStorageTest, ACaterpillarPupatingUnderAnOpenConfirmationRebuildsTheFo
     EXPECT_TRUE(store.GetAllStoredEntities().empty());
 }
 
+// ---- Money and records across a kill ----
+
+// What a save written now would hold, as read back: the garden's creature list and storage's records.
+struct SavedGarden {
+    std::vector<std::string> garden, stored;
+    int Count(const std::string& guid) const {
+        return static_cast<int>(std::count(garden.begin(), garden.end(), guid) +
+                                std::count(stored.begin(), stored.end(), guid));
+    }
+};
+
+TEST_F(MenuStorageTest, ASaveAtAnyFrameOfAFiveCreatureStoreHoldsEachCreatureOnce) {
+    setMisc({{"maxStore", "10"}, {"storageUnlckScr", "0"}});
+    std::vector<std::string> guids;
+    for (int i = 0; i < 5; ++i) {
+        const std::string guid = "b" + std::to_string(i);
+        EntityDataItem record = At(Record("butterfly", "001", 0, guid), 3.0f, 3.0f);
+        inventory->AddToCreatures(record);
+        Make(record).TieTo(*inventory);
+        guids.push_back(guid);
+    }
+    auto saved = [&] {
+        SavedGarden garden;
+        for (const auto& record : inventory->GetCreatures())
+            garden.garden.push_back(record.GUID.value_or(""));
+        for (const auto& record : inventory->StorageBucketData()->storageItems)
+            garden.stored.push_back(record.GUID.value_or(""));
+        return garden;
+    };
+    auto eachOnce = [&](const char* when) {
+        const SavedGarden garden = saved();
+        for (const std::string& guid : guids) EXPECT_EQ(garden.Count(guid), 1) << guid << " " << when;
+    };
+    Open();
+    Press("b0");
+    view->ButtonPressedStore();
+    dialogs.opened.back().confirm();
+    for (const std::string& guid : guids) Press(guid);
+    ASSERT_EQ(Selected().size(), 5u);
+    view->ButtonPressedStore();
+    eachOnce("before the okay");
+    dialogs.opened.back().confirm();
+    eachOnce("in the frame of the okay");
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.tick(1.0f / 60.0f);
+        eachOnce("after the okay");
+    }
+    EXPECT_EQ(saved().stored.size(), 5u);
+    EXPECT_TRUE(saved().garden.empty());
+}
+
+TEST_F(MenuStorageTest, TheLedgerBooksASlotPurchaseExactlyAsTheSaveOfAnyFrameHoldsIt) {
+    Expansion(3, 1, 0);
+    inventory->SetHC(100);
+    const int price = store.CalcHCPriceToPurchaseSlot();
+    ASSERT_EQ(price, 25);
+    const int slots = inventory->StorageBucketData()->purchasedSlots.value_or(0);
+    int booked = 0;  // by the ledger, from the saves that reached the disk
+    // A kill at this frame leaves this save: its gems, its slots and what the ledger was sent for it.
+    auto killedHere = [&](const char* when) {
+        const int bought = inventory->StorageBucketData()->purchasedSlots.value_or(0) - slots;
+        booked = 0;
+        for (const auto& call : ledgerCalls())
+            if (call.kind == "spend" && call.text == "purchaseStorageSlot")
+                booked -= call.amount;  // a spend books a negative amount
+        EXPECT_EQ(hc(), 100 - price * bought) << when;
+        EXPECT_EQ(booked, price * bought) << when;
+        EXPECT_LE(bought, 1) << when;
+    };
+    Open(MenuTabType::Storage);
+    Press("Expand");
+    view->ButtonPressedExpand();
+    killedHere("under the dialog");
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    dialogs.opened[0].confirm();
+    killedHere("in the frame of the okay");
+    dialogs.opened[0].confirm();
+    engine.tick(1.0f / 60.0f);
+    killedHere("after the okay");
+    EXPECT_EQ(inventory->GetHC(), 75);
+}
+
 }  // namespace menu_storage_view_test
 }  // namespace
