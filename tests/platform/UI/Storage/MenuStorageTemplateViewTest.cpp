@@ -94,6 +94,14 @@ protected:
         for (const ScrollViewItem& item : view->Items()) ids.push_back(item.ItemGUID);
         return ids;
     }
+    // The tiles' ids with every free slot as "Empty": free slots share one key, so their order among
+    // themselves is not defined.
+    std::vector<std::string> Order() const {
+        std::vector<std::string> ids = Guids();
+        for (std::string& id : ids)
+            if (id.rfind("Empty_", 0) == 0) id = "Empty";
+        return ids;
+    }
     const ScrollViewItem& Item(const std::string& guid) const {
         const auto& items = view->Items();
         const auto found =
@@ -147,7 +155,7 @@ TEST_F(MenuStorageTest, AnOverfullStorageShowsItsCounterInRedAndOnlyTheBuyTileAf
     // With room left, free slots follow the creatures and the counter keeps its colour.
     setMisc({{"maxStore", "5"}});
     view->DisplayTab(MenuTabType::Storage);
-    EXPECT_EQ(Guids(), (std::vector<std::string>{"s3", "s1", "s2", "Empty_0", "Empty_1", "Expand"}))
+    EXPECT_EQ(Order(), (std::vector<std::string>{"s3", "s1", "s2", "Empty", "Empty", "Expand"}))
         << "Amber, Azure, Cobalt, then the free slots and the buy tile";
     EXPECT_EQ(view->populationQuantityLabel.get()->color, view->populationLabelColor);
 }
@@ -227,7 +235,7 @@ TEST_F(MenuStorageTest, ChoosingASortSetsItsLabelAndAnUnknownTextKeepsTheOrder) 
     view->ButtonPressedSortBySelection("Level");
     EXPECT_EQ(Text(view->SortByButtonLabel), "?STORAGE_LEVEL");
     EXPECT_EQ(view->CurrentSort(), SortCategories::Level);
-    EXPECT_EQ(Guids(), (std::vector<std::string>{"s1", "s2", "Empty_0", "Empty_1", "Expand"}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"s1", "s2", "Empty", "Empty", "Expand"}));
     view->ButtonPressedSortBySelection("Sell Price");
     EXPECT_EQ(Text(view->SortByButtonLabel), "?STORAGE_SELL_PRICE");
     EXPECT_EQ(view->CurrentSort(), SortCategories::SellPrice);
@@ -434,7 +442,7 @@ TEST_F(MenuStorageTest, AStoredCreatureSoldFromStorageLeavesItAndPaysOnce) {
     EXPECT_EQ(inventory->GetSC(), sc + dialogs.sales[0].amount);
     EXPECT_TRUE(store.GetAllStoredEntities().empty());
     EXPECT_TRUE(inventory->StorageBucketData()->storageItems.empty()) << "saved in the frame of the sale";
-    EXPECT_EQ(Guids(), (std::vector<std::string>{"Empty_0", "Empty_1", "Empty_2", "Expand"}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Empty", "Empty", "Empty", "Expand"}));
 }
 
 TEST_F(MenuStorageTest, TheFirstStorePressExplainsMultiSelectAndTheSecondStoresTheWholeSelection) {
