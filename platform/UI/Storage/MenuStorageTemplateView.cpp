@@ -117,18 +117,14 @@ void MenuStorageTemplateView::RefreshTab() {
     DisplayTab(_currTabType);
 }
 
-void MenuStorageTemplateView::OnForestTabPressed() {
-    if (_currTabType == MenuTabType::Forest) return;
-    PlayButtonAudio();
-    DisplayTab(MenuTabType::Forest);
-    ResetScrollViewToTop();
-    ToggleTabActiveButtons();
-}
+void MenuStorageTemplateView::OnForestTabPressed() { OnTabPressed(MenuTabType::Forest); }
 
-void MenuStorageTemplateView::OnStorageTabPressed() {
-    if (_currTabType == MenuTabType::Storage) return;
+void MenuStorageTemplateView::OnStorageTabPressed() { OnTabPressed(MenuTabType::Storage); }
+
+void MenuStorageTemplateView::OnTabPressed(MenuTabType tab) {
+    if (_currTabType == tab) return;
     PlayButtonAudio();
-    DisplayTab(MenuTabType::Storage);
+    DisplayTab(tab);
     ResetScrollViewToTop();
     ToggleTabActiveButtons();
 }
@@ -605,6 +601,10 @@ void MenuStorageTemplateView::OnEntityItemPressed(const ScrollViewItem& item, bo
         Deselect(tab, tab.selection.front());
         if (storageTab) CalculateCurrentNestEntitiesSelected(record->entityType.value_or(""));
     }
+    Select(tab, item, itemPushed);
+}
+
+void MenuStorageTemplateView::Select(TabState& tab, const ScrollViewItem& item, bool itemPushed) {
     if (GridMenuButton* button = item.Button.get()) button->SetReticle(true);
     if (std::find(tab.selection.begin(), tab.selection.end(), item) == tab.selection.end())
         tab.selection.push_back(item);
@@ -620,12 +620,7 @@ void MenuStorageTemplateView::OnExpandItemPressed(const ScrollViewItem& item, bo
         if (tab.selection.front() == item) return;
         Deselect(tab, tab.selection.front());
     }
-    if (GridMenuButton* button = item.Button.get()) button->SetReticle(true);
-    if (std::find(tab.selection.begin(), tab.selection.end(), item) == tab.selection.end())
-        tab.selection.push_back(item);
-    if (itemPushed) PlayButtonAudio();
-    UpdateDescriptionPanel();
-    UpdateBottomButtons();
+    Select(tab, item, itemPushed);
 }
 
 ScrollViewItem MenuStorageTemplateView::GetLatestSelectedItem() {

@@ -155,6 +155,7 @@ public:
     void DisplayTab(MenuTabType newTab);
     void OnForestTabPressed();
     void OnStorageTabPressed();
+    void OnTabPressed(MenuTabType tab);
     void ToggleTabActiveButtons();
     void ResetScrollViewToTop();
     void ButtonPressedSortBy();
@@ -197,6 +198,7 @@ public:
     void ButtonPressedReturn();
     void ButtonPressedSell();
     void ButtonPressedExpand();
+    std::vector<Data::EntityDataItem> TakeSelectedRecords();
     void StorageConfirmed();
     void ReturnedConfirmed();
     void ExpandConfirmed();
@@ -254,6 +256,7 @@ private:
     int NonSpecialSelected(MenuTabType tab) const;
     std::string Text(const std::string& key) const;
     void Deselect(TabState& tab, const ScrollViewItem& item);
+    void Select(TabState& tab, const ScrollViewItem& item, bool itemPushed);
     void ShowPanelPart(const eng::Ref<eng::SceneObject>& part, bool shown);
     eng::Task<> FillEntityPanel();
     eng::Task<> CloseTopmostDialogThenClear();

@@ -166,13 +166,19 @@ void MenuStorageTemplateView::ButtonPressedStore() {
     UpdateDescriptionPanel();
 }
 
-void MenuStorageTemplateView::StorageConfirmed() {
+// The shown tab's selection, emptied, as the records it still finds (a creature gone is left out).
+std::vector<Data::EntityDataItem> MenuStorageTemplateView::TakeSelectedRecords() {
     std::vector<EntityDataItem> records;
     const std::vector<ScrollViewItem> selection = std::move(Tab(_currTabType).selection);
     Tab(_currTabType).selection.clear();
     for (const ScrollViewItem& item : selection)
         if (std::optional<EntityDataItem> record = GetEntityItemData(item))
             records.push_back(std::move(*record));
+    return records;
+}
+
+void MenuStorageTemplateView::StorageConfirmed() {
+    std::vector<EntityDataItem> records = TakeSelectedRecords();
     _storageManager->StoreEntities(records);
     UpdateDescriptionPanel();
     DisplayTab(_currTabType);
@@ -209,12 +215,7 @@ void MenuStorageTemplateView::ButtonPressedReturn() {
 }
 
 void MenuStorageTemplateView::ReturnedConfirmed() {
-    std::vector<EntityDataItem> records;
-    const std::vector<ScrollViewItem> selection = std::move(Tab(_currTabType).selection);
-    Tab(_currTabType).selection.clear();
-    for (const ScrollViewItem& item : selection)
-        if (std::optional<EntityDataItem> record = GetEntityItemData(item))
-            records.push_back(std::move(*record));
+    std::vector<EntityDataItem> records = TakeSelectedRecords();
     const eng::Ref<MenuStorageTemplateView> self(this);
     _storageManager->ReturnEntities(records, [self] {
         MenuStorageTemplateView* view = self.get();
