@@ -160,7 +160,7 @@ void MenuStorageTemplateView::DisplayTab(MenuTabType newTab) {
         TabState& state = Tab(tab);
         _lastGUISelected.try_emplace(tab);
         state.items.clear();
-        if (!state.selection.empty()) _lastGUISelected[tab] = Tab(_currTabType).selection.back().ItemGUID;
+        if (!state.selection.empty()) _lastGUISelected[tab] = state.selection.back().ItemGUID;
         state.selection.clear();
     }
     SetActivateMultipleSelect(false);
