@@ -117,9 +117,13 @@ void MenuStorageTemplateView::RefreshTab() {
     DisplayTab(_currTabType);
 }
 
-void MenuStorageTemplateView::OnForestTabPressed() { OnTabPressed(MenuTabType::Forest); }
+void MenuStorageTemplateView::OnForestTabPressed() {
+    OnTabPressed(MenuTabType::Forest);
+}
 
-void MenuStorageTemplateView::OnStorageTabPressed() { OnTabPressed(MenuTabType::Storage); }
+void MenuStorageTemplateView::OnStorageTabPressed() {
+    OnTabPressed(MenuTabType::Storage);
+}
 
 void MenuStorageTemplateView::OnTabPressed(MenuTabType tab) {
     if (_currTabType == tab) return;
