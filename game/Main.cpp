@@ -116,7 +116,10 @@ int main(int argc, char** argv) {
     // logs in with the account the first one made; the player opens the first room and plays the life
     // cycle there until two butterflies (one more on a later run) have paid their first yields, printing a
     // census each game minute; the game is saved, awaited, before the program ends.
-    Glissom::Injection::HeadlessGame game({args.dataDir / "server", step, &StopSignal::Requested, true, true});
+    Glissom::Injection::HeadlessGame::Options gameOptions{args.dataDir / "server", step, &StopSignal::Requested, true,
+                                                          true};
+    gameOptions.playsStorage = true;
+    Glissom::Injection::HeadlessGame game(gameOptions);
     if (!game.Build()) return 1;
     if (StopSignal::Requested()) return stopped(game);
     // The life cycle's game minutes take seconds on the fixed frame time; its wall-clock bound is wide.

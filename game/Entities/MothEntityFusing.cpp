@@ -28,7 +28,7 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
-#include "platform/UI/DialogManager.h"
+#include "platform/UI/IDialogManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/Utilities/MathUtils.h"
 
@@ -93,8 +93,7 @@ bool MothEntity::CanBeTransitTarget(const GameEntity* entityInTransit) const {
 void MothEntity::FuseWithSC() {
     const int cost = _reference->GetFuseCostForID(Species(), false);
     if (_playerInventory->GetSC() < cost) {
-        if (auto* dialogs = dynamic_cast<VerrinGamePlatform::UI::DialogManager*>(_dialogManager))
-            dialogs->OpenBuySCDialog();
+        _dialogManager->OpenBuySCDialog();
         return;
     }
     OpenFuseSelect();

@@ -20,7 +20,6 @@
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/StorageManager.h"
-#include "platform/UI/DialogManager.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/ToastTemplate.h"
@@ -161,10 +160,7 @@ void MothEntity::StoreEntity() {
         me->_storageManager->StoreEntity(me->data, false, false);
         root->OpenBottomButtons();
     };
-    if (auto* dialogs = dynamic_cast<VerrinGamePlatform::UI::DialogManager*>(_dialogManager))
-        dialogs->OpenStorageConfirmationDialog("STORAGE_STORE", 1, std::move(confirmed));
-    else
-        _dialogManager->OpenBasicDialog(_localisationProvider->GetString("STORAGE_STORE"), std::move(confirmed), {}, {});
+    _dialogManager->OpenStorageConfirmationDialog("STORAGE_STORE", 1, std::move(confirmed));
 }
 
 bool MothEntity::RefuseStoringWhileBusy() const {

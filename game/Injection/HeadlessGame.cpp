@@ -356,6 +356,7 @@ bool HeadlessGame::Build() {
     p.player->opensFirstRoom = _options.opensFirstRoom;
     p.player->playsFirstLifeCycle = _options.opensFirstRoom && _options.playsFirstLifeCycle;
     p.player->StepTimeoutSeconds = _options.stepTimeoutSeconds;
+    p.player->playsStorage = _options.playsStorage;
     return true;
 }
 

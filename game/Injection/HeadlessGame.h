@@ -45,6 +45,9 @@ public:
         // The fixed frame time of the run's frames: game time moves on by this much a frame; 0 takes the
         // engine's own frame time.
         double frameSeconds = 0.0;
+        // Whether the player plays the storage menu once the rest is through, as `make run` asks (it
+        // stores two butterflies, returns one and sells the other).
+        bool playsStorage = false;
     };
 
     // Frames the life cycle may take at most; each of its steps is held to the step time-out well before.

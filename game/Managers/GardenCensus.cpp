@@ -238,6 +238,9 @@ std::vector<std::string> GardenCensus::Lines() const {
     }
     for (const auto& [gems, coins] : exchanges)
         lines.push_back("Census   exchange HC " + std::to_string(gems) + " -> SC " + std::to_string(coins));
+    if (!storageMoves.empty())
+        lines.push_back("Census   storage " + std::to_string(stored) + " of " + std::to_string(storageSlots) +
+                        " slots, " + std::to_string(storageMoves.size()) + " move(s) through the menu");
     if (!goals.empty()) {
         std::string line = "Census   goals";
         for (const auto& [goal, state] : goals) line += " " + goal + ":" + state;
@@ -513,6 +516,11 @@ std::vector<std::string> GardenCensus::Words(
     for (const auto& [gems, coins] : exchanges)
         lines.push_back("  exchanged in the shop this run: " + std::to_string(gems) + (gems == 1 ? " gem" : " gems") +
                         " for " + std::to_string(coins) + " coins");
+    if (!storageMoves.empty()) {
+        lines.push_back("  storage: " + std::to_string(stored) + " of " + std::to_string(storageSlots) +
+                        " slots used; through its menu this run:");
+        for (const std::string& move : storageMoves) lines.push_back("    " + move);
+    }
     if (!goals.empty()) {
         std::string line = "  the goals:";
         for (std::size_t i = 0; i < goals.size(); ++i)

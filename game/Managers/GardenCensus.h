@@ -85,8 +85,12 @@ public:
     // In the order of the kinds above, then by id.
     std::vector<Entry> entities;
     std::vector<Spot> spots;
-    // The creatures kept in storage; the player's score.
+    // The creatures kept in storage and its slots; the player's score.
     int stored = 0;
+    int storageSlots = 0;
+    // What the storage menu's part did this run, in its order; told only when there are any and no part
+    // of SameGarden.
+    std::vector<std::string> storageMoves;
     int score = 0;
     // The music's last forest awakeness and "baseSelection" (none until one was sent); not part of the
     // garden.

@@ -604,6 +604,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         // The calendar last, once the rest is through, so its menu holds up none of the garden's parts.
         if (PlayCalendar()) return;
+        if (PlayStorage()) return;
         Finish(goal.step == RunGoal::Step::Done
                    ? "The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
                          std::to_string(_bornHere.size()) + " raised and paid in this run"
@@ -1624,8 +1625,10 @@ GardenCensus ScriptedPlayer::CensusNow() {
     auto* forest = SceneService<VerrinGamePlatform::Managers::ForestManager>();
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     GardenCensus census = GardenCensus::Take(eng::engine().time().time, entities, rooms, forest, inventory);
-    if (auto* storage = SceneService<VerrinGamePlatform::Managers::StorageManager>())
+    if (auto* storage = SceneService<VerrinGamePlatform::Managers::StorageManager>()) {
         census.stored = storage->GetNumStoredEntities();
+        census.storageSlots = storage->GetTotalStorageSlots();
+    }
     census.mission =
         GardenCensus::DescribeMission(SceneService<VerrinGamePlatform::Managers::MissionManager>(), rooms);
     if (auto* time = SceneService<Quorrel::Groundwell::Managers::TimeManager>())
@@ -1647,6 +1650,7 @@ void ScriptedPlayer::TakeCensus(double now) {
     census.exchanges = _exchanges;
     census.bookPages = _bookPages;
     census.bookBadges = _bookBadges;
+    census.storageMoves = _storageLines;
     // The ids and states for the log; the words and the plan for the person watching.
     for (const std::string& line : census.Lines()) eng::logInfo("[ScriptedPlayer] " + line);
     auto* localisation = SceneService<Quorrel::Groundwell::Localisation::ILocalisationProvider>();

@@ -142,6 +142,9 @@ public:
     // Whether the collection book is opened once the life cycle is through, its pages turned by button,
     // swipe and tab, and closed again (ScriptedPlayerBook.cpp).
     bool playsBook = true;
+    // Whether the storage menu's part is played after the calendar's (ScriptedPlayerStorage.cpp); off by
+    // default, as it sells a butterfly, so a run's garden keeps its creatures unless asked.
+    bool playsStorage = false;
     // The longest rest of a pollen flower's shift the run waits for.
     static constexpr std::int64_t FlowerShiftWaitSeconds = 10 * 60;
     // The butterflies a first run raises.
@@ -299,6 +302,10 @@ private:
     // for and the menu closed; today claimed already is told and the menu closed. Its own file
     // (ScriptedPlayerCalendar.cpp). True while it is under way (nothing else is tapped then).
     bool PlayCalendar();
+    // The storage menu's part, after the calendar's, once a run while storage is unlocked and two
+    // butterflies live in the garden: both stored at once, one returned, the other sold, a slot bought,
+    // each told (ScriptedPlayerStorage.cpp). True while it is under way.
+    bool PlayStorage();
     // The mini-event menu's part (ScriptedPlayerMiniEventMenu.cpp), while a garden event runs: the menu
     // opened once a run through the top-left layer's mini-event button, as a player would, what it shows
     // told, and the menu closed by its close button. True while the menu is open (nothing else is tapped
@@ -496,6 +503,13 @@ private:
     int _calendarWaits = 0;
     std::int64_t _scBeforeCalendar = 0;
     int _bankBeforeCalendar = 0;
+    // The storage menu's part: its step, tries, the two butterflies it stored and what it told.
+    int _storageStep = 0;
+    int _storageTries = 0;
+    double _storageNextAt = 0;
+    int _storageCountBefore = 0, _storageSlotsBefore = 0;
+    std::int64_t _storageScBefore = 0, _storageHcBefore = 0;
+    std::vector<std::string> _storageGuids, _storageLines;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
     // The mini event's entity's presentation step last told; None before the entity is seen.

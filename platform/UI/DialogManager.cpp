@@ -427,6 +427,16 @@ void DialogManager::OpenTextDialog(const std::string& text, Action callback, Tex
     Open(kBasicDialog, [this, text, callback, options](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, text);
         if (view == nullptr) return;
+        if (options.closed) {
+            // Every way out runs the closing action, once.
+            const Action closed = options.closed;
+            const Action okay = [callback, closed] {
+                if (callback) callback();
+                closed();
+            };
+            WireExclusive(menu, *view, okay, closed, closed);
+            return;
+        }
         WireOrHide(view->okayButton.get(), callback ? callback : Action([] {}), true);
         if (options.okayOnly) {
             SetShown(view->cancelButton, false);
@@ -460,10 +470,11 @@ void DialogManager::OpenStorageMultipleSelectDialog(const std::string& buttonNam
     OpenTextDialog(text, std::move(callback), {});
 }
 
-void DialogManager::OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback) {
+void DialogManager::OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback,
+                                                  Action onClosed) {
     const std::string text = ReplaceAll(ReplaceAll(Text("STORAGE_MULTISELECT_CONFIRMATION"), "{0}", Text(storeRelease)),
                                         "{1}", std::to_string(numItemsSelected));
-    OpenTextDialog(text, std::move(callback), {});
+    OpenTextDialog(text, std::move(callback), {.closed = std::move(onClosed)});
 }
 
 void DialogManager::OpenStorageBuyAbilityRechargeDialog(int rechargeCost, Action callback) {
@@ -550,12 +561,12 @@ std::string DialogManager::EntityNameForSale(const EntityDataItem& entityData, b
 
 void DialogManager::OpenSellEntityDialog(const EntityDataItem& entityData, int amount, const std::string& currencyString,
                                          bool entityIsDiscovered, Action callback, bool isSpecialEntity,
-                                         bool getNameFromID) {
+                                         bool getNameFromID, Action onClosed) {
     const std::string name = EntityNameForSale(entityData, entityIsDiscovered, isSpecialEntity, getNameFromID);
     const std::string text = ReplaceAll(
         ReplaceAll(ReplaceAll(Text("STORAGE_SELL_FOR"), "{0}", name), "{1}", std::to_string(amount)), "{2}",
         Text(currencyString));
-    OpenTextDialog(text, std::move(callback), {});
+    OpenTextDialog(text, std::move(callback), {.closed = std::move(onClosed)});
 }
 
 // The e-mail prompt.

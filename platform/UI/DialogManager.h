@@ -122,11 +122,14 @@ public:
     void OpenResetSaveDataDialog(int hcAmount, Action callback);
     // Texts whose okay closes the dialog and then runs the callback.
     void OpenBetaWarningDialog();
-    void OpenStorageMultipleSelectDialog(const std::string& buttonName, const std::string& storeRelease, Action callback);
-    void OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback);
+    void OpenStorageMultipleSelectDialog(const std::string& buttonName, const std::string& storeRelease,
+                                         Action callback) override;
+    using IDialogManager::OpenStorageConfirmationDialog;
+    void OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback,
+                                       Action onClosed) override;
     void OpenStorageBuyAbilityRechargeDialog(int rechargeCost, Action callback);
     void OpenLogoutDialog(Action callback);
-    void OpenStorageBuyExpansionDialog(int expansionCost, Action callback);
+    void OpenStorageBuyExpansionDialog(int expansionCost, Action callback) override;
     void OpenBeetleBankDialog(Action callback);
     // A confirm dialog locked for the given seconds of frame time: no buttons and no presses outside until
     // then, the loading bar showing instead.
@@ -136,9 +139,10 @@ public:
     // The thank-you after a purchase; with a close action a press outside closes it and then runs it.
     void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr) override;
     // "STORAGE_SELL_FOR" with the entity's name, the amount and the currency's text; okay closes it and
-    // then runs the callback.
+    // then runs the callback; onClosed follows however it closes.
     void OpenSellEntityDialog(const EntityDataItem& entityData, int amount, const std::string& currencyString,
-                              bool entityIsDiscovered, Action callback, bool isSpecialEntity, bool getNameFromID);
+                              bool entityIsDiscovered, Action callback, bool isSpecialEntity, bool getNameFromID,
+                              Action onClosed = nullptr) override;
     // The name a sale shows: a special creature's own key, "UNKNOWN_SPECIES" before discovery, the
     // species id's text, or its name without "moth" (else " Moth").
     std::string EntityNameForSale(const EntityDataItem& entityData, bool entityIsDiscovered, bool isSpecialEntity,
@@ -270,6 +274,8 @@ private:
     struct TextDialog {
         bool okayOnly = false;
         bool refreshLayout = false;
+        // Run once the dialog has closed, by okay (after the callback), cancel or a press outside.
+        Action closed = nullptr;
     };
     void OpenTextDialog(const std::string& text, Action callback, TextDialog options);
     eng::Task<> CallBackAsync(Action callback1, Action callback2, bool playClose);

@@ -2,15 +2,19 @@
 // What the interface root and the world ask of the dialog manager, which comes with the dialog
 // catalogue: the basic dialog with its text and up to three actions (each may be empty), and the
 // dialogs that offer hard or soft currency when the player holds too little for a purchase or hurry, a
-// notice without buttons, the thank-you after a purchase, and the offer to switch to another mission,
-// whose okay runs the callback.
+// notice without buttons, the thank-you after a purchase, the offer to switch to another mission, whose
+// okay runs the callback, and the storage menu's dialogs: the multi-select explanation, the confirmation
+// of a store or return, the slot purchase and the sale. The confirmation and the sale run onClosed once
+// they close, whichever way (okay, cancel or a press outside).
 // Main thread only.
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace VerrinGamePlatform::Data {
+class EntityDataItem;
 struct MissionDetail;
-}
+}  // namespace VerrinGamePlatform::Data
 
 namespace VerrinGamePlatform::UI {
 
@@ -25,6 +29,17 @@ public:
     virtual void OpenNoticeDialog(const std::string& notice) = 0;
     virtual void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr) = 0;
     virtual void OpenSwitchMissionDialog(const Data::MissionDetail& missionDetail, Action callback) = 0;
+    virtual void OpenStorageMultipleSelectDialog(const std::string& buttonName, const std::string& storeRelease,
+                                                 Action callback) = 0;
+    virtual void OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback,
+                                               Action onClosed) = 0;
+    void OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback) {
+        OpenStorageConfirmationDialog(storeRelease, numItemsSelected, std::move(callback), nullptr);
+    }
+    virtual void OpenStorageBuyExpansionDialog(int expansionCost, Action callback) = 0;
+    virtual void OpenSellEntityDialog(const Data::EntityDataItem& entityData, int amount,
+                                      const std::string& currencyString, bool entityIsDiscovered, Action callback,
+                                      bool isSpecialEntity, bool getNameFromID, Action onClosed) = 0;
 };
 
 }  // namespace VerrinGamePlatform::UI

@@ -30,6 +30,7 @@
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/Shop/MenuShopView.h"
+#include "platform/UI/Storage/MenuStorageTemplateView.h"
 #include "platform/UI/SwitchMissionDialog/SwitchMissionDialogView.h"
 #include "platform/UI/UIViewVGP.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
@@ -251,6 +252,9 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(SwitchMissionDialogView::SceneName))
         director.registerScene(SwitchMissionDialogView::SceneName,
                                [](eng::Scene& scene) { SwitchMissionDialogView::BuildScene(scene); });
+    if (!director.isRegistered(MenuStorageTemplateView::SceneName))
+        director.registerScene(MenuStorageTemplateView::SceneName,
+                               [](eng::Scene& scene) { MenuStorageTemplateView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -519,7 +519,6 @@ public:
     // Menus of later screens, opened up to their key until their views come: each loads its menu and
     // queues it (the shelf's also during a layer change; the account menu only when it does not go
     // straight on to the maker's login).
-    void OpenEntityStorageMenu() { OpenPlainMenu("STORAGE"); }
     void OpenEditDisplayNameMenu() { OpenPlainMenu("EDIT_DISPLAYNAME"); }
     void OpenSocialMenu() { OpenPlainMenu("SOCIAL"); }
     // The calendar: its menu shown afresh and given the particle burst the book also uses.
@@ -535,6 +534,8 @@ public:
     using StringSource = std::function<std::string()>;
     using NameAction = std::function<void(const std::string&)>;
     using ActionsByName = std::map<std::string, Action>;
+    // The creature storage menu, its current tab built afresh at each opening.
+    void OpenEntityStorageMenu();
     void OpenSpecialVisitorOfferMenu(const std::string& visitorSpeciesID, Action onBuyClick);
     void OpenEditBondedNameMenu(NameAction onDoneButton, const std::string& bondedName);
     void OpenEditRemarkableNameMenu(NameAction onDoneButton, const std::string& bondedName);

@@ -36,6 +36,7 @@
 #include "platform/UI/MenuVisitingEntity/MenuVisitingEntityView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/VideoMenu/MenuVideoTemplateView.h"
+#include "platform/UI/Storage/MenuStorageTemplateView.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -110,6 +111,11 @@ void StaticInterfaceLayer::OpenCalendarMenu() {
                          if (StaticInterfaceLayer* root = self.get())
                              view.SetUpParticleEffect(root->_menuBookParticleEffectAction);
                      }));
+}
+
+void StaticInterfaceLayer::OpenEntityStorageMenu() {
+    if (MenuRequestRefused()) return;
+    LoadAndQueueMenu("STORAGE", OnView<MenuStorageTemplateView>([](MenuStorageTemplateView& view) { view.RefreshTab(); }));
 }
 
 void StaticInterfaceLayer::OpenShelfMenu() {

@@ -1,10 +1,12 @@
 #pragma once
-// A dialog manager that records what it was asked to open, for the interface root's and the entities'
-// tests.
+// A dialog manager that records what it was asked to open, for the interface root's, the entities' and
+// the storage menu's tests. The storage dialogs are listed among the basic ones by their text key, okay
+// as confirm and the closing action as close; a sale also keeps its amount and currency.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/Data/EntityDataItem.h"
 #include "platform/Data/MissionDetail.h"
 #include "platform/UI/IDialogManager.h"
 
@@ -26,6 +28,15 @@ public:
     std::vector<std::string> notices;
     std::vector<std::string> thanks;
     std::vector<SwitchOffered> switches;
+    struct Sale {
+        VerrinGamePlatform::Data::EntityDataItem record;
+        int amount = 0;
+        std::string currency;
+        bool special = false;
+    };
+    std::vector<Sale> sales;
+    // The numbers the storage confirmations and the slot purchases showed.
+    std::vector<int> counts;
 
     void OpenBasicDialog(const std::string& text, Action confirm, Action cancel, Action close) override {
         opened.push_back({text, std::move(confirm), std::move(cancel), std::move(close)});
@@ -39,6 +50,25 @@ public:
     void OpenSwitchMissionDialog(const VerrinGamePlatform::Data::MissionDetail& mission,
                                  Action confirm) override {
         switches.push_back({mission, std::move(confirm)});
+    }
+    void OpenStorageMultipleSelectDialog(const std::string&, const std::string&, Action callback) override {
+        opened.push_back({"STORAGE_MULTISELECT", std::move(callback), nullptr, nullptr});
+    }
+    using IDialogManager::OpenStorageConfirmationDialog;
+    void OpenStorageConfirmationDialog(const std::string& storeRelease, int numItemsSelected, Action callback,
+                                       Action onClosed) override {
+        counts.push_back(numItemsSelected);
+        opened.push_back({storeRelease, std::move(callback), nullptr, std::move(onClosed)});
+    }
+    void OpenStorageBuyExpansionDialog(int expansionCost, Action callback) override {
+        counts.push_back(expansionCost);
+        opened.push_back({"STORAGE_BUYMORE", std::move(callback), nullptr, nullptr});
+    }
+    void OpenSellEntityDialog(const VerrinGamePlatform::Data::EntityDataItem& record, int amount,
+                              const std::string& currency, bool, Action callback, bool special, bool,
+                              Action onClosed) override {
+        sales.push_back({record, amount, currency, special});
+        opened.push_back({"STORAGE_SELL_FOR", std::move(callback), nullptr, std::move(onClosed)});
     }
 };
 

@@ -552,6 +552,7 @@ TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRule
     test::TempFolder data;
     std::optional<Glissom::Managers::GardenCensus> last;
     bool reachedCap = false;
+    int stores = 0;
     constexpr std::int64_t ChopsGrant = 25000;
     for (int number = 1; number <= 10; ++number) {
         SCOPED_TRACE("run " + std::to_string(number));
@@ -590,11 +591,14 @@ TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRule
                 << joined(run.goals);
         }
         EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
+        stores += static_cast<int>(linesStarting(run.steps, "Stored: ").size());
         last = run.censuses.back();
     }
     EXPECT_TRUE(reachedCap);
     ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->stored, 1) << joined(last->Lines());
+    // Storage opens at score 10 with the local server's overlay, so each run at the cap may store one.
+    EXPECT_GE(stores, 1);
+    EXPECT_EQ(last->stored, stores) << joined(last->Lines());
     // The incubator's room, the mission area's (open from the first butterfly's score) and the chopped one.
     EXPECT_EQ(last->openRooms.size(), 3u) << joined(last->Lines());
 }

@@ -154,6 +154,27 @@ TEST(GardenCensusTest, TellsEachExchangeOfGemsForCoinsAndItIsNoPartOfTheGarden) 
     EXPECT_TRUE(census.SameGarden(Garden()));
 }
 
+// The storage menu's moves are told with storage's use only when the menu was played; the slots count is
+// kept, the moves are no part of the garden.
+TEST(GardenCensusTest, TellsTheStorageMenusMovesWithItsUseOnlyWhenThereAreAny) {
+    GardenCensus census = Garden();
+    census.stored = 1;
+    census.storageSlots = 11;
+    const std::size_t words = census.Words().size(), lines = census.Lines().size();
+    census.storageMoves = {"stored g1 and g2 at once", "sold g2 from storage for 75 SC"};
+    const std::vector<std::string> said = census.Words();
+    ASSERT_EQ(said.size(), words + 3);
+    EXPECT_EQ(said[words], "  storage: 1 of 11 slots used; through its menu this run:");
+    EXPECT_EQ(said[words + 2], "    sold g2 from storage for 75 SC");
+    const std::vector<std::string> logged = census.Lines();
+    ASSERT_EQ(logged.size(), lines + 1);
+    EXPECT_EQ(logged[lines], "Census   storage 1 of 11 slots, 2 move(s) through the menu");
+    GardenCensus before = Garden();
+    before.stored = 1;
+    before.storageSlots = 11;
+    EXPECT_TRUE(census.SameGarden(before));
+}
+
 // The book's chapters with their pages are told once the book was opened; they are no part of the garden.
 TEST(GardenCensusTest, TellsTheBooksChaptersAndTheirPagesOnceTheBookWasOpened) {
     GardenCensus census = Garden();

@@ -211,6 +211,41 @@ TEST_F(DialogManagerTest, TextDialogsShowTheirFilledTextAndRunTheirCallbackAfter
     }
 }
 
+// The storage menu's confirmation and sale tell it when they have closed, whichever way, so it keeps no
+// refresh that would close a later dialog.
+TEST_F(DialogManagerTest, TheStorageConfirmationAndTheSaleRunTheirClosingActionOnceHoweverTheyClose) {
+    using Open = std::function<void(DialogManager&, DialogManager::Action, DialogManager::Action)>;
+    const std::vector<std::pair<std::string, Open>> dialogs = {
+        {"confirmation",
+         [](DialogManager& m, DialogManager::Action okay, DialogManager::Action closed) {
+             m.OpenStorageConfirmationDialog("STORAGE_STORE", 2, std::move(okay), std::move(closed));
+         }},
+        {"sale", [](DialogManager& m, DialogManager::Action okay, DialogManager::Action closed) {
+             VerrinGamePlatform::Data::EntityDataItem bee;
+             bee.entityType = "bumbleBee";
+             bee.speciesIdentifier = "bee01";
+             m.OpenSellEntityDialog(bee, 20, "HC", true, std::move(okay), true, false, std::move(closed));
+         }}};
+    enum class Way { Okay, Cancel, Outside };
+    for (const auto& [name, open] : dialogs)
+        for (const Way way : {Way::Okay, Way::Cancel, Way::Outside}) {
+            SCOPED_TRACE(name + " " + std::to_string(static_cast<int>(way)));
+            int okays = 0, closes = 0;
+            open(manager, [&] { ++okays; }, [&] { ++closes; });
+            BasicDialogView* view = Basic();
+            ASSERT_NE(view, nullptr);
+            eng::Button& pressed = way == Way::Okay     ? *view->okayButton.get()
+                                   : way == Way::Cancel ? *view->cancelButton.get()
+                                                        : BlockerOf(*view);
+            pressed.invoke();
+            pressed.invoke();
+            EXPECT_TRUE(AllClosed());
+            Frame(3);
+            EXPECT_EQ(okays, way == Way::Okay ? 1 : 0);
+            EXPECT_EQ(closes, 1);
+        }
+}
+
 TEST_F(DialogManagerTest, AViewIdWithoutASceneIsRefusedAndTheNextDialogOpens) {
     test::LogCapture log;
     int closes = 0;
