@@ -20,6 +20,9 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
+#include "platform/UI/EditBondedName/EditBondedNameView.h"
+#include "platform/UI/EditDisplayName/EditDisplayNameView.h"
+#include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
@@ -234,6 +237,15 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuMiniEventView::SceneName))
         director.registerScene(MenuMiniEventView::SceneName,
                                [](eng::Scene& scene) { MenuMiniEventView::BuildScene(scene); });
+    if (!director.isRegistered(EditDisplayNameView::SceneName))
+        director.registerScene(EditDisplayNameView::SceneName,
+                               [](eng::Scene& scene) { EditDisplayNameView::BuildScene(scene); });
+    if (!director.isRegistered(EditBondedNameView::SceneName))
+        director.registerScene(EditBondedNameView::SceneName,
+                               [](eng::Scene& scene) { EditBondedNameView::BuildScene(scene); });
+    if (!director.isRegistered(EditRemarkableNameView::SceneName))
+        director.registerScene(EditRemarkableNameView::SceneName,
+                               [](eng::Scene& scene) { EditRemarkableNameView::BuildScene(scene); });
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });

@@ -520,7 +520,8 @@ public:
     // queues it (the shelf's also during a layer change; the account menu only when it does not go
     // straight on to the maker's login).
     void OpenEntityStorageMenu() { OpenPlainMenu("STORAGE"); }
-    void OpenEditDisplayNameMenu() { OpenPlainMenu("EDIT_DISPLAYNAME"); }
+    // The display name editor, handed the friends actions before it refreshes.
+    void OpenEditDisplayNameMenu();
     void OpenSocialMenu() { OpenPlainMenu("SOCIAL"); }
     // The calendar: its menu shown afresh and given the particle burst the book also uses.
     void OpenCalendarMenu();
