@@ -18,6 +18,10 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/BasicMilestoneView.h"
+#include "platform/UI/BasicPromptView.h"
+#include "platform/UI/EraseDataDialogView.h"
+#include "platform/UI/ManagePrivacyDialogView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
 #include "platform/UI/EditBondedName/EditBondedNameView.h"
@@ -240,6 +244,17 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(EditDisplayNameView::SceneName))
         director.registerScene(EditDisplayNameView::SceneName,
                                [](eng::Scene& scene) { EditDisplayNameView::BuildScene(scene); });
+    if (!director.isRegistered(BasicMilestoneView::SceneName))
+        director.registerScene(BasicMilestoneView::SceneName,
+                               [](eng::Scene& scene) { BasicMilestoneView::BuildScene(scene); });
+    if (!director.isRegistered(BasicPromptView::SceneName))
+        director.registerScene(BasicPromptView::SceneName, [](eng::Scene& scene) { BasicPromptView::BuildScene(scene); });
+    if (!director.isRegistered(EraseDataDialogView::SceneName))
+        director.registerScene(EraseDataDialogView::SceneName,
+                               [](eng::Scene& scene) { EraseDataDialogView::BuildScene(scene); });
+    if (!director.isRegistered(ManagePrivacyDialogView::SceneName))
+        director.registerScene(ManagePrivacyDialogView::SceneName,
+                               [](eng::Scene& scene) { ManagePrivacyDialogView::BuildScene(scene); });
     if (!director.isRegistered(EditBondedNameView::SceneName))
         director.registerScene(EditBondedNameView::SceneName,
                                [](eng::Scene& scene) { EditBondedNameView::BuildScene(scene); });
