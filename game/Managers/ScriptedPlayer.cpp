@@ -602,6 +602,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         // The calendar last, once the rest is through, so its menu holds up none of the garden's parts.
         if (PlayCalendar()) return;
+        if (PlayDisplayName()) return;
         Finish(goal.step == RunGoal::Step::Done
                    ? "The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
                          std::to_string(_bornHere.size()) + " raised and paid in this run"

@@ -293,6 +293,9 @@ private:
     // for and the menu closed; today claimed already is told and the menu closed. Its own file
     // (ScriptedPlayerCalendar.cpp). True while it is under way (nothing else is tapped then).
     bool PlayCalendar();
+    // The display name's part, once a data folder, after the calendar's (ScriptedPlayerNames.cpp). True
+    // while it is under way.
+    bool PlayDisplayName();
     // The mini-event menu's part (ScriptedPlayerMiniEventMenu.cpp), while a garden event runs: the menu
     // opened once a run through the top-left layer's mini-event button, as a player would, what it shows
     // told, and the menu closed by its close button. True while the menu is open (nothing else is tapped
@@ -486,6 +489,14 @@ private:
     int _calendarWaits = 0;
     std::int64_t _scBeforeCalendar = 0;
     int _bankBeforeCalendar = 0;
+    // The display name's part: its step, the tries of the current one, the editor's sends before the
+    // tap, the avatar sent.
+    enum class NameStep { Idle, Opening, Tapped, Sent, Done };
+    NameStep _nameStep = NameStep::Idle;
+    int _nameTries = 0;
+    int _nameSentBefore = 0;
+    double _nameNextAt = 0;
+    std::string _nameAvatar;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
     // The mini event's entity's presentation step last told; None before the entity is seen.

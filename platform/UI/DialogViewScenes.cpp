@@ -33,14 +33,6 @@ View& DialogRoot(eng::Scene& scene, const char* sceneName, eng::Vector2 size) {
     return view;
 }
 
-eng::Ref<eng::RichLabel> DialogLabel(eng::SceneObject& parent, const char* name, eng::Vector2 anchor,
-                                     eng::Vector2 size) {
-    eng::RichLabel& label =
-        eng::UiBuilder::makeRect(parent, name, anchor, size).addComponent<eng::RichLabel>();
-    label.raycastTarget = false;
-    return eng::Ref<eng::RichLabel>(label);
-}
-
 // An interface button over its engine button, with its inner label.
 eng::Ref<InterfaceButton> DialogInterfaceButton(eng::SceneObject& parent, const char* name,
                                                 eng::Vector2 anchor) {
@@ -49,20 +41,21 @@ eng::Ref<InterfaceButton> DialogInterfaceButton(eng::SceneObject& parent, const 
     object.addComponent<eng::Button>();
     auto& button = object.addComponent<InterfaceButton>();
     button.background = image;
-    button.internalLabel = DialogLabel(object, "Label", {0.5f, 0.5f}, {280.0f, 90.0f});
+    button.internalLabel = eng::UiBuilder::makeRichLabel(object, "Label", {0.5f, 0.5f}, {280.0f, 90.0f});
     return eng::Ref<InterfaceButton>(button);
 }
 
 // The prompt's elements under one layout container.
 void PromptLayout(BasicPromptView& prompt, eng::SceneObject& layout) {
-    prompt.title = DialogLabel(layout, "Title", {0.5f, 0.85f}, {800.0f, 100.0f});
-    prompt.description = DialogLabel(layout, "Description", {0.5f, 0.55f}, {800.0f, 300.0f});
+    prompt.title = eng::UiBuilder::makeRichLabel(layout, "Title", {0.5f, 0.85f}, {800.0f, 100.0f});
+    prompt.description =
+        eng::UiBuilder::makeRichLabel(layout, "Description", {0.5f, 0.55f}, {800.0f, 300.0f});
     const auto button = [&layout](const char* name, float x, eng::Ref<eng::Button>& engineButton,
                                   eng::Ref<eng::RichLabel>& text) {
         eng::SceneObject& object = eng::UiBuilder::makeRect(layout, name, {x, 0.15f}, {300.0f, 110.0f});
         object.addComponent<eng::Image>();
         engineButton = object.addComponent<eng::Button>();
-        text = DialogLabel(object, "Label", {0.5f, 0.5f}, {280.0f, 90.0f});
+        text = eng::UiBuilder::makeRichLabel(object, "Label", {0.5f, 0.5f}, {280.0f, 90.0f});
     };
     button("Button1", 0.3f, prompt.button1, prompt.buttonText1);
     button("Button2", 0.7f, prompt.button2, prompt.buttonText2);
@@ -73,13 +66,13 @@ void PromptLayout(BasicPromptView& prompt, eng::SceneObject& layout) {
 BasicMilestoneView& BasicMilestoneView::BuildScene(eng::Scene& scene) {
     auto& view = DialogRoot<BasicMilestoneView>(scene, SceneName, {900.0f, 900.0f});
     eng::SceneObject& content = *view.rootContainer.get();
-    view.title = DialogLabel(content, "Title", {0.5f, 0.88f}, {800.0f, 100.0f});
-    view.description = DialogLabel(content, "Description", {0.5f, 0.72f}, {800.0f, 160.0f});
+    view.title = eng::UiBuilder::makeRichLabel(content, "Title", {0.5f, 0.88f}, {800.0f, 100.0f});
+    view.description = eng::UiBuilder::makeRichLabel(content, "Description", {0.5f, 0.72f}, {800.0f, 160.0f});
     eng::Image& image = eng::UiBuilder::makeRect(content, "Image", {0.5f, 0.42f}, {300.0f, 300.0f})
                             .addComponent<eng::Image>();
     image.raycastTarget = false;
     view.itemImage = image;
-    view.itemLabel = DialogLabel(content, "ItemLabel", {0.5f, 0.15f}, {800.0f, 100.0f});
+    view.itemLabel = eng::UiBuilder::makeRichLabel(content, "ItemLabel", {0.5f, 0.15f}, {800.0f, 100.0f});
     return view;
 }
 
@@ -101,18 +94,19 @@ BasicPromptView& BasicPromptView::BuildScene(eng::Scene& scene) {
 EraseDataDialogView& EraseDataDialogView::BuildScene(eng::Scene& scene) {
     auto& view = DialogRoot<EraseDataDialogView>(scene, SceneName, {900.0f, 900.0f});
     eng::SceneObject& content = *view.rootContainer.get();
-    view.title = DialogLabel(content, "Title", {0.5f, 0.88f}, {800.0f, 100.0f});
-    view.desc = DialogLabel(content, "Description", {0.5f, 0.55f}, {800.0f, 450.0f});
+    view.title = eng::UiBuilder::makeRichLabel(content, "Title", {0.5f, 0.88f}, {800.0f, 100.0f});
+    view.desc = eng::UiBuilder::makeRichLabel(content, "Description", {0.5f, 0.55f}, {800.0f, 450.0f});
     view.okayButton = DialogInterfaceButton(content, "OkayButton", {0.3f, 0.12f});
-    view.okayButton->externalLabel =
-        DialogLabel(view.okayButton->sceneObject(), "ExternalLabel", {0.5f, 0.5f}, {280.0f, 90.0f});
+    view.okayButton->externalLabel = eng::UiBuilder::makeRichLabel(
+        view.okayButton->sceneObject(), "ExternalLabel", {0.5f, 0.5f}, {280.0f, 90.0f});
     view.cancelButton = DialogInterfaceButton(content, "CancelButton", {0.7f, 0.12f});
     // Over both buttons while the count runs; hidden until then.
     eng::SceneObject& shade =
         eng::UiBuilder::makeRect(content, "ButtonBlocker", {0.5f, 0.12f}, {800.0f, 140.0f});
     shade.addComponent<eng::Image>();
     view.buttonBlocker = shade;
-    view.countLabel = DialogLabel(shade, "ButtonBlockerLabel", {0.5f, 0.5f}, {200.0f, 100.0f});
+    view.countLabel =
+        eng::UiBuilder::makeRichLabel(shade, "ButtonBlockerLabel", {0.5f, 0.5f}, {200.0f, 100.0f});
     shade.setActive(false);
     return view;
 }
@@ -120,8 +114,8 @@ EraseDataDialogView& EraseDataDialogView::BuildScene(eng::Scene& scene) {
 ManagePrivacyDialogView& ManagePrivacyDialogView::BuildScene(eng::Scene& scene) {
     auto& view = DialogRoot<ManagePrivacyDialogView>(scene, SceneName, {900.0f, 900.0f});
     eng::SceneObject& content = *view.rootContainer.get();
-    view.title = DialogLabel(content, "Title", {0.5f, 0.88f}, {800.0f, 100.0f});
-    view.desc = DialogLabel(content, "Description", {0.5f, 0.55f}, {800.0f, 450.0f});
+    view.title = eng::UiBuilder::makeRichLabel(content, "Title", {0.5f, 0.88f}, {800.0f, 100.0f});
+    view.desc = eng::UiBuilder::makeRichLabel(content, "Description", {0.5f, 0.55f}, {800.0f, 450.0f});
     view.allowButton = DialogInterfaceButton(content, "AllowButton", {0.3f, 0.12f});
     view.optOutButton = DialogInterfaceButton(content, "OptOutButton", {0.7f, 0.12f});
     return view;

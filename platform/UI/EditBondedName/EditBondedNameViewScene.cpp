@@ -21,14 +21,6 @@ namespace VerrinGamePlatform::UI {
 
 namespace {
 
-eng::Ref<eng::RichLabel> NameLabel(eng::SceneObject& parent, const char* name, eng::Vector2 anchor,
-                                   eng::Vector2 size) {
-    eng::RichLabel& label =
-        eng::UiBuilder::makeRect(parent, name, anchor, size).addComponent<eng::RichLabel>();
-    label.raycastTarget = false;
-    return eng::Ref<eng::RichLabel>(label);
-}
-
 template <class View, class Installer>
 View& BuildNameEditor(eng::Scene& scene, const char* sceneName,
                       void (*layout)(EditBondedNameView&, eng::SceneObject&)) {
@@ -47,18 +39,19 @@ void EditBondedNameView::BuildLayout(EditBondedNameView& view, eng::SceneObject&
     eng::SceneObject& content = eng::UiBuilder::makeRect(root, "Content", {0.5f, 0.5f}, {900.0f, 900.0f});
     view.rootContainer = content;
     content.addComponent<eng::Image>().raycastTarget = false;
-    view._titleText = NameLabel(content, "Title", {0.5f, 0.85f}, {800.0f, 120.0f});
+    view._titleText = eng::UiBuilder::makeRichLabel(content, "Title", {0.5f, 0.85f}, {800.0f, 120.0f});
     eng::SceneObject& input = eng::UiBuilder::makeRect(content, "InputField", {0.5f, 0.6f}, {700.0f, 100.0f});
     input.addComponent<eng::Image>();
     view._inputField = input.addComponent<eng::TextInput>();
-    view._placeholderText = NameLabel(input, "Placeholder", {0.5f, 0.5f}, {680.0f, 90.0f});
+    view._placeholderText =
+        eng::UiBuilder::makeRichLabel(input, "Placeholder", {0.5f, 0.5f}, {680.0f, 90.0f});
     eng::SceneObject& congratulations =
         eng::UiBuilder::makeRect(content, "Congratulations", {0.5f, 0.35f}, {800.0f, 240.0f});
     view._congratulationsContainer = congratulations;
-    view._congratulationsTitle =
-        NameLabel(congratulations, "CongratulationsTitle", {0.5f, 0.75f}, {780.0f, 80.0f});
+    view._congratulationsTitle = eng::UiBuilder::makeRichLabel(congratulations, "CongratulationsTitle",
+                                                               {0.5f, 0.75f}, {780.0f, 80.0f});
     view._congratulationsDesc =
-        NameLabel(congratulations, "CongratulationsDesc", {0.5f, 0.3f}, {780.0f, 120.0f});
+        eng::UiBuilder::makeRichLabel(congratulations, "CongratulationsDesc", {0.5f, 0.3f}, {780.0f, 120.0f});
     eng::SceneObject& done = eng::UiBuilder::makeRect(content, "DoneButton", {0.5f, 0.1f}, {400.0f, 140.0f});
     done.addComponent<eng::Image>();
     const eng::Ref<EditBondedNameView> held(&view);

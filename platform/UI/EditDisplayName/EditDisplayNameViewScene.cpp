@@ -17,32 +17,20 @@
 
 namespace VerrinGamePlatform::UI {
 
-namespace {
-
-eng::Ref<eng::RichLabel> EditorLabel(eng::SceneObject& parent, const char* name, eng::Vector2 anchor,
-                                     eng::Vector2 size) {
-    eng::RichLabel& label =
-        eng::UiBuilder::makeRect(parent, name, anchor, size).addComponent<eng::RichLabel>();
-    label.raycastTarget = false;
-    return eng::Ref<eng::RichLabel>(label);
-}
-
-}  // namespace
-
 EditDisplayNameView& EditDisplayNameView::BuildScene(eng::Scene& scene) {
     eng::SceneObject& root = eng::UiBuilder::makeRoot(scene, SceneName);
     auto& view = root.addComponent<EditDisplayNameView>();
     eng::SceneObject& content = eng::UiBuilder::makeRect(root, "Content", {0.5f, 0.5f}, {1000.0f, 1600.0f});
     view.rootContainer = content;
     content.addComponent<eng::Image>().raycastTarget = false;
-    view.titleText = EditorLabel(content, "Title", {0.5f, 0.92f}, {900.0f, 120.0f});
-    view.tutorialText = EditorLabel(content, "Tutorial", {0.5f, 0.84f}, {900.0f, 80.0f});
+    view.titleText = eng::UiBuilder::makeRichLabel(content, "Title", {0.5f, 0.92f}, {900.0f, 120.0f});
+    view.tutorialText = eng::UiBuilder::makeRichLabel(content, "Tutorial", {0.5f, 0.84f}, {900.0f, 80.0f});
 
     eng::SceneObject& input =
         eng::UiBuilder::makeRect(content, "InputField", {0.5f, 0.74f}, {800.0f, 100.0f});
     input.addComponent<eng::Image>();
     view.inputField = input.addComponent<eng::TextInput>();
-    view.placeholderText = EditorLabel(input, "Placeholder", {0.5f, 0.5f}, {780.0f, 90.0f});
+    view.placeholderText = eng::UiBuilder::makeRichLabel(input, "Placeholder", {0.5f, 0.5f}, {780.0f, 90.0f});
 
     eng::SceneObject& window =
         eng::UiBuilder::makeRect(content, "ScrollviewWindow", {0.5f, 0.4f}, {920.0f, 900.0f});
@@ -52,7 +40,7 @@ EditDisplayNameView& EditDisplayNameView::BuildScene(eng::Scene& scene) {
     eng::SceneObject& done = eng::UiBuilder::makeRect(content, "DoneButton", {0.5f, 0.06f}, {400.0f, 140.0f});
     done.addComponent<eng::Image>();
     view.doneButton = done.addComponent<eng::Button>();
-    EditorLabel(done, "Label", {0.5f, 0.5f}, {380.0f, 120.0f});
+    eng::UiBuilder::makeRichLabel(done, "Label", {0.5f, 0.5f}, {380.0f, 120.0f});
     const eng::Ref<EditDisplayNameView> held(&view);
     view.doneButton->onClick += [held] {
         if (EditDisplayNameView* shown = held.get()) shown->OnDoneButtonPressed();
