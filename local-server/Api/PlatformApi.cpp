@@ -435,7 +435,9 @@ Value PlatformApi::userRecord(std::int64_t userId) {
     user.set("id", std::to_string(userId));
     user.set("maintenance", false);
     user.set("updated_on", row->updatedOn);
-    user.set("username", row->username);
+    // The name set through the display details is the player's name from then on, as its picture is: the
+    // client takes the user record's name at each download, and a save's stale copy never overwrites it.
+    user.set("username", row->displayName.empty() ? row->username : row->displayName);
     user.set("display_picture", row->displayPicture);
     return user;
 }

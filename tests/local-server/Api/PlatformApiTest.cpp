@@ -279,6 +279,20 @@ TEST_F(PlatformApiTest, DisplayDetailsRefuseANameTheEditorRefusesAndKeepTheOneBe
     }
 }
 
+TEST_F(PlatformApiTest, ADisplayNameSetIsThePlayersNameAtTheNextDownloadAndASaveKeepsIt) {
+    EXPECT_EQ(get("user")["user"]["username"], Value(""));
+    ASSERT_EQ(errorsOf(post("social/set-display-details", R"({"display_name":"Bea","display_picture":"p"})")),
+              codes({}));
+    EXPECT_EQ(get("user")["user"]["username"], Value("Bea"));
+    // The client's save carries the user record it downloaded before the change.
+    const Value saved = parse(postWith("user", "dev-A", token_, R"({"user":{"username":""},"return_user":true})",
+                                       {{"save-seq", "1"}}));
+    EXPECT_EQ(errorsOf(saved), codes({}));
+    const Value user = get("user")["user"];
+    EXPECT_EQ(user["username"], Value("Bea"));
+    EXPECT_EQ(user["display_picture"], Value("p"));
+}
+
 TEST_F(PlatformApiTest, FriendsLinkByCodeBothWays) {
     const auto [tokenB, userB] = login("dev-B");
     const Value code = parse(getWith("social/code", "dev-B", tokenB));
