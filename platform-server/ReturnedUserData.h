@@ -1,11 +1,11 @@
 #pragma once
 // The answer of a user download or upload, and the cached form of the local copy ("USER_DATA"): the
 // user, the user game with its save sequence, and the game's save data ("userGameBucket"), both as an
-// object and as JSON text. A download chooses between this answer and the local copy by save_seq, and
-// only the server's copy, when it wins, replaces the local one on disk: the local copy that won stays
-// there until an upload of it succeeds. An answer that does not read (its save data not an object, a
-// cut text) is no save to install: the local copy is used when there is one, delivered with the
-// answer's errors, 40 among them.
+// object and as JSON text. A download chooses between this answer and the local copy by save_seq (the
+// user record, the profile, is the answer's either way), and only the server's copy, when it wins,
+// replaces the local one on disk: the local copy that won stays there until an upload of it succeeds.
+// An answer that does not read (its save data not an object, a cut text) is no save to install: the
+// local copy is used when there is one, delivered with the answer's errors, 40 among them.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -162,6 +162,9 @@ void ReturnedUserData<TGameData, TPublicData>::ProcessStringResponse(const eng::
             Deliver(*this);
         } else {
             _localCacheVersion->errors = errors;
+            // The save sequence orders saves only: the profile (name, picture) the server answered is
+            // newer than the copy's, which was cached before any change made since.
+            if (IsSuccessStatusCode && !user.id.empty()) _localCacheVersion->user = user;
             eng::logInfo("Loading local save with save_seq: " + std::to_string(local) +
                          " - server save save_seq was: " + std::to_string(server));
             Deliver(*_localCacheVersion);

@@ -7,6 +7,7 @@
 #include "engine/UI/EventSystem/GraphicRaycaster.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RichLabel.h"
 #include "engine/UI/TextInput.h"
 #include "engine/UI/UiRect.h"
 
@@ -32,6 +33,12 @@ SceneObject& UiBuilder::makeRect(SceneObject& parent, const std::string& name, V
 Label& UiBuilder::makeLabel(SceneObject& parent, const std::string& name, Vector2 anchor) {
     SceneObject& object = makeRect(parent, name, anchor, {800, 100});
     auto& label = object.addComponent<Label>();
+    label.raycastTarget = false;
+    return label;
+}
+
+RichLabel& UiBuilder::makeRichLabel(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size) {
+    auto& label = makeRect(parent, name, anchor, size).addComponent<RichLabel>();
     label.raycastTarget = false;
     return label;
 }

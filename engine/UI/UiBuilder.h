@@ -10,6 +10,7 @@
 namespace eng {
 
 class Label;
+class RichLabel;
 class Scene;
 class SceneObject;
 class TextInput;
@@ -22,6 +23,8 @@ public:
     static SceneObject& makeRect(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size);
     // A child with a plain label that never catches a tap meant for what lies under it.
     static Label& makeLabel(SceneObject& parent, const std::string& name, Vector2 anchor);
+    // The same with a text-mesh label of the given size.
+    static RichLabel& makeRichLabel(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size);
     // A child with an image and a text input.
     static TextInput& makeInput(SceneObject& parent, const std::string& name, Vector2 anchor);
 };

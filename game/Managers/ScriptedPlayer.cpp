@@ -605,6 +605,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         // The calendar last, once the rest is through, so its menu holds up none of the garden's parts.
         if (PlayCalendar()) return;
         if (PlayStorage()) return;
+        if (PlayDisplayName()) return;
         Finish(goal.step == RunGoal::Step::Done
                    ? "The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
                          std::to_string(_bornHere.size()) + " raised and paid in this run"

@@ -306,6 +306,9 @@ private:
     // butterflies live in the garden: both stored at once, one returned, the other sold, a slot bought,
     // each told (ScriptedPlayerStorage.cpp). True while it is under way.
     bool PlayStorage();
+    // The display name's part, once a data folder, after the calendar's (ScriptedPlayerNames.cpp). True
+    // while it is under way.
+    bool PlayDisplayName();
     // The mini-event menu's part (ScriptedPlayerMiniEventMenu.cpp), while a garden event runs: the menu
     // opened once a run through the top-left layer's mini-event button, as a player would, what it shows
     // told, and the menu closed by its close button. True while the menu is open (nothing else is tapped
@@ -510,6 +513,14 @@ private:
     int _storageCountBefore = 0, _storageSlotsBefore = 0;
     std::int64_t _storageScBefore = 0, _storageHcBefore = 0;
     std::vector<std::string> _storageGuids, _storageLines;
+    // The display name's part: its step, the tries of the current one, the editor's sends before the
+    // tap, the avatar sent.
+    enum class NameStep { Idle, Opening, Tapped, Sent, Done };
+    NameStep _nameStep = NameStep::Idle;
+    int _nameTries = 0;
+    int _nameSentBefore = 0;
+    double _nameNextAt = 0;
+    std::string _nameAvatar;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
     // The mini event's entity's presentation step last told; None before the entity is seen.

@@ -9,6 +9,7 @@
 #include "engine/Json/Value.h"
 #include "engine/Logging/Log.h"
 #include "engine/Store/StoreReceipt.h"
+#include "extensions/Text/NameText.h"
 #include "local-server/Api/Answers.h"
 #include "local-server/Api/ErrorCode.h"
 #include "local-server/LocalServerSettings.h"
@@ -143,6 +144,17 @@ ServerResponse badParams() {
     return Answers::errors(400, {kErrorParamsIncorrect});
 }
 
+// Display names are shown to other players as rich text, so the server holds them to the editor's rules
+// itself: the length in UTF-16 units once emoji are removed, and no markup tag. The reason, or empty.
+std::string DisplayNameRefusal(std::string_view name) {
+    using Quorrel::Extensions::NameText;
+    if (NameText::HasMarkupTag(name)) return "the display name holds a markup tag";
+    const std::size_t length = NameText::Length(NameText::RemoveEmojis(name));
+    if (length <= NameText::MinDisplayNameLength) return "the display name is too short";
+    if (length > NameText::MaxDisplayNameLength) return "the display name is too long";
+    return {};
+}
+
 }  // namespace
 
 PlatformApi::PlatformApi(const LocalServerSettings& settings, ServerStore& store)
@@ -272,6 +284,15 @@ ServerResponse PlatformApi::dispatch(const ServerRequest& request, std::string_v
             return removeFriend(*caller, *body);
         }
         if (resource == "social/set-display-details") {
+            const std::string name = textOf(*body, "display_name");
+            if (const std::string refusal = DisplayNameRefusal(name); !refusal.empty()) {
+                eng::logWarning("Local server: refused the display details of user " + std::to_string(caller->userId) +
+                                ": " + refusal);
+                Value answer = Value::object();
+                answer.set("errors", Answers::errorList({kErrorParamsIncorrect}));
+                answer.set("message", refusal);
+                return Answers::json(400, answer);
+            }
             store_.setDisplayDetails(caller->userId, textOf(*body, "display_name"),
                                      textOf(*body, "display_picture"));
             return Answers::json(200, withErrors());
@@ -414,7 +435,9 @@ Value PlatformApi::userRecord(std::int64_t userId) {
     user.set("id", std::to_string(userId));
     user.set("maintenance", false);
     user.set("updated_on", row->updatedOn);
-    user.set("username", row->username);
+    // The name set through the display details is the player's name from then on, as its picture is: the
+    // client takes the user record's name at each download, and a save's stale copy never overwrites it.
+    user.set("username", row->displayName.empty() ? row->username : row->displayName);
     user.set("display_picture", row->displayPicture);
     return user;
 }

@@ -210,6 +210,7 @@ const VerrinConstants::StringTable& VerrinConstants::menus() {
         {"VIDEO_CHEST", "MenuVideoChest"},
         {"MINIEVENT_BONUS_CHEST", "MenuMiniEventBonusChest"},
         {"AD_TOKEN_DIALOG", "AdTokenDialog"},
+        {"BASIC_MILESTONE", "BasicMilestone"},
     };
     return table;
 }

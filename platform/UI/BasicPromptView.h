@@ -3,6 +3,7 @@
 // the variations of the prompt (child prompt views, inactive until one is chosen by its object name).
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/Objects/Ref.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
@@ -12,6 +13,7 @@ namespace VerrinGamePlatform::UI {
 
 class BasicPromptView : public UIViewVGP {
 public:
+    static constexpr const char* SceneName = "BasicPrompt";
     eng::Ref<eng::RichLabel> description;
     eng::Ref<eng::RichLabel> title;
     eng::Ref<eng::RichLabel> buttonText1;
@@ -19,6 +21,9 @@ public:
     eng::Ref<eng::Button> button1;
     eng::Ref<eng::Button> button2;
     std::vector<eng::Ref<BasicPromptView>> promptVariations;
+
+    // The prompt with its one variation, "ReviewPrompt".
+    static BasicPromptView& BuildScene(eng::Scene& scene);
 };
 
 }  // namespace VerrinGamePlatform::UI

@@ -283,6 +283,12 @@ void DialogManager::SetupPrompt(eng::SceneObject& menu) {
     const auto* view = menu.getComponent<UIViewVGP>();
     if (eng::SceneObject* root = view != nullptr ? view->rootContainer.get() : nullptr)
         if (auto* rect = root->getComponent<eng::UiRect>()) rect->setAnchoredPosition({0, 0});
+    // The scene stays cached: a variation chosen at an earlier opening gives the main layout back.
+    if (const auto* prompt = menu.getComponent<BasicPromptView>()) {
+        if (eng::SceneObject* main = prompt->rootContainer.get()) main->setActive(true);
+        for (const eng::Ref<BasicPromptView>& each : prompt->promptVariations)
+            if (BasicPromptView* variation = each.get()) variation->sceneObject().setActive(false);
+    }
 }
 
 void DialogManager::SetupShopDialog(eng::SceneObject& menu) {

@@ -19,6 +19,7 @@ class InterfaceButton;
 class DisplayImageOptionTemplate : public eng::Component {
 public:
     class Factory : public eng::Factory<DisplayImageOptionTemplate> {};
+    static constexpr const char* TemplateName = "DisplayImageOption";
 
     eng::Ref<eng::SceneObject> profileImageContainer;
     eng::Ref<eng::Image> backing, profileImage, frameImage;
@@ -33,6 +34,10 @@ public:
     void SetSelected(bool selected);
     // Bound to the option's button.
     void OnProfileButtonPress();
+
+    // The option as the editor's grid shows it: the backing, the picture, the hidden frame, and an engine
+    // button over them bound to OnProfileButtonPress.
+    static void BuildTemplate(eng::SceneObject& object);
 };
 
 }  // namespace VerrinGamePlatform::UI

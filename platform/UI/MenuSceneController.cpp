@@ -18,9 +18,16 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/UI/AdTokenDialogView.h"
 #include "platform/UI/BasicDialogView.h"
+#include "platform/UI/BasicMilestoneView.h"
+#include "platform/UI/BasicPromptView.h"
+#include "platform/UI/EraseDataDialogView.h"
+#include "platform/UI/ManagePrivacyDialogView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
 #include "platform/UI/MenuBuff/MenuBuffView.h"
+#include "platform/UI/EditBondedName/EditBondedNameView.h"
+#include "platform/UI/EditDisplayName/EditDisplayNameView.h"
+#include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
@@ -239,6 +246,26 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuMiniEventView::SceneName))
         director.registerScene(MenuMiniEventView::SceneName,
                                [](eng::Scene& scene) { MenuMiniEventView::BuildScene(scene); });
+    if (!director.isRegistered(EditDisplayNameView::SceneName))
+        director.registerScene(EditDisplayNameView::SceneName,
+                               [](eng::Scene& scene) { EditDisplayNameView::BuildScene(scene); });
+    if (!director.isRegistered(BasicMilestoneView::SceneName))
+        director.registerScene(BasicMilestoneView::SceneName,
+                               [](eng::Scene& scene) { BasicMilestoneView::BuildScene(scene); });
+    if (!director.isRegistered(BasicPromptView::SceneName))
+        director.registerScene(BasicPromptView::SceneName, [](eng::Scene& scene) { BasicPromptView::BuildScene(scene); });
+    if (!director.isRegistered(EraseDataDialogView::SceneName))
+        director.registerScene(EraseDataDialogView::SceneName,
+                               [](eng::Scene& scene) { EraseDataDialogView::BuildScene(scene); });
+    if (!director.isRegistered(ManagePrivacyDialogView::SceneName))
+        director.registerScene(ManagePrivacyDialogView::SceneName,
+                               [](eng::Scene& scene) { ManagePrivacyDialogView::BuildScene(scene); });
+    if (!director.isRegistered(EditBondedNameView::SceneName))
+        director.registerScene(EditBondedNameView::SceneName,
+                               [](eng::Scene& scene) { EditBondedNameView::BuildScene(scene); });
+    if (!director.isRegistered(EditRemarkableNameView::SceneName))
+        director.registerScene(EditRemarkableNameView::SceneName,
+                               [](eng::Scene& scene) { EditRemarkableNameView::BuildScene(scene); });
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });

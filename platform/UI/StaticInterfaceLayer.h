@@ -519,7 +519,8 @@ public:
     // Menus of later screens, opened up to their key until their views come: each loads its menu and
     // queues it (the shelf's also during a layer change; the account menu only when it does not go
     // straight on to the maker's login).
-    void OpenEditDisplayNameMenu() { OpenPlainMenu("EDIT_DISPLAYNAME"); }
+    // The display name editor, handed the friends actions before it refreshes.
+    void OpenEditDisplayNameMenu();
     void OpenSocialMenu() { OpenPlainMenu("SOCIAL"); }
     // The calendar: its menu shown afresh and given the particle burst the book also uses.
     void OpenCalendarMenu();

@@ -14,8 +14,9 @@
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "platform/Managers/MiniEventEndData.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
-#include "platform/UI/EditBondedNameView.h"
-#include "platform/UI/EditRemarkableNameView.h"
+#include "platform/UI/EditBondedName/EditBondedNameView.h"
+#include "platform/UI/EditDisplayName/EditDisplayNameView.h"
+#include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuff/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
@@ -130,6 +131,15 @@ void StaticInterfaceLayer::OpenSpecialVisitorOfferMenu(const std::string& visito
                                             [visitorSpeciesID, onBuyClick = std::move(onBuyClick)](auto& view) {
                                                 view.SetUp(visitorSpeciesID, onBuyClick);
                                             }));
+}
+
+void StaticInterfaceLayer::OpenEditDisplayNameMenu() {
+    if (MenuRequestRefused()) return;
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    LoadAndQueueMenu("EDIT_DISPLAYNAME", OnView<EditDisplayNameView>([self](EditDisplayNameView& view) {
+                         if (StaticInterfaceLayer* root = self.get()) view.customActions = root->friendsCustomActions;
+                         view.RefreshMenu();
+                     }));
 }
 
 void StaticInterfaceLayer::OpenEditBondedNameMenu(NameAction onDoneButton, const std::string& bondedName) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -83,6 +84,31 @@ TEST_F(ReturnedUserDataTest, ADownloadIsCachedOnlyWhenItsSaveBucketReads) {
         }
     }
     EXPECT_TRUE(log.contains("ReturnedUserData: the answer does not read: userGameBucket"));
+}
+
+TEST_F(ReturnedUserDataTest, ALocalSaveAheadOfTheServerIsDeliveredWithTheServersProfile) {
+    // The local copy was cached before the player named themselves; the server has the name since.
+    auto local = std::make_shared<Download>();
+    local->localCopy = true;
+    local->user.id = "1";
+    local->userGame.save_seq = 7;
+    local->userGameBucket().coins = 40;
+    const Download* delivered = nullptr;
+    Download download([&delivered](Download& chosen) { delivered = &chosen; });
+    download.SetLocalCacheVersion(local);
+    download.ProcessStringResponse(ok(R"({"user":{"id":"1","username":"Bea","display_picture":"Corvane_03"},)"
+                                      R"("userGame":{"save_seq":5},"userGameBucket":{"coins":3}})"));
+    ASSERT_EQ(delivered, local.get());
+    EXPECT_EQ(local->userGameBucket().coins, 40);
+    EXPECT_EQ(delivered->user.username, "Bea");
+    EXPECT_EQ(delivered->user.display_picture, "Corvane_03");
+
+    // An answer without a user record keeps the copy's.
+    local->user.username = "Old";
+    Download bare([](Download&) {});
+    bare.SetLocalCacheVersion(local);
+    bare.ProcessStringResponse(ok(R"({"userGame":{"save_seq":5},"userGameBucket":{"coins":3}})"));
+    EXPECT_EQ(local->user.username, "Old");
 }
 
 TEST_F(ReturnedUserDataTest, AnUploadAnswerWhoseSaveBucketDoesNotReadIsRefused) {

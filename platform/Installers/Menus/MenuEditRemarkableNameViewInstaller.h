@@ -1,13 +1,13 @@
 #pragma once
-// A menu scene's installer that binds nothing: it gives the menu scene a container of its own (a child of
-// the game scene's) through which the menu's views are injected.
-#include "engine/Injection/Installer.h"
+// The remarkable-name editor's installer: binds the scene's view into the menu scene's container (a child
+// of the game scene's), which injects it as the scene is built.
+#include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "platform/Installers/Menus/MenuViewBinding.h"
+#include "platform/Managers/EntityManager.h"
+#include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
 
 namespace VerrinGamePlatform::Installers {
 
-class MenuEditRemarkableNameViewInstaller : public eng::Installer {
-public:
-    void InstallBindings(eng::Container&) override {}
-};
+class MenuEditRemarkableNameViewInstaller : public MenuViewInstaller<UI::EditRemarkableNameView> {};
 
 }  // namespace VerrinGamePlatform::Installers

@@ -250,6 +250,49 @@ TEST_F(PlatformApiTest, CouponsRedeemOncePerPlayerIntoTheMailbox) {
     EXPECT_EQ(box["mailItems"][0]["mailBody"]["message"], Value("spring gift"));
 }
 
+TEST_F(PlatformApiTest, DisplayDetailsRefuseANameTheEditorRefusesAndKeepTheOneBefore) {
+    const auto [tokenB, userB] = login("dev-B");
+    const Value code = parse(getWith("social/code", "dev-B", tokenB));
+    EXPECT_EQ(errorsOf(post("social/friends/link", R"({"friend_codes":[)" + code["code"].dump() + "]}")), codes({}));
+    const auto set = [&, tokenB = tokenB](const std::string& name) {
+        return parse(postWith("social/set-display-details", "dev-B", tokenB,
+                              R"({"display_name":")" + name + R"(","display_picture":"p"})"));
+    };
+    const auto shown = [this] { return get("social/friends")["friends"][0]["display_name"]; };
+    ASSERT_EQ(errorsOf(set("Bea")), codes({}));
+    struct Case {
+        const char* name;
+        bool taken;
+    };
+    // Lengths count UTF-16 units once emoji are gone: "Ab" and two emoji is two units.
+    const Case cases[] = {{"<b>Bea</b>", false},       {"Bea</i>", false},  {"ABCDEFGHIJKLMNOP", false},
+                          {"Ab\\ud83e\\udd8b\\u2600", false}, {"ABCDEFGHIJKLMNO", true}, {"Abc", true},
+                          {"a < b > c", true}};
+    std::string last = "Bea";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Value answer = set(c.name);
+        EXPECT_EQ(errorsOf(answer), c.taken ? codes({}) : codes({16}));
+        if (!c.taken) EXPECT_TRUE(answer["message"].isString());
+        if (c.taken) last = c.name;
+        EXPECT_EQ(shown(), Value(last));
+    }
+}
+
+TEST_F(PlatformApiTest, ADisplayNameSetIsThePlayersNameAtTheNextDownloadAndASaveKeepsIt) {
+    EXPECT_EQ(get("user")["user"]["username"], Value(""));
+    ASSERT_EQ(errorsOf(post("social/set-display-details", R"({"display_name":"Bea","display_picture":"p"})")),
+              codes({}));
+    EXPECT_EQ(get("user")["user"]["username"], Value("Bea"));
+    // The client's save carries the user record it downloaded before the change.
+    const Value saved = parse(postWith("user", "dev-A", token_, R"({"user":{"username":""},"return_user":true})",
+                                       {{"save-seq", "1"}}));
+    EXPECT_EQ(errorsOf(saved), codes({}));
+    const Value user = get("user")["user"];
+    EXPECT_EQ(user["username"], Value("Bea"));
+    EXPECT_EQ(user["display_picture"], Value("p"));
+}
+
 TEST_F(PlatformApiTest, FriendsLinkByCodeBothWays) {
     const auto [tokenB, userB] = login("dev-B");
     const Value code = parse(getWith("social/code", "dev-B", tokenB));

@@ -127,14 +127,14 @@ TEST(VerrinConstantsTest, PackIdsClassifyByHandAsByThePatterns) {
 TEST(VerrinConstantsTest, MenuReverseLookupAndAbsentKeys) {
     EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("MenuShop"), "SHOP");
     EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("MenuNowhere"), "");
-    for (const char* sceneless : {"PURCHASE_THANKYOU", "BASIC_MILESTONE"})
-        EXPECT_FALSE(VerrinConstants::menus().ContainsKey(sceneless)) << sceneless;
-    // Every menu key an opener passes has a scene, the seven later ones under names of our own.
+    EXPECT_FALSE(VerrinConstants::menus().ContainsKey("PURCHASE_THANKYOU"));
+    // Every menu key an opener passes has a scene, the eight later ones under names of our own.
     for (const char* key : {"MENU_BUFF", "EDIT_BONDEDNAME", "EDIT_REMARKABLENAME", "VISITING_ENTITY", "VIDEO_CHEST",
-                            "MINIEVENT_BONUS_CHEST", "AD_TOKEN_DIALOG"})
+                            "MINIEVENT_BONUS_CHEST", "AD_TOKEN_DIALOG", "BASIC_MILESTONE"})
         EXPECT_TRUE(VerrinConstants::menus().ContainsKey(key)) << key;
     EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("MenuBuff"), "MENU_BUFF");
-    EXPECT_EQ(VerrinConstants::menus().size(), 36u);
+    EXPECT_EQ(VerrinConstants::GetMenuKeyFromName("BasicMilestone"), "BASIC_MILESTONE");
+    EXPECT_EQ(VerrinConstants::menus().size(), 37u);
 }
 
 TEST(VerrinConstantsTest, AvatarGroupsFindTheirBackground) {

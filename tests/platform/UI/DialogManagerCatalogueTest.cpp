@@ -210,7 +210,7 @@ TEST_F(DialogCatalogueTest, TheCreatureSaleNamesTheCreatureAndSellsOnceAfterTheC
     }
 }
 
-// The milestone has no scene in this game: it is refused, and its set-up is shown here on a view
+// Without its scene the milestone is refused, and its set-up is shown here on a view
 // stacked as the root stacks one.
 TEST_F(DialogCatalogueTest, TheMilestoneIsRefusedWithoutASceneAndItsSetUpFillsTheView) {
     test::LogCapture log;

@@ -11,8 +11,8 @@
 #include "platform/Data/BuffItem.h"
 #include "platform/Managers/MiniEventEndData.h"
 #include "platform/Managers/ShopViewItemDetail.h"
-#include "platform/UI/EditBondedNameView.h"
-#include "platform/UI/EditRemarkableNameView.h"
+#include "platform/UI/EditBondedName/EditBondedNameView.h"
+#include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuff/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
@@ -226,16 +226,16 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
          [&](Root&) {
              auto* v = view("EDIT_BONDEDNAME", static_cast<EditBondedNameView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->bondedName, "Old");
-             v->onDoneButton("New");
+             EXPECT_EQ(v->_defaultBondedName, "Old");
+             v->_onDoneButton("New");
          }},
         {"EDIT_REMARKABLENAME", "MenuEditRemarkableName", BuildMenu<EditRemarkableNameView>,
          [&](Root& r) { r.OpenEditRemarkableNameMenu([&](const std::string& n) { ran.push_back("rem:" + n); }, "R"); },
          [&](Root&) {
              auto* v = view("EDIT_REMARKABLENAME", static_cast<EditRemarkableNameView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->bondedName, "R");
-             v->onDoneButton("R2");
+             EXPECT_EQ(v->_defaultBondedName, "R");
+             v->_onDoneButton("R2");
          }},
         {"MENU_BUFF", "MenuBuff", BuildMenu<MenuBuffView>, [&](Root& r) { r.OpenBuffMenu(buff); },
          [&](Root&) {
@@ -340,8 +340,9 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
         ASSERT_TRUE(SettledOn(c.key)) << c.key;
         c.check(*root);
     }
-    EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "rem:R2", "coins", "privacy", "shift6", "up4", "offer",
-                                             "hire"}));
+    // A name editor hands a name back again as it hides: its default, the field being empty.
+    EXPECT_EQ(ran, (std::vector<std::string>{"buy", "bonded:New", "bonded:Old", "rem:R2", "rem:R", "coins", "privacy",
+                                             "shift6", "up4", "offer", "hire"}));
 }
 
 TEST_F(StaticInterfaceLayerMenusTest, TheFlowerMenusStayShutWhileTheTutorialBlocksTheirFlower) {
