@@ -101,6 +101,8 @@ void MenuFlowerPlacementView::FirstStart() {
     // The opener sets the menu up as soon as its scene is loaded, which may be before the view starts.
     if (_started) return;
     _started = true;
+    // A view enabled as its scene is built has its parts only now.
+    HookFuseButton();
     SetCachedFlowerReferences();
     if (eng::Button* region = RegionTabButton.get())
         _defaultTabY = region->sceneObject().transform().localPosition().y;
@@ -129,14 +131,18 @@ void MenuFlowerPlacementView::FirstStart() {
     HideSpecialTabIfEmpty();
 }
 
-void MenuFlowerPlacementView::onEnable() {
-    BasicView::onEnable();
+void MenuFlowerPlacementView::HookFuseButton() {
     if (InterfaceButton* fuse = fuseButton.get()) {
         const eng::Ref<MenuFlowerPlacementView> self(this);
         fuse->NotInteractableAction = [self] {
             if (MenuFlowerPlacementView* view = self.get()) view->SelectNextFusableFlower();
         };
     }
+}
+
+void MenuFlowerPlacementView::onEnable() {
+    BasicView::onEnable();
+    HookFuseButton();
     if (_summonManager != nullptr) _summonManager->TriggerOnSummonItemMenuOpened();
     RefreshFragmentDisplay(true);
 }

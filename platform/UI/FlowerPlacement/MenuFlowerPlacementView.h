@@ -208,6 +208,7 @@ private:
 
     void OnTabPressed(FlowerType tab);
     void FirstStart();
+    void HookFuseButton();
     void HideRows(FlowerType tab);
     void ShowRows(FlowerType tab, bool shown);
     void StartPopulating(FlowerType tab);
