@@ -184,6 +184,8 @@ public:
     std::size_t FuseIconsFlying() const { return _fuseFlowerAnimationObjects.size(); }
     int FragmentTotalShowing() const { return _fragmentTotalShowing; }
     bool HasParticleEffect() const { return static_cast<bool>(_particleEffectAction); }
+    Managers::PlayerInventory* Inventory() const { return _playerInventory; }
+    Data::Reference* Database() const { return _reference; }
     // Builds the tab's rows and waits for their icons (the benchmark and tests await it).
     eng::Task<> PopulateTabButtonList(FlowerType tab);
     // Every button of the tab drawn again.
