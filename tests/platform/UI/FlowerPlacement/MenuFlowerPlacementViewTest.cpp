@@ -53,7 +53,11 @@ protected:
         auto frog = MakeSet("S004", 4, 4);
         frog->canAccess = 0;
         table<SetDetailsItem>().items = {MakeSet("S001", 1, 1), MakeSet("S002", 2, 1, 100), frog};
-        for (auto& set : table<SetDetailsItem>().items) set->value = 10;
+        // Record ids as the shipped sets have them, apart from the trait indices.
+        for (auto& set : table<SetDetailsItem>().items) {
+            set->value = 10;
+            set->id = "set_" + set->setID;
+        }
         table<SpeciesItem>().items = {Species("001", "S001", "Common", "Small"),
                                       Species("002", "S001", "Uncommon", "Large"), Species("021", "S002"),
                                       Species("041", "S004")};
