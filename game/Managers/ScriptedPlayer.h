@@ -324,9 +324,9 @@ private:
     // Before the book closes (ScriptedPlayerBookGoals.cpp): the first announced goal's page opened and
     // its claim button pressed. True while it has a move left.
     bool PlayBookGoals(VerrinGamePlatform::UI::MenuBookTemplateView& book);
-    // The flower placement menu's part before the first summon of a run (ScriptedPlayerFlowers.cpp): a
+    // The flower placement menu's part before a garden's second summon (ScriptedPlayerFlowers.cpp): a
     // flower bought, a pair fused, three flowers placed. True while the menu is open.
-    bool PlayFlowers();
+    bool PlayFlowers(const VerrinGamePlatform::Managers::PlayerInventory& garden);
     enum class FlowerMenuStep { Idle, Opening, Buying, Fusing, Placing, Closing, Done };
     FlowerMenuStep _flowerMenuStep = FlowerMenuStep::Idle;
     int _flowerMenuTries = 0, _flowerMenuTab = 0, _flowerHeldBefore = -1;

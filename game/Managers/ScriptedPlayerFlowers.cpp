@@ -1,4 +1,4 @@
-// The scripted player's flower placement menu, before its first summon of a run: the menu opened as the
+// The scripted player's flower placement menu, before a garden's second summon: the menu opened as the
 // incubator's region flower spot opens it, the weakest region flower bought (under the buy button's
 // spend protection) until two are held and the pair fused, then a flower placed in each of the region,
 // rarity and size slots (the first one held that the placed ones admit, bought first when none is), the
@@ -61,7 +61,7 @@ bool SelectFlowerOf(MenuFlowerPlacementView& menu, const FlowerPtr& flower) {
 
 }  // namespace
 
-bool ScriptedPlayer::PlayFlowers() {
+bool ScriptedPlayer::PlayFlowers(const VerrinGamePlatform::Managers::PlayerInventory& garden) {
     using Step = FlowerMenuStep;
     if (_flowerMenuStep == Step::Done) return false;
     auto* layer = FlowerMenuShown<VerrinGamePlatform::UI::StaticInterfaceLayer>();
@@ -99,11 +99,19 @@ bool ScriptedPlayer::PlayFlowers() {
     };
 
     switch (_flowerMenuStep) {
-        case Step::Idle:
+        case Step::Idle: {
+            // Once a garden, before its second summon: the first egg stays the pool's own draw, and later
+            // runs summon without flowers, so the flowers shape exactly one egg of a garden's life.
+            if (garden.GetNumberSummons() < 1) return false;
+            if (garden.GetNumberSummons() > 1) {
+                _flowerMenuStep = Step::Done;
+                return false;
+            }
             Say("Flowers: the incubator's region spot opens the flower menu");
             incubator->OpenFlowerMenuFromPlacementSpot("region");
             _flowerMenuStep = Step::Opening;
             return true;
+        }
         case Step::Opening:
             if (menu == nullptr || inventory == nullptr || database == nullptr || layer->ChangingLayer())
                 return true;
