@@ -36,6 +36,14 @@ namespace Glissom::Managers {
 
 namespace {
 
+// "set_1_020 x2, rarity_1_010 x1": each flower held with its count.
+std::string FlowersHeldText(const std::vector<std::pair<std::string, int>>& flowers) {
+    std::string text;
+    for (const auto& [flower, count] : flowers)
+        text += (text.empty() ? "" : ", ") + flower + " x" + std::to_string(count);
+    return text;
+}
+
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Entities::GameEntity;
 
@@ -136,6 +144,7 @@ GardenCensus GardenCensus::Take(double gameSeconds,
             if (chops > 0) census.chops.emplace_back(room, chops);
         census.cage = DescribeCage(entities, inventory);
         census.storedGifts = static_cast<int>(inventory->GetStoredGifts().size());
+        for (const auto& [flower, count] : inventory->GetFlowerInventory()) census.flowersHeld.emplace_back(flower, count);
         if (const VerrinGamePlatform::Data::ShopBucket* shop = inventory->ShopBucketData())
             for (const auto& [pack, record] : shop->itemDataDict)
                 if (record.numPurchased > 0) census.shopPurchases.emplace_back(pack, record.numPurchased);
@@ -227,6 +236,7 @@ std::vector<std::string> GardenCensus::Lines() const {
     if (giftBoxes > 0 || storedGifts > 0)
         lines.push_back("Census   gifts " + std::to_string(giftBoxes) + " in the garden, " +
                         std::to_string(storedGifts) + " stored");
+    if (!flowersHeld.empty()) lines.push_back("Census   flowers " + FlowersHeldText(flowersHeld));
     for (const auto& [guid, left] : glowbugs)
         lines.push_back("Census   glowbug " + guid +
                         (left < 1 ? " full" : " filling, " + std::to_string(left) + " s left"));
@@ -499,6 +509,7 @@ std::vector<std::string> GardenCensus::Words(
     if (giftBoxes > 0 || storedGifts > 0)
         lines.push_back("  gifts: " + std::to_string(giftBoxes) + (giftBoxes == 1 ? " box" : " boxes") +
                         " in the garden, " + std::to_string(storedGifts) + " stored for a free gift slot");
+    if (!flowersHeld.empty()) lines.push_back("  flowers held: " + FlowersHeldText(flowersHeld));
     for (const auto& glowbug : glowbugs)
         lines.push_back(glowbug.second < 1
                             ? std::string("  a glowbug, full: its hard currency waits to be collected")

@@ -110,6 +110,9 @@ public:
     // garden's sameness; printed only when there are any.
     int giftBoxes = 0;
     int storedGifts = 0;
+    // The attraction flowers held, by flower id with their counts. Not part of the garden's sameness;
+    // printed only when there are any.
+    std::vector<std::pair<std::string, int>> flowersHeld;
     std::vector<std::pair<std::string, std::int64_t>> glowbugs;
     // The effect flags the counted entities carry and the placed decorations' abilities with their
     // cool-downs, one line each ("the butterfly m3: trlbig1 for 12 min", "the decoration DECOR_002A on

@@ -667,6 +667,8 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (_shopMenuStep != ShopMenuStep::Idle && _shopMenuStep != ShopMenuStep::Done && PlayShopMenu()) return;
     // So has the exchange's dialog.
     if (PlayExchange(*inventory)) return;
+    // So has the flower menu's, once opened.
+    if (_flowerMenuStep != FlowerMenuStep::Idle && PlayFlowers(*inventory)) return;
     // And the mini-event menu's, once opened.
     if (_miniEventMenuStep != MiniEventMenuStep::Done &&
         PlayMiniEventMenu(SceneService<VerrinGamePlatform::Managers::MiniEventManager>(),
@@ -750,6 +752,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (young > 0 || pupae > 0 || garden.raised >= _toRaise || garden.population >= garden.populationCap ||
         incubator->PlayingSummoningSequence() || incubator->state != State::readyToSummon)
         return;
+    if (PlayFlowers(*inventory)) return;
     if (PressPanelButton(layer->_entityStatusIncubator.get(), 0)) {
         Say("Attract: the incubator summons egg " + std::to_string(butterflies + 1));
         return;

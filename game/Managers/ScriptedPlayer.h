@@ -340,6 +340,13 @@ private:
     // Before the book closes (ScriptedPlayerBookGoals.cpp): the first announced goal's page opened and
     // its claim button pressed. True while it has a move left.
     bool PlayBookGoals(VerrinGamePlatform::UI::MenuBookTemplateView& book);
+    // The flower placement menu's part before a garden's second summon (ScriptedPlayerFlowers.cpp): a
+    // flower bought, a pair fused, three flowers placed. True while the menu is open.
+    bool PlayFlowers(const VerrinGamePlatform::Managers::PlayerInventory& garden);
+    enum class FlowerMenuStep { Idle, Opening, Buying, Fusing, Placing, Closing, Done };
+    FlowerMenuStep _flowerMenuStep = FlowerMenuStep::Idle;
+    int _flowerMenuTries = 0, _flowerMenuTab = 0, _flowerHeldBefore = -1;
+    std::int64_t _flowerHCBefore = 0;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();

@@ -210,6 +210,8 @@ public:
     int GetTraitIndexFromSetID(std::string_view setID) const;
     // Nothing when no set has the index; throws std::invalid_argument for a non-integer.
     std::optional<std::string> GetSetIDFromSetIndex(std::string_view index) const;
+    // The set of a trait index (a flower's way of naming its set); null when none has it.
+    std::shared_ptr<SetDetailsItem> FindSetByTraitIndex(std::string_view traitIndex) const;
     bool IsSetTraitIndexValid(int traitIndex, bool filterSetType) const;
     bool GetIsNormalSet(std::string_view setID) const;
     bool GetIsEventSet(std::string_view setID) const;
@@ -400,7 +402,6 @@ private:
     int MiscInt(const std::string& key) const;
     std::string Localise(const std::string& key) const;
     eng::DateTime LocalNow() const;
-    std::shared_ptr<SetDetailsItem> FindSetByTraitIndex(std::string_view traitIndex) const;
     std::shared_ptr<SummonFlowerItem> BuildFlowerItem(const std::string& flowerID) const;
 
     std::unique_ptr<const ItemStringGrammar> _grammar;

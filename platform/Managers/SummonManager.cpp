@@ -181,15 +181,15 @@ void SummonManager::RemoveLastSummon() {
 
 bool SummonManager::CheckFlowerValidForCurrentSummon(const Data::SummonFlowerItem& testFlower) const {
     if (testFlower.traitType == "egg" || testFlower.traitType == "setEgg") {
-        const auto set = std::find_if(_reference->SetData.begin(), _reference->SetData.end(),
-                                      [&](const auto& candidate) { return candidate->id == testFlower.traitIndex; });
-        if (set == _reference->SetData.end()) {
+        // A flower names its set by the set's trait index, not by the record's id.
+        const auto set = _reference->FindSetByTraitIndex(testFlower.traitIndex);
+        if (!set) {
             eng::logError("SummonManager: no set has the trait index of the flower " + testFlower.flowerID);
             return false;
         }
         // Socially locked sets open with the social level, which this garden does not know yet: none is
         // unlocked.
-        return (*set)->setType != static_cast<int>(SetType::LOCKED_SOCIAL);
+        return set->setType != static_cast<int>(SetType::LOCKED_SOCIAL);
     }
     std::vector<FlowerPtr> flowers;
     for (const auto& [type, flower] : _placedFlowers)
@@ -198,9 +198,8 @@ bool SummonManager::CheckFlowerValidForCurrentSummon(const Data::SummonFlowerIte
     const auto keepMatching = [&](const Data::SummonFlowerItem& flower) {
         std::erase_if(species, [&](const SpeciesPtr& s) {
             if (flower.traitType == "set") {
-                for (const auto& set : _reference->SetData)
-                    if (set->id == flower.traitIndex) return s->region != set->setID;
-                return true;
+                const auto set = _reference->FindSetByTraitIndex(flower.traitIndex);
+                return !set || s->region != set->setID;
             }
             if (flower.traitType == "rarity") return _reference->GetTraitIndexFromRarity(s->rarity) != std::stoi(flower.traitIndex);
             if (flower.traitType == "size") return _reference->GetTraitIndexFromSize(s->size) != std::stoi(flower.traitIndex);

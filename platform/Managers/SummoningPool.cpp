@@ -247,8 +247,8 @@ SummoningPool::SpeciesList SummoningPool::GetPossibleSpeciesListForNewRandomSumm
 // ---- Placed flowers ----
 
 std::shared_ptr<const Data::SetDetailsItem> SummoningPool::SetOfFlower(const Data::SummonFlowerItem& flower) const {
-    for (const auto& set : _reference->SetData)
-        if (set->id == flower.traitIndex) return set;
+    // A flower names its set by the set's trait index, not by the record's id.
+    if (auto set = _reference->FindSetByTraitIndex(flower.traitIndex)) return set;
     eng::logError("SummoningPool: no set has the trait index of the flower " + flower.flowerID);
     return nullptr;
 }

@@ -28,6 +28,7 @@
 #include "platform/UI/EditBondedName/EditBondedNameView.h"
 #include "platform/UI/EditDisplayName/EditDisplayNameView.h"
 #include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
+#include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
@@ -266,6 +267,9 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(EditRemarkableNameView::SceneName))
         director.registerScene(EditRemarkableNameView::SceneName,
                                [](eng::Scene& scene) { EditRemarkableNameView::BuildScene(scene); });
+    if (!director.isRegistered(MenuFlowerPlacementView::SceneName))
+        director.registerScene(MenuFlowerPlacementView::SceneName,
+                               [](eng::Scene& scene) { MenuFlowerPlacementView::BuildScene(scene); });
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });

@@ -22,7 +22,7 @@
 #include "platform/UI/MenuDebugTemplateView.h"
 #include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
-#include "platform/UI/MenuFlowerPlacementView.h"
+#include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/MenuMiniEventEndOfferView.h"
@@ -219,7 +219,7 @@ void StaticInterfaceLayer::OpenFlowerPlacementMenu(std::function<void(MenuFlower
                          if (tabAction) tabAction(view);
                          view.RefreshUI();
                          if (StaticInterfaceLayer* root = self.get())
-                             view.particleEffectAction = root->_menuBookParticleEffectAction;
+                             view.SetUpParticleEffect(root->_menuBookParticleEffectAction);
                      }));
 }
 

@@ -10,7 +10,7 @@
 #include "platform/Installers/Menus/MenuFlowerPlacementViewInstaller.h"
 #include "platform/Installers/Menus/MenuNewsInstaller.h"
 #include "platform/UI/DecorationItemButton.h"
-#include "platform/UI/MenuFlowerPlacementSetContainer.h"
+#include "platform/UI/FlowerPlacement/MenuFlowerPlacementSetContainer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

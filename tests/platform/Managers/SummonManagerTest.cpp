@@ -97,6 +97,19 @@ TEST_F(SummonManagerTest, ASummonConsumesThePlacedFlowersAndARandomOneCountsAndI
     EXPECT_EQ(EventCount("RandomSummon"), 1);
 }
 
+TEST_F(SummonManagerTest, AFlowerFindsItsSetByTheSetsTraitIndexNotByItsRecordID) {
+    // Shipped sets carry record ids such as "set_S001"; a flower names its set by the trait index.
+    auto special = MakeSet("S009", 9, 8);
+    reference.SetData.push_back(special);
+    for (auto& set : reference.SetData) set->id = "set_" + set->setID;
+    EXPECT_TRUE(summons->CheckFlowerValidForCurrentSummon(*Flower("set", "1", "S001", 0.1f)));
+    EXPECT_FALSE(summons->CheckFlowerValidForCurrentSummon(*Flower("set", "7", "S007", 0.1f))) << "no such set";
+    EXPECT_FALSE(summons->CheckFlowerValidForCurrentSummon(*Flower("setEgg", "9", "S009", 0.1f)))
+        << "a socially locked set stays shut";
+    special->setType = 4;
+    EXPECT_TRUE(summons->CheckFlowerValidForCurrentSummon(*Flower("setEgg", "9", "S009", 0.1f)));
+}
+
 // Weights Common 45 and Legendary 3: the first group wins for r from 0 to its weight inclusive.
 TEST_F(SummonManagerTest, TheRarityRollTakesTheFirstGroupUpToItsWeight) {
     const std::vector<std::shared_ptr<SpeciesItem>> list = {Species("001", "S001", "Common"),

@@ -101,6 +101,18 @@ TEST_F(SummoningPoolTest, AFlowerSummonWhoseRollsFailFallsBackToANewPlayersRando
     }
 }
 
+// Shipped sets carry record ids such as "set_S001"; the set flower finds its set by the trait index.
+TEST_F(SummoningPoolTest, ASetFlowerWhoseRollHitsNarrowsTheSummonToItsSet) {
+    for (auto& set : reference.SetData) set->id = "set_" + set->setID;
+    SummonedBefore("001");
+    rng.queueFloats({0.0f});
+    const auto result = pool->GetSummonForPlacedFlowers(nullptr, Flower("set", "1", "S001", 1.0f), nullptr, nullptr);
+    EXPECT_EQ(result.GetFlowerRollStatus(SummonTrait::Set), Status::Success);
+    ASSERT_TRUE(result.Success());
+    EXPECT_EQ(result.RolledSpecies->region, "S001");
+    EXPECT_FALSE(capture.contains("no set has the trait index"));
+}
+
 TEST_F(SummoningPoolTest, ADuplicateWithNoQualifyingSpeciesGivesTheFirstSpecies) {
     EXPECT_EQ(pool->SummonRandomSpecies(SummonType::Duplicate, true)->id, "001");
 }

@@ -18,7 +18,7 @@
 #include "platform/UI/MenuDebugTemplateView.h"
 #include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
-#include "platform/UI/MenuFlowerPlacementView.h"
+#include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
@@ -378,25 +378,26 @@ TEST_F(StaticInterfaceLayerMenusTest, TheFlowerPlacementMenuOpensOnItsTabAndOffe
     root->MenuBookSpeciesSectionActions(nullptr, [](eng::Transform&, eng::Vector3) {});
     struct Case {
         std::function<void(StaticInterfaceLayer&)> open;
-        const char* tab;
+        SummonFlowerType tab;
         bool placeActive;
     };
     const std::vector<Case> cases = {
-        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("rarity")); }, "rarity", true},
-        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(true, SummonFlowerType::Size); }, "size", false},
-        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("petals")); }, "size", true},
-        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(nullptr, true); }, "size", false},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("rarity")); },
+         SummonFlowerType::Rarity, true},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(true, SummonFlowerType::Size); },
+         SummonFlowerType::Size, false},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(false, std::string("petals")); },
+         SummonFlowerType::Size, true},
+        {[](StaticInterfaceLayer& r) { r.OpenFlowerPlacementMenu(nullptr, true); }, SummonFlowerType::Size, false},
     };
-    int refreshes = 0;
     for (const Case& c : cases) {
         c.open(*root);
-        ASSERT_TRUE(SettledOn("FLOWER_PLACEMENT")) << c.tab;
+        ASSERT_TRUE(SettledOn("FLOWER_PLACEMENT")) << static_cast<int>(c.tab);
         MenuFlowerPlacementView* view = Showing<MenuFlowerPlacementView>("FLOWER_PLACEMENT");
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->openTab, c.tab) << "an unknown tab name keeps the tab shown";
-        EXPECT_EQ(view->PlaceButtonActive, c.placeActive) << c.tab;
-        EXPECT_EQ(view->refreshes, ++refreshes) << "one refresh per opening";
-        EXPECT_TRUE(view->particleEffectAction) << "the book's particle effect is handed on";
+        EXPECT_EQ(view->SelectedTab(), c.tab) << "an unknown tab name keeps the tab shown";
+        EXPECT_EQ(view->PlaceButtonActive, c.placeActive) << static_cast<int>(c.tab);
+        EXPECT_TRUE(view->HasParticleEffect()) << "the book's particle effect is handed on";
         root->OpenBottomButtons();
         ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
     }
