@@ -20,6 +20,7 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
+#include "platform/UI/Decoration/MenuDecorationView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
@@ -237,6 +238,9 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });
+    if (!director.isRegistered(MenuDecorationView::SceneName))
+        director.registerScene(MenuDecorationView::SceneName,
+                               [](eng::Scene& scene) { MenuDecorationView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -19,7 +19,7 @@
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
-#include "platform/UI/MenuDecorationView.h"
+#include "platform/UI/Decoration/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
 #include "platform/UI/MenuFlowerPlacementView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"

@@ -161,7 +161,7 @@ TEST_F(DecorationEntityTest, ATapOnALitSpotHandsItToTheMenuWithoutABounceOrAPane
     inventory->PlaceEntityInTransit(&decoration, "title");
     audio.played.clear();
     EXPECT_TRUE(spot.OnTouchUp({}));
-    EXPECT_EQ(tapped, std::vector<std::string>{"slot-g2"});
+    EXPECT_EQ(tapped, std::vector<std::string>{"g2"}) << "the spot's GUID, not its room slot's id";
     EXPECT_EQ(Count("Incubator/Incubator_Egg_Lands"), 0) << "no bounce";
     EXPECT_EQ(inventory->entityInTransit(), nullptr);
     EXPECT_FALSE(spot.running);
