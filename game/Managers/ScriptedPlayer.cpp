@@ -1268,9 +1268,11 @@ bool ScriptedPlayer::PlayDecoration() {
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     auto* decorations = SceneService<VerrinGamePlatform::Managers::DecorationManager>();
     auto* abilities = SceneService<VerrinGamePlatform::Managers::AbilityManager>();
-    if (inventory == nullptr || decorations == nullptr || abilities == nullptr ||
-        _decorationAbilityUses >= DecorationSteps)
-        return false;
+    if (inventory == nullptr || decorations == nullptr || abilities == nullptr) return false;
+    if (_decorMenuStep != DecorMenuStep::Idle &&
+        StepDecorationMenu(*decorations, SceneService<VerrinGamePlatform::Managers::EntityManager>()))
+        return true;
+    if (_decorationAbilityUses >= DecorationSteps) return false;
     if (auto* goals = SceneService<VerrinGamePlatform::Managers::GoalsManager>()) {
         // The goals that pay the decoration pieces, once announced; the others wait for the book.
         for (const auto& goal : goals->GoalsDetails()) {
@@ -1343,15 +1345,7 @@ bool ScriptedPlayer::PlayDecoration() {
             held != nullptr ? held->decorID.value_or(held->id.value_or("")) : std::string();
         for (const auto& piece : decorations->GetShowingDecorItems(spot->GUID())) {
             if ((held != nullptr && piece.id == held->id) || !ready(piece)) continue;
-            // The menu's choice of a piece for the tapped spot; the spot then shows it and its ability.
-            decorations->PlaceDecorOnSlot(spot->GUID(), &piece);
-            spot->startTask(spot->RefreshDecoration());
-            ++_decorationPlacements;
-            _changed = true;
-            Say("Decoration " + *piece.decorID + " placed on the spot " + spot->GUID() +
-                (heldName.empty() ? std::string() : " in place of the cooling " + heldName));
-            SaveProgress();
-            return true;
+            return StartDecorationMenu(spot->GUID(), *piece.id, heldName);
         }
     }
     return false;
