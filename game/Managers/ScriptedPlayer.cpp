@@ -685,7 +685,11 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
-    if (PlayDecoration() || PlayGiftAndHiddenBug() || PlayShop(*inventory)) return;
+    // A hidden bug is out for 20 s only: its tap comes before a placement through the decoration menu,
+    // which takes a few steps, and never in the middle of one.
+    if ((_decorMenuStep == DecorMenuStep::Idle && PlayGiftAndHiddenBug()) || PlayDecoration() ||
+        PlayShop(*inventory))
+        return;
     if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
         PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
         return;

@@ -321,18 +321,18 @@ void MenuDecorationView::ToggleTabActiveButtons() {
 }
 
 void MenuDecorationView::SwitchToForestTab() {
-    if (_tabSwitchingLocked || _currentTab == DecorMenuTabs::Forest) return;
-    PlaySound("GUI/Button_Activate");
-    _showingDecorItems = ListFor(DecorMenuTabs::Forest, {});
-    _currentTab = DecorMenuTabs::Forest;
-    RefreshMenu();
+    SwitchToTab(DecorMenuTabs::Forest);
 }
 
 void MenuDecorationView::SwitchToStorageTab() {
-    if (_tabSwitchingLocked || _currentTab == DecorMenuTabs::Storage) return;
+    SwitchToTab(DecorMenuTabs::Storage);
+}
+
+void MenuDecorationView::SwitchToTab(DecorMenuTabs tab) {
+    if (_tabSwitchingLocked || _currentTab == tab) return;
     PlaySound("GUI/Button_Activate");
-    _showingDecorItems = ListFor(DecorMenuTabs::Storage, {});
-    _currentTab = DecorMenuTabs::Storage;
+    _showingDecorItems = ListFor(tab, {});
+    _currentTab = tab;
     RefreshMenu();
 }
 

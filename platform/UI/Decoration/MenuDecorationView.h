@@ -148,6 +148,8 @@ protected:
 
 private:
     void FirstActivation();
+    // A tab's press: its list shown, unless switching is locked or the tab is open.
+    void SwitchToTab(DecorMenuTabs tab);
     void RefreshMenu();
     void RefreshDecorationText();
     void RefreshButtonStatues();

@@ -67,17 +67,7 @@ protected:
     }
 
     DecorationEntity& Spot(const std::string& guid) {
-        eng::SceneObject& object = engine.createObject("DecorationSlot");
-        DecorationEntity::Template().build(object);
-        auto& spot = *object.getComponent<DecorationEntity>();
-        spot.Init(&decorationRules, nullptr, &abilityRules, nullptr, nullptr, *map, registry, time, rooms,
-                  *runner, localisation, toasts, bubbles, *touches, *interfaceLayer, animator, movement,
-                  reticles, rewardIcons, *inventory, expansion, misc, dialogs, pollen, summons, reference,
-                  miniEvents, events, decorationRules, abilityRules, effects, collection, remarkables, audio,
-                  analytics, theming);
-        spot.data.GUID = guid;
-        spot.slotID = "slot-" + guid;
-        engine.tick(0.05);
+        auto& spot = makeDecorationSpot<DecorationEntity>(guid, decorationRules, abilityRules, 0.05);
         spot.slotID = "slot-" + guid;
         return spot;
     }

@@ -1,11 +1,13 @@
 // The decoration menu and the garden's spots together: Place lights the uncovered spots, a tap on one
-// puts the chosen piece on that spot as the spot reads it back, and Remove lights only the filled one.
+// puts the chosen piece on that spot as the spot reads it back, and Remove lights only the filled one;
+// Find closes the menu onto the spot holding the selection, and does nothing when none holds it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/Scene/SceneObject.h"
 #include "game/Entities/DecorationEntity.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "tests/support/DecorationMenuFixture.h"
 
@@ -18,18 +20,13 @@ class DecorationSpotMenuTest : public test::DecorationMenuFixture {
 protected:
     DecorationEntity& Spot(const std::string& guid, bool uncovered) {
         if (uncovered) inventory->AddToSlotsUnlocked(guid);
-        eng::SceneObject& object = engine.createObject("DecorationSlot");
-        DecorationEntity::Template().build(object);
-        auto& spot = *object.getComponent<DecorationEntity>();
-        spot.Init(&decorations, nullptr, &abilityRules, nullptr, nullptr, *map, registry, time, rooms,
-                  *runner, localisation, toasts, bubbles, *touches, *interfaceLayer, animator, movement,
-                  reticles, rewardIcons, *inventory, expansion, misc, dialogs, pollen, summons, reference,
-                  miniEvents, events, decorations, abilityRules, effects, collection, remarkables, audio,
-                  analytics, theming);
-        spot.data.GUID = guid;
-        engine.tick(kFrame);
+        auto& spot = makeDecorationSpot<DecorationEntity>(guid, decorations, abilityRules, kFrame);
         // The room's slot id, which names no spot for the decoration rules.
         spot.slotID = "3-" + guid;
+        // Listed by its kind, as the garden's entities are when made.
+        spot.data.entityType =
+            VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_DECORATIONSLOT");
+        registry.AddEntityToEntityList(spot);
         return spot;
     }
 };
@@ -63,6 +60,40 @@ TEST_F(DecorationSpotMenuTest, ATappedSpotGetsTheChosenPieceAndShowsItAsItsOwn) 
     EXPECT_EQ(second.DecorItem(), nullptr);
     EXPECT_EQ(save.decorationBucket.decorStorage.size(), 2u);
     EXPECT_EQ(Held(stone), std::make_pair(1, 1));
+}
+
+TEST_F(DecorationSpotMenuTest, FindClosesTheMenuOntoTheSpotHoldingTheSelectionAndOnlyThen) {
+    const std::string arch = Give("DECOR_040A");
+    const std::string stone = Give("DECOR_033A");
+    Spot("g107", true);
+    Spot("g133", true);
+    PlaceOn("g107", stone);
+    PlaceOn("g133", arch);
+    ASSERT_NE(Open(true), nullptr);
+    ASSERT_EQ(opened->CurrentTab(), VerrinGamePlatform::UI::DecorMenuTabs::Forest);
+    opened->ButtonFor(arch)->Press();
+    // Taken off its spot meanwhile (the stone keeps Find on): no spot holds the selection.
+    decorations.PlaceDecorOnSlot("g133", nullptr);
+    engine.tickSeconds(0.5, kFrame);
+    const auto presses = audio.played.size();
+    opened->FindDecorInForest();
+    engine.tickSeconds(0.5, kFrame);
+    EXPECT_TRUE(menus.IsMenuShowing("DECORATION")) << "nothing to find";
+    EXPECT_EQ(audio.played.size(), presses);
+    Close();
+
+    PlaceOn("g133", arch);
+    ASSERT_NE(Open(true), nullptr);
+    ASSERT_TRUE(opened->SelectingDecor());
+    EXPECT_EQ(opened->SelectingDecor()->id, arch) << "the forest's selection kept";
+    // The menu read a moment first, its slide-in over.
+    engine.tickSeconds(0.5, kFrame);
+    const auto before = audio.played.size();
+    opened->FindDecorInForest();
+    EXPECT_TRUE(
+        engine.runUntil([&] { return !menus.IsMenuShowing("DECORATION") && !root.ChangingLayer(); }, 600));
+    ASSERT_GT(audio.played.size(), before);
+    EXPECT_EQ(audio.played[before], "GUI/Button_Activate");
 }
 
 }  // namespace decoration_spot_menu_test
