@@ -255,6 +255,29 @@ std::vector<T*> AllShown() {
     return found;
 }
 
+// A point of the piece's touch box that no gift box shown covers, else its middle: a box lying over a
+// pupa would take the tap meant for the pupa, as it would a person's.
+std::optional<eng::Vector2> TapPointClearOfGifts(const eng::Component& on) {
+    const eng::Vector3 at = PositionOf(on);
+    const auto* box = on.sceneObject().getComponent<eng::BoxShape2>();
+    std::vector<eng::Rect> gifts;
+    for (const Entities::GiftEntity* gift : AllShown<Entities::GiftEntity>())
+        if (const auto* area = gift->sceneObject().getComponent<eng::BoxShape2>())
+            gifts.push_back(area->worldBounds());
+    if (box == nullptr || gifts.empty()) return OnScreen(at);
+    const eng::Rect bounds = box->worldBounds();
+    static constexpr float Steps[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
+    for (const float fy : Steps)
+        for (const float fx : Steps) {
+            const float x = bounds.x + bounds.width * fx, y = bounds.y + bounds.height * fy;
+            const bool covered = std::any_of(gifts.begin(), gifts.end(), [&](const eng::Rect& gift) {
+                return x >= gift.x && x <= gift.xMax() && y >= gift.y && y <= gift.yMax();
+            });
+            if (!covered) return OnScreen({x, y, at.z});
+        }
+    return OnScreen(at);
+}
+
 // The creature id a report names.
 std::string Creature(const VerrinGamePlatform::Entities::GameEntity& entity) {
     return " (creature " + std::to_string(entity.data.uniqueCreatureID) + ")";
@@ -698,7 +721,7 @@ void ScriptedPlayer::PlayLifeCycle() {
             if (_tappedPupa != pupa->data.uniqueCreatureID)
                 Say("The pupa of " + SpeciesOf(*pupa) + " is ready: tapped, it emerges" + Creature(*pupa));
             _tappedPupa = pupa->data.uniqueCreatureID;
-            tap(*pupa);
+            if (const auto point = TapPointClearOfGifts(*pupa)) eng::input().script().tap(*point);
         }
         return;
     }

@@ -44,7 +44,9 @@ bool DecorPress(eng::SceneObject& object) {
 
 bool ScriptedPlayer::StartDecorationMenu(const std::string& spotGUID, const std::string& pieceID,
                                          const std::string& held) {
-    auto* layer = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto* layer = eng::engine()
+                      .sceneDirector()
+                      .findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     if (layer == nullptr || !layer->NoMenuShowing() || layer->ChangingLayer()) return false;
     _decorMenuSpot = spotGUID;
     _decorMenuPiece = pieceID;
@@ -58,9 +60,12 @@ bool ScriptedPlayer::StartDecorationMenu(const std::string& spotGUID, const std:
 
 bool ScriptedPlayer::StepDecorationMenu(VerrinGamePlatform::Managers::DecorationManager& decorations,
                                         VerrinGamePlatform::Managers::EntityManager* entities) {
-    auto* layer = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto* layer = eng::engine()
+                      .sceneDirector()
+                      .findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     const auto giveUp = [&](const std::string& what) {
-        Say("Decoration menu: could not " + what + "; the placement on the spot " + _decorMenuSpot + " was left");
+        Say("Decoration menu: could not " + what + "; the placement on the spot " + _decorMenuSpot +
+            " was left");
         if (layer != nullptr) layer->OpenBottomButtons();
         _decorMenuStep = DecorMenuStep::Idle;
         ++_decorationPlacements;
@@ -71,8 +76,10 @@ bool ScriptedPlayer::StepDecorationMenu(VerrinGamePlatform::Managers::Decoration
         DecorationEntity* spot = nullptr;
         if (entities != nullptr)
             for (auto* entity : entities->GetEntitiesOfTypeList(
-                     VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_DECORATIONSLOT"), false))
-                if (auto* found = dynamic_cast<DecorationEntity*>(entity); found && found->GUID() == _decorMenuSpot)
+                     VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_DECORATIONSLOT"),
+                     false))
+                if (auto* found = dynamic_cast<DecorationEntity*>(entity);
+                    found && found->GUID() == _decorMenuSpot)
                     spot = found;
         if (spot == nullptr || !spot->running) return;
         if (_decorMenuTries < DecorMenuTaps)
@@ -98,8 +105,8 @@ bool ScriptedPlayer::StepDecorationMenu(VerrinGamePlatform::Managers::Decoration
             Say("Decoration menu: opened on the " +
                 std::string(menu->CurrentTab() == VerrinGamePlatform::UI::DecorMenuTabs::Storage ? "Storage"
                                                                                                  : "Forest") +
-                " tab from the spot " + _decorMenuSpot + "; " + piece->GetAttachedDecorItem().decorID.value_or("?") +
-                " chosen and Place pressed");
+                " tab from the spot " + _decorMenuSpot + "; " +
+                piece->GetAttachedDecorItem().decorID.value_or("?") + " chosen and Place pressed");
             _decorMenuStep = DecorMenuStep::Tapping;
             _decorMenuTries = 0;
             tapSpot();
@@ -119,8 +126,9 @@ bool ScriptedPlayer::StepDecorationMenu(VerrinGamePlatform::Managers::Decoration
                 " through the decoration menu" +
                 (_decorMenuHeld.empty() ? std::string() : " in place of the cooling " + _decorMenuHeld));
             SaveProgress();
-            // Told; the step goes on to the rest of the play.
-            return false;
+            // Told; the step is spent, so the next part (the shop's menu) asks for its menu once the
+            // garden is back in front.
+            return true;
         }
     }
     return false;
