@@ -220,22 +220,30 @@ eng::Vector3 PositionOf(const eng::Component& component) {
     return component.sceneObject().transform().position();
 }
 
+// The first point of the piece's touch box, on the screen, that the check takes: the middle, then a grid
+// over the inner part of the box (its edges are easily missed). A piece without a box has its middle.
+template <class Check>
+std::optional<eng::Vector2> TapPointWhere(const eng::Component& on, Check takes) {
+    const eng::Vector3 at = PositionOf(on);
+    const auto* box = on.sceneObject().getComponent<eng::BoxShape2>();
+    const eng::Rect bounds = box != nullptr ? box->worldBounds() : eng::Rect{at.x, at.y, 0.0f, 0.0f};
+    static constexpr float Steps[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
+    for (const float fy : Steps)
+        for (const float fx : Steps) {
+            const eng::Vector3 world{bounds.x + bounds.width * fx, bounds.y + bounds.height * fy, at.z};
+            const auto point = OnScreen(world);
+            if (point && takes(world, *point)) return point;
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<eng::Vector2> ScriptedPlayer::ClearTapPoint(const eng::Component& on) {
     auto* touches = FirstShown<Quorrel::Groundwell::TouchManager>();
-    const eng::Vector3 at = PositionOf(on);
-    const auto* box = on.sceneObject().getComponent<eng::BoxShape2>();
-    const eng::Rect bounds = box != nullptr ? box->worldBounds() : eng::Rect{at.x, at.y, 0.0f, 0.0f};
-    // The middle, then a grid over the inner part of the box (its edges are easily missed).
-    static constexpr float Steps[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
-    for (const float fy : Steps)
-        for (const float fx : Steps) {
-            const auto point =
-                OnScreen({bounds.x + bounds.width * fx, bounds.y + bounds.height * fy, at.z});
-            if (point && (touches == nullptr || !touches->RaycastHitUI(*point))) return point;
-        }
-    return std::nullopt;
+    return TapPointWhere(on, [touches](eng::Vector3, eng::Vector2 point) {
+        return touches == nullptr || !touches->RaycastHitUI(point);
+    });
 }
 
 namespace {
@@ -258,24 +266,17 @@ std::vector<T*> AllShown() {
 // A point of the piece's touch box that no gift box shown covers, else its middle: a box lying over a
 // pupa would take the tap meant for the pupa, as it would a person's.
 std::optional<eng::Vector2> TapPointClearOfGifts(const eng::Component& on) {
-    const eng::Vector3 at = PositionOf(on);
-    const auto* box = on.sceneObject().getComponent<eng::BoxShape2>();
     std::vector<eng::Rect> gifts;
     for (const Entities::GiftEntity* gift : AllShown<Entities::GiftEntity>())
         if (const auto* area = gift->sceneObject().getComponent<eng::BoxShape2>())
             gifts.push_back(area->worldBounds());
-    if (box == nullptr || gifts.empty()) return OnScreen(at);
-    const eng::Rect bounds = box->worldBounds();
-    static constexpr float Steps[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
-    for (const float fy : Steps)
-        for (const float fx : Steps) {
-            const float x = bounds.x + bounds.width * fx, y = bounds.y + bounds.height * fy;
-            const bool covered = std::any_of(gifts.begin(), gifts.end(), [&](const eng::Rect& gift) {
-                return x >= gift.x && x <= gift.xMax() && y >= gift.y && y <= gift.yMax();
-            });
-            if (!covered) return OnScreen({x, y, at.z});
-        }
-    return OnScreen(at);
+    if (gifts.empty()) return OnScreen(PositionOf(on));
+    const auto clear = TapPointWhere(on, [&gifts](eng::Vector3 world, eng::Vector2) {
+        return std::none_of(gifts.begin(), gifts.end(), [&](const eng::Rect& gift) {
+            return world.x >= gift.x && world.x <= gift.xMax() && world.y >= gift.y && world.y <= gift.yMax();
+        });
+    });
+    return clear ? clear : OnScreen(PositionOf(on));
 }
 
 // The creature id a report names.
