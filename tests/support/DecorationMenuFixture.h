@@ -7,6 +7,7 @@
 // The table: "DECOR_033A" (no ability, set S001), "DECOR_040A" (the self ability "ABILITY_GLOW": an
 // hour's cool-down, level 2), "DECOR_051C" (the self ability "ABILITY_RAIN": level 1, its description
 // text "Rains"), "DECOR_060A" (no English name, no set), and "070B", a record whose id lacks the prefix.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -93,9 +94,10 @@ protected:
         for (DecorData& piece : save.decorationBucket.decorStorage)
             if (piece.id == pieceID) return decorations.PlaceDecorOnSlot(spot, &piece);
     }
-    // Opens the menu as the bar or a spot does and waits until it shows.
-    MenuDecorationView* Open(bool fromHUD) {
-        root.OpenDecorationMenu("", nullptr, nullptr, fromHUD);
+    // Opens the menu as the bar or a spot does, with the opener's actions, and waits until it shows.
+    MenuDecorationView* Open(bool fromHUD, std::function<void()> onChange = nullptr,
+                             std::function<void()> onClose = nullptr) {
+        root.OpenDecorationMenu("", std::move(onChange), std::move(onClose), fromHUD);
         const bool shown = engine.runUntil(
             [&] {
                 Quorrel::Groundwell::UI::UIViewBase* view = nullptr;

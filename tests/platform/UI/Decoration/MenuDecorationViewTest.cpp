@@ -69,6 +69,20 @@ TEST_F(MenuDecorationViewTest, AFirstOpeningFromASpotShowsStorageAndTheSpotsClos
     EXPECT_GE(closed, 1) << "the spot's close action runs as the menu hides";
 }
 
+// Only a spot's opening hands the menu the opener's actions; the bar's passes none.
+TEST_F(MenuDecorationViewTest, OnlyASpotsOpeningHandsTheMenuItsActions) {
+    int changes = 0;
+    ASSERT_NE(Open(true, [&] { ++changes; }, [] {}), nullptr);
+    EXPECT_FALSE(opened->OnChangeDecorAction);
+    EXPECT_FALSE(opened->OnCloseMenuAction);
+    Close();
+    ASSERT_NE(Open(false, [&] { ++changes; }, [] {}), nullptr);
+    ASSERT_TRUE(opened->OnChangeDecorAction);
+    EXPECT_TRUE(opened->OnCloseMenuAction);
+    opened->OnChangeDecorAction();
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(MenuDecorationViewTest, AFirstOpeningFromTheBarShowsForestAndNewPiecesShowStorageOnce) {
     Give("DECOR_033A");
     PlaceOn("g1", Give("DECOR_040A"));
