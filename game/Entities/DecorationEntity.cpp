@@ -202,7 +202,9 @@ bool DecorationEntity::OnTouchDown(eng::Vector2) {
 
 bool DecorationEntity::OnTouchUp(eng::Vector2) {
     if (running) {
-        MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnDecorSlotTapped, slotID);
+        // The menu places by the id the decoration rules and the save know the spot by: its GUID (the
+        // room's slot id names no spot there).
+        MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnDecorSlotTapped, GUID());
         if (_playerInventory != nullptr) _playerInventory->RemoveEntityInTransit();
         if (Gatewise::CoroutineManager* runner = _coroutineManager.get())
             runner->RunActionAfterDelay(

@@ -420,6 +420,11 @@ eng::Task<> GameManager::StartUp() {
             _s.bottomButtons->hooks.GetAllSectionsAttentionBadgesCount = [collection] {
                 return collection->GetAllSectionsAttentionBadgesCount();
             };
+        // The decoration button's badge: pieces the decoration menu has not shown yet.
+        if (VerrinGamePlatform::Managers::DecorationManager* decorations = _s.decorationManager)
+            _s.bottomButtons->hooks.GetUnseenDecorationCount = [decorations] {
+                return decorations->GetUnseenDecorationCount();
+            };
         SetCalendarHooks();
         _s.bottomButtons->ManualStart();
         Step("Bottom bar started");

@@ -145,6 +145,9 @@ GardenCensus GardenCensus::Take(double gameSeconds,
         census.cage = DescribeCage(entities, inventory);
         census.storedGifts = static_cast<int>(inventory->GetStoredGifts().size());
         for (const auto& [flower, count] : inventory->GetFlowerInventory()) census.flowersHeld.emplace_back(flower, count);
+        if (const VerrinGamePlatform::Data::DecorationBucket* decorations = inventory->DecorationBucketData())
+            for (const auto& [spot, piece] : decorations->decorPlaced)
+                if (piece.id) census.decorationsPlaced.emplace_back(spot, piece.decorID.value_or("?"));
         if (const VerrinGamePlatform::Data::ShopBucket* shop = inventory->ShopBucketData())
             for (const auto& [pack, record] : shop->itemDataDict)
                 if (record.numPurchased > 0) census.shopPurchases.emplace_back(pack, record.numPurchased);
@@ -241,6 +244,8 @@ std::vector<std::string> GardenCensus::Lines() const {
         lines.push_back("Census   glowbug " + guid +
                         (left < 1 ? " full" : " filling, " + std::to_string(left) + " s left"));
     for (const std::string& ability : abilities) lines.push_back("Census   ability " + ability);
+    for (const auto& [spot, decorID] : decorationsPlaced)
+        lines.push_back("Census   decoration " + decorID + " placed on " + spot);
     if (!shopPurchases.empty() || storeDeliveries > 0) {
         std::string line = "Census   shop";
         for (const auto& [pack, count] : shopPurchases) line += " " + pack + " x" + std::to_string(count);
@@ -515,6 +520,13 @@ std::vector<std::string> GardenCensus::Words(
                             ? std::string("  a glowbug, full: its hard currency waits to be collected")
                             : "  a glowbug, filling: full in " + FormatWait(glowbug.second));
     for (const std::string& ability : abilities) lines.push_back("  " + ability);
+    if (!decorationsPlaced.empty()) {
+        std::string line = "  decorations placed:";
+        for (std::size_t i = 0; i < decorationsPlaced.size(); ++i)
+            line += std::string(i == 0 ? " " : ", ") + decorationsPlaced[i].second + " on spot " +
+                    decorationsPlaced[i].first;
+        lines.push_back(line);
+    }
     if (!shopPurchases.empty() || storeDeliveries > 0) {
         std::string line = "  bought in the shop:";
         for (std::size_t i = 0; i < shopPurchases.size(); ++i)

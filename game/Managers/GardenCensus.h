@@ -119,6 +119,9 @@ public:
     // spot g133: getGiftFromFrog cooling down, ready in 11 h 59 min"). Not part of the garden's sameness;
     // printed only when there are any.
     std::vector<std::string> abilities;
+    // The decorations placed, as spot and decoration id in spot order. Not part of the garden's sameness;
+    // printed only when there are any.
+    std::vector<std::pair<std::string, std::string>> decorationsPlaced;
     // The shop packs bought, by pack name with their all-time count ("O_HC1 x1"), and the store
     // transactions the save holds as delivered. Not part of the garden's sameness; printed only when there
     // are any.

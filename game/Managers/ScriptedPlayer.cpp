@@ -220,22 +220,30 @@ eng::Vector3 PositionOf(const eng::Component& component) {
     return component.sceneObject().transform().position();
 }
 
+// The first point of the piece's touch box, on the screen, that the check takes: the middle, then a grid
+// over the inner part of the box (its edges are easily missed). A piece without a box has its middle.
+template <class Check>
+std::optional<eng::Vector2> TapPointWhere(const eng::Component& on, Check takes) {
+    const eng::Vector3 at = PositionOf(on);
+    const auto* box = on.sceneObject().getComponent<eng::BoxShape2>();
+    const eng::Rect bounds = box != nullptr ? box->worldBounds() : eng::Rect{at.x, at.y, 0.0f, 0.0f};
+    static constexpr float Steps[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
+    for (const float fy : Steps)
+        for (const float fx : Steps) {
+            const eng::Vector3 world{bounds.x + bounds.width * fx, bounds.y + bounds.height * fy, at.z};
+            const auto point = OnScreen(world);
+            if (point && takes(world, *point)) return point;
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<eng::Vector2> ScriptedPlayer::ClearTapPoint(const eng::Component& on) {
     auto* touches = FirstShown<Quorrel::Groundwell::TouchManager>();
-    const eng::Vector3 at = PositionOf(on);
-    const auto* box = on.sceneObject().getComponent<eng::BoxShape2>();
-    const eng::Rect bounds = box != nullptr ? box->worldBounds() : eng::Rect{at.x, at.y, 0.0f, 0.0f};
-    // The middle, then a grid over the inner part of the box (its edges are easily missed).
-    static constexpr float Steps[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
-    for (const float fy : Steps)
-        for (const float fx : Steps) {
-            const auto point =
-                OnScreen({bounds.x + bounds.width * fx, bounds.y + bounds.height * fy, at.z});
-            if (point && (touches == nullptr || !touches->RaycastHitUI(*point))) return point;
-        }
-    return std::nullopt;
+    return TapPointWhere(on, [touches](eng::Vector3, eng::Vector2 point) {
+        return touches == nullptr || !touches->RaycastHitUI(point);
+    });
 }
 
 namespace {
@@ -253,6 +261,22 @@ std::vector<T*> AllShown() {
     for (eng::Scene* scene : eng::engine().sceneDirector().loadedScenes())
         for (const auto& root : scene->rootObjects()) CollectShown(*root, found);
     return found;
+}
+
+// A point of the piece's touch box that no gift box shown covers, else its middle: a box lying over a
+// pupa would take the tap meant for the pupa, as it would a person's.
+std::optional<eng::Vector2> TapPointClearOfGifts(const eng::Component& on) {
+    std::vector<eng::Rect> gifts;
+    for (const Entities::GiftEntity* gift : AllShown<Entities::GiftEntity>())
+        if (const auto* area = gift->sceneObject().getComponent<eng::BoxShape2>())
+            gifts.push_back(area->worldBounds());
+    if (gifts.empty()) return OnScreen(PositionOf(on));
+    const auto clear = TapPointWhere(on, [&gifts](eng::Vector3 world, eng::Vector2) {
+        return std::none_of(gifts.begin(), gifts.end(), [&](const eng::Rect& gift) {
+            return world.x >= gift.x && world.x <= gift.xMax() && world.y >= gift.y && world.y <= gift.yMax();
+        });
+    });
+    return clear ? clear : OnScreen(PositionOf(on));
 }
 
 // The creature id a report names.
@@ -691,7 +715,11 @@ void ScriptedPlayer::PlayLifeCycle() {
         tap(*ready);
         return;
     }
-    if (PlayDecoration() || PlayGiftAndHiddenBug() || PlayShop(*inventory)) return;
+    // A hidden bug is out for 20 s only: its tap comes before a placement through the decoration menu,
+    // which takes a few steps, and never in the middle of one.
+    if ((_decorMenuStep == DecorMenuStep::Idle && PlayGiftAndHiddenBug()) || PlayDecoration() ||
+        PlayShop(*inventory))
+        return;
     if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
         PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
         return;
@@ -700,7 +728,7 @@ void ScriptedPlayer::PlayLifeCycle() {
             if (_tappedPupa != pupa->data.uniqueCreatureID)
                 Say("The pupa of " + SpeciesOf(*pupa) + " is ready: tapped, it emerges" + Creature(*pupa));
             _tappedPupa = pupa->data.uniqueCreatureID;
-            tap(*pupa);
+            if (const auto point = TapPointClearOfGifts(*pupa)) eng::input().script().tap(*point);
         }
         return;
     }
@@ -1251,9 +1279,11 @@ bool ScriptedPlayer::PlayDecoration() {
     auto* inventory = SceneService<VerrinGamePlatform::Managers::PlayerInventory>();
     auto* decorations = SceneService<VerrinGamePlatform::Managers::DecorationManager>();
     auto* abilities = SceneService<VerrinGamePlatform::Managers::AbilityManager>();
-    if (inventory == nullptr || decorations == nullptr || abilities == nullptr ||
-        _decorationAbilityUses >= DecorationSteps)
-        return false;
+    if (inventory == nullptr || decorations == nullptr || abilities == nullptr) return false;
+    if (_decorMenuStep != DecorMenuStep::Idle &&
+        StepDecorationMenu(*decorations, SceneService<VerrinGamePlatform::Managers::EntityManager>()))
+        return true;
+    if (_decorationAbilityUses >= DecorationSteps) return false;
     if (auto* goals = SceneService<VerrinGamePlatform::Managers::GoalsManager>()) {
         // The goals that pay the decoration pieces, once announced; the others wait for the book.
         for (const auto& goal : goals->GoalsDetails()) {
@@ -1326,15 +1356,7 @@ bool ScriptedPlayer::PlayDecoration() {
             held != nullptr ? held->decorID.value_or(held->id.value_or("")) : std::string();
         for (const auto& piece : decorations->GetShowingDecorItems(spot->GUID())) {
             if ((held != nullptr && piece.id == held->id) || !ready(piece)) continue;
-            // The menu's choice of a piece for the tapped spot; the spot then shows it and its ability.
-            decorations->PlaceDecorOnSlot(spot->GUID(), &piece);
-            spot->startTask(spot->RefreshDecoration());
-            ++_decorationPlacements;
-            _changed = true;
-            Say("Decoration " + *piece.decorID + " placed on the spot " + spot->GUID() +
-                (heldName.empty() ? std::string() : " in place of the cooling " + heldName));
-            SaveProgress();
-            return true;
+            return StartDecorationMenu(spot->GUID(), *piece.id, heldName);
         }
     }
     return false;

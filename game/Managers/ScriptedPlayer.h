@@ -70,6 +70,7 @@ namespace Gatewise {
 class IPersistenceManager;
 }
 namespace VerrinGamePlatform::Managers {
+class DecorationManager;
 class EntityManager;
 class ExpansionManager;
 class MiniEventManager;
@@ -268,6 +269,12 @@ private:
     // menu's part); a placed decoration's ready ability is used from its panel, on the first legal target
     // its check lists ("OTHER") or on its spot ("SELF"). Twice a run at most. True when it acted this step.
     bool PlayDecoration();
+    // The placement through the decoration menu (ScriptedPlayerDecorations.cpp): the menu opened from the
+    // spot's panel, the piece's button and Place pressed, the lit spot tapped, the placement told. A step a
+    // call; true while under way.
+    bool StartDecorationMenu(const std::string& spotGUID, const std::string& pieceID, const std::string& held);
+    bool StepDecorationMenu(VerrinGamePlatform::Managers::DecorationManager& decorations,
+                            VerrinGamePlatform::Managers::EntityManager* entities);
     // The prize wheel's part of a run, once the life cycle is through and the rewarded videos have
     // started: the video menu opened as the snail's tap opens it, a video watched (the ads stand-in is
     // scripted to have one and to play it through), the claim button pressed, the spin's grant told and
@@ -439,6 +446,11 @@ private:
     // The decorations placed and their abilities used this run.
     int _decorationPlacements = 0;
     int _decorationAbilityUses = 0;
+    // The decoration menu's part of a placement: its step, the spot, the piece and the piece it replaces.
+    enum class DecorMenuStep { Idle, Opening, Tapping };
+    DecorMenuStep _decorMenuStep = DecorMenuStep::Idle;
+    std::string _decorMenuSpot, _decorMenuPiece, _decorMenuHeld;
+    int _decorMenuTries = 0;
     // The prize wheel's part: its step, the ads stand-in's plays seen before the watch, the currencies
     // before the spin, the taps tried on the current step.
     enum class WheelStep { Idle, Opening, Watching, Claiming, Spinning, Closing, Done };

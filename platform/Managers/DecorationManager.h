@@ -131,6 +131,8 @@ public:
 
     // ---- Record texts ----
 
+    // Whether the decoration table has a record of the id.
+    bool HasDecorRecord(const std::string& decorID) const { return Record(decorID) != nullptr; }
     // The text of the id; the text of "DECORATION_SPOT" for an empty or unknown id.
     std::string GetDecorNameByID(const std::string& decorID) const;
     // The text of the record's description filled with its set; "DECORATION_PLACE_HERE"'s text for an

@@ -29,6 +29,7 @@
 #include "platform/UI/EditDisplayName/EditDisplayNameView.h"
 #include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
 #include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
+#include "platform/UI/Decoration/MenuDecorationView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
@@ -286,6 +287,9 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuStorageTemplateView::SceneName))
         director.registerScene(MenuStorageTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuStorageTemplateView::BuildScene(scene); });
+    if (!director.isRegistered(MenuDecorationView::SceneName))
+        director.registerScene(MenuDecorationView::SceneName,
+                               [](eng::Scene& scene) { MenuDecorationView::BuildScene(scene); });
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -20,7 +20,7 @@
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuff/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
-#include "platform/UI/MenuDecorationView.h"
+#include "platform/UI/Decoration/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
 #include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"

@@ -280,6 +280,23 @@ protected:
 
     // A new entity on its own root object, injected; its record is a butterfly of species "S1".
     TestEntity& makeEntity(const std::string& name = "entity");
+    // A garden decoration spot (the game's decoration slot entity, given as Spot) on its own object,
+    // injected over the given decoration and ability rules, its GUID set and started a frame of `frame`.
+    template <class Spot, class DecorationRules, class AbilityRules>
+    Spot& makeDecorationSpot(const std::string& guid, DecorationRules& decorationRules,
+                             AbilityRules& abilityRules, double frame) {
+        eng::SceneObject& object = engine.createObject("DecorationSlot");
+        Spot::Template().build(object);
+        auto& spot = *object.template getComponent<Spot>();
+        spot.Init(&decorationRules, nullptr, &abilityRules, nullptr, nullptr, *map, registry, time, rooms,
+                  *runner, localisation, toasts, bubbles, *touches, *interfaceLayer, animator, movement,
+                  reticles, rewardIcons, *inventory, expansion, misc, dialogs, pollen, summons, reference,
+                  miniEvents, events, decorationRules, abilityRules, effects, collection, remarkables, audio,
+                  analytics, theming);
+        spot.data.GUID = guid;
+        engine.tick(frame);
+        return spot;
+    }
     // A toast for the entity, with or without a bar. Its bar's own object is off, so every progress
     // shows at once in the anchor's x scale.
     VerrinGamePlatform::UI::ToastTemplate& giveToast(TestEntity& entity, bool hasBar = true);

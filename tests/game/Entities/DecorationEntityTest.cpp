@@ -67,17 +67,7 @@ protected:
     }
 
     DecorationEntity& Spot(const std::string& guid) {
-        eng::SceneObject& object = engine.createObject("DecorationSlot");
-        DecorationEntity::Template().build(object);
-        auto& spot = *object.getComponent<DecorationEntity>();
-        spot.Init(&decorationRules, nullptr, &abilityRules, nullptr, nullptr, *map, registry, time, rooms,
-                  *runner, localisation, toasts, bubbles, *touches, *interfaceLayer, animator, movement,
-                  reticles, rewardIcons, *inventory, expansion, misc, dialogs, pollen, summons, reference,
-                  miniEvents, events, decorationRules, abilityRules, effects, collection, remarkables, audio,
-                  analytics, theming);
-        spot.data.GUID = guid;
-        spot.slotID = "slot-" + guid;
-        engine.tick(0.05);
+        auto& spot = makeDecorationSpot<DecorationEntity>(guid, decorationRules, abilityRules, 0.05);
         spot.slotID = "slot-" + guid;
         return spot;
     }
@@ -161,7 +151,7 @@ TEST_F(DecorationEntityTest, ATapOnALitSpotHandsItToTheMenuWithoutABounceOrAPane
     inventory->PlaceEntityInTransit(&decoration, "title");
     audio.played.clear();
     EXPECT_TRUE(spot.OnTouchUp({}));
-    EXPECT_EQ(tapped, std::vector<std::string>{"slot-g2"});
+    EXPECT_EQ(tapped, std::vector<std::string>{"g2"}) << "the spot's GUID, not its room slot's id";
     EXPECT_EQ(Count("Incubator/Incubator_Egg_Lands"), 0) << "no bounce";
     EXPECT_EQ(inventory->entityInTransit(), nullptr);
     EXPECT_FALSE(spot.running);

@@ -640,6 +640,9 @@ TEST(HeadlessGameTest, APlayedRunOpensTheGiftBoxAndTapsTheHiddenBugItFindsOnce) 
     // The decoration the first spot's goal gives sends a gift of its own; one box is opened a run.
     EXPECT_EQ(linesStarting(run.steps, "Decoration DECOR_002A used its ability getGiftFromFrog").size(), 1u)
         << joined(run.steps);
+    // It went on its spot through the decoration menu, which the census then tells.
+    EXPECT_EQ(linesStarting(run.steps, "Decoration DECOR_002A placed on the spot ").size(), 1u) << joined(run.steps);
+    EXPECT_FALSE(run.censuses.back().decorationsPlaced.empty()) << joined(run.censuses.back().Lines());
     EXPECT_EQ(run.censuses.back().giftBoxes, 1) << joined(run.censuses.back().Lines());
     EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
 }

@@ -70,6 +70,7 @@
 #include "platform/Managers/StorageManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Scene/Scene.h"
@@ -714,7 +715,8 @@ TEST_F(GameManagerTest, AGrantedBuffIsStoredAndScalesItsQuantityInTheGameScene) 
 
 // The decoration rules answer in the game scene under their interface, which the game database reads;
 // started with the shipped spot prices, the first spot is free and the next costs the list's second
-// entry; a decoration won in play counts as unseen and makes its book group claimable.
+// entry; a decoration won in play counts as unseen, on the bottom bar's badge too, and makes its book
+// group claimable.
 TEST_F(GameManagerTest, TheGameScenesDecorationsAreTheDecorationManagerStartedWithTheShippedPrices) {
     using namespace VerrinGamePlatform::Managers;
     auto& decorations = Scene().resolve<DecorationManager>();
@@ -726,6 +728,9 @@ TEST_F(GameManagerTest, TheGameScenesDecorationsAreTheDecorationManagerStartedWi
     EXPECT_EQ(decorations.GetDecorSetByID("DECOR_041A"), "1");
     Inventory().GiveItems("DECOR_033A", 1, "test");
     EXPECT_EQ(decorations.GetUnseenDecorationCount(), 1);
+    const auto& badge = Scene().resolve<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>().hooks;
+    ASSERT_TRUE(badge.GetUnseenDecorationCount);
+    EXPECT_EQ(badge.GetUnseenDecorationCount(), 1) << "the bottom bar's decoration badge";
     EXPECT_TRUE(decorations.IsDecorGroupPediaClaimable("033"));
     const auto& reference = Scene().resolve<VerrinGamePlatform::Data::Reference>();
     EXPECT_FALSE(reference.CanUnlockDecorationWithHC("DECOR_033A")) << "owned already";

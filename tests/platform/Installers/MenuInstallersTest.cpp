@@ -9,7 +9,7 @@
 #include "platform/Installers/Menus/MenuDecorationViewInstaller.h"
 #include "platform/Installers/Menus/MenuFlowerPlacementViewInstaller.h"
 #include "platform/Installers/Menus/MenuNewsInstaller.h"
-#include "platform/UI/DecorationItemButton.h"
+#include "platform/UI/Decoration/DecorationItemButton.h"
 #include "platform/UI/FlowerPlacement/MenuFlowerPlacementSetContainer.h"
 #include "tests/support/EngineTest.h"
 

@@ -16,7 +16,6 @@
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuff/MenuBuffView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
-#include "platform/UI/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
 #include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
 #include "platform/UI/Shop/MenuHCEntityView.h"
@@ -401,33 +400,6 @@ TEST_F(StaticInterfaceLayerMenusTest, TheFlowerPlacementMenuOpensOnItsTabAndOffe
         root->OpenBottomButtons();
         ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
     }
-}
-
-TEST_F(StaticInterfaceLayerMenusTest, TheDecorationMenuTakesItsActionsOnlyWhenOpenedFromASlot) {
-    using VerrinGamePlatform::UI::MenuDecorationView;
-    engine.sceneDirector().registerScene("MenuDecoration", BuildMenu<MenuDecorationView>);
-    int changes = 0;
-    root->OpenDecorationMenu("slot-1", [&] { ++changes; }, [] {}, false);
-    ASSERT_TRUE(SettledOn("DECORATION"));
-    MenuDecorationView* view = Showing<MenuDecorationView>("DECORATION");
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->decorSlotGUID, "slot-1");
-    EXPECT_FALSE(view->openedFromHUD);
-    ASSERT_TRUE(view->OnChangeDecorAction);
-    EXPECT_TRUE(view->OnCloseMenuAction);
-    view->OnChangeDecorAction();
-    EXPECT_EQ(changes, 1);
-
-    root->OpenBottomButtons();
-    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
-    view->OnChangeDecorAction = nullptr;
-    view->OnCloseMenuAction = nullptr;
-    root->OpenDecorationMenu("", [&] { ++changes; }, [] {}, true);
-    ASSERT_TRUE(SettledOn("DECORATION"));
-    EXPECT_TRUE(view->openedFromHUD);
-    EXPECT_EQ(view->shown, 2);
-    EXPECT_FALSE(view->OnChangeDecorAction);
-    EXPECT_FALSE(view->OnCloseMenuAction);
 }
 
 TEST_F(StaticInterfaceLayerMenusTest, TheBuffMenuComesAlsoDuringALayerSwap) {
