@@ -77,6 +77,7 @@ TEST_F(MailNewsSettingsTest, AMailboxAnswerKeepsWhatReadsSkipsWhatDoesNotAndCall
     EXPECT_EQ(box.errors, std::vector<std::int32_t>{7});
 
     // A mail that reads in no form is skipped; the mails around it arrive and the answer stays a success.
+    box.errors.clear();
     box.ProcessResponse(ok(R"({"errors":[],"mailItems":[{"id":1,"mailBody":{"mailType":1,"senderName":null}},7,)"
                            R"({"id":3,"mailBody":{"mailType":0,"attachments":[{"itemName":"SC","itemQuantity":"x"}]}},)"
                            R"({"id":4,"mailBody":{"mailType":0}}]})"));
