@@ -664,15 +664,22 @@ ServerResponse PlatformApi::createMail(const Caller& caller, const Value& body) 
 }
 
 ServerResponse PlatformApi::adminMail(const Value& body) {
-    // {"recipient": user id, "mailBody": {...}}: the server's own mail of any kind, attachments kept.
+    // {"recipient": user id, "mailBody": {...}, "once": bool}: the server's own mail of any kind,
+    // attachments kept. With "once", a mail of the same body sent to that player before, read or not,
+    // is not sent again and its id is the answer: a sender that cannot tell whether its last post
+    // landed (it was stopped before the answer came) may post again without paying the player twice.
     const Value* to = body.find("recipient");
     const auto id = idOf(to);
     const Value* mailBody = body.find("mailBody");
     if (!id || !store_.user(*id) || mailBody == nullptr || !mailBody->isObject()) {
         return Answers::errors(200, {kErrorMailRecipientNotFound});
     }
+    const Value* once = body.find("once");
+    const std::string text = mailBody->dump();
+    std::optional<std::int64_t> sent;
+    if (once != nullptr && once->asBool().value_or(false)) sent = store_.sentMail(*id, kServerMailSender, text);
     Value answer = withErrors();
-    answer.set("id", store_.addMail(*id, kServerMailSender, mailBody->dump(), Answers::now()));
+    answer.set("id", sent ? *sent : store_.addMail(*id, kServerMailSender, text, Answers::now()));
     return Answers::json(200, answer);
 }
 

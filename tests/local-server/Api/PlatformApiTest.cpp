@@ -279,6 +279,36 @@ TEST_F(PlatformApiTest, TheAdminRouteSendsTheServersOwnMailWithItsAttachments) {
     EXPECT_EQ(box["mailItems"][2]["mailBody"]["attachments"][0]["itemQuantity"], Value(50));
 }
 
+TEST_F(PlatformApiTest, AnAdminMailSentOnceIsNotSentAgainReadOrNot) {
+    LocalServerSettings settings;
+    settings.adminRoutes = true;
+    startServer(settings);
+    const auto [tokenB, userB] = login("dev-B");
+    const auto send = [&, userB = userB](const std::string& body, bool once) {
+        const std::string request = R"({"recipient":")" + userB + R"(","mailBody":)" + body +
+                                    (once ? R"(,"once":true})" : "}");
+        const Value answer = parse(client().Post(api("admin/mail"), request, "application/json"));
+        EXPECT_EQ(errorsOf(answer), codes({})) << request;
+        return answer["id"].dump();
+    };
+    const std::string gift = R"({"mailType":5,"message":"Welcome","attachments":[{"itemName":"HC","itemQuantity":5}]})";
+    const std::string first = send(gift, true);
+    EXPECT_EQ(send(gift, true), first);
+    // Read, it is still the one sent: a player who was paid is not paid again.
+    EXPECT_EQ(errorsOf(parse(postWith("mailbox/read", "dev-B", tokenB, R"({"mail_item_id":)" + first + "}"))),
+              codes({}));
+    EXPECT_EQ(send(gift, true), first);
+    // Another body, or a post without "once", is a new mail.
+    const std::string other = send(R"({"mailType":5,"message":"Welcome back"})", true);
+    const std::string again = send(gift, false);
+    EXPECT_NE(other, first);
+    EXPECT_NE(again, first);
+    const Value box = parse(getWith("mailbox", "dev-B", tokenB));
+    ASSERT_EQ(box["mailItems"].size(), 2u);
+    EXPECT_EQ(box["mailItems"][0]["id"].dump(), other);
+    EXPECT_EQ(box["mailItems"][1]["id"].dump(), again);
+}
+
 TEST_F(PlatformApiTest, CouponsRedeemOncePerPlayerIntoTheMailbox) {
     server().router().withStore([](ServerStore& store) {
         store.addCoupon("SPRING", R"({"mailType":6,"message":"spring gift"})", 2, 0);
