@@ -362,6 +362,8 @@ bool HeadlessGame::Build() {
     p.player->opensFirstRoom = _options.opensFirstRoom;
     p.player->playsFirstLifeCycle = _options.opensFirstRoom && _options.playsFirstLifeCycle;
     p.player->StepTimeoutSeconds = _options.stepTimeoutSeconds;
+    p.player->adminMailUrl =
+        p.server->platformBase() + "/" + p.foundation.ServerConstantsInstance.APINAME + "/api/admin/mail";
     return true;
 }
 

@@ -602,6 +602,11 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (!eng::input().script().empty() || now < _nextStepAt) return;
         // The calendar last, once the rest is through, so its menu holds up none of the garden's parts.
         if (PlayCalendar()) return;
+        // The admin mail after it, posted only now, so its notice comes over no other part's taps.
+        if (const std::string mailStep = MailStepAwaited(); !mailStep.empty()) {
+            if (StepsInTime({mailStep}, now)) PlayMail(*inventory, *layer, true);
+            return;
+        }
         Finish(goal.step == RunGoal::Step::Done
                    ? "The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
                          std::to_string(_bornHere.size()) + " raised and paid in this run"
@@ -655,6 +660,8 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
     };
 
+    // A mail's notice, over whatever is open, is tapped away first.
+    if (PlayMail(*inventory, *layer, false)) return;
     // The wheel's menu, once open, has every tap until it closes again.
     if (PlayPrizeWheel(goal.Ends())) return;
     // So has the book, opened once the wheel is through.
