@@ -20,6 +20,7 @@
 #include "platform/Data/ReceivedGiftItemData.h"
 #include "platform/Managers/GiftManager.h"
 #include "tests/support/FakeLocalisationProvider.h"
+#include "tests/support/MailTagServer.h"
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/RecordingDialogManager.h"
 
@@ -32,29 +33,20 @@ using VerrinGamePlatform::Managers::GiftManager;
 using VerrinGamePlatform::Managers::MailManager;
 
 // The mail calls the manager makes, answered when the test says.
-class MailServer : public test::RecordingLedgerServer {
+class MailServer : public test::MailTagServer<test::RecordingLedgerServer> {
 public:
     std::vector<ProcessMailboxDelegate> checks;
-    std::vector<std::vector<std::int32_t>> tags;
     std::vector<std::string> created;
     std::vector<std::string> coupons;
 
     void CheckMailbox(ProcessMailboxDelegate callback) override { checks.push_back(std::move(callback)); }
-    void MarkAsRead(std::int32_t id, EmptyDataDelegate callback) override {
-        tags.push_back({id});
-        Answer(callback, {});
-    }
-    void MarkListAsRead(const std::vector<std::int32_t>& ids, EmptyDataDelegate callback) override {
-        tags.push_back(ids);
-        Answer(callback, {});
-    }
     void CreateMail(const std::string& body, EmptyDataDelegate callback) override {
         created.push_back(body);
-        Answer(callback, createFails ? std::vector<std::int32_t>{43} : std::vector<std::int32_t>{});
+        AnswerEmpty(callback, createFails ? std::vector<std::int32_t>{43} : std::vector<std::int32_t>{});
     }
     void CouponRedeem(const std::string& code, EmptyDataDelegate callback) override {
         coupons.push_back(code);
-        Answer(callback, {});
+        AnswerEmpty(callback, {});
     }
 
     // Answers the oldest check still open.
@@ -70,15 +62,6 @@ public:
         callback(data);
     }
     bool createFails = false;
-
-private:
-    static void Answer(const EmptyDataDelegate& callback, std::vector<std::int32_t> errors) {
-        Stagehold::EmptyData data(nullptr);
-        data.StatusCode = 200;
-        data.IsSuccessStatusCode = true;
-        data.errors = std::move(errors);
-        if (callback) callback(data);
-    }
 };
 
 class MailCommands : public test::LedgerCommandFactory {

@@ -16,6 +16,7 @@
 #include "services/MailSystem/MailQueue.h"
 #include "services/MailSystem/MailService.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MailTagServer.h"
 #include "tests/support/StubPlatformServer.h"
 
 namespace {
@@ -23,13 +24,12 @@ namespace {
 using namespace Quorrel::Groundwell::MailSystem;
 using Stagehold::InMailItem;
 
-class MailboxServer : public test::StubPlatformServer {
+class MailboxServer : public test::MailTagServer<test::StubPlatformServer> {
 public:
     std::vector<std::vector<InMailItem>> answers;  // one per check; none left: fail
     int checks = 0;
     bool holdChecks = false;
     std::vector<ProcessMailboxDelegate> held;
-    std::vector<std::vector<std::int32_t>> tags;
     bool couponOk = false;
 
     void CheckMailbox(ProcessMailboxDelegate callback) override {
@@ -49,25 +49,8 @@ public:
         }
         callback(data);
     }
-    void MarkAsRead(std::int32_t id, EmptyDataDelegate callback) override {
-        tags.push_back({id});
-        Answer(callback, {});
-    }
-    void MarkListAsRead(const std::vector<std::int32_t>& ids, EmptyDataDelegate callback) override {
-        tags.push_back(ids);
-        Answer(callback, {});
-    }
     void CouponRedeem(const std::string&, EmptyDataDelegate callback) override {
-        Answer(callback, couponOk ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{49});
-    }
-
-private:
-    static void Answer(const EmptyDataDelegate& callback, std::vector<std::int32_t> errors) {
-        Stagehold::EmptyData data(nullptr);
-        data.StatusCode = 200;
-        data.IsSuccessStatusCode = true;
-        data.errors = std::move(errors);
-        callback(data);
+        AnswerEmpty(callback, couponOk ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{49});
     }
 };
 
