@@ -1,6 +1,7 @@
 // The game mail's pools from one mailbox answer.
 // Goal: an answer of 200 mails of every kind read and sorted into the four pools under 2 ms, and no more
-// than 6 times nlohmann-json reading the same text into plain records and pooling them by kind.
+// than 2.5 times nlohmann-json reading the same text into plain records and pooling them by kind (about
+// 1.5 times measured: the game's records read more fields and check each mail).
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -67,7 +68,7 @@ void BM_MailboxIntoPools(benchmark::State& state) {
         benchmark::DoNotOptimize(pooled);
     }
     if (pooled != Mails) state.SkipWithError("not every mail was pooled");
-    bench::nanosecondsAtMost(state, 2'000'000, {{6.0, "BM_PlainMailboxIntoPools"}});
+    bench::nanosecondsAtMost(state, 2'000'000, {{2.5, "BM_PlainMailboxIntoPools"}});
 }
 BENCHMARK(BM_MailboxIntoPools);
 
