@@ -1,5 +1,5 @@
 // The mailbox answer's body, read as the mailbox call reads it: mails in any of their three forms, a
-// mail that reads in none refusing the answer with code 5. The callback runs exactly once, and each mail
+// mail that reads in none skipped. The callback runs exactly once, and each mail
 // kept is written as text that the mail reader reads back to the same mail. The whole body is also read
 // as one mail, which reads or is refused with a format error, nothing else.
 #include <cstddef>

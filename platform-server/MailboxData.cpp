@@ -94,13 +94,14 @@ void MailboxData::ProcessResponse(const eng::HttpResponse& response) {
             errors.insert(errors.end(), codes.begin(), codes.end());
             if (const eng::json::Value* items = body->find("mailItems");
                 items != nullptr && items->isArray()) {
-                try {
-                    for (const eng::json::Value& element : *items->asArray()) {
+                // A mail that reads in no form is skipped, so one broken mail does not hold back the
+                // others (nor fail the whole check, again at every check).
+                for (const eng::json::Value& element : *items->asArray()) {
+                    try {
                         mailItems.push_back(DeserializeInMailItem(element.dump()));
+                    } catch (const eng::FormatException& e) {
+                        eng::logWarning(std::string("MailboxData: a mail is skipped: ") + e.what());
                     }
-                } catch (const eng::FormatException& e) {
-                    eng::logWarning(std::string("MailboxData: ") + e.what());
-                    errors.assign(1, 5);
                 }
             }
         }

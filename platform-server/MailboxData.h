@@ -1,6 +1,6 @@
 #pragma once
 // The mailbox answer: the server's error codes and the received mails, in whichever of the three mail
-// forms each came.
+// forms each came; a mail that reads in none is skipped, logged.
 #include <functional>
 #include <string>
 #include <vector>

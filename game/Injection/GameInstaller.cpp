@@ -76,6 +76,9 @@
 #include "platform/Managers/FacebookManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/GiftManager.h"
+#include "platform/Managers/MailManager.h"
+#include "services/Zendesk/ZendeskManager.h"
+#include "Gatewise/Persistence/IPersistenceManager.h"
 #include "platform/Managers/ICalendarManager.h"
 #include "platform/Managers/IEntitySpawnManager.h"
 #include "platform/Managers/IEventManager.h"
@@ -183,6 +186,8 @@ void GameInstaller::InstallBindings(eng::Container& container) {
     // The gifts and the game's wrappers of the goals, gifts and leaderboards.
     container.bind<VerrinGamePlatform::Managers::GiftManager>();
     container.bind<Managers::GameGiftManager>();
+    if (!container.isBound<VerrinGamePlatform::Managers::MailManager>())
+        container.bind<VerrinGamePlatform::Managers::MailManager>();
     container.bind<Managers::GameGoalsManager>();
     // The ability catalogue: every known ability id's callbacks in the platform's registry.
     container.bind<Managers::GameAbilityManager>();

@@ -64,6 +64,7 @@
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "services/AgeGating/AgeGateInstaller.h"
+#include "services/MailSystem/MailSystemInstaller.h"
 #include "services/AgeGating/FakeAgeSignalsBridge.h"
 #include "services/CMP/FakeConsentSdk.h"
 #include "services/CMP/QuorrelCMPProvider.h"
@@ -194,6 +195,8 @@ struct HeadlessGame::Parts {
     Quorrel::Groundwell::Injection::GroundwellGlobalInstaller foundation;
     Gatewise::GatewiseGlobalInstaller gatewise;
     Quorrel::AgeGating::AgeGateInstaller ageGate;
+    // The mail library, bound and never started: the game mail talks to the server itself.
+    Quorrel::Groundwell::MailSystem::MailSystemInstaller mailSystem;
     StageholdConcreteInstaller data;
     Gatewise::LoginCoreInstaller loginCore;
     VerrinGamePlatform::Installers::VerrinGlobalInstaller platform;
@@ -259,6 +262,8 @@ bool HeadlessGame::Build() {
     // A garden mini event runs around today, with calendar items of the other types.
     settings.gardenMiniEventAroundToday = true;
     settings.calendarItemsAroundToday = true;
+    // The server's own mail can be sent to the player, as an operator would.
+    settings.adminRoutes = true;
     const fs::path serverFiles = _options.serverDataDir.empty()
                                      ? eng::engine().storage().root() / "local-server"
                                      : _options.serverDataDir;
@@ -319,6 +324,7 @@ bool HeadlessGame::Build() {
     p.project->addInstaller(p.foundation);
     p.project->addInstaller(p.gatewise);
     p.project->addInstaller(p.ageGate);
+    p.project->addInstaller(p.mailSystem);
     p.project->addInstaller(p.data);
     p.project->addInstaller(p.loginCore);
     p.project->addInstaller(p.platform);
@@ -357,6 +363,8 @@ bool HeadlessGame::Build() {
     p.player->playsFirstLifeCycle = _options.opensFirstRoom && _options.playsFirstLifeCycle;
     p.player->StepTimeoutSeconds = _options.stepTimeoutSeconds;
     p.player->playsStorage = _options.playsStorage;
+    p.player->adminMailUrl =
+        p.server->platformBase() + "/" + p.foundation.ServerConstantsInstance.APINAME + "/api/admin/mail";
     return true;
 }
 

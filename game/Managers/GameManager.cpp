@@ -62,6 +62,7 @@
 #include "platform/Managers/IAPListener.h"
 #include "platform/Managers/ShopOfferManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
+#include "platform/Managers/MailManager.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
@@ -499,6 +500,7 @@ void GameManager::RegisterStaticEntitiesWithEntityManager() {
 }
 
 void GameManager::HandlePersistenceOnPreSave() {
+    if (_small.mail != nullptr) _small.mail->CheckMailBox();
     if (_s.cameraManager != nullptr) _s.localSettings->ZoomLevel.SetValue(_s.cameraManager->GetZoomLevel());
     _s.localSettings->SaveState(true);
     eng::logInfo("updating all entity data");

@@ -149,6 +149,7 @@ class EventManager;
 class IAPListener;
 class ShopPurchaseManager;
 class StatsManager;
+class MailManager;
 class ShopOfferManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace Quorrel::Audio {
@@ -400,6 +401,7 @@ private:
         VerrinGamePlatform::Managers::CalendarManager* calendar = nullptr;
         VerrinGamePlatform::Managers::EventManager* events = nullptr;
         VerrinGamePlatform::Managers::StatsManager* stats = nullptr;
+        VerrinGamePlatform::Managers::MailManager* mail = nullptr;
     };
     void InjectSmallManagersFrom(eng::Container& container);
     void StartGoals();

@@ -25,6 +25,7 @@
 #include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EventManager.h"
+#include "platform/Managers/MailManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -52,6 +53,7 @@ void GameManager::InjectSmallManagersFrom(eng::Container& container) {
     _small.leaderboards = SceneComponent<GameLeaderBoardManager>(container, "leaderboards");
     _small.gifts = SceneComponent<GameGiftManager>(container, "gifts");
     _small.calendar = SceneComponent<VerrinGamePlatform::Managers::CalendarManager>(container, "calendar");
+    _small.mail = SceneComponent<VerrinGamePlatform::Managers::MailManager>(container, "mail");
     _small.events = SceneComponent<VerrinGamePlatform::Managers::EventManager>(container, "set events");
     _small.stats = SceneComponent<VerrinGamePlatform::Managers::StatsManager>(container, "statistics");
 }
@@ -86,6 +88,10 @@ void GameManager::StartCalendarAndGifts() {
                     running += (count++ == 0 ? "" : ", ") + item.id + " (" + item.type + ")";
                 }
         Step("Calendar events running: " + (count == 0 ? std::string("none") : running));
+    }
+    if (_small.mail != nullptr) {
+        _small.mail->ManualStart();
+        Step("Mail started: the mailbox is checked before saves");
     }
     if (_small.gifts != nullptr) {
         _small.gifts->ManualStart();

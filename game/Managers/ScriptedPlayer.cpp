@@ -630,6 +630,11 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (PlayCalendar()) return;
         if (PlayStorage()) return;
         if (PlayDisplayName()) return;
+        // The admin mail after it, posted only now, so its notice comes over no other part's taps.
+        if (const std::string mailStep = MailStepAwaited(); !mailStep.empty()) {
+            if (StepsInTime({mailStep}, now)) PlayMail(*inventory, *layer, true);
+            return;
+        }
         Finish(goal.step == RunGoal::Step::Done
                    ? "The life cycle is through: " + std::to_string(butterflies) + " butterflies, " +
                          std::to_string(_bornHere.size()) + " raised and paid in this run"
@@ -683,6 +688,8 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
     };
 
+    // A mail's notice, over whatever is open, is tapped away first.
+    if (PlayMail(*inventory, *layer, false)) return;
     // The wheel's menu, once open, has every tap until it closes again.
     if (PlayPrizeWheel(goal.Ends())) return;
     // So has the book, opened once the wheel is through.

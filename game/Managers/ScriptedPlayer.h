@@ -140,6 +140,9 @@ public:
     // Whether the prize wheel's part is played once the life cycle is through (its menu closes back to the
     // bottom bar).
     bool playsPrizeWheel = true;
+    // The local server's admin mail route; when set, an admin mail is posted to the player through it once
+    // per data folder, its notice tapped away and its gift box told of (ScriptedPlayerMail.cpp).
+    std::string adminMailUrl;
     // Whether the collection book is opened once the life cycle is through, its pages turned by button,
     // swipe and tab, and closed again (ScriptedPlayerBook.cpp).
     bool playsBook = true;
@@ -354,6 +357,14 @@ private:
     FlowerMenuStep _flowerMenuStep = FlowerMenuStep::Idle;
     int _flowerMenuTries = 0, _flowerMenuTab = 0, _flowerHeldBefore = -1;
     std::int64_t _flowerHCBefore = 0;
+    // The admin mail's part (ScriptedPlayerMail.cpp): posted once per data folder (only with `mayPost`,
+    // once the rest of the run is through), awaited from the mailbox checks (a save asked for once the
+    // check's gap has passed), its notice tapped away, its gift box told of; a mail an earlier
+    // run posted is awaited from the start. True when it tapped this step.
+    bool PlayMail(VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                  VerrinGamePlatform::UI::StaticInterfaceLayer& layer, bool mayPost);
+    // The mail's step this run waits on, or empty.
+    std::string MailStepAwaited() const;
     // At the cap: one chop of the next room, or a butterfly to storage.
     void ChopNextRoom(const std::string& room);
     void StoreButterfly();
@@ -542,6 +553,17 @@ private:
     std::string _nameAvatar;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
+    // The admin mail's part: its step, the mail's id, since when it is awaited, the last save asked for,
+    // whether an earlier run posted it and the marker file was read, the tries of the current step.
+    enum class MailStep { Idle, Posting, Awaiting, Arrived, Done };
+    MailStep _mailStep = MailStep::Idle;
+    std::int32_t _mailID = 0;
+    double _mailSince = 0;
+    double _mailSaveAskedAt = 0;
+    bool _mailResumed = false;
+    bool _mailMarkerRead = false;
+    bool _mailNoticeSeen = false;
+    int _mailTries = 0;
     // The mini event's entity's presentation step last told; None before the entity is seen.
     enum class MiniEventEntityStep { None, Hidden, Presenting, Ready };
     MiniEventEntityStep _miniEventEntityStep = MiniEventEntityStep::None;

@@ -23,6 +23,10 @@ using eng::json::Value;
 constexpr std::int64_t kMakerAccountType = 10;
 constexpr std::size_t kFriendLimit = 100;
 constexpr std::size_t kMaxIdempotencyKey = 200;
+// The mail kinds players may send each other, and the sender of the server's own mail.
+constexpr std::int64_t kMailGift = 0;
+constexpr std::int64_t kMailMessage = 1;
+constexpr const char* kServerMailSender = "Quorrel";
 
 std::string textOf(const Value& body, std::string_view key) {
     const Value* v = body.find(key);
@@ -211,6 +215,9 @@ ServerResponse PlatformApi::dispatch(const ServerRequest& request, std::string_v
     }
     if (resource == "v2/logs/log" && post) {
         return errorReport(request, *body);
+    }
+    if (resource == "admin/mail" && post && settings_.adminRoutes) {
+        return adminMail(*body);
     }
     const auto caller = authorise(request);
     if (!caller) {
@@ -646,20 +653,57 @@ ServerResponse PlatformApi::mailbox(const Caller& caller) {
     return Answers::json(200, answer);
 }
 
+// The mail's recipient: "recipientID" (the client's outgoing mail) or "recipient", a user id; none, or an
+// empty text, is the caller. Null when the recipient is not a user.
+std::optional<std::int64_t> PlatformApi::mailRecipient(const Value& body, std::int64_t caller) {
+    const Value* to = body.find("recipientID");
+    if (to == nullptr) to = body.find("recipient");
+    if (to == nullptr || to->isNull() || (to->asString() != nullptr && to->asString()->empty())) return caller;
+    auto id = idOf(to);
+    if (!id || !store_.user(*id)) return std::nullopt;
+    return id;
+}
+
 ServerResponse PlatformApi::createMail(const Caller& caller, const Value& body) {
-    // {"recipient": user id, "mailBody": {...}}; without a recipient the mail goes to the sender.
-    std::int64_t recipient = caller.userId;
-    if (const Value* to = body.find("recipient")) {
-        auto id = idOf(to);
-        if (!id || !store_.user(*id)) {
-            return Answers::errors(200, {kErrorMailRecipientNotFound});
-        }
-        recipient = *id;
+    // {"recipientID": user id, "mailBody": {...}}. A player sends only gift and message mail, and
+    // never pays anything through it: its attachments are dropped, and the older kind with them, so a
+    // player's mail cannot pass for the server's.
+    const auto recipient = mailRecipient(body, caller.userId);
+    if (!recipient) {
+        return Answers::errors(200, {kErrorMailRecipientNotFound});
     }
-    const Value* mailBody = body.find("mailBody");
-    const std::string text = mailBody != nullptr ? mailBody->dump() : body.dump();
-    store_.addMail(recipient, std::to_string(caller.userId), text, Answers::now());
+    const Value* given = body.find("mailBody");
+    Value mailBody = given != nullptr && given->isObject() ? *given : Value::object();
+    const auto oldKind = intOf(mailBody, "oldMailType").value_or(-1);
+    const auto kind = oldKind != -1 ? std::optional<std::int64_t>(oldKind) : intOf(mailBody, "mailType");
+    if (!kind || (*kind != kMailGift && *kind != kMailMessage)) {
+        return Answers::errors(200, {kErrorParamsIncorrect});
+    }
+    mailBody.set("mailType", *kind);
+    mailBody.set("oldMailType", -1);
+    mailBody.set("attachments", Value::array());
+    store_.addMail(*recipient, std::to_string(caller.userId), mailBody.dump(), Answers::now());
     return Answers::json(200, withErrors());
+}
+
+ServerResponse PlatformApi::adminMail(const Value& body) {
+    // {"recipient": user id, "mailBody": {...}, "once": bool}: the server's own mail of any kind,
+    // attachments kept. With "once", a mail of the same body sent to that player before, read or not,
+    // is not sent again and its id is the answer: a sender that cannot tell whether its last post
+    // landed (it was stopped before the answer came) may post again without paying the player twice.
+    const Value* to = body.find("recipient");
+    const auto id = idOf(to);
+    const Value* mailBody = body.find("mailBody");
+    if (!id || !store_.user(*id) || mailBody == nullptr || !mailBody->isObject()) {
+        return Answers::errors(200, {kErrorMailRecipientNotFound});
+    }
+    const Value* once = body.find("once");
+    const std::string text = mailBody->dump();
+    std::optional<std::int64_t> sent;
+    if (once != nullptr && once->asBool().value_or(false)) sent = store_.sentMail(*id, kServerMailSender, text);
+    Value answer = withErrors();
+    answer.set("id", sent ? *sent : store_.addMail(*id, kServerMailSender, text, Answers::now()));
+    return Answers::json(200, answer);
 }
 
 ServerResponse PlatformApi::readMail(const Caller& caller, const Value& body) {

@@ -48,6 +48,8 @@ private:
     ServerResponse counterIncrement(const eng::json::Value& body);
     ServerResponse mailbox(const Caller& caller);
     ServerResponse createMail(const Caller& caller, const eng::json::Value& body);
+    ServerResponse adminMail(const eng::json::Value& body);
+    std::optional<std::int64_t> mailRecipient(const eng::json::Value& body, std::int64_t caller);
     ServerResponse readMail(const Caller& caller, const eng::json::Value& body);
     ServerResponse news(std::string_view kind, const char* key);
     ServerResponse friendCode(const Caller& caller);

@@ -386,6 +386,14 @@ std::vector<ServerStore::MailRow> ServerStore::unreadMail(std::int64_t userId) {
     return out;
 }
 
+std::optional<std::int64_t> ServerStore::sentMail(std::int64_t recipient, std::string_view sender,
+                                                  std::string_view bodyJson) {
+    auto& s = db_->query("SELECT id FROM mail WHERE recipient = ? AND sender = ? AND body = ? ORDER BY id LIMIT 1",
+                         recipient, sender, bodyJson);
+    if (!s.step()) return std::nullopt;
+    return s.int64At(0);
+}
+
 bool ServerStore::markRead(std::int64_t userId, std::int64_t mailId) {
     db_->query("UPDATE mail SET is_read = 1 WHERE id = ? AND recipient = ?", mailId, userId).run();
     return db_->changes() > 0;

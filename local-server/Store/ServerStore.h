@@ -103,6 +103,8 @@ public:
     std::int64_t addMail(std::int64_t recipient, std::string_view sender, std::string_view bodyJson,
                          std::int64_t now);
     std::vector<MailRow> unreadMail(std::int64_t userId);
+    // The first mail, read or not, the sender gave the recipient with exactly this body.
+    std::optional<std::int64_t> sentMail(std::int64_t recipient, std::string_view sender, std::string_view bodyJson);
     bool markRead(std::int64_t userId, std::int64_t mailId);
 
     // News items as whole JSON objects; kind "news" or "global".

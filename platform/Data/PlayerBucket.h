@@ -2,7 +2,8 @@
 // "Player": player values, news, gifts, inventory and currencies; nulls omitted. "hcOutbox" holds the
 // hard-currency changes the server's ledger has not yet confirmed, absent while there are none.
 // "iapDelivered" holds the store transactions whose purchase was given (the latest ones), absent while
-// none was.
+// none was. "paidMailIDs" holds the server mails already paid whose read tag the server may not yet
+// have taken, absent while there are none.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@ public:
     InventoryClass Inventory;
     std::optional<std::vector<HCLedgerRecord>> hcOutbox;
     std::optional<std::vector<std::string>> iapDelivered;
+    std::optional<std::vector<std::int32_t>> paidMailIDs;
 
     // "currentDay" is kept.
     void Clear() override {
@@ -42,6 +44,7 @@ public:
         Inventory = InventoryClass{};
         hcOutbox.reset();
         iapDelivered.reset();
+        paidMailIDs.reset();
     }
 
     template <class = void>
@@ -56,7 +59,8 @@ public:
             .member("currentDay", &R::currentDay)
             .member("Inventory", &R::Inventory)
             .member("hcOutbox", &R::hcOutbox, replace)
-            .member("iapDelivered", &R::iapDelivered, replace);
+            .member("iapDelivered", &R::iapDelivered, replace)
+            .member("paidMailIDs", &R::paidMailIDs, replace);
     }
 };
 

@@ -674,6 +674,12 @@ public:
     const std::vector<Data::ReceivedGiftItemData>& GetStoredGifts() const;
     void AddToStoredGifts(const Data::ReceivedGiftItemData& item);
     void RemoveFromStoredGifts(const Data::ReceivedGiftItemData& item);
+    // ---- Paid server mails (PlayerInventoryMail.cpp) ----
+    bool IsMailPaid(std::int32_t mailID) const;
+    void AddPaidMail(std::int32_t mailID);
+    // Forgets the paid mails the server no longer lists: they will not come again.
+    void KeepPaidMailsListed(const std::vector<std::int32_t>& listedIDs);
+    std::vector<std::int32_t> GetPaidMails() const;
     // Marks the day claimed in its month's text ("MMyyyy" key, one '0' or '1' per day).
     void ModifyCalendarRewardClaimData(const eng::DateTime& claimedDay);
     std::optional<std::string> GetLastReadNewsItemID() const;

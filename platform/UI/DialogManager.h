@@ -115,7 +115,7 @@ public:
     // outside runs it at once.
     void OpenNoticeDialog(const std::string& notice) override;
     void OpenNoticeDialogButton(const std::string& notice);
-    void OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction);
+    void OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) override;
     // A text (or "SERVER_ERROR_TEXT_25" for an empty one) whose okay alone closes it.
     void OpenRestartDialog(Action callback, const std::string& text);
     // The apology after a save reset, with the hard currency given back; okay alone closes it.

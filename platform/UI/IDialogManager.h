@@ -27,6 +27,8 @@ public:
     virtual void OpenBuyHCDialog() = 0;
     virtual void OpenBuySCDialog() = 0;
     virtual void OpenNoticeDialog(const std::string& notice) = 0;
+    // A notice whose close, by any of its ways, runs the action once.
+    virtual void OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) = 0;
     virtual void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr) = 0;
     virtual void OpenSwitchMissionDialog(const Data::MissionDetail& missionDetail, Action callback) = 0;
     virtual void OpenStorageMultipleSelectDialog(const std::string& buttonName, const std::string& storeRelease,

@@ -68,7 +68,7 @@ TEST_F(MailNewsSettingsTest, MailItemsReadInEachOfTheirThreeForms) {
     }
 }
 
-TEST_F(MailNewsSettingsTest, AMailboxAnswerKeepsWhatReadsAndCallsBackOnce) {
+TEST_F(MailNewsSettingsTest, AMailboxAnswerKeepsWhatReadsSkipsWhatDoesNotAndCallsBackOnce) {
     int calls = 0;
     MailboxData box([&](MailboxData&) { ++calls; });
     box.ProcessResponse(ok(R"({"errors":[7]})"));
@@ -76,11 +76,16 @@ TEST_F(MailNewsSettingsTest, AMailboxAnswerKeepsWhatReadsAndCallsBackOnce) {
     EXPECT_TRUE(box.mailItems.empty());
     EXPECT_EQ(box.errors, std::vector<std::int32_t>{7});
 
-    box.ProcessResponse(
-        ok(R"({"errors":[],"mailItems":[{"id":1,"mailBody":{"mailType":1,"senderName":null}},7]})"));
+    // A mail that reads in no form is skipped; the mails around it arrive and the answer stays a success.
+    box.errors.clear();
+    box.ProcessResponse(ok(R"({"errors":[],"mailItems":[{"id":1,"mailBody":{"mailType":1,"senderName":null}},7,)"
+                           R"({"id":3,"mailBody":{"mailType":0,"attachments":[{"itemName":"SC","itemQuantity":"x"}]}},)"
+                           R"({"id":4,"mailBody":{"mailType":0}}]})"));
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(box.mailItems.size(), 1u);
-    EXPECT_EQ(box.errors, std::vector<std::int32_t>{5});
+    ASSERT_EQ(box.mailItems.size(), 2u);
+    EXPECT_EQ(box.mailItems[0].id, 1);
+    EXPECT_EQ(box.mailItems[1].id, 4);
+    EXPECT_TRUE(box.errors.empty());
     box.ProcessResponse(ok("not json"));
     EXPECT_EQ(box.errors, std::vector<std::int32_t>{5});
 }

@@ -26,6 +26,7 @@ public:
     int buyHC = 0;
     int buySC = 0;
     std::vector<std::string> notices;
+    std::vector<Action> noticeCloses;
     std::vector<std::string> thanks;
     std::vector<SwitchOffered> switches;
     struct Sale {
@@ -44,6 +45,11 @@ public:
     void OpenBuyHCDialog() override { ++buyHC; }
     void OpenBuySCDialog() override { ++buySC; }
     void OpenNoticeDialog(const std::string& notice) override { notices.push_back(notice); }
+    // Kept open: the test closes it by running its action.
+    void OpenNoticeDialogWithCallback(const std::string& notice, Action onClose) override {
+        notices.push_back(notice);
+        noticeCloses.push_back(std::move(onClose));
+    }
     void OpenPurchaseThankYouDialog(const std::string& description, Action) override {
         thanks.push_back(description);
     }

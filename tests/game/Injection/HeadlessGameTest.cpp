@@ -643,7 +643,9 @@ TEST(HeadlessGameTest, APlayedRunOpensTheGiftBoxAndTapsTheHiddenBugItFindsOnce) 
     // It went on its spot through the decoration menu, which the census then tells.
     EXPECT_EQ(linesStarting(run.steps, "Decoration DECOR_002A placed on the spot ").size(), 1u) << joined(run.steps);
     EXPECT_FALSE(run.censuses.back().decorationsPlaced.empty()) << joined(run.censuses.back().Lines());
-    EXPECT_EQ(run.censuses.back().giftBoxes, 1) << joined(run.censuses.back().Lines());
+    // The admin mail the run ends with leaves its own box.
+    const int mailBoxes = static_cast<int>(linesStarting(run.steps, "Mail: the admin mail's gift box ").size());
+    EXPECT_EQ(run.censuses.back().giftBoxes, 1 + mailBoxes) << joined(run.censuses.back().Lines());
     EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
 }
 
@@ -769,6 +771,44 @@ TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheN
     }
     for (const Played* run : {&first, &second})
         EXPECT_TRUE(linesStarting(run->steps, "Calendar: could not").empty()) << joined(run->steps);
+}
+
+// The played run posts the server's own mail (gems attached) once per data folder. Stopped right after
+// the post (the orderly stop SIGTERM asks for), the restart posts nothing; a mailbox check brings the
+// mail, its notice is tapped away and its gift box holds the gems, paid once at most; a later run posts
+// nothing.
+TEST(HeadlessGameTest, TheAdminMailPostedBeforeAStopArrivesOnTheRestartAndIsPaidOnce) {
+    test::TempFolder data;
+    const char* postLine = "Mail: an admin mail (id ";
+    const Played posted = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{postLine, true}));
+    ASSERT_EQ(linesStarting(posted.steps, postLine).size(), 1u) << joined(posted.steps);
+
+    const Played resumed = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(resumed.through) << joined(resumed.steps);
+    EXPECT_TRUE(linesStarting(resumed.steps, postLine).empty()) << joined(resumed.steps);
+    std::vector<std::string> arrived;
+    for (const std::string& line : linesStarting(resumed.steps, "Mail: the admin mail "))
+        if (line.ends_with(" arrived, its notice tapped away")) arrived.push_back(line);
+    EXPECT_EQ(arrived.size(), 1u) << joined(resumed.steps);
+    const std::vector<std::string> box = linesStarting(resumed.steps, "Mail: the admin mail's gift box ");
+    ASSERT_EQ(box.size(), 1u) << joined(resumed.steps);
+    EXPECT_NE(box[0].find("holding 7 HC"), std::string::npos) << box[0];
+
+    const Played later = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(later.through) << joined(later.steps);
+    EXPECT_TRUE(linesStarting(later.steps, postLine).empty()) << joined(later.steps);
+    EXPECT_TRUE(linesStarting(later.steps, "Mail: the admin mail's gift box ").empty()) << joined(later.steps);
+    const std::vector<std::string> earlier = linesStarting(later.steps, "Mail: the admin mail ");
+    ASSERT_EQ(earlier.size(), 1u) << joined(later.steps);
+    EXPECT_TRUE(earlier[0].ends_with(" came on an earlier run")) << earlier[0];
+    // The box pays when the garden's play opens it (one box a run): once at most.
+    int paid = 0;
+    for (const Played* run : {&posted, &resumed, &later}) {
+        EXPECT_TRUE(linesStarting(run->steps, "Error").empty()) << joined(run->steps);
+        for (const std::string& line : linesStarting(run->steps, "Gift: the gift box "))
+            paid += line.find("(HC x7): 7 HC") != std::string::npos;
+    }
+    EXPECT_LE(paid, 1);
 }
 
 // Once the life cycle is through the played run leafs through the book's sets chapter by the next-page

@@ -217,6 +217,98 @@ TEST_F(PlatformApiTest, MailIsDeliveredAndMarkedRead) {
     EXPECT_EQ(parse(getWith("mailbox", "dev-B", tokenB))["mailItems"].size(), 0u);
 }
 
+TEST_F(PlatformApiTest, APlayerSendsOnlyGiftAndMessageMailAndNeverItsAttachments) {
+    const auto [tokenB, userB] = login("dev-B");
+    struct Case {
+        const char* body;
+        Value errors;
+    };
+    const std::string riches = R"("attachments":[{"itemName":"HC","itemQuantity":100}])";
+    const Case cases[] = {
+        {R"("mailType":0,)", codes({})},
+        {R"("mailType":1,)", codes({})},
+        {R"("mailType":5,)", codes({16})},
+        {R"("mailType":6,)", codes({16})},
+        {R"("mailType":2,)", codes({16})},
+        {R"("mailType":0,"oldMailType":5,)", codes({16})},
+        {"", codes({16})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorsOf(post("mailbox/create", R"({"recipientID":")" + userB + R"(","mailBody":{)" + c.body +
+                                                      riches + "}}")),
+                  c.errors)
+            << c.body;
+    }
+    const Value box = parse(getWith("mailbox", "dev-B", tokenB));
+    ASSERT_EQ(box["mailItems"].size(), 2u);
+    for (const Value& mail : *box["mailItems"].asArray()) {
+        EXPECT_EQ(mail["sender"], Value(userId_));
+        EXPECT_EQ(mail["mailBody"]["attachments"].size(), 0u);
+        EXPECT_EQ(mail["mailBody"]["oldMailType"], Value(-1));
+    }
+    // The admin route is closed unless the server is started with it.
+    EXPECT_EQ(errorsOf(post("admin/mail", R"({"recipient":")" + userB + R"(","mailBody":{"mailType":5}})")),
+              codes({0}));
+}
+
+TEST_F(PlatformApiTest, TheAdminRouteSendsTheServersOwnMailWithItsAttachments) {
+    LocalServerSettings settings;
+    settings.adminRoutes = true;
+    startServer(settings);
+    const auto [tokenB, userB] = login("dev-B");
+    const char* bodies[] = {
+        R"({"mailType":5,"message":"Hello {name}","attachments":[{"itemName":"HC","itemQuantity":5}]})",
+        R"({"mailType":0,"oldMailType":6,"miscData":{"glissomCouponData":{"giftID":"SC_5"}}})",
+        R"({"mailType":0,"attachments":[{"itemName":"SC","itemQuantity":50}]})",
+    };
+    for (const char* body : bodies) {
+        // No login is asked for.
+        auto result = client().Post(api("admin/mail"), R"({"recipient":")" + userB + R"(","mailBody":)" + body + "}",
+                                    "application/json");
+        EXPECT_EQ(errorsOf(parse(result)), codes({})) << body;
+    }
+    EXPECT_EQ(errorsOf(parse(client().Post(api("admin/mail"), R"({"recipient":"99999","mailBody":{}})",
+                                           "application/json"))),
+              codes({8}));
+    const Value box = parse(getWith("mailbox", "dev-B", tokenB));
+    ASSERT_EQ(box["mailItems"].size(), 3u);
+    EXPECT_EQ(box["mailItems"][0]["sender"], Value("Quorrel"));
+    EXPECT_EQ(box["mailItems"][0]["mailBody"]["message"], Value("Hello {name}"));
+    EXPECT_EQ(box["mailItems"][0]["mailBody"]["attachments"].size(), 1u);
+    EXPECT_EQ(box["mailItems"][1]["mailBody"]["oldMailType"], Value(6));
+    EXPECT_EQ(box["mailItems"][2]["mailBody"]["attachments"][0]["itemQuantity"], Value(50));
+}
+
+TEST_F(PlatformApiTest, AnAdminMailSentOnceIsNotSentAgainReadOrNot) {
+    LocalServerSettings settings;
+    settings.adminRoutes = true;
+    startServer(settings);
+    const auto [tokenB, userB] = login("dev-B");
+    const auto send = [&, userB = userB](const std::string& body, bool once) {
+        const std::string request = R"({"recipient":")" + userB + R"(","mailBody":)" + body +
+                                    (once ? R"(,"once":true})" : "}");
+        const Value answer = parse(client().Post(api("admin/mail"), request, "application/json"));
+        EXPECT_EQ(errorsOf(answer), codes({})) << request;
+        return answer["id"].dump();
+    };
+    const std::string gift = R"({"mailType":5,"message":"Welcome","attachments":[{"itemName":"HC","itemQuantity":5}]})";
+    const std::string first = send(gift, true);
+    EXPECT_EQ(send(gift, true), first);
+    // Read, it is still the one sent: a player who was paid is not paid again.
+    EXPECT_EQ(errorsOf(parse(postWith("mailbox/read", "dev-B", tokenB, R"({"mail_item_id":)" + first + "}"))),
+              codes({}));
+    EXPECT_EQ(send(gift, true), first);
+    // Another body, or a post without "once", is a new mail.
+    const std::string other = send(R"({"mailType":5,"message":"Welcome back"})", true);
+    const std::string again = send(gift, false);
+    EXPECT_NE(other, first);
+    EXPECT_NE(again, first);
+    const Value box = parse(getWith("mailbox", "dev-B", tokenB));
+    ASSERT_EQ(box["mailItems"].size(), 2u);
+    EXPECT_EQ(box["mailItems"][0]["id"].dump(), other);
+    EXPECT_EQ(box["mailItems"][1]["id"].dump(), again);
+}
+
 TEST_F(PlatformApiTest, CouponsRedeemOncePerPlayerIntoTheMailbox) {
     server().router().withStore([](ServerStore& store) {
         store.addCoupon("SPRING", R"({"mailType":6,"message":"spring gift"})", 2, 0);
