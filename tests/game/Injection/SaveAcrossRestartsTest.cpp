@@ -24,6 +24,7 @@
 #include "engine/Tasks/Task.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Data/Server/GlissomPublicData.h"
 #include "game/Entities/DecorationEntity.h"
 #include "game/Entities/FrogEntity.h"
 #include "game/Entities/GiftEntity.h"
@@ -42,13 +43,16 @@
 #include "platform-server/ServerConnection.h"
 #include "platform-server/ServerUtils.h"
 #include "platform/Data/AbilityItem.h"
+#include "platform/Data/UserBucket.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/SocialPointsManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "tests/support/DialogPresses.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -837,3 +841,70 @@ TEST(SaveAcrossRestartsTest, ASpawnAbilitysGiftAndItsCoolDownAreSavedOnceAtEvery
 }
 
 }  // namespace
+
+// The shipped reward table's first level pays 5 HC for 50 points. The run that earns it is killed at one
+// step from the level-up to the save after it; the next run holds the level exactly when the reward is
+// booked, and the balance, the ledger and the level agree.
+TEST(SaveAcrossRestartsTest, ASocialLevelUpsRewardIsPaidOnceAcrossAKillAtEveryStep) {
+    using VerrinGamePlatform::Managers::SocialPointsManager;
+    enum class Kill { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers, AfterTheNextSave };
+    const std::pair<Kill, const char*> steps[] = {
+        {Kill::BeforeTheSave, "before the save"},
+        {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
+        {Kill::AfterTheAnswers, "after the answers"},
+        {Kill::AfterTheNextSave, "after the next save"},
+    };
+    const auto publicData = [](Process& process) -> Glissom::Data::Server::GlissomPublicData& {
+        return process.game->Project().resolve<Glissom::Data::Server::GlissomPublicData>();
+    };
+    const auto booked = [](Process& process) {
+        int count = 0;
+        for (const auto& entry : process.Ledger())
+            count += entry.label.find("SocialPointsReward_Level1") != std::string::npos;
+        return count;
+    };
+    for (const auto& [kill, name] : steps) {
+        SCOPED_TRACE(name);
+        test::TempFolder data;
+        {
+            Process first(data);
+            ASSERT_TRUE(first.StartPlaying(100));
+            // The friends button's badge asks the social points until the menu is first opened.
+            auto* bar = first.engine.sceneDirector()
+                            .findFirstActiveComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>();
+            ASSERT_NE(bar, nullptr);
+            ASSERT_TRUE(bar->hooks.ShouldShowSocialAttention);
+            EXPECT_TRUE(bar->hooks.ShouldShowSocialAttention());
+            first.Inventory().UserBucketData()->hasEverOpenedSocial = true;
+            EXPECT_FALSE(bar->hooks.ShouldShowSocialAttention());
+            ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            ASSERT_TRUE(first.LedgerSettled());
+        }
+        {
+            Process killed(data);
+            ASSERT_TRUE(killed.ToGameScene());
+            auto& social = killed.Scene().resolve<SocialPointsManager>();
+            ASSERT_EQ(social.GetSocialScore(), 0);
+            social.IncreaseSocialXP(50, nullptr);
+            ASSERT_EQ(social.GetSocialScore(), 1);
+            EXPECT_EQ(publicData(killed).socialLevel, 1) << "the profile follows the level at once";
+            EXPECT_EQ(killed.HC(), 105);
+            if (kill == Kill::WithTheSaveOnDisk) {
+                eng::Task<bool> save = killed.Persistence().SaveGameAsync();
+            } else if (kill != Kill::BeforeTheSave) {
+                killed.SaveNow();
+                ASSERT_TRUE(killed.LedgerSettled());
+                if (kill == Kill::AfterTheNextSave) killed.SaveNow();
+            }
+        }
+        Process next(data);
+        ASSERT_TRUE(next.ToGameScene());
+        ASSERT_TRUE(next.LedgerSettled());
+        const int paid = booked(next);
+        EXPECT_EQ(paid, kill == Kill::BeforeTheSave ? 0 : 1) << next.Tail();
+        EXPECT_EQ(publicData(next).socialLevel, paid) << "the level is kept exactly when its reward is";
+        EXPECT_EQ(next.Scene().resolve<SocialPointsManager>().GetSocialScore(), paid);
+        EXPECT_EQ(next.HC(), 100 + 5 * paid);
+        EXPECT_EQ(next.LedgerBalance(), next.HC());
+    }
+}
