@@ -19,16 +19,9 @@ bool NamesSpecies(const Data::SocialPointRewardItem& row) {
     return row.RewardItems.first.find("butterfly") != std::string::npos;
 }
 
-// The second "_"-separated part: "butterfly_A01" names A01.
-std::string SpeciesOf(const std::string& item) {
-    const auto first = item.find('_');
-    if (first == std::string::npos) return {};
-    const auto second = item.find('_', first + 1);
-    return item.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-}
 
 bool NamesSpecies(const Data::SocialPointRewardItem& row, const std::string& speciesID) {
-    return NamesSpecies(row) && SpeciesOf(row.RewardItems.first) == speciesID;
+    return NamesSpecies(row) && SocialPointsManager::RewardTarget(row.RewardItems.first) == speciesID;
 }
 
 // A whole decimal number, spaces around it allowed; nothing else reads.
@@ -46,6 +39,13 @@ std::optional<std::int32_t> ReadThreshold(const std::string& text) {
 }
 
 }  // namespace
+
+std::string SocialPointsManager::RewardTarget(const std::string& item) {
+    const auto first = item.find('_');
+    if (first == std::string::npos) return {};
+    const auto second = item.find('_', first + 1);
+    return item.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}
 
 void SocialPointsManager::Init(Data::Reference& reference, eng::LazyRef<PlayerInventory> playerInventory,
                                ILocalisationProvider* localisationManager) {
@@ -172,7 +172,7 @@ void SocialPointsManager::GiftRewardToPlayer() {
     if (level >= _socialPointRewardItems.size()) return;
     const auto& [item, amount] = _socialPointRewardItems[level].RewardItems;
     if (item.find("butterfly") != std::string::npos) {
-        OnSocialSpeciesUnlocked(SpeciesOf(item));
+        OnSocialSpeciesUnlocked(SocialPointsManager::RewardTarget(item));
         return;
     }
     PlayerInventory* inventory = _playerInventory.get();
@@ -196,7 +196,8 @@ std::string SocialPointsManager::RewardText(std::size_t row) const {
     const auto& [item, amount] = _socialPointRewardItems[row].RewardItems;
     const std::string suffix = amount == 1 ? std::string() : " x" + std::to_string(amount);
     const bool species = item.find("butterfly") != std::string::npos;
-    const std::string named = species || item.find("DECOR") != std::string::npos ? SpeciesOf(item) : item;
+    const bool cut = species || item.find("DECOR") != std::string::npos;
+    const std::string named = cut ? RewardTarget(item) : item;
     std::string text;
     try {
         text = _reference != nullptr ? _reference->GetLocalisedNameForItem(std::optional<std::string>(named)) : named;

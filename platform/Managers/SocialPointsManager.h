@@ -87,6 +87,10 @@ public:
     // and the unlock text after a species.
     void InitialiseRewardStringCache();
 
+    // The id a species or decoration reward names: the second "_"-separated part ("butterfly_A01"
+    // names A01); empty without one.
+    static std::string RewardTarget(const std::string& item);
+
     // The friends button's badge: the social menu was never opened.
     bool ShouldShowAttention() const;
 

@@ -230,6 +230,27 @@ void ThreeRunsKeepTheLocalProgress(const test::TempFolder& data, const std::file
     EXPECT_GE(third.LocalSequence(), savedSequence);
 }
 
+// Where a run is killed after a paid change: before any save, with a save on disk and nothing answered,
+// after the answers, or after one save more.
+enum class KillStep { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers, AfterTheNextSave };
+constexpr std::pair<KillStep, const char*> KillSteps[] = {
+    {KillStep::BeforeTheSave, "before the save"},
+    {KillStep::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
+    {KillStep::AfterTheAnswers, "after the answers"},
+    {KillStep::AfterTheNextSave, "after the next save"},
+};
+
+// Saves as far as the step, then leaves the run to be killed.
+void SaveUpTo(Process& process, KillStep step) {
+    if (step == KillStep::WithTheSaveOnDisk) {
+        eng::Task<bool> save = process.Persistence().SaveGameAsync();
+    } else if (step != KillStep::BeforeTheSave) {
+        process.SaveNow();
+        ASSERT_TRUE(process.LedgerSettled());
+        if (step == KillStep::AfterTheNextSave) process.SaveNow();
+    }
+}
+
 // The first live entity of the class in the garden of the run, or null.
 template <class T>
 T* LiveEntity(Process& process) {
@@ -340,13 +361,7 @@ TEST(SaveAcrossRestartsTest, TheLedgerEqualsTheLoadedBalanceAfterAKillAtEverySte
 // confirmed recharge to the save after it; the next run's balance equals the server's ledger, the charge
 // is booked at most once and only with the recharged bee saved, and a second press spends nothing.
 TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillAtEveryStep) {
-    enum class Kill { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers, AfterTheNextSave };
-    const std::pair<Kill, const char*> steps[] = {
-        {Kill::BeforeTheSave, "before the save"},
-        {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
-        {Kill::AfterTheAnswers, "after the answers"},
-        {Kill::AfterTheNextSave, "after the next save"},
-    };
+    using Kill = KillStep;
     // The ability rules know the bee's hour of cooldown; its record says it was used 10 minutes ago.
     const auto theBee = [&](Process& process) -> Glissom::Entities::PollenFlowerBeeEntity* {
         auto& abilities = process.Scene().resolve<VerrinGamePlatform::Managers::AbilityManager>();
@@ -360,7 +375,7 @@ TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillA
             if (auto* bee = dynamic_cast<Glissom::Entities::PollenFlowerBeeEntity*>(entity)) return bee;
         return nullptr;
     };
-    for (const auto& [kill, name] : steps) {
+    for (const auto& [kill, name] : KillSteps) {
         SCOPED_TRACE(name);
         test::TempFolder data;
         {
@@ -406,13 +421,7 @@ TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillA
             // The second press finds a ready ability: it is free and asks nothing.
             bee->RechargeAbilityWithHC({}, false);
             EXPECT_EQ(killed.HC(), before - cost) << "a second press spends nothing";
-            if (kill == Kill::WithTheSaveOnDisk) {
-                eng::Task<bool> save = killed.Persistence().SaveGameAsync();
-            } else if (kill != Kill::BeforeTheSave) {
-                killed.SaveNow();
-                ASSERT_TRUE(killed.LedgerSettled());
-                if (kill == Kill::AfterTheNextSave) killed.SaveNow();
-            }
+            SaveUpTo(killed, kill);
         }
         Process next(data);
         ASSERT_TRUE(next.ToGameScene());
@@ -847,13 +856,7 @@ TEST(SaveAcrossRestartsTest, ASpawnAbilitysGiftAndItsCoolDownAreSavedOnceAtEvery
 // booked, and the balance, the ledger and the level agree.
 TEST(SaveAcrossRestartsTest, ASocialLevelUpsRewardIsPaidOnceAcrossAKillAtEveryStep) {
     using VerrinGamePlatform::Managers::SocialPointsManager;
-    enum class Kill { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers, AfterTheNextSave };
-    const std::pair<Kill, const char*> steps[] = {
-        {Kill::BeforeTheSave, "before the save"},
-        {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
-        {Kill::AfterTheAnswers, "after the answers"},
-        {Kill::AfterTheNextSave, "after the next save"},
-    };
+    using Kill = KillStep;
     const auto publicData = [](Process& process) -> Glissom::Data::Server::GlissomPublicData& {
         return process.game->Project().resolve<Glissom::Data::Server::GlissomPublicData>();
     };
@@ -863,7 +866,7 @@ TEST(SaveAcrossRestartsTest, ASocialLevelUpsRewardIsPaidOnceAcrossAKillAtEverySt
             count += entry.label.find("SocialPointsReward_Level1") != std::string::npos;
         return count;
     };
-    for (const auto& [kill, name] : steps) {
+    for (const auto& [kill, name] : KillSteps) {
         SCOPED_TRACE(name);
         test::TempFolder data;
         {
@@ -889,13 +892,7 @@ TEST(SaveAcrossRestartsTest, ASocialLevelUpsRewardIsPaidOnceAcrossAKillAtEverySt
             ASSERT_EQ(social.GetSocialScore(), 1);
             EXPECT_EQ(publicData(killed).socialLevel, 1) << "the profile follows the level at once";
             EXPECT_EQ(killed.HC(), 105);
-            if (kill == Kill::WithTheSaveOnDisk) {
-                eng::Task<bool> save = killed.Persistence().SaveGameAsync();
-            } else if (kill != Kill::BeforeTheSave) {
-                killed.SaveNow();
-                ASSERT_TRUE(killed.LedgerSettled());
-                if (kill == Kill::AfterTheNextSave) killed.SaveNow();
-            }
+            SaveUpTo(killed, kill);
         }
         Process next(data);
         ASSERT_TRUE(next.ToGameScene());
