@@ -22,6 +22,7 @@
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/CollectionManager.h"
+#include "platform/Managers/SocialPointsManager.h"
 #include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"

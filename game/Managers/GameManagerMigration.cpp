@@ -29,6 +29,7 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/SocialPointsManager.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/DialogManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
@@ -115,6 +116,11 @@ void GameManager::StartSocialPoints() {
     const auto convert = eng::bindFunc(this, &GameManager::ConvertSocialMilestoneRewards);
     _socialPointsManager->SetMigrationFunctions([migrated] { return migrated(); },
                                                 [convert](std::int32_t index) { return convert(index); });
+    if (VerrinGamePlatform::UI::BottomButtonsLayerTemplate* bar = _s.bottomButtons) {
+        // The manager is the scene container's and outlives the bar's start-up.
+        SocialPointsManager* social = _socialPointsManager;
+        bar->hooks.ShouldShowSocialAttention = [social] { return social->ShouldShowAttention(); };
+    }
     Step("Social points ready: level " + std::to_string(_socialPointsManager->GetSocialScore()));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Managers/IStoredEntities.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/SocialPointsManager.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -29,10 +30,12 @@ void CollectionManager::Wiring::Init(CollectionManager& manager, PlayerInventory
                                      IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
                                      ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager,
                                      ICreatureManager* creatureManager, IDecorationManager* decorationManager,
-                                     const VGPGameConfiguration* configuration) {
+                                     const VGPGameConfiguration* configuration,
+                                     eng::LazyRef<SocialPointsManager> socialPointsManager) {
     manager.Init(playerInventory, reference, miscManager, entityManager, analyticsManager, miniEventManager,
                  storedEntities, setUnlockedPanel, missionManager);
     manager.SetAttentionSources(creatureManager, decorationManager, configuration);
+    manager.SetSocialPointsManager(std::move(socialPointsManager));
 }
 
 void CollectionManager::Init(PlayerInventory& playerInventory, Data::Reference& reference, MiscManager& miscManager,
@@ -58,6 +61,9 @@ void CollectionManager::SetupSetTracking() {
         [this](std::int32_t score) { CheckIfNewSetsAreUnlocked(score); });
     _allSets.clear();
     for (const auto& set : _reference->SetData) _allSets[set->setID] = IsSetAvailable(set->setID);
+    if (SocialPointsManager* social = _socialPointsManager.get())
+        _socialSpeciesUnlocked = social->OnSocialSpeciesUnlocked.connect(
+            [this](std::string speciesID) { RecalculateSocialSpeciesAttention(speciesID); });
 }
 
 void CollectionManager::CheckIfNewSetsAreUnlocked(std::int32_t) {
@@ -275,6 +281,15 @@ bool CollectionManager::IsSpeciesUnlocked(const Data::SpeciesItem& species) cons
 bool CollectionManager::IsSpeciesLockedSocialType(const std::string& speciesID) const {
     const auto set = _reference->GetSetDetailsForSpeciesID(speciesID);
     return set && set->setType == static_cast<int>(SetType::LOCKED_SOCIAL);
+}
+
+bool CollectionManager::IsSpeciesSocialUnlocked(const std::string& speciesID) const {
+    const SocialPointsManager* social = _socialPointsManager.get();
+    return social != nullptr && IsSpeciesLockedSocialType(speciesID) && social->HasPlayerReachedSpeciesUnlock(speciesID);
+}
+
+bool CollectionManager::IsSocialSpeciesNewlyUnlocked(const std::string& speciesID) const {
+    return IsSpeciesSocialUnlocked(speciesID) && !_playerInventory->WasSpeciesEntryViewed(speciesID);
 }
 
 CollectionManager::SpeciesList CollectionManager::GetAvailableSpecies() const {

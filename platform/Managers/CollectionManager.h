@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "engine/Injection/Deps.h"
+#include "engine/Injection/Lazy.h"
 #include "engine/Injection/Optional.h"
 #include "engine/Signals/Connection.h"
 #include "engine/Signals/Multicast.h"
 #include "platform/Enumerations/PediaBookSection.h"
 #include "platform/Managers/ICollectionManager.h"
+#include "platform/Managers/SocialPointsManager.h"
 
 namespace Quorrel::Groundwell::Managers::Analytics {
 class AnalyticsManager;
@@ -83,13 +85,15 @@ public:
                                  EntityManager&, AnalyticsManager&, eng::Optional<IMiniEventManager>,
                                  eng::Optional<IStoredEntities>, eng::Optional<ISetUnlockedPanel>,
                                  eng::Optional<IMissionManager>, eng::Optional<ICreatureManager>,
-                                 eng::Optional<IDecorationManager>, eng::Optional<VGPGameConfiguration>>;
+                                 eng::Optional<IDecorationManager>, eng::Optional<VGPGameConfiguration>,
+                                 eng::Lazy<SocialPointsManager>>;
         void Init(CollectionManager& manager, PlayerInventory& playerInventory, Data::Reference& reference,
                   MiscManager& miscManager, EntityManager& entityManager, AnalyticsManager& analyticsManager,
                   IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
                   ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager,
                   ICreatureManager* creatureManager, IDecorationManager* decorationManager,
-                  const VGPGameConfiguration* configuration);
+                  const VGPGameConfiguration* configuration,
+                  eng::LazyRef<SocialPointsManager> socialPointsManager = {});
     };
 
     void Init(PlayerInventory& playerInventory, Data::Reference& reference, MiscManager& miscManager,
@@ -97,8 +101,14 @@ public:
               IMiniEventManager* miniEventManager, IStoredEntities* storedEntities,
               ISetUnlockedPanel* setUnlockedPanel, IMissionManager* missionManager);
 
+    // The social levels that open the locked social species; without them none is open.
+    void SetSocialPointsManager(eng::LazyRef<SocialPointsManager> socialPointsManager) {
+        _socialPointsManager = std::move(socialPointsManager);
+    }
+
     // Once the save is in place: records which sets are available now (silently) and from then on
-    // announces each set that becomes available as the score changes.
+    // announces each set that becomes available as the score changes, and refreshes a species' badge
+    // when a social level unlocks it.
     void SetupSetTracking();
     void CheckIfNewSetsAreUnlocked(std::int32_t newPlayerScore);
 
@@ -137,6 +147,10 @@ public:
     bool IsSpeciesUnlocked(const std::string& speciesID) const;
     bool IsSpeciesUnlocked(const Data::SpeciesItem& species) const;
     bool IsSpeciesLockedSocialType(const std::string& speciesID) const;
+    // A locked social species the social level has reached.
+    bool IsSpeciesSocialUnlocked(const std::string& speciesID) const;
+    // ...whose book entry was never viewed.
+    bool IsSocialSpeciesNewlyUnlocked(const std::string& speciesID) const;
     SpeciesList GetAvailableSpecies() const;
     // Species ids with no book entry (in table order), then those whose entry says none has emerged yet
     // (in book order), each once. An entry without a matured count is in neither part.
@@ -265,6 +279,7 @@ private:
     IStoredEntities* _storedEntities = nullptr;
     ISetUnlockedPanel* _setUnlockedPanel = nullptr;
     IMissionManager* _missionManager = nullptr;
+    eng::LazyRef<SocialPointsManager> _socialPointsManager;
     ICreatureManager* _creatureManager = nullptr;
     IDecorationManager* _decorationManager = nullptr;
     const VGPGameConfiguration* _configuration = nullptr;
@@ -272,6 +287,7 @@ private:
     // Whether each set was available when last looked at; memory only.
     std::map<std::string, bool> _allSets;
     eng::Connection _scoreChange;
+    eng::Connection _socialSpeciesUnlocked;
     // Entity id to its flag words, in id order; memory only.
     std::map<std::string, std::vector<std::string>> _entityFlags;
 

@@ -25,6 +25,7 @@
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/SocialPointsManager.h"
 
 namespace VerrinGamePlatform::Managers {
 
@@ -57,12 +58,13 @@ bool ApproximatelyOne(float p) {
 
 void SummonManager::Init(Data::Reference& speciesReference, PlayerInventory& playerInventory,
                          SummoningPool::Factory& summoningPoolFactory, CollectionManager& collectionManager,
-                         AnalyticsManager& analyticsManager) {
+                         AnalyticsManager& analyticsManager, eng::LazyRef<SocialPointsManager> socialPointsManager) {
     _reference = &speciesReference;
     _playerInventory = &playerInventory;
     _summoningPoolFactory = &summoningPoolFactory;
     _collectionManager = &collectionManager;
     _analyticsManager = &analyticsManager;
+    _socialPointsManager = std::move(socialPointsManager);
 }
 
 void SummonManager::ManualStart() {
@@ -187,9 +189,9 @@ bool SummonManager::CheckFlowerValidForCurrentSummon(const Data::SummonFlowerIte
             eng::logError("SummonManager: no set has the trait index of the flower " + testFlower.flowerID);
             return false;
         }
-        // Socially locked sets open with the social level, which this garden does not know yet: none is
-        // unlocked.
-        return set->setType != static_cast<int>(SetType::LOCKED_SOCIAL);
+        if (set->setType != static_cast<int>(SetType::LOCKED_SOCIAL)) return true;
+        const SocialPointsManager* social = _socialPointsManager.get();
+        return social != nullptr && social->AreAnySpeciesRewardsUnlocked();
     }
     std::vector<FlowerPtr> flowers;
     for (const auto& [type, flower] : _placedFlowers)
@@ -229,6 +231,23 @@ SummonManager::SpeciesPtr SummonManager::GetCurrentSpecialSummonForSetType(SetTy
         case SetType::ZODIAC:
             if (const auto phase = _reference->GetCurrentZodiacPhaseItem()) return _reference->GetSpecies(phase->SpeciesID);
             return nullptr;
+        case SetType::LOCKED_SOCIAL: {
+            const SocialPointsManager* social = _socialPointsManager.get();
+            if (social == nullptr) return nullptr;
+            auto species = _reference->GetAllSpeciesForSetType(setType);
+            std::stable_sort(species.begin(), species.end(),
+                             [](const SpeciesPtr& a, const SpeciesPtr& b) { return a->displayOrder < b->displayOrder; });
+            const auto unlocked = social->GetAvailableLockedSocialSpeciesInList(species);
+            if (unlocked.empty()) {
+                // A flower the placement check let through names a set with nothing open: no summon
+                // rather than a failed roll.
+                eng::logWarning("SummonManager: no species of the locked social sets is open at social level " +
+                                std::to_string(social->GetSocialScore()));
+                return nullptr;
+            }
+            const auto under = _collectionManager->GetUndercollectedSpeciesInList(unlocked);
+            return DoRarityRollOnSpeciesList(under.empty() ? unlocked : under);
+        }
         default:
             return nullptr;
     }

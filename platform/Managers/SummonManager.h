@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "engine/Injection/Deps.h"
+#include "engine/Injection/Lazy.h"
 #include "engine/Signals/Multicast.h"
 #include "engine/Tasks/CancelToken.h"
 #include "engine/Tasks/Task.h"
 #include "platform/Enumerations/SetType.h"
 #include "platform/Enumerations/SummonFlowerType.h"
 #include "platform/Managers/ISummonManager.h"
+#include "platform/Managers/SocialPointsManager.h"
 #include "platform/Managers/SummoningPool.h"
 
 namespace Quorrel::Groundwell::Managers::Analytics {
@@ -40,10 +42,11 @@ public:
     SummonManager& operator=(const SummonManager&) = delete;
 
     using Inject = eng::Deps<Data::Reference&, PlayerInventory&, SummoningPool::Factory&, CollectionManager&,
-                             AnalyticsManager&>;
+                             AnalyticsManager&, eng::Lazy<SocialPointsManager>>;
+    // Without the social levels no locked social species is open.
     void Init(Data::Reference& speciesReference, PlayerInventory& playerInventory,
               SummoningPool::Factory& summoningPoolFactory, CollectionManager& collectionManager,
-              AnalyticsManager& analyticsManager);
+              AnalyticsManager& analyticsManager, eng::LazyRef<SocialPointsManager> socialPointsManager = {});
 
     // Restores the saved slots (raising a placement for each) and makes and starts the summoning pool.
     void ManualStart();
@@ -72,8 +75,8 @@ public:
     void RemoveLastSummon();
 
     bool CheckFlowerValidForCurrentSummon(const Data::SummonFlowerItem& testFlower) const;
-    // Null for set types without special species (and, until the social level is known here, for the
-    // socially locked ones).
+    // Null for set types without special species, and for the socially locked ones while no species of
+    // theirs is open.
     SpeciesPtr GetCurrentSpecialSummonForSetType(Enumerations::SetType setType) const;
     // A species of the list, its rarity group chosen by weight; an empty list throws.
     SpeciesPtr DoRarityRollOnSpeciesList(const std::vector<SpeciesPtr>& list) const;
@@ -105,6 +108,7 @@ private:
     SummoningPool::Factory* _summoningPoolFactory = nullptr;
     CollectionManager* _collectionManager = nullptr;
     AnalyticsManager* _analyticsManager = nullptr;
+    eng::LazyRef<SocialPointsManager> _socialPointsManager;
 
     std::map<FlowerType, FlowerPtr> _placedFlowers;
     SummoningPool* _summoningPool = nullptr;

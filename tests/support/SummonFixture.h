@@ -5,6 +5,7 @@
 
 #include "engine/Injection/Container.h"
 #include "platform/Data/PoolItem.h"
+#include "platform/Managers/SocialPointsManager.h"
 #include "platform/Managers/SummonManager.h"
 #include "platform/Managers/SummoningPool.h"
 #include "tests/support/RulesFixture.h"
@@ -44,6 +45,7 @@ protected:
         container.bindInstance<VerrinGamePlatform::Managers::MiscManager>(misc);
         container.bindInstance<Quorrel::Groundwell::Managers::Analytics::AnalyticsManager>(analytics);
         container.bindFactory<Pool::Factory>();
+        container.bind<VerrinGamePlatform::Managers::SocialPointsManager>();
         container.bind<SummonManager>();
         container.build();
         summons = &container.resolve<SummonManager>();

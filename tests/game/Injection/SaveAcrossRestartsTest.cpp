@@ -24,6 +24,7 @@
 #include "engine/Tasks/Task.h"
 #include "game/Data/Server/GlissomAccountProvider.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Data/Server/GlissomPublicData.h"
 #include "game/Entities/DecorationEntity.h"
 #include "game/Entities/FrogEntity.h"
 #include "game/Entities/GiftEntity.h"
@@ -42,13 +43,16 @@
 #include "platform-server/ServerConnection.h"
 #include "platform-server/ServerUtils.h"
 #include "platform/Data/AbilityItem.h"
+#include "platform/Data/UserBucket.h"
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/DecorationManager.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/SocialPointsManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "tests/support/DialogPresses.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -226,6 +230,27 @@ void ThreeRunsKeepTheLocalProgress(const test::TempFolder& data, const std::file
     EXPECT_GE(third.LocalSequence(), savedSequence);
 }
 
+// Where a run is killed after a paid change: before any save, with a save on disk and nothing answered,
+// after the answers, or after one save more.
+enum class KillStep { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers, AfterTheNextSave };
+constexpr std::pair<KillStep, const char*> KillSteps[] = {
+    {KillStep::BeforeTheSave, "before the save"},
+    {KillStep::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
+    {KillStep::AfterTheAnswers, "after the answers"},
+    {KillStep::AfterTheNextSave, "after the next save"},
+};
+
+// Saves as far as the step, then leaves the run to be killed.
+void SaveUpTo(Process& process, KillStep step) {
+    if (step == KillStep::WithTheSaveOnDisk) {
+        eng::Task<bool> save = process.Persistence().SaveGameAsync();
+    } else if (step != KillStep::BeforeTheSave) {
+        process.SaveNow();
+        ASSERT_TRUE(process.LedgerSettled());
+        if (step == KillStep::AfterTheNextSave) process.SaveNow();
+    }
+}
+
 // The first live entity of the class in the garden of the run, or null.
 template <class T>
 T* LiveEntity(Process& process) {
@@ -336,13 +361,7 @@ TEST(SaveAcrossRestartsTest, TheLedgerEqualsTheLoadedBalanceAfterAKillAtEverySte
 // confirmed recharge to the save after it; the next run's balance equals the server's ledger, the charge
 // is booked at most once and only with the recharged bee saved, and a second press spends nothing.
 TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillAtEveryStep) {
-    enum class Kill { BeforeTheSave, WithTheSaveOnDisk, AfterTheAnswers, AfterTheNextSave };
-    const std::pair<Kill, const char*> steps[] = {
-        {Kill::BeforeTheSave, "before the save"},
-        {Kill::WithTheSaveOnDisk, "with the save on disk and nothing answered"},
-        {Kill::AfterTheAnswers, "after the answers"},
-        {Kill::AfterTheNextSave, "after the next save"},
-    };
+    using Kill = KillStep;
     // The ability rules know the bee's hour of cooldown; its record says it was used 10 minutes ago.
     const auto theBee = [&](Process& process) -> Glissom::Entities::PollenFlowerBeeEntity* {
         auto& abilities = process.Scene().resolve<VerrinGamePlatform::Managers::AbilityManager>();
@@ -356,7 +375,7 @@ TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillA
             if (auto* bee = dynamic_cast<Glissom::Entities::PollenFlowerBeeEntity*>(entity)) return bee;
         return nullptr;
     };
-    for (const auto& [kill, name] : steps) {
+    for (const auto& [kill, name] : KillSteps) {
         SCOPED_TRACE(name);
         test::TempFolder data;
         {
@@ -402,13 +421,7 @@ TEST(SaveAcrossRestartsTest, ABeeRechargedWithHardCurrencyIsPaidOnceAcrossAKillA
             // The second press finds a ready ability: it is free and asks nothing.
             bee->RechargeAbilityWithHC({}, false);
             EXPECT_EQ(killed.HC(), before - cost) << "a second press spends nothing";
-            if (kill == Kill::WithTheSaveOnDisk) {
-                eng::Task<bool> save = killed.Persistence().SaveGameAsync();
-            } else if (kill != Kill::BeforeTheSave) {
-                killed.SaveNow();
-                ASSERT_TRUE(killed.LedgerSettled());
-                if (kill == Kill::AfterTheNextSave) killed.SaveNow();
-            }
+            SaveUpTo(killed, kill);
         }
         Process next(data);
         ASSERT_TRUE(next.ToGameScene());
@@ -837,3 +850,58 @@ TEST(SaveAcrossRestartsTest, ASpawnAbilitysGiftAndItsCoolDownAreSavedOnceAtEvery
 }
 
 }  // namespace
+
+// The shipped reward table's first level pays 5 HC for 50 points. The run that earns it is killed at one
+// step from the level-up to the save after it; the next run holds the level exactly when the reward is
+// booked, and the balance, the ledger and the level agree.
+TEST(SaveAcrossRestartsTest, ASocialLevelUpsRewardIsPaidOnceAcrossAKillAtEveryStep) {
+    using VerrinGamePlatform::Managers::SocialPointsManager;
+    using Kill = KillStep;
+    const auto publicData = [](Process& process) -> Glissom::Data::Server::GlissomPublicData& {
+        return process.game->Project().resolve<Glissom::Data::Server::GlissomPublicData>();
+    };
+    const auto booked = [](Process& process) {
+        int count = 0;
+        for (const auto& entry : process.Ledger())
+            count += entry.label.find("SocialPointsReward_Level1") != std::string::npos;
+        return count;
+    };
+    for (const auto& [kill, name] : KillSteps) {
+        SCOPED_TRACE(name);
+        test::TempFolder data;
+        {
+            Process first(data);
+            ASSERT_TRUE(first.StartPlaying(100));
+            // The friends button's badge asks the social points until the menu is first opened.
+            auto* bar = first.engine.sceneDirector()
+                            .findFirstActiveComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>();
+            ASSERT_NE(bar, nullptr);
+            ASSERT_TRUE(bar->hooks.ShouldShowSocialAttention);
+            EXPECT_TRUE(bar->hooks.ShouldShowSocialAttention());
+            first.Inventory().UserBucketData()->hasEverOpenedSocial = true;
+            EXPECT_FALSE(bar->hooks.ShouldShowSocialAttention());
+            ASSERT_EQ(first.SaveNow(), std::optional<bool>(true)) << first.Tail();
+            ASSERT_TRUE(first.LedgerSettled());
+        }
+        {
+            Process killed(data);
+            ASSERT_TRUE(killed.ToGameScene());
+            auto& social = killed.Scene().resolve<SocialPointsManager>();
+            ASSERT_EQ(social.GetSocialScore(), 0);
+            social.IncreaseSocialXP(50, nullptr);
+            ASSERT_EQ(social.GetSocialScore(), 1);
+            EXPECT_EQ(publicData(killed).socialLevel, 1) << "the profile follows the level at once";
+            EXPECT_EQ(killed.HC(), 105);
+            SaveUpTo(killed, kill);
+        }
+        Process next(data);
+        ASSERT_TRUE(next.ToGameScene());
+        ASSERT_TRUE(next.LedgerSettled());
+        const int paid = booked(next);
+        EXPECT_EQ(paid, kill == Kill::BeforeTheSave ? 0 : 1) << next.Tail();
+        EXPECT_EQ(publicData(next).socialLevel, paid) << "the level is kept exactly when its reward is";
+        EXPECT_EQ(next.Scene().resolve<SocialPointsManager>().GetSocialScore(), paid);
+        EXPECT_EQ(next.HC(), 100 + 5 * paid);
+        EXPECT_EQ(next.LedgerBalance(), next.HC());
+    }
+}

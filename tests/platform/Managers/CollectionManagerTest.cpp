@@ -2,7 +2,9 @@
 // set-reward claims and the species still to emerge.
 #include <gtest/gtest.h>
 
+#include "platform/Data/SocialPointRewardItem.h"
 #include "platform/Enumerations/SetType.h"
+#include "platform/Managers/SocialPointsManager.h"
 #include "tests/support/RulesFixture.h"
 
 namespace {
@@ -110,4 +112,51 @@ TEST_F(CollectionManagerTest, ASetRewardClaimedTwicePaysOnce) {
     EXPECT_FALSE(rules.ClaimSetMiniEventReward("S001"));
 }
 
+}  // namespace
+
+namespace {
+namespace social_species {
+
+using VerrinGamePlatform::Data::SocialPointRewardItem;
+
+// A locked social set whose species 801 social level 1 opens; 802 of a normal set is named by no row.
+class SocialCollectionTest : public test::RulesFixture {
+protected:
+    SocialCollectionTest() {
+        table<SetDetailsItem>().items = {MakeSet("S008", 8, 8), MakeSet("S001", 1, 1)};
+        table<SpeciesItem>().items = {Species("801", "S008"), Species("802", "S001")};
+        for (const char* reward : {"", "butterfly_801"}) {
+            auto row = std::make_shared<SocialPointRewardItem>();
+            row->id = reward;
+            row->xpNeeded = "5";
+            row->RewardItems = {reward, 1};
+            table<SocialPointRewardItem>().items.push_back(row);
+        }
+        reference.ManualStart();
+        social.Init(reference, inventory.get());
+        rules.SetSocialPointsManager(&social);
+    }
+
+    VerrinGamePlatform::Managers::SocialPointsManager social;
+};
+
+TEST_F(SocialCollectionTest, ALockedSocialSpeciesOpensWithItsLevelAndIsNewUntilItsEntryIsViewed) {
+    social.Start(0, 0, nullptr);
+    rules.SetupSetTracking();
+    int badgeUpdates = 0;
+    const eng::Connection badges = rules.OnMenuBookAttentionBadgesUpdate.connect([&] { ++badgeUpdates; });
+    EXPECT_FALSE(rules.IsSpeciesSocialUnlocked("801"));
+    EXPECT_FALSE(rules.IsSocialSpeciesNewlyUnlocked("801"));
+    EXPECT_FALSE(rules.IsSpeciesSocialUnlocked("802")) << "only species of locked social sets";
+
+    social.IncreaseSocialXP(5, nullptr);
+    EXPECT_EQ(badgeUpdates, 1) << "the unlock refreshes the book's badges";
+    EXPECT_TRUE(rules.IsSpeciesSocialUnlocked("801"));
+    EXPECT_TRUE(rules.IsSocialSpeciesNewlyUnlocked("801"));
+    inventory->SetSpeciesEntryViewed("801");
+    EXPECT_TRUE(rules.IsSpeciesSocialUnlocked("801"));
+    EXPECT_FALSE(rules.IsSocialSpeciesNewlyUnlocked("801"));
+}
+
+}  // namespace social_species
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/Files/ResourceFolder.h"
+#include "platform/Data/SocialPointRewardItem.h"
 #include "platform/Managers/MessagePost.h"
 #include "tests/support/SummonFixture.h"
 
@@ -173,4 +174,64 @@ TEST_F(SummonManagerTest, ARandomDebugSpeciesIsNeverTheFirstRow) {
     EXPECT_EQ(drawn, (std::set<std::string>{"002", "003"}));
 }
 
+}  // namespace
+
+namespace {
+namespace social_summons {
+
+using VerrinGamePlatform::Data::SocialPointRewardItem;
+using VerrinGamePlatform::Enumerations::SetType;
+
+// A locked social set of two species, opened by social levels 1 and 2.
+class SocialSummonTest : public SummonManagerTest {
+protected:
+    SocialSummonTest() {
+        table<SetDetailsItem>().items.push_back(MakeSet("S008", 8, static_cast<int>(SetType::LOCKED_SOCIAL)));
+        table<SpeciesItem>().items.push_back(Species("101", "S008"));
+        table<SpeciesItem>().items.push_back(Species("102", "S008"));
+        const char* rewards[] = {"", "butterfly_101", "butterfly_102"};
+        for (int index = 0; index < 3; ++index) {
+            auto row = std::make_shared<SocialPointRewardItem>();
+            row->id = std::to_string(index + 1);
+            row->xpNeeded = "5";
+            row->RewardItems = {rewards[index], 1};
+            table<SocialPointRewardItem>().items.push_back(row);
+        }
+        reference.ManualStart();
+        social = &container.resolve<VerrinGamePlatform::Managers::SocialPointsManager>();
+    }
+
+    std::set<std::string> Summoned() {
+        std::set<std::string> found;
+        for (int roll = 0; roll < 40; ++roll)
+            if (auto species = summons->GetCurrentSpecialSummonForSetType(SetType::LOCKED_SOCIAL))
+                found.insert(species->id);
+        return found;
+    }
+
+    VerrinGamePlatform::Managers::SocialPointsManager* social = nullptr;
+};
+
+TEST_F(SocialSummonTest, ALockedSocialSetEggOffersOnlyTheSpeciesTheSocialLevelOpened) {
+    const auto flower = Flower("setEgg", "8", "S008", 1.0f);
+    struct Case {
+        int level;
+        bool valid;
+        std::set<std::string> summoned;
+    };
+    const Case cases[] = {{0, false, {}}, {1, true, {"101"}}, {2, true, {"101", "102"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        social->Start(c.level, 0, nullptr);
+        EXPECT_EQ(summons->CheckFlowerValidForCurrentSummon(*flower), c.valid);
+        EXPECT_EQ(Summoned(), c.summoned);
+    }
+    // A migrated player's override opens the whole set.
+    social->Start(0, 0, nullptr);
+    social->SetMigrationFunctions([] { return true; }, [](int) { return std::pair<std::string, int>{}; });
+    EXPECT_TRUE(summons->CheckFlowerValidForCurrentSummon(*flower));
+    EXPECT_EQ(Summoned(), (std::set<std::string>{"101", "102"}));
+}
+
+}  // namespace social_summons
 }  // namespace
