@@ -53,6 +53,9 @@ CELL = 8
 # Sprites per row of an atlas texture.
 ROW = 32
 # Folders whose every file the script makes; a catalogue entry there that it no longer makes is dropped.
+# The games whose avatars a display name may show, with their picture counts.
+FRIEND_AVATAR_GAMES = [("Glissom", 7), ("Corvane", 6), ("wyrmfell", 6), ("Mirabow", 6), ("Kindlewood", 6),
+                       ("Wavendel", 6), ("Nocterra", 6), ("Nestory", 7)]
 GENERATED_FOLDERS = ["Sprites/GlissompediaSets/", "Sprites/Static/", "Sprites/Book/"]
 
 
@@ -196,6 +199,11 @@ def build():
         ["indicator_" + state + "_" + str(level) for state in LOCK_STATES
          for level in range(1, BUTTERFLY_MAX_LEVEL + 1)] + ["indicator_Full", "indicator_Remarkable"],
         [250, 210, 90, 255], ["StaticAtlases"])
+    # The display name editor's avatars: each game's backing and its numbered pictures.
+    add("Sprites/Static/FriendAvatars.json", "FriendAvatars",
+        [game + "_" + name for game, count in FRIEND_AVATAR_GAMES
+         for name in ["displayBackground"] + ["%02d" % n for n in range(1, count + 1)]],
+        [210, 190, 230, 255], ["StaticAtlases"])
     add("Sprites/Static/StaticSprites.json", "StaticSprites", ITEM_SPRITES + ["egg_" + r for r in RARITIES],
         [250, 250, 250, 255], ["StaticSprites"])
 

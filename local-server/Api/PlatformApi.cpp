@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/Json/Value.h"
@@ -292,7 +293,12 @@ ServerResponse PlatformApi::dispatch(const ServerRequest& request, std::string_v
         }
         if (resource == "social/set-display-details") {
             const std::string name = textOf(*body, "display_name");
-            if (const std::string refusal = DisplayNameRefusal(name); !refusal.empty()) {
+            // The rules hold a new name; a picture changed under the name already held (none, before a
+            // player has named themselves) keeps that name.
+            const std::optional<UserRow> held = store_.user(caller->userId);
+            const bool nameKept = held.has_value() && held->displayName == name;
+            if (const std::string refusal = nameKept ? std::string() : DisplayNameRefusal(name);
+                !refusal.empty()) {
                 eng::logWarning("Local server: refused the display details of user " + std::to_string(caller->userId) +
                                 ": " + refusal);
                 Value answer = Value::object();

@@ -22,7 +22,7 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageDataContainer.h"
 #include "platform/Managers/StorageManager.h"
-#include "tests/platform/Managers/RoomHarness.h"
+#include "tests/support/RoomHarness.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/RulesFixture.h"
 

@@ -373,6 +373,10 @@ TEST_F(PlatformApiTest, DisplayDetailsRefuseANameTheEditorRefusesAndKeepTheOneBe
 
 TEST_F(PlatformApiTest, ADisplayNameSetIsThePlayersNameAtTheNextDownloadAndASaveKeepsIt) {
     EXPECT_EQ(get("user")["user"]["username"], Value(""));
+    // A picture changed before the player has named themselves keeps the empty name, which no rule holds.
+    EXPECT_EQ(errorsOf(post("social/set-display-details", R"({"display_name":"","display_picture":"p0"})")),
+              codes({}));
+    EXPECT_EQ(get("user")["user"]["display_picture"], Value("p0"));
     ASSERT_EQ(errorsOf(post("social/set-display-details", R"({"display_name":"Bea","display_picture":"p"})")),
               codes({}));
     EXPECT_EQ(get("user")["user"]["username"], Value("Bea"));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Managers/IMissionManager.h"
-#include "tests/platform/Managers/RoomHarness.h"
+#include "tests/support/RoomHarness.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/Managers/MapItem.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
-#include "tests/platform/Managers/RoomHarness.h"
+#include "tests/support/RoomHarness.h"
 #include "tests/support/MapFixture.h"
 #include "tests/support/SpriteContent.h"
 

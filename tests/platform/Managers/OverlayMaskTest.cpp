@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Managers/RoomGizmos.h"
-#include "tests/platform/Managers/RoomHarness.h"
+#include "tests/support/RoomHarness.h"
 
 namespace {
 

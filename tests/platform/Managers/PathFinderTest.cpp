@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/platform/Managers/RoomHarness.h"
+#include "tests/support/RoomHarness.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Random/Rng.h"
 #include "platform/Managers/RoomManager.h"
-#include "tests/platform/Managers/RoomHarness.h"
+#include "tests/support/RoomHarness.h"
 
 namespace {
 

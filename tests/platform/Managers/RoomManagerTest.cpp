@@ -13,7 +13,7 @@
 #include "engine/Sprites/Sprite.h"
 #include "engine/Sprites/Texture.h"
 #include "platform/Managers/MapItem.h"
-#include "tests/platform/Managers/RoomHarness.h"
+#include "tests/support/RoomHarness.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "platform/Managers/RoomManager.h"
 #include "platform/Managers/StorageDataContainer.h"
 #include "platform/UI/InterfaceButton.h"
-#include "tests/platform/Managers/RoomHarness.h"
+#include "tests/support/RoomHarness.h"
 #include "tests/support/StorageFixture.h"
 #include "tests/support/FakeLocalisationProvider.h"
 
