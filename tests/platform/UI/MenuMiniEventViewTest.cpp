@@ -25,7 +25,11 @@
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
+#include "platform/UI/MiniEventGiftMilestoneBlock.h"
 #include "platform/UI/MiniEventPage.h"
+#include "platform/UI/MiniEventRewardPage.h"
+#include "platform/UI/MiniEventRewardPathBlock.h"
+#include "platform/UI/MiniEventRewardPathNode.h"
 #include "platform/UI/MiniEventSeedPage.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
@@ -40,6 +44,7 @@ using VerrinGamePlatform::Managers::MessagePost;
 using VerrinGamePlatform::Managers::MiniEventGardenSubmanager;
 using VerrinGamePlatform::UI::MenuMiniEventView;
 using VerrinGamePlatform::UI::MiniEventOpenPackAnim;
+using VerrinGamePlatform::UI::MiniEventRewardPage;
 using MiniEventType = VerrinGamePlatform::Data::MiniEventType;
 using Page = MenuMiniEventView::MiniEventPageTypes;
 using Reward = MiniEventOpenPackAnim::RewardType;
@@ -172,6 +177,25 @@ INSTANTIATE_TEST_SUITE_P(
                     OpeningCase{MiniEventType::Customer, &Root::OpenMiniEventView, Page::Reward, false},
                     OpeningCase{MiniEventType::Customer, &Root::OpenMiniEventGardenView, Page::Garden,
                                 false}));
+
+TEST_F(MenuMiniEventViewTest, TheRewardPageClaimsATappedNodeOnceAndTheMilestoneBlockShowsTheLevel) {
+    Start(MiniEventType::Garden);
+    manager->GivePoints(15, 0);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventRewardView(); });
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<MiniEventRewardPage*>(view->RewardPage.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(view->GiftMilestoneBlock.get()->CurrentPoints.get()->text, "5");
+    eng::Button* node = page->RewaredPathBlock.get()->RewardNodes[0].get()->button.get();
+    node->onClick();
+    node->onClick();
+    EXPECT_EQ(bucket().rewardData.rewardClaimCounts[0], 1);
+    ASSERT_EQ(shown.size(), 1u) << "one claim, one reveal";
+    EXPECT_EQ(shown[0].rewards, std::vector<std::string>{"SC_1"});
+    TapThrough();
+    view->OnButtonCloseClicked();
+    EXPECT_TRUE(Closed());
+}
 
 TEST_F(MenuMiniEventViewTest, TheBackingGoesBackToTheGardenPageOnlyFromTheRewardTab) {
     Start(MiniEventType::Garden);
@@ -326,12 +350,14 @@ TEST_F(MenuMiniEventViewTest, ManyPageEntriesKeepOneSubscriptionAndNoneAfterClos
     for (int i = 0; i < 5; ++i) view->OnButtonChangeTabsClicked();
     view->RefreshCurrentPage();
     MessagePost<>::Instance().Broadcast(MessageIDs::OnMiniEventCompleted);
-    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 1);
+    // The view's one, the shown reward page's and the milestone block's, which it holds for its life.
+    EXPECT_EQ(view->CurrentPageType(), Page::Reward);
+    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 3);
     EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventCompleted), 1u);
     EXPECT_EQ(view->PreviousPageType(), view->CurrentPageType()) << "a refresh enters the same page again";
     view->OnButtonCloseClicked();
     ASSERT_TRUE(Closed());
-    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore);
+    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 1) << "the milestone block's alone";
     EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventCompleted), 0u);
 }
 
