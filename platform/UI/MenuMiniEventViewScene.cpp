@@ -24,6 +24,8 @@
 #include "platform/UI/MiniEventPage.h"
 #include "platform/UI/MiniEventRewardPage.h"
 #include "platform/UI/MiniEventSeedPage.h"
+#include "platform/UI/MiniEventSpecialRewardBlock.h"
+#include "platform/UI/MiniEventSpecialRewardPanel.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -144,6 +146,8 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     installer->seedPage = seedPage.sceneObject();
     installer->gardenPage = garden.sceneObject();
     installer->rewardPage = reward.sceneObject();
+    installer->specialRewardBlock = reward.SpecialRewardBlock.get()->sceneObject();
+    installer->specialRewardPanel = reward.SpecialRewardPanel.get()->sceneObject();
     installer->giftMilestoneBlock = milestones.sceneObject();
     root.addComponent<MenuSceneContext>().Install(std::move(installer));
     return view;

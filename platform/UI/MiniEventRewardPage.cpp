@@ -19,6 +19,8 @@
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/MiniEventRewardPathBlock.h"
 #include "platform/UI/MiniEventRewardPathNode.h"
+#include "platform/UI/MiniEventSpecialRewardBlock.h"
+#include "platform/UI/MiniEventSpecialRewardPanel.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -75,9 +77,12 @@ MiniEventRewardPage& MiniEventRewardPage::Build(eng::SceneObject& parent, const 
     gift.addComponent<eng::Image>();
     page.giftMilestoneRewardButton = gift.addComponent<eng::Button>();
     eng::SceneObject& debug =
-        eng::UiBuilder::makeRect(block, "ButtonDebugGivePoints", {0.05f, 0.05f}, {80.0f, 80.0f});
+        eng::UiBuilder::makeRect(block, "ButtonDebugGivePoints", {0.05f, 0.97f}, {80.0f, 80.0f});
     debug.addComponent<eng::Image>();
     page.ButtonDebugGivePoints = debug.addComponent<eng::Button>();
+    page.SpecialRewardBlock = MiniEventSpecialRewardBlock::Build(block);
+    // Over the page's block, and hidden by every showing of the page.
+    page.SpecialRewardPanel = MiniEventSpecialRewardPanel::Build(object);
     return page;
 }
 
@@ -104,6 +109,17 @@ void MiniEventRewardPage::Init(Managers::MiniEventManager* miniEventManager,
                            localisationProvider, collectionManager, miniEventManager, decorationManager);
         path->Init(miniEventManager);
     }
+    if (MiniEventSpecialRewardBlock* special = SpecialRewardBlock.get()) {
+        const eng::Ref<MiniEventSpecialRewardPanel> panel = SpecialRewardPanel;
+        special->BindActions(
+            [panel](const std::string& id, bool revealed) {
+                if (MiniEventSpecialRewardPanel* shown = panel.get())
+                    shown->DisplaySpeciesDetail(id, revealed);
+            },
+            [panel](const std::string& id, bool revealed) {
+                if (MiniEventSpecialRewardPanel* shown = panel.get()) shown->DisplayDecorDetail(id, revealed);
+            });
+    }
     if (miniEventManager != nullptr)
         _eventStarted = miniEventManager->OnMiniEventStarted.connect(
             eng::bind(this, &MiniEventRewardPage::BindAllNodeData));
@@ -122,15 +138,23 @@ bool MiniEventRewardPage::WispEvent() const {
 void MiniEventRewardPage::ShowPage() {
     MiniEventPage::ShowPage();
     if (MiniEventRewardPathBlock* path = RewaredPathBlock.get()) path->InitPathPositions();
+    HideSpecialRewardPanel();
     if (_miniEventManager != nullptr)
         _pointsChanged = _miniEventManager->OnPointsChangedAction.connect(eng::bind(
             this, static_cast<void (MiniEventRewardPage::*)(int, int)>(&MiniEventRewardPage::RefreshPoints)));
+    if (MiniEventSpecialRewardBlock* special = SpecialRewardBlock.get()) special->ShowBlock();
     SetupPage();
 }
 
 void MiniEventRewardPage::HidePage() {
     MiniEventPage::HidePage();
+    HideSpecialRewardPanel();
+    if (MiniEventSpecialRewardBlock* special = SpecialRewardBlock.get()) special->HideBlock();
     _pointsChanged.disconnect();
+}
+
+void MiniEventRewardPage::HideSpecialRewardPanel() {
+    if (MiniEventSpecialRewardPanel* panel = SpecialRewardPanel.get()) panel->sceneObject().setActive(false);
 }
 
 void MiniEventRewardPage::SetupPage() {

@@ -1,7 +1,8 @@
 #pragma once
 // The reward page of the mini-event menu (every event type has it): the running event's reward path,
-// where the player claims, the completed label, a debug button that grants points and, for the wisp
-// events, a restyled header. The page changes no reward state itself: its nodes read the reward rules
+// where the player claims, the special reward block with its detail panel (hidden at each showing and
+// hiding), the completed label, a debug button that grants points and, for the wisp events, a restyled
+// header. The page changes no reward state itself: its nodes read the reward rules
 // and call their claim action.
 //
 // While the page shows it follows the points (one connection, from its showing to its hiding) and
@@ -46,6 +47,8 @@ class AssetLoader;
 namespace VerrinGamePlatform::UI {
 
 class MiniEventRewardPathBlock;
+class MiniEventSpecialRewardBlock;
+class MiniEventSpecialRewardPanel;
 class StaticInterfaceLayer;
 
 class MiniEventRewardPage : public MiniEventPage {
@@ -54,10 +57,13 @@ public:
     using ILocalisationProvider = Quorrel::Groundwell::Localisation::ILocalisationProvider;
 
     // Our layout of the page under the parent: its block with the path, the texts, the completed label,
-    // the header's pieces and the debug button.
+    // the header's pieces, the special reward block and its panel, and the debug button.
     static MiniEventRewardPage& Build(eng::SceneObject& parent, const std::string& name);
 
     eng::Ref<MiniEventRewardPathBlock> RewaredPathBlock;
+    // The reward species and decoration, and the detail panel their buttons open over the page.
+    eng::Ref<MiniEventSpecialRewardBlock> SpecialRewardBlock;
+    eng::Ref<MiniEventSpecialRewardPanel> SpecialRewardPanel;
     eng::Ref<eng::Button> ButtonDebugGivePoints;
     eng::Ref<eng::Button> giftMilestoneRewardButton;
     eng::Ref<eng::SceneObject> BlockBacking, TopDecor, TopButtons;
@@ -91,6 +97,7 @@ protected:
 private:
     bool WispEvent() const;
     void SetUpPanelForWispMiniEvent();
+    void HideSpecialRewardPanel();
     eng::Task<> LoadTitleDecoration();
 
     Managers::MiniEventManager* _miniEventManager = nullptr;

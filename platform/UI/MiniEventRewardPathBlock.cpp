@@ -8,20 +8,21 @@ namespace VerrinGamePlatform::UI {
 
 namespace {
 
-constexpr float NodeSpacing = 230.0f;
+constexpr float ColumnSpacing = 230.0f;
+constexpr float RowSpacing = 180.0f;
 
 // Node i's place: rows of four from the top, the second and fourth running back.
 eng::Vector3 NodePosition(int i) {
     static constexpr int Column[16] = {0, 1, 2, 3, 3, 2, 1, 0, 0, 1, 2, 3, 3, 2, 1, 0};
     static constexpr int Row[16] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
-    return {(static_cast<float>(Column[i]) - 1.5f) * NodeSpacing,
-            (1.5f - static_cast<float>(Row[i])) * NodeSpacing, 0.0f};
+    return {(static_cast<float>(Column[i]) - 1.5f) * ColumnSpacing,
+            (1.5f - static_cast<float>(Row[i])) * RowSpacing, 0.0f};
 }
 
 }  // namespace
 
 MiniEventRewardPathBlock& MiniEventRewardPathBlock::Build(eng::SceneObject& parent, const std::string& name) {
-    eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, {0.5f, 0.55f}, {960.0f, 960.0f});
+    eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, {0.5f, 0.65f}, {960.0f, 720.0f});
     auto& block = object.addComponent<MiniEventRewardPathBlock>();
     for (int i = 0; i < static_cast<int>(NODE_BACK_PATH_ROTATIONZ.size()); ++i)
         block.RewardNodes.push_back(

@@ -80,7 +80,7 @@ eng::RichLabel& NodeText(eng::SceneObject& parent, const std::string& name, eng:
 
 MiniEventRewardPathNode& MiniEventRewardPathNode::Build(eng::SceneObject& parent, const std::string& name,
                                                         eng::Vector3 position) {
-    eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, {0.5f, 0.5f}, {180.0f, 180.0f});
+    eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, {0.5f, 0.5f}, {160.0f, 160.0f});
     object.transform().setLocalPosition(position);
     auto& node = object.addComponent<MiniEventRewardPathNode>();
 
@@ -236,8 +236,11 @@ void MiniEventRewardPathNode::RefreshNode() {
     NodeTint(NormalGiftIcon, dark ? COLOR_UNCHIEVED : COLOR_ACHIEVED);
 
     SetReadyToClaim(claimable);
-    StopBeams();
-    ActivateRewardHighlightAnimation(claimable);
+    // Beams already turning for a reward still waiting turn on: a points change does not restart them.
+    if (!claimable || !rotateGlowRoutine) {
+        StopBeams();
+        ActivateRewardHighlightAnimation(claimable);
+    }
     if (ButtonDownStateHandler* pressed = downStateHandler.get())
         pressed->DisableDownState(achieved && claimed);
 

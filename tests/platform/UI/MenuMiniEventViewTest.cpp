@@ -350,9 +350,10 @@ TEST_F(MenuMiniEventViewTest, ManyPageEntriesKeepOneSubscriptionAndNoneAfterClos
     for (int i = 0; i < 5; ++i) view->OnButtonChangeTabsClicked();
     view->RefreshCurrentPage();
     MessagePost<>::Instance().Broadcast(MessageIDs::OnMiniEventCompleted);
-    // The view's one, the shown reward page's and the milestone block's, which it holds for its life.
+    // The view's one, the shown reward page's and its special reward block's, and the milestone block's,
+    // which it holds for its life.
     EXPECT_EQ(view->CurrentPageType(), Page::Reward);
-    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 3);
+    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 4);
     EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventCompleted), 1u);
     EXPECT_EQ(view->PreviousPageType(), view->CurrentPageType()) << "a refresh enters the same page again";
     view->OnButtonCloseClicked();

@@ -1,6 +1,7 @@
 // The reward page over the real reward rules and the real interface root: a node's marker, badge and
 // segment across reaches in several cycles and claims, the prestige fill once the last claim completes
-// the event, the locked node's one tool tip, taps that claim, and a new event rebinding a shown page.
+// the event, the locked node's one tool tip, taps that claim, a new event rebinding a shown page, and the
+// special rewards' detail panel closed by each showing and hiding.
 #include "platform/UI/MiniEventRewardPage.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 #include "platform/UI/ButtonDownStateHandler.h"
 #include "platform/UI/MiniEventRewardPathBlock.h"
 #include "platform/UI/MiniEventRewardPathNode.h"
+#include "platform/UI/MiniEventSpecialRewardBlock.h"
+#include "platform/UI/MiniEventSpecialRewardPanel.h"
 #include "platform/UI/ToolTip.h"
 #include "tests/support/MiniEventFixture.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
@@ -206,12 +209,18 @@ TEST_F(MiniEventRewardPageTest, ANewEventRebindsTheNodesAndLoadsTheirIconsOnceAg
     EXPECT_FALSE(Shown(Node(0).ReadyToClaimObj)) << "the new event's points";
 }
 
-TEST_F(MiniEventRewardPageTest, AHiddenPageNoLongerFollowsThePoints) {
+TEST_F(MiniEventRewardPageTest, AHiddenPageNoLongerFollowsThePointsAndEachShowingClosesTheDetailPanel) {
+    eng::SceneObject& panel = page->SpecialRewardPanel.get()->sceneObject();
+    panel.setActive(true);
     page->HidePage();
+    EXPECT_FALSE(panel.activeSelf());
     Points(15);
     EXPECT_FALSE(Shown(Node(0).ReadyToClaimObj));
+    panel.setActive(true);
     page->ShowPage();
     EXPECT_TRUE(Shown(Node(0).ReadyToClaimObj)) << "showing draws the path afresh";
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(page->SpecialRewardBlock.get()->sceneObject().activeInHierarchy());
 }
 
 }  // namespace
