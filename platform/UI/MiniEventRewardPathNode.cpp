@@ -17,6 +17,7 @@
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/UiBuilder.h"
+#include "engine/UI/UiRect.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Data/Reference.h"
@@ -81,7 +82,7 @@ eng::RichLabel& NodeText(eng::SceneObject& parent, const std::string& name, eng:
 MiniEventRewardPathNode& MiniEventRewardPathNode::Build(eng::SceneObject& parent, const std::string& name,
                                                         eng::Vector3 position) {
     eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, {0.5f, 0.5f}, {160.0f, 160.0f});
-    object.transform().setLocalPosition(position);
+    object.getComponent<eng::UiRect>()->setAnchoredPosition({position.x, position.y});
     auto& node = object.addComponent<MiniEventRewardPathNode>();
 
     // The segment behind the node, turned to the path's angle on showing.

@@ -15,6 +15,8 @@
 
 #include "engine/Injection/Container.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/EventSystem/ScreenRects.h"
+#include "engine/UI/UiRect.h"
 #include "engine/UI/RichLabel.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Enumerations/ShopViewItemTypes.h"
@@ -186,7 +188,19 @@ TEST_F(MenuMiniEventViewTest, TheRewardPageClaimsATappedNodeOnceAndTheMilestoneB
     auto* page = dynamic_cast<MiniEventRewardPage*>(view->RewardPage.get());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(view->GiftMilestoneBlock.get()->CurrentPoints.get()->text, "5");
-    eng::Button* node = page->RewaredPathBlock.get()->RewardNodes[0].get()->button.get();
+    // The nodes lie apart on the screen, so a tap reaches the one under it.
+    const auto& nodes = page->RewaredPathBlock.get()->RewardNodes;
+    const auto area = [&nodes](std::size_t i) {
+        return eng::ScreenRects::screenRectOf(*nodes[i].get()->sceneObject().getComponent<eng::UiRect>());
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+            const eng::Rect a = area(i), b = area(j);
+            EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                        b.y + b.height <= a.y)
+                << "nodes " << i << " and " << j << " overlap";
+        }
+    eng::Button* node = nodes[0].get()->button.get();
     node->onClick();
     node->onClick();
     EXPECT_EQ(bucket().rewardData.rewardClaimCounts[0], 1);
