@@ -56,7 +56,8 @@ MiniEventRewardPage& MiniEventRewardPage::Build(eng::SceneObject& parent, const 
 
     eng::SceneObject& backing =
         eng::UiBuilder::makeRect(block, "BlockBacking", {0.5f, 0.5f}, {1000.0f, 1300.0f});
-    backing.addComponent<eng::Image>().raycastTarget = false;
+    // It takes the taps that miss the page's controls, so none reaches a page under it.
+    backing.addComponent<eng::Image>();
     page.BlockBacking = backing;
     page.RewaredPathBlock = MiniEventRewardPathBlock::Build(block, "RewardPath");
     eng::SceneObject& decor = eng::UiBuilder::makeRect(block, "TopDecor", {0.5f, 0.95f}, {1000.0f, 120.0f});
@@ -83,6 +84,8 @@ MiniEventRewardPage& MiniEventRewardPage::Build(eng::SceneObject& parent, const 
     page.SpecialRewardBlock = MiniEventSpecialRewardBlock::Build(block);
     // Over the page's block, and hidden by every showing of the page.
     page.SpecialRewardPanel = MiniEventSpecialRewardPanel::Build(object);
+    // Hidden until the menu shows the page.
+    block.setActive(false);
     return page;
 }
 
@@ -148,6 +151,8 @@ void MiniEventRewardPage::ShowPage() {
 
 void MiniEventRewardPage::HidePage() {
     MiniEventPage::HidePage();
+    // Out of sight and out of reach of taps until shown again.
+    for (const eng::Ref<eng::SceneObject>& held : PageBlocks) RewardPageShow(held, false);
     HideSpecialRewardPanel();
     if (MiniEventSpecialRewardBlock* special = SpecialRewardBlock.get()) special->HideBlock();
     _pointsChanged.disconnect();

@@ -2,12 +2,13 @@
 // The reward page of the mini-event menu (every event type has it): the running event's reward path,
 // where the player claims, the special reward block with its detail panel (hidden at each showing and
 // hiding), the completed label, a debug button that grants points and, for the wisp events, a restyled
-// header. The page changes no reward state itself: its nodes read the reward rules
-// and call their claim action.
+// header. The page changes no reward state itself: its nodes read the reward rules and call their claim
+// action.
 //
-// While the page shows it follows the points (one connection, from its showing to its hiding) and
-// redraws the path at each change. A new event rebinds the nodes to the new records for the page's life,
-// so a cached menu never shows the last event's path or pictures. Main thread only.
+// The page's blocks show only while it shows. While it shows it follows the points (one connection, from its
+// showing to its hiding) and redraws the path at each change. A new event rebinds the nodes to the new
+// records for the page's life, so a cached menu never shows the last event's path or pictures. Main thread
+// only.
 #include <memory>
 #include <string>
 

@@ -32,6 +32,7 @@
 #include "platform/UI/MiniEventRewardPage.h"
 #include "platform/UI/MiniEventRewardPathBlock.h"
 #include "platform/UI/MiniEventRewardPathNode.h"
+#include "platform/UI/MiniEventSpecialRewardBlock.h"
 #include "platform/UI/MiniEventSeedPage.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
@@ -200,6 +201,11 @@ TEST_F(MenuMiniEventViewTest, TheRewardPageClaimsATappedNodeOnceAndTheMilestoneB
                         b.y + b.height <= a.y)
                 << "nodes " << i << " and " << j << " overlap";
         }
+    // The special rewards' block sits under the path, clear of every node.
+    const eng::Rect special = eng::ScreenRects::screenRectOf(
+        *page->SpecialRewardBlock.get()->sceneObject().getComponent<eng::UiRect>());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_GE(area(i).y, special.yMax()) << "node " << i << " over the special block";
     eng::Button* node = nodes[0].get()->button.get();
     node->onClick();
     node->onClick();

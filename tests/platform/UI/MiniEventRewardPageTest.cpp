@@ -1,7 +1,7 @@
 // The reward page over the real reward rules and the real interface root: a node's marker, badge and
 // segment across reaches in several cycles and claims, the prestige fill once the last claim completes
 // the event, the locked node's one tool tip, taps that claim, a new event rebinding a shown page, and the
-// special rewards' detail panel closed by each showing and hiding.
+// special rewards' detail panel closed by each showing and hiding, and the debug build's points button.
 #include "platform/UI/MiniEventRewardPage.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "build-settings/BuildConfiguration.h"
 #include "engine/Maths/Quaternion.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"
@@ -214,6 +215,7 @@ TEST_F(MiniEventRewardPageTest, AHiddenPageNoLongerFollowsThePointsAndEachShowin
     panel.setActive(true);
     page->HidePage();
     EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(Node(0).sceneObject().activeInHierarchy()) << "a hidden page takes no taps";
     Points(15);
     EXPECT_FALSE(Shown(Node(0).ReadyToClaimObj));
     panel.setActive(true);
@@ -221,6 +223,39 @@ TEST_F(MiniEventRewardPageTest, AHiddenPageNoLongerFollowsThePointsAndEachShowin
     EXPECT_TRUE(Shown(Node(0).ReadyToClaimObj)) << "showing draws the path afresh";
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_TRUE(page->SpecialRewardBlock.get()->sceneObject().activeInHierarchy());
+}
+
+TEST_F(MiniEventRewardPageTest, TheDebugPointsButtonShowsOnlyInADebugBuildAndGrantsFiftyToNinetyNine) {
+    EXPECT_FALSE(page->ButtonDebugGivePoints.get()->sceneObject().activeSelf()) << "no build settings";
+    struct Case {
+        const char* name;
+        bool developer, debugMenu, shown;
+    };
+    const std::vector<Case> cases = {
+        {"debug menu off", true, false, false},
+        {"debug menu on without developer features", false, true, false},
+        {"debug menu on", true, true, true},
+    };
+    eng::SceneObject& menu = *page->sceneObject().parent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quorrel::Forgewright::BuildConfiguration build;
+        build.EnableDeveloperFeatures = c.developer;
+        build._debugMenuEnabled = c.debugMenu;
+        MiniEventRewardPage& other = MiniEventRewardPage::Build(menu, "OtherRewardPage");
+        other.Init(manager.get(), &build, &texts, nullptr, &reference, inventory.get(), root, nullptr,
+                   nullptr);
+        EXPECT_EQ(other.ButtonDebugGivePoints.get()->sceneObject().activeSelf(), c.shown);
+        other.sceneObject().destroy();
+        Frame();
+    }
+    for (int press = 0; press < 40; ++press) {
+        const int before = manager->GetPoints(false);
+        page->ButtonDebugGivePoints.get()->onClick();
+        const int granted = manager->GetPoints(false) - before;
+        EXPECT_GE(granted, 50);
+        EXPECT_LE(granted, 99);
+    }
 }
 
 }  // namespace
