@@ -16,7 +16,6 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/UiBuilder.h"
 #include "extensions/Awaiting/TaskExtensions.h"
-#include "platform/Constants/VerrinConstants.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CollectionManager.h"
 #include "platform/Managers/IDecorationManager.h"
@@ -25,6 +24,7 @@
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiniEventSubmanager.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/MiniEventPointsSprite.h"
 #include "platform/UI/MiniEventRewardPathNode.h"
 
 namespace VerrinGamePlatform::UI {
@@ -361,19 +361,9 @@ void MiniEventGiftMilestoneBlock::SetupPointsIcon() {
 }
 
 eng::Task<> MiniEventGiftMilestoneBlock::LoadPointsIcon() {
-    const std::string name = Constants::VerrinConstants::UseStandardisedEventExperienceSprite
-                                 ? std::string("EventPointsDefault")
-                                 : _miniEventManager->GetEventPointsSpriteName();
-    std::shared_ptr<eng::Sprite> sprite;
-    try {
-        sprite = co_await _assetLoader->GetMiniEventSprite(name, destroyToken());
-    } catch (const eng::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& error) {
-        eng::logWarning("[MiniEventGiftMilestoneBlock] The points icon \"" + name +
-                        "\" did not load: " + error.what());
-        co_return;
-    }
+    std::shared_ptr<eng::Sprite> sprite =
+        co_await MiniEventPointsSprite::Load(*_assetLoader, MiniEventPointsSprite::IconName(*_miniEventManager),
+                                             "MiniEventGiftMilestoneBlock", "points icon", destroyToken());
     if (eng::Image* image = PointsIcon.get(); image != nullptr && sprite) image->sprite = std::move(sprite);
 }
 

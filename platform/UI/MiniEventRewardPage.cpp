@@ -1,6 +1,5 @@
 #include "platform/UI/MiniEventRewardPage.h"
 
-#include <exception>
 #include <utility>
 
 #include "build-settings/BuildConfiguration.h"
@@ -8,7 +7,6 @@
 #include "engine/Random/Rng.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"
-#include "engine/Tasks/OperationCanceledException.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
@@ -17,6 +15,7 @@
 #include "platform/Data/MiniEventType.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/MiniEventPointsSprite.h"
 #include "platform/UI/MiniEventRewardPathBlock.h"
 #include "platform/UI/MiniEventRewardPathNode.h"
 #include "platform/UI/MiniEventSpecialRewardBlock.h"
@@ -206,17 +205,9 @@ void MiniEventRewardPage::SetUpPanelForWispMiniEvent() {
 }
 
 eng::Task<> MiniEventRewardPage::LoadTitleDecoration() {
-    const std::string name = _miniEventManager->GetEventPointsSpriteName();
-    std::shared_ptr<eng::Sprite> sprite;
-    try {
-        sprite = co_await _assetLoader->GetMiniEventSprite(name, destroyToken());
-    } catch (const eng::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& error) {
-        eng::logWarning("[MiniEventRewardPage] The title decoration \"" + name +
-                        "\" did not load: " + error.what());
-        co_return;
-    }
+    std::shared_ptr<eng::Sprite> sprite =
+        co_await MiniEventPointsSprite::Load(*_assetLoader, _miniEventManager->GetEventPointsSpriteName(),
+                                             "MiniEventRewardPage", "title decoration", destroyToken());
     if (!sprite) co_return;
     _cachedTitleDecorationSprite = sprite;
     for (const eng::Ref<eng::Image>* held : {&titleDecorationLeft, &titleDecorationRight})
