@@ -6,6 +6,7 @@
 #     shapes, and one picture whose name is no sketch's, which the book leaves out);
 #   - the set pages' pictures: the tile backings by rarity, the rarity overlays of undiscovered species,
 #     the mini-event set's backing and the social sets' backing;
+#   - the mini event's atlas (its items' pictures and its points icons);
 #   - the creature icon atlas (the creature sprites and the creature records' icon names), the decoration
 #     atlas (each decoration's id and sprite name) and the buff icon atlas (each buff's icon name);
 #   - the always-loaded atlases, catalogued under their lookup name with the label "StaticAtlases": the
@@ -33,6 +34,11 @@ SET_BACKINGS = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/setsPage/SetOverview
 RARITY_OVERLAY = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/setsPage/Overlay{0}.png"
 EVENT_BACKING = "Assets/Glissom/Sprites/GUI/HUD/Glissompedia/book/Backing_Event.png"
 SOCIAL_HUD = "Assets/Glissom/Sprites/GUI/HUD/Social/SocialHUDAtlas.spriteatlas"
+MINI_EVENT = "Assets/Glissom/Sprites/GUI/MiniEvent/MiniEventAtlas.spriteatlas"
+# The mini event's item pictures (the packs by the loader's names, the fertilisers and wisp items its rewards
+# name) and its points icons.
+MINI_EVENT_SPRITES = ["SeedBag_Basic_Closed", "SeedBag_Premium_Closed", "fertiliserA", "fertiliserB", "WispNets",
+                      "WispBurst", "WispHurryItem", "EventPointsDefault", "EventPointsGarden", "EventPointsCapture"]
 SKETCH_SHAPES = [("sketch_wide", 64, 32), ("sketch_tall", 32, 64), ("sketch_square", 48, 48),
                  ("sketch_small", 40, 20), ("frame_corner", 16, 16)]
 CREATURES = ["beeflyb", "Icon_BeeFly", "Carpenterbee", "Icon_Carpenterbee", "bumbleBee", "Icon_Bumblebee",
@@ -160,6 +166,7 @@ def build():
     add("Sprites/Book/SetOverviewBackings.json", SET_BACKINGS,
         ["overview_back_" + r + "_" + n for r in RARITIES for n in ("1", "2")], [200, 190, 160, 255], ["Sprites"])
     add("Sprites/Book/SocialHUD.json", SOCIAL_HUD, ["Backing_Social"], [180, 200, 230, 255], ["Sprites"])
+    add("Sprites/MiniEvent.json", MINI_EVENT, MINI_EVENT_SPRITES, [240, 160, 90, 255], ["Sprites"])
 
     def picture(path, key, fill):
         files[path] = json.dumps({"texture": {"width": CELL, "height": CELL, "fill": fill},

@@ -335,6 +335,11 @@ private:
     // onto a free spot, the fertiliser tapped and the ripe plant harvested. True while under way.
     bool PlayMiniEventGarden(VerrinGamePlatform::UI::MenuMiniEventView& menu,
                              const VerrinGamePlatform::Managers::MiniEventManager& events);
+    // The menu's reward page (ScriptedPlayerMiniEventRewards.cpp): reached by the tab, a node with a
+    // reward waiting claimed by a tap (debug points pressed first while none waits) and its reveal tapped
+    // away. True while under way.
+    bool PlayMiniEventRewards(VerrinGamePlatform::UI::MenuMiniEventView& menu,
+                              const VerrinGamePlatform::Managers::MiniEventManager& events);
     // The collection book's part (ScriptedPlayerBook.cpp): opened, its pages read, a page turned by the
     // next-page button, one by a swipe, the chapters changed by their tabs, the sets' pages leafed through
     // and told, closed. Once a run. True while the book is open (nothing else is tapped then).
@@ -480,7 +485,7 @@ private:
     ShopMenuStep _shopMenuStep = ShopMenuStep::Idle;
     int _shopMenuTries = 0;
     // The mini-event menu's part: its step and the frames the current one has waited.
-    enum class MiniEventMenuStep { Idle, Opening, Seeds, Garden, Closing, Done };
+    enum class MiniEventMenuStep { Idle, Opening, Seeds, Garden, Rewards, Closing, Done };
     MiniEventMenuStep _miniEventMenuStep = MiniEventMenuStep::Idle;
     int _miniEventMenuTries = 0;
     // The seed page's part: its step and the frames the current one has waited.
@@ -494,6 +499,10 @@ private:
     int _miniEventGardenTries = 0, _miniEventGardenSpot = -1, _miniEventGardenPoints = -1;
     bool _miniEventGardenBoughtPack = false;
     int _miniEventGardenFertiliserBought = 0;
+    enum class MiniEventRewardsStep { Tab, Claim, Reveal, Done };
+    MiniEventRewardsStep _miniEventRewardsStep = MiniEventRewardsStep::Tab;
+    int _miniEventRewardsTries = 0, _miniEventRewardsPresses = 0, _miniEventRewardsNode = -1,
+        _miniEventRewardsClaims = -1;
     static constexpr int FindTaps = 3;
     // The exchange's part: its step, the currencies before it, the taps tried on the current step, and
     // the exchanges made this run (gems, coins) for the census.

@@ -1,7 +1,7 @@
 // The scripted player's visit of the mini-event menu: once a run, while a garden event runs and nothing
 // else is on screen, the top-left layer's mini-event button is tapped as a player would tap it; once the
-// menu is the root's current layer, what it shows is told, the seed page visited and its close button
-// pressed.
+// menu is the root's current layer, what it shows is told, the seed, garden and reward pages played and
+// its close button pressed.
 #include <string>
 
 #include "engine/Scene/SceneObject.h"
@@ -88,7 +88,12 @@ bool ScriptedPlayer::PlayMiniEventMenu(const VerrinGamePlatform::Managers::MiniE
             return true;
         case MiniEventMenuStep::Garden:
             if (menu != nullptr && PlayMiniEventGarden(*menu, *events)) return true;
-            if (menu != nullptr) menu->OnButtonCloseClicked();
+            _miniEventMenuStep = MiniEventMenuStep::Rewards;
+            return true;
+        case MiniEventMenuStep::Rewards:
+            if (menu != nullptr && PlayMiniEventRewards(*menu, *events)) return true;
+            // An egg followed to the garden closes the menu itself.
+            if (menu != nullptr && layer->CurrentLayer() == &menu->sceneObject()) menu->OnButtonCloseClicked();
             _miniEventMenuStep = MiniEventMenuStep::Closing;
             _miniEventMenuTries = 0;
             return true;

@@ -22,7 +22,10 @@
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
+#include "platform/UI/MiniEventRewardPage.h"
 #include "platform/UI/MiniEventSeedPage.h"
+#include "platform/UI/MiniEventSpecialRewardBlock.h"
+#include "platform/UI/MiniEventSpecialRewardPanel.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -53,15 +56,6 @@ eng::RichLabel& Text(eng::SceneObject& parent, const std::string& name, eng::Vec
     auto& label = eng::UiBuilder::makeRect(parent, name, anchor, size).addComponent<eng::RichLabel>();
     label.raycastTarget = false;
     return label;
-}
-
-// A page with its one block, hidden until the menu shows it.
-eng::Ref<MiniEventPage> Page(eng::SceneObject& parent, const std::string& name) {
-    eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, {0.5f, 0.5f}, {1000.0f, 1300.0f});
-    auto& page = object.addComponent<MiniEventPage>();
-    page.PageBlocks.push_back(
-        eng::UiBuilder::makeRect(object, name + "Block", {0.5f, 0.5f}, {1000.0f, 1300.0f}));
-    return page;
 }
 
 // A badge in a button's corner.
@@ -95,7 +89,8 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     view._titleText = Text(content, "Title", {0.5f, 0.96f}, {800.0f, 100.0f});
     MiniEventGardenPage& garden = MiniEventGardenPage::Build(content, "GardenPage");
     view.GardenPage = garden;
-    view.RewardPage = Page(content, "RewardPage");
+    MiniEventRewardPage& reward = MiniEventRewardPage::Build(content, "RewardPage");
+    view.RewardPage = reward;
     // The seed page, shown over the garden page by its host.
     MiniEventSeedPage& seedPage = MiniEventSeedPage::Build(content);
     garden.SetSeedPage(&seedPage);
@@ -111,10 +106,8 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     view.SpiritDealsButton = spiritDeals;
     view.SpiritDealsAttention = Badge(spiritDeals);
 
-    eng::SceneObject& milestones =
-        eng::UiBuilder::makeRect(content, "GiftMilestoneBlock", {0.5f, 0.2f}, {1000.0f, 160.0f});
-    view.GiftMilestoneBlock = milestones.addComponent<MiniEventGiftMilestoneBlock>();
-    milestones.setActive(false);
+    MiniEventGiftMilestoneBlock& milestones = MiniEventGiftMilestoneBlock::Build(content, "GiftMilestoneBlock");
+    view.GiftMilestoneBlock = milestones;
     eng::RichLabel& prestige = Text(content, "PrestigeText", {0.5f, 0.9f}, {600.0f, 70.0f});
     prestige.sceneObject().setActive(false);
     view._prestigeMultiplierTexts.push_back(prestige);
@@ -152,6 +145,10 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     installer->howToPlayPanel = howTo;
     installer->seedPage = seedPage.sceneObject();
     installer->gardenPage = garden.sceneObject();
+    installer->rewardPage = reward.sceneObject();
+    installer->specialRewardBlock = reward.SpecialRewardBlock.get()->sceneObject();
+    installer->specialRewardPanel = reward.SpecialRewardPanel.get()->sceneObject();
+    installer->giftMilestoneBlock = milestones.sceneObject();
     root.addComponent<MenuSceneContext>().Install(std::move(installer));
     return view;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <memory>
 #include <utility>
 
@@ -23,6 +22,7 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Sprites/AssetLoader.h"
+#include "platform/UI/MiniEventPointsSprite.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/Utilities/CoroutineUtils.h"
 
@@ -325,20 +325,10 @@ void MiniEventPointsProgressBar::SetupPointsIcon() {
 }
 
 eng::Task<> MiniEventPointsProgressBar::LoadPointsIcon() {
-    const std::string name = Constants::VerrinConstants::UseStandardisedEventExperienceSprite
-                                 ? std::string("EventPointsDefault")
-                                 : _miniEventManager->GetEventPointsSpriteName();
-    std::shared_ptr<eng::Sprite> sprite;
-    try {
-        sprite = co_await _assetLoader->GetMiniEventSprite(name);
-    } catch (const eng::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& error) {
-        // The previous sprite stays.
-        eng::logWarning("[MiniEventPointsProgressBar] The points icon \"" + name +
-                        "\" did not load: " + error.what());
-        co_return;
-    }
+    // A failed load leaves the previous sprite.
+    std::shared_ptr<eng::Sprite> sprite =
+        co_await MiniEventPointsSprite::Load(*_assetLoader, MiniEventPointsSprite::IconName(*_miniEventManager),
+                                             "MiniEventPointsProgressBar", "points icon");
     if (eng::Image* image = _pointsImage.get(); image != nullptr && sprite) image->sprite = std::move(sprite);
 }
 

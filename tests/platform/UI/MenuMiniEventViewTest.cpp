@@ -15,6 +15,8 @@
 
 #include "engine/Injection/Container.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/EventSystem/ScreenRects.h"
+#include "engine/UI/UiRect.h"
 #include "engine/UI/RichLabel.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Enumerations/ShopViewItemTypes.h"
@@ -25,7 +27,12 @@
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MiniEventHowToPlayPanel.h"
 #include "platform/UI/MiniEventOpenPackAnim.h"
+#include "platform/UI/MiniEventGiftMilestoneBlock.h"
 #include "platform/UI/MiniEventPage.h"
+#include "platform/UI/MiniEventRewardPage.h"
+#include "platform/UI/MiniEventRewardPathBlock.h"
+#include "platform/UI/MiniEventRewardPathNode.h"
+#include "platform/UI/MiniEventSpecialRewardBlock.h"
 #include "platform/UI/MiniEventSeedPage.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
@@ -40,6 +47,7 @@ using VerrinGamePlatform::Managers::MessagePost;
 using VerrinGamePlatform::Managers::MiniEventGardenSubmanager;
 using VerrinGamePlatform::UI::MenuMiniEventView;
 using VerrinGamePlatform::UI::MiniEventOpenPackAnim;
+using VerrinGamePlatform::UI::MiniEventRewardPage;
 using MiniEventType = VerrinGamePlatform::Data::MiniEventType;
 using Page = MenuMiniEventView::MiniEventPageTypes;
 using Reward = MiniEventOpenPackAnim::RewardType;
@@ -172,6 +180,42 @@ INSTANTIATE_TEST_SUITE_P(
                     OpeningCase{MiniEventType::Customer, &Root::OpenMiniEventView, Page::Reward, false},
                     OpeningCase{MiniEventType::Customer, &Root::OpenMiniEventGardenView, Page::Garden,
                                 false}));
+
+TEST_F(MenuMiniEventViewTest, TheRewardPageClaimsATappedNodeOnceAndTheMilestoneBlockShowsTheLevel) {
+    Start(MiniEventType::Garden);
+    manager->GivePoints(15, 0);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventRewardView(); });
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<MiniEventRewardPage*>(view->RewardPage.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(view->GiftMilestoneBlock.get()->CurrentPoints.get()->text, "5");
+    // The nodes lie apart on the screen, so a tap reaches the one under it.
+    const auto& nodes = page->RewaredPathBlock.get()->RewardNodes;
+    const auto area = [&nodes](std::size_t i) {
+        return eng::ScreenRects::screenRectOf(*nodes[i].get()->sceneObject().getComponent<eng::UiRect>());
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+            const eng::Rect a = area(i), b = area(j);
+            EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                        b.y + b.height <= a.y)
+                << "nodes " << i << " and " << j << " overlap";
+        }
+    // The special rewards' block sits under the path, clear of every node.
+    const eng::Rect special = eng::ScreenRects::screenRectOf(
+        *page->SpecialRewardBlock.get()->sceneObject().getComponent<eng::UiRect>());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_GE(area(i).y, special.yMax()) << "node " << i << " over the special block";
+    eng::Button* node = nodes[0].get()->button.get();
+    node->onClick();
+    node->onClick();
+    EXPECT_EQ(bucket().rewardData.rewardClaimCounts[0], 1);
+    ASSERT_EQ(shown.size(), 1u) << "one claim, one reveal";
+    EXPECT_EQ(shown[0].rewards, std::vector<std::string>{"SC_1"});
+    TapThrough();
+    view->OnButtonCloseClicked();
+    EXPECT_TRUE(Closed());
+}
 
 TEST_F(MenuMiniEventViewTest, TheBackingGoesBackToTheGardenPageOnlyFromTheRewardTab) {
     Start(MiniEventType::Garden);
@@ -326,12 +370,15 @@ TEST_F(MenuMiniEventViewTest, ManyPageEntriesKeepOneSubscriptionAndNoneAfterClos
     for (int i = 0; i < 5; ++i) view->OnButtonChangeTabsClicked();
     view->RefreshCurrentPage();
     MessagePost<>::Instance().Broadcast(MessageIDs::OnMiniEventCompleted);
-    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 1);
+    // The view's one, the shown reward page's and its special reward block's, and the milestone block's,
+    // which it holds for its life.
+    EXPECT_EQ(view->CurrentPageType(), Page::Reward);
+    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 4);
     EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventCompleted), 1u);
     EXPECT_EQ(view->PreviousPageType(), view->CurrentPageType()) << "a refresh enters the same page again";
     view->OnButtonCloseClicked();
     ASSERT_TRUE(Closed());
-    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore);
+    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 1) << "the milestone block's alone";
     EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventCompleted), 0u);
 }
 
