@@ -1,7 +1,7 @@
 // The scripted player's turn on the mini-event menu's reward page: the tab tapped over to it; without a
 // reward waiting, the debug points button pressed (a debug build's, three times at most) until a node is
-// reached; the first node with a reward waiting tapped, and its reveal tapped open and away. Each step is
-// told; a step that cannot happen within its frames ends the turn with a line saying so.
+// reached; the first node with a reward other than an egg waiting tapped, and its reveal tapped open and
+// away. Each step is told; a step that cannot happen within its frames ends the turn with a line saying so.
 #include <string>
 
 #include "engine/Input/Input.h"
@@ -56,9 +56,17 @@ bool ScriptedPlayer::PlayMiniEventRewards(VerrinGamePlatform::UI::MenuMiniEventV
             return waited("reach the reward page");
         case MiniEventRewardsStep::Claim: {
             MiniEventRewardPathNode* waiting = nullptr;
+            // An egg reward is left on the path: its egg would join the garden's life cycle, which the
+            // run's goal and the stop tests count creature by creature.
+            const auto paysAnEgg = [](const MiniEventRewardPathNode& node) {
+                const auto* record = node.BoundNode();
+                return record != nullptr &&
+                       !MiniEventRewardPathNode::AnalyseGifts(record->giftContents, nullptr).egg.empty();
+            };
             for (const auto& held : page->RewaredPathBlock.get()->RewardNodes)
-                if (MiniEventRewardPathNode* node = held.get();
-                    waiting == nullptr && node != nullptr && node->ReadyToClaimObj.get()->activeSelf())
+                if (MiniEventRewardPathNode* node = held.get(); waiting == nullptr && node != nullptr &&
+                                                                node->ReadyToClaimObj.get()->activeSelf() &&
+                                                                !paysAnEgg(*node))
                     waiting = node;
             if (waiting == nullptr) {
                 if (_miniEventRewardsPresses >= DebugPointsPresses ||
