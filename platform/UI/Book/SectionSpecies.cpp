@@ -45,6 +45,7 @@
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/Book/BookParts.h"
 #include "platform/UI/Book/SpeciesPageSummoningArea.h"
+#include "platform/UI/Book/SpeciesSetIcons.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/LevelDisplay.h"
@@ -433,43 +434,9 @@ void SectionSpecies::AdjustForShim() {
 
 void SectionSpecies::SetupSummoningDetails() {
     const Data::SpeciesItem& species = *_speciesItem;
-    const int setType = _reference != nullptr ? _reference->GetSetTypeFromSpeciesID(species.id) : 0;
-    const bool special = setType >= 2 && setType <= 9;
-    const auto sprite = [](const eng::Ref<eng::Image>& icon, SpritePtr picture) {
-        if (eng::Image* shown = icon.get()) {
-            shown->sprite = std::move(picture);
-            shown->color = {1, 1, 1, 1};
-        }
-    };
-    if (_assetLoader != nullptr && _reference != nullptr) {
-        if (_useSummonItemAsSetIcon) {
-            const bool event = setType == static_cast<int>(SetType::EVENT) ||
-                               setType == static_cast<int>(SetType::MINI_EVENT_REWARD);
-            for (const auto* icon : {&setIcon, &rarityIcon, &sizeIcon}) ShowPart(*icon, !event);
-            if (!event) {
-                sprite(setIcon, _assetLoader->GetSummonItemSymbolForSet(species.region));
-                ShowPart(rarityIcon, !special);
-                ShowPart(sizeIcon, !special);
-                if (!special) {
-                    sprite(rarityIcon, _assetLoader->GetRarityItemSprite(static_cast<Enumerations::Rarity>(
-                                           _reference->GetTraitIndexFromRarity(species.rarity))));
-                    sprite(sizeIcon, _assetLoader->GetSizeItemSprite(static_cast<Enumerations::Size>(
-                                         _reference->GetTraitIndexFromSize(species.size))));
-                }
-            }
-        } else {
-            const auto set = _reference->GetSet(species);
-            const auto symbols =
-                _reference->GetSymbolsForSetFromTrait("set", std::to_string(set ? set->traitIndex : 0));
-            const auto brown = symbols.find("brown");
-            if (eng::Image* icon = setIcon.get())
-                icon->sprite = brown != symbols.end() ? _assetLoader->GetSetSymbol(brown->second) : nullptr;
-            if (eng::Image* icon = rarityIcon.get())
-                icon->sprite = _assetLoader->GetSetSymbol(species.rarity + "Brown");
-            if (eng::Image* icon = sizeIcon.get())
-                icon->sprite = _assetLoader->GetSetSymbol(species.size + "Brown");
-        }
-    }
+    if (_assetLoader != nullptr && _reference != nullptr)
+        SpeciesSetIcons{setIcon, rarityIcon, sizeIcon}.Show(species, *_reference, *_assetLoader,
+                                                            _useSummonItemAsSetIcon);
     if (SpeciesPageSummoningArea* area = _summoningArea.get()) area->SetUp(_speciesItem);
     SetText(setLabel, Text(species.region));
     SetText(rarityLabel, Text(species.rarity));
