@@ -20,6 +20,7 @@
 #include "platform/UI/BasicDialogView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
+#include "platform/UI/MenuEventBonusChestView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
@@ -234,6 +235,9 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuMiniEventView::SceneName))
         director.registerScene(MenuMiniEventView::SceneName,
                                [](eng::Scene& scene) { MenuMiniEventView::BuildScene(scene); });
+    if (!director.isRegistered(MenuEventBonusChestView::SceneName))
+        director.registerScene(MenuEventBonusChestView::SceneName,
+                               [](eng::Scene& scene) { MenuEventBonusChestView::BuildScene(scene); });
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });

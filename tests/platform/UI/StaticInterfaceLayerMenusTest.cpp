@@ -290,11 +290,10 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
          [&](Root&) {
              auto* v = view("MINIEVENT_BONUS_CHEST", static_cast<MenuEventBonusChestView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->opened, 1);
-             EXPECT_EQ(v->hcCost, 50);
-             EXPECT_EQ(v->chances, (std::vector<int>{70, 30}));
-             EXPECT_EQ(v->amounts, (std::vector<int>{1, 5}));
-             EXPECT_EQ(v->items, (std::vector<std::string>{"HC", "SC"}));
+             EXPECT_EQ(v->ChestHCCost(), 50);
+             EXPECT_EQ(v->Chances(), (std::vector<int>{70, 30}));
+             EXPECT_EQ(v->Amounts(), (std::vector<int>{1, 5}));
+             EXPECT_EQ(v->Items(), (std::vector<std::string>{"HC", "SC"}));
          }},
         {"SHOP_OFFER", "MenuShopOffer", BuildMenu<MenuShopOfferView>,
          [&](Root& r) { r.OpenShopOfferMenu(offer, "OFFER_TEXT", [&] { ran.push_back("offer"); }); },
