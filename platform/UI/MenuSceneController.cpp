@@ -21,6 +21,8 @@
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
+#include "platform/UI/MenuMiniEventEndOfferView.h"
+#include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
@@ -238,6 +240,12 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuEventBonusChestView::SceneName))
         director.registerScene(MenuEventBonusChestView::SceneName,
                                [](eng::Scene& scene) { MenuEventBonusChestView::BuildScene(scene); });
+    if (!director.isRegistered(MenuMiniEventEndOfferView::SceneName))
+        director.registerScene(MenuMiniEventEndOfferView::SceneName,
+                               [](eng::Scene& scene) { MenuMiniEventEndOfferView::BuildScene(scene); });
+    if (!director.isRegistered(MenuMiniEventEndSummaryView::SceneName))
+        director.registerScene(MenuMiniEventEndSummaryView::SceneName,
+                               [](eng::Scene& scene) { MenuMiniEventEndSummaryView::BuildScene(scene); });
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });

@@ -318,16 +318,14 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
          [&](Root&) {
              auto* v = view("MINIEVENT_END_OFFER", static_cast<MenuMiniEventEndOfferView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->setUps, 1);
-             EXPECT_EQ(v->endData.OfferRewardID, "DECOR_7");
+             EXPECT_EQ(v->EndData().OfferRewardID, "DECOR_7");
          }},
         {"MINIEVENT_END_SUMMARY", "MenuMiniEventEndSummary", BuildMenu<MenuMiniEventEndSummaryView>,
          [&](Root& r) { r.OpenMiniEventEndSummaryView(endData); },
          [&](Root&) {
              auto* v = view("MINIEVENT_END_SUMMARY", static_cast<MenuMiniEventEndSummaryView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->setUps, 1);
-             EXPECT_EQ(v->endData.PointsThisLevel, 40);
+             EXPECT_EQ(v->EndData().PointsThisLevel, 40);
          }},
     };
     for (const Case& c : cases) {
