@@ -23,8 +23,16 @@ namespace VerrinGamePlatform::UI {
 
 namespace {
 
-// The medal's name as the badge keys and the award sprites spell it, in its own case.
-std::string MedalName(Enumerations::MiniEventMedalType medal) {
+std::string Cased(std::string text, bool upper) {
+    for (char& c : text)
+        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
+                                    : std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+std::string MenuMiniEventEndSummaryView::MedalName(Enumerations::MiniEventMedalType medal) {
     using M = Enumerations::MiniEventMedalType;
     switch (medal) {
         case M::Bronze:
@@ -39,15 +47,6 @@ std::string MedalName(Enumerations::MiniEventMedalType medal) {
             return "None";
     }
 }
-
-std::string Cased(std::string text, bool upper) {
-    for (char& c : text)
-        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
-                                    : std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 void MenuMiniEventEndSummaryView::Init(Managers::MiniEventManager* miniEventManager,
                                        ILocalisationProvider* localisation,

@@ -68,6 +68,8 @@ public:
 
     // The record shown.
     const Managers::MiniEventEndData& EndData() const { return _miniEventEndData; }
+    // The medal's name as the badge keys and the award sprites spell it, in its own case ("None" for none).
+    static std::string MedalName(Enumerations::MiniEventMedalType medal);
 
     // Builds the menu's scene by code: the view on a canvas with its texts, the medal area, the detail
     // panel and a statistics panel per event type; the scene's container injects the view.
