@@ -23,7 +23,7 @@ namespace VerrinGamePlatform::UI {
 
 namespace {
 
-std::string Cased(std::string text, bool upper) {
+std::string MedalCased(std::string text, bool upper) {
     for (char& c : text)
         c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
                                     : std::tolower(static_cast<unsigned char>(c)));
@@ -94,7 +94,7 @@ void MenuMiniEventEndSummaryView::Setup(const Managers::MiniEventEndData& endDat
     BookParts::ShowPart(_medalImage, medal);
     if (medal) {
         BookParts::SetText(_medalTypeText, Text("MINIEVENT_BADGE_" +
-                                                Cased(MedalName(_miniEventEndData.MedalAchieved), true)));
+                                                MedalCased(MedalName(_miniEventEndData.MedalAchieved), true)));
         AssignMedalImage();
         SetUpMiniEventTypeStatsContainer();
         BookParts::ShowPart(_specialRewardPanel, false);
@@ -109,7 +109,7 @@ void MenuMiniEventEndSummaryView::AssignMedalImage() {
         return;
     if (eng::Image* image = _medalImage.get())
         image->sprite = _assetLoader->GetMiniEventCollectionAwardSprite(
-            Cased(MedalName(_miniEventEndData.MedalAchieved), false));
+            MedalCased(MedalName(_miniEventEndData.MedalAchieved), false));
 }
 
 void MenuMiniEventEndSummaryView::SetUpMiniEventTypeStatsContainer() {
