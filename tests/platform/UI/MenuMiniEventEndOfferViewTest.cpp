@@ -153,7 +153,9 @@ TEST_P(MenuMiniEventEndOfferEggTest, AnEggWithNoRoomGoesToStorageBeforeTheSummar
     table<SpeciesItem>().items = {Species("101", "E1")};
     reference.ManualStart();
     reference.MiniEventRewardData = rows;
-    root->GetEmptyEggSlotsCount = [room] { return room ? 1 : 0; };
+    // With room, the one free slot is the one the bought egg itself takes: asked after the purchase,
+    // the garden would look full.
+    root->GetEmptyEggSlotsCount = [this, room] { return room && hc() == 100 ? 1 : 0; };
     EndWithOfferOf("egg_101");
     OfferView* offer = Offer();
     ASSERT_NE(offer, nullptr);
