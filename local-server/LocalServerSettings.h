@@ -31,6 +31,10 @@ struct LocalServerSettings {
     // time: its start the last multiple of that length since the epoch, its id made from its start, so
     // every answer within one stretch names the same event.
     bool gardenMiniEventAroundToday = false;
+    // With the garden event around today: its stretch's event ends early, at the first answer that has
+    // this set (a later run on the same database), and the next event of the length starts there; the
+    // moment is kept in the database, so every later answer names the same two events.
+    bool gardenMiniEventEndsEarly = false;
     // Adds to this game's calendar a set event running from yesterday to tomorrow, an environment
     // theming of today and a weekend bonus of the two days after tomorrow (UTC days of the answer's time,
     // their ids made from the day).

@@ -261,6 +261,10 @@ bool HeadlessGame::Build() {
     settings.dataDir = _options.serverDataDir.string();
     // A garden mini event runs around today, with calendar items of the other types.
     settings.gardenMiniEventAroundToday = true;
+    // A later run on the same server database sees the event that the first run played ended early, so
+    // its end screens show, and the next one running.
+    settings.gardenMiniEventEndsEarly =
+        !settings.dataDir.empty() && fs::exists(fs::path(settings.dataDir) / "glissom-server.sqlite");
     settings.calendarItemsAroundToday = true;
     // The server's own mail can be sent to the player, as an operator would.
     settings.adminRoutes = true;

@@ -205,6 +205,10 @@ private:
     // Watches the mini event's entity in the garden (ScriptedPlayerMiniEvent.cpp) and tells each step of
     // its presentation: hidden, presenting, ready.
     void WatchMiniEventEntity();
+    // The end screens of a mini event (ScriptedPlayerMiniEventEnd.cpp), whenever one shows: the offer
+    // told and declined through its button, the summary's medal and milestones told and the summary
+    // closed as a press beside it closes it.
+    void WatchMiniEventEnd();
     // Uncovers the first covered decoration spot of the open rooms, as a tap on it and its panel's unlock
     // button would (the first spot is free); nothing when every spot is uncovered or the SC falls short.
     void UnlockDecorationSpot();
@@ -579,6 +583,9 @@ private:
     eng::Ref<VerrinGamePlatform::Entities::MiniEventEntity> _miniEventEntity;
     // Game time of the last search for the entity while none was found.
     double _miniEventEntitySoughtAt = -1;
+    // Game time of the last look for an end screen; the screen last told.
+    double _miniEventEndLookedAt = -1;
+    eng::Ref<eng::Object> _miniEventEndTold;
 };
 
 }  // namespace Glissom::Managers

@@ -69,22 +69,32 @@ std::optional<Value> parseJson(std::string_view text) {
 }
 
 // The garden mini event of the stretch of GardenMiniEventDays days that holds now, in this game's calendar.
-void addGardenMiniEvent(Value& calendars, std::int64_t now) {
+// Ended early (earlyEnd set): the stretch's event ends there and an event of the same length, named by
+// that moment, follows it.
+void addGardenMiniEvent(Value& calendars, std::int64_t now, std::optional<std::int64_t> earlyEnd) {
     const std::int64_t length = GardenMiniEventDays * 86400;
     const std::int64_t start = now / length * length;
     Value* game = calendars.find("Glissom");
     if (game == nullptr || !game->isObject()) game = &calendars.set("Glissom", Value::object());
     Value* calendar = game->find("calendar");
     if (calendar == nullptr || !calendar->isArray()) calendar = &game->set("calendar", Value::array());
-    Value event = Value::object();
-    event.set("id", "garden_" + std::to_string(start));
-    event.set("name", "Garden days");
-    event.set("type", "miniEvent");
-    event.set("isMiniEvent", 1);
-    event.set("startTime", start);
-    event.set("endTime", start + length);
-    event.set("rewardTuningForDays", static_cast<std::int64_t>(GardenMiniEventDays));
-    calendar->push_back(std::move(event));
+    const auto add = [calendar](std::int64_t from, std::int64_t to) {
+        Value event = Value::object();
+        event.set("id", "garden_" + std::to_string(from));
+        event.set("name", "Garden days");
+        event.set("type", "miniEvent");
+        event.set("isMiniEvent", 1);
+        event.set("startTime", from);
+        event.set("endTime", to);
+        event.set("rewardTuningForDays", static_cast<std::int64_t>(GardenMiniEventDays));
+        calendar->push_back(std::move(event));
+    };
+    if (!earlyEnd || *earlyEnd <= start || *earlyEnd >= start + length) {
+        add(start, start + length);
+        return;
+    }
+    add(start, *earlyEnd);
+    add(*earlyEnd, *earlyEnd + length);
 }
 
 // The calendar items of the other types around the answer's day (UTC): a set event from yesterday to
@@ -431,7 +441,14 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
         inner.set(store, versions && versions->isArray() ? *versions : Value::array());
     }
     if (auto calendars = Value::parse(settings_.platformSettingsJson); calendars && calendars->isObject()) {
-        if (settings_.gardenMiniEventAroundToday) addGardenMiniEvent(*calendars, Answers::now());
+        if (settings_.gardenMiniEventAroundToday) {
+            const std::int64_t now = Answers::now();
+            const std::int64_t length = GardenMiniEventDays * 86400;
+            std::optional<std::int64_t> earlyEnd;
+            if (settings_.gardenMiniEventEndsEarly)
+                earlyEnd = store_.serverValueOnce("garden_early_end_" + std::to_string(now / length * length), now);
+            addGardenMiniEvent(*calendars, now, earlyEnd);
+        }
         if (settings_.calendarItemsAroundToday) addCalendarItemsAroundToday(*calendars, Answers::now());
         inner.set("platformSettings", std::move(*calendars));
     }

@@ -575,6 +575,13 @@ std::int64_t ServerStore::errorReportsDropped() {
     return s.step() ? s.int64At(0) : 0;
 }
 
+std::int64_t ServerStore::serverValueOnce(std::string_view name, std::int64_t value) {
+    db_->query("INSERT INTO server_counts (name, value) VALUES (?, ?) ON CONFLICT (name) DO NOTHING", name, value)
+        .run();
+    auto& s = db_->query("SELECT value FROM server_counts WHERE name = ?", name);
+    return s.step() ? s.int64At(0) : value;
+}
+
 std::int64_t ServerStore::errorReportCount() {
     auto& s = db_->query("SELECT COUNT(*) FROM error_reports");
     return s.step() ? s.int64At(0) : 0;

@@ -156,6 +156,9 @@ public:
     std::vector<std::string> errorReportBodies();
     // The reports the bounds have taken out, over the store's life.
     std::int64_t errorReportsDropped();
+    // The server's own value of the name, kept from its first setting on: `value` when the name has none
+    // yet (and stored), else the one stored.
+    std::int64_t serverValueOnce(std::string_view name, std::int64_t value);
 
     // Maker accounts (auth server).
     std::optional<std::int64_t> makerAccount(std::string_view email);

@@ -281,6 +281,11 @@ void BindStaticInterfaceLayer(Self& installer, Container& container) {
             const Managers::RoomManager* found = rooms.get();
             return found != nullptr ? found->GetEmptyEggSlotsCount() : 1;
         };
+        // An egg given while the garden is full goes to storage; without the forest nothing is full.
+        root->PopulationBelowMax = [forest = eng::lazyFrom<Managers::ForestManager>(c)] {
+            const Managers::ForestManager* found = forest.get();
+            return found == nullptr || found->PopulationBelowMax();
+        };
         return eng::Made<UI::StaticInterfaceLayer>(root, {});
     });
 }

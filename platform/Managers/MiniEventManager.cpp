@@ -47,6 +47,7 @@ MiniEventManager::MiniEventManager() : _guard(std::make_shared<MiniEventManager*
 MiniEventManager::~MiniEventManager() {
     // The shared runner may still hold the slow update: it now finds nobody.
     *_guard = nullptr;
+    ListenToBonusChest(false);
 }
 
 void MiniEventManager::Init(VGPGameConfiguration* gameConfig, Data::Reference& reference,
@@ -85,6 +86,7 @@ void MiniEventManager::Init(VGPGameConfiguration* gameConfig, Data::Reference& r
     _baseSubmanager = std::make_unique<MiniEventSubmanager>();
     _baseSubmanager->Injection(*this, miscManager, reference, playerInventory, timeManager, dialogManager,
                                localisationManager, buffManager, entityManager);
+    ListenToBonusChest(true);
 }
 
 void MiniEventManager::SetSubmanagers(MiniEventSubmanager* gardenSubmanager,
@@ -315,6 +317,8 @@ void MiniEventManager::CleanupManager() {
     _startedThisSession = false;
     _tutorialActive = false;
     _scoreChanged.disconnect();
+    ListenToBonusChest(false);
+    _bonusChest.reset();
     CleanupRewards();
     CleanupVariant();
     _daysLeft = 0;

@@ -358,6 +358,27 @@ public:
     // The end record made last, as handed to the end view.
     const std::optional<MiniEventEndData>& LastEndData() const { return _lastEndData; }
 
+    // ---- Bonus chest (MiniEventManagerBonusChest.cpp) ----
+    // The lines a bonus chest's view shows.
+    static constexpr int BONUS_CHEST_LINES = 5;
+    // A chest on offer: its HC price and its lines (chance in percent, amount, item string).
+    struct BonusChest {
+        int price = 0;
+        std::vector<int> chances, amounts;
+        std::vector<std::string> items;
+    };
+    // Records the chest and opens its view. Refused, logged, recording nothing: lists of unequal
+    // length, none, more lines than the view has, a negative price, amount or chance, or no chance at
+    // all.
+    bool OpenBonusChest(int price, std::vector<int> chances, std::vector<int> amounts,
+                        std::vector<std::string> items);
+    const std::optional<BonusChest>& RecordedBonusChest() const { return _bonusChest; }
+    // Pays the recorded chest once, in one frame, as its view announces the opening: the price through
+    // ModifyHC when it was bought with HC (refused, the chest kept, when the player no longer holds it),
+    // one line drawn by its chances on the player's "MiniEventBonusChest" roll, given, and the record
+    // cleared. Without a record nothing is given.
+    void OnBonusChestRewarded(bool purchasedWithHC);
+
     // ---- Callbacks ----
     eng::Multicast<bool> OnMiniEventStarted;
     eng::Multicast<> OnMiniEventTimeUpdated;
@@ -478,6 +499,11 @@ private:
     std::optional<MiniEventEndData> _lastEndData;
     // The end offer still open to buy, as its view was given it; none once bought.
     std::optional<MiniEventEndData> _openEndOffer;
+    // The bonus chest on offer; none once paid. Kept in memory only: a chest not opened before the game
+    // closes is gone, as its view is.
+    std::optional<BonusChest> _bonusChest;
+    bool _listeningToBonusChest = false;
+    void ListenToBonusChest(bool listen);
     // This manager while it lives, for the work the shared runner does for it.
     std::shared_ptr<MiniEventManager*> _guard;
 };

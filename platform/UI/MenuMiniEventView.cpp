@@ -341,12 +341,8 @@ void MenuMiniEventView::OnRewardClaimedHandle(const std::vector<std::string>& re
     bool dialogDue = false;
     auto rewardType = MiniEventOpenPackAnim::RewardType::MILESTONE_GIFT;
     if (hasEgg) {
-        // A hook the root lacks sets no limit.
         const StaticInterfaceLayer* root = _staticInterfaceLayer.get();
-        const bool slotFree =
-            root == nullptr || !root->GetEmptyEggSlotsCount || root->GetEmptyEggSlotsCount() != 0;
-        const bool belowCap = root == nullptr || !root->PopulationBelowMax || root->PopulationBelowMax();
-        if (slotFree && belowCap)
+        if (root == nullptr || root->EggFitsInGarden())
             MessagePost<std::string>::Instance().Listen(
                 MessageIDs::OnEggGifted, eng::bind(this, &MenuMiniEventView::OnEggGifted), true);
         else

@@ -30,6 +30,9 @@
 #include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
 #include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
 #include "platform/UI/Decoration/MenuDecorationView.h"
+#include "platform/UI/MenuEventBonusChestView.h"
+#include "platform/UI/MenuMiniEventEndOfferView.h"
+#include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
@@ -271,6 +274,15 @@ void MenuSceneController::RegisterMenuScenes() {
     if (!director.isRegistered(MenuFlowerPlacementView::SceneName))
         director.registerScene(MenuFlowerPlacementView::SceneName,
                                [](eng::Scene& scene) { MenuFlowerPlacementView::BuildScene(scene); });
+    if (!director.isRegistered(MenuEventBonusChestView::SceneName))
+        director.registerScene(MenuEventBonusChestView::SceneName,
+                               [](eng::Scene& scene) { MenuEventBonusChestView::BuildScene(scene); });
+    if (!director.isRegistered(MenuMiniEventEndOfferView::SceneName))
+        director.registerScene(MenuMiniEventEndOfferView::SceneName,
+                               [](eng::Scene& scene) { MenuMiniEventEndOfferView::BuildScene(scene); });
+    if (!director.isRegistered(MenuMiniEventEndSummaryView::SceneName))
+        director.registerScene(MenuMiniEventEndSummaryView::SceneName,
+                               [](eng::Scene& scene) { MenuMiniEventEndSummaryView::BuildScene(scene); });
     if (!director.isRegistered(MenuBookTemplateView::SceneName))
         director.registerScene(MenuBookTemplateView::SceneName,
                                [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });

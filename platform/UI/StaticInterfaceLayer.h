@@ -489,6 +489,11 @@ public:
     // What the lay-egg tip asks of the garden, handed in by the game scene; an unset one gives no reason.
     std::function<int()> GetEmptyEggSlotsCount;
     std::function<bool()> PopulationBelowMax;
+    // An egg given now goes to the garden, not to storage: a free egg slot and the population below its
+    // cap, a hook not handed in setting no limit.
+    bool EggFitsInGarden() const {
+        return (!GetEmptyEggSlotsCount || GetEmptyEggSlotsCount() != 0) && (!PopulationBelowMax || PopulationBelowMax());
+    }
     eng::LazyRef<Managers::MiscManager> miscManager;
 
     // The book's species-section actions, handed in by the game at start-up and given to the book.

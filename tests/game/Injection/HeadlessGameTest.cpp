@@ -510,8 +510,13 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     // The second run is looked at only up to its summon: a short step time-out ends it soon after.
     const Played second = playOnce(data, 60.0);
     ASSERT_FALSE(second.censuses.empty()) << joined(second.steps);
-    // The resumed event is ready at once: nothing is presented again.
-    EXPECT_EQ(told(second, presents), 0) << joined(second.steps);
+    // The local server's calendar ends the first run's event early on a later run: its summary opens
+    // and is told with its medal, once, and the next event is presented and becomes ready.
+    const auto summaries = std::count_if(second.steps.begin(), second.steps.end(), [](const std::string& line) {
+        return line.starts_with("Mini event summary: the medal ");
+    });
+    EXPECT_EQ(summaries, 1) << joined(second.steps);
+    EXPECT_EQ(told(second, presents), 1) << joined(second.steps);
     EXPECT_EQ(told(second, ready), 1) << joined(second.steps);
     EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(last.Lines()) << "\n--- restored:\n"
                                                           << joined(second.censuses.front().Lines());

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ctime>
+#include <vector>
 
 #include "engine/Store/StoreReceipt.h"
 #include "local-server/RequestRouter.h"
@@ -543,6 +545,52 @@ TEST_F(PlatformApiTest, TheSettingsCanPlaceAGardenMiniEventAroundToday) {
     EXPECT_LE(start, after);
     EXPECT_GT(end, before);
     EXPECT_EQ(*event.find("id")->asString(), "garden_" + std::to_string(start));
+}
+
+// Ended early, the stretch's garden event ends at the first answer that asks for it and the next event
+// of the length starts there; the moment is kept in the database, so a later server on it names the same
+// two events, and without the setting the stretch's event runs whole.
+TEST_F(PlatformApiTest, AGardenMiniEventEndedEarlyEndsAtTheFirstAnswerAndTheNextStartsThere) {
+    ::test::TempFolder folder;
+    const auto events = [this] {
+        const Value answer = parse(client().Get(api("settings")));
+        const Value* calendar = answer.find("settings");
+        for (const char* key : {"platformSettings", "Glissom", "calendar"})
+            calendar = calendar != nullptr ? calendar->find(key) : nullptr;
+        std::vector<std::array<std::int64_t, 2>> times;
+        if (calendar == nullptr) return times;
+        for (std::size_t i = 0; i < calendar->size(); ++i) {
+            const Value& item = (*calendar)[i];
+            const std::string id = *item.find("id")->asString();
+            if (!id.starts_with("garden_")) continue;  // the settings' own calendar items
+            const std::int64_t start = item.find("startTime")->asInt64().value_or(-1);
+            EXPECT_EQ(id, "garden_" + std::to_string(start));
+            times.push_back({start, item.find("endTime")->asInt64().value_or(-1)});
+        }
+        return times;
+    };
+    LocalServerSettings settings;
+    settings.dataDir = folder.path().string();
+    settings.gardenMiniEventAroundToday = true;
+    startServer(settings);
+    const auto whole = events();
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0][1] - whole[0][0], 5 * 86400);
+
+    settings.gardenMiniEventEndsEarly = true;
+    startServer(settings);
+    const std::int64_t before = std::time(nullptr);
+    const auto ended = events();
+    const std::int64_t after = std::time(nullptr);
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[0][0], whole[0][0]);
+    EXPECT_GE(ended[0][1], before);
+    EXPECT_LE(ended[0][1], after);
+    EXPECT_EQ(ended[1][0], ended[0][1]);
+    EXPECT_EQ(ended[1][1] - ended[1][0], 5 * 86400);
+
+    startServer(settings);
+    EXPECT_EQ(events(), ended) << "a later server keeps the moment";
 }
 
 // Asked to, the settings place calendar items of the other types around the answer's day: a set event

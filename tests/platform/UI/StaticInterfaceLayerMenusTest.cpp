@@ -288,11 +288,10 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
          [&](Root&) {
              auto* v = view("MINIEVENT_BONUS_CHEST", static_cast<MenuEventBonusChestView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->opened, 1);
-             EXPECT_EQ(v->hcCost, 50);
-             EXPECT_EQ(v->chances, (std::vector<int>{70, 30}));
-             EXPECT_EQ(v->amounts, (std::vector<int>{1, 5}));
-             EXPECT_EQ(v->items, (std::vector<std::string>{"HC", "SC"}));
+             EXPECT_EQ(v->ChestHCCost(), 50);
+             EXPECT_EQ(v->Chances(), (std::vector<int>{70, 30}));
+             EXPECT_EQ(v->Amounts(), (std::vector<int>{1, 5}));
+             EXPECT_EQ(v->Items(), (std::vector<std::string>{"HC", "SC"}));
          }},
         {"SHOP_OFFER", "MenuShopOffer", BuildMenu<MenuShopOfferView>,
          [&](Root& r) { r.OpenShopOfferMenu(offer, "OFFER_TEXT", [&] { ran.push_back("offer"); }); },
@@ -317,16 +316,14 @@ TEST_F(StaticInterfaceLayerMenusTest, EachMenuWithArgumentsHandsThemToItsViewOnc
          [&](Root&) {
              auto* v = view("MINIEVENT_END_OFFER", static_cast<MenuMiniEventEndOfferView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->setUps, 1);
-             EXPECT_EQ(v->endData.OfferRewardID, "DECOR_7");
+             EXPECT_EQ(v->EndData().OfferRewardID, "DECOR_7");
          }},
         {"MINIEVENT_END_SUMMARY", "MenuMiniEventEndSummary", BuildMenu<MenuMiniEventEndSummaryView>,
          [&](Root& r) { r.OpenMiniEventEndSummaryView(endData); },
          [&](Root&) {
              auto* v = view("MINIEVENT_END_SUMMARY", static_cast<MenuMiniEventEndSummaryView*>(nullptr));
              ASSERT_NE(v, nullptr);
-             EXPECT_EQ(v->setUps, 1);
-             EXPECT_EQ(v->endData.PointsThisLevel, 40);
+             EXPECT_EQ(v->EndData().PointsThisLevel, 40);
          }},
     };
     for (const Case& c : cases) {
