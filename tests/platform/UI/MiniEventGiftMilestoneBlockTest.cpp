@@ -25,7 +25,7 @@ namespace {
 
 using VerrinGamePlatform::UI::MiniEventGiftMilestoneBlock;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kMilestoneFrame = 1.0 / 60.0;
 
 class MiniEventGiftMilestoneBlockTest : public test::MiniEventFixture {
 protected:
@@ -41,9 +41,9 @@ protected:
         block->_levelUpUIParticlePrefab = {"LevelUpParticle", [](eng::SceneObject&) {}};
         block->Init(manager.get(), &texts, nullptr, &reference, nullptr, nullptr, nullptr);
         block->ShowBlock();
-        Run(kFrame);
+        Run(kMilestoneFrame);
     }
-    void Run(double seconds) { engine.tickSeconds(seconds, kFrame); }
+    void Run(double seconds) { engine.tickSeconds(seconds, kMilestoneFrame); }
     std::string Current() const { return block->CurrentPoints.get()->text; }
     std::string Needed() const { return block->NextRewardPoints.get()->text; }
     float Slider() const { return block->ProcessSlider.get()->value(); }
@@ -74,7 +74,7 @@ TEST_F(MiniEventGiftMilestoneBlockTest, ShowingDrawsTheLevelThePointsAreIn) {
         if (c.claimLast) manager->ClaimReward(manager->RewardNodeList()[15], true);
         block->HideBlock();
         block->ShowBlock();
-        Run(kFrame);
+        Run(kMilestoneFrame);
         EXPECT_EQ(Current(), c.current);
         EXPECT_EQ(Needed(), c.needed);
         EXPECT_FLOAT_EQ(Slider(), c.slider);
@@ -92,7 +92,7 @@ TEST_F(MiniEventGiftMilestoneBlockTest, PointsFillTheLevelLevelUpAndFillTheNext)
     float lowestAfterFull = 1.0f;
     bool full = false;
     for (int frame = 0; frame < 240; ++frame) {
-        Run(kFrame);
+        Run(kMilestoneFrame);
         if (shown.empty() || shown.back().first != Current()) shown.emplace_back(Current(), frame);
         full = full || Slider() == 1.0f;
         if (full) lowestAfterFull = std::min(lowestAfterFull, Slider());
@@ -101,7 +101,7 @@ TEST_F(MiniEventGiftMilestoneBlockTest, PointsFillTheLevelLevelUpAndFillTheNext)
     while (top < shown.size() && shown[top].first != "100") ++top;
     ASSERT_LT(top + 1, shown.size()) << "the first level filled to its end";
     EXPECT_LT(std::stoi(shown[top + 1].first), 5) << "the next level counts up from 0";
-    EXPECT_GE((shown[top + 1].second - shown[top].second) * kFrame, 0.19) << "after the 0.2 s pause";
+    EXPECT_GE((shown[top + 1].second - shown[top].second) * kMilestoneFrame, 0.19) << "after the 0.2 s pause";
     EXPECT_LT(lowestAfterFull, 0.05f) << "the slider emptied for the next level";
     EXPECT_EQ(shown.back().first, "50");
     EXPECT_EQ(Needed(), "100");
@@ -116,7 +116,7 @@ TEST_F(MiniEventGiftMilestoneBlockTest, CrossingTwoThresholdsPlaysThreeSequences
     EXPECT_EQ(block->Queued(), 2u);
     std::vector<float> speeds;
     for (int frame = 0; frame < 400; ++frame) {
-        Run(kFrame);
+        Run(kMilestoneFrame);
         if (!block->Playing().isActive()) continue;
         const float speed = block->Playing().speed();
         if (speeds.empty() || speeds.back() != speed) speeds.push_back(speed);
@@ -159,7 +159,7 @@ TEST_F(MiniEventGiftMilestoneBlockTest, HidingCompletesThePlayingSequenceAndEmpt
     EXPECT_FALSE(block->Playing().isActive());
     EXPECT_EQ(block->Queued(), 0u);
     block->ShowBlock();
-    Run(kFrame);
+    Run(kMilestoneFrame);
     EXPECT_EQ(Current(), "50");
     EXPECT_FLOAT_EQ(Slider(), 0.5f);
 }
