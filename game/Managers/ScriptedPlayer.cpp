@@ -701,6 +701,11 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (PlayExchange(*inventory)) return;
     // So has the flower menu's, once opened.
     if (_flowerMenuStep != FlowerMenuStep::Idle && PlayFlowers(*inventory)) return;
+    // A hidden bug is out for 20 s only: it is found before the mini-event menu's visit, which lasts
+    // longer.
+    if (_miniEventMenuStep == MiniEventMenuStep::Idle && !AllShown<Entities::HiddenBugEntity>().empty() &&
+        PlayGiftAndHiddenBug())
+        return;
     // And the mini-event menu's, once opened.
     if (_miniEventMenuStep != MiniEventMenuStep::Done &&
         PlayMiniEventMenu(SceneService<VerrinGamePlatform::Managers::MiniEventManager>(),

@@ -155,8 +155,10 @@ void MenuMiniEventEndOfferView::onEnable() {
 eng::Routine MenuMiniEventEndOfferView::StartFillFade() {
     // Pulses while the view stays active; each activation starts it afresh.
     while (sceneObject().activeInHierarchy() && fillFade.get() != nullptr) {
-        co_yield Utilities::CoroutineUtils::FadeImage(fillFade, FILL_FADE_TIME, 1.0f);
-        co_yield Utilities::CoroutineUtils::FadeImage(fillFade, FILL_FADE_TIME, 0.0f);
+        auto fadeIn = Utilities::CoroutineUtils::FadeImage(fillFade, FILL_FADE_TIME, 1.0f);
+        co_yield std::move(fadeIn);
+        auto fadeOut = Utilities::CoroutineUtils::FadeImage(fillFade, FILL_FADE_TIME, 0.0f);
+        co_yield std::move(fadeOut);
     }
 }
 

@@ -910,7 +910,9 @@ TEST(HeadlessGameTest, AMissionKilledWhileRunningResumesOnTheRestartAndIsClaimed
     EXPECT_NE(first.atStop->mission.find(" away on it"), std::string::npos) << first.atStop->mission;
     EXPECT_EQ(first.atStop->Count("butterfly"), 1) << joined(first.atStop->Lines());
 
-    const Played second = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    // The restart's steps may last longer than twice the mission, so the player waits it out however
+    // soon the rest of its run is through.
+    const Played second = play(data, PlaySettings(90.0 * 60.0, 0, LongFrames));
     ASSERT_TRUE(second.through) << joined(second.steps);
     ASSERT_FALSE(second.censuses.empty());
     const Glissom::Managers::GardenCensus& restored = second.censuses.front();
