@@ -262,19 +262,22 @@ void MenuMiniEventEndOfferView::OnDeclineClicked() {
 MenuMiniEventEndOfferView& MenuMiniEventEndOfferView::BuildScene(eng::Scene& scene) {
     eng::SceneObject& root = eng::UiBuilder::makeRoot(scene, SceneName);
     auto& view = root.addComponent<MenuMiniEventEndOfferView>();
-    eng::SceneObject& content = eng::UiBuilder::makeRect(root, "Content", {0.5f, 0.5f}, {1000, 1500});
-    view.rootContainer = content;
+    // Made first, so it lies behind the content: a press on a control reaches the control.
     view.blocker =
         eng::UiBuilder::makeRect(root, "Shade", {0.5f, 0.5f}, {4000, 4000}).addComponent<eng::Image>();
+    eng::SceneObject& content = eng::UiBuilder::makeRect(root, "Content", {0.5f, 0.5f}, {1000, 1500});
+    view.rootContainer = content;
     const auto label = [&content](const char* name, eng::Vector2 anchor) {
         auto& made =
             eng::UiBuilder::makeRect(content, name, anchor, {900, 80}).addComponent<eng::RichLabel>();
         made.raycastTarget = false;
         return eng::Ref<eng::RichLabel>(made);
     };
+    // Drawn only: the icons over the reward leave its press to the reward's button.
     const auto image = [&content](const char* name, eng::Vector2 anchor, eng::Vector2 size) {
-        return eng::Ref<eng::Image>(
-            eng::UiBuilder::makeRect(content, name, anchor, size).addComponent<eng::Image>());
+        auto& made = eng::UiBuilder::makeRect(content, name, anchor, size).addComponent<eng::Image>();
+        made.raycastTarget = false;
+        return eng::Ref<eng::Image>(made);
     };
     view.eventFinishedText = label("EventFinished", {0.5f, 0.9f});
     eng::SceneObject& bar = eng::UiBuilder::makeRect(content, "PointsProgress", {0.5f, 0.75f}, {700, 60});

@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/EventSystem/GraphicRaycaster.h"
+#include "engine/UI/EventSystem/ScreenRects.h"
+#include "engine/UI/UiRect.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/Slider.h"
 #include "platform/UI/InterfaceButton.h"
@@ -140,6 +145,25 @@ TEST_F(MenuMiniEventEndOfferViewTest, DecliningOpensTheSummaryOnTheRecordWithIts
     EXPECT_FALSE(Active(summary->_eventFinishedText.get())) << "the offer told it already";
     EXPECT_FALSE(Active(summary->_seperatorOne.get()));
     EXPECT_EQ(hc(), 100);
+}
+
+// A touch on each control reaches it: the view's shade lies behind its content, not over it.
+TEST_F(MenuMiniEventEndOfferViewTest, ATouchOnEachControlReachesItAndNotTheShade) {
+    EndWithOfferOf("044B");
+    OfferView* offer = Offer();
+    ASSERT_NE(offer, nullptr);
+    auto* rays = offer->sceneObject().getComponent<eng::GraphicRaycaster>();
+    ASSERT_NE(rays, nullptr);
+    for (eng::SceneObject* control : {&offer->declineButton->sceneObject(),
+                                      &offer->unlockButton->sceneObject(),
+                                      &offer->rewardButton->sceneObject()}) {
+        const eng::Rect area = eng::ScreenRects::screenRectOf(*control->getComponent<eng::UiRect>());
+        std::vector<eng::RaycastResult> hits;
+        rays->raycast({area.x + area.width / 2, area.y + area.height / 2}, hits);
+        ASSERT_FALSE(hits.empty()) << control->name();
+        EXPECT_EQ(hits.front().gameObject.get(), control) << control->name() << " is covered by "
+                                                          << hits.front().gameObject->name();
+    }
 }
 
 // The storage decision is taken before the purchase places the egg: with no free egg slot the notice
