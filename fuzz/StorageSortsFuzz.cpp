@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -114,13 +115,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sources.isSpecial = [](const std::optional<std::string>& type) {
         return type == "bumbleBee" || type == "carpenterBee" || type == "glowbug" || type == "beeFly";
     };
-    sources.yield = [](const std::string& species, int level) {
-        return static_cast<int>(species.size()) * level;
+    // The stand-in tables' figures stay in range whatever level a record holds.
+    const auto figure = [](std::int64_t value) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
     };
-    sources.wait = [](const std::string& species, bool remarkable, int level) {
-        return remarkable ? 86400 : static_cast<int>(species.size()) + level;
+    sources.yield = [figure](const std::string& species, int level) {
+        return figure(static_cast<std::int64_t>(species.size()) * level);
     };
-    sources.sellPriceInSC = [](const EntityDataItem& record) { return record.currLevel * 3; };
+    sources.wait = [figure](const std::string& species, bool remarkable, int level) {
+        return remarkable ? 86400 : figure(static_cast<std::int64_t>(species.size()) + level);
+    };
+    sources.sellPriceInSC = [figure](const EntityDataItem& record) {
+        return figure(static_cast<std::int64_t>(record.currLevel) * 3);
+    };
 
     std::vector<std::string> before;
     for (const ScrollViewItem& item : items)

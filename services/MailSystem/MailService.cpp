@@ -33,8 +33,9 @@ Stagehold::IPlatformServer::EmptyDataDelegate EmptyAnswer(const std::shared_ptr<
     };
 }
 
-eng::Task<void> AwaitAnswer(std::shared_ptr<Answer> answer, eng::CancelToken token) {
-    co_await eng::waitUntil([answer] { return answer->done; }, std::move(token));
+// A plain wait, not a coroutine of its own: g++ 12 destroyed the answer twice when it was handed to one.
+eng::FrameWait AwaitAnswer(std::shared_ptr<Answer> answer, eng::CancelToken token) {
+    return eng::waitUntil([answer] { return answer->done; }, std::move(token));
 }
 
 std::string JoinIds(const std::vector<std::int32_t>& ids) {

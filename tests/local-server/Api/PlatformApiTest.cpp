@@ -367,7 +367,9 @@ TEST_F(PlatformApiTest, DisplayDetailsRefuseANameTheEditorRefusesAndKeepTheOneBe
         SCOPED_TRACE(c.name);
         const Value answer = set(c.name);
         EXPECT_EQ(errorsOf(answer), c.taken ? codes({}) : codes({16}));
-        if (!c.taken) EXPECT_TRUE(answer["message"].isString());
+        if (!c.taken) {
+            EXPECT_TRUE(answer["message"].isString());
+        }
         if (c.taken) last = c.name;
         EXPECT_EQ(shown(), Value(last));
     }
