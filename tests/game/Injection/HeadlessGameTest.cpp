@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -351,9 +352,13 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
             // a save has been written, comes after that step and no later one, however slow the save.
             if (seen && playing != nullptr)
                 if (ScriptedPlayer* player = playing->Player()) player->playsFirstLifeCycle = false;
-            if (seen && settings.stop->whileSavesHeld)
-                return savesBegun == savesEnded &&
-                       playing->Project().resolve<Gatewise::IPersistenceManager>().IsSavingBlocked();
+            if (seen && settings.stop->whileSavesHeld) {
+                const bool held = playing->Project().resolve<Gatewise::IPersistenceManager>().IsSavingBlocked();
+                // A save still in flight as the summon holds saves back: the frames wait for its answer
+                // on the wall clock, so a loaded machine's slow answer cannot outlast the summon's frames.
+                if (held && savesBegun != savesEnded) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return held && savesBegun == savesEnded;
+            }
             return seen && (settings.stop->clean || savedAfter);
         };
     options.stepTimeoutSeconds = settings.stepTimeoutSeconds;
