@@ -225,83 +225,29 @@ eng::Task<> MenuSceneController::Cleanup() {
     _menuScenes.clear();
 }
 
-void MenuSceneController::RegisterMenuScenes() {
+namespace {
+
+// Each view's scene under its name, unless one is registered already.
+template <class... Views>
+void RegisterScenes() {
     eng::SceneDirector& director = eng::engine().sceneDirector();
-    if (!director.isRegistered(BasicDialogView::SceneName))
-        director.registerScene(BasicDialogView::SceneName, [](eng::Scene& scene) { BasicDialogView::BuildScene(scene); });
-    if (!director.isRegistered(MenuVideoTemplateView::SceneName))
-        director.registerScene(MenuVideoTemplateView::SceneName,
-                               [](eng::Scene& scene) { MenuVideoTemplateView::BuildScene(scene); });
-    if (!director.isRegistered(AdTokenDialogView::SceneName))
-        director.registerScene(AdTokenDialogView::SceneName, [](eng::Scene& scene) { AdTokenDialogView::BuildScene(scene); });
-    if (!director.isRegistered(MenuVideoChestTemplateView::SceneName))
-        director.registerScene(MenuVideoChestTemplateView::SceneName,
-                               [](eng::Scene& scene) { MenuVideoChestTemplateView::BuildScene(scene); });
-    if (!director.isRegistered(MenuShopOfferView::SceneName))
-        director.registerScene(MenuShopOfferView::SceneName, [](eng::Scene& scene) { MenuShopOfferView::BuildScene(scene); });
-    if (!director.isRegistered(MenuHCEntityView::SceneName))
-        director.registerScene(MenuHCEntityView::SceneName, [](eng::Scene& scene) { MenuHCEntityView::BuildScene(scene); });
-    if (!director.isRegistered(ShopDialog::SceneName))
-        director.registerScene(ShopDialog::SceneName, [](eng::Scene& scene) { ShopDialog::BuildScene(scene); });
-    if (!director.isRegistered(MenuShopView::SceneName))
-        director.registerScene(MenuShopView::SceneName, [](eng::Scene& scene) { MenuShopView::BuildScene(scene); });
-    if (!director.isRegistered(MenuCalendarView::SceneName))
-        director.registerScene(MenuCalendarView::SceneName,
-                               [](eng::Scene& scene) { MenuCalendarView::BuildScene(scene); });
-    if (!director.isRegistered(MenuMiniEventView::SceneName))
-        director.registerScene(MenuMiniEventView::SceneName,
-                               [](eng::Scene& scene) { MenuMiniEventView::BuildScene(scene); });
-    if (!director.isRegistered(EditDisplayNameView::SceneName))
-        director.registerScene(EditDisplayNameView::SceneName,
-                               [](eng::Scene& scene) { EditDisplayNameView::BuildScene(scene); });
-    if (!director.isRegistered(BasicMilestoneView::SceneName))
-        director.registerScene(BasicMilestoneView::SceneName,
-                               [](eng::Scene& scene) { BasicMilestoneView::BuildScene(scene); });
-    if (!director.isRegistered(BasicPromptView::SceneName))
-        director.registerScene(BasicPromptView::SceneName, [](eng::Scene& scene) { BasicPromptView::BuildScene(scene); });
-    if (!director.isRegistered(EraseDataDialogView::SceneName))
-        director.registerScene(EraseDataDialogView::SceneName,
-                               [](eng::Scene& scene) { EraseDataDialogView::BuildScene(scene); });
-    if (!director.isRegistered(ManagePrivacyDialogView::SceneName))
-        director.registerScene(ManagePrivacyDialogView::SceneName,
-                               [](eng::Scene& scene) { ManagePrivacyDialogView::BuildScene(scene); });
-    if (!director.isRegistered(EditBondedNameView::SceneName))
-        director.registerScene(EditBondedNameView::SceneName,
-                               [](eng::Scene& scene) { EditBondedNameView::BuildScene(scene); });
-    if (!director.isRegistered(EditRemarkableNameView::SceneName))
-        director.registerScene(EditRemarkableNameView::SceneName,
-                               [](eng::Scene& scene) { EditRemarkableNameView::BuildScene(scene); });
-    if (!director.isRegistered(MenuFlowerPlacementView::SceneName))
-        director.registerScene(MenuFlowerPlacementView::SceneName,
-                               [](eng::Scene& scene) { MenuFlowerPlacementView::BuildScene(scene); });
-    if (!director.isRegistered(MenuEventBonusChestView::SceneName))
-        director.registerScene(MenuEventBonusChestView::SceneName,
-                               [](eng::Scene& scene) { MenuEventBonusChestView::BuildScene(scene); });
-    if (!director.isRegistered(MenuMiniEventEndOfferView::SceneName))
-        director.registerScene(MenuMiniEventEndOfferView::SceneName,
-                               [](eng::Scene& scene) { MenuMiniEventEndOfferView::BuildScene(scene); });
-    if (!director.isRegistered(MenuMiniEventEndSummaryView::SceneName))
-        director.registerScene(MenuMiniEventEndSummaryView::SceneName,
-                               [](eng::Scene& scene) { MenuMiniEventEndSummaryView::BuildScene(scene); });
-    if (!director.isRegistered(MenuBookTemplateView::SceneName))
-        director.registerScene(MenuBookTemplateView::SceneName,
-                               [](eng::Scene& scene) { MenuBookTemplateView::BuildScene(scene); });
-    if (!director.isRegistered(MenuPollenView::SceneName))
-        director.registerScene(MenuPollenView::SceneName, [](eng::Scene& scene) { MenuPollenView::BuildScene(scene); });
-    if (!director.isRegistered(MenuVisitingEntityView::SceneName))
-        director.registerScene(MenuVisitingEntityView::SceneName,
-                               [](eng::Scene& scene) { MenuVisitingEntityView::BuildScene(scene); });
-    if (!director.isRegistered(MenuBuffView::SceneName))
-        director.registerScene(MenuBuffView::SceneName, [](eng::Scene& scene) { MenuBuffView::BuildScene(scene); });
-    if (!director.isRegistered(SwitchMissionDialogView::SceneName))
-        director.registerScene(SwitchMissionDialogView::SceneName,
-                               [](eng::Scene& scene) { SwitchMissionDialogView::BuildScene(scene); });
-    if (!director.isRegistered(MenuStorageTemplateView::SceneName))
-        director.registerScene(MenuStorageTemplateView::SceneName,
-                               [](eng::Scene& scene) { MenuStorageTemplateView::BuildScene(scene); });
-    if (!director.isRegistered(MenuDecorationView::SceneName))
-        director.registerScene(MenuDecorationView::SceneName,
-                               [](eng::Scene& scene) { MenuDecorationView::BuildScene(scene); });
+    const auto one = [&director]<class View>() {
+        if (!director.isRegistered(View::SceneName))
+            director.registerScene(View::SceneName, [](eng::Scene& scene) { View::BuildScene(scene); });
+    };
+    (one.template operator()<Views>(), ...);
+}
+
+}  // namespace
+
+void MenuSceneController::RegisterMenuScenes() {
+    RegisterScenes<BasicDialogView, MenuVideoTemplateView, AdTokenDialogView, MenuVideoChestTemplateView,
+                   MenuShopOfferView, MenuHCEntityView, ShopDialog, MenuShopView, MenuCalendarView,
+                   MenuMiniEventView, EditDisplayNameView, BasicMilestoneView, BasicPromptView,
+                   EraseDataDialogView, ManagePrivacyDialogView, EditBondedNameView, EditRemarkableNameView,
+                   MenuFlowerPlacementView, MenuEventBonusChestView, MenuMiniEventEndOfferView,
+                   MenuMiniEventEndSummaryView, MenuBookTemplateView, MenuPollenView, MenuVisitingEntityView,
+                   MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView>();
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {
