@@ -304,6 +304,17 @@ std::vector<int> TouchManager::hitIdsThrough(eng::Vector2 screenPoint) {
     return ids;
 }
 
+std::vector<int> TouchManager::PressOrderAt(eng::Vector2 screenPoint) {
+    if (!HasMainCamera()) return {};
+    std::vector<int> ids = hitIdsThrough(screenPoint);
+    std::erase_if(ids, [this](int id) {
+        const auto it = _downButtons.find(id);
+        return it == _downButtons.end() || !live(it->second.object);
+    });
+    sortByPriority(ids);
+    return ids;
+}
+
 std::vector<int> TouchManager::GetOrderedHitIDs(int index) {
     eng::Vector2 position;
     if (!HasMainCamera() || !GetTouchPosition(index, position)) return {};

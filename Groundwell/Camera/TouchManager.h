@@ -122,6 +122,9 @@ public:
     float DragDist() const { return _dragDist; }
     bool IsMobile() const { return _isMobile; }
     std::size_t GraphicRaycasterCount() const { return graphicRaycasters.size(); }
+    // The instance ids of the objects under the screen point with a press handler, in the order a press
+    // tries them: where another object lies over the one aimed at, it is pressed first.
+    std::vector<int> PressOrderAt(eng::Vector2 screenPoint);
 
 protected:
     void onCreate() override;

@@ -263,20 +263,22 @@ std::vector<T*> AllShown() {
     return found;
 }
 
-// A point of the piece's touch box that no gift box shown covers, else its middle: a box lying over a
-// pupa would take the tap meant for the pupa, as it would a person's.
-std::optional<eng::Vector2> TapPointClearOfGifts(const eng::Component& on) {
-    std::vector<eng::Rect> gifts;
-    for (const Entities::GiftEntity* gift : AllShown<Entities::GiftEntity>())
-        if (const auto* area = gift->sceneObject().getComponent<eng::BoxShape2>())
-            gifts.push_back(area->worldBounds());
-    if (gifts.empty()) return OnScreen(PositionOf(on));
-    const auto clear = TapPointWhere(on, [&gifts](eng::Vector3 world, eng::Vector2) {
-        return std::none_of(gifts.begin(), gifts.end(), [&](const eng::Rect& gift) {
-            return world.x >= gift.x && world.x <= gift.xMax() && world.y >= gift.y && world.y <= gift.yMax();
-        });
-    });
-    return clear ? clear : OnScreen(PositionOf(on));
+// A point of the piece's touch box where a press reaches the piece itself, its middle first; none while
+// something covers it all. A gift box or a butterfly hovering over a pupa, a leaf or a flower takes the tap
+// meant for it, as it would a person's, who waits for it to move.
+std::optional<eng::Vector2> TapPointReaching(const eng::Component& on) {
+    const auto middle = OnScreen(PositionOf(on));
+    auto* touches = FirstShown<Quorrel::Groundwell::TouchManager>();
+    if (touches == nullptr) return middle;
+    const int id = on.sceneObject().instanceId();
+    // A piece whose touch shape is not on its own object is not judged here.
+    const auto reaches = [touches, id](eng::Vector2 point) {
+        const std::vector<int> order = touches->PressOrderAt(point);
+        if (std::find(order.begin(), order.end(), id) == order.end()) return true;
+        return !touches->RaycastHitUI(point) && order.front() == id;
+    };
+    if (middle && reaches(*middle)) return middle;
+    return TapPointWhere(on, [&reaches](eng::Vector3, eng::Vector2 point) { return reaches(point); });
 }
 
 // The creature id a report names.
@@ -741,7 +743,7 @@ void ScriptedPlayer::PlayLifeCycle() {
             if (_tappedPupa != pupa->data.uniqueCreatureID)
                 Say("The pupa of " + SpeciesOf(*pupa) + " is ready: tapped, it emerges" + Creature(*pupa));
             _tappedPupa = pupa->data.uniqueCreatureID;
-            if (const auto point = TapPointClearOfGifts(*pupa)) eng::input().script().tap(*point);
+            if (const auto point = TapPointReaching(*pupa)) eng::input().script().tap(*point);
         }
         return;
     }
@@ -769,7 +771,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         }
         CaterpillarLeafEntity* leaf = caterpillar->caterpillarLeaf.get();
         if (leaf == nullptr || !leaf->CanTouch()) return;
-        const auto from = OnScreen(PositionOf(*leaf));
+        const auto from = TapPointReaching(*leaf);
         const auto to = OnScreen(PositionOf(*caterpillar));
         if (!from || !to) return;
         // A steady drag, a frame a step, so the leaf never rests long enough to drop.
@@ -836,7 +838,7 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
         return false;
     }
     if (flower->Ready()) {
-        const auto point = OnScreen(PositionOf(*flower));
+        const auto point = TapPointReaching(*flower);
         if (!point) return false;
         if (!_flowerHarvested)
             Say("The pollen flower is ready: tapped, its " + std::to_string(flower->PollenProduced()) +

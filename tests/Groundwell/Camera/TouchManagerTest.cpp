@@ -484,3 +484,18 @@ TEST(TouchManagerTest, ForceReleaseDraggingEndsTheGestureWithoutCallingAnyone) {
 }
 
 }  // namespace
+
+// The press order under a point, as a press would try it: by priority, objects without a press handler
+// left out, so an aimed tap can tell whether another object lies over its target.
+TEST(TouchManagerTest, ThePressOrderUnderAPointListsOnlyPressHandlersByPriority) {
+    TouchWorld w;
+    w.start();
+    Probe& low = w.entity("Low", 0, 0, 10, 1);
+    Probe& high = w.entity("High", 2, 0, 4, 9);
+    w.box("Bare", 0, 0, 20);
+    const int lowId = low.sceneObject().instanceId();
+    const int highId = high.sceneObject().instanceId();
+    EXPECT_EQ(w.touches->PressOrderAt(w.screenOf(2, 0)), (std::vector<int>{highId, lowId}));
+    EXPECT_EQ(w.touches->PressOrderAt(w.screenOf(-3, 0)), (std::vector<int>{lowId}));
+    EXPECT_TRUE(w.touches->PressOrderAt(w.screenOf(9, 9)).empty());
+}
