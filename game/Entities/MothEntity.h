@@ -133,16 +133,14 @@ public:
 
     // ---- State machine ----
 
-    EntityStateMachine _fsm;
-
     // What the frame step of a butterfly on the move reads and writes every frame lies together from
-    // here to the flags, so that it costs a few cache lines per butterfly rather than one per field: the
-    // two targets' records come first, so the end of the perch's, where it tells whether it is set, lies
-    // beside the rest.
+    // here to the machine's own frame fields, so that it costs a few cache lines per butterfly rather
+    // than one per field: the two targets' records come first, so the end of the perch's, where it tells
+    // whether it is set, lies beside the rest.
     std::optional<SlotDataItem> _targetEggSlot;
     std::optional<SlotDataItem> _targetPerch;
-    // The machine's ten condition flags, looked up once when it is built.
-    std::array<bool*, 10> _conditionFlags{};
+    // The machine's ten condition flags lie one after the other, made when it is built: the first's.
+    bool* _conditionFlags = nullptr;
     // What the perched frame step reads wakes a butterfly asleep on its perch when written.
     template <class T>
     using Input = MothInput<MothEntity, T>;
@@ -170,6 +168,9 @@ public:
     Input<bool> _mothCanHarvest{this, false};
     bool _mothCanFuse = false;
     bool newFormActive = false;
+
+    // Its frame fields first, then its records' indexes.
+    EntityStateMachine _fsm;
 
     // ---- Targets read less often ----
 
