@@ -169,6 +169,13 @@ public:
     bool _mothCanFuse = false;
     bool newFormActive = false;
 
+    // The hover leg, which a hovering frame reads.
+    eng::Vector2 _hoverStartPosition;
+    eng::Vector2 _hoverEndPosition;
+    // The touch box on the butterfly's root (its size and offset follow the species' size), which a
+    // moving frame places.
+    eng::Ref<eng::BoxShape2> _touchBox;
+
     // Its frame fields first, then its records' indexes.
     EntityStateMachine _fsm;
 
@@ -180,8 +187,7 @@ public:
 
     // ---- Hover and flight ----
 
-    eng::Vector2 _hoverStartPosition;
-    eng::Vector2 _hoverEndPosition;
+    // (The hover leg's start and end are among the fields every frame reads, above.)
     eng::RoutineHandle _hoverRoutine;
     eng::RoutineHandle _initialFlyUpRoutine;
     float _initialFlyUpScalar = 1.3f;
@@ -365,8 +371,7 @@ public:
 
     // Builds the view table.
     MothEntity();
-    // The touch box on the butterfly's root (its size and offset follow the species' size).
-    eng::Ref<eng::BoxShape2> _touchBox;
+    // (The touch box on the butterfly's root is among the fields every frame reads, above.)
     // Payload of `OnEntityDragged`: where the butterfly was when it finished the drawn path, and itself.
     using DraggedMessage = std::pair<eng::Vector3, eng::Ref<MothEntity>>;
 
