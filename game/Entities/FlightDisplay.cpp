@@ -23,13 +23,19 @@ float FlapVarianceDraw() {
     return eng::Rng::shared().range(0.5f, 1.5f);
 }
 
+const std::vector<FlightDisplay::AngleMapping>& ViewTable() {
+    static const std::vector<FlightDisplay::AngleMapping> table{
+        {FlightDisplay::MS_L1, "MiddleSideView", 1},    {FlightDisplay::UQ_L, "UpperQuarterView", 1},
+        {FlightDisplay::UF, "UpperFrontView", 1},       {FlightDisplay::UQ_R, "UpperQuarterView", -1},
+        {FlightDisplay::MS_R, "MiddleSideView", -1},    {FlightDisplay::LQ_R, "LowerQuarterView", -1},
+        {FlightDisplay::LF, "LowerFrontView", 1},       {FlightDisplay::LQ_L, "LowerQuarterView", 1},
+        {FlightDisplay::MS_L2, "MiddleSideView", 1}};
+    return table;
+}
+
 }  // namespace
 
-FlightDisplay::FlightDisplay()
-    : _angleMapping{
-          {MS_L1, "MiddleSideView", 1},   {UQ_L, "UpperQuarterView", 1}, {UF, "UpperFrontView", 1},
-          {UQ_R, "UpperQuarterView", -1}, {MS_R, "MiddleSideView", -1},  {LQ_R, "LowerQuarterView", -1},
-          {LF, "LowerFrontView", 1},      {LQ_L, "LowerQuarterView", 1}, {MS_L2, "MiddleSideView", 1}} {}
+FlightDisplay::FlightDisplay() : _angleMapping(ViewTable()) {}
 
 void FlightDisplay::InitSwitchDisplay(eng::Vector2 movingVector) {
     if (!_currentAngle) _currentAngle = std::atan2(movingVector.y, movingVector.x) + Pi;
@@ -94,7 +100,7 @@ const FlightDisplay::AngleMapping& FlightDisplay::SteerFlight(eng::Vector2 movin
     UpdateCurrentAngle(a);
     angle = *_currentAngle - Pi;
     const AngleMapping& row = ViewForAngle(angle);
-    _currentAnimName = row.view + "_flap";
+    _currentAnimName = row.flap;
     _currentXScale = row.xScale;
     return row;
 }

@@ -41,6 +41,8 @@ public:
         float lowerBound;
         std::string view;
         int xScale;
+        // The view's flap action, "<view>_flap".
+        std::string flap = view + "_flap";
     };
 
     FlightDisplay();
@@ -57,8 +59,9 @@ public:
     // The speed the flap action is given; cleared after each displayed movement.
     std::optional<float> _flapFrequency;
     int _currentXScale = 1;
-    // The view table, highest lower bound first.
-    std::vector<AngleMapping> _angleMapping;
+    // The view table, highest lower bound first: one constant table that every flier reads, so a
+    // frame's flights share its lines rather than each reading a copy of its own.
+    const std::vector<AngleMapping>& _angleMapping;
 
     // The first row whose lower bound is at or below the angle (-pi..pi); the last row below them all.
     const AngleMapping& ViewForAngle(float angle) const;

@@ -115,7 +115,8 @@ enum : std::size_t {
     Missioning,
     Count
 };
-static_assert(Count == std::tuple_size_v<decltype(MothEntity::_conditionFlags)>);
+static_assert(Count <= VerrinGamePlatform::Entities::EntityStateMachine::kConditionBlock,
+              "the flags lie one after the other only within the machine's first block");
 const std::array<std::string, Count> names{"WaypointsRemaining", "TouchesDown", "TargetEgg",      "TargetFuse",
                                            "TargetLocation",     "TargetPerch", "TimeRemaining",  "TakeOff",
                                            "ReadyToHarvest",     "Missioning"};
@@ -361,8 +362,10 @@ void MothEntity::SetupFSM() {
     // The checks read the flags alone, so a machine whose flags did not change is not asked again.
     _fsm.checksReadOnlyConditions = true;
     // Looked up once: the checks and the frame step read and write the machine's own flags.
-    for (std::size_t i = 0; i < parameter::Count; ++i) _conditionFlags[i] = &_fsm.Condition(parameter::names[i]);
-    const auto is = [this](std::size_t condition) { return *_conditionFlags[condition]; };
+    // A new machine's first conditions lie in a row: the first's address serves for all ten.
+    _conditionFlags = &_fsm.Condition(parameter::names[0]);
+    for (std::size_t i = 1; i < parameter::Count; ++i) _fsm.Condition(parameter::names[i]);
+    const auto is = [this](std::size_t condition) { return _conditionFlags[condition]; };
     const auto add = [this](const char* id, const char* from, const char* to, std::function<bool()> check) {
         _fsm.AddTransition(id, from, to, std::move(check));
     };
@@ -467,19 +470,19 @@ void MothEntity::FrameStep(float deltaTime) {
 }
 
 void MothEntity::UpdateParameters() {
-    bool* const* flag = _conditionFlags.data();
+    bool* const flag = _conditionFlags;
     // The controller finds the butterfly's movement by its handle: neither its id's text nor its record
     // is read.
-    *flag[parameter::WaypointsRemaining] = _movementController->OwnRouteNodes(*this) > 0;
-    *flag[parameter::TouchesDown] = _touchesDown;
-    *flag[parameter::TargetEgg] = _targetEggSlot.has_value();
-    *flag[parameter::TargetFuse] = !_targetFuseID.empty();
-    *flag[parameter::TargetLocation] = targetLocation.has_value();
-    *flag[parameter::TargetPerch] = _targetPerch.has_value();
-    *flag[parameter::TimeRemaining] = _stateTime > 0.01f;
-    *flag[parameter::TakeOff] = _takeOff;
-    *flag[parameter::ReadyToHarvest] = timeLeft < 1;
-    *flag[parameter::Missioning] = _missioning;
+    flag[parameter::WaypointsRemaining] = _movementController->OwnRouteNodes(*this) > 0;
+    flag[parameter::TouchesDown] = _touchesDown;
+    flag[parameter::TargetEgg] = _targetEggSlot.has_value();
+    flag[parameter::TargetFuse] = !_targetFuseID.empty();
+    flag[parameter::TargetLocation] = targetLocation.has_value();
+    flag[parameter::TargetPerch] = _targetPerch.has_value();
+    flag[parameter::TimeRemaining] = _stateTime > 0.01f;
+    flag[parameter::TakeOff] = _takeOff;
+    flag[parameter::ReadyToHarvest] = timeLeft < 1;
+    flag[parameter::Missioning] = _missioning;
 }
 
 // ---- States ----

@@ -133,16 +133,14 @@ public:
 
     // ---- State machine ----
 
-    EntityStateMachine _fsm;
-
     // What the frame step of a butterfly on the move reads and writes every frame lies together from
-    // here to the flags, so that it costs a few cache lines per butterfly rather than one per field: the
-    // two targets' records come first, so the end of the perch's, where it tells whether it is set, lies
-    // beside the rest.
+    // here to the machine's own frame fields, so that it costs a few cache lines per butterfly rather
+    // than one per field: the two targets' records come first, so the end of the perch's, where it tells
+    // whether it is set, lies beside the rest.
     std::optional<SlotDataItem> _targetEggSlot;
     std::optional<SlotDataItem> _targetPerch;
-    // The machine's ten condition flags, looked up once when it is built.
-    std::array<bool*, 10> _conditionFlags{};
+    // The machine's ten condition flags lie one after the other, made when it is built: the first's.
+    bool* _conditionFlags = nullptr;
     // What the perched frame step reads wakes a butterfly asleep on its perch when written.
     template <class T>
     using Input = MothInput<MothEntity, T>;
@@ -171,6 +169,16 @@ public:
     bool _mothCanFuse = false;
     bool newFormActive = false;
 
+    // The hover leg, which a hovering frame reads.
+    eng::Vector2 _hoverStartPosition;
+    eng::Vector2 _hoverEndPosition;
+    // The touch box on the butterfly's root (its size and offset follow the species' size), which a
+    // moving frame places.
+    eng::Ref<eng::BoxShape2> _touchBox;
+
+    // Its frame fields first, then its records' indexes.
+    EntityStateMachine _fsm;
+
     // ---- Targets read less often ----
 
     std::optional<int> targetRoomID;
@@ -179,8 +187,7 @@ public:
 
     // ---- Hover and flight ----
 
-    eng::Vector2 _hoverStartPosition;
-    eng::Vector2 _hoverEndPosition;
+    // (The hover leg's start and end are among the fields every frame reads, above.)
     eng::RoutineHandle _hoverRoutine;
     eng::RoutineHandle _initialFlyUpRoutine;
     float _initialFlyUpScalar = 1.3f;
@@ -364,8 +371,7 @@ public:
 
     // Builds the view table.
     MothEntity();
-    // The touch box on the butterfly's root (its size and offset follow the species' size).
-    eng::Ref<eng::BoxShape2> _touchBox;
+    // (The touch box on the butterfly's root is among the fields every frame reads, above.)
     // Payload of `OnEntityDragged`: where the butterfly was when it finished the drawn path, and itself.
     using DraggedMessage = std::pair<eng::Vector3, eng::Ref<MothEntity>>;
 

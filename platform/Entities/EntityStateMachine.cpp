@@ -76,21 +76,29 @@ EntityFSMTransition* EntityStateMachine::GetTransition(const std::string& transi
     return Find(_transitions, transitionID);
 }
 
+EntityStateMachine::ConditionBlock& EntityStateMachine::Block(std::size_t block) {
+    return block == 0 ? store().firstConditions : *_laterConditionBlocks[block - 1];
+}
+
 bool EntityStateMachine::GetCondition(const std::string& name) const {
     const auto at = std::find(_conditionNames.begin(), _conditionNames.end(), name);
     if (at == _conditionNames.end()) return false;
     const auto index = static_cast<std::size_t>(at - _conditionNames.begin());
-    return (*_conditionBlocks[index / kConditionBlock])[index % kConditionBlock];
+    const std::size_t block = index / kConditionBlock;
+    const ConditionBlock& flags = block == 0 ? _store->firstConditions : *_laterConditionBlocks[block - 1];
+    return flags[index % kConditionBlock];
 }
 
 bool& EntityStateMachine::Condition(const std::string& name) {
     const auto at = std::find(_conditionNames.begin(), _conditionNames.end(), name);
     const auto index = static_cast<std::size_t>(at - _conditionNames.begin());
     if (at == _conditionNames.end()) {
-        if (index % kConditionBlock == 0) _conditionBlocks.push_back(std::make_unique<ConditionBlock>());
+        if (index > 0 && index % kConditionBlock == 0)
+            _laterConditionBlocks.push_back(std::make_unique<ConditionBlock>());
         _conditionNames.push_back(name);
+        _conditionCount = _conditionNames.size();
     }
-    return (*_conditionBlocks[index / kConditionBlock])[index % kConditionBlock];
+    return Block(index / kConditionBlock)[index % kConditionBlock];
 }
 
 void EntityStateMachine::Update(float deltaTime, const std::function<void()>& recomputeConditions) {
@@ -142,18 +150,21 @@ bool EntityStateMachine::Evaluate() {
     if (checksReadOnlyConditions) {
         // Taken before the update, which may change what the next frame's conditions are made from.
         _quietState = current;
-        _quietCount = _conditionNames.size();
-        _quietConditions.resize(_conditionBlocks.size());
-        for (std::size_t i = 0; i < _conditionBlocks.size(); ++i) _quietConditions[i] = *_conditionBlocks[i];
+        _quietCount = _conditionCount;
+        if (_store) _store->firstQuietConditions = _store->firstConditions;
+        _laterQuietConditions.resize(_laterConditionBlocks.size());
+        for (std::size_t i = 0; i < _laterConditionBlocks.size(); ++i)
+            _laterQuietConditions[i] = *_laterConditionBlocks[i];
     }
     current->OnUpdate();
     return false;
 }
 
 bool EntityStateMachine::ConditionsAsWhenQuiet() const {
-    if (_quietCount != _conditionNames.size()) return false;
-    for (std::size_t i = 0; i < _conditionBlocks.size(); ++i)
-        if (*_conditionBlocks[i] != _quietConditions[i]) return false;
+    if (_quietCount != _conditionCount) return false;
+    if (_store && _store->firstConditions != _store->firstQuietConditions) return false;
+    for (std::size_t i = 0; i < _laterConditionBlocks.size(); ++i)
+        if (*_laterConditionBlocks[i] != _laterQuietConditions[i]) return false;
     return true;
 }
 

@@ -59,8 +59,11 @@ public:
     bool GetCondition(const std::string& name) const;
     // The condition's own flag (made false when new), for an owner that recomputes its conditions every
     // frame: it looks the name up once and reads and writes through the reference. Valid while this
-    // machine lives, since conditions are never removed.
+    // machine lives, since conditions are never removed. The first kConditionBlock conditions made lie
+    // one after the other in the order they were made, so an owner that makes its few in a row may keep
+    // the first one's address alone.
     bool& Condition(const std::string& name);
+    static constexpr std::size_t kConditionBlock = 16;
 
     // Switched off, the machine still counts its timer and recomputes its conditions but neither
     // changes state nor runs an update.
@@ -72,6 +75,8 @@ public:
     bool checksReadOnlyConditions = false;
     // Counted down by the frame's time while above 0, for owners whose states wait.
     float stateTimer = 0.0f;
+    // (What a frame reads sits from here to the current state's name, in a cache line or two; the
+    // records' indexes and the conditions' names follow.)
 
     // ---- Each frame ----
 
@@ -86,10 +91,15 @@ public:
     bool Evaluate();
 
 private:
+    using ConditionBlock = std::array<bool, kConditionBlock>;
     // Every record the machine was given, kept together for the machine's life: a replaced record stays
     // for the states built over it. A state's exit list and its transitions point into the store and own
     // nothing, so a creature's machine costs a few blocks rather than several allocations per record.
+    // The first block of conditions and its copy at the last quiet evaluation lie at its head, beside the
+    // count the frame's hold on the store raises: a frame's evaluation reads one line for all three.
     struct Store {
+        ConditionBlock firstConditions{};
+        ConditionBlock firstQuietConditions{};
         std::deque<EntityFSMTransition> transitions;
         std::deque<EntityFSMState::ExitTransitions> exits;
         std::deque<EntityFSMState> states;
@@ -102,29 +112,31 @@ private:
     static T* Find(const Index<T>& index, std::string_view id);
     template <class T>
     static void Put(Index<T>& index, std::string_view id, T* record);
-
-    std::string _currentState;
-    std::shared_ptr<Store> _store;
-    Index<EntityFSMTransition> _transitions;
-    Index<EntityFSMState> _states;
+    // The block of conditions at `block`: the store's first, or one of the later ones.
+    ConditionBlock& Block(std::size_t block);
     // Whether the conditions are as at the last evaluation that fired nothing in the current state.
     bool ConditionsAsWhenQuiet() const;
 
     // The entry of the current state, kept while the current state stays (so a frame does not compare
     // names); dropped whenever a state is added or another state is made current.
     EntityFSMState* _current = nullptr;
-    // Few, and looked up by name only where an owner does not keep its flag. The flags lie in blocks
-    // that never move, in the order the names were made, false until set: an owner's few share the first
-    // block and compare at once.
-    static constexpr std::size_t kConditionBlock = 64;
-    using ConditionBlock = std::array<bool, kConditionBlock>;
-    std::vector<std::string> _conditionNames;
-    std::vector<std::unique_ptr<ConditionBlock>> _conditionBlocks;
     // With checksReadOnlyConditions: the state of the last evaluation that fired nothing (null when a
-    // transition fired since, or a record was added) and the conditions' values it was asked with.
+    // transition fired since, or a record was added) and how many conditions it was asked with.
     EntityFSMState* _quietState = nullptr;
     std::size_t _quietCount = 0;
-    std::vector<ConditionBlock> _quietConditions;
+    std::size_t _conditionCount = 0;
+    std::shared_ptr<Store> _store;
+    std::string _currentState;
+
+    Index<EntityFSMTransition> _transitions;
+    Index<EntityFSMState> _states;
+    // Few, and looked up by name only where an owner does not keep its flag. The flags lie in blocks
+    // that never move, in the order the names were made, false until set: the store's first block, then
+    // these (an owner's few share the first block and compare at once).
+    std::vector<std::string> _conditionNames;
+    std::vector<std::unique_ptr<ConditionBlock>> _laterConditionBlocks;
+    // The later blocks' values at the last quiet evaluation.
+    std::vector<ConditionBlock> _laterQuietConditions;
 };
 
 }  // namespace VerrinGamePlatform::Entities

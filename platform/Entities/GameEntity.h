@@ -140,6 +140,25 @@ public:
               Managers::IRemarkableManager& remarkableManager, IAudioController& audioController,
               AnalyticsManager& analyticsManager, Managers::ICreatureManager& creatureManager);
 
+    // ---- What a frame reads ----
+
+    // The fields an entity's frame step and its animation and movement read every frame lie together,
+    // next to the component's own, so that a frame costs a line or two of each entity rather than one
+    // a field: with a thousand creatures the garden's frame no longer fits the cache.
+
+    // The timer's last computed remainder; 0 once the timer is done (StopTimer stores it unclamped).
+    std::int64_t timeLeft = 0;
+    // The animation state the entity animator works on.
+    eng::Ref<eng::SceneObject> animationNode;
+    Entities::AnimatorType AnimatorType = Entities::AnimatorType::NONE;
+    eng::Ref<eng::Animator> Animator;
+    eng::Ref<eng::Skeleton> SkeletalComponent;
+
+protected:
+    IGameEntityAnimator* _gameEntityAnimator = nullptr;
+    IGameEntityMovementController* _movementController = nullptr;
+
+public:
     // ---- Saved record ----
 
     Data::EntityDataItem data;
@@ -195,8 +214,7 @@ public:
 
     // Length of the current wait in seconds, set by the derived entity before it starts the timer.
     std::int32_t waitTime = 0;
-    // The last computed remainder; 0 once the timer is done (StopTimer stores it unclamped).
-    std::int64_t timeLeft = 0;
+    // (The last computed remainder, timeLeft, heads the fields every frame reads.)
     // True from a hurry until the timer next completes or restarts.
     bool maturing = false;
     // The start stamp as it was before the last hurry or skip.
@@ -317,10 +335,8 @@ public:
 
     // ---- Animation state (the entity animator works on it) ----
 
-    eng::Ref<eng::SceneObject> animationNode;
-    Entities::AnimatorType AnimatorType = Entities::AnimatorType::NONE;
-    eng::Ref<eng::Animator> Animator;
-    eng::Ref<eng::Skeleton> SkeletalComponent;
+    // (The animation node, its animator type, animator and skeleton are among the fields every frame
+    // reads.)
     // Animation name -> part name -> its renderer (a sprite renderer, or a skeletal part's mesh view).
     std::map<std::string, std::map<std::string, eng::Ref<eng::Component>>> animationParts;
     bool animationPartsLoaded = false;
@@ -372,8 +388,7 @@ protected:
     UI::SpeechBubble::Factory* _speechBubbleFactory = nullptr;
     TouchManager* _touchManager = nullptr;
     UI::StaticInterfaceLayer* _staticInterfaceLayer = nullptr;
-    IGameEntityAnimator* _gameEntityAnimator = nullptr;
-    IGameEntityMovementController* _movementController = nullptr;
+    // (The entity animator and the movement controller are among the fields every frame reads.)
     Effects::IReticleTemplate::Factory* _reticleFactory = nullptr;
     UI::RewardIconTemplate::Factory* _rewardIconFactory = nullptr;
     Managers::PlayerInventory* _playerInventory = nullptr;

@@ -260,6 +260,46 @@ TEST_F(EntityStateMachineTest, ChecksThatReadOnlyTheConditionsAreAskedAgainOnlyO
     EXPECT_EQ(asked, 5);
 }
 
+// The flags lie in blocks: the first few in a row, the later ones in blocks of their own. A flag keeps
+// its place when the machine is moved, and a change in any block makes the checks asked again.
+TEST_F(EntityStateMachineTest, EveryConditionBlockKeepsItsFlagsAcrossAMoveAndEndsAQuietSpell) {
+    EntityStateMachine counted;
+    counted.checksReadOnlyConditions = true;
+    constexpr std::size_t kCount = 2 * EntityStateMachine::kConditionBlock + 3;
+    std::vector<bool*> flags;
+    for (std::size_t i = 0; i < kCount; ++i) flags.push_back(&counted.Condition("c" + std::to_string(i)));
+    for (std::size_t i = 1; i < EntityStateMachine::kConditionBlock; ++i)
+        EXPECT_EQ(flags[i], flags[0] + i) << "the first block's flags lie in a row";
+    int asked = 0;
+    std::size_t watched = 0;
+    const EntityStateMachine* reading = &counted;  // the check reads the machine where it lives
+    counted.AddTransition("IdleToFly", "Idle", "Fly", [&] {
+        ++asked;
+        return reading->GetCondition("c" + std::to_string(watched));
+    });
+    counted.AddState("Idle", {"IdleToFly"}, {}, {}, {});
+    counted.AddState("Fly", {}, {}, {}, {});
+    counted.SetCurrentState("Idle");
+    EntityStateMachine moved = std::move(counted);
+    reading = &moved;
+    for (std::size_t i = 0; i < kCount; ++i) EXPECT_EQ(&moved.Condition("c" + std::to_string(i)), flags[i]);
+
+    for (const std::size_t index : {std::size_t{0}, EntityStateMachine::kConditionBlock + 1, kCount - 1}) {
+        SCOPED_TRACE(index);
+        watched = index;
+        moved.SetCurrentState("Idle");
+        moved.Evaluate();
+        const int before = asked;
+        moved.Evaluate();
+        EXPECT_EQ(asked, before) << "nothing changed: not asked";
+        *flags[index] = true;
+        EXPECT_TRUE(moved.GetCondition("c" + std::to_string(index)));
+        EXPECT_TRUE(moved.Evaluate()) << "the changed flag is read";
+        EXPECT_EQ(moved.GetCurrentState(), "Fly");
+        *flags[index] = false;
+    }
+}
+
 TEST_F(EntityStateMachineTest, AStateBuiltOverAnUnknownTransitionIsRefused) {
     EXPECT_THROW(machine.AddState("Lost", {"NoSuchTransition"}, {}, {}, {}), std::out_of_range);
     EXPECT_EQ(machine.GetState("Lost"), nullptr);
