@@ -345,6 +345,7 @@ void ScriptedPlayer::onUpdate() {
     TendGarden();
     PlayLifeCycle();
     WatchMiniEventEntity();
+    WatchHints();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;

@@ -544,6 +544,14 @@ std::optional<SoftGuidanceManager::ActiveTimer> SoftGuidanceManager::TimerOf(
     return record != nullptr ? std::optional<ActiveTimer>(*record) : std::nullopt;
 }
 
+std::vector<SoftGuidanceManager::ActiveTimer> SoftGuidanceManager::Timers() const {
+    std::vector<ActiveTimer> records;
+    if (!_silentTimers) return records;
+    for (const ActiveTimer* record : const_cast<TimerRecords&>(*_silentTimers).InOrder())
+        records.push_back(*record);
+    return records;
+}
+
 void SoftGuidanceManager::DebugLog(const std::string& line) const {
     if constexpr (DEBUG_LOGS) CLog::Log(line);
 }

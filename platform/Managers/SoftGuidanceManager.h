@@ -186,6 +186,8 @@ public:
     bool HasGuidance(const std::string& guidanceID) const { return _guidanceData.count(guidanceID) > 0; }
     // The entity's wait or hint record, or none (also after clean-up).
     std::optional<ActiveTimer> TimerOf(const std::string& entityGUID) const;
+    // Every entity's record in its stored order; none after clean-up.
+    std::vector<ActiveTimer> Timers() const;
 
 private:
     // The entity records in insertion order: a removed record's place is taken by the next one added,
