@@ -161,6 +161,41 @@ TEST_F(SoftGuidanceManagerTest, NothingShowsBelowNinetyAndFromNinetyTheBestReady
     EXPECT_EQ(hints.OnScreenGuidanceGUID(), "g2");
 }
 
+// Of equal priorities the record met last in the stored order wins, and a record added after one was
+// removed takes the removed one's place.
+TEST_F(SoftGuidanceManagerTest, OfEqualPrioritiesTheLastInStoredOrderShowsAndANewRecordTakesAFreedPlace) {
+    struct Case {
+        const char* what;
+        bool freeTheFirst;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"in the order they came", false, "g22"},
+        {"the third in the first's place, before the second", true, "g22"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoftGuidanceManager fresh;
+        fresh.Init(registry, rooms, *runner, localisation, root, *inventory, &expansions);
+        for (const char* guid : {"g21", "g22", "g23"})
+            if (registry.GetEntityByGUID(guid) == nullptr) Entity("butterfly", guid);
+        inventory->SetPlayerScore(50);
+        fresh.ManualStart();
+        Send(MessageIDs::OnEntityReadyToFuse, "g21");
+        Send(MessageIDs::OnEntityReadyToFuse, "g22");
+        if (c.freeTheFirst) {
+            Send(MessageIDs::OnEntityCannotFuse, "g21");
+            Send(MessageIDs::OnEntityReadyToFuse, "g23");
+        }
+        Run(30.1);
+        inventory->SetPlayerScore(90);
+        Run(3.1);
+        EXPECT_EQ(fresh.OnScreenGuidanceGUID(), c.shows);
+        fresh.CleanupManager();
+        Run(0.6);
+    }
+}
+
 TEST_F(SoftGuidanceManagerTest, EachStartMessageBeginsAWaitOnlyForItsKindOfEntity) {
     rooms.incubatorEggSlot = SlotDataItem({}, 0.0f, "", "g1", 1, SlotType::egg, "egg1", 1, 0, nullptr);
     Entity("butterfly", "g10");
