@@ -35,6 +35,7 @@
 #include "platform/UI/LoadingBar.h"
 #include "platform/UI/OffScreenIndicatorPanel.h"
 #include "platform/UI/SlideDownPanelTemplate.h"
+#include "platform/UI/SoftGuidanceArrowTemplate.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
@@ -246,6 +247,14 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     indicatorPanel.BoundsRectTransform = boundsRect;
     indicatorPanel.IndicatorLimit = OffScreenIndicatorLimit;
     platform.offScreenIndicatorPanel = indicators;
+    // The hints' arrow, in a layer of its own that the root shows while a hinted toast is off screen.
+    eng::SceneObject& guidance = layer.createChild("SoftGuidance");
+    eng::SceneObject& arrowObject = guidance.createChild("SoftGuidanceArrow");
+    auto& arrow = arrowObject.addComponent<VerrinGamePlatform::UI::SoftGuidanceArrowTemplate>();
+    arrow._rectTransform = arrowObject.addComponent<eng::UiRect>();
+    arrow.ArrowImage = arrowObject.createChild("Arrow").addComponent<eng::Image>();
+    guidance.setActive(false);
+    interfaceLayer._softGuidanceArrowLayer = guidance;
     map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;
     (sprites.staticSpriteAtlases ? sprites : VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty())

@@ -381,6 +381,7 @@ eng::Task<> GameManager::StartUp() {
     }
     ConvertLegacyDecorations();
     StartSpawns();
+    StartSoftGuidance();
     StartCalendarAndGifts();
     if (_s.orientationHandler != nullptr) _s.orientationHandler->ManualStart();
 
@@ -642,6 +643,7 @@ eng::Task<> GameManager::CleanupManagers() {
     MessagePost<std::string, int>::Instance().ClearAllListens();
     MessagePost<std::string, std::string>::Instance().ClearAllListens();
     Step("Message buses cleared");
+    CleanUpSoftGuidance();
 
     // The entities end with the scene, their records staying in the save.
     _miniEventPointsParticle.disconnect();

@@ -14,8 +14,8 @@
 //   support's and the friends screen's actions; the summoning slots; the local reminders; the player's
 //   score and day; the save-reset listener; the device's local settings; the camera at its saved zoom;
 //   the static entities' records; the incubator's egg slot; gameLoadSequence 1; the saved open
-//   expansions; the goals; the decorations; a migration's decorations; the spawn pools; the calendar and
-//   the gifts; the orientation; the save loop; the older mini event's final reward; the mini events
+//   expansions; the goals; the decorations; a migration's decorations; the spawn pools; the hints; the
+//   calendar and the gifts; the orientation; the save loop; the older mini event's final reward; the mini events
 //   (their manager's start, told whether this start migrated legacy data); the leaderboards; the
 //   data-sharing consent; the rating prompt; the ray casters; the random seed; the set tracking and
 //   the bottom bar; the waiting creatures back on their slots; the creature theming events; the
@@ -151,6 +151,7 @@ class ShopPurchaseManager;
 class StatsManager;
 class MailManager;
 class ShopOfferManager;
+class SoftGuidanceManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace Quorrel::Audio {
 class IAudioController;
@@ -402,6 +403,7 @@ private:
         VerrinGamePlatform::Managers::EventManager* events = nullptr;
         VerrinGamePlatform::Managers::StatsManager* stats = nullptr;
         VerrinGamePlatform::Managers::MailManager* mail = nullptr;
+        VerrinGamePlatform::Managers::SoftGuidanceManager* hints = nullptr;
     };
     void InjectSmallManagersFrom(eng::Container& container);
     void StartGoals();
@@ -419,6 +421,9 @@ private:
     void CleanUpCalendar();
     void CleanUpGoalsAndGifts();
     void CleanUpStats();
+    // The garden's hints, after the spawns and before the calendar (GameManagerHints.cpp).
+    void StartSoftGuidance();
+    void CleanUpSoftGuidance();
     void QuietenMusic();
     void HandleMusicOnPediaClaimed(std::string id);
     void HandleMusicCue(std::string id);

@@ -26,6 +26,7 @@
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EventManager.h"
 #include "platform/Managers/MailManager.h"
+#include "platform/Managers/SoftGuidanceManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -56,6 +57,7 @@ void GameManager::InjectSmallManagersFrom(eng::Container& container) {
     _small.mail = SceneComponent<VerrinGamePlatform::Managers::MailManager>(container, "mail");
     _small.events = SceneComponent<VerrinGamePlatform::Managers::EventManager>(container, "set events");
     _small.stats = SceneComponent<VerrinGamePlatform::Managers::StatsManager>(container, "statistics");
+    _small.hints = SceneComponent<VerrinGamePlatform::Managers::SoftGuidanceManager>(container, "hints");
 }
 
 // ---- Start-up steps ----

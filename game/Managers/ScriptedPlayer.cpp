@@ -348,6 +348,7 @@ void ScriptedPlayer::onUpdate() {
     PlayLifeCycle();
     WatchMiniEventEntity();
     WatchMiniEventEnd();
+    WatchHints();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;

@@ -209,6 +209,10 @@ private:
     // told and declined through its button, the summary's medal and milestones told and the summary
     // closed as a press beside it closes it.
     void WatchMiniEventEnd();
+    // Watches the garden's hints, a look each step (ScriptedPlayerHints.cpp): each hint that shows is told
+    // with its word and what it is on, its arrow while its toast is off screen, and its end; while the
+    // score holds hints back, each new number of them ready to show.
+    void WatchHints();
     // Uncovers the first covered decoration spot of the open rooms, as a tap on it and its panel's unlock
     // button would (the first spot is free); nothing when every spot is uncovered or the SC falls short.
     void UnlockDecorationSpot();
@@ -586,6 +590,12 @@ private:
     // Game time of the last look for an end screen; the screen last told.
     double _miniEventEndLookedAt = -1;
     eng::Ref<eng::Object> _miniEventEndTold;
+    // The hint last told shown ("<hint id> <entity id>"; empty: none), whether its arrow was told, the
+    // number of held-back hints last told, and the game time of the last look.
+    std::string _hintTold;
+    bool _hintArrowTold = false;
+    std::size_t _hintsHeldBackTold = 0;
+    double _hintsLookedAt = -1;
 };
 
 }  // namespace Glissom::Managers

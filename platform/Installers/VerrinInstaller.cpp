@@ -128,6 +128,7 @@
 #include "platform/Managers/ShopOfferManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/SocialPointsManager.h"
+#include "platform/Managers/SoftGuidanceManager.h"
 #include "platform/Managers/StatsManager.h"
 #include "platform/Managers/StorageManager.h"
 #include "platform/Managers/SummonManager.h"
@@ -417,7 +418,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {25, "ExpansionManager", [](Self&, Container& c) { c.bind<Managers::ExpansionManager>(); }},
         {26, "PollenManager", [](Self&, Container& c) { c.bind<Managers::PollenManager>(); }},
         {27, "EntitySpawnManager", [](Self&, Container& c) { c.bind<Managers::EntitySpawnManager>(); }},
-        {28, "SoftGuidanceManager", nullptr},
+        {28, "SoftGuidanceManager", [](Self&, Container& c) { c.bind<Managers::SoftGuidanceManager>(); }},
         {29, "ZendeskGameConfig",
          [](Self&, Container& c) {
              if (c.isBound<Quorrel::Zendesk::ZendeskGameConfig>()) return;

@@ -117,7 +117,7 @@ public:
     // NoExpansionCost outside the list.
     int GetExpansionCost(int index) const override;
     bool HCChopAvailable() const;
-    bool GetCanAffordAExpansionChop() const;
+    bool GetCanAffordAExpansionChop() const override;
 
     // ---- Opening and clean-up ----
     // Nothing for a room without a record or already open. `increment`: opened by chopping.

@@ -14,6 +14,8 @@ public:
     virtual int GetCurrentChopCost(int offset, bool includeBuff) const = 0;
     // The entry of the expansion cost list.
     virtual int GetExpansionCost(int index) const = 0;
+    // Whether the player's currency pays the next chop; the soft-guidance hints ask it.
+    virtual bool GetCanAffordAExpansionChop() const { return false; }
     // The room ids ("g" and a number) of the special expansions of a key ("mission"), in their order;
     // none until the world's expansions exist.
     virtual std::vector<std::string> GetSpecialExpansionRoomIDs(const std::string& key) const {

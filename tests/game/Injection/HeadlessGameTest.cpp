@@ -613,6 +613,34 @@ TEST(HeadlessGameTest, TenRunsOnOneDataFolderEachGoOnFromTheLastAndKeepToTheRule
     EXPECT_EQ(last->openRooms.size(), 3u) << joined(last->Lines());
 }
 
+// The garden's hints as the played run sees them: below the unlock score they are held back (the run
+// is told how many are ready to show); at it, each shows with its word on what it hints at, one at a
+// time, each ended before the next.
+TEST(HeadlessGameTest, AGardenBelowTheUnlockScoreHoldsItsHintsBackAndAtItShowsThemOneAtATime) {
+    test::TempFolder data;
+    const Played below = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(below.through) << joined(below.steps);
+    EXPECT_TRUE(linesStarting(below.steps, "Hint shown: ").empty()) << joined(below.steps);
+    EXPECT_FALSE(linesStarting(below.steps, "Hints held back below a score of 90: ").empty())
+        << joined(below.steps);
+
+    PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+    settings.beforePlay = [] { sceneInventory().SetPlayerScore(90); };
+    const Played at = play(data, settings);
+    ASSERT_TRUE(at.through) << joined(at.steps);
+    ASSERT_FALSE(linesStarting(at.steps, "Hint shown: ").empty()) << joined(at.steps);
+    bool showing = false;
+    for (const std::string& line : at.steps) {
+        if (line.starts_with("Hint shown: ")) {
+            EXPECT_FALSE(showing) << "a second hint while one shows:\n" << joined(at.steps);
+            EXPECT_NE(line.find("\" ("), std::string::npos) << line;
+            showing = true;
+        }
+        if (line.starts_with("Hint ended: ")) showing = false;
+    }
+    EXPECT_TRUE(linesStarting(at.steps, "Error").empty()) << joined(at.steps);
+}
+
 // A gift box and a hidden bug in the garden: the played run taps each once, as a player would, and tells
 // what each paid; the census shows the box until it is opened.
 TEST(HeadlessGameTest, APlayedRunOpensTheGiftBoxAndTapsTheHiddenBugItFindsOnce) {

@@ -147,6 +147,7 @@ TEST_F(GameManagerMusicTest, TheSmallManagersStartAndCleanAtTheirStepsAndTheGame
     ASSERT_NE(Manager(), nullptr);
     const std::vector<std::size_t> start = Positions({"Expansions initialised: 0 open", "Goals started",
                                                       "Decorations ready: 0 spots unlocked",
+                                                      "Hints started: waiting for the unlock score",
                                                       "Calendar started: today's reward open", "Gifts started",
                                                       "Save loop started", "Leaderboards started",
                                                       "Game scene loaded: score 0"});
@@ -163,7 +164,7 @@ TEST_F(GameManagerMusicTest, TheSmallManagersStartAndCleanAtTheirStepsAndTheGame
     steps.clear();
     ASSERT_TRUE(Restart());
     const std::vector<std::size_t> cleanUp = Positions(
-        {"Cleaned up: GameEntityAnimator", "Cleaned up: GameLeaderBoardManager", "Cleaned up: CoroutineManager",
+        {"Cleaned up: SoftGuidanceManager", "Cleaned up: GameEntityAnimator", "Cleaned up: GameLeaderBoardManager", "Cleaned up: CoroutineManager",
          "Cleaned up: StaticInterfaceLayer", "Cleaned up: CalendarManager", "Cleaned up: RoomManager",
          "Cleaned up: CameraManager", "Cleaned up: GameGoalsManager", "Cleaned up: GameGiftManager",
          "Cleaned up: StatsManager", "Cleaned up: MenuSceneController",
