@@ -38,6 +38,8 @@
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
+#include "platform/Tutorials/GuidancePanel.h"
+#include "platform/Tutorials/TutorialSelector.h"
 
 namespace Glissom::Injection {
 
@@ -246,6 +248,11 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     indicatorPanel.BoundsRectTransform = boundsRect;
     indicatorPanel.IndicatorLimit = OffScreenIndicatorLimit;
     platform.offScreenIndicatorPanel = indicators;
+    // The tutorial's pointers and banner over the interface, and the selector, whose steps go under it.
+    platform.guidancePanel = VerrinGamePlatform::Tutorials::GuidancePanel::BuildDefault(layer).sceneObject();
+    eng::SceneObject& tutorials = scene.createObject("TutorialSelector");
+    tutorials.addComponent<VerrinGamePlatform::Tutorials::TutorialSelector>();
+    platform.tutorialSelector = tutorials;
     map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;
     (sprites.staticSpriteAtlases ? sprites : VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty())

@@ -152,6 +152,9 @@ class StatsManager;
 class MailManager;
 class ShopOfferManager;
 }  // namespace VerrinGamePlatform::Managers
+namespace VerrinGamePlatform::Tutorials {
+class TutorialManager;
+}
 namespace Quorrel::Audio {
 class IAudioController;
 }
@@ -402,6 +405,7 @@ private:
         VerrinGamePlatform::Managers::EventManager* events = nullptr;
         VerrinGamePlatform::Managers::StatsManager* stats = nullptr;
         VerrinGamePlatform::Managers::MailManager* mail = nullptr;
+        VerrinGamePlatform::Tutorials::TutorialManager* tutorials = nullptr;
     };
     void InjectSmallManagersFrom(eng::Container& container);
     void StartGoals();

@@ -32,6 +32,7 @@
 #include "platform/Managers/StatsManager.h"
 #include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/Utilities/RandomUtils.h"
+#include "platform/Tutorials/TutorialManager.h"
 
 namespace Glissom::Managers {
 
@@ -56,6 +57,7 @@ void GameManager::InjectSmallManagersFrom(eng::Container& container) {
     _small.mail = SceneComponent<VerrinGamePlatform::Managers::MailManager>(container, "mail");
     _small.events = SceneComponent<VerrinGamePlatform::Managers::EventManager>(container, "set events");
     _small.stats = SceneComponent<VerrinGamePlatform::Managers::StatsManager>(container, "statistics");
+    _small.tutorials = SceneComponent<VerrinGamePlatform::Tutorials::TutorialManager>(container, "tutorials");
 }
 
 // ---- Start-up steps ----
