@@ -5,6 +5,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/UiRect.h"
+#include "platform/Entities/GameEntity.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 
 namespace VerrinGamePlatform::Tutorials {
