@@ -21,6 +21,8 @@ eng::UiRect* GuidanceWidget::Rect() {
     return found;
 }
 
+GuidanceTarget* GuidanceWidget::Target() const { return _target.get(); }
+
 void GuidanceWidget::ResetWidget() {
     _target = {};
     flashing = false;

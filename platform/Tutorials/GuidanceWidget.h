@@ -35,7 +35,7 @@ public:
     void FadeInOut();
     virtual void Following();
 
-    GuidanceTarget* Target() const { return _target.get(); }
+    GuidanceTarget* Target() const;
 
 protected:
     void onCreate() override;
