@@ -243,3 +243,30 @@ TEST_F(TutorialSelectorTest, AMiniEventEndingRecordsEveryMiniEventStepWhileOneHo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialSelectorTest, ABannerHiddenForAMenuComesBackWithItsTextWhenTheLastMenuCloses) {
+    TutorialStepTemplate step = Step("banner");
+    step.HideBannerOnMenuOpen = true;
+    step.StepIndex = 2;
+    step.StepCount = 5;
+    Start({step});
+    Seconds(0.6f);
+    TutorialNode& node = *Live("banner");
+    node.ShowBanner("Tap the egg");
+    ASSERT_TRUE(panel->GetIsBannerShowing());
+    layer->OnMenuOpen(true);
+    EXPECT_FALSE(panel->GetIsBannerShowing());
+    layer->OnMenuOpen(false);
+    EXPECT_TRUE(panel->GetIsBannerShowing());
+    EXPECT_EQ(node.TutorialTextCache(), "Tap the egg");
+    // Ended, the step hears menus no more.
+    node.TutorialFinish();
+    EXPECT_FALSE(panel->GetIsBannerShowing());
+    layer->OnMenuOpen(true);
+    layer->OnMenuOpen(false);
+    EXPECT_FALSE(panel->GetIsBannerShowing());
+}
+
+}  // namespace
