@@ -362,53 +362,42 @@ void BindOffScreenIndicators(Self& installer, Container& container) {
 // chain as it is first asked for.
 void BindTutorialSelector(Self& installer, Container& container) {
     if (!installer.tutorialSelector) return;
-    const eng::Ref<eng::SceneObject> object = installer.tutorialSelector;
-    container.bind<Tutorials::TutorialSelector>().fromFactory([object](Container& c) {
-        eng::SceneObject* holder = object.get();
-        auto* selector = holder != nullptr ? holder->getComponent<Tutorials::TutorialSelector>() : nullptr;
-        if (selector == nullptr)
-            throw eng::InjectionException("The scene object 'tutorialSelector' is missing or has no " +
-                                          eng::typeName<Tutorials::TutorialSelector>());
-        Tutorials::TutorialNode::Services services;
-        services.localisationProvider = TryService<Quorrel::Groundwell::Localisation::ILocalisationProvider>(c);
-        services.playerInventory = TryService<Managers::PlayerInventory>(c);
-        services.expansionManager = TryService<Managers::ExpansionManager>(c);
-        services.entityManager = TryService<Managers::EntityManager>(c);
-        services.cameraManager = TryService<Quorrel::Groundwell::CameraManager>(c);
-        services.miscManager = TryService<Managers::MiscManager>(c);
-        services.summonManager = TryService<Managers::SummonManager>(c);
-        services.roomManager = TryService<Managers::RoomManager>(c);
-        services.entitySpawnManager = TryService<Managers::EntitySpawnManager>(c);
-        services.coroutineManager = TryService<Gatewise::CoroutineManager>(c);
-        services.miniEventManager = TryService<Managers::MiniEventManager>(c);
-        services._gardenEventManager = TryService<Managers::MiniEventGardenSubmanager>(c);
-        services.creatureManager = TryService<Managers::CreatureManager>(c);
-        services.forestManager = TryService<Managers::ForestManager>(c);
-        services.guidancePanel = TryService<Tutorials::GuidancePanel>(c);
-        services.sceneTargetFactory = TryService<Tutorials::GuidanceTargetInScene::Factory>(c);
-        services.uiTargetFactory = TryService<Tutorials::GuidanceTargetInUI::Factory>(c);
-        services.staticInterfaceLayer = TryService<UI::StaticInterfaceLayer>(c);
-        services.menuSceneController = TryService<UI::MenuSceneController>(c);
-        services.audioController = TryService<Quorrel::Audio::IAudioController>(c);
-        selector->Init(c.resolve<Tutorials::TutorialManager>(), TryService<Quorrel::Groundwell::TouchManager>(c),
-                       services);
-        selector->LoadPackagedChain();
-        return eng::Made<Tutorials::TutorialSelector>(selector, {});
-    });
+    BindLayerOn<Tutorials::TutorialSelector>(
+        container, installer.tutorialSelector, "tutorialSelector",
+        [](Tutorials::TutorialSelector& selector, Container& c) {
+            Tutorials::TutorialNode::Services services;
+            services.localisationProvider = TryService<Quorrel::Groundwell::Localisation::ILocalisationProvider>(c);
+            services.playerInventory = TryService<Managers::PlayerInventory>(c);
+            services.expansionManager = TryService<Managers::ExpansionManager>(c);
+            services.entityManager = TryService<Managers::EntityManager>(c);
+            services.cameraManager = TryService<Quorrel::Groundwell::CameraManager>(c);
+            services.miscManager = TryService<Managers::MiscManager>(c);
+            services.summonManager = TryService<Managers::SummonManager>(c);
+            services.roomManager = TryService<Managers::RoomManager>(c);
+            services.entitySpawnManager = TryService<Managers::EntitySpawnManager>(c);
+            services.coroutineManager = TryService<Gatewise::CoroutineManager>(c);
+            services.miniEventManager = TryService<Managers::MiniEventManager>(c);
+            services._gardenEventManager = TryService<Managers::MiniEventGardenSubmanager>(c);
+            services.creatureManager = TryService<Managers::CreatureManager>(c);
+            services.forestManager = TryService<Managers::ForestManager>(c);
+            services.guidancePanel = TryService<Tutorials::GuidancePanel>(c);
+            services.sceneTargetFactory = TryService<Tutorials::GuidanceTargetInScene::Factory>(c);
+            services.uiTargetFactory = TryService<Tutorials::GuidanceTargetInUI::Factory>(c);
+            services.staticInterfaceLayer = TryService<UI::StaticInterfaceLayer>(c);
+            services.menuSceneController = TryService<UI::MenuSceneController>(c);
+            services.audioController = TryService<Quorrel::Audio::IAudioController>(c);
+            selector.Init(c.resolve<Tutorials::TutorialManager>(), TryService<Quorrel::Groundwell::TouchManager>(c),
+                          services);
+            selector.LoadPackagedChain();
+        });
 }
 
 void BindGuidancePanel(Self& installer, Container& container) {
     if (!installer.guidancePanel) return;
-    const eng::Ref<eng::SceneObject> object = installer.guidancePanel;
-    container.bind<Tutorials::GuidancePanel>().fromFactory([object](Container& c) {
-        eng::SceneObject* holder = object.get();
-        auto* panel = holder != nullptr ? holder->getComponent<Tutorials::GuidancePanel>() : nullptr;
-        if (panel == nullptr)
-            throw eng::InjectionException("The scene object 'guidancePanel' is missing or has no " +
-                                          eng::typeName<Tutorials::GuidancePanel>());
-        panel->Init(c.resolve<Tutorials::GuidanceTargetManager>());
-        return eng::Made<Tutorials::GuidancePanel>(panel, {});
-    });
+    BindLayerOn<Tutorials::GuidancePanel>(container, installer.guidancePanel, "guidancePanel",
+                                          [](Tutorials::GuidancePanel& panel, Container& c) {
+                                              panel.Init(c.resolve<Tutorials::GuidanceTargetManager>());
+                                          });
 }
 
 void BindOrientationHandler(Self& installer, Container& container) {

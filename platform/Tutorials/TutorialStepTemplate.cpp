@@ -19,7 +19,7 @@ void TutorialStepTemplate::ApplyTo(TutorialNode& node) const {
     node.TargetZoomOffset = TargetZoomOffset;
     node.LockCameraDuringPan = LockCameraDuringPan;
     node.LockCameraDuringTutorialStep = LockCameraDuringTutorialStep;
-    node.PanOffset = {PanOffset.x, PanOffset.y};
+    node.PanOffset = PanOffset;
 }
 
 }  // namespace VerrinGamePlatform::Tutorials

@@ -6,21 +6,14 @@
 #include <vector>
 
 #include "engine/Json/Members.h"
+#include "engine/Maths/Vector2.h"
+#include "platform/Configuration/VectorJson.h"
 
 namespace VerrinGamePlatform::Tutorials {
 
 class TutorialNode;
 
 struct TutorialStepTemplate {
-    struct Offset {
-        float x = 0.0f;
-        float y = 0.0f;
-        template <class = void>
-        static void describe(eng::json::Members<Offset>& m) {
-            m.member("x", &Offset::x).member("y", &Offset::y);
-        }
-    };
-
     std::string StepClass;
     std::string TutorialID;
     std::string PreviousTutorialID;
@@ -34,7 +27,8 @@ struct TutorialStepTemplate {
     float TargetZoomOffset = -1.0f;
     bool LockCameraDuringPan = false;
     bool LockCameraDuringTutorialStep = false;
-    Offset PanOffset;
+    // Stored as {"x", "y"}, as the configuration's vectors are.
+    eng::Vector2 PanOffset;
 
     // The template's values onto a step; an owl or position outside its list reads as the first.
     void ApplyTo(TutorialNode& node) const;
