@@ -6,6 +6,7 @@
 
 #include "engine/Camera/Camera.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
@@ -13,6 +14,9 @@
 #include "platform/Tutorials/GuidanceTargetInScene.h"
 #include "platform/Tutorials/GuidanceTargetInUI.h"
 #include "platform/Tutorials/GuidanceTargetManager.h"
+#include "platform/Tutorials/GuidanceWidgetRoutine.h"
+#include "platform/UI/EntityStatusLayerTemplate.h"
+#include "platform/UI/InterfaceButton.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -124,6 +128,51 @@ TEST_F(GuidancePanelTest, TheBannerKeepsItsTextWhileShowingAndNumbersOnlyFromSte
     panel->ShowBanner("third", 0, 5, OwlIconIndexes::PointOut, 3, BannerPositions::MidUp);
     EXPECT_EQ(panel->BannerText.get()->text, "third");
     EXPECT_EQ(panel->BannerNumber.get()->text, "");
+}
+
+TEST_F(GuidancePanelTest, SwitchingAStatusPanelButtonOffHidesItAndLaysThePanelOut) {
+    eng::SceneObject& panelObject = ui->createChild("EntityStatus");
+    auto& panelRect = panelObject.addComponent<eng::UiRect>();
+    auto& status = panelObject.addComponent<VerrinGamePlatform::UI::EntityStatusLayerTemplate>();
+    eng::SceneObject& row = panelObject.createChild("Buttons");
+    status.buttonContainer = row;
+    eng::SceneObject& buttonObject = row.createChild("Hurry");
+    buttonObject.addComponent<eng::UiRect>();
+    auto& button = buttonObject.addComponent<eng::Button>();
+    status.interfaceButtons.push_back(buttonObject.addComponent<VerrinGamePlatform::UI::InterfaceButton>());
+    // On the panel, not on the button it switches, so that hiding the button keeps the target.
+    GuidanceTargetInUI& target = interface.Create(panelRect, Names::HurryEggButton, {});
+    target.InteractableTarget = button;
+    WorldTarget(Names::HatchingEgg);
+    panel->SetTasks(
+        {{Names::HurryEggButton, Actions::DisableInteractive}, {Names::HatchingEgg, Actions::Tap}});
+    EXPECT_FALSE(buttonObject.activeSelf());
+    EXPECT_FALSE(row.activeSelf());
+    EXPECT_TRUE(Shown(panel->GuidanceTap));
+    panel->SetTasks(
+        {{Names::HurryEggButton, Actions::EnableInteractive}, {Names::HatchingEgg, Actions::Tap}});
+    EXPECT_TRUE(buttonObject.activeSelf());
+    EXPECT_TRUE(row.activeSelf());
+}
+
+TEST_F(GuidancePanelTest, ARoutinePathTooShortForItsThicknessStaysOffScreen) {
+    GuidanceTargetInScene& seed = WorldTarget(Names::MiniEventSeedBlock);
+    eng::SceneObject& spot = engine.createObject("Spot");
+    seed.LookTarget(spot);
+    panel->SetTasks({{Names::MiniEventSeedBlock, Actions::Routine}});
+    GuidanceWidgetRoutine& routine = *panel->GuidanceRoutine.get();
+    ASSERT_EQ(routine.Target(), &seed);
+    struct Case {
+        float distance;
+        bool onScreen;
+    };
+    for (const Case& c : {Case{0.01f, false}, Case{4.0f, true}}) {
+        spot.transform().setPosition({c.distance, 0.0f, 0.0f});
+        engine.tick(0.02);
+        EXPECT_EQ(routine.sceneObject().transform().position().x < GuidanceWidget::OUT_SCREEN_POS.x,
+                  c.onScreen)
+            << c.distance;
+    }
 }
 
 }  // namespace
