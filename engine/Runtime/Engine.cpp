@@ -10,6 +10,7 @@
 
 #include "engine/Animation/SkeletonAtlasAsset.h"
 #include "engine/Animation/SkeletonSleep.h"
+#include "engine/Rendering/RendererVisibility.h"
 #include "engine/Content/AssetDatabase.h"
 #include "engine/Content/AssetReader.h"
 #include "engine/Files/Prefs.h"
@@ -218,6 +219,8 @@ void Engine::tick(double dt) {
     tweens_->advance(clock_);
     // 10. Late update.
     components_->runTicks(TickLateUpdate);
+    // 11. Visibility, made with the first mesh view.
+    if (RendererVisibility* visibility = state_->find<RendererVisibility>()) visibility->update();
     // 12. End of frame.
     tasks_->runEndOfFrame();
     routines_->stepEndOfFrame();

@@ -39,6 +39,8 @@
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
+#include "platform/Tutorials/GuidancePanel.h"
+#include "platform/Tutorials/TutorialSelector.h"
 
 namespace Glissom::Injection {
 
@@ -255,6 +257,11 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     arrow.ArrowImage = arrowObject.createChild("Arrow").addComponent<eng::Image>();
     guidance.setActive(false);
     interfaceLayer._softGuidanceArrowLayer = guidance;
+    // The tutorial's pointers and banner over the interface, and the selector, whose steps go under it.
+    platform.guidancePanel = VerrinGamePlatform::Tutorials::GuidancePanel::BuildDefault(layer).sceneObject();
+    eng::SceneObject& tutorials = scene.createObject("TutorialSelector");
+    tutorials.addComponent<VerrinGamePlatform::Tutorials::TutorialSelector>();
+    platform.tutorialSelector = tutorials;
     map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;
     (sprites.staticSpriteAtlases ? sprites : VerrinGamePlatform::Sprites::ContentSpriteLookups::Empty())

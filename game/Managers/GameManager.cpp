@@ -85,6 +85,7 @@
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/UI/TopRightItemsContainer.h"
 #include "platform/Utilities/RandomUtils.h"
+#include "platform/Tutorials/TutorialManager.h"
 #include "services/Zendesk/ZendeskManager.h"
 
 namespace Glissom::Managers {
@@ -364,7 +365,11 @@ eng::Task<> GameManager::StartUp() {
             Step(ShopRowReportLine(++position, *row,
                                    _s.shopManager->GetShopViewItemDetail(row->ActivedPackName).get()));
     }
-    // The tutorials would start here; the expansions wait for this mark.
+    // After the save is in the inventory; the expansions wait for this mark.
+    if (_small.tutorials != nullptr) {
+        _small.tutorials->ManualStart();
+        Step("Tutorials started");
+    }
     VerrinConstants::gameLoadSequence() = 1;
     Step("Game load sequence 1");
     if (_s.expansionManager != nullptr) {
@@ -651,6 +656,8 @@ eng::Task<> GameManager::CleanupManagers() {
             [](VerrinGamePlatform::Managers::MiniEventManager& m) { m.CleanupManager(); });
     CleanUp(_shopOffers, "ShopOfferManager",
             [](VerrinGamePlatform::Managers::ShopOfferManager& m) { m.CleanupManager(); });
+    CleanUp(_small.tutorials, "TutorialManager",
+            [](VerrinGamePlatform::Tutorials::TutorialManager& m) { m.CleanupManager(); });
     CleanUp(_s.entityManager, "EntityManager", [](EntityManager& m) { m.CleanupManager(); });
     CleanUp(_s.shopManager, "ShopManager", [](VerrinGamePlatform::Managers::ShopManager& m) { m.CleanupManager(); });
     CleanUp(_s.expansionManager, "ExpansionManager", [](ExpansionManager& m) { m.CleanupManager(); });

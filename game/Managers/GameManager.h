@@ -153,6 +153,9 @@ class MailManager;
 class ShopOfferManager;
 class SoftGuidanceManager;
 }  // namespace VerrinGamePlatform::Managers
+namespace VerrinGamePlatform::Tutorials {
+class TutorialManager;
+}
 namespace Quorrel::Audio {
 class IAudioController;
 }
@@ -404,6 +407,7 @@ private:
         VerrinGamePlatform::Managers::StatsManager* stats = nullptr;
         VerrinGamePlatform::Managers::MailManager* mail = nullptr;
         VerrinGamePlatform::Managers::SoftGuidanceManager* hints = nullptr;
+        VerrinGamePlatform::Tutorials::TutorialManager* tutorials = nullptr;
     };
     void InjectSmallManagersFrom(eng::Container& container);
     void StartGoals();

@@ -33,6 +33,7 @@
 #include "platform/Managers/StatsManager.h"
 #include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/Utilities/RandomUtils.h"
+#include "platform/Tutorials/TutorialManager.h"
 
 namespace Glissom::Managers {
 
@@ -58,6 +59,7 @@ void GameManager::InjectSmallManagersFrom(eng::Container& container) {
     _small.events = SceneComponent<VerrinGamePlatform::Managers::EventManager>(container, "set events");
     _small.stats = SceneComponent<VerrinGamePlatform::Managers::StatsManager>(container, "statistics");
     _small.hints = SceneComponent<VerrinGamePlatform::Managers::SoftGuidanceManager>(container, "hints");
+    _small.tutorials = SceneComponent<VerrinGamePlatform::Tutorials::TutorialManager>(container, "tutorials");
 }
 
 // ---- Start-up steps ----

@@ -7,8 +7,11 @@
 namespace VerrinGamePlatform::Animation {
 
 void SkeletalVisibilityCuller::onCreate() {
-    const eng::MeshView* renderer = sceneObject().getComponent<eng::MeshView>();
+    eng::MeshView* renderer = sceneObject().getComponent<eng::MeshView>();
     SetPlaying(renderer != nullptr && renderer->isVisible);
+    if (renderer == nullptr) return;
+    _visible = renderer->becameVisible.connect([this] { OnBecameVisible(); });
+    _invisible = renderer->becameInvisible.connect([this] { OnBecameInvisible(); });
 }
 
 void SkeletalVisibilityCuller::OnBecameVisible() {

@@ -1,8 +1,10 @@
 #pragma once
 // Sits next to a skeletal player and lets it advance only while its object's renderer (the object's mesh
 // view) is visible to a camera: when created it enables the player only if the renderer is visible, and
-// afterwards follows the renderer's became-visible and became-invisible notices. Main thread only.
+// afterwards follows the renderer's became-visible and became-invisible notices, which the engine's
+// visibility pass raises; it holds its subscriptions as connections. Main thread only.
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
 
 namespace VerrinGamePlatform::Animation {
 
@@ -17,6 +19,7 @@ protected:
 
 private:
     void SetPlaying(bool playing);
+    eng::Connection _visible, _invisible;
 };
 
 }  // namespace VerrinGamePlatform::Animation

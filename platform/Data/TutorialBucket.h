@@ -1,5 +1,6 @@
 #pragma once
-// "TutorialData": finished tutorial steps; opt-in.
+// "TutorialData": finished tutorial steps; opt-in. The finished list and the two flags read leniently
+// (TutorialIdList): a wrong type there counts as not finished, logged, and the rest of the save loads.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,15 +12,16 @@
 #include "engine/Json/Binder.h"
 #include "engine/Json/Members.h"
 #include "platform/Data/StatItem.h"
+#include "platform/Data/TutorialIdList.h"
 
 namespace VerrinGamePlatform::Data {
 
 class TutorialBucket : public Quorrel::Groundwell::Data::DataBucketBase {
 public:
-    bool firstTime = true;
+    LenientFlag firstTime = true;
     std::vector<StatItem> statList;
-    bool allComplete = false;
-    std::vector<std::string> completelist;
+    LenientFlag allComplete = false;
+    TutorialIdList completelist;
 
     void Clear() override {
         allComplete = false;

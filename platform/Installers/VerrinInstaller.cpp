@@ -143,6 +143,12 @@
 #include "platform/Sprites/SkeletonScaleLookup.h"
 #include "platform/Sprites/StaticSpriteAtlasLookup.h"
 #include "platform/Sprites/StaticSpriteLookup.h"
+#include "platform/Tutorials/GuidancePanel.h"
+#include "platform/Tutorials/GuidanceTargetInScene.h"
+#include "platform/Tutorials/GuidanceTargetInUI.h"
+#include "platform/Tutorials/GuidanceTargetManager.h"
+#include "platform/Tutorials/TutorialManager.h"
+#include "platform/Tutorials/TutorialSelector.h"
 #include "platform/UI/ActivedBuffItem.h"
 #include "platform/UI/BottomButtonsLayerTemplate.h"
 #include "platform/UI/CreatureContainerTemplate.h"
@@ -358,6 +364,48 @@ void BindOffScreenIndicators(Self& installer, Container& container) {
     container.alias<HUD::IOffScreenIndicatorPanel, HUD::OffScreenIndicatorPanel>();
 }
 
+// The selector on its object, given the services its steps use (each may be missing) and the packaged
+// chain as it is first asked for.
+void BindTutorialSelector(Self& installer, Container& container) {
+    if (!installer.tutorialSelector) return;
+    BindLayerOn<Tutorials::TutorialSelector>(
+        container, installer.tutorialSelector, "tutorialSelector",
+        [](Tutorials::TutorialSelector& selector, Container& c) {
+            Tutorials::TutorialNode::Services services;
+            services.localisationProvider = TryService<Quorrel::Groundwell::Localisation::ILocalisationProvider>(c);
+            services.playerInventory = TryService<Managers::PlayerInventory>(c);
+            services.expansionManager = TryService<Managers::ExpansionManager>(c);
+            services.entityManager = TryService<Managers::EntityManager>(c);
+            services.cameraManager = TryService<Quorrel::Groundwell::CameraManager>(c);
+            services.miscManager = TryService<Managers::MiscManager>(c);
+            services.summonManager = TryService<Managers::SummonManager>(c);
+            services.roomManager = TryService<Managers::RoomManager>(c);
+            services.entitySpawnManager = TryService<Managers::EntitySpawnManager>(c);
+            services.coroutineManager = TryService<Gatewise::CoroutineManager>(c);
+            services.miniEventManager = TryService<Managers::MiniEventManager>(c);
+            services._gardenEventManager = TryService<Managers::MiniEventGardenSubmanager>(c);
+            services.creatureManager = TryService<Managers::CreatureManager>(c);
+            services.forestManager = TryService<Managers::ForestManager>(c);
+            services.guidancePanel = TryService<Tutorials::GuidancePanel>(c);
+            services.sceneTargetFactory = TryService<Tutorials::GuidanceTargetInScene::Factory>(c);
+            services.uiTargetFactory = TryService<Tutorials::GuidanceTargetInUI::Factory>(c);
+            services.staticInterfaceLayer = TryService<UI::StaticInterfaceLayer>(c);
+            services.menuSceneController = TryService<UI::MenuSceneController>(c);
+            services.audioController = TryService<Quorrel::Audio::IAudioController>(c);
+            selector.Init(c.resolve<Tutorials::TutorialManager>(), TryService<Quorrel::Groundwell::TouchManager>(c),
+                          services);
+            selector.LoadPackagedChain();
+        });
+}
+
+void BindGuidancePanel(Self& installer, Container& container) {
+    if (!installer.guidancePanel) return;
+    BindLayerOn<Tutorials::GuidancePanel>(container, installer.guidancePanel, "guidancePanel",
+                                          [](Tutorials::GuidancePanel& panel, Container& c) {
+                                              panel.Init(c.resolve<Tutorials::GuidanceTargetManager>());
+                                          });
+}
+
 void BindOrientationHandler(Self& installer, Container& container) {
     BindComponentOn<Managers::OrientationHandler>(container, installer.orientationHandler,
                                                   "orientationHandler");
@@ -438,8 +486,14 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
              if (!c.isBound<Quorrel::Zendesk::ZendeskManager>()) c.bind<Quorrel::Zendesk::ZendeskManager>();
          }},
         {31, "NotificationManager", [](Self&, Container& c) { c.bind<Managers::NotificationManager>(); }},
-        {32, "TutorialManager", nullptr},
-        {33, "GuidanceTargetManager", nullptr},
+        {32, "TutorialManager", [](Self&, Container& c) { c.bind<Tutorials::TutorialManager>(); }},
+        // With the two target factories, which register what they make with it.
+        {33, "GuidanceTargetManager",
+         [](Self&, Container& c) {
+             c.bind<Tutorials::GuidanceTargetManager>();
+             c.bind<Tutorials::GuidanceTargetInScene::Factory>();
+             c.bind<Tutorials::GuidanceTargetInUI::Factory>();
+         }},
         // The catalogue; the creatures ask it for their discount packs and the abilities for the daily reset.
         {34, "ShopManager",
          [](Self&, Container& c) {
@@ -520,8 +574,8 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {61, "StaticSpriteLookup",
          [](Self& s, Container& c) { BindLookup(c, s._staticSpriteLookup, "_staticSpriteLookup"); }},
         {62, "MapManager", BindMapManager},
-        {63, "TutorialSelector", nullptr},
-        {64, "GuidancePanel", nullptr},
+        {63, "TutorialSelector", BindTutorialSelector},
+        {64, "GuidancePanel", BindGuidancePanel},
         {65, "OrientationHandler", BindOrientationHandler},
         {66, "StaticInterfaceLayer", BindStaticInterfaceLayer},
         {67, "TopLeftButtonsLayerTemplate",

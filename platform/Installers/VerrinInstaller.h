@@ -78,6 +78,10 @@ public:
     // arrows' factory, only when set, since the world reticles take it as optional) and the arrow each
     // registered target gets.
     eng::Ref<eng::SceneObject> offScreenIndicatorPanel;
+    // The tutorial's selector (its step copies go under it) and the guidance panel, each the object
+    // carrying its component; bound only when set.
+    eng::Ref<eng::SceneObject> tutorialSelector;
+    eng::Ref<eng::SceneObject> guidancePanel;
     ObjectTemplate offScreenIndicatorObject = DefaultOffScreenIndicatorObject();
 
     void InstallBindings(eng::Container& container) override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera/Camera.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/Skeleton.h"
@@ -54,6 +55,18 @@ TEST_F(AnimationCompanionsTest, TheCullerLetsTheSkeletonPlayOnlyWhileItsRenderer
     seen.addComponent<eng::MeshView>();
     auto& shown = seen.addComponent<eng::Skeleton>();
     seen.addComponent<SkeletalVisibilityCuller>();
+    EXPECT_TRUE(shown.enabled());
+
+    // The engine's visibility pass drives it: a camera turned away stops the skeleton, back starts it.
+    eng::SceneObject& eye = engine.createObject("camera");
+    eye.addComponent<eng::Camera>().setPosition({0.0f, 0.0f, -10.0f});
+    engine.tick(0.1);
+    EXPECT_TRUE(shown.enabled());
+    eye.getComponent<eng::Camera>()->setPosition({500.0f, 0.0f, -10.0f});
+    engine.tickFrames(2, 0.1);
+    EXPECT_FALSE(shown.enabled());
+    eye.getComponent<eng::Camera>()->setPosition({0.0f, 0.0f, -10.0f});
+    engine.tickFrames(2, 0.1);
     EXPECT_TRUE(shown.enabled());
 }
 

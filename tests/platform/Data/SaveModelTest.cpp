@@ -246,3 +246,35 @@ TEST(CollectionMapRetrieve, AnItemNotAddedLeavesTheMapAndIsNewEachTime) {
     map.Retrieve("s02", true).numLayed = 2;
     EXPECT_EQ(map.Retrieve("s02", false).numLayed, 2);
 }
+
+namespace {
+
+TEST(TutorialBucketRead, AWrongTypeCountsAsNotFinishedAndTheRestOfTheSaveLoads) {
+    struct Case {
+        const char* tutorial;
+        std::vector<std::string> finished;
+        bool allComplete;
+    };
+    for (const Case& c : {
+             // Unknown ids are kept for a later version; a number is no step id.
+             Case{R"({"completelist":["eh2",5,"future",null],"allComplete":true})", {"eh2", "future"}, true},
+             Case{R"({"completelist":"eh2","allComplete":"yes"})", {}, false},
+             Case{R"({"completelist":{"eh2":true},"allComplete":1})", {}, false},
+             Case{R"({"completelist":null})", {}, false},
+         }) {
+        eng::Engine engine{test::engineOptions()};
+        VerrinGamePlatform::Data::VerrinGameSaveData data;
+        const std::string text =
+            std::string(R"({"TutorialData":)") + c.tutorial + R"(,"Player":{"Inventory":{"hd":42}}})";
+        ASSERT_TRUE(fromJsonOverwrite(text, data).ok()) << c.tutorial;
+        EXPECT_EQ(static_cast<const std::vector<std::string>&>(data.tutorialBucket.completelist), c.finished)
+            << c.tutorial;
+        EXPECT_EQ(static_cast<bool>(data.tutorialBucket.allComplete), c.allComplete) << c.tutorial;
+        EXPECT_EQ(data.playerBucket.Inventory.hd.value_or(0), 42) << c.tutorial;
+        // Written back as plain values, which read again without a warning.
+        const std::string again = eng::json::toJson(data.tutorialBucket);
+        EXPECT_NE(again.find("\"completelist\":["), std::string::npos) << again;
+    }
+}
+
+}  // namespace
