@@ -25,6 +25,7 @@
 
 namespace VerrinGamePlatform::Managers {
 
+using Quorrel::Groundwell::Log::CLog;
 using Constants::VerrinConstants;
 using Entities::GameEntity;
 using UI::ToastTemplate;
