@@ -191,10 +191,13 @@ bool ScriptedPlayer::PlayMail(VerrinGamePlatform::Managers::PlayerInventory& inv
                 return false;
             }
             if (_mailResumed && now - _mailSince > ResumedWaitSeconds) {
+                // The stopped run's last save checked the mailbox and handed the gift over, so the server
+                // lists it no more: its box is looked for as after an arrival here.
                 Say("Mail: the admin mail " + std::to_string(_mailID) +
                     " did not come again; it was paid on an earlier run");
                 storage.writeText(MarkerFile, std::to_string(_mailID) + " arrived");
-                _mailStep = MailStep::Done;
+                _mailTries = 0;
+                _mailStep = MailStep::Arrived;
                 return false;
             }
             // The mailbox is checked before a save, once the gap since the last check has passed.

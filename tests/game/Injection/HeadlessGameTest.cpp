@@ -814,7 +814,8 @@ TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheN
 // The played run posts the server's own mail (gems attached) once per data folder. Stopped right after
 // the post (the orderly stop SIGTERM asks for), the restart posts nothing; a mailbox check brings the
 // mail, its notice is tapped away and its gift box holds the gems, paid once at most; a later run posts
-// nothing.
+// nothing. The stop's own save may check the mailbox first (its gap since the last check may be over):
+// then the stopped run hands the gift over and the restart finds its box without the mail.
 TEST(HeadlessGameTest, TheAdminMailPostedBeforeAStopArrivesOnTheRestartAndIsPaidOnce) {
     test::TempFolder data;
     const char* postLine = "Mail: an admin mail (id ";
@@ -826,7 +827,9 @@ TEST(HeadlessGameTest, TheAdminMailPostedBeforeAStopArrivesOnTheRestartAndIsPaid
     EXPECT_TRUE(linesStarting(resumed.steps, postLine).empty()) << joined(resumed.steps);
     std::vector<std::string> arrived;
     for (const std::string& line : linesStarting(resumed.steps, "Mail: the admin mail "))
-        if (line.ends_with(" arrived, its notice tapped away")) arrived.push_back(line);
+        if (line.ends_with(" arrived, its notice tapped away") ||
+            line.ends_with(" did not come again; it was paid on an earlier run"))
+            arrived.push_back(line);
     EXPECT_EQ(arrived.size(), 1u) << joined(resumed.steps);
     const std::vector<std::string> box = linesStarting(resumed.steps, "Mail: the admin mail's gift box ");
     ASSERT_EQ(box.size(), 1u) << joined(resumed.steps);
