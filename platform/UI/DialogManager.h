@@ -212,6 +212,9 @@ public:
     // The error panel, with a title when one is given.
     void OpenErrorDialogWithText(ErrorType errorType, Action onCloseCallBack, const std::optional<std::string>& title,
                                  const std::string& body);
+    void OpenErrorDialogWithText(const std::optional<std::string>& title, const std::string& body) override {
+        OpenErrorDialogWithText(ErrorType::None, nullptr, title, body);
+    }
     // Why the command failed; closing the panel runs the command again one frame later.
     void DisplayServerError(ServerCommand& command);
     // The fatal panel with the restart text.
