@@ -163,7 +163,7 @@ public:
     // A title, a text and an item's picture (a species as a silhouette) with its label; presses outside
     // close it.
     void OpenBasicMilestone(const std::string& title, const std::string& description, const std::string& itemId,
-                            const std::string& itemText);
+                            const std::string& itemText) override;
     void SetupBasicMilestone(eng::SceneObject& menu, const std::string& title, const std::string& description,
                              const std::string& itemId, const std::string& itemText);
 

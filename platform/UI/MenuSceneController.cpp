@@ -31,6 +31,7 @@
 #include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
 #include "platform/UI/Decoration/MenuDecorationView.h"
 #include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MenuSocialTemplateView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
@@ -243,7 +244,8 @@ void MenuSceneController::RegisterMenuScenes() {
                    MenuMiniEventView, EditDisplayNameView, BasicMilestoneView, BasicPromptView,
                    EraseDataDialogView, ManagePrivacyDialogView, EditBondedNameView, EditRemarkableNameView,
                    MenuFlowerPlacementView, MenuBookTemplateView, MenuPollenView, MenuVisitingEntityView,
-                   MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView>();
+                   MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView,
+                   MenuSocialTemplateView>();
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -29,6 +29,8 @@ public:
     std::vector<std::string> notices;
     std::vector<Action> noticeCloses;
     std::vector<std::string> thanks;
+    // The milestones' title, text, item and item text.
+    std::vector<std::vector<std::string>> milestones;
     // The error panels' titles and texts.
     std::vector<std::pair<std::string, std::string>> errors;
     std::vector<SwitchOffered> switches;
@@ -55,6 +57,10 @@ public:
     }
     void OpenErrorDialogWithText(const std::optional<std::string>& title, const std::string& body) override {
         errors.emplace_back(title.value_or(""), body);
+    }
+    void OpenBasicMilestone(const std::string& title, const std::string& description, const std::string& itemId,
+                            const std::string& itemText) override {
+        milestones.push_back({title, description, itemId, itemText});
     }
     void OpenPurchaseThankYouDialog(const std::string& description, Action) override {
         thanks.push_back(description);
