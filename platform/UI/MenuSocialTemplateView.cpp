@@ -176,9 +176,19 @@ void MenuSocialTemplateView::onEnable() {
 }
 
 void MenuSocialTemplateView::onDestroy() {
+    Dispose();
+    UIViewVGP::onDestroy();
+}
+
+void MenuSocialTemplateView::Dispose() {
     if (_subscribed && _platformServer != nullptr) _platformServer->Unsubscribe(this);
     _subscribed = false;
-    UIViewVGP::onDestroy();
+    _platformServer = nullptr;
+    _serverCommandFactory = nullptr;
+    _giftManager = nullptr;
+    _dialogs = nullptr;
+    _staticInterfaceLayer = nullptr;
+    _rowFactory = nullptr;
 }
 
 void MenuSocialTemplateView::onDisable() {

@@ -179,6 +179,9 @@ public:
     void SetUpRemoveButtonInteractableStatus(bool interactable);
     void SetUpRefreshButtonInteractableStatus(bool interactable);
     const eng::Ref<eng::SceneObject>& CurrentTab() const { return _currentTab; }
+    // Leaves the platform server's online notices and lets go of the services that may go first (the
+    // container calls it at its teardown).
+    void Dispose();
     bool Refreshing() const { return _refreshing; }
 
     // The bar, its label and the next prize; nothing without the bar, prize image or either label.
