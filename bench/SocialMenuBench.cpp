@@ -13,6 +13,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RichLabel.h"
 #include "fuzz/MiniEventInventory.h"
+#include "fuzz/ServerAnswer.h"
 #include "game/Data/Server/GlissomPublicData.h"
 #include "platform-server/FriendsData.h"
 #include "platform/Managers/GiftManager.h"
@@ -36,22 +37,6 @@ std::string FriendsText() {
     return text + "]}";
 }
 
-eng::HttpResponse Answer(const std::string& body) {
-    eng::HttpResponse response;
-    response.status = 200;
-    response.bytes.assign(body.begin(), body.end());
-    response.text = body;
-    return response;
-}
-
-class RowMaker : public Row::Factory {
-public:
-    Row& Create() override {
-        eng::SceneObject& copy = eng::engine().createObject(Row::TemplateName);
-        Row::BuildTemplate(copy);
-        return *copy.getComponentInChildren<Row>(true);
-    }
-};
 
 void BM_FriendRows(benchmark::State& state) {
     eng::Engine engine{bench::QuietEngine()};
@@ -64,12 +49,13 @@ void BM_FriendRows(benchmark::State& state) {
     VerrinGamePlatform::Managers::SocialPointsManager social;
     VerrinGamePlatform::Managers::GiftManager gifts;
     gifts.Init(player.inventory, nullptr, &player.time);
-    RowMaker rows;
+    Row::TemplateMaker rows;
     auto& view = VerrinGamePlatform::UI::MenuSocialTemplateView::Build(engine.createObject("Menu"), true);
     view.Init(social, &player.inventory, nullptr, nullptr, nullptr, nullptr, &gifts, nullptr, &player.time, nullptr,
               nullptr, nullptr, &rows);
     view.customActions = {{"getUserID", [](const std::string&) { return "1"; }}};
-    const eng::HttpResponse response = Answer(FriendsText());
+    const std::string text = FriendsText();
+    const eng::HttpResponse response = fuzz::answer(200, text);
     for (auto _ : state) {
         Stagehold::FriendsData<Glissom::Data::Server::GlissomPublicData> answer;
         answer.ProcessResponse(response);

@@ -23,15 +23,6 @@ namespace {
 
 using Row = VerrinGamePlatform::UI::SocialMenuFriendContainerTemplate;
 
-// Rows made from the row template, as the menu's installer makes them.
-class RowMaker : public Row::Factory {
-public:
-    Row& Create() override {
-        eng::SceneObject& copy = eng::engine().createObject(Row::TemplateName);
-        Row::BuildTemplate(copy);
-        return *copy.getComponentInChildren<Row>(true);
-    }
-};
 
 }  // namespace
 
@@ -42,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         new fuzz::MiniEventInventory(fuzz::miniEventServices(engine).audio);
     static VerrinGamePlatform::Managers::SocialPointsManager social;
     static VerrinGamePlatform::Managers::GiftManager gifts;
-    static RowMaker rows;
+    static Row::TemplateMaker rows;
     static MenuSocialTemplateView* view = [] {
         gifts.Init(held->inventory, nullptr, &held->time);
         MenuSocialTemplateView& made = MenuSocialTemplateView::Build(eng::engine().createObject("Menu"), true);

@@ -38,6 +38,12 @@ float RowInOutExpo(float u) {
 
 }  // namespace
 
+SocialMenuFriendContainerTemplate& SocialMenuFriendContainerTemplate::TemplateMaker::Create() {
+    eng::SceneObject& copy = eng::engine().createObject(TemplateName);
+    BuildTemplate(copy);
+    return *copy.getComponentInChildren<SocialMenuFriendContainerTemplate>(true);
+}
+
 void SocialMenuFriendContainerTemplate::BuildTemplate(eng::SceneObject& object) {
     eng::SceneObject& row = eng::UiBuilder::makeRect(object, "Row", {0.5f, 0.5f}, {860.0f, 140.0f});
     auto& container = row.addComponent<SocialMenuFriendContainerTemplate>();

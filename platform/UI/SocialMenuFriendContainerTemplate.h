@@ -33,6 +33,12 @@ class SocialMenuFriendContainerTemplate : public eng::Component {
 public:
     class Factory : public eng::Factory<SocialMenuFriendContainerTemplate> {};
     static constexpr const char* TemplateName = "SocialMenuFriendContainer";
+    // Rows made from the template as the menu's installer makes them, without a container: for a view
+    // built outside a menu scene (tests, fuzzing, benchmarks).
+    class TemplateMaker : public Factory {
+    public:
+        SocialMenuFriendContainerTemplate& Create() override;
+    };
 
     enum class GiftState { none = 0, processing = 1, onCooldown = 2, notReceived = 3, noPendingGift = 4 };
 

@@ -23,6 +23,7 @@
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/FriendsServer.h"
 #include "tests/support/PlayerInventoryFixture.h"
+#include "tests/support/SocialRewardRows.h"
 #include "tests/support/RecordingDialogManager.h"
 
 namespace {
@@ -42,29 +43,12 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr std::int64_t kNow = 19700LL * 86400 + 15 * 3600;
 constexpr std::int64_t kHour = 3600;
 
-// Rows made from the row template, as the menu's installer makes them.
-class RowMaker : public Row::Factory {
-public:
-    Row& Create() override {
-        eng::SceneObject& copy = eng::engine().createObject(Row::TemplateName);
-        Row::BuildTemplate(copy);
-        return *copy.getComponentInChildren<Row>(true);
-    }
-};
 
 class MenuSocialFriendsTest : public test::PlayerInventoryFixture {
 protected:
     MenuSocialFriendsTest() {
         build.allowOfflinePlay = true;  // a refused command fails at once
-        std::vector<std::shared_ptr<SocialPointRewardItem>> rows;
-        for (int index = 0; index <= 20; ++index) {
-            auto row = std::make_shared<SocialPointRewardItem>();
-            row->id = std::to_string(index + 1);
-            row->xpNeeded = index == 0 ? "0" : "10";
-            row->RewardItems = {"SC", index};
-            rows.push_back(row);
-        }
-        table<SocialPointRewardItem>().items = rows;
+        table<SocialPointRewardItem>().items = test::TenPointSocialLevels();
         reference.ManualStart();
         social.Init(reference, inventory.get());
         social.Start(2, 3, nullptr);
@@ -127,7 +111,7 @@ protected:
     SocialPointsManager social;
     MailManager mail;
     GiftManager gifts;
-    RowMaker rows;
+    Row::TemplateMaker rows;
     MenuSocialTemplateView* view = nullptr;
     std::vector<eng::Ref<eng::SceneObject>> menus;
 };

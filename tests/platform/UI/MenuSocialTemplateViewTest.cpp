@@ -14,6 +14,7 @@
 #include "platform/Managers/SocialPointsManager.h"
 #include "platform/UI/SocialPrizeContainer.h"
 #include "tests/support/PlayerInventoryFixture.h"
+#include "tests/support/SocialRewardRows.h"
 
 namespace {
 namespace social_menu_test {
@@ -29,15 +30,7 @@ class MenuSocialTemplateViewTest : public test::PlayerInventoryFixture {
 protected:
     // Rows 0..20, each level needing 10 points and paying SC.
     MenuSocialTemplateViewTest() {
-        std::vector<std::shared_ptr<SocialPointRewardItem>> rows;
-        for (int index = 0; index <= 20; ++index) {
-            auto row = std::make_shared<SocialPointRewardItem>();
-            row->id = std::to_string(index + 1);
-            row->xpNeeded = index == 0 ? "0" : "10";
-            row->RewardItems = {"SC", index};
-            rows.push_back(row);
-        }
-        table<SocialPointRewardItem>().items = rows;
+        table<SocialPointRewardItem>().items = test::TenPointSocialLevels();
         reference.ManualStart();
         social.Init(reference, inventory.get());
     }
