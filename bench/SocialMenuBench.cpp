@@ -32,11 +32,11 @@ std::string FriendsText() {
     for (int i = 1; i <= Friends; ++i)
         text += (i == 1 ? "" : ",") + std::string(R"({"id":")") + std::to_string(100 + i) +
                 R"(","public":{"lastGameStartTime":)" + std::to_string(Now - i * 1000) +
-                R"(,"saveVersion":25,"score":)" + std::to_string(i) + R"(,"socialLevel":2},"display_name":"Friend )" +
-                std::to_string(i) + R"(","display_picture":"Glissom_0)" + std::to_string(1 + i % 7) + R"("})";
+                R"(,"saveVersion":25,"score":)" + std::to_string(i) +
+                R"(,"socialLevel":2},"display_name":"Friend )" + std::to_string(i) +
+                R"(","display_picture":"Glissom_0)" + std::to_string(1 + i % 7) + R"("})";
     return text + "]}";
 }
-
 
 void BM_FriendRows(benchmark::State& state) {
     eng::Engine engine{bench::QuietEngine()};
@@ -51,8 +51,8 @@ void BM_FriendRows(benchmark::State& state) {
     gifts.Init(player.inventory, nullptr, &player.time);
     Row::TemplateMaker rows;
     auto& view = VerrinGamePlatform::UI::MenuSocialTemplateView::Build(engine.createObject("Menu"), true);
-    view.Init(social, &player.inventory, nullptr, nullptr, nullptr, nullptr, &gifts, nullptr, &player.time, nullptr,
-              nullptr, nullptr, &rows);
+    view.Init(social, &player.inventory, nullptr, nullptr, nullptr, nullptr, &gifts, nullptr, &player.time,
+              nullptr, nullptr, nullptr, &rows);
     view.customActions = {{"getUserID", [](const std::string&) { return "1"; }}};
     const std::string text = FriendsText();
     const eng::HttpResponse response = fuzz::answer(200, text);

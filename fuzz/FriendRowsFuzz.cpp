@@ -23,7 +23,6 @@ namespace {
 
 using Row = VerrinGamePlatform::UI::SocialMenuFriendContainerTemplate;
 
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Row::TemplateMaker rows;
     static MenuSocialTemplateView* view = [] {
         gifts.Init(held->inventory, nullptr, &held->time);
-        MenuSocialTemplateView& made = MenuSocialTemplateView::Build(eng::engine().createObject("Menu"), true);
+        MenuSocialTemplateView& made =
+            MenuSocialTemplateView::Build(eng::engine().createObject("Menu"), true);
         made.Init(social, &held->inventory, nullptr, nullptr, nullptr, nullptr, &gifts, nullptr, &held->time,
                   nullptr, nullptr, nullptr, &rows);
         made.customActions = {{"getUserID", [](const std::string&) { return "1"; }}};
@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     // Gifts to two of the ids an answer may name, one a day old, so the rows take every state.
     held->time.SetEpoch(1'700'000'000);
-    held->save.playerBucket.sentGiftList = {{"2", 1'700'000'000 - 3600, false}, {"3", 1'700'000'000 - 90'000, false}};
+    held->save.playerBucket.sentGiftList = {{"2", 1'700'000'000 - 3600, false},
+                                            {"3", 1'700'000'000 - 90'000, false}};
 
     Stagehold::FriendsData<Glissom::Data::Server::GlissomPublicData> answer;
     answer.ProcessResponse(fuzz::answer(200, fuzz::textOf(data, size)));
@@ -57,10 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [id, ref] : view->friendsButtons) {
         const Row* row = ref.get();
         FUZZ_CHECK(row != nullptr);
-        FUZZ_CHECK(static_cast<int>(row->CurrentGiftState) >= 0 && static_cast<int>(row->CurrentGiftState) <= 4);
+        FUZZ_CHECK(static_cast<int>(row->CurrentGiftState) >= 0 &&
+                   static_cast<int>(row->CurrentGiftState) <= 4);
     }
     for (const auto& friendData : view->friendsList)
-        FUZZ_CHECK(MenuSocialTemplateView::PictureKey(friendData.display_picture).find('/') == std::string::npos);
+        FUZZ_CHECK(MenuSocialTemplateView::PictureKey(friendData.display_picture).find('/') ==
+                   std::string::npos);
     // The rows made here go at the frame's end, as a rebuild's do.
     engine.tick(1.0 / 60.0);
     return 0;

@@ -64,8 +64,9 @@ bool ScriptedPlayer::PlaySocial() {
     const double now = eng::engine().time().time;
     if (_socialStep != SocialStep::Idle && now < _socialNextAt) return true;
     _socialNextAt = now + StepSeconds;
-    auto* layer =
-        eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    auto* layer = eng::engine()
+                      .sceneDirector()
+                      .findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     if (layer == nullptr) return false;
     auto* view = eng::engine().sceneDirector().findFirstActiveComponent<MenuSocialTemplateView>();
     const auto giveUp = [this, layer](const std::string& what) {
@@ -121,8 +122,8 @@ bool ScriptedPlayer::PlaySocial() {
                 const auto parsed = eng::json::Value::parse(answer.text);
                 const eng::json::Value* id = parsed ? parsed->find("id") : nullptr;
                 if (!answer.isSuccess() || id == nullptr || id->asString() == nullptr) {
-                    eng::logWarning("[ScriptedPlayer] The friend could not be made: " + std::to_string(answer.status) +
-                                    " " + answer.text);
+                    eng::logWarning("[ScriptedPlayer] The friend could not be made: " +
+                                    std::to_string(answer.status) + " " + answer.text);
                     me->Say("Social: the friend could not be made; no gift this run");
                     me->_socialStep = SocialStep::Done;
                     return;
@@ -164,13 +165,16 @@ bool ScriptedPlayer::PlaySocial() {
             // and then, as a tap may not land.
             eng::TextInput* input = view->addFriendInputField.get();
             if (input != nullptr && !input->text().empty() && _socialTries % 4 == 0)
-                if (eng::Button* add = view->addFriendCodeButton.get(); add != nullptr && add->isInteractable())
+                if (eng::Button* add = view->addFriendCodeButton.get();
+                    add != nullptr && add->isInteractable())
                     tapOrPress(*add);
             return waited("add the friend by code");
         }
         case SocialStep::Notice: {
             // The list's notice is tapped away at its shade, as a person would.
-            auto* notice = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::BasicDialogView>();
+            auto* notice = eng::engine()
+                               .sceneDirector()
+                               .findFirstActiveComponent<VerrinGamePlatform::UI::BasicDialogView>();
             if (layer->DialogCount() == 0 || notice == nullptr) {
                 if (layer->DialogCount() == 0) return next(SocialStep::Sending);
                 return waited("see the list's notice");
@@ -208,12 +212,14 @@ bool ScriptedPlayer::PlaySocial() {
             if (row == nullptr || row->CurrentGiftState != State::onCooldown) {
                 // A tap that did not land leaves the row as it was: it is pressed again.
                 if (row != nullptr && row->CurrentGiftState == State::noPendingGift && _socialTries % 4 == 3)
-                    if (eng::Button* send = view->sendGiftButton.get(); send != nullptr && send->isInteractable())
+                    if (eng::Button* send = view->sendGiftButton.get();
+                        send != nullptr && send->isInteractable())
                         send->invoke();
                 return waited("see the gift go");
             }
-            Say("Social: the daily gift went to " + std::string(FriendName) + " through the send button; social " +
-                _socialPointsBefore + " before, " + PointsText() + " now");
+            Say("Social: the daily gift went to " + std::string(FriendName) +
+                " through the send button; social " + _socialPointsBefore + " before, " + PointsText() +
+                " now");
             eng::engine().storage().writeText(SocialMarkerFile, _socialFriendID);
             SaveProgress();
             layer->OpenBottomButtons();

@@ -24,8 +24,8 @@
 #include "platform-server/FriendCodeData.h"
 #include "platform-server/FriendsData.h"
 #include "platform-server/IPlatformServer.h"
-#include "platform/Constants/VerrinConstants.h"
 #include "platform-server/QuorrelGame.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/IBuffManager.h"
 #include "platform/Managers/MessageIDs.h"
@@ -63,7 +63,9 @@ std::string FriendCodeExpiry(const std::string& iso) {
         minute < 0 || minute > 59 || second < 0 || second > 59)
         return iso;
     try {
-        return eng::DateTime(year, month, day, hour, minute, second, eng::DateTimeKind::Utc).ToLocalTime().ToString("d");
+        return eng::DateTime(year, month, day, hour, minute, second, eng::DateTimeKind::Utc)
+            .ToLocalTime()
+            .ToString("d");
     } catch (const std::exception&) {
         return iso;
     }
@@ -98,7 +100,8 @@ void MenuSocialTemplateView::RefreshMenu() {
         OnRefreshFriendPressed(false);
     else
         UpdateSentGifts();
-    SetUpAddFriendButtonInteractableStatus(static_cast<int>(friendsList.size()) < VerrinConstants::maxNumFriends);
+    SetUpAddFriendButtonInteractableStatus(static_cast<int>(friendsList.size()) <
+                                           VerrinConstants::maxNumFriends);
     Quorrel::Awaiting::Forget(startTask(InitialisePrizeMilestoneDisplay()));
 }
 
@@ -159,14 +162,19 @@ std::string MenuSocialTemplateView::Host(const std::string& name) const {
     return found->second(std::string());
 }
 
-std::string MenuSocialTemplateView::LocaliseWith(const std::string& key, const std::vector<std::string>& args) const {
+std::string MenuSocialTemplateView::LocaliseWith(const std::string& key,
+                                                 const std::vector<std::string>& args) const {
     const std::string pattern = Localise(key);
     try {
         switch (args.size()) {
-            case 0: return pattern;
-            case 1: return eng::format(pattern, args[0]);
-            case 2: return eng::format(pattern, args[0], args[1]);
-            default: return eng::format(pattern, args[0], args[1], args[2]);
+            case 0:
+                return pattern;
+            case 1:
+                return eng::format(pattern, args[0]);
+            case 2:
+                return eng::format(pattern, args[0], args[1]);
+            default:
+                return eng::format(pattern, args[0], args[1], args[2]);
         }
     } catch (const std::exception&) {
         // A text whose braces do not read is shown as written.
@@ -202,13 +210,15 @@ void MenuSocialTemplateView::OnRefreshFriendPressed(bool buttonPressed) {
             MenuSocialTemplateView* view = self.get();
             if (view == nullptr) return;
             eng::logInfo("couldn't get friends :(");
-            if (view->_dialogs != nullptr) view->_dialogs->OpenNoticeDialog(view->Localise("SERVER_ERROR_TEXT_21"));
+            if (view->_dialogs != nullptr)
+                view->_dialogs->OpenNoticeDialog(view->Localise("SERVER_ERROR_TEXT_21"));
             view->UpdateButtons();
             view->SetUpRefreshButtonInteractableStatus(true);
             view->_refreshing = false;
         });
     // The count before the answer: an add that fills the list is seen at the next refresh.
-    SetUpAddFriendButtonInteractableStatus(static_cast<int>(friendsList.size()) < VerrinConstants::maxNumFriends);
+    SetUpAddFriendButtonInteractableStatus(static_cast<int>(friendsList.size()) <
+                                           VerrinConstants::maxNumFriends);
     if (command) command->Execute();
 }
 
@@ -230,7 +240,8 @@ void MenuSocialTemplateView::UpdateButtons() {
         }
     }
     friendsButtons.clear();
-    SetFriendsLabel(numFriendsLabel, std::to_string(friendsList.size()) + "/" + std::to_string(VerrinConstants::maxNumFriends));
+    SetFriendsLabel(numFriendsLabel, std::to_string(friendsList.size()) + "/" +
+                                         std::to_string(VerrinConstants::maxNumFriends));
     CheckAllFriendsForReceivedGifts();
     UpdateSentGifts();
 
@@ -264,14 +275,16 @@ MenuSocialTemplateView::Row* MenuSocialTemplateView::CreateNewButton(const std::
     try {
         row = &_rowFactory->Create();
     } catch (const std::exception& error) {
-        eng::logError(std::string("[MenuSocialTemplateView] A friend row could not be made: ") + error.what());
+        eng::logError(std::string("[MenuSocialTemplateView] A friend row could not be made: ") +
+                      error.what());
         return nullptr;
     }
     const std::string name = friendName.empty() ? Localise("ACCOUNT_GUEST") : friendName;
     const std::string number = score.empty() ? "0" : score;
     const std::string background = backPic.empty() ? DefaultAvatarBackground() : backPic;
     const std::string picture = PictureKey(frontPic);
-    if (_assetLoader != nullptr) row->SetPicture(_assetLoader->GetFriendAvatar(background), _assetLoader->GetFriendAvatar(picture));
+    if (_assetLoader != nullptr)
+        row->SetPicture(_assetLoader->GetFriendAvatar(background), _assetLoader->GetFriendAvatar(picture));
     row->SetName(name, number);
     eng::SceneObject* top = row->buttonRoot.get();
     if (top == nullptr) top = &row->sceneObject();
@@ -307,7 +320,8 @@ int MenuSocialTemplateView::GetNumGiftsRemaining() const {
 
 bool MenuSocialTemplateView::HasFriendReceivedLastGift(const Friend& friendData) {
     if (_giftManager == nullptr || _playerInventory == nullptr) return true;
-    const std::int64_t lastStart = friendData.public_ != nullptr ? friendData.public_->GetLastGameStartTime() : 0;
+    const std::int64_t lastStart =
+        friendData.public_ != nullptr ? friendData.public_->GetLastGameStartTime() : 0;
     for (auto& gift : _playerInventory->GetSentGifts()) {
         if (gift.recipientUserGameID != friendData.id) continue;
         if (gift.timestamp > lastStart) return false;
@@ -385,8 +399,8 @@ void MenuSocialTemplateView::SetSelected(const std::string& id) {
         const bool bought = GetNumGiftsRemaining() < 1;
         if (_assetLoader != nullptr)
             if (eng::Image* backing = sendGiftBacking.get())
-                backing->sprite = _assetLoader->GetButtonSprite(bought ? VerrinConstants::buttonCostBacking
-                                                                       : VerrinConstants::buttonNormalBacking);
+                backing->sprite = _assetLoader->GetButtonSprite(
+                    bought ? VerrinConstants::buttonCostBacking : VerrinConstants::buttonNormalBacking);
         if (bought) SetFriendsLabel(sendGiftCostLabel, std::to_string(VerrinConstants::GIFT_COST_TO_BUY));
         ShowFriendsPart(sendGiftCostContainer, bought);
     } else {
@@ -401,7 +415,8 @@ void MenuSocialTemplateView::OnSendGiftPressed() {
     Row* row = GetFriendButton(currentlySelectedButtonID);
     if (row == nullptr) return;
     if (row->CurrentGiftState == Row::GiftState::notReceived) {
-        if (_dialogs != nullptr) _dialogs->OpenBasicDialog(Localise("GIFT_NOT_RECEIVED_TEXT"), nullptr, nullptr, nullptr);
+        if (_dialogs != nullptr)
+            _dialogs->OpenBasicDialog(Localise("GIFT_NOT_RECEIVED_TEXT"), nullptr, nullptr, nullptr);
         return;
     }
     if (GetNumGiftsRemaining() > 0) {
@@ -416,8 +431,8 @@ void MenuSocialTemplateView::OfferBoughtGift(const std::string& friendID) {
     const Friend* friendData = GetFriend(friendID);
     const int cost = VerrinConstants::GIFT_COST_TO_BUY;
     const std::string text = LocaliseWith(
-        "SOCIAL_EXTRA_GIFT", {friendData != nullptr ? friendData->display_name : std::string(), std::to_string(cost),
-                              Localise(cost == 1 ? "HC_1_STRING" : "HC_STRING")});
+        "SOCIAL_EXTRA_GIFT", {friendData != nullptr ? friendData->display_name : std::string(),
+                              std::to_string(cost), Localise(cost == 1 ? "HC_1_STRING" : "HC_STRING")});
     const eng::Ref<MenuSocialTemplateView> self(this);
     _dialogs->OpenBasicDialog(
         text,
@@ -504,8 +519,8 @@ void MenuSocialTemplateView::OnGenCodePressed() {
             MenuSocialTemplateView* view = self.get();
             const auto data = done.DataAs<Stagehold::FriendCodeData>();
             if (view == nullptr || data == nullptr) return;
-            SetFriendsLabel(view->genCodeText,
-                           view->LocaliseWith("FRIEND_GIVE_CODE", {"<size=200%>" + data->code + "<size=100%>",
+            SetFriendsLabel(view->genCodeText, view->LocaliseWith("FRIEND_GIVE_CODE",
+                                                                  {"<size=200%>" + data->code + "<size=100%>",
                                                                    FriendCodeExpiry(data->expires),
                                                                    view->Localise("APP_NAME")}));
             if (eng::Button* button = view->genCodeButton.get()) button->sceneObject().setActive(false);

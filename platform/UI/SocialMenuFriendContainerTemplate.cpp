@@ -33,7 +33,8 @@ void ShowRowImage(const eng::Ref<eng::Image>& image, bool shown, float alpha) {
 float RowInOutExpo(float u) {
     if (u <= 0.0f) return 0.0f;
     if (u >= 1.0f) return 1.0f;
-    return u < 0.5f ? std::pow(2.0f, 20.0f * u - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * u + 10.0f)) / 2.0f;
+    return u < 0.5f ? std::pow(2.0f, 20.0f * u - 10.0f) / 2.0f
+                    : (2.0f - std::pow(2.0f, -20.0f * u + 10.0f)) / 2.0f;
 }
 
 }  // namespace
@@ -50,28 +51,31 @@ void SocialMenuFriendContainerTemplate::BuildTemplate(eng::SceneObject& object) 
     container.buttonRoot = object;
     row.addComponent<eng::Image>();
     container.button = row.addComponent<eng::Button>();
-    container.backingSelected = eng::UiBuilder::makeRect(row, "BackingSelected", {0.5f, 0.5f}, {860.0f, 140.0f});
+    container.backingSelected =
+        eng::UiBuilder::makeRect(row, "BackingSelected", {0.5f, 0.5f}, {860.0f, 140.0f});
     container.backingNotSelected =
         eng::UiBuilder::makeRect(row, "BackingNotSelected", {0.5f, 0.5f}, {860.0f, 140.0f});
     eng::SceneObject& avatarRoot = eng::UiBuilder::makeRect(row, "Avatar", {0.1f, 0.5f}, {120.0f, 120.0f});
     container.avatarBacking = avatarRoot.addComponent<eng::Image>();
-    container.avatar =
-        eng::UiBuilder::makeRect(avatarRoot, "Picture", {0.5f, 0.5f}, {110.0f, 110.0f}).addComponent<eng::Image>();
-    container.avatarFrame =
-        eng::UiBuilder::makeRect(avatarRoot, "Frame", {0.5f, 0.5f}, {120.0f, 120.0f}).addComponent<eng::Image>();
+    container.avatar = eng::UiBuilder::makeRect(avatarRoot, "Picture", {0.5f, 0.5f}, {110.0f, 110.0f})
+                           .addComponent<eng::Image>();
+    container.avatarFrame = eng::UiBuilder::makeRect(avatarRoot, "Frame", {0.5f, 0.5f}, {120.0f, 120.0f})
+                                .addComponent<eng::Image>();
     container.friendName = eng::UiBuilder::makeRichLabel(row, "Name", {0.45f, 0.65f}, {400.0f, 60.0f});
     container.friendScore = eng::UiBuilder::makeRichLabel(row, "Score", {0.45f, 0.3f}, {400.0f, 50.0f});
     eng::SceneObject& nut = eng::UiBuilder::makeRect(row, "NutContainer", {0.85f, 0.5f}, {100.0f, 100.0f});
     container.nutContainer = nut;
     container.nutImage =
         eng::UiBuilder::makeRect(nut, "Nut", {0.5f, 0.5f}, {100.0f, 100.0f}).addComponent<eng::Image>();
-    eng::SceneObject& opened = eng::UiBuilder::makeRect(row, "NutContainerOpened", {0.85f, 0.5f}, {100.0f, 100.0f});
+    eng::SceneObject& opened =
+        eng::UiBuilder::makeRect(row, "NutContainerOpened", {0.85f, 0.5f}, {100.0f, 100.0f});
     container.nutContainerOpened = opened;
-    container.nutImageOpened =
-        eng::UiBuilder::makeRect(opened, "NutOpened", {0.5f, 0.5f}, {100.0f, 100.0f}).addComponent<eng::Image>();
+    container.nutImageOpened = eng::UiBuilder::makeRect(opened, "NutOpened", {0.5f, 0.5f}, {100.0f, 100.0f})
+                                   .addComponent<eng::Image>();
     container.giftAnimation = eng::UiBuilder::makeRect(row, "GiftAnimation", {0.85f, 0.5f}, {100.0f, 100.0f});
     container.giftParticles = eng::UiBuilder::makeRect(row, "GiftParticles", {0.85f, 0.5f}, {100.0f, 100.0f});
-    container.cooldownTimer = eng::UiBuilder::makeRichLabel(row, "CooldownTimer", {0.7f, 0.5f}, {200.0f, 50.0f});
+    container.cooldownTimer =
+        eng::UiBuilder::makeRichLabel(row, "CooldownTimer", {0.7f, 0.5f}, {200.0f, 50.0f});
     // Shown only while a countdown runs.
     container.cooldownTimer->sceneObject().setActive(false);
     container.meContainer = eng::UiBuilder::makeRect(row, "MeContainer", {0.85f, 0.5f}, {100.0f, 100.0f});
@@ -95,7 +99,7 @@ void SocialMenuFriendContainerTemplate::SetName(const std::string& name, const s
 }
 
 void SocialMenuFriendContainerTemplate::SetPicture(std::shared_ptr<eng::Sprite> avatarBack,
-                                                    std::shared_ptr<eng::Sprite> avatarFront) {
+                                                   std::shared_ptr<eng::Sprite> avatarFront) {
     if (eng::Image* image = avatarBacking.get()) image->sprite = std::move(avatarBack);
     if (eng::Image* image = avatar.get()) image->sprite = std::move(avatarFront);
 }
@@ -214,8 +218,8 @@ bool SocialMenuFriendContainerTemplate::CheckHasRewardPointEffect() const {
 }
 
 void SocialMenuFriendContainerTemplate::PlayRewardPointEffect(eng::Vector3 destination, int pointAmount,
-                                                               bool addPlusToRewardPoints,
-                                                               std::function<void()> onArrival) {
+                                                              bool addPlusToRewardPoints,
+                                                              std::function<void()> onArrival) {
     if (!CheckHasRewardPointEffect()) return;
     if (eng::RichLabel* label = rewardPointLabel.get())
         label->text = (addPlusToRewardPoints ? "+" : "") + std::to_string(pointAmount);
@@ -223,7 +227,8 @@ void SocialMenuFriendContainerTemplate::PlayRewardPointEffect(eng::Vector3 desti
     startRoutine(FlyPoint(destination, std::move(onArrival)));
 }
 
-eng::Routine SocialMenuFriendContainerTemplate::FlyPoint(eng::Vector3 destination, std::function<void()> onArrival) {
+eng::Routine SocialMenuFriendContainerTemplate::FlyPoint(eng::Vector3 destination,
+                                                         std::function<void()> onArrival) {
     eng::SceneObject* point = rewardPointContainer.get();
     if (point == nullptr) co_return;
     destination.z = 0.0f;

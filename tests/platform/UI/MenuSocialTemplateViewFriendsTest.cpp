@@ -23,8 +23,8 @@
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/FriendsServer.h"
 #include "tests/support/PlayerInventoryFixture.h"
-#include "tests/support/SocialRewardRows.h"
 #include "tests/support/RecordingDialogManager.h"
+#include "tests/support/SocialRewardRows.h"
 
 namespace {
 namespace social_friends_test {
@@ -42,7 +42,6 @@ using State = Row::GiftState;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr std::int64_t kNow = 19700LL * 86400 + 15 * 3600;
 constexpr std::int64_t kHour = 3600;
-
 
 class MenuSocialFriendsTest : public test::PlayerInventoryFixture {
 protected:
@@ -71,8 +70,8 @@ protected:
         menus.emplace_back(menu);
         menu.setActive(false);
         view = &MenuSocialTemplateView::Build(menu, true);
-        view->Init(social, inventory.get(), &localisation, nullptr, nullptr, &commands, &gifts, &dialogs, &time, &buffs,
-                   &server, nullptr, &rows);
+        view->Init(social, inventory.get(), &localisation, nullptr, nullptr, &commands, &gifts, &dialogs,
+                   &time, &buffs, &server, nullptr, &rows);
         view->customActions = {{"getUserName", [](const std::string&) { return "Me"; }},
                                {"getDisplayPicture", [](const std::string&) { return "Glissom_02"; }},
                                {"getScore", [](const std::string&) { return "12"; }},
@@ -219,7 +218,8 @@ TEST_F(MenuSocialFriendsTest, ABoughtGiftThatFailsKeepsTheHC) {
         const char* to;
         bool mailFails;
     };
-    for (const Case& c : {Case{"the mail fails", "20", true}, Case{"the friend's game is too old", "30", false}}) {
+    for (const Case& c :
+         {Case{"the mail fails", "20", true}, Case{"the friend's game is too old", "30", false}}) {
         SCOPED_TRACE(c.what);
         server.mailFails = c.mailFails;
         Select(c.to);
@@ -293,8 +293,8 @@ TEST_F(MenuSocialFriendsTest, ACodeIsSentUpperCaseAndEachRefusalShowsItsPanel) {
         std::vector<std::int32_t> errors;
         std::string panel;  // empty: the list is refreshed with its notice
     };
-    for (const Case& c : {Case{{}, ""}, Case{{47}, "47"}, Case{{21}, "21"}, Case{{45}, "45"}, Case{{46}, "46"},
-                          Case{{48}, "48"}}) {
+    for (const Case& c : {Case{{}, ""}, Case{{47}, "47"}, Case{{21}, "21"}, Case{{45}, "45"},
+                          Case{{46}, "46"}, Case{{48}, "48"}}) {
         SCOPED_TRACE(c.panel);
         server.addErrors = c.errors;
         server.added.clear();
@@ -321,7 +321,8 @@ TEST_F(MenuSocialFriendsTest, ACodeIsSentUpperCaseAndEachRefusalShowsItsPanel) {
 }
 
 TEST_F(MenuSocialFriendsTest, TheFiftiethFriendLeavesAddingOnUntilTheNextRefresh) {
-    for (int i = 0; i < 49; ++i) server.friends.push_back(test::FriendsServer::MakeFriend(std::to_string(100 + i), "F", kNow));
+    for (int i = 0; i < 49; ++i)
+        server.friends.push_back(test::FriendsServer::MakeFriend(std::to_string(100 + i), "F", kNow));
     Open();
     EXPECT_TRUE(Interactable(view->addFriendCodeButton));
     server.friends.push_back(test::FriendsServer::MakeFriend("200", "New", kNow));
