@@ -1,7 +1,7 @@
 // The social menu's friend rows from one friends answer.
 // Goal: an answer of 50 friends (the most a player may have) read and built into the menu's rows, each
-// with its gift state, under 5 ms, and no more than 2.5 times a plain build of the same rows from the text
-// read by nlohmann-json.
+// with its gift state, under 5 ms, and no more than 1.5 times a plain build of the same rows from the text
+// read by nlohmann-json (about 1.1 times measured: the rows' objects cost the most either way).
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -66,7 +66,7 @@ void BM_FriendRows(benchmark::State& state) {
         benchmark::DoNotOptimize(view.friendsButtons.size());
     }
     if (view.friendsButtons.size() != Friends + 1) state.SkipWithError("not every friend has a row");
-    bench::nanosecondsAtMost(state, 5'000'000, {{2.5, "BM_PlainFriendRows"}});
+    bench::nanosecondsAtMost(state, 5'000'000, {{1.5, "BM_PlainFriendRows"}});
 }
 BENCHMARK(BM_FriendRows);
 
