@@ -162,7 +162,9 @@ TEST_F(MenuSocialFriendsTest, EachRowTellsTheStateOfTheLastGift) {
         EXPECT_EQ(row.CurrentGiftState, c.state);
         EXPECT_EQ(ShownImage(row.nutImageOpened), c.opened);
         EXPECT_EQ(row.cooldownTimer.get()->sceneObject().activeSelf(), !c.countdown.empty());
-        if (!c.countdown.empty()) EXPECT_EQ(row.cooldownTimer.get()->text, c.countdown);
+        if (!c.countdown.empty()) {
+            EXPECT_EQ(row.cooldownTimer.get()->text, c.countdown);
+        }
         if (c.state == State::notReceived) {
             EXPECT_EQ(row.nutImage.get()->color.a, 0.5f);
             Select("20");
