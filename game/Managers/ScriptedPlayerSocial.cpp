@@ -103,6 +103,7 @@ bool ScriptedPlayer::PlaySocial() {
             }
             if (!layer->NoMenuShowing() || layer->ChangingLayer() || layer->DialogCount() > 0)
                 return ++_socialTries <= SocialTries;
+            _socialPointsBefore = PointsText();
             eng::json::Value profile = eng::json::Value::object();
             profile.set("saveVersion", 25);
             profile.set("score", 4);
@@ -140,10 +141,7 @@ bool ScriptedPlayer::PlaySocial() {
             return waited("make the friend");
         case SocialStep::Opening:
             if (view == nullptr) {
-                if (_socialTries == 0) {
-                    _socialPointsBefore = PointsText();
-                    layer->OpenSocialMenu();
-                }
+                if (_socialTries == 0) layer->OpenSocialMenu();
                 return waited("open the social menu");
             }
             if (!view->IsOnline() || view->Refreshing() || layer->ChangingLayer())
