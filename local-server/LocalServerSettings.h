@@ -54,8 +54,9 @@ struct LocalServerSettings {
     // The key the device's store signs its receipts with; a confirmation whose receipt it did not sign is
     // refused (803).
     std::string storeReceiptKey = eng::StoreReceipt::DefaultKey();
-    // Serves "POST .../api/admin/mail" without a login, by which a test or the headless run sends the
-    // server's own mail (admin, coupon, server gifts) to a player. Off unless set.
+    // Serves "POST .../api/admin/mail" and "POST .../api/admin/friend" without a login, by which a test or
+    // the headless run sends the server's own mail (admin, coupon, server gifts) to a player, or makes a
+    // player known by a friend code. Off unless set.
     bool adminRoutes = false;
     bool maintenance = false;
     float minVersion = 0.0f;

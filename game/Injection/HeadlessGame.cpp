@@ -369,6 +369,8 @@ bool HeadlessGame::Build() {
     p.player->playsStorage = _options.playsStorage;
     p.player->adminMailUrl =
         p.server->platformBase() + "/" + p.foundation.ServerConstantsInstance.APINAME + "/api/admin/mail";
+    p.player->adminFriendUrl =
+        p.server->platformBase() + "/" + p.foundation.ServerConstantsInstance.APINAME + "/api/admin/friend";
     return true;
 }
 

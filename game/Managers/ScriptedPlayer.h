@@ -143,6 +143,9 @@ public:
     // The local server's admin mail route; when set, an admin mail is posted to the player through it once
     // per data folder, its notice tapped away and its gift box told of (ScriptedPlayerMail.cpp).
     std::string adminMailUrl;
+    // The local server's route that makes a friend; when set, a friend is added by code through the social
+    // menu once per data folder and sent the day's free gift (ScriptedPlayerSocial.cpp).
+    std::string adminFriendUrl;
     // Whether the collection book is opened once the life cycle is through, its pages turned by button,
     // swipe and tab, and closed again (ScriptedPlayerBook.cpp).
     bool playsBook = true;
@@ -327,6 +330,9 @@ private:
     // The display name's part, once a data folder, after the calendar's (ScriptedPlayerNames.cpp). True
     // while it is under way.
     bool PlayDisplayName();
+    // The social menu's part, once a data folder, after the display name's (ScriptedPlayerSocial.cpp).
+    // True while it is under way.
+    bool PlaySocial();
     // The mini-event menu's part (ScriptedPlayerMiniEventMenu.cpp), while a garden event runs: the menu
     // opened once a run through the top-left layer's mini-event button, as a player would, what it shows
     // told, and the menu closed by its close button. True while the menu is open (nothing else is tapped
@@ -568,6 +574,15 @@ private:
     int _nameSentBefore = 0;
     double _nameNextAt = 0;
     std::string _nameAvatar;
+    // The social part: its step, the tries and taps of the current one, the friend's user id, the social
+    // points before the gift.
+    enum class SocialStep { Idle, Posting, Opening, Adding, Notice, Sending, Sent, Done };
+    SocialStep _socialStep = SocialStep::Idle;
+    int _socialTries = 0;
+    int _socialTaps = 0;
+    double _socialNextAt = 0;
+    std::string _socialFriendID;
+    std::string _socialPointsBefore;
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
     // The admin mail's part: its step, the mail's id, since when it is awaited, the last save asked for,

@@ -10,6 +10,7 @@
 #include "engine/Json/Value.h"
 #include "engine/Logging/Log.h"
 #include "engine/Store/StoreReceipt.h"
+#include "engine/Text/Strings.h"
 #include "extensions/Text/NameText.h"
 #include "local-server/Api/Answers.h"
 #include "local-server/Api/ErrorCode.h"
@@ -229,6 +230,9 @@ ServerResponse PlatformApi::dispatch(const ServerRequest& request, std::string_v
     }
     if (resource == "admin/mail" && post && settings_.adminRoutes) {
         return adminMail(*body);
+    }
+    if (resource == "admin/friend" && post && settings_.adminRoutes) {
+        return adminFriend(*body);
     }
     const auto caller = authorise(request);
     if (!caller) {
@@ -729,6 +733,31 @@ ServerResponse PlatformApi::adminMail(const Value& body) {
     return Answers::json(200, answer);
 }
 
+ServerResponse PlatformApi::adminFriend(const Value& body) {
+    // {"code", "display_name", "display_picture", "public": {...}}: a player known by the friend code,
+    // made the first time the code is posted and given back as it is after that, so a test or the
+    // headless player can add a friend with a game of its own.
+    const std::string code = eng::toUpperInvariant(textOf(body, "code"));
+    if (code.empty() || code.size() > 32) {
+        return badParams();
+    }
+    std::optional<std::int64_t> id = store_.userOfFriendCode(code);
+    if (!id) {
+        id = store_.createUser("admin-friend-" + code, Answers::now());
+        store_.friendCode(*id, code);
+        auto row = store_.user(*id);
+        if (const Value* publicData = body.find("public"); row && publicData != nullptr && publicData->isObject()) {
+            row->publicJson = publicData->dump();
+            store_.saveUserGame(*row);
+        }
+        store_.setDisplayDetails(*id, textOf(body, "display_name"), textOf(body, "display_picture"));
+    }
+    Value answer = withErrors();
+    answer.set("id", std::to_string(*id));
+    answer.set("code", code);
+    return Answers::json(200, answer);
+}
+
 ServerResponse PlatformApi::readMail(const Caller& caller, const Value& body) {
     const Value* ids = body.find("mail_item_id");
     if (ids == nullptr) {
@@ -759,7 +788,9 @@ ServerResponse PlatformApi::news(std::string_view kind, const char* key) {
 }
 
 ServerResponse PlatformApi::friendCode(const Caller& caller) {
-    const std::string code = store_.friendCode(caller.userId, Answers::randomToken().substr(0, 10));
+    // Codes are upper case: the client sends what the player typed upper-cased.
+    const std::string code =
+        store_.friendCode(caller.userId, eng::toUpperInvariant(Answers::randomToken().substr(0, 10)));
     Value answer = withErrors();
     answer.set("code", code);
     answer.set("num_uses", 0);

@@ -49,6 +49,7 @@ private:
     ServerResponse mailbox(const Caller& caller);
     ServerResponse createMail(const Caller& caller, const eng::json::Value& body);
     ServerResponse adminMail(const eng::json::Value& body);
+    ServerResponse adminFriend(const eng::json::Value& body);
     std::optional<std::int64_t> mailRecipient(const eng::json::Value& body, std::int64_t caller);
     ServerResponse readMail(const Caller& caller, const eng::json::Value& body);
     ServerResponse news(std::string_view kind, const char* key);

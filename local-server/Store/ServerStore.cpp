@@ -422,7 +422,8 @@ std::string ServerStore::friendCode(std::int64_t userId, std::string_view freshC
 }
 
 std::optional<std::int64_t> ServerStore::userOfFriendCode(std::string_view code) {
-    auto& s = db_->query("SELECT id FROM users WHERE friend_code = ?", code);
+    // Codes handed out before they were upper case still match what the client sends.
+    auto& s = db_->query("SELECT id FROM users WHERE friend_code = ? COLLATE NOCASE", code);
     if (!s.step()) {
         return std::nullopt;
     }

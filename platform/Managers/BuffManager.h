@@ -103,7 +103,7 @@ public:
     float GetMultiplierPiggyBankSavings() const { return GetBuffMultiplier("multPiggyBankSavings"); }
     float GetMultiplierFyberRewards() const { return GetBuffMultiplier("multFyberRewards"); }
     float GetMultiplierFlowerUpgradeCost() const { return GetBuffMultiplier("multPollenFlowerUpgradeCost"); }
-    float GetMultiplierDailyGifts() const { return GetBuffMultiplier("multDailyGifts"); }
+    float GetMultiplierDailyGifts() const override { return GetBuffMultiplier("multDailyGifts"); }
     float GetMultiplierGiftRewards() const { return GetBuffMultiplier("multGiftRewards"); }
     float GetMultiplierSocailPoints() const { return GetBuffMultiplier("multSocialPoints"); }
     float GetMultiplierDecorSlotCost() const { return GetBuffMultiplier("multDecorSlotCost"); }

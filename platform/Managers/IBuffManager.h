@@ -22,6 +22,8 @@ public:
     // The nectar a shift gives; no buff changes it unless the holder says so.
     virtual float GetMultiplierPollenProduced() const { return 1.0f; }
     virtual float GetMultiplierSummonFlowerCost() const = 0;
+    // How many times the day's free friend gifts are given.
+    virtual float GetMultiplierDailyGifts() const { return 1.0f; }
     // Starts the buff, or extends it, for the given minutes.
     virtual void ApplyBuff(const std::string& buffID, int lastMinutes) = 0;
     // The buff table's first record of that id; std::invalid_argument when it has none. A manager

@@ -163,7 +163,7 @@ public:
     // A title, a text and an item's picture (a species as a silhouette) with its label; presses outside
     // close it.
     void OpenBasicMilestone(const std::string& title, const std::string& description, const std::string& itemId,
-                            const std::string& itemText);
+                            const std::string& itemText) override;
     void SetupBasicMilestone(eng::SceneObject& menu, const std::string& title, const std::string& description,
                              const std::string& itemId, const std::string& itemText);
 
@@ -212,6 +212,9 @@ public:
     // The error panel, with a title when one is given.
     void OpenErrorDialogWithText(ErrorType errorType, Action onCloseCallBack, const std::optional<std::string>& title,
                                  const std::string& body);
+    void OpenErrorDialogWithText(const std::optional<std::string>& title, const std::string& body) override {
+        OpenErrorDialogWithText(ErrorType::None, nullptr, title, body);
+    }
     // Why the command failed; closing the panel runs the command again one frame later.
     void DisplayServerError(ServerCommand& command);
     // The fatal panel with the restart text.

@@ -8,6 +8,7 @@
 // they close, whichever way (okay, cancel or a press outside).
 // Main thread only.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,11 @@ public:
     virtual void OpenNoticeDialog(const std::string& notice) = 0;
     // A notice whose close, by any of its ways, runs the action once.
     virtual void OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) = 0;
+    // The error panel with its title (none without one) and text; closing it does nothing more.
+    virtual void OpenErrorDialogWithText(const std::optional<std::string>& title, const std::string& body) = 0;
+    // A title, a text and an item's picture with its label.
+    virtual void OpenBasicMilestone(const std::string& title, const std::string& description, const std::string& itemId,
+                                    const std::string& itemText) = 0;
     virtual void OpenPurchaseThankYouDialog(const std::string& description, Action onCloseAction = nullptr) = 0;
     virtual void OpenSwitchMissionDialog(const Data::MissionDetail& missionDetail, Action callback) = 0;
     virtual void OpenStorageMultipleSelectDialog(const std::string& buttonName, const std::string& storeRelease,

@@ -34,6 +34,7 @@
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MenuSocialTemplateView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
@@ -247,7 +248,8 @@ void MenuSceneController::RegisterMenuScenes() {
                    EraseDataDialogView, ManagePrivacyDialogView, EditBondedNameView, EditRemarkableNameView,
                    MenuFlowerPlacementView, MenuEventBonusChestView, MenuMiniEventEndOfferView,
                    MenuMiniEventEndSummaryView, MenuBookTemplateView, MenuPollenView, MenuVisitingEntityView,
-                   MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView>();
+                   MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView,
+                   MenuSocialTemplateView>();
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

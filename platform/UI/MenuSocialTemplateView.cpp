@@ -8,7 +8,10 @@
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/TextInput.h"
 #include "engine/UI/UiBuilder.h"
+#include "platform-server/IPlatformServer.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/SocialPointsManager.h"
@@ -32,7 +35,7 @@ void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
 
 }  // namespace
 
-MenuSocialTemplateView& MenuSocialTemplateView::Build(eng::SceneObject& parent) {
+MenuSocialTemplateView& MenuSocialTemplateView::Build(eng::SceneObject& parent, bool friends) {
     eng::SceneObject& root =
         eng::UiBuilder::makeRect(parent, "MenuSocialTemplateView", {0.5f, 0.5f}, {900.0f, 1400.0f});
     auto& view = root.addComponent<MenuSocialTemplateView>();
@@ -53,25 +56,139 @@ MenuSocialTemplateView& MenuSocialTemplateView::Build(eng::SceneObject& parent) 
     view.PrizeMilestoneShine =
         eng::UiBuilder::makeRect(prize, "Shine", {0.5f, 0.5f}, {160.0f, 160.0f}).addComponent<SpinnerUI>();
     view.PrizeScrollView = eng::UiBuilder::makeRect(root, "PrizeScrollView", {0.5f, 0.4f}, {800.0f, 700.0f});
+    if (friends) BuildFriends(view, root);
     return view;
+}
+
+void MenuSocialTemplateView::BuildFriends(MenuSocialTemplateView& view, eng::SceneObject& root) {
+    const eng::Ref<MenuSocialTemplateView> held(&view);
+    const auto button = [&](eng::SceneObject& parent, const char* name, eng::Vector2 anchor,
+                            void (MenuSocialTemplateView::*press)()) {
+        eng::SceneObject& object = eng::UiBuilder::makeRect(parent, name, anchor, {220.0f, 110.0f});
+        object.addComponent<eng::Image>();
+        auto& made = object.addComponent<eng::Button>();
+        eng::UiBuilder::makeRichLabel(object, "Label", {0.5f, 0.5f}, {200.0f, 90.0f});
+        made.onClick += [held, press] {
+            if (MenuSocialTemplateView* shown = held.get()) (shown->*press)();
+        };
+        return eng::Ref<eng::Button>(&made);
+    };
+    // The tab buttons along the top, each over its page.
+    eng::SceneObject& tabs = eng::UiBuilder::makeRect(root, "Tabs", {0.5f, 0.95f}, {900.0f, 100.0f});
+    view.AddFriendsSelectTab = eng::UiBuilder::makeRect(tabs, "AddFriendsSelectTab", {0.2f, 0.5f}, {280.0f, 90.0f});
+    view.ActivitySelectTab = eng::UiBuilder::makeRect(tabs, "ActivitySelectTab", {0.5f, 0.5f}, {280.0f, 90.0f});
+    view.PrizesSelectTab = eng::UiBuilder::makeRect(tabs, "PrizesSelectTab", {0.8f, 0.5f}, {280.0f, 90.0f});
+    for (eng::SceneObject* tab : {view.AddFriendsSelectTab.get(), view.ActivitySelectTab.get(), view.PrizesSelectTab.get()})
+        tab->addComponent<eng::Image>();
+    const auto tabButton = [&](const eng::Ref<eng::SceneObject>& tab, void (MenuSocialTemplateView::*press)()) {
+        auto& made = tab->addComponent<eng::Button>();
+        made.onClick += [held, press] {
+            if (MenuSocialTemplateView* shown = held.get()) (shown->*press)();
+        };
+    };
+    tabButton(view.AddFriendsSelectTab, &MenuSocialTemplateView::DisplayAddFriendTab);
+    tabButton(view.ActivitySelectTab, &MenuSocialTemplateView::DisplayActivityTab);
+    tabButton(view.PrizesSelectTab, &MenuSocialTemplateView::DisplayPrizeTab);
+
+    eng::SceneObject& page = eng::UiBuilder::makeRect(root, "AddFriendsTab", {0.5f, 0.35f}, {900.0f, 900.0f});
+    view.AddFriendsTab = page;
+    view.ActivityTab = eng::UiBuilder::makeRect(root, "ActivityTab", {0.5f, 0.35f}, {900.0f, 900.0f});
+    eng::SceneObject& prizes = eng::UiBuilder::makeRect(root, "PrizesTab", {0.5f, 0.35f}, {900.0f, 900.0f});
+    view.PrizesTab = prizes;
+    if (eng::SceneObject* track = view.PrizeScrollView.get()) track->setParent(&prizes, false);
+
+    view.genCodeText = eng::UiBuilder::makeRichLabel(page, "GenCodeText", {0.3f, 0.95f}, {500.0f, 80.0f});
+    view.genCodeButton = button(page, "GenCodeButton", {0.8f, 0.95f}, &MenuSocialTemplateView::OnGenCodePressed);
+    view.enterCodeText = eng::UiBuilder::makeRichLabel(page, "EnterCodeText", {0.3f, 0.85f}, {500.0f, 60.0f});
+    eng::SceneObject& input = eng::UiBuilder::makeRect(page, "AddFriendInputField", {0.4f, 0.78f}, {560.0f, 90.0f});
+    input.addComponent<eng::Image>();
+    view.addFriendInputField = input.addComponent<eng::TextInput>();
+    view.addFriendCodeButton =
+        button(page, "AddFriendCodeButton", {0.85f, 0.78f}, &MenuSocialTemplateView::OnAddFriendPressed);
+    view.numFriendsLabel = eng::UiBuilder::makeRichLabel(page, "NumFriends", {0.15f, 0.7f}, {200.0f, 60.0f});
+    view.refreshFriendButton = button(page, "RefreshFriendButton", {0.85f, 0.7f}, &MenuSocialTemplateView::OnRefreshPressed);
+    view.RefreshIcon = eng::UiBuilder::makeRect(*view.refreshFriendButton->sceneObject().parent(), "RefreshIcon",
+                                                {0.85f, 0.7f}, {60.0f, 60.0f});
+    view.content = eng::UiBuilder::makeRect(page, "Content", {0.5f, 0.4f}, {880.0f, 500.0f});
+    view.sendGiftButton = button(page, "SendGiftButton", {0.2f, 0.06f}, &MenuSocialTemplateView::OnSendGiftPressed);
+    eng::SceneObject& send = view.sendGiftButton->sceneObject();
+    view.sendGiftBacking = send.getComponent<eng::Image>();
+    view.sendGiftAttentionLabel = eng::UiBuilder::makeRichLabel(send, "Attention", {0.95f, 0.95f}, {60.0f, 60.0f});
+    eng::SceneObject& cost = eng::UiBuilder::makeRect(send, "Cost", {0.5f, 0.1f}, {120.0f, 40.0f});
+    view.sendGiftCostContainer = cost;
+    view.sendGiftCostLabel = eng::UiBuilder::makeRichLabel(cost, "CostLabel", {0.5f, 0.5f}, {120.0f, 40.0f});
+    cost.setActive(false);
+    view.removeFriendButton =
+        button(page, "RemoveFriendButton", {0.5f, 0.06f}, &MenuSocialTemplateView::OnRemoveFriendPressed);
+    view.editButton = button(page, "EditButton", {0.8f, 0.06f}, &MenuSocialTemplateView::OnEditPresed);
+    view.ActivityTab->setActive(false);
+    prizes.setActive(false);
+}
+
+void MenuSocialTemplateView::OnRefreshPressed() {
+    OnRefreshFriendPressed(true);
 }
 
 void MenuSocialTemplateView::Init(Managers::SocialPointsManager& socialPointsManager,
                                   Managers::PlayerInventory* playerInventory,
                                   ILocalisationProvider* localisationManager,
-                                  Sprites::AssetLoader* assetLoader, DialogManager* dialogManager) {
+                                  Sprites::AssetLoader* assetLoader, DialogManager* dialogManager,
+                                  IServerCommandFactory* serverCommandFactory, Managers::GiftManager* giftManager,
+                                  IDialogManager* dialogs, TimeManager* timeManager,
+                                  Managers::IBuffManager* buffManager, Stagehold::IPlatformServer* platformServer,
+                                  StaticInterfaceLayer* staticInterfaceLayer,
+                                  SocialMenuFriendContainerTemplate::Factory* rowFactory) {
     _socialPointsManager = &socialPointsManager;
     _playerInventory = playerInventory;
     _localisationManager = localisationManager;
     _assetLoader = assetLoader;
     _dialogManager = dialogManager;
+    _serverCommandFactory = serverCommandFactory;
+    _giftManager = giftManager;
+    _dialogs = dialogs;
+    _timeManager = timeManager;
+    _buffManager = buffManager;
+    _platformServer = platformServer;
+    _staticInterfaceLayer = staticInterfaceLayer;
+    _rowFactory = rowFactory;
+    if (eng::SceneObject* tab = AddFriendsSelectTab.get()) _defaultTabY = tab->transform().localPosition().y;
 }
 
 void MenuSocialTemplateView::onEnable() {
     UIViewVGP::onEnable();
+    if (!_friendsShownOnce && _platformServer != nullptr) {
+        _friendsShownOnce = true;
+        _platformServer->Subscribe(this);
+        _subscribed = true;
+        SetUpRemoveButtonInteractableStatus(false);
+        SetUpEditButtonInteractableStatus(false);
+        SetUpSendButtonInteractableStatus(false);
+        ApplyButtonStates();
+        if (_showSelfOutsideList) {
+            SetText(_myLevel, std::string());
+            SetText(_myScore, std::string());
+        }
+        DisplayAddFriendTab();
+    }
     if (_shownOnce || _socialPointsManager == nullptr) return;
     _shownOnce = true;
     Quorrel::Awaiting::Forget(startTask(InitialisePrizeMilestoneDisplay()));
+}
+
+void MenuSocialTemplateView::onDestroy() {
+    Dispose();
+    UIViewVGP::onDestroy();
+}
+
+void MenuSocialTemplateView::Dispose() {
+    if (_subscribed && _platformServer != nullptr) _platformServer->Unsubscribe(this);
+    _subscribed = false;
+    _platformServer = nullptr;
+    _serverCommandFactory = nullptr;
+    _giftManager = nullptr;
+    _dialogs = nullptr;
+    _staticInterfaceLayer = nullptr;
+    _rowFactory = nullptr;
 }
 
 void MenuSocialTemplateView::onDisable() {
@@ -232,12 +349,12 @@ eng::Routine MenuSocialTemplateView::PopScale() {
 
 void MenuSocialTemplateView::HandleLevelUp() {
     startRoutine(AfterLevelUp());
-    if (!_showMilestoneDialogOnLevelUp || _dialogManager == nullptr || _socialPointsManager == nullptr)
-        return;
+    IDialogManager* dialogs = _dialogs != nullptr ? _dialogs : static_cast<IDialogManager*>(_dialogManager);
+    if (!_showMilestoneDialogOnLevelUp || dialogs == nullptr || _socialPointsManager == nullptr) return;
     TakeRewards();
     const std::int32_t level = _socialPointsManager->GetSocialScore();
     if (level < 0 || static_cast<std::size_t>(level) >= _pointRewards->size()) return;
-    _dialogManager->OpenBasicMilestone(Localise("SOCIAL_LEVEL_MILESTONE_TITLE"),
+    dialogs->OpenBasicMilestone(Localise("SOCIAL_LEVEL_MILESTONE_TITLE"),
                                        Localise("SOCIAL_LEVEL_MILESTONE_DESCRIPTION"),
                                        (*_pointRewards)[static_cast<std::size_t>(level)].RewardItems.first,
                                        _socialPointsManager->GetRewardString(level));
@@ -274,6 +391,7 @@ void MenuSocialTemplateView::GiveRewardPointDebug100() {
 }
 
 void MenuSocialTemplateView::DisplayPrizeTab() {
+    if (PrizesTab.get() != nullptr) SwitchTab(PrizesTab, PrizesSelectTab);
     HandlePrizeDisplay();
 }
 

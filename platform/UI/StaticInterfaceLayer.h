@@ -526,7 +526,8 @@ public:
     // straight on to the maker's login).
     // The display name editor, handed the friends actions before it refreshes.
     void OpenEditDisplayNameMenu();
-    void OpenSocialMenu() { OpenPlainMenu("SOCIAL"); }
+    // Hands the view the friends actions, then shows it afresh.
+    void OpenSocialMenu();
     // The calendar: its menu shown afresh and given the particle burst the book also uses.
     void OpenCalendarMenu();
     // The prize wheel: loaded, its opening prepared (MenuVideoTemplateView::OnMenuOpen), then queued.

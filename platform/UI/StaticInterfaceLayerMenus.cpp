@@ -30,6 +30,7 @@
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
+#include "platform/UI/MenuSocialTemplateView.h"
 #include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/Shop/MenuShopView.h"
@@ -139,6 +140,15 @@ void StaticInterfaceLayer::OpenEditDisplayNameMenu() {
     LoadAndQueueMenu("EDIT_DISPLAYNAME", OnView<EditDisplayNameView>([self](EditDisplayNameView& view) {
                          if (StaticInterfaceLayer* root = self.get()) view.customActions = root->friendsCustomActions;
                          view.RefreshMenu();
+                     }));
+}
+
+void StaticInterfaceLayer::OpenSocialMenu() {
+    if (MenuRequestRefused()) return;
+    const eng::Ref<StaticInterfaceLayer> self(this);
+    LoadAndQueueMenu("SOCIAL", OnView<MenuSocialTemplateView>([self](MenuSocialTemplateView& view) {
+                         if (StaticInterfaceLayer* root = self.get()) view.customActions = root->friendsCustomActions;
+                         view.ShowMenu();
                      }));
 }
 

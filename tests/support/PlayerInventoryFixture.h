@@ -62,6 +62,8 @@ public:
     float GetMultiplierTimeEgg() const override { return 1; }
     float GetMultiplierPollenTime() const override { return 1; }
     float GetMultiplierSummonFlowerCost() const override { return 1; }
+    float dailyGifts = 1;
+    float GetMultiplierDailyGifts() const override { return dailyGifts; }
     void ApplyBuff(const std::string& buffID, int lastMinutes) override {
         applied.emplace_back(buffID, lastMinutes);
     }

@@ -2,6 +2,7 @@
 // A dialog manager that records what it was asked to open, for the interface root's, the entities' and
 // the storage menu's tests. The storage dialogs are listed among the basic ones by their text key, okay
 // as confirm and the closing action as close; a sale also keeps its amount and currency.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     std::vector<std::string> notices;
     std::vector<Action> noticeCloses;
     std::vector<std::string> thanks;
+    // The milestones' title, text, item and item text.
+    std::vector<std::vector<std::string>> milestones;
+    // The error panels' titles and texts.
+    std::vector<std::pair<std::string, std::string>> errors;
     std::vector<SwitchOffered> switches;
     struct Sale {
         VerrinGamePlatform::Data::EntityDataItem record;
@@ -49,6 +54,13 @@ public:
     void OpenNoticeDialogWithCallback(const std::string& notice, Action onClose) override {
         notices.push_back(notice);
         noticeCloses.push_back(std::move(onClose));
+    }
+    void OpenErrorDialogWithText(const std::optional<std::string>& title, const std::string& body) override {
+        errors.emplace_back(title.value_or(""), body);
+    }
+    void OpenBasicMilestone(const std::string& title, const std::string& description, const std::string& itemId,
+                            const std::string& itemText) override {
+        milestones.push_back({title, description, itemId, itemText});
     }
     void OpenPurchaseThankYouDialog(const std::string& description, Action) override {
         thanks.push_back(description);

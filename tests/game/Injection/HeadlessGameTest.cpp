@@ -852,6 +852,32 @@ TEST(HeadlessGameTest, TheAdminMailPostedBeforeAStopArrivesOnTheRestartAndIsPaid
     EXPECT_LE(paid, 1);
 }
 
+// The played run adds a friend the local server knows by code through the social menu and sends the day's
+// free gift once per data folder. Stopped right after the gift went (the orderly stop SIGTERM asks for),
+// the restart sends nothing more and finds the one point the gift earned.
+TEST(HeadlessGameTest, APlayedRunGiftsAFriendAddedByCodeOnceAndTheRestartKeepsTheOnePoint) {
+    test::TempFolder data;
+    const char* sentLine = "Social: the daily gift went to Garden Pal through the send button";
+    const Played sent = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{sentLine, true}));
+    EXPECT_EQ(linesStarting(sent.steps, "Social: Garden Pal was added by the code typed as \"gardenpal\"").size(), 1u)
+        << joined(sent.steps);
+    const std::vector<std::string> gift = linesStarting(sent.steps, sentLine);
+    ASSERT_EQ(gift.size(), 1u) << joined(sent.steps);
+    EXPECT_TRUE(gift[0].ends_with("level 0 with 0 point(s) before, level 0 with 1 point(s) now")) << gift[0];
+
+    const Played later = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(later.through) << joined(later.steps);
+    EXPECT_TRUE(linesStarting(later.steps, sentLine).empty()) << joined(later.steps);
+    const std::vector<std::string> earlier =
+        linesStarting(later.steps, "Social: the daily gift went to Garden Pal on an earlier run; ");
+    ASSERT_EQ(earlier.size(), 1u) << joined(later.steps);
+    EXPECT_TRUE(earlier[0].ends_with("level 0 with 1 point(s)")) << earlier[0];
+    for (const Played* run : {&sent, &later}) {
+        EXPECT_TRUE(linesStarting(run->steps, "Error").empty()) << joined(run->steps);
+        EXPECT_TRUE(linesStarting(run->steps, "Social: could not").empty()) << joined(run->steps);
+    }
+}
+
 // Once the life cycle is through the played run leafs through the book's sets chapter by the next-page
 // button: every set page from the first to the chapter's last is told once, in order, with the sets it
 // shows; the set taller than a page is told on each of its pages with its page in the title.

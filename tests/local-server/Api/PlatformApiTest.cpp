@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Store/StoreReceipt.h"
+#include "engine/Text/Strings.h"
 #include "local-server/RequestRouter.h"
 #include "local-server/Store/ServerStore.h"
 #include "tests/support/LocalServerFixture.h"
@@ -417,6 +418,35 @@ TEST_F(PlatformApiTest, FriendsLinkByCodeBothWays) {
     EXPECT_EQ(errorsOf(post("social/remove-friend", R"({"friend_user_id":")" + userB + "\"}")), codes({}));
     EXPECT_EQ(get("social/friends")["friends"].size(), 0u);
     EXPECT_EQ(parse(getWith("social/friends", "dev-B", tokenB))["friends"].size(), 0u);
+}
+
+TEST_F(PlatformApiTest, FriendCodesAreUpperCaseAndTheAdminRouteMakesAFriendOnce) {
+    LocalServerSettings settings;
+    settings.adminRoutes = true;
+    startServer(settings);
+    // The client sends a code upper case, so the codes handed out are upper case already.
+    const auto [tokenB, userB] = login("dev-B");
+    const std::string code = *parse(getWith("social/code", "dev-B", tokenB))["code"].asString();
+    EXPECT_EQ(code, eng::toUpperInvariant(code));
+    const auto [tokenC, userC] = login("dev-C");
+    const auto link = [&, tokenC = tokenC](const std::string& friendCode) {
+        return errorsOf(parse(postWith("social/friends/link", "dev-C", tokenC,
+                                       R"({"friend_codes":[")" + friendCode + R"("]})")));
+    };
+    EXPECT_EQ(link(code), codes({}));
+
+    const std::string made = R"({"code":"gardenpal","display_name":"Pal","display_picture":"Glissom_03",
+                                 "public":{"saveVersion":25,"score":4}})";
+    const Value first = parse(client().Post(api("admin/friend"), made, "application/json"));
+    EXPECT_EQ(errorsOf(first), codes({}));
+    EXPECT_EQ(first["code"], Value("GARDENPAL"));
+    EXPECT_EQ(parse(client().Post(api("admin/friend"), made, "application/json"))["id"], first["id"]);
+    EXPECT_EQ(link("GARDENPAL"), codes({}));
+    const Value mine = parse(getWith("social/friends", "dev-C", tokenC));
+    ASSERT_EQ(mine["friends"].size(), 2u);
+    EXPECT_EQ(mine["friends"][1]["id"], first["id"]);
+    EXPECT_EQ(mine["friends"][1]["display_name"], Value("Pal"));
+    EXPECT_EQ(mine["friends"][1]["public"]["saveVersion"], Value(25));
 }
 
 TEST_F(PlatformApiTest, LinkedAccountsBelongToOnePlayer) {

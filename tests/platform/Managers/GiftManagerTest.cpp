@@ -1,5 +1,7 @@
 // Gifts: a received gift announced, a stored gift kept once, and stored gifts brought back oldest first,
-// one whose attachments do not read skipped and left in the save.
+// one whose attachments do not read skipped and left in the save; saved records that do not read dropped
+// at the start; the basic gift's roll; friend gifts sent as mail and recorded only once the server took
+// them; today's count by whole days of the stamp.
 #include "platform/Managers/GiftManager.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json/Json.h"
+#include "engine/Json/Value.h"
+#include "engine/Random/Rng.h"
 #include "platform/Data/PlayerBucket.h"
+#include "platform/Managers/MailManager.h"
+#include "tests/support/FakeLocalisationProvider.h"
+#include "tests/support/FriendsServer.h"
 #include "tests/support/PlayerInventoryFixture.h"
+#include "tests/support/RecordingDialogManager.h"
 
 namespace {
 
@@ -70,6 +79,153 @@ TEST_F(GiftManagerTest, AStoredGiftThatDoesNotReadIsSkippedLoggedAndKept) {
     EXPECT_EQ(Stored()[0].RelatedMailID, 1);
     EXPECT_EQ(Stored()[1].RelatedMailID, 2);
     EXPECT_EQ(log.lines(eng::LogType::Error).size(), 2u);
+}
+
+// 2023-12-09 00:00:00 UTC. As a single-precision number, 30 seconds before it rounds up to it.
+constexpr std::int64_t GiftMidnight = 19700LL * 86400;
+
+using VerrinGamePlatform::Data::RewardItemTier;
+using VerrinGamePlatform::Data::SendGiftItemData;
+using VerrinGamePlatform::Managers::MailManager;
+
+TEST_F(GiftManagerTest, SavedRecordsThatDoNotReadAreDroppedAtTheStartTheRestKept) {
+    // As the save's reader takes it: an entry of the wrong kind is skipped, a bad member left out.
+    const std::string text = R"({"sentGiftList":[
+            {"recipient":"a","timestamp":100,"giftOpened":false},
+            5,
+            {"timestamp":200,"giftOpened":false},
+            {"recipient":"","timestamp":300},
+            {"recipient":"b","timestamp":"noon"},
+            {"recipient":"c","timestamp":400}],
+        "storedGifts":[
+            {"RelatedMailID":1,"Timestamp":5,"Attachments":[{"itemName":"SC_5","itemQuantity":1}]},
+            "box",
+            {"RelatedMailID":2,"Timestamp":6,"Attachments":[{"itemName":"","itemQuantity":1}]},
+            {"RelatedMailID":3,"Timestamp":7,"Attachments":[{"itemName":"HC_1","itemQuantity":0}]},
+            {"RelatedMailID":4,"Timestamp":8}]})";
+    eng::json::ReadOptions lenient;
+    lenient.onError = [](const eng::json::ReadError&) { return true; };
+    VerrinGamePlatform::Data::PlayerBucket bucket;
+    eng::json::fromJsonOverwrite(text, bucket, lenient);
+    save.playerBucket.sentGiftList = bucket.sentGiftList;
+    save.playerBucket.storedGifts = bucket.storedGifts;
+    time.SetEpoch(1000);
+
+    gifts.ManualStart();
+
+    std::vector<std::string> sent;
+    for (const auto& gift : save.playerBucket.sentGiftList) sent.push_back(gift.recipientUserGameID.value_or("-"));
+    EXPECT_EQ(sent, (std::vector<std::string>{"a", "c"}));
+    std::vector<int> stored;
+    for (const auto& gift : Stored()) stored.push_back(gift.RelatedMailID);
+    EXPECT_EQ(stored, (std::vector<int>{1, 4}));
+    EXPECT_EQ(log.lines(eng::LogType::Error).size(), 2u);
+}
+
+TEST_F(GiftManagerTest, TheBasicGiftRollTakesTheFirstTierItsRunningSumReaches) {
+    const auto tier = [](int chance, std::string reward) {
+        RewardItemTier made;
+        made.chance = chance;
+        made.rewardType = std::move(reward);
+        return made;
+    };
+    misc.miscDict->basicGiftTiers = {tier(60, "SC"), tier(30, "DECOR_bench"), tier(10, "HC_1")};
+    gifts.Init(*inventory, &misc);
+    struct Case {
+        int roll;
+        std::string reward;
+    };
+    // Score 0 gives the least soft-currency reward.
+    for (const Case& c : {Case{0, "SC_1"}, Case{59, "SC_1"}, Case{60, "SC_1"}, Case{61, "DECOR_bench"},
+                          Case{90, "DECOR_bench"}, Case{91, "HC_1"}, Case{99, "HC_1"}}) {
+        eng::Rng::shared().queueInt(c.roll);
+        EXPECT_EQ(gifts.CalculateBasicGiftReward(), c.reward) << c.roll;
+    }
+    // Tiers summing to 50 leave a roll of 75 the plain soft currency.
+    misc.miscDict->basicGiftTiers = {tier(50, "HC_1")};
+    eng::Rng::shared().queueInt(75);
+    EXPECT_EQ(gifts.CalculateBasicGiftReward(), "SC");
+}
+
+TEST_F(GiftManagerTest, TodaysCountTakesWholeDaysOfTheStampAndAResetClearsIt) {
+    time.SetEpoch(GiftMidnight + 3600);
+    save.playerBucket.sentGiftList = {SendGiftItemData{"a", GiftMidnight + 60, false},
+                                      SendGiftItemData{"b", GiftMidnight + 1800, false},
+                                      // Half a minute before midnight, which single precision rounds up.
+                                      SendGiftItemData{"c", GiftMidnight - 30, false}};
+    EXPECT_EQ(gifts.GetSentGiftsNumberToday(), 2);
+    gifts.ResetBasicGifts();
+    EXPECT_EQ(gifts.GetSentGiftsNumberToday(), 0);
+    EXPECT_EQ(gifts.GetSentGifts().size(), 3u);
+}
+
+// Friend gifts over the real mail manager and its command, the server answering as each case says.
+class GiftSendingTest : public GiftManagerTest {
+protected:
+    GiftSendingTest() {
+        build.allowOfflinePlay = true;  // a refused mail fails at once
+        mail.Init(commands, localisation, time, dialogs, gifts, *inventory);
+        gifts.Init(*inventory, &misc, &time, &mail);
+        gifts.OnSendGift.add([this](const SendGiftItemData& gift) { announced.push_back(gift); });
+        time.SetEpoch(GiftMidnight + 500);
+    }
+    struct Outcome {
+        int succeeded = 0, failed = 0;
+    };
+    Outcome Send(const std::string& to, bool sendToPlatform) {
+        auto outcome = std::make_shared<Outcome>();
+        gifts.SendGift(to, "Me", "Glissom_02", sendToPlatform, [outcome] { ++outcome->succeeded; },
+                       [outcome] { ++outcome->failed; });
+        last = outcome;
+        return *outcome;
+    }
+
+    test::FriendsServer server;
+    test::FriendsCommands commands{server, build};
+    test::FakeLocalisationProvider localisation;
+    test::RecordingDialogManager dialogs;
+    MailManager mail;
+    std::vector<SendGiftItemData> announced;
+    std::shared_ptr<Outcome> last;
+};
+
+TEST_F(GiftSendingTest, AGiftTheServerTookIsRecordedThenAnnounced) {
+    const Outcome outcome = Send("42", true);
+    EXPECT_EQ(outcome.succeeded, 1);
+    EXPECT_EQ(outcome.failed, 0);
+    ASSERT_EQ(server.mails.size(), 1u);
+    const auto body = eng::json::Value::parse(server.mails[0]);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(*(*body)["recipientID"].asString(), "42");
+    ASSERT_EQ(save.playerBucket.sentGiftList.size(), 1u);
+    EXPECT_EQ(save.playerBucket.sentGiftList[0].recipientUserGameID, "42");
+    EXPECT_EQ(save.playerBucket.sentGiftList[0].timestamp, GiftMidnight + 500);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(gifts.GetSentGiftsNumberToday(), 1);
+}
+
+TEST_F(GiftSendingTest, AFailedOrImpossibleGiftCallsOnFailAndRecordsNothing) {
+    server.mailFails = true;
+    EXPECT_EQ(Send("42", true).failed, 1);
+    // A friend whose game cannot take gift mail: nothing goes out, and the caller hears so at once.
+    server.mailFails = false;
+    const Outcome impossible = Send("43", false);
+    EXPECT_EQ(impossible.failed, 1);
+    EXPECT_EQ(impossible.succeeded, 0);
+    EXPECT_EQ(server.mails.size(), 1u);
+    EXPECT_TRUE(save.playerBucket.sentGiftList.empty());
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(GiftSendingTest, AnAnswerAfterTheGiftManagerWentTouchesNothing) {
+    server.holdMail = true;
+    {
+        VerrinGamePlatform::Managers::GiftManager gone;
+        gone.Init(*inventory, &misc, &time, &mail);
+        gone.SendGift("42", "Me", "", true, [] { FAIL() << "no success after the manager went"; }, nullptr);
+    }
+    server.AnswerMail(true);
+    EXPECT_TRUE(save.playerBucket.sentGiftList.empty());
 }
 
 }  // namespace

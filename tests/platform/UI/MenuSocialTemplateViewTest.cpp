@@ -13,7 +13,10 @@
 #include "platform/Data/SocialPointRewardItem.h"
 #include "platform/Managers/SocialPointsManager.h"
 #include "platform/UI/SocialPrizeContainer.h"
+#include "platform/Constants/VerrinConstants.h"
+#include "tests/support/AssetLoaderFixture.h"
 #include "tests/support/PlayerInventoryFixture.h"
+#include "tests/support/SocialRewardRows.h"
 
 namespace {
 namespace social_menu_test {
@@ -29,15 +32,7 @@ class MenuSocialTemplateViewTest : public test::PlayerInventoryFixture {
 protected:
     // Rows 0..20, each level needing 10 points and paying SC.
     MenuSocialTemplateViewTest() {
-        std::vector<std::shared_ptr<SocialPointRewardItem>> rows;
-        for (int index = 0; index <= 20; ++index) {
-            auto row = std::make_shared<SocialPointRewardItem>();
-            row->id = std::to_string(index + 1);
-            row->xpNeeded = index == 0 ? "0" : "10";
-            row->RewardItems = {"SC", index};
-            rows.push_back(row);
-        }
-        table<SocialPointRewardItem>().items = rows;
+        table<SocialPointRewardItem>().items = test::TenPointSocialLevels();
         reference.ManualStart();
         social.Init(reference, inventory.get());
     }
@@ -147,6 +142,42 @@ TEST_F(MenuSocialTemplateViewTest, TheLevelBadgeTakesItsRarityByTensUpToLegendar
                                             {29, Rarity::Epic},    {30, Rarity::Legendary}};
     for (const auto& [level, rarity] : cases)
         EXPECT_EQ(MenuSocialTemplateView::LevelRarity(level), rarity) << level;
+}
+
+// The next prize's picture, loaded through the real sprite loader: a species as its silhouette, a
+// decoration in full colour.
+class SocialPrizePictureTest : public test::AssetLoaderFixture {};
+
+TEST_F(SocialPrizePictureTest, ASpeciesPrizeIsASilhouetteAndADecorationInFullColour) {
+    addAtlas(setAtlasAddress("Meadow"), {"012"});
+    addAtlas(VerrinGamePlatform::Constants::VerrinConstants::addresses().at("decorationPath"), {"D7"});
+    auto rows = test::TenPointSocialLevels();
+    rows[2]->RewardItems = {"butterfly_012", 1};
+    rows[3]->RewardItems = {"DECOR_D7", 1};
+    fake<SocialPointRewardItem>().items = rows;
+    start();
+    SocialPointsManager social;
+    social.Init(reference, nullptr);
+    struct Case {
+        int level;
+        const char* sprite;
+        bool silhouette;
+    };
+    for (const Case c : {Case{1, "012", true}, Case{2, "D7", false}}) {
+        SCOPED_TRACE(c.level);
+        social.Start(c.level, 0, nullptr);
+        eng::SceneObject& menu = engine.createObject("Menu");
+        menu.setActive(false);
+        MenuSocialTemplateView& view = MenuSocialTemplateView::Build(menu);
+        view.SocialPrizeSilhouetteColor = eng::Color{0.1f, 0.2f, 0.3f, 1.0f};
+        view.Init(social, nullptr, nullptr, &loader, nullptr);
+        menu.setActive(true);
+        const eng::Task<> shown = view.InitialisePrizeMilestoneDisplay();
+        ASSERT_TRUE(test::tickUntilDone(engine, shown));
+        EXPECT_EQ(nameOf(view.SocialPrizeImage.get()->sprite), c.sprite);
+        const eng::Color expected = c.silhouette ? view.SocialPrizeSilhouetteColor : eng::Color{1, 1, 1, 1};
+        EXPECT_EQ(view.SocialPrizeImage.get()->color, expected);
+    }
 }
 
 }  // namespace social_menu_test

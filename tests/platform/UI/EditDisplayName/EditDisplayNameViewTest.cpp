@@ -215,9 +215,9 @@ TEST_F(EditDisplayNameViewTest, TheChangeIsStoredOnlyOnceTheServerTookItAndThenT
     EXPECT_EQ(commands.sent[1]->DisplayPicture(), "Nestory_07");
     commands.sent[1]->succeed(*commands.sent[1]);
     EXPECT_EQ(stored, (std::vector<std::string>{"name:OldName", "picture:Nestory_07"}));
-    // The social menu has no scene here: its opening is asked for and refused.
+    // The social menu opens in the editor's place.
     engine.tickSeconds(0.5, kFrame);
-    EXPECT_TRUE(log.contains("menuScene:[SOCIAL]"));
+    EXPECT_TRUE(menus.IsMenuShowing("SOCIAL"));
 }
 
 TEST_F(EditDisplayNameViewTest,
