@@ -586,13 +586,15 @@ private:
     // The gems the scripted exchange asks for, at most.
     static constexpr std::int64_t ExchangeGems = 3;
     // The admin mail's part: its step, the mail's id, since when it is awaited, the last save asked for,
-    // whether an earlier run posted it and the marker file was read, the tries of the current step.
+    // whether an earlier run posted it and the marker file was read, the tries of the current step, and
+    // the mailbox answers taken when the awaiting of an earlier run's mail began.
     enum class MailStep { Idle, Posting, Awaiting, Arrived, Done };
     MailStep _mailStep = MailStep::Idle;
     std::int32_t _mailID = 0;
     double _mailSince = 0;
     double _mailSaveAskedAt = 0;
     bool _mailResumed = false;
+    std::size_t _mailAnswersAtResume = 0;
     bool _mailMarkerRead = false;
     bool _mailNoticeSeen = false;
     int _mailTries = 0;

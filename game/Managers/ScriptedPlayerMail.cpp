@@ -44,9 +44,10 @@ constexpr int MailGems = 7;
 constexpr const char* MarkerFile = "scripted-admin-mail";
 // A save is asked for this long after the last check could have run, so the throttled check runs again.
 constexpr double SaveGapSeconds = VerrinGamePlatform::Managers::MailManager::CHECK_GAP_SECONDS + 1.0;
-// A mail posted by an earlier run may have been paid then, its id since forgotten: it is waited for this
-// long, a few checks, and then left.
-constexpr double ResumedWaitSeconds = 3 * SaveGapSeconds;
+// A mail posted by an earlier run may have been paid then, its id since forgotten: it is waited for over
+// this many answered mailbox checks (not a time: on a loaded machine a check's answer may take many
+// frames), and then left.
+constexpr std::size_t ResumedChecks = 3;
 // Taps on the notice that do not land before its okay is pressed directly.
 constexpr int MailTaps = 20;
 
@@ -121,6 +122,8 @@ bool ScriptedPlayer::PlayMail(VerrinGamePlatform::Managers::PlayerInventory& inv
                     " was posted on an earlier run; it is awaited from the mailbox checks");
                 _mailResumed = true;
                 _mailSince = now;
+                if (auto* mail = GardenService<VerrinGamePlatform::Managers::MailManager>())
+                    _mailAnswersAtResume = mail->MailboxAnswers();
                 _mailStep = MailStep::Awaiting;
                 return false;
             }
@@ -190,7 +193,9 @@ bool ScriptedPlayer::PlayMail(VerrinGamePlatform::Managers::PlayerInventory& inv
                 _mailStep = MailStep::Arrived;
                 return false;
             }
-            if (_mailResumed && now - _mailSince > ResumedWaitSeconds) {
+            const auto* mail = GardenService<VerrinGamePlatform::Managers::MailManager>();
+            if (_mailResumed && mail != nullptr && mail->MailboxAnswers() >= _mailAnswersAtResume + ResumedChecks &&
+                !mail->IsProcessing()) {
                 // The stopped run's last save checked the mailbox and handed the gift over, so the server
                 // lists it no more: its box is looked for as after an arrival here.
                 Say("Mail: the admin mail " + std::to_string(_mailID) +

@@ -143,6 +143,7 @@ void MailManager::CheckMailBox() {
 }
 
 void MailManager::OnMailbox(Stagehold::MailboxData& mailbox) {
+    ++_mailboxAnswers;
     // The server lists every unread mail: a paid one it no longer lists will not come again.
     _playerInventory->KeepPaidMailsListed(IdsOf(mailbox.mailItems));
     if (mailbox.mailItems.empty()) return;
@@ -203,6 +204,16 @@ void MailManager::EndProcessing() {
 
 // ---- The pools ----
 
+void MailManager::PutBack(std::deque<InMailItem>& mailQueue, std::vector<InMailItem> mailItems) {
+    // The notice was refused (a menu was loading): nothing was paid, and the mails wait at the head of
+    // their pool for the next mailbox answer, rather than holding every pool for the session.
+    eng::logWarning("[MailManager] A mail notice could not open now; " + std::to_string(mailItems.size()) +
+                    " mail(s) wait for the next check");
+    EndProcessing();
+    mailQueue.insert(mailQueue.begin(), std::make_move_iterator(mailItems.begin()),
+                     std::make_move_iterator(mailItems.end()));
+}
+
 void MailManager::ProcessGiftItemInPool() {
     if (_giftItemQueue.empty() || _processing) return;
     std::vector<InMailItem> gifts(std::make_move_iterator(_giftItemQueue.begin()),
@@ -214,12 +225,12 @@ void MailManager::ProcessGiftItemInPool() {
         "GIFT_RECEIVE",
         {std::to_string(gifts.size()), _localisationManager->GetString(one ? "GIFT_NORMAL" : "GIFTS_NORMAL"),
          one ? gifts.front().mailBody.senderName : _localisationManager->GetString("SOCIAL_FRIENDS")});
-    _dialogManager->OpenNoticeDialogWithCallback(notice, Guarded([gifts](MailManager& self) {
-                                                     self.EndProcessing();
-                                                     for (const InMailItem& gift : gifts)
-                                                         self.OpenGiftAttachments(gift);
-                                                     self.TagWhenSaved(IdsOf(gifts));
-                                                 }));
+    const bool shown = _dialogManager->OpenNoticeDialogWithCallback(notice, Guarded([gifts](MailManager& self) {
+        self.EndProcessing();
+        for (const InMailItem& gift : gifts) self.OpenGiftAttachments(gift);
+        self.TagWhenSaved(IdsOf(gifts));
+    }));
+    if (!shown) PutBack(_giftItemQueue, std::move(gifts));
 }
 
 void MailManager::ProcessMailItemInPool() {
@@ -229,12 +240,13 @@ void MailManager::ProcessMailItemInPool() {
     BeginProcessing({mail});
     const std::string notice = _localisationManager->GetString(
         "GIFT_RECEIVE", {"1", _localisationManager->GetString("GIFT_NORMAL"), mail.mailBody.senderName});
-    _dialogManager->OpenNoticeDialogWithCallback(notice, Guarded([mail](MailManager& self) {
-                                                     self.EndProcessing();
-                                                     self.OpenMailAttachments(mail);
-                                                     self.ProcessMailItemInPool();
-                                                     self.TagWhenSaved({mail.id});
-                                                 }));
+    const bool shown = _dialogManager->OpenNoticeDialogWithCallback(notice, Guarded([mail](MailManager& self) {
+        self.EndProcessing();
+        self.OpenMailAttachments(mail);
+        self.ProcessMailItemInPool();
+        self.TagWhenSaved({mail.id});
+    }));
+    if (!shown) PutBack(_mailItemQueue, {mail});
 }
 
 void MailManager::ProcessAdminItemInPool() {
@@ -253,8 +265,8 @@ void MailManager::ProcessAdminItemInPool() {
     });
     if (notice.empty())
         finish();
-    else
-        _dialogManager->OpenNoticeDialogWithCallback(notice, std::move(finish));
+    else if (!_dialogManager->OpenNoticeDialogWithCallback(notice, std::move(finish)))
+        PutBack(_adminItemQueue, {mail});
 }
 
 void MailManager::ProcessCouponItemInPool() {
@@ -271,10 +283,12 @@ void MailManager::ProcessCouponItemInPool() {
     const std::string notice = _localisationManager->DoesKeyExist(coupon->messageText)
                                    ? _localisationManager->GetString(coupon->messageText)
                                    : coupon->messageText;
-    _dialogManager->OpenNoticeDialogWithCallback(notice, Guarded([mail, record = *coupon](MailManager& self) {
-                                                     self.EndProcessing();
-                                                     self.OpenCouponAttachments(mail, record);
-                                                 }));
+    const bool shown =
+        _dialogManager->OpenNoticeDialogWithCallback(notice, Guarded([mail, record = *coupon](MailManager& self) {
+            self.EndProcessing();
+            self.OpenCouponAttachments(mail, record);
+        }));
+    if (!shown) PutBack(_couponItemQueue, {mail});
 }
 
 // ---- Handing over ----

@@ -103,12 +103,15 @@ public:
     std::size_t AdminPoolSize() const { return _adminItemQueue.size(); }
     std::size_t CouponPoolSize() const { return _couponItemQueue.size(); }
     bool IsProcessing() const { return _processing; }
+    // Mailbox answers taken since the start, so a caller can wait for checks rather than for time.
+    std::size_t MailboxAnswers() const { return _mailboxAnswers; }
 
 private:
     void OnMailbox(Stagehold::MailboxData& mailbox);
     void QueueItemIfUntracked(std::deque<Stagehold::InMailItem>& mailQueue, Stagehold::InMailItem mailItem);
     void BeginProcessing(const std::vector<Stagehold::InMailItem>& mailItems);
     void EndProcessing();
+    void PutBack(std::deque<Stagehold::InMailItem>& mailQueue, std::vector<Stagehold::InMailItem> mailItems);
     void ProcessGiftItemInPool();
     void ProcessMailItemInPool();
     void ProcessAdminItemInPool();
@@ -129,6 +132,7 @@ private:
     Action Guarded(std::function<void(MailManager&)> action) const;
 
     std::int64_t _lastCheckTimestamp = 0;
+    std::size_t _mailboxAnswers = 0;
     std::deque<Stagehold::InMailItem> _mailItemQueue;
     std::deque<Stagehold::InMailItem> _giftItemQueue;
     std::deque<Stagehold::InMailItem> _adminItemQueue;

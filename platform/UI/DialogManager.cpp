@@ -158,14 +158,14 @@ DialogManager::Action DialogManager::Guarded(std::function<void(DialogManager&)>
     };
 }
 
-void DialogManager::Open(const std::string& viewId, Setup setup) {
+bool DialogManager::Open(const std::string& viewId, Setup setup) {
     StaticInterfaceLayer* root = _staticInterfaceLayer.get();
     if (root == nullptr) {
         eng::logWarning("[DialogManager] No interface root; " + viewId + " not opened");
-        return;
+        return false;
     }
     std::weak_ptr<DialogManager*> weak = _self;
-    root->OpenDialog(viewId, [weak, setup = std::move(setup)](eng::SceneObject& menu) {
+    return root->OpenDialog(viewId, [weak, setup = std::move(setup)](eng::SceneObject& menu) {
         if (weak.lock() && setup) setup(menu);
     });
 }
@@ -412,8 +412,8 @@ void DialogManager::OpenNoticeDialogButton(const std::string& notice) {
     });
 }
 
-void DialogManager::OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) {
-    Open(kBasicDialog, [this, notice, onCloseAction](eng::SceneObject& menu) {
+bool DialogManager::OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) {
+    return Open(kBasicDialog, [this, notice, onCloseAction](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, notice);
         if (view == nullptr) return;
         eng::Button* blocker = BlockerButton(menu);

@@ -115,7 +115,7 @@ public:
     // outside runs it at once.
     void OpenNoticeDialog(const std::string& notice) override;
     void OpenNoticeDialogButton(const std::string& notice);
-    void OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) override;
+    bool OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) override;
     // A text (or "SERVER_ERROR_TEXT_25" for an empty one) whose okay alone closes it.
     void OpenRestartDialog(Action callback, const std::string& text);
     // The apology after a save reset, with the hard currency given back; okay alone closes it.
@@ -244,7 +244,8 @@ public:
 private:
     // A handler that runs only while this manager lives.
     Action Guarded(std::function<void(DialogManager&)> body);
-    void Open(const std::string& viewId, Setup setup);
+    // False when the interface root refused it (none, or a menu loading).
+    bool Open(const std::string& viewId, Setup setup);
     std::string Text(const std::string& key) const;
     std::string Text(const std::string& key, const std::vector<std::string>& strings) const;
     // The blocker closes through the root, and so does the cancel button, without a sound.

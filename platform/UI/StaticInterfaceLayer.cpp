@@ -726,8 +726,8 @@ void StaticInterfaceLayer::OpenMiniEventCaptureGoalSlideDown(const std::string& 
 
 // Dialogs and the error panel.
 
-void StaticInterfaceLayer::OpenDialog(const std::string& sceneName, std::function<void(eng::SceneObject&)> setupDialog) {
-    if (_menuSceneController == nullptr || _menuSceneController->LoadingScene || _dialogThrowingLocked) return;
+bool StaticInterfaceLayer::OpenDialog(const std::string& sceneName, std::function<void(eng::SceneObject&)> setupDialog) {
+    if (_menuSceneController == nullptr || _menuSceneController->LoadingScene || _dialogThrowingLocked) return false;
     const eng::Ref<StaticInterfaceLayer> self(this);
     _menuSceneController->LoadMenuScene(sceneName, [self, setupDialog](eng::SceneObject& dialog) {
         StaticInterfaceLayer* root = self.get();
@@ -737,6 +737,7 @@ void StaticInterfaceLayer::OpenDialog(const std::string& sceneName, std::functio
         root->_menuSceneController->LoadingScene = false;
         root->_menuSceneController->MenuLoadingLockActive = false;
     });
+    return true;
 }
 
 void StaticInterfaceLayer::AddToDialogStack(eng::SceneObject& menu) {

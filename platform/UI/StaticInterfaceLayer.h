@@ -278,7 +278,8 @@ public:
     std::size_t ShownSlideDownCount() const { return _currentSliders.size(); }
 
     // Dialogs and the error panel.
-    void OpenDialog(const std::string& sceneName, std::function<void(eng::SceneObject&)> setupDialog);
+    // False when refused: while a menu scene loads or dialogs are locked.
+    bool OpenDialog(const std::string& sceneName, std::function<void(eng::SceneObject&)> setupDialog);
     void AddToDialogStack(eng::SceneObject& menu);
     bool IsInDialogStack(const eng::SceneObject& dialog) const;
     void LockDialogThrowing() { _dialogThrowingLocked = true; }

@@ -28,6 +28,7 @@ public:
     int buySC = 0;
     std::vector<std::string> notices;
     std::vector<Action> noticeCloses;
+    bool refuseNotices = false;
     std::vector<std::string> thanks;
     // The milestones' title, text, item and item text.
     std::vector<std::vector<std::string>> milestones;
@@ -51,9 +52,12 @@ public:
     void OpenBuySCDialog() override { ++buySC; }
     void OpenNoticeDialog(const std::string& notice) override { notices.push_back(notice); }
     // Kept open: the test closes it by running its action.
-    void OpenNoticeDialogWithCallback(const std::string& notice, Action onClose) override {
+    // Refused while refuseNotices is set, as the interface refuses one while a menu loads.
+    bool OpenNoticeDialogWithCallback(const std::string& notice, Action onClose) override {
+        if (refuseNotices) return false;
         notices.push_back(notice);
         noticeCloses.push_back(std::move(onClose));
+        return true;
     }
     void OpenErrorDialogWithText(const std::optional<std::string>& title, const std::string& body) override {
         errors.emplace_back(title.value_or(""), body);

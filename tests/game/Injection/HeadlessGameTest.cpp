@@ -823,7 +823,7 @@ TEST(HeadlessGameTest, TheAdminMailPostedBeforeAStopArrivesOnTheRestartAndIsPaid
     ASSERT_EQ(linesStarting(posted.steps, postLine).size(), 1u) << joined(posted.steps);
 
     const Played resumed = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
-    ASSERT_TRUE(resumed.through) << joined(resumed.steps);
+    ASSERT_TRUE(resumed.through) << joined(resumed.steps) << "\n--- POSTED:\n" << joined(posted.steps);
     EXPECT_TRUE(linesStarting(resumed.steps, postLine).empty()) << joined(resumed.steps);
     std::vector<std::string> arrived;
     for (const std::string& line : linesStarting(resumed.steps, "Mail: the admin mail "))

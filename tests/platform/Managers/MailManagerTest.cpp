@@ -313,6 +313,33 @@ TEST_F(MailManagerTest, APlayerMailWithCurrencyAttachmentsPaysNothing) {
     EXPECT_EQ(boxes[1].Attachments->size(), 2u);
 }
 
+// A notice the interface refuses (a menu is loading) never closes: the mails it held pay nothing yet,
+// the pools are not held for the session, and the next answer shows them and pays them once.
+TEST_F(MailManagerTest, MailsWhoseNoticeWasRefusedComeAtTheNextAnswer) {
+    const std::vector<MailAttachment> gems{Attachment("HC", 7)};
+    const InMailItem admin = [&] {
+        InMailItem mail = Mail(51, 5, "Quorrel", gems);
+        mail.mailBody.message = "From the keepers";
+        return mail;
+    }();
+    for (const InMailItem& refused : {admin, Mail(52, 0), Mail(53, 1, "Quorrel")}) {
+        SCOPED_TRACE(refused.id);
+        dialogs = {};
+        boxes.clear();
+        dialogs.refuseNotices = true;
+        Deliver({refused});
+        EXPECT_FALSE(mail->IsProcessing());
+        EXPECT_FALSE(inventory->IsMailPaid(refused.id));
+        dialogs.refuseNotices = false;
+        Deliver({refused});
+        ASSERT_EQ(dialogs.notices.size(), 1u);
+        CloseNotice();
+        EXPECT_TRUE(inventory->IsMailPaid(refused.id));
+        EXPECT_FALSE(mail->IsProcessing());
+    }
+    EXPECT_EQ(server.tags, (std::vector<std::vector<std::int32_t>>{{51}, {52}, {53}}));
+}
+
 TEST_F(MailManagerTest, AMailListedAgainAfterAKillPaysOnce) {
     const std::vector<MailAttachment> coins{Attachment("SC", 50)};
     Start(true);
