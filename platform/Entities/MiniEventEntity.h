@@ -16,6 +16,7 @@
 // routines and the re-enabling of touches runs on the shared runner by handle, so nothing outlives it.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -107,9 +108,14 @@ public:
                  Managers::MiniEventGardenSubmanager* gardenEventManager,
                  UI::MenuSceneController* menuSceneController);
 
+    // Adds a character's component to its object (the character's own parts under it); the template adds
+    // the animation node and the rays.
+    using CharacterMaker = std::function<MiniEventCharacter&(eng::SceneObject&)>;
     // The kind's shipped template: the entity, its hit box, the two characters (each with its rays), the
-    // points canvas with the points bar and the customer canvas.
-    static Installers::ObjectTemplate Template();
+    // points canvas with the points bar and the customer canvas. A character without a maker is the
+    // neutral base.
+    static Installers::ObjectTemplate Template(CharacterMaker gardenCharacter = {},
+                                               CharacterMaker wispCharacter = {});
 
     // ---- Presentation ----
     void UpdateEventSkin(bool startedThisSession);
