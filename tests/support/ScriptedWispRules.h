@@ -5,6 +5,7 @@
 // fixture.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     int orderItemsOnCapture = 2;
     std::vector<std::string> tries, removed, rewarded;
     int videoCaptures = 0;
+    // Run with each reward, as the rules would pay it.
+    std::function<void(const std::string&)> onReward;
     VerrinGamePlatform::Data::MiniEventWispData ownData;
     VerrinGamePlatform::Data::MiniEventWispData* data = &ownData;
 
@@ -63,7 +66,10 @@ public:
         if (kind >= 0 && kind < static_cast<int>(data->WispsInForest.size()) && data->WispsInForest[kind] > 0)
             --data->WispsInForest[kind];
     }
-    void RewardWisp(const std::string& wispID, bool) override { rewarded.push_back(wispID); }
+    void RewardWisp(const std::string& wispID, bool) override {
+        rewarded.push_back(wispID);
+        if (onReward) onReward(wispID);
+    }
     void SendWispCapturedWithVideoAnalytic() override { ++videoCaptures; }
 
     int Count(int kind) const {
