@@ -1,10 +1,12 @@
 #include "game/Entities/MiniEventWispCharacter.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "audio/IAudioController.h"
 #include "engine/Random/Rng.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "extensions/Extensions/Easing.h"
 #include "game/Effects/FlareEffectTypes.h"
@@ -84,15 +86,20 @@ void MiniEventWispCharacter::onUpdate() {
 
 eng::Routine MiniEventWispCharacter::Float() {
     eng::Rng& random = eng::Rng::shared();
-    const eng::Ref<eng::SceneObject> self(&sceneObject());
+    constexpr float leg = 4.0f;
+    // Stepped here rather than through a move routine per leg, so floating allocates nothing.
     for (;;) {
-        const eng::Vector3 at = sceneObject().transform().localPosition();
-        const float dx = random.range(-0.15f, 0.15f);
-        const float dy = random.range(-0.15f, 0.15f);
-        eng::Routine move = CoroutineUtils::MoveToPosition(self, 4.0f, {at.x, at.y},
-                                                           {_startPosition.x + dx, _startPosition.y + dy}, {},
-                                                           &::Easing::Sinusoidal::InOut);
-        co_yield std::move(move);
+        const eng::Vector3 from = sceneObject().transform().localPosition();
+        const float toX = _startPosition.x + random.range(-0.15f, 0.15f);
+        const float toY = _startPosition.y + random.range(-0.15f, 0.15f);
+        for (float elapsed = 0.0f; elapsed < leg;) {
+            elapsed += eng::engine().time().delta;
+            const float k = ::Easing::Sinusoidal::InOut(std::min(elapsed / leg, 1.0f));
+            eng::Transform& place = sceneObject().transform();
+            place.setLocalPosition(
+                {from.x + (toX - from.x) * k, from.y + (toY - from.y) * k, place.localPosition().z});
+            co_yield nullptr;
+        }
     }
 }
 

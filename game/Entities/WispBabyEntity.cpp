@@ -14,6 +14,7 @@
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Random/Rng.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/UI/WorldText.h"
@@ -313,14 +314,19 @@ void WispBabyEntity::StartFloating() {
 eng::Routine WispBabyEntity::Float() {
     eng::Rng& random = eng::Rng::shared();
     const float floatTime = random.range(1.5f, 2.5f);
-    const eng::Ref<eng::SceneObject> self(&sceneObject());
+    // Stepped here rather than through a move routine per leg, so floating allocates nothing.
     for (;;) {
-        const eng::Vector3 at = sceneObject().transform().position();
+        const eng::Vector3 from = sceneObject().transform().position();
         const eng::Vector2 to{_hoverPosition.x + random.range(-0.75f, 0.75f),
                               _hoverPosition.y + random.range(-0.75f, 0.75f)};
-        eng::Routine move = CoroutineUtils::MoveToPositionGlobal(self, floatTime, {at.x, at.y}, to, {},
-                                                                 &::Easing::Sinusoidal::InOut);
-        co_yield std::move(move);
+        for (float elapsed = 0.0f; elapsed < floatTime;) {
+            elapsed += eng::engine().time().delta;
+            const float k = ::Easing::Sinusoidal::InOut(std::min(elapsed / floatTime, 1.0f));
+            eng::Transform& place = sceneObject().transform();
+            const eng::Vector3 at = place.position();
+            place.setPosition({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, at.z});
+            co_yield nullptr;
+        }
     }
 }
 
