@@ -64,7 +64,7 @@
 #include "game/Managers/GameNotificationManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/GameSpawnManager.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Managers/IMiniEventWispSubmanager.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinLocalSettingsData.h"

@@ -173,6 +173,7 @@ public:
     void SetSubmanagers(MiniEventSubmanager* gardenSubmanager, MiniEventSubmanager* wispSubmanager);
     // The garden rules hand themselves over when made, and take themselves back (nullptr) when they go.
     void SetGardenSubmanager(MiniEventSubmanager* gardenSubmanager) { _gardenSubmanager = gardenSubmanager; }
+    void SetWispSubmanager(MiniEventSubmanager* wispSubmanager) { _wispSubmanager = wispSubmanager; }
 
     // ---- Life cycle ----
     void ManualStart(bool dataMigrationThisSession);

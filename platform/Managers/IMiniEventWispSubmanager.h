@@ -11,7 +11,7 @@ namespace VerrinGamePlatform::Data {
 class MiniEventCaptureGoalData;
 }
 
-namespace Glissom::Managers {
+namespace VerrinGamePlatform::Managers {
 
 class IMiniEventWispSubmanager {
 public:
@@ -68,4 +68,4 @@ public:
     }
 };
 
-}  // namespace Glissom::Managers
+}  // namespace VerrinGamePlatform::Managers
