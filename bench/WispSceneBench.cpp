@@ -1,13 +1,15 @@
-// A wisp event's scene in the garden: 20 floating wisps, the wisp mother (pregnant, reading her rules'
-// cooldown every frame and floating) and the garden character, each made from its shipped template in an
-// engine of its own. One iteration is one frame (1/60 s). The yardstick is the same engine with as many
-// plain components, each moving its object by the same eased float every frame: the least the scene can
-// cost. Goals: under 100 µs a frame and at most 3 times the yardstick; no allocation once the scene floats
-// (counted over 10 s of frames, which take in every float's new leg).
+// A wisp event's scene in the garden: 20 floating wisps, the wisp mother (ready, her state read every
+// frame, floating) and the garden character, each made from its shipped template in an engine of its
+// own, without rules (what the wisps and the mother ask of them per frame is a read of the save). One
+// iteration is one frame (1/60 s). The yardstick is the same engine with as many plain components, each
+// moving its object by the same eased float every frame: the least the scene can cost. Goals: under 100 µs a
+// frame and at most 3 times the yardstick; no allocation once the scene floats (counted over 10 s of frames,
+// which take in every float's new leg).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/Goal.h"
@@ -21,7 +23,6 @@
 #include "game/Entities/MiniEventGardenCharacter.h"
 #include "game/Entities/MiniEventWispCharacter.h"
 #include "game/Entities/WispBabyEntity.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Entities/MiniEventEntity.h"
 
 namespace {
@@ -35,15 +36,6 @@ using Glissom::Entities::MiniEventWispCharacter;
 using Glissom::Entities::WispBabyEntity;
 using VerrinGamePlatform::Entities::MiniEventCharacter;
 using VerrinGamePlatform::Entities::MiniEventEntity;
-
-// A mother half-way through her cooldown.
-class HalfwayRules : public Glissom::Managers::IMiniEventWispSubmanager {
-public:
-    int GetCountOfOrderItem(int) const override { return 0; }
-    int GetOrderItemCountOnCapture() const override { return 2; }
-    std::int64_t TimeUntilMotherReady() const override { return 1800; }
-    int GetMotherReadyCooldown() const override { return 3600; }
-};
 
 // The yardstick's float: the same eased leg, stepped by hand each frame.
 class PlainFloat : public eng::Component {
@@ -73,7 +65,6 @@ void Settle(eng::Engine& engine) {
 
 void BM_WispSceneFrame(benchmark::State& state) {
     eng::Engine engine(bench::QuietEngine());
-    HalfwayRules rules;
     eng::SceneObject& event = engine.createObject("MiniEventEntity");
     MiniEventEntity::Template(
         [](eng::SceneObject& o) -> MiniEventCharacter& { return o.addComponent<MiniEventGardenCharacter>(); },
@@ -82,7 +73,7 @@ void BM_WispSceneFrame(benchmark::State& state) {
     auto& entity = *event.getComponent<MiniEventEntity>();
     auto* mother = dynamic_cast<MiniEventWispCharacter*>(entity._wispCharacter.get());
     auto* garden = dynamic_cast<MiniEventGardenCharacter*>(entity._gardenCharacter.get());
-    mother->Init(nullptr, nullptr, nullptr, &rules);
+    mother->Init(nullptr, nullptr, nullptr, nullptr);
     engine.tick(kFrame);
     entity.SetCharacter(mother);
     // Both characters stand in the garden: the garden one beside the mother.
@@ -93,19 +84,19 @@ void BM_WispSceneFrame(benchmark::State& state) {
         eng::SceneObject& object = engine.createObject("WispBaby");
         WispBabyEntity::Template().build(object);
         auto& wisp = *object.getComponent<WispBabyEntity>();
-        wisp.data.speciesIdentifier = Glissom::Managers::IMiniEventWispSubmanager::WispID(i % 5);
+        wisp.data.speciesIdentifier = "0" + std::to_string(i % 5 + 1);
         wisp.data.entityType = "wispBaby";
         object.transform().setLocalPosition(
             {static_cast<float>(i % 5) * 3.0f, static_cast<float>(i / 5) * 3.0f, -75.0f});
-        wisp.InitOwn(nullptr, &rules, nullptr, nullptr, nullptr, nullptr);
+        wisp.InitOwn(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         wisps.emplace_back(wisp);
     }
     Settle(engine);
     int floating = 0;
     for (const eng::Ref<WispBabyEntity>& wisp : wisps)
         floating += wisp.get() != nullptr && wisp.get()->Floating();
-    if (floating != kWisps || mother->CurrentState() != MiniEventWispCharacter::State::PREGNANT) {
-        state.SkipWithError("the scene did not settle: the wisps float and the mother is pregnant");
+    if (floating != kWisps || mother->CurrentState() != MiniEventWispCharacter::State::READY_TO_GIVE_BIRTH) {
+        state.SkipWithError("the scene did not settle: the wisps float and the mother is ready");
         return;
     }
     const int frames = bench::Smoke() ? 60 : 600;

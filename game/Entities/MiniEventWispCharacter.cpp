@@ -11,13 +11,13 @@
 #include "extensions/Extensions/Easing.h"
 #include "game/Effects/FlareEffectTypes.h"
 #include "game/Managers/GameParticleManager.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Animation/AnimationCommand.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/MiniEventType.h"
 #include "platform/Entities/IGameEntityAnimator.h"
 #include "platform/Entities/MiniEventEntity.h"
 #include "platform/Managers/MiniEventManager.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/Utilities/CoroutineUtils.h"
@@ -56,7 +56,7 @@ MiniEventWispCharacter& MiniEventWispCharacter::Build(eng::SceneObject& object) 
 void MiniEventWispCharacter::Init(Managers::GameParticleManager* gameParticleManager,
                                   IReticleTemplate::Factory* reticleFactory,
                                   TopLeftButtonsLayerTemplate* topLeftButtons,
-                                  Managers::IMiniEventWispSubmanager* wispSubmanager) {
+                                  MiniEventWispSubmanager* wispSubmanager) {
     _gameParticleManager = gameParticleManager;
     _reticleFactory = reticleFactory;
     _topLeftButtons = topLeftButtons;

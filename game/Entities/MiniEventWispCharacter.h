@@ -20,13 +20,15 @@
 #include "platform/Effects/IReticleTemplate.h"
 #include "platform/Entities/MiniEventCharacter.h"
 
+namespace VerrinGamePlatform::Managers {
+class MiniEventWispSubmanager;
+}
 namespace VerrinGamePlatform::UI {
 class TopLeftButtonsLayerTemplate;
 }
 namespace Glissom::Managers {
 class GameParticleManager;
-class IMiniEventWispSubmanager;
-}  // namespace Glissom::Managers
+}
 
 namespace Glissom::Entities {
 
@@ -34,6 +36,7 @@ class MiniEventWispCharacter : public VerrinGamePlatform::Entities::MiniEventCha
 public:
     using IReticleTemplate = VerrinGamePlatform::Effects::IReticleTemplate;
     using TopLeftButtonsLayerTemplate = VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate;
+    using MiniEventWispSubmanager = VerrinGamePlatform::Managers::MiniEventWispSubmanager;
 
     enum class State : int { NOT_PREGNANT = 0, PREGNANT = 1, READY_TO_GIVE_BIRTH = 2 };
     // At most this share of the cooldown left reads pregnant.
@@ -52,10 +55,10 @@ public:
     using Inject =
         eng::Deps<eng::Optional<Managers::GameParticleManager>, eng::Optional<IReticleTemplate::Factory>,
                   eng::Optional<TopLeftButtonsLayerTemplate>,
-                  eng::Optional<Managers::IMiniEventWispSubmanager>>;
+                  eng::Optional<MiniEventWispSubmanager>>;
     void Init(Managers::GameParticleManager* gameParticleManager, IReticleTemplate::Factory* reticleFactory,
               TopLeftButtonsLayerTemplate* topLeftButtons,
-              Managers::IMiniEventWispSubmanager* wispSubmanager);
+              MiniEventWispSubmanager* wispSubmanager);
 
     // Adds her to the object with her baby and aura; the entity's template maker.
     static MiniEventWispCharacter& Build(eng::SceneObject& object);
@@ -107,7 +110,7 @@ private:
     Managers::GameParticleManager* _gameParticleManager = nullptr;
     IReticleTemplate::Factory* _reticleFactory = nullptr;
     TopLeftButtonsLayerTemplate* _topLeftButtons = nullptr;
-    Managers::IMiniEventWispSubmanager* _wispSubmanager = nullptr;
+    MiniEventWispSubmanager* _wispSubmanager = nullptr;
 
     eng::Vector3 _startPosition;
     eng::RoutineHandle _floatRoutine;

@@ -22,7 +22,6 @@
 #include "extensions/Extensions/Easing.h"
 #include "game/Effects/FlareEffectTypes.h"
 #include "game/Managers/GameParticleManager.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Animation/AnimationCommand.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -35,6 +34,7 @@
 #include "platform/Managers/IMiniEventManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
@@ -69,7 +69,7 @@ eng::Ref<eng::SceneObject> ObjectOf(eng::Component* component) {
 }  // namespace
 
 void WispBabyEntity::InitOwn(Managers::GameParticleManager* gameParticleManager,
-                             Managers::IMiniEventWispSubmanager* wispSubmanager,
+                             MiniEventWispSubmanager* wispSubmanager,
                              RewardVideoManager* rewardVideoManager, AssetLoader* assetLoader,
                              RoomManager* roomManager, VGPGameConfiguration* gameConfiguration) {
     _gameParticleManager = gameParticleManager;
@@ -125,7 +125,7 @@ VerrinGamePlatform::Installers::ObjectTemplate WispBabyEntity::Template() {
 // ---- Reading the wisp ----
 
 int WispBabyEntity::GetWispIndex() const {
-    return Managers::IMiniEventWispSubmanager::WispIndex(SpeciesID());
+    return _wispSubmanager != nullptr ? _wispSubmanager->GetWispIndexFromID(SpeciesID()) : -1;
 }
 
 std::string WispBabyEntity::SpeciesID() const {

@@ -42,6 +42,7 @@ namespace VerrinGamePlatform::Configuration {
 class VGPGameConfiguration;
 }
 namespace VerrinGamePlatform::Managers {
+class MiniEventWispSubmanager;
 class RewardVideoManager;
 class RoomManager;
 }  // namespace VerrinGamePlatform::Managers
@@ -50,8 +51,7 @@ class AssetLoader;
 }
 namespace Glissom::Managers {
 class GameParticleManager;
-class IMiniEventWispSubmanager;
-}  // namespace Glissom::Managers
+}
 
 namespace Glissom::Entities {
 
@@ -63,6 +63,7 @@ public:
     using RoomManager = VerrinGamePlatform::Managers::RoomManager;
     using AssetLoader = VerrinGamePlatform::Sprites::AssetLoader;
     using VGPGameConfiguration = VerrinGamePlatform::Configuration::VGPGameConfiguration;
+    using MiniEventWispSubmanager = VerrinGamePlatform::Managers::MiniEventWispSubmanager;
 
     static constexpr int Kinds = 5;
     static constexpr std::array<float, Kinds> ScaleModifiers{1.0f, 1.1f, 1.2f, 1.3f, 1.4f};
@@ -96,12 +97,12 @@ public:
     // Without the rules a wisp shows and floats but a capture catches nothing and pays nothing; without
     // the rooms or the configuration it hovers by the character.
     using Inject = VerrinGamePlatform::Entities::GameEntityDeps<
-        eng::Optional<Managers::GameParticleManager>, eng::Optional<Managers::IMiniEventWispSubmanager>,
+        eng::Optional<Managers::GameParticleManager>, eng::Optional<MiniEventWispSubmanager>,
         eng::Optional<RewardVideoManager>, eng::Optional<AssetLoader>, eng::Optional<RoomManager>,
         eng::Optional<VGPGameConfiguration>>;
     template <class... Base>
     void Init(Managers::GameParticleManager* gameParticleManager,
-              Managers::IMiniEventWispSubmanager* wispSubmanager, RewardVideoManager* rewardVideoManager,
+              MiniEventWispSubmanager* wispSubmanager, RewardVideoManager* rewardVideoManager,
               AssetLoader* assetLoader, RoomManager* roomManager, VGPGameConfiguration* gameConfiguration,
               Base&&... base) {
         GameEntity::Init(std::forward<Base>(base)...);
@@ -110,7 +111,7 @@ public:
     }
     using GameEntity::Init;
     void InitOwn(Managers::GameParticleManager* gameParticleManager,
-                 Managers::IMiniEventWispSubmanager* wispSubmanager, RewardVideoManager* rewardVideoManager,
+                 MiniEventWispSubmanager* wispSubmanager, RewardVideoManager* rewardVideoManager,
                  AssetLoader* assetLoader, RoomManager* roomManager, VGPGameConfiguration* gameConfiguration);
 
     // The kind's shipped template: the wisp, its animation object, trail and auras, net, video icon and
@@ -175,7 +176,7 @@ private:
     void Play(const std::string& action, int loop);
 
     Managers::GameParticleManager* _gameParticleManager = nullptr;
-    Managers::IMiniEventWispSubmanager* _wispSubmanager = nullptr;
+    MiniEventWispSubmanager* _wispSubmanager = nullptr;
     RewardVideoManager* _rewardVideoManager = nullptr;
     AssetLoader* _assetLoader = nullptr;
     RoomManager* _rooms = nullptr;

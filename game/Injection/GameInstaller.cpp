@@ -65,6 +65,7 @@
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/GameSpawnManager.h"
 #include "platform/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinLocalSettingsData.h"

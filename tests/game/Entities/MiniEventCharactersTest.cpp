@@ -1,7 +1,8 @@
 // The game's two mini-event characters worn by an event entity made from the game's template: the
-// garden character's smile, and the wisp mother's states over scripted wisp rules (the pregnancy
-// boundaries, what a state change shows and what a repeated one does not), her taps, emotes and birth.
-// Animations, sounds and reticle calls are recorded; scales and positions are read from the objects.
+// garden character's smile, and the wisp mother's states over the real wisp rules of a running capture
+// event (a cooldown of 3600 s; the test sets the saved time of her last birth): the pregnancy boundaries,
+// what a state change shows and what a repeated one does not, her taps, emotes and birth. Animations,
+// sounds and reticle calls are recorded; scales and positions are read from the objects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,14 +14,18 @@
 #include "engine/Scene/SceneObject.h"
 #include "game/Entities/MiniEventGardenCharacter.h"
 #include "game/Entities/MiniEventWispCharacter.h"
+#include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Entities/MiniEventEntity.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
+#include "platform/Managers/RandomManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GameEntityFixture.h"
+#include "tests/support/MiniEventFixture.h"
 #include "tests/support/RecordingAnimator.h"
 #include "tests/support/RecordingAudioController.h"
-#include "tests/support/ScriptedWispRules.h"
+#include "tests/support/WispTables.h"
 
 namespace {
 
@@ -34,9 +39,21 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-class MiniEventCharactersTest : public test::EngineTest {
+class MiniEventCharactersTest : public test::MiniEventFixture {
 protected:
+    static constexpr int Cooldown = 3600;
+
     MiniEventCharactersTest() {
+        setMisc({{"miniEvntUnlckScr", "0"}});
+        test::FillWispTables(reference, misc);
+        test::SetWispMiscRow(reference, "wispMotherCooldown", Cooldown);
+        accounts.userGameID = 1000;
+        random.Init(*inventory, accounts);
+        rules.Init(*manager, misc, reference, *inventory, time, &dialogs, nullptr, nullptr, registry, nullptr,
+                   nullptr, nullptr, random);
+        Item("wisps", T0 - 10, T0 + 14 * DaySeconds, MiniEventType::Capture);
+        manager->ManualStart(false);
+        births = rules.OnMotherBirth.connect([this] { ++born; });
         eng::SceneObject& object = engine.createObject("MiniEventEntity");
         MiniEventEntity::Template(
             [](eng::SceneObject& o) -> MiniEventCharacter& {
@@ -58,13 +75,19 @@ protected:
     }
     ~MiniEventCharactersTest() override {
         VerrinGamePlatform::UI::StaticInterfaceLayer::OnBlockerPressed().clear();
+        entity->sceneObject().destroy();
+        Frame();
     }
 
     void Frame(int frames = 1) { engine.tickFrames(frames, 1.0 / 60.0); }
     void Seconds(double seconds) { engine.tickSeconds(seconds, 1.0 / 60.0); }
+    // The mother's cooldown with `left` seconds to go: her last birth was that much less than a cooldown ago.
+    void Left(std::int64_t left) {
+        bucket().wispData.motherTimestamp = time.GetCurrentTimestamp() - (Cooldown - left);
+    }
     // The mother worn with `left` seconds of her cooldown to go, her first look recorded and then forgotten.
     void WearMother(std::int64_t left) {
-        rules.timeUntilMotherReady = left;
+        Left(left);
         entity->SetCharacter(mother);
         Seconds(1.5);
         animator.clips.clear();
@@ -82,7 +105,11 @@ protected:
     test::RecordingAnimator animator;
     test::RecordingAudioController audio;
     test::RecordingFactory<VerrinGamePlatform::Effects::IReticleTemplate, test::RecordingReticle> reticles;
-    test::ScriptedWispRules rules;
+    test::FakeAccountProvider accounts;
+    VerrinGamePlatform::Managers::RandomManager random;
+    VerrinGamePlatform::Managers::MiniEventWispSubmanager rules;
+    int born = 0;
+    eng::Connection births;
     VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate* hud = nullptr;
     MiniEventEntity* entity = nullptr;
     MiniEventGardenCharacter* garden = nullptr;
@@ -120,7 +147,8 @@ TEST_F(MiniEventCharactersTest, TheMothersStateFollowsHerCooldownInSinglePrecisi
     for (const Case c :
          {Case{3600, State::NOT_PREGNANT}, Case{3597, State::NOT_PREGNANT}, Case{3596, State::PREGNANT},
           Case{1, State::PREGNANT}, Case{0, State::READY_TO_GIVE_BIRTH}}) {
-        rules.timeUntilMotherReady = c.left;
+        Left(c.left);
+        ASSERT_EQ(rules.TimeUntilMotherReady(), c.left);
         EXPECT_EQ(mother->CheckState(), c.state) << c.left;
         Frame();
         EXPECT_EQ(mother->CurrentState(), c.state) << "each frame reads it: " << c.left;
@@ -131,7 +159,7 @@ TEST_F(MiniEventCharactersTest, BecomingReadyShowsOnceWithAWiderAuraAndTheReticl
     WearMother(1800);
     ASSERT_EQ(mother->CurrentState(), State::PREGNANT);
     EXPECT_EQ(Scale(mother->_wispBaby).x, 1.0f);
-    rules.timeUntilMotherReady = 0;
+    Left(0);
     Seconds(1.5);
     EXPECT_EQ(audio.played, std::vector<std::string>{"Wispmother/Wisp_Mother_Ready"});
     EXPECT_EQ(Actions(), (std::vector<std::string>{"Stage01to02_stage01to02", "Stage02_stage02"}));
@@ -166,7 +194,7 @@ TEST_F(MiniEventCharactersTest, TapsHideTheIconsUntilABlockerPressAndEmoteOnlyWh
     VerrinGamePlatform::UI::StaticInterfaceLayer::OnBlockerPressed()();
     EXPECT_FALSE(hud->SettingsContainer.get()->activeSelf());
 
-    rules.timeUntilMotherReady = 1800;
+    Left(1800);
     Frame();
     animator.clips.clear();
     eng::Rng::shared().queueInts({2});
@@ -183,7 +211,9 @@ TEST_F(MiniEventCharactersTest, TheBirthSpawnsTheQueuedWispsOnceAndReadsHerState
     ASSERT_EQ(mother->CurrentState(), State::READY_TO_GIVE_BIRTH);
     animator.lengths["Birth_birth"] = 2.0f;
     // The claim restarts her cooldown before the entity hands her the activation.
-    rules.timeUntilMotherReady = 3600;
+    rules.ClaimWispMother();
+    const std::size_t queued = rules.QueuedWisps().size();
+    ASSERT_GT(queued, 0u);
     mother->OnActivate();
     mother->OnActivate();
     EXPECT_TRUE(mother->Birthing());
@@ -191,10 +221,11 @@ TEST_F(MiniEventCharactersTest, TheBirthSpawnsTheQueuedWispsOnceAndReadsHerState
     EXPECT_EQ(Reticle().shown.at(0).visible, false);
     EXPECT_EQ(Reticle().shown.at(0).instant, true);
     Seconds(0.2);
-    EXPECT_EQ(rules.spawns, 0) << "the baby shrinks first";
+    EXPECT_EQ(born, 0) << "the baby shrinks first";
     EXPECT_EQ(mother->CurrentState(), State::READY_TO_GIVE_BIRTH) << "no state update during a birth";
     Seconds(0.4);
-    EXPECT_EQ(rules.spawns, 1);
+    EXPECT_EQ(born, 1);
+    EXPECT_TRUE(rules.QueuedWisps().empty());
     EXPECT_TRUE(Has(audio.played, "Player/Receive_Reward"));
     EXPECT_EQ(Actions(), std::vector<std::string>{"Birth_birth"});
     Seconds(0.38);
@@ -209,7 +240,7 @@ TEST_F(MiniEventCharactersTest, TheBirthSpawnsTheQueuedWispsOnceAndReadsHerState
     EXPECT_FLOAT_EQ(aura.x, 1.0f);
     EXPECT_FLOAT_EQ(aura.y, 1.0f);
     EXPECT_FLOAT_EQ(Scale(mother->_wispBaby).x, 0.0f);
-    EXPECT_EQ(rules.spawns, 1);
+    EXPECT_EQ(born, 1);
 }
 
 TEST_F(MiniEventCharactersTest, TheMotherFloatsNearWhereSheStartedAndPansBesideHerself) {

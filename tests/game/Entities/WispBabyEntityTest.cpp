@@ -1,7 +1,7 @@
-// The wisp in the garden of a capture event, over scripted wisp rules that keep their garden counts in
-// the real save's wisp record and pay points through the real mini-event manager: hover rooms from the
-// game's configuration (three rooms, two open), flying in and growing in, the info line, the four
-// captures and what a capture pays, once, in the frame it starts.
+// The wisp in the garden of a running capture event, over the real wisp rules (the wisp tests' tables,
+// a wisp points buff of x1.5) and mini-event manager: hover rooms from the game's configuration (three
+// rooms, two open), flying in and growing in, the info line, the four captures and what a capture pays,
+// once, in the frame it starts. The tests script the capture pools' next outcomes.
 #include "game/Entities/WispBabyEntity.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +16,16 @@
 #include "engine/UI/WorldText.h"
 #include "platform/Configuration/VGPGameConfiguration.h"
 #include "platform/Constants/VerrinConstants.h"
+#include "platform/Data/BuffItem.h"
 #include "platform/Data/CustomItemValue.h"
 #include "platform/Data/VerrinGameSaveData.h"
+#include "platform/Managers/BuffManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/Managers/RoomManager.h"
 #include "tests/support/MiniEventEntityFixture.h"
 #include "tests/support/RecordingAnimator.h"
-#include "tests/support/ScriptedWispRules.h"
 
 namespace {
 
@@ -48,13 +50,17 @@ protected:
         hoverRooms.OnRoomOpenedHandle("g65");
         hoverRooms.OnRoomOpenedHandle("g71");
         configuration.SetWispHoverRoomIDs({65, 71, 77});
-        rules.data = &bucket().wispData;
-        rules.points = {{0, {10, 5}}, {2, {30, 15}}};
-        rules.chances = {{0, 35}};
-        rules.onReward = [this](const std::string& id) {
-            const auto [base, bonus] = rules.GetWispPointsValue(rules.GetWispIndexFromID(id));
-            manager->GivePoints(base, bonus);
-        };
+        auto buff = std::make_shared<VerrinGamePlatform::Data::BuffItem>();
+        buff->id = "B_MINIEVENT_POINTS_WISP";
+        buff->multipliers = "multMiniEventPoints:1.5";
+        buff->OnAfterDeserialize();
+        reference.BuffData.push_back(buff);
+        save.buffBucket.buffs["B_MINIEVENT_POINTS_WISP"] = T0 + DaySeconds;
+        buffs.Init(time, reference, inventory.get(), build, settings);
+        buffs.ManualStart();
+        // The fixture's wisp rules take the buff.
+        wispRules.Init(*manager, misc, reference, *inventory, time, &dialogs, &texts, &buffs, registry, root,
+                       &videos, &audio, random);
         StartEvent(10, MiniEventType::Capture);
         save.playerBucket.Inventory.fb = 20;
     }
@@ -68,13 +74,11 @@ protected:
     // registered and started.
     WispBabyEntity& MakeWisp(int kind, bool born = false, bool video = false,
                              eng::Vector3 at = {0.0f, 30.0f, -75.0f}) {
-        if (static_cast<int>(bucket().wispData.WispsInForest.size()) <= kind)
-            bucket().wispData.WispsInForest.resize(static_cast<std::size_t>(kind) + 1, 0);
-        ++bucket().wispData.WispsInForest[static_cast<std::size_t>(kind)];
+        rules.ModifyWisps(kind, video, 1);
         eng::SceneObject& object = engine.createObject("WispBaby");
         WispBabyEntity::Template().build(object);
         WispBabyEntity& wisp = *object.getComponent<WispBabyEntity>();
-        wisp.data.speciesIdentifier = Glissom::Managers::IMiniEventWispSubmanager::WispID(kind);
+        wisp.data.speciesIdentifier = rules.WispIDs[static_cast<std::size_t>(kind)];
         wisp.data.entityType = "wispBaby";
         wisp.data.fuseLevel = video ? 1 : 0;
         wisp.data.GUID = "wisp" + std::to_string(wisps.size());
@@ -91,7 +95,16 @@ protected:
         return wisp;
     }
 
-    int Count(int kind) { return rules.Count(kind); }
+    int Count(int kind) const { return rules.GetWispNum(kind); }
+    // The kind's next tap outcomes, first first.
+    void Next(int kind, std::vector<std::int32_t> outcomes) {
+        std::reverse(outcomes.begin(), outcomes.end());
+        rules.SetCustomCaptureChanceSpawnPool(outcomes, kind);
+    }
+    int Harvests(int kind) {
+        const auto& harvests = bucket().harvestData.harvestsByRarity;
+        return kind < static_cast<int>(harvests.size()) ? harvests[static_cast<std::size_t>(kind)] : 0;
+    }
     int Points() const { return manager->GetPoints(false); }
     int Nets() { return inventory->MiniEventGetWispNets(); }
     float DistanceFrom(const WispBabyEntity& wisp, eng::Vector3 centre) const {
@@ -101,7 +114,8 @@ protected:
 
     VerrinGamePlatform::Managers::RoomManager hoverRooms;
     VerrinGamePlatform::Configuration::VGPGameConfiguration configuration;
-    test::ScriptedWispRules rules;
+    VerrinGamePlatform::Managers::BuffManager buffs;
+    VerrinGamePlatform::Managers::MiniEventWispSubmanager& rules = wispRules;
     test::RecordingAnimator wispAnimator;
     std::vector<eng::Ref<WispBabyEntity>> wisps;
 };
@@ -170,13 +184,13 @@ TEST_F(WispBabyEntityTest, ABornWispFliesInToItsSpotAndARestoredOneGrowsThere) {
 TEST_F(WispBabyEntityTest, ATapShowsTheChanceAndTheBuffedPointsForFiveSeconds) {
     WispBabyEntity& wisp = MakeWisp(0);
     Seconds(0.3);
-    EXPECT_EQ(wisp.ChanceText(), "35%");
+    EXPECT_EQ(wisp.ChanceText(), "60%");
     EXPECT_EQ(wisp.PointsText(), "+15") << "10 points at x1.5";
     EXPECT_TRUE(wisp.OnTouchDown({}));
     EXPECT_TRUE(wisp.OnTouchUp({}));
     EXPECT_EQ(audio.played.back(), "Wispbaby/Wisp_Tap");
     ASSERT_TRUE(wisp._wispInfoContainer.get()->activeSelf());
-    EXPECT_EQ(wisp._chanceLabel.get()->text, "35%");
+    EXPECT_EQ(wisp._chanceLabel.get()->text, "60%");
     EXPECT_EQ(wisp._pointsLabel.get()->text, "+15");
     Seconds(1.0);
     EXPECT_FLOAT_EQ(wisp._chanceLabel.get()->color.a, 1.0f);
@@ -190,10 +204,9 @@ TEST_F(WispBabyEntityTest, AFailedCaptureLeavesTheCountsAtOnceAndTheWispEscapes)
     int fails = 0;
     const eng::Delegate<> onFail([&fails] { ++fails; });
     MessagePost<>::Instance().Listen(MessageIDs::OnWispCaptureFail, onFail);
-    rules.outcomes = {false};
+    Next(0, {0});
     wisp.TryCapture();
     EXPECT_EQ(Count(0), 0) << "in the same frame";
-    EXPECT_TRUE(rules.rewarded.empty());
     EXPECT_EQ(fails, 1);
     EXPECT_TRUE(wisp.InTransition());
     const eng::Ref<WispBabyEntity> held(wisp);
@@ -209,20 +222,18 @@ TEST_F(WispBabyEntityTest, ASecondTapMidCaptureStartsNoSecondCaptureOrReward) {
     MakeWisp(0);
     WispBabyEntity& wisp = MakeWisp(0);
     Seconds(0.3);
-    rules.outcomes = {true, true};
+    Next(0, {1, 1});
     wisp.TryCapture();
     wisp.TryCapture();
     EXPECT_FALSE(wisp.OnTouchUp({}));
     Frame();
     wisp.TryCapture();
     Seconds(1.0);
-    EXPECT_EQ(rules.tries.size(), 1u);
-    EXPECT_EQ(rules.removed, std::vector<std::string>{"01"});
-    EXPECT_EQ(rules.rewarded, std::vector<std::string>{"01"});
+    EXPECT_EQ(rules.GetWispCaptureChancePool(0), std::vector<std::int32_t>{1}) << "one outcome drawn";
     EXPECT_EQ(Count(0), 1) << "the other wisp stays counted";
     EXPECT_EQ(Points(), 15);
-    EXPECT_EQ(bucket().harvestData.harvestsByRarity.at(0), 1);
-    EXPECT_EQ(rules.outcomes.size(), 1u);
+    EXPECT_EQ(Harvests(0), 1);
+    EXPECT_EQ(bucket().wispData.captureGoals->at(0).progress, 1);
 }
 
 // Fault mended: the net and HC captures check the transition before they spend.
@@ -241,29 +252,27 @@ TEST_F(WispBabyEntityTest, ADyingWispCannotBePaidFor) {
             if (dying)
                 wisp.StartDeath(nullptr, 0);
             else {
-                rules.outcomes = {false};
+                Next(2, {0});
                 wisp.TryCapture();  // escaping
             }
-            const std::size_t removed = rules.removed.size();
+            const int counted = Count(2);
             const std::int64_t heldHC = hc();
             (wisp.*c.capture)();
             EXPECT_EQ(Nets(), 3) << c.name;
             EXPECT_EQ(hc(), heldHC) << c.name;
-            EXPECT_EQ(rules.removed.size(), removed) << c.name;
-            EXPECT_TRUE(rules.rewarded.empty()) << c.name;
-            EXPECT_EQ(rules.videoCaptures, 0) << c.name;
+            EXPECT_EQ(Count(2), counted) << c.name;
+            EXPECT_EQ(Points(), 0) << c.name;
         }
     }
     // A live wisp is caught by each, paid in the frame.
     WispBabyEntity& netted = MakeWisp(2);
     netted.CaptureWithNet();
     EXPECT_EQ(Nets(), 2);
-    EXPECT_EQ(rules.rewarded.size(), 1u);
+    EXPECT_EQ(Points(), 60);
     WispBabyEntity& watched = MakeWisp(2, false, true);
     watched.CaptureWithVideo();
-    EXPECT_EQ(rules.videoCaptures, 1);
-    EXPECT_EQ(rules.rewarded.size(), 2u);
-    EXPECT_EQ(Points(), 90);
+    EXPECT_EQ(Points(), 120);
+    EXPECT_EQ(Count(2), 3) << "the three dying wisps stay counted until the rules' clean-up";
 }
 
 // The HC capture spends, removes the wisp from the saved counts and pays its points in one frame; a save
@@ -284,7 +293,7 @@ TEST_F(WispBabyEntityTest, AnHCCaptureKilledOrFaultedKeepsLedgerAndSaveAgreeing)
     saves.push_back(save.ToJson());
     EXPECT_EQ(hc(), 20 - CaptureCost);
     EXPECT_EQ(Count(2), 0);
-    EXPECT_EQ(Points(), 45);
+    EXPECT_EQ(Points(), 60);
     bool sawBefore = false, sawAfter = false;
     for (const std::string& json : saves) {
         VerrinGamePlatform::Data::VerrinGameSaveData loaded;
@@ -295,7 +304,7 @@ TEST_F(WispBabyEntityTest, AnHCCaptureKilledOrFaultedKeepsLedgerAndSaveAgreeing)
         const int points = loaded.miniEventTarsuBucket.rewardData.playerPoints.value_or(0);
         const std::size_t outbox = loaded.playerBucket.hcOutbox ? loaded.playerBucket.hcOutbox->size() : 0;
         const bool before = heldHC == 20 && count == 1 && points == 0 && outbox == 0;
-        const bool after = heldHC == 20 - CaptureCost && count == 0 && points == 45 && outbox == 1;
+        const bool after = heldHC == 20 - CaptureCost && count == 0 && points == 60 && outbox == 1;
         ASSERT_TRUE(before || after) << heldHC << " " << count << " " << points << " " << outbox;
         (before ? sawBefore : sawAfter) = true;
     }
