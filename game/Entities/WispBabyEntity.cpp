@@ -69,9 +69,9 @@ eng::Ref<eng::SceneObject> ObjectOf(eng::Component* component) {
 }  // namespace
 
 void WispBabyEntity::InitOwn(Managers::GameParticleManager* gameParticleManager,
-                             MiniEventWispSubmanager* wispSubmanager,
-                             RewardVideoManager* rewardVideoManager, AssetLoader* assetLoader,
-                             RoomManager* roomManager, VGPGameConfiguration* gameConfiguration) {
+                             MiniEventWispSubmanager* wispSubmanager, RewardVideoManager* rewardVideoManager,
+                             AssetLoader* assetLoader, RoomManager* roomManager,
+                             VGPGameConfiguration* gameConfiguration) {
     _gameParticleManager = gameParticleManager;
     _wispSubmanager = wispSubmanager;
     _rewardVideoManager = rewardVideoManager;
@@ -516,6 +516,8 @@ void WispBabyEntity::Capture(bool success, bool golden) {
     startRoutine(NetSequence(success, golden));
     PlayDelayed(0.2f, "Wispbaby/Net_Swish");
     const std::string species = SpeciesID();
+    CLog::Log("[WispBabyEntity] Wisp " + species + (success ? " caught" : " escaped") +
+              (golden ? " by a net, HC or a video" : " at a tap"));
     // What the capture changes lands in this call; what follows only shows it.
     if (_wispSubmanager != nullptr) _wispSubmanager->RemoveWisp(species, IsVideoEligible());
     if (!success) {

@@ -346,6 +346,7 @@ void ScriptedPlayer::onUpdate() {
     PlayLifeCycle();
     WatchMiniEventEntity();
     WatchMiniEventEnd();
+    PlayWisps();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;

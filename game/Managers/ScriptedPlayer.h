@@ -205,6 +205,9 @@ private:
     // Watches the mini event's entity in the garden (ScriptedPlayerMiniEvent.cpp) and tells each step of
     // its presentation: hidden, presenting, ready.
     void WatchMiniEventEntity();
+    // A wisp event's wisps (ScriptedPlayerWisp.cpp): a floating wisp tapped, as a finger would, and its
+    // panel's tap capture tried, at most one a step and a few a run.
+    void PlayWisps();
     // The end screens of a mini event (ScriptedPlayerMiniEventEnd.cpp), whenever one shows: the offer
     // told and declined through its button, the summary's medal and milestones told and the summary
     // closed as a press beside it closes it.
@@ -583,6 +586,8 @@ private:
     eng::Ref<VerrinGamePlatform::Entities::MiniEventEntity> _miniEventEntity;
     // Game time of the last search for the entity while none was found.
     double _miniEventEntitySoughtAt = -1;
+    double _wispTriedAt = -1;
+    int _wispTries = 0;
     // Game time of the last look for an end screen; the screen last told.
     double _miniEventEndLookedAt = -1;
     eng::Ref<eng::Object> _miniEventEndTold;
