@@ -198,6 +198,23 @@ TEST_F(WispBabyEntityTest, ATapShowsTheChanceAndTheBuffedPointsForFiveSeconds) {
     EXPECT_FALSE(wisp._wispInfoContainer.get()->activeSelf());
 }
 
+TEST_F(WispBabyEntityTest, AVideoWispsIconFollowsTheVideosWithinASecond) {
+    ASSERT_TRUE(videos.AreVideosEnabled());
+    WispBabyEntity& video = MakeWisp(2, false, true);
+    WispBabyEntity& plain = MakeWisp(2);
+    Seconds(1.2);
+    const auto shown = [](const WispBabyEntity& wisp) { return wisp._videoIcon.get()->sceneObject().activeSelf(); };
+    EXPECT_TRUE(shown(video));
+    EXPECT_FLOAT_EQ(video._videoIcon.get()->color.a, 1.0f) << "faded in over a second";
+    EXPECT_FALSE(shown(plain));
+    service.setReady("unit", false);
+    Seconds(1.05);
+    EXPECT_FALSE(shown(video));
+    service.setReady("unit", true);
+    Seconds(1.05);
+    EXPECT_TRUE(shown(video));
+}
+
 TEST_F(WispBabyEntityTest, AFailedCaptureLeavesTheCountsAtOnceAndTheWispEscapes) {
     WispBabyEntity& wisp = MakeWisp(0);
     Seconds(0.3);

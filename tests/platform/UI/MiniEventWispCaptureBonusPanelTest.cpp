@@ -30,12 +30,9 @@ std::string TextOf(const eng::Ref<eng::RichLabel>& label) {
     return label.get() != nullptr ? label.get()->text : "?";
 }
 
+// A goal as the rules hand it: progress, target, reward.
 MiniEventCaptureGoalData Goal(std::optional<int> progress, std::optional<int> target, std::string reward) {
-    MiniEventCaptureGoalData goal;
-    goal.progress = progress;
-    goal.target = target;
-    goal.reward = std::move(reward);
-    return goal;
+    return MiniEventCaptureGoalData{progress, target, std::move(reward)};
 }
 
 class MiniEventWispCaptureBonusPanelTest : public test::EngineTest {
