@@ -345,6 +345,7 @@ void ScriptedPlayer::onUpdate() {
     TendGarden();
     PlayLifeCycle();
     WatchMiniEventEntity();
+    PlayWispEvent();
     WatchMiniEventEnd();
     const Shown shown = Front();
     if (shown.root == nullptr) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "Groundwell/Analytics/EventParameter.h"
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"

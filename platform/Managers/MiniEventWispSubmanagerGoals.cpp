@@ -1,6 +1,9 @@
 // The capture goals and the wisp mother of MiniEventWispSubmanager.
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
@@ -114,7 +117,7 @@ std::optional<Data::MiniEventCaptureGoalData> MiniEventWispSubmanager::GenerateC
 
 std::vector<Data::MiniEventCaptureGoalData> MiniEventWispSubmanager::GenerateCaptureGoals(bool firstStart) {
     std::vector<Data::MiniEventCaptureGoalData> goals;
-    goals.reserve(Kinds());
+    goals.reserve(static_cast<std::size_t>(WISP_KIND_COUNT));
     for (int kind = 0; kind < WISP_KIND_COUNT; ++kind)
         goals.push_back(GenerateCaptureGoal(kind).value_or(Data::MiniEventCaptureGoalData{}));
     if (firstStart) {

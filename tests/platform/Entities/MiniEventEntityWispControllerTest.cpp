@@ -202,4 +202,49 @@ TEST_F(MiniEventEntityWispControllerTest,
     EXPECT_EQ(mother->activations, 1);
 }
 
+// The video wisp follows the rewarded-video manager's secondary check: at most one in the garden, the
+// check's stamp taken by every burst that passed it, even one that drew no eligible kind.
+TEST_F(MiniEventEntityWispControllerTest, ABurstGetsOneVideoWispOnlyWhileNoneIsInTheGardenAndTheCheckPasses) {
+    ReadyEntity();
+    const auto videoWisps = [this] {
+        int n = 0;
+        for (const auto& spawn : wispRules.QueuedWisps()) n += spawn.Video ? 1 : 0;
+        return n;
+    };
+    const auto stamp = [this] { return inventory->GetLastMiniEventSecondaryHurryTimestamp(); };
+    ASSERT_TRUE(videos.MiniEventCanUseSecondaryVideoHurryCheck());
+    wispRules.OverrideQueuedWisps({0, 0, 1}, true);
+    wispRules.ClaimWispMother();
+    EXPECT_EQ(videoWisps(), 0) << "a scripted burst is plain";
+    wispRules.SpawnQueuedWisps();
+
+    // Only ineligible kinds drawn: no video wisp, the stamp taken all the same.
+    test::SetWispRow(reference, "spawnPool", {5, 0, 0, 0, 0});
+    bucket().wispData.wispSpawnPool = std::vector<std::int32_t>(5, 0);
+    wispRules.InitEvent(false);
+    wispRules.QueueWisps(3);
+    EXPECT_EQ(videoWisps(), 0);
+    EXPECT_EQ(stamp(), time.GetCurrentTimestamp());
+    wispRules.SpawnQueuedWisps();
+
+    // After the video manager's gap, a burst with eligible kinds gets one, on its rarest kind.
+    time.SetEpoch(time.GetCurrentTimestamp() + 5401);
+    test::SetWispRow(reference, "spawnPool", {2, 0, 2, 0, 1});
+    bucket().wispData.wispSpawnPool = std::vector<std::int32_t>(5, 0);
+    wispRules.InitEvent(false);
+    wispRules.QueueWisps(5);
+    ASSERT_EQ(videoWisps(), 1);
+    for (const auto& spawn : wispRules.QueuedWisps())
+        if (spawn.Video) EXPECT_EQ(spawn.Type, 4);
+    EXPECT_EQ(wispRules.GetVideoWispCount(), 1);
+    const auto stamped = stamp();
+    wispRules.SpawnQueuedWisps();
+
+    // With the video wisp still in the garden, the next burst has none and leaves the stamp.
+    time.SetEpoch(time.GetCurrentTimestamp() + 5401);
+    wispRules.QueueWisps(5);
+    EXPECT_EQ(videoWisps(), 0);
+    EXPECT_EQ(stamp(), stamped);
+}
+
 }  // namespace
