@@ -265,6 +265,8 @@ bool HeadlessGame::Build() {
     // its end screens show, and the next one running.
     settings.gardenMiniEventEndsEarly =
         !settings.dataDir.empty() && fs::exists(fs::path(settings.dataDir) / "glissom-server.sqlite");
+    // The event after that is a wisp capture event: the later runs play the wisps.
+    settings.captureMiniEventAfterEarlyEnd = true;
     settings.calendarItemsAroundToday = true;
     // The server's own mail can be sent to the player, as an operator would.
     settings.adminRoutes = true;

@@ -345,6 +345,7 @@ void ScriptedPlayer::onUpdate() {
     TendGarden();
     PlayLifeCycle();
     WatchMiniEventEntity();
+    PlayWispEvent();
     WatchMiniEventEnd();
     PlayWisps();
     const Shown shown = Front();

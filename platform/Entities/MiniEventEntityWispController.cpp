@@ -33,8 +33,10 @@ MiniEventEntityWispController::~MiniEventEntityWispController() {
 void MiniEventEntityWispController::Init(Managers::MiniEventManager& miniEventManager,
                                          Managers::MiniEventWispSubmanager& wispEventManager,
                                          UI::StaticInterfaceLayer& staticInterfaceLayer,
-                                         ZendeskManager* zendeskManager, Managers::PlayerInventory& playerInventory,
-                                         AnalyticsManager* analyticsManager, UI::IDialogManager* dialogManager) {
+                                         ZendeskManager* zendeskManager,
+                                         Managers::PlayerInventory& playerInventory,
+                                         AnalyticsManager* analyticsManager,
+                                         UI::IDialogManager* dialogManager) {
     _miniEventManager = &miniEventManager;
     _wispEventManager = &wispEventManager;
     _staticInterfaceLayer = &staticInterfaceLayer;
@@ -105,7 +107,8 @@ int MiniEventEntityWispController::GetCooldownTime() const {
 
 int MiniEventEntityWispController::HurryCost() const {
     if (!_wispEventManager->Active || _wispEventManager->IsMotherReady()) return -1;
-    return _playerInventory->CalcHCForSeconds(static_cast<std::int32_t>(_wispEventManager->TimeUntilMotherReady()));
+    return _playerInventory->CalcHCForSeconds(
+        static_cast<std::int32_t>(_wispEventManager->TimeUntilMotherReady()));
 }
 
 bool MiniEventEntityWispController::HurryHC(MiniEventEntity& entity) {
@@ -117,8 +120,8 @@ bool MiniEventEntityWispController::HurryHC(MiniEventEntity& entity) {
     }
     // The charge and the mother's stamp in one call.
     _playerInventory->ModifyHC(-cost,
-                               "hurryEntity__" + entity.data.entityType.value_or("") + " :: id: " +
-                                   Data::MiniEventTypeName(_miniEventManager->ActiveType()),
+                               "hurryEntity__" + entity.data.entityType.value_or("") +
+                                   " :: id: " + Data::MiniEventTypeName(_miniEventManager->ActiveType()),
                                1);
     _wispEventManager->HurryMother();
     if (_analyticsManager != nullptr) {

@@ -51,11 +51,13 @@ public:
     static constexpr int VIDEO_HURRY_SECONDS_DECREMENT = 1800;
     static constexpr const char* FaqArticleKey = "section-Events";
 
-    using Inject = eng::Deps<Managers::MiniEventManager&, Managers::MiniEventWispSubmanager&,
-                             UI::StaticInterfaceLayer&, eng::Optional<ZendeskManager>, Managers::PlayerInventory&,
-                             eng::Optional<AnalyticsManager>, eng::Optional<UI::IDialogManager>>;
+    using Inject =
+        eng::Deps<Managers::MiniEventManager&, Managers::MiniEventWispSubmanager&, UI::StaticInterfaceLayer&,
+                  eng::Optional<ZendeskManager>, Managers::PlayerInventory&, eng::Optional<AnalyticsManager>,
+                  eng::Optional<UI::IDialogManager>>;
     // Without support the help button does nothing; without dialogs too little HC only logs.
-    void Init(Managers::MiniEventManager& miniEventManager, Managers::MiniEventWispSubmanager& wispEventManager,
+    void Init(Managers::MiniEventManager& miniEventManager,
+              Managers::MiniEventWispSubmanager& wispEventManager,
               UI::StaticInterfaceLayer& staticInterfaceLayer, ZendeskManager* zendeskManager,
               Managers::PlayerInventory& playerInventory, AnalyticsManager* analyticsManager,
               UI::IDialogManager* dialogManager);

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "Groundwell/Analytics/EventParameter.h"
 #include "Groundwell/Core/CLog.h"
-#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "Groundwell/Core/TimeManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "audio/AudioTools.h"
 #include "audio/IAudioController.h"
 #include "engine/Camera/Camera.h"
@@ -38,8 +39,8 @@ namespace {
 
 constexpr const char* WispLogPrefix = "[MiniEventWispSubmanager] ";
 constexpr const char* WispLayer = "entities";
-constexpr std::array<const char*, 8> WispRows = {"captureChances", "points",         "captureGoalMin",
-                                                 "captureGoalMax", "videoEligible",  "OrderItemValue",
+constexpr std::array<const char*, 8> WispRows = {"captureChances", "points",        "captureGoalMin",
+                                                 "captureGoalMax", "videoEligible", "OrderItemValue",
                                                  "OrderItemPool",  "spawnPool"};
 
 void Bad(const std::string& what) {
@@ -52,7 +53,8 @@ std::size_t Kinds() {
 
 }  // namespace
 
-MiniEventWispSubmanager::MiniEventWispSubmanager() : _guard(std::make_shared<MiniEventWispSubmanager*>(this)) {}
+MiniEventWispSubmanager::MiniEventWispSubmanager()
+    : _guard(std::make_shared<MiniEventWispSubmanager*>(this)) {}
 
 MiniEventWispSubmanager::~MiniEventWispSubmanager() {
     *_guard = nullptr;
@@ -63,7 +65,8 @@ void MiniEventWispSubmanager::Init(MiniEventManager& miniEventManager, MiscManag
                                    Data::Reference& reference, PlayerInventory& playerInventory,
                                    TimeManager& timeManager, UI::IDialogManager* dialogManager,
                                    ILocalisationProvider* localisationManager, BuffManager* buffManager,
-                                   EntityManager& entityManager, UI::StaticInterfaceLayer* staticInterfaceLayer,
+                                   EntityManager& entityManager,
+                                   UI::StaticInterfaceLayer* staticInterfaceLayer,
                                    RewardVideoManager* rewardVideoManager, IAudioController* audioController,
                                    RandomManager& randomManager) {
     Injection(miniEventManager, miscManager, reference, playerInventory, timeManager, dialogManager,
@@ -164,8 +167,9 @@ bool MiniEventWispSubmanager::ReadConfiguration() {
     const Data::MiniEventMiscItem* spawnCount = misc("wispSpawnCount");
     bool complete = cooldown != nullptr && spawnCount != nullptr;
     for (const char* key : WispRows) {
-        const bool found = std::any_of(_reference->MiniEventWispData.begin(), _reference->MiniEventWispData.end(),
-                                       [key](const auto& row) { return row != nullptr && row->id == key; });
+        const bool found =
+            std::any_of(_reference->MiniEventWispData.begin(), _reference->MiniEventWispData.end(),
+                        [key](const auto& row) { return row != nullptr && row->id == key; });
         if (!found) {
             Bad(std::string("The wisp row \"") + key + "\" is missing");
             complete = false;
@@ -200,7 +204,8 @@ void MiniEventWispSubmanager::RepairSavedWispData() {
     Data::MiniEventWispData& data = GetWispData();
     auto& wisps = data.WispsInForest;
     if (wisps.size() != Kinds()) {
-        if (wisps.size() > Kinds()) Bad("Saved wisp data: counts of more than five kinds, the extra ones dropped");
+        if (wisps.size() > Kinds())
+            Bad("Saved wisp data: counts of more than five kinds, the extra ones dropped");
         wisps.resize(Kinds(), 0);
     }
     for (std::size_t kind = 0; kind < Kinds(); ++kind) {
@@ -252,7 +257,8 @@ void MiniEventWispSubmanager::RepairSavedWispData() {
             const std::size_t had = std::min(goals.size(), Kinds());
             goals.resize(Kinds());
             for (std::size_t kind = had; kind < Kinds(); ++kind)
-                goals[kind] = GenerateCaptureGoal(static_cast<int>(kind)).value_or(Data::MiniEventCaptureGoalData{});
+                goals[kind] =
+                    GenerateCaptureGoal(static_cast<int>(kind)).value_or(Data::MiniEventCaptureGoalData{});
         }
         for (std::size_t kind = 0; kind < Kinds(); ++kind) {
             for (std::optional<std::int32_t>* count : {&goals[kind].progress, &goals[kind].target}) {
@@ -291,7 +297,8 @@ void MiniEventWispSubmanager::CheckToRepopulateWispSpawnPool(bool initialise) {
     const auto unpack = [this, &bag] {
         _currentWispSpawnPool.clear();
         for (std::size_t kind = 0; kind < Kinds(); ++kind)
-            _currentWispSpawnPool.insert(_currentWispSpawnPool.end(), static_cast<std::size_t>(std::max(0, bag[kind])),
+            _currentWispSpawnPool.insert(_currentWispSpawnPool.end(),
+                                         static_cast<std::size_t>(std::max(0, bag[kind])),
                                          static_cast<int>(kind));
     };
     if (std::accumulate(bag.begin(), bag.begin() + WISP_KIND_COUNT, 0LL) > 0) {
@@ -317,7 +324,8 @@ std::optional<MiniEventWispSubmanager::WispSpawn> MiniEventWispSubmanager::GetWi
     return WispSpawn{kind, false};
 }
 
-std::vector<MiniEventWispSubmanager::WispSpawn> MiniEventWispSubmanager::GenerateWispSpawnList(int spawnCount) {
+std::vector<MiniEventWispSubmanager::WispSpawn> MiniEventWispSubmanager::GenerateWispSpawnList(
+    int spawnCount) {
     std::vector<WispSpawn> spawns;
     if (spawnCount <= 0) return spawns;
     spawnCount = std::min(spawnCount, MAX_BURST);
@@ -438,7 +446,8 @@ void MiniEventWispSubmanager::SpawnStoredWisps() {
     std::vector<WispSpawn> spawns;
     const auto& wisps = GetWispData().WispsInForest;
     for (std::size_t kind = 0; kind < std::min(wisps.size(), Kinds()); ++kind)
-        for (std::int32_t n = 0; n < wisps[kind]; ++n) spawns.push_back(WispSpawn{static_cast<int>(kind), false});
+        for (std::int32_t n = 0; n < wisps[kind]; ++n)
+            spawns.push_back(WispSpawn{static_cast<int>(kind), false});
     const int saved = GetVideoWispCount();
     for (int i = 0; i < saved; ++i) {
         const auto flagged = [&spawns] {
@@ -464,7 +473,8 @@ void MiniEventWispSubmanager::CreateWispBaby(const WispSpawn& spawn, eng::Vector
     data.entityType = *type;
     data.fuseLevel = spawn.Video ? 1 : 0;
     data.SetPos(originPos.x, originPos.y, originPos.z);
-    if (Entities::GameEntity* wisp = _entityManager->CreateEntityFromData(data, false)) wisp->maturing = birth;
+    if (Entities::GameEntity* wisp = _entityManager->CreateEntityFromData(data, false))
+        wisp->maturing = birth;
     if (birth) PlayBornAudio();
 }
 
@@ -502,7 +512,8 @@ int MiniEventWispSubmanager::GetWispsInForestCount() const {
 void MiniEventWispSubmanager::ModifyWisps(int wispType, bool videoEligible, int quantity) {
     if (wispType < 0 || wispType >= WISP_KIND_COUNT) return;
     auto& wisps = GetWispData().WispsInForest;
-    if (wisps.size() <= static_cast<std::size_t>(wispType)) wisps.resize(static_cast<std::size_t>(wispType) + 1, 0);
+    if (wisps.size() <= static_cast<std::size_t>(wispType))
+        wisps.resize(static_cast<std::size_t>(wispType) + 1, 0);
     auto& count = wisps[static_cast<std::size_t>(wispType)];
     count = std::max(0, count + quantity);
     if (videoEligible) ModifyVideoWispsCount(quantity);
@@ -549,8 +560,8 @@ std::vector<std::int32_t>& MiniEventWispSubmanager::GetWispCaptureChancePool(int
     return pool;
 }
 
-void MiniEventWispSubmanager::SetCustomCaptureChanceSpawnPool(const std::vector<std::int32_t>& customSpawnPool,
-                                                              int rarity) {
+void MiniEventWispSubmanager::SetCustomCaptureChanceSpawnPool(
+    const std::vector<std::int32_t>& customSpawnPool, int rarity) {
     if (rarity < 0 || rarity >= WISP_KIND_COUNT) return;
     auto& pools = GetWispData().WispCapturePools;
     if (pools.size() < Kinds()) pools.resize(Kinds());
@@ -609,15 +620,17 @@ void MiniEventWispSubmanager::RewardWisp(const std::string& wispID, bool progres
 std::pair<int, int> MiniEventWispSubmanager::GetWispPointsValue(int wispIndex) const {
     if (wispIndex < 0 || wispIndex >= WISP_KIND_COUNT) return {0, 0};
     const int base = _wispCapturePoints[static_cast<std::size_t>(wispIndex)];
-    const float multiplier = _buffManager != nullptr ? _buffManager->GetMultiplierWispMiniEventPoints() : 1.0f;
+    const float multiplier =
+        _buffManager != nullptr ? _buffManager->GetMultiplierWispMiniEventPoints() : 1.0f;
     const float scaled = multiplier * static_cast<float>(base);
     return {base, static_cast<int>(std::ceil(scaled - static_cast<float>(base)))};
 }
 
 int MiniEventWispSubmanager::GetOrderItemCountOnCapture() const {
-    const float multiplier = _buffManager != nullptr ? _buffManager->GetMultiplierWispMiniEventPoints() : 1.0f;
-    return static_cast<int>(
-        std::ceil(multiplier * static_cast<float>(Constants::VerrinConstants::MiniEventOrderItemsUponCaptureCount)));
+    const float multiplier =
+        _buffManager != nullptr ? _buffManager->GetMultiplierWispMiniEventPoints() : 1.0f;
+    return static_cast<int>(std::ceil(
+        multiplier * static_cast<float>(Constants::VerrinConstants::MiniEventOrderItemsUponCaptureCount)));
 }
 
 void MiniEventWispSubmanager::SendWispCapturedWithVideoAnalytic() {

@@ -87,16 +87,18 @@ public:
     // The species ids "01" to "05", in kind order.
     const std::array<std::string, WISP_KIND_COUNT> WispIDs = {"01", "02", "03", "04", "05"};
 
-    using Inject = eng::Deps<MiniEventManager&, MiscManager&, Data::Reference&, PlayerInventory&, TimeManager&,
-                             eng::Optional<UI::IDialogManager>, eng::Optional<ILocalisationProvider>,
-                             eng::Optional<BuffManager>, EntityManager&, eng::Optional<UI::StaticInterfaceLayer>,
-                             eng::Optional<RewardVideoManager>, eng::Optional<IAudioController>, RandomManager&>;
+    using Inject =
+        eng::Deps<MiniEventManager&, MiscManager&, Data::Reference&, PlayerInventory&, TimeManager&,
+                  eng::Optional<UI::IDialogManager>, eng::Optional<ILocalisationProvider>,
+                  eng::Optional<BuffManager>, EntityManager&, eng::Optional<UI::StaticInterfaceLayer>,
+                  eng::Optional<RewardVideoManager>, eng::Optional<IAudioController>, RandomManager&>;
     // The interface, videos and audio may be missing: no announcement, no video wisp, no sound.
     void Init(MiniEventManager& miniEventManager, MiscManager& miscManager, Data::Reference& reference,
               PlayerInventory& playerInventory, TimeManager& timeManager, UI::IDialogManager* dialogManager,
-              ILocalisationProvider* localisationManager, BuffManager* buffManager, EntityManager& entityManager,
-              UI::StaticInterfaceLayer* staticInterfaceLayer, RewardVideoManager* rewardVideoManager,
-              IAudioController* audioController, RandomManager& randomManager);
+              ILocalisationProvider* localisationManager, BuffManager* buffManager,
+              EntityManager& entityManager, UI::StaticInterfaceLayer* staticInterfaceLayer,
+              RewardVideoManager* rewardVideoManager, IAudioController* audioController,
+              RandomManager& randomManager);
 
     MiniEventWispSubmanager();
     ~MiniEventWispSubmanager() override;

@@ -1,6 +1,9 @@
 // The capture goals and the wisp mother of MiniEventWispSubmanager.
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "Groundwell/Core/CLog.h"
 #include "Groundwell/Core/TimeManager.h"
@@ -30,10 +33,12 @@ using Quorrel::Groundwell::Log::CLog;
 namespace {
 
 // The announcement, on the event entity: it ends with the entity, and reaches the root by handle.
-eng::Routine AnnounceCaptureGoal(eng::Ref<Entities::MiniEventEntity> entity, eng::Ref<UI::StaticInterfaceLayer> root,
-                                 std::string title, std::string description, bool activateCharacter) {
+eng::Routine AnnounceCaptureGoal(eng::Ref<Entities::MiniEventEntity> entity,
+                                 eng::Ref<UI::StaticInterfaceLayer> root, std::string title,
+                                 std::string description, bool activateCharacter) {
     co_yield eng::WaitForSeconds{MiniEventWispSubmanager::CAPTURE_GOAL_DELAY};
-    if (UI::StaticInterfaceLayer* layer = root.get()) layer->OpenMiniEventCaptureGoalSlideDown(title, description);
+    if (UI::StaticInterfaceLayer* layer = root.get())
+        layer->OpenMiniEventCaptureGoalSlideDown(title, description);
     if (!activateCharacter) co_return;
     Entities::MiniEventEntity* still = entity.get();
     if (still == nullptr) co_return;
@@ -51,7 +56,8 @@ eng::Routine AnnounceCaptureGoal(eng::Ref<Entities::MiniEventEntity> entity, eng
 int BurstSize(const std::string& digits) {
     int n = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    return error == std::errc() && end == digits.data() + digits.size() ? n : MiniEventWispSubmanager::MAX_BURST;
+    return error == std::errc() && end == digits.data() + digits.size() ? n
+                                                                        : MiniEventWispSubmanager::MAX_BURST;
 }
 
 }  // namespace
@@ -59,15 +65,18 @@ int BurstSize(const std::string& digits) {
 // ---- Capture goals ----
 
 std::string MiniEventWispSubmanager::GoalRewardsProblem(int wispIndex) const {
-    const Data::MiscDictionaries* dictionaries = _miscManager != nullptr ? _miscManager->miscDict.get() : nullptr;
-    if (dictionaries == nullptr || static_cast<std::size_t>(wispIndex) >= dictionaries->wispCaptureGoalRewards.size())
+    const Data::MiscDictionaries* dictionaries =
+        _miscManager != nullptr ? _miscManager->miscDict.get() : nullptr;
+    if (dictionaries == nullptr ||
+        static_cast<std::size_t>(wispIndex) >= dictionaries->wispCaptureGoalRewards.size())
         return "are missing";
     const auto& rewards = dictionaries->wispCaptureGoalRewards[static_cast<std::size_t>(wispIndex)].rewards;
     long long total = 0;
     std::vector<std::string> groups;
     for (const Data::WeightedItem& reward : rewards) {
         if (reward.weight < 0) return "hold a negative weight";
-        if (reward.id.empty() || _reference->GetCategoryForItem(reward.id, groups) == SheetItemCategories::Unknown)
+        if (reward.id.empty() ||
+            _reference->GetCategoryForItem(reward.id, groups) == SheetItemCategories::Unknown)
             return "hold the malformed item \"" + reward.id + "\"";
         total += reward.weight;
     }
@@ -77,16 +86,20 @@ std::string MiniEventWispSubmanager::GoalRewardsProblem(int wispIndex) const {
 }
 
 std::optional<Data::MiniEventCaptureGoalData> MiniEventWispSubmanager::GenerateCaptureGoal(int wispIndex) {
-    if (wispIndex < 0 || wispIndex >= WISP_KIND_COUNT || !_goalRewardsUsable[static_cast<std::size_t>(wispIndex)])
+    if (wispIndex < 0 || wispIndex >= WISP_KIND_COUNT ||
+        !_goalRewardsUsable[static_cast<std::size_t>(wispIndex)])
         return std::nullopt;
-    const auto& rewards = _miscManager->miscDict->wispCaptureGoalRewards[static_cast<std::size_t>(wispIndex)].rewards;
+    const auto& rewards =
+        _miscManager->miscDict->wispCaptureGoalRewards[static_cast<std::size_t>(wispIndex)].rewards;
     const int low = _captureGoalMin[static_cast<std::size_t>(wispIndex)];
     const int high = std::max(low, _captureGoalMax[static_cast<std::size_t>(wispIndex)]);
     Data::MiniEventCaptureGoalData goal;
     {
-        const SeededDrawScope seeded(*_randomManager, "MiniEventCaptureGoal" + std::to_string(wispIndex), true);
+        const SeededDrawScope seeded(*_randomManager, "MiniEventCaptureGoal" + std::to_string(wispIndex),
+                                     true);
         eng::Rng& rng = eng::Rng::shared();
-        goal.target = high < std::numeric_limits<int>::max() ? rng.range(low, high + 1) : rng.range(low, high);
+        goal.target =
+            high < std::numeric_limits<int>::max() ? rng.range(low, high + 1) : rng.range(low, high);
         int total = 0;
         for (const Data::WeightedItem& reward : rewards) total += reward.weight;
         int r = rng.range(0, total);
@@ -104,7 +117,7 @@ std::optional<Data::MiniEventCaptureGoalData> MiniEventWispSubmanager::GenerateC
 
 std::vector<Data::MiniEventCaptureGoalData> MiniEventWispSubmanager::GenerateCaptureGoals(bool firstStart) {
     std::vector<Data::MiniEventCaptureGoalData> goals;
-    goals.reserve(Kinds());
+    goals.reserve(static_cast<std::size_t>(WISP_KIND_COUNT));
     for (int kind = 0; kind < WISP_KIND_COUNT; ++kind)
         goals.push_back(GenerateCaptureGoal(kind).value_or(Data::MiniEventCaptureGoalData{}));
     if (firstStart) {
@@ -158,7 +171,8 @@ void MiniEventWispSubmanager::RewardCaptureGoal(int wispIndex) {
         return _localisationManager != nullptr ? _localisationManager->GetString(key) : key;
     };
     const std::string title = text("WISP_CAPTURE_GOAL_REACHED");
-    std::string description = _reference->GetLocalisedNameForItem(std::optional<std::string>(reward.substr(0, reward.find('_'))));
+    std::string description =
+        _reference->GetLocalisedNameForItem(std::optional<std::string>(reward.substr(0, reward.find('_'))));
     if (!activate) description += " " + text("GIFTED");
     DelayedCaptureGoalAnnouncement(title, description, activate);
 }
@@ -171,8 +185,8 @@ void MiniEventWispSubmanager::DelayedCaptureGoalAnnouncement(const std::string& 
     const eng::Ref<UI::StaticInterfaceLayer> root =
         _staticInterfaceLayer != nullptr ? eng::Ref<UI::StaticInterfaceLayer>(*_staticInterfaceLayer)
                                          : eng::Ref<UI::StaticInterfaceLayer>();
-    entity->startRoutine(
-        AnnounceCaptureGoal(eng::Ref<Entities::MiniEventEntity>(*entity), root, title, description, activateCharacter));
+    entity->startRoutine(AnnounceCaptureGoal(eng::Ref<Entities::MiniEventEntity>(*entity), root, title,
+                                             description, activateCharacter));
 }
 
 // ---- The mother ----

@@ -63,11 +63,9 @@ inline void FillWispTables(VerrinGamePlatform::Data::Reference& reference,
     SetWispRow(reference, "OrderItemValue", {1, 2, 4, 8, 16});
     SetWispRow(reference, "OrderItemPool", {8, 6, 4, 2, 1});
     SetWispRow(reference, "spawnPool", {6, 3, 2, 1, 1});
-    SetWispGoalRewards(misc, {{{"SC_100", 1}},
-                              {{"WispBurst", 1}},
-                              {{"HC_5", 1}},
-                              {{"WispNets_2", 1}},
-                              {{"WispHurryItem_1", 1}}});
+    SetWispGoalRewards(
+        misc,
+        {{{"SC_100", 1}}, {{"WispBurst", 1}}, {{"HC_5", 1}}, {{"WispNets_2", 1}}, {{"WispHurryItem_1", 1}}});
 }
 
 }  // namespace test
