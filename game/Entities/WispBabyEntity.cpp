@@ -511,6 +511,7 @@ void WispBabyEntity::Capture(bool success, bool golden) {
     if (data.inTransition) return;
     if (_staticInterfaceLayer != nullptr) _staticInterfaceLayer->DisableWispBabyStatusPanelButtons();
     data.inTransition = 1;
+    _caught = success;
     StopEffects();
     HideInfo(0.2f);
     startRoutine(NetSequence(success, golden));

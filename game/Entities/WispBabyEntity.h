@@ -135,6 +135,8 @@ public:
     eng::Vector3 HoverPosition() const { return _hoverPosition; }
     bool InTransition() const { return data.inTransition; }
     bool Floating() const { return _floating; }
+    // The outcome of its capture: caught or escaped; none before one.
+    std::optional<bool> Caught() const { return _caught; }
     int CaptureCostHC() const { return _captureCostHC; }
     // The info container's two lines.
     std::string ChanceText() const;
@@ -188,6 +190,7 @@ private:
     eng::Vector3 _defaultScale{1.0f, 1.0f, 1.0f};
     eng::Vector3 _hoverPosition;
     bool _floating = false;
+    std::optional<bool> _caught;
     bool _setUp = false;
     float _infoAlpha = 0.0f;
     eng::RoutineHandle _floatRoutine, fadeRoutine, delayRoutine, _moveRoutine, _videoRoutine;

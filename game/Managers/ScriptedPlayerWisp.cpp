@@ -1,5 +1,6 @@
 // The scripted player's part in a wisp event: a floating wisp tapped and its capture tried through the
 // tap button of its panel, as a player working the garden would; the wisp's own log tells the outcome.
+#include <optional>
 #include <string>
 
 #include "engine/Injection/Container.h"
@@ -33,10 +34,12 @@ void ScriptedPlayer::PlayWisps() {
         auto* wisp = dynamic_cast<Entities::WispBabyEntity*>(entity);
         if (wisp == nullptr || !wisp->Floating() || wisp->InTransition()) continue;
         ++_wispTries;
-        Say("Tapped wisp " + wisp->SpeciesID() + " (" + wisp->ChanceText() + " to catch, " +
-            wisp->PointsText() + ") and tried to catch it");
+        const std::string told = "Tapped wisp " + wisp->SpeciesID() + " (" + wisp->ChanceText() +
+                                 " to catch, " + wisp->PointsText() + ") and tried to catch it";
         // The touch routing's down and up on the wisp, then the panel's tap button.
         if (wisp->OnTouchDown({}) && wisp->OnTouchUp({})) wisp->TryCapture();
+        const std::optional<bool> caught = wisp->Caught();
+        Say(told + (!caught ? ": nothing happened" : *caught ? ": caught" : ": it escaped"));
         return;
     }
 }

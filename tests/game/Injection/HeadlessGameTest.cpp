@@ -783,6 +783,23 @@ TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheN
         EXPECT_TRUE(linesStarting(run->steps, "Calendar: could not").empty()) << joined(run->steps);
 }
 
+// The first run ends the local server's garden event early; the capture event that follows runs in the
+// second: the player claims the ready wisp mother, her burst comes into the garden, and the player taps
+// wisps and tries their captures, each caught or escaped.
+TEST(HeadlessGameTest, TheRunAfterTheGardenEventPlaysTheWispCaptureEventAndTriesToCatchItsWisps) {
+    test::TempFolder data;
+    const Played first = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(first.through) << joined(first.steps);
+    const Played second = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(second.through) << joined(second.steps);
+    EXPECT_FALSE(linesStarting(second.steps, "Wisp event: a burst came into the garden").empty())
+        << joined(second.steps);
+    const std::vector<std::string> tries = linesStarting(second.steps, "Tapped wisp ");
+    ASSERT_FALSE(tries.empty()) << joined(second.steps);
+    for (const std::string& line : tries)
+        EXPECT_TRUE(line.ends_with(": caught") || line.ends_with(": it escaped")) << line;
+}
+
 // The played run posts the server's own mail (gems attached) once per data folder. Stopped right after
 // the post (the orderly stop SIGTERM asks for), the restart posts nothing; a mailbox check brings the
 // mail, its notice is tapped away and its gift box holds the gems, paid once at most; a later run posts
