@@ -284,8 +284,13 @@ void MiniEventWispCharacter::OnBirthEnded() {
 }
 
 eng::Vector3 MiniEventWispCharacter::GetCharacterDefaultPanPoint() const {
-    return {sceneObject().transform().position().x - 3.0f, -11.0f,
-            VerrinConstants::miniEventCharacterZoomLevel};
+    const eng::Vector3 at = sceneObject().transform().position();
+    return {at.x - 3.0f, at.y, VerrinConstants::miniEventCharacterZoomLevel};
+}
+
+eng::Vector3 MiniEventWispCharacter::GetCharacterAlternatePanPoint() const {
+    const eng::Vector3 at = sceneObject().transform().position();
+    return {at.x + 5.0f, at.y, -5000.0f};
 }
 
 }  // namespace Glissom::Entities

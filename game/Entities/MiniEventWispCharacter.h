@@ -54,11 +54,9 @@ public:
     // nothing; without the factory she has no reticle.
     using Inject =
         eng::Deps<eng::Optional<Managers::GameParticleManager>, eng::Optional<IReticleTemplate::Factory>,
-                  eng::Optional<TopLeftButtonsLayerTemplate>,
-                  eng::Optional<MiniEventWispSubmanager>>;
+                  eng::Optional<TopLeftButtonsLayerTemplate>, eng::Optional<MiniEventWispSubmanager>>;
     void Init(Managers::GameParticleManager* gameParticleManager, IReticleTemplate::Factory* reticleFactory,
-              TopLeftButtonsLayerTemplate* topLeftButtons,
-              MiniEventWispSubmanager* wispSubmanager);
+              TopLeftButtonsLayerTemplate* topLeftButtons, MiniEventWispSubmanager* wispSubmanager);
 
     // Adds her to the object with her baby and aura; the entity's template maker.
     static MiniEventWispCharacter& Build(eng::SceneObject& object);
@@ -72,9 +70,11 @@ public:
     void OnActivate() override;
     void OnHurry() override;
     void ForceRandomEmote() override;
-    // (her world x - 3, -11, the characters' camera depth).
+    // 3 left of her at her own height, at the characters' camera depth; the alternate (the customer page's
+    // view) 8 right of that, nearer. Both follow her, so the camera stays over the garden wherever the
+    // event's entity stands.
     eng::Vector3 GetCharacterDefaultPanPoint() const override;
-    eng::Vector3 GetCharacterAlternatePanPoint() const override { return {5.0f, -11.0f, -5000.0f}; }
+    eng::Vector3 GetCharacterAlternatePanPoint() const override;
 
     // The state her rules' mother timer gives now.
     State CheckState() const;

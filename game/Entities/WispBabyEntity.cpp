@@ -12,11 +12,13 @@
 #include "audio/IAudioController.h"
 #include "engine/Maths/Quaternion.h"
 #include "engine/Particles/ParticleSystem.h"
+#include "engine/Physics2D/BoxShape2.h"
 #include "engine/Random/Rng.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"
+#include "engine/Tasks/OperationCanceledException.h"
 #include "engine/UI/WorldText.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "extensions/Extensions/Easing.h"
@@ -32,6 +34,7 @@
 #include "platform/Entities/MiniEventEntity.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/IMiniEventManager.h"
+#include "platform/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiniEventWispSubmanager.h"
@@ -84,6 +87,8 @@ VerrinGamePlatform::Installers::ObjectTemplate WispBabyEntity::Template() {
     return {
         "WispBabyEntity", [](eng::SceneObject& root) {
             auto& wisp = root.addComponent<WispBabyEntity>();
+            // The touch routing finds the wisp by its box.
+            root.addComponent<eng::BoxShape2>().size = {1.5f, 1.5f};
             eng::SceneObject& animation = root.createChild("WispBaby");
             wisp._animationObject = animation;
             wisp.animationNode = animation;
@@ -410,6 +415,10 @@ eng::Routine WispBabyEntity::InfoFade(float to, float duration, bool thenHold) {
 
 void WispBabyEntity::OpenStatus() {
     if (_staticInterfaceLayer == nullptr) return;
+    Quorrel::Awaiting::Forget(startTask(StatusPanel()));
+}
+
+eng::Task<> WispBabyEntity::StatusPanel() {
     const int kind = GetWispIndex();
     const bool known = kind >= 0 && kind < Kinds;
     const std::string rarityKey = known ? RarityLocalisationKeys[kind] : "";
@@ -431,6 +440,24 @@ void WispBabyEntity::OpenStatus() {
         _playerInventory != nullptr && _playerInventory->IsTutorialStepComplete("WISP_TUT_HC_CAPTURE");
     const std::shared_ptr<eng::Sprite> wispSprite =
         known && kind < static_cast<int>(wispSprites.size()) ? wispSprites[kind] : nullptr;
+    // The reward's picture from the wisp atlas: the tier's order item, or the event points.
+    std::shared_ptr<eng::Sprite> rewardSprite;
+    if (_assetLoader != nullptr) {
+        const std::string name =
+            customer ? VerrinGamePlatform::Managers::IMiniEventWispSubmanager::TierName(kind) + "_orderItem"
+                     : std::string("EventPointsWisp");
+        eng::Task<std::shared_ptr<eng::Sprite>> load =
+            _assetLoader->GetMiniEventOrderItemSprite(name, destroyToken());
+        try {
+            rewardSprite = co_await load;
+        } catch (const eng::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            // The panel opens without the picture.
+            CLog::LogWarning("[WispBabyEntity] No reward picture \"" + name + "\": " + error.what());
+        }
+    }
+    if (_staticInterfaceLayer == nullptr) co_return;
     const eng::Ref<WispBabyEntity> self(this);
     const auto action = [self](void (WispBabyEntity::*capture)()) {
         return [self, capture] {
@@ -442,7 +469,7 @@ void WispBabyEntity::OpenStatus() {
         *this, title, rewardScale, _captureCostHC, action(&WispBabyEntity::TryCapture),
         action(&WispBabyEntity::CaptureWithHC), action(&WispBabyEntity::CaptureWithNet),
         action(&WispBabyEntity::CaptureWithVideo), IsVideoEligible(), goal, wispSprite, rarity, ChanceText(),
-        rewardText, infoButton, nullptr, "WISP_CAPTURE"));
+        rewardText, infoButton, std::move(rewardSprite), "WISP_CAPTURE"));
 }
 
 void WispBabyEntity::ReleaseStatusPanel() {

@@ -28,6 +28,7 @@
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Signals/Connection.h"
+#include "engine/Tasks/Task.h"
 #include "engine/UI/Color.h"
 #include "platform/Entities/GameEntityDeps.h"
 #include "platform/Installers/ObjectTemplate.h"
@@ -101,18 +102,17 @@ public:
         eng::Optional<RewardVideoManager>, eng::Optional<AssetLoader>, eng::Optional<RoomManager>,
         eng::Optional<VGPGameConfiguration>>;
     template <class... Base>
-    void Init(Managers::GameParticleManager* gameParticleManager,
-              MiniEventWispSubmanager* wispSubmanager, RewardVideoManager* rewardVideoManager,
-              AssetLoader* assetLoader, RoomManager* roomManager, VGPGameConfiguration* gameConfiguration,
-              Base&&... base) {
+    void Init(Managers::GameParticleManager* gameParticleManager, MiniEventWispSubmanager* wispSubmanager,
+              RewardVideoManager* rewardVideoManager, AssetLoader* assetLoader, RoomManager* roomManager,
+              VGPGameConfiguration* gameConfiguration, Base&&... base) {
         GameEntity::Init(std::forward<Base>(base)...);
         InitOwn(gameParticleManager, wispSubmanager, rewardVideoManager, assetLoader, roomManager,
                 gameConfiguration);
     }
     using GameEntity::Init;
-    void InitOwn(Managers::GameParticleManager* gameParticleManager,
-                 MiniEventWispSubmanager* wispSubmanager, RewardVideoManager* rewardVideoManager,
-                 AssetLoader* assetLoader, RoomManager* roomManager, VGPGameConfiguration* gameConfiguration);
+    void InitOwn(Managers::GameParticleManager* gameParticleManager, MiniEventWispSubmanager* wispSubmanager,
+                 RewardVideoManager* rewardVideoManager, AssetLoader* assetLoader, RoomManager* roomManager,
+                 VGPGameConfiguration* gameConfiguration);
 
     // The kind's shipped template: the wisp, its animation object, trail and auras, net, video icon and
     // info container.
@@ -160,6 +160,7 @@ private:
     void HideInfo(float fadeDuration);
     void SetInfoAlpha(float alpha);
     void OpenStatus();
+    eng::Task<> StatusPanel();
     void ShowReward();
     void StopEffects();
     void PlayDelayed(float delay, std::string audioEvent);

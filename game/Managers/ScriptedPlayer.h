@@ -211,7 +211,7 @@ private:
     // the garden.
     void PlayWispEvent();
     // A wisp event's wisps (ScriptedPlayerWisp.cpp): a floating wisp tapped, as a finger would, and its
-    // panel's tap capture tried, at most one a step and a few a run.
+    // panel's tap capture tried, one a step.
     void PlayWisps();
     // The end screens of a mini event (ScriptedPlayerMiniEventEnd.cpp), whenever one shows: the offer
     // told and declined through its button, the summary's medal and milestones told and the summary

@@ -15,8 +15,9 @@ namespace Glissom::Managers {
 
 namespace {
 
-// A run tries this many captures at most, so the rest of its plays keep their time.
-constexpr int MaxWispTries = 5;
+// A run tries this many captures at most: every wisp of its bursts, one a step, so none is left
+// floating over the creatures the other plays tap.
+constexpr int MaxWispTries = 40;
 
 }  // namespace
 

@@ -258,8 +258,10 @@ TEST_F(MiniEventCharactersTest, TheMotherFloatsNearWhereSheStartedAndPansBesideH
     entity->sceneObject().transform().setLocalPosition({10.0f, 4.0f, 0.0f});
     const eng::Vector3 pan = mother->GetCharacterDefaultPanPoint();
     EXPECT_NEAR(pan.x, mother->sceneObject().transform().position().x - 3.0f, 1e-4f);
-    EXPECT_EQ(pan.y, -11.0f);
-    EXPECT_EQ(mother->GetCharacterAlternatePanPoint(), (eng::Vector3{5.0f, -11.0f, -5000.0f}));
+    EXPECT_NEAR(pan.y, mother->sceneObject().transform().position().y, 1e-4f) << "at her own height";
+    const eng::Vector3 alternate = mother->GetCharacterAlternatePanPoint();
+    EXPECT_NEAR(alternate.x, pan.x + 8.0f, 1e-4f);
+    EXPECT_EQ(alternate.z, -5000.0f);
     EXPECT_FALSE(mother->TalkOnTap());
 }
 

@@ -203,7 +203,9 @@ TEST_F(WispBabyEntityTest, AVideoWispsIconFollowsTheVideosWithinASecond) {
     WispBabyEntity& video = MakeWisp(2, false, true);
     WispBabyEntity& plain = MakeWisp(2);
     Seconds(1.2);
-    const auto shown = [](const WispBabyEntity& wisp) { return wisp._videoIcon.get()->sceneObject().activeSelf(); };
+    const auto shown = [](const WispBabyEntity& wisp) {
+        return wisp._videoIcon.get()->sceneObject().activeSelf();
+    };
     EXPECT_TRUE(shown(video));
     EXPECT_FLOAT_EQ(video._videoIcon.get()->color.a, 1.0f) << "faded in over a second";
     EXPECT_FALSE(shown(plain));
@@ -213,6 +215,32 @@ TEST_F(WispBabyEntityTest, AVideoWispsIconFollowsTheVideosWithinASecond) {
     service.setReady("unit", true);
     Seconds(1.05);
     EXPECT_TRUE(shown(video));
+}
+
+// The tap opens the wisp's panel with its title, chance, points, capture price and goal; the panel's tap
+// button captures it, and the capture disables the panel's buttons.
+TEST_F(WispBabyEntityTest, ATapOpensTheWispsPanelWhoseTapButtonCapturesIt) {
+    texts.texts["Rare"] = "Rare";
+    texts.texts["WISP_TITLE_RARITY"] = "{0} wisp";
+    Panel& wispPanel = test::AddStatusLayer(*root, "EntityStatusWispBaby", root->_entityStatusWispBaby, time,
+                                            userData, texts);
+    WispBabyEntity& wisp = MakeWisp(2);
+    Seconds(0.3);
+    ASSERT_TRUE(wisp.OnTouchUp({}));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return root->CurrentLayer() == &wispPanel.sceneObject() && !root->ChangingLayer(); }));
+    EXPECT_EQ(wispPanel.title.get()->text, "Rare wisp");
+    EXPECT_EQ(wispPanel.catchChanceLabel.get()->text, "30%");
+    EXPECT_EQ(wispPanel.xpGainAmountLabel.get()->text, "+60") << "40 points at x1.5";
+    EXPECT_EQ(wispPanel.progressLabel.get()->text,
+              "0/" + std::to_string(*bucket().wispData.captureGoals->at(2).target) + " CAPTURES_TEXT");
+    Next(2, {1});
+    Button& tap = *wispPanel.interfaceButtons[0].get();
+    ASSERT_TRUE(tap.Interactable());
+    tap.Button()->invoke();
+    EXPECT_TRUE(wisp.InTransition());
+    EXPECT_EQ(Points(), 60);
+    EXPECT_FALSE(tap.Interactable()) << "a capture under way takes no second press";
 }
 
 TEST_F(WispBabyEntityTest, AFailedCaptureLeavesTheCountsAtOnceAndTheWispEscapes) {
