@@ -95,7 +95,10 @@ std::int64_t MiniEventWispSubmanager::Now() const {
 
 void MiniEventWispSubmanager::InitEvent(bool firstStart) {
     CLog::Log("MiniEventWispType.Init");
-    if (!ReadConfiguration()) return;
+    if (!ReadConfiguration()) {
+        Active = false;
+        return;
+    }
     // Set up again without an end between: the wisps already in the garden go, the saved ones come back.
     if (Active) CleanupWisps();
     _queuedWisps.clear();

@@ -480,6 +480,14 @@ TEST_F(MiniEventWispTest, AScriptedBurstReplacesTheNextClaimsDrawOnlyOnce) {
     ASSERT_EQ(rules->QueuedWisps().size(), 2u);
     EXPECT_EQ(rules->QueuedWisps()[0].Type, 4);
     EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 2}));
+    // A burst queued before a scripted claim (a goal's, counted in the garden) stays queued.
+    rules->SpawnQueuedWisps(eng::Vector3{});
+    rules->QueueWisps(1);
+    rules->HurryMother();
+    rules->OverrideQueuedWisps({3}, false);
+    rules->ClaimWispMother();
+    EXPECT_EQ(rules->QueuedWisps().size(), 2u);
+    EXPECT_EQ(rules->GetWispsInForestCount(), 4);
     rules->SpawnQueuedWisps(eng::Vector3{1.0f, 2.0f, 3.0f});
     rules->HurryMother();
     rules->ClaimWispMother();
