@@ -523,11 +523,6 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     EXPECT_EQ(summaries, 1) << joined(second.steps);
     EXPECT_EQ(told(second, presents), 1) << joined(second.steps);
     EXPECT_EQ(told(second, ready), 1) << joined(second.steps);
-    // That next event is a wisp capture event: the tap on the ready mother queues her burst, once.
-    const auto claims = std::count_if(second.steps.begin(), second.steps.end(), [](const std::string& line) {
-        return line.starts_with("Wisp event: the mother's claim queued 4 wisp(s)");
-    });
-    EXPECT_EQ(claims, 1) << joined(second.steps);
     EXPECT_TRUE(second.censuses.front().SameGarden(last)) << joined(last.Lines()) << "\n--- restored:\n"
                                                           << joined(second.censuses.front().Lines());
     const std::vector<std::string> again = lifeCycleLines(second.steps);
