@@ -327,6 +327,8 @@ struct PlaySettings {
     std::filesystem::path serverDir;
     // Run once the garden's rooms are told, before the player takes its first census.
     std::function<void()> beforePlay;
+    // The event after the garden event's early end a wisp capture event.
+    bool wispEvent = false;
 };
 
 Played play(const test::TempFolder& data, const PlaySettings& settings) {
@@ -345,6 +347,7 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
             if (settings.beforePlay && line.starts_with("Rooms: ")) settings.beforePlay();
         },
         nullptr, true, true};
+    options.playsWispEvent = settings.wispEvent;
     int savesBegun = 0, savesEnded = 0;
     if (settings.stop)
         options.stopRequested = [&] {
@@ -788,9 +791,11 @@ TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheN
 // wisps and tries their captures, each caught or escaped.
 TEST(HeadlessGameTest, TheRunAfterTheGardenEventPlaysTheWispCaptureEventAndTriesToCatchItsWisps) {
     test::TempFolder data;
-    const Played first = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+    settings.wispEvent = true;
+    const Played first = play(data, settings);
     ASSERT_TRUE(first.through) << joined(first.steps);
-    const Played second = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    const Played second = play(data, settings);
     ASSERT_TRUE(second.through) << joined(second.steps);
     EXPECT_FALSE(linesStarting(second.steps, "Wisp event: a burst came into the garden").empty())
         << joined(second.steps);
