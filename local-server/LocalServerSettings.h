@@ -35,6 +35,9 @@ struct LocalServerSettings {
     // this set (a later run on the same database), and the next event of the length starts there; the
     // moment is kept in the database, so every later answer names the same two events.
     bool gardenMiniEventEndsEarly = false;
+    // With the garden event ended early: the event that follows it is a wisp capture event (a Capture
+    // mini event of the same length, its id "capture_" and its start) in place of the next garden event.
+    bool captureMiniEventAfterEarlyEnd = false;
     // Adds to this game's calendar a set event running from yesterday to tomorrow, an environment
     // theming of today and a weekend bonus of the two days after tomorrow (UTC days of the answer's time,
     // their ids made from the day).

@@ -6,7 +6,8 @@
 - a library's header that includes a library linked only privately (fmt, OpenSSL, PCRE2, ICU, date, libcurl);
 - a test that includes a fixture of another test folder (shared fixtures live in tests/support/), or a
   fixture of tests/support/ that needs a later layer than the test;
-- library code that includes tests/, or a quoted include not written from the repository root;
+- library code that includes tests/ (the benchmarks may use the shared fixtures of tests/support/, as a
+  test does, but no test's own files), or a quoted include not written from the repository root;
 - an include cycle between the engine's folders (engine/Text -> engine/Time -> engine/Text); the
   engine's root, engine/Runtime/Engine.h and .cpp, which owns every part, takes no part in them. (The
   other libraries keep the design's folders, some of which use each other.)
@@ -160,7 +161,7 @@ def main():
         include = match.group(1)
 
         if include.startswith("tests/"):
-            if not is_test:
+            if not is_test and not (top_folder == "bench" and include.startswith("tests/support/")):
                 fail(f"{where}: library code includes the test file {include}")
             elif include.startswith("tests/support/"):
                 layer = support_layer.get(include, 0)

@@ -9,7 +9,7 @@
 #include "game/Effects/ValueRise.h"
 #include "platform/Entities/IMiniEventEntity.h"
 #include "game/Managers/GameParticleManager.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
@@ -35,7 +35,7 @@ IMiniEventEntity* EventEntityOf(const eng::Ref<VerrinGamePlatform::Entities::Gam
 
 void EventPointsParticle::Init(Managers::GameParticleManager& manager, AssetLoader& loader,
                                EntityManager& entities, IMiniEventManager* miniEvents,
-                               Managers::IMiniEventWispSubmanager* wisps) {
+                               VerrinGamePlatform::Managers::IMiniEventWispSubmanager* wisps) {
     CurrencyParticle::Init(manager, loader);
     entityManager = &entities;
     miniEventManager = miniEvents;
@@ -58,7 +58,7 @@ eng::Task<> EventPointsParticle::LoadEventSprite(float iconScale, std::optional<
         throw std::logic_error("The points particle was made without its asset loader");
     std::shared_ptr<eng::Sprite> sprite;
     if (isOrderItem) {
-        std::string name = Managers::IMiniEventWispSubmanager::TierName(orderItemIndex) + "_orderItem";
+        std::string name = VerrinGamePlatform::Managers::IMiniEventWispSubmanager::TierName(orderItemIndex) + "_orderItem";
         sprite = co_await assetLoader->GetMiniEventOrderItemSprite(std::move(name), destroyToken());
     } else {
         std::string name = miniEventManager != nullptr ? miniEventManager->GetEventPointsSpriteName() : "";

@@ -16,10 +16,8 @@
 namespace VerrinGamePlatform::Managers {
 class EntityManager;
 class IMiniEventManager;
-}  // namespace VerrinGamePlatform::Managers
-namespace Glissom::Managers {
 class IMiniEventWispSubmanager;
-}
+}  // namespace VerrinGamePlatform::Managers
 
 namespace Glissom::Effects {
 
@@ -28,9 +26,10 @@ public:
     class Factory : public eng::Factory<EventPointsParticle> {};
     using EntityManager = VerrinGamePlatform::Managers::EntityManager;
     using IMiniEventManager = VerrinGamePlatform::Managers::IMiniEventManager;
+    using IMiniEventWispSubmanager = VerrinGamePlatform::Managers::IMiniEventWispSubmanager;
     using Inject =
         eng::Deps<Managers::GameParticleManager&, AssetLoader&, EntityManager&,
-                  eng::Optional<IMiniEventManager>, eng::Optional<Managers::IMiniEventWispSubmanager>>;
+                  eng::Optional<IMiniEventManager>, eng::Optional<IMiniEventWispSubmanager>>;
 
     static constexpr float JumpHeight = 5.0f;
     static constexpr float PointsFade = 0.2f;
@@ -47,7 +46,7 @@ public:
 
     void Init(Managers::GameParticleManager& gameParticleManager, AssetLoader& assetLoader,
               EntityManager& entityManager, IMiniEventManager* miniEventManager,
-              Managers::IMiniEventWispSubmanager* wispSubmanager);
+              IMiniEventWispSubmanager* wispSubmanager);
 
     // Keeps the flag and the value at once; loads the event's points sprite, or the tier's order-item
     // sprite for an order item, then applies the rest as the currency particle does.
@@ -67,7 +66,7 @@ private:
 
     EntityManager* entityManager = nullptr;
     IMiniEventManager* miniEventManager = nullptr;
-    Managers::IMiniEventWispSubmanager* wispSubmanager = nullptr;
+    IMiniEventWispSubmanager* wispSubmanager = nullptr;
 };
 
 }  // namespace Glissom::Effects

@@ -47,6 +47,11 @@
 #include "build-settings/BuildConfiguration.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "platform/Entities/MiniEventEntity.h"
+#include "game/Entities/MiniEventGardenCharacter.h"
+#include "game/Entities/MiniEventWispCharacter.h"
+#include "game/Entities/WispBabyEntity.h"
+#include "platform/Configuration/VGPGameConfiguration.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/UI/MenuSceneController.h"
@@ -59,7 +64,8 @@
 #include "game/Managers/GameNotificationManager.h"
 #include "game/Managers/GameParticleManager.h"
 #include "game/Managers/GameSpawnManager.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform-server/PlatformSettingsManager.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
@@ -119,6 +125,29 @@ GameInstaller::EntityKind Kind(const char* typeKey, GameInstaller::ObjectTemplat
     return kind;
 }
 
+// The mini event's entity wears the game's characters; the wisp mother takes the game's services
+// besides what the entity hands her.
+GameInstaller::EntityKind MiniEventKind() {
+    using VerrinGamePlatform::Entities::MiniEventCharacter;
+    using VerrinGamePlatform::Entities::MiniEventEntity;
+    GameInstaller::EntityKind kind = Kind<MiniEventEntity::Factory>(
+        "TYPE_MINIEVENT",
+        MiniEventEntity::Template(
+            [](eng::SceneObject& object) -> MiniEventCharacter& {
+                return object.addComponent<Entities::MiniEventGardenCharacter>();
+            },
+            [](eng::SceneObject& object) -> MiniEventCharacter& {
+                return Entities::MiniEventWispCharacter::Build(object);
+            }));
+    kind.make = [](eng::Container& c) -> GameEntity* {
+        MiniEventEntity& entity = c.resolve<MiniEventEntity::Factory>().Create();
+        if (auto* mother = entity.sceneObject().getComponentInChildren<Entities::MiniEventWispCharacter>(true))
+            c.inject(*mother);
+        return &entity;
+    };
+    return kind;
+}
+
 }  // namespace
 
 std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
@@ -167,8 +196,8 @@ std::vector<GameInstaller::EntityKind> GameInstaller::DefaultEntityKinds() {
     kinds.push_back(Kind<Entities::GiftEntity::Factory>("TYPE_GIFT", Entities::GiftEntity::Template()));
     kinds.push_back(Kind<Entities::HCEntity::Factory>("TYPE_GLOWBUG", Entities::HCEntity::Template()));
     kinds.push_back(Kind<Entities::HiddenBugEntity::Factory>("TYPE_HIDDENBUG", Entities::HiddenBugEntity::Template()));
-    kinds.push_back(Kind<VerrinGamePlatform::Entities::MiniEventEntity::Factory>(
-        "TYPE_MINIEVENT", VerrinGamePlatform::Entities::MiniEventEntity::Template()));
+    kinds.push_back(MiniEventKind());
+    kinds.push_back(Kind<Entities::WispBabyEntity::Factory>("TYPE_WISPBABY", Entities::WispBabyEntity::Template()));
     return kinds;
 }
 

@@ -48,6 +48,9 @@ public:
         // Whether the player plays the storage menu once the rest is through, as `make run` asks (it
         // stores two butterflies, returns one and sells the other).
         bool playsStorage = false;
+        // Whether the event that follows the garden event's early end is a wisp capture event, which the
+        // player then plays (the mother claimed, her wisps tapped); off, it stays a garden event.
+        bool playsWispEvent = false;
     };
 
     // Frames the life cycle may take at most; each of its steps is held to the step time-out well before.

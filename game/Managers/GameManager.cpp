@@ -67,6 +67,7 @@
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/MissionManager.h"
@@ -179,8 +180,10 @@ void GameManager::InjectFrom(eng::Container& container) {
     _s.creatureManager = SceneComponent<CreatureManager>(container, "creature manager");
     _s.bottomButtons = SceneComponent<VerrinGamePlatform::UI::BottomButtonsLayerTemplate>(container, "bottom bar");
     _s.miniEventManager = SceneComponent<VerrinGamePlatform::Managers::MiniEventManager>(container, "mini events");
-    // Made now, so the mini events run the garden's rules from their start: they hand themselves over.
+    // Made now, so the mini events run the garden's and the wisps' rules from their start: they hand
+    // themselves over.
     SceneComponent<VerrinGamePlatform::Managers::MiniEventGardenSubmanager>(container, "garden event rules");
+    SceneComponent<VerrinGamePlatform::Managers::MiniEventWispSubmanager>(container, "wisp event rules");
     _s.missionManager = SceneComponent<VerrinGamePlatform::Managers::MissionManager>(container, "missions");
     _s.abilityCatalogue = SceneComponent<GameAbilityManager>(container, "ability catalogue");
     _s.shopManager = SceneComponent<VerrinGamePlatform::Managers::ShopManager>(container, "shop");

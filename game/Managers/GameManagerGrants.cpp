@@ -28,6 +28,7 @@
 #include "game/Entities/BeeFlyEntity.h"
 #include "game/Entities/EggEntity.h"
 #include "game/Entities/HCEntity.h"
+#include "game/Entities/WispBabyEntity.h"
 #include "platform/Managers/CreatureManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/GameMarkerManager.h"
@@ -588,6 +589,12 @@ GameManager::ActionsByName GameManager::BuildDebugTable() {
     spawnAtStart("spawnCarpenterBee", "TYPE_CARPENTERBEE", &GameMarkerManager::CreateNewCarpenterBee,
                  "CarpenterBee");
     spawnAtStart("spawnBeeFly", "TYPE_BEEFLY", &GameMarkerManager::CreateNewBeeFly, "BeeFly");
+    // Every wisp in the garden tries a tap capture, as its panel's tap button does.
+    if (HasKind("TYPE_WISPBABY"))
+        entry("TryCatchAllWisps", [](GameManager& m) {
+            for (GameEntity* entity : m._s.entityManager->GetEntitiesOfTypeList(TypeName("TYPE_WISPBABY"), true))
+                if (auto* wisp = dynamic_cast<Entities::WispBabyEntity*>(entity)) wisp->TryCapture();
+        });
     if (_s.miniEventManager != nullptr)
         entry("giveMiniEventPoints", [](GameManager& m) {
             if (m._s.miniEventManager->AnyEventActive()) m._s.miniEventManager->DebugGivePoints(100);

@@ -7,7 +7,7 @@
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Random/Rng.h"
 #include "platform/Managers/IMiniEventGardenSubmanager.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Entities/GameEntity.h"

@@ -40,13 +40,12 @@ class EntityManager;
 class ICalendarManager;
 class IMiniEventGardenSubmanager;
 class IMiniEventManager;
+class IMiniEventWispSubmanager;
 class IMissionManager;
 class NotificationManager;
 }  // namespace VerrinGamePlatform::Managers
 
 namespace Glissom::Managers {
-
-class IMiniEventWispSubmanager;
 
 class GameNotificationManager {
 public:
@@ -58,6 +57,7 @@ public:
     using IMissionManager = VerrinGamePlatform::Managers::IMissionManager;
     using VerrinLocalSettingsData = VerrinGamePlatform::Data::VerrinLocalSettingsData;
     using IMiniEventManager = VerrinGamePlatform::Managers::IMiniEventManager;
+    using IMiniEventWispSubmanager = VerrinGamePlatform::Managers::IMiniEventWispSubmanager;
     using IMiniEventGardenSubmanager = VerrinGamePlatform::Managers::IMiniEventGardenSubmanager;
 
     static constexpr const char* TitleKey = "APP_NAME";

@@ -347,8 +347,10 @@ void ScriptedPlayer::onUpdate() {
     TendGarden();
     PlayLifeCycle();
     WatchMiniEventEntity();
+    PlayWispEvent();
     WatchMiniEventEnd();
     WatchHints();
+    PlayWisps();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;

@@ -58,6 +58,7 @@
 #include "engine/Maths/Vector2.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Connection.h"
 #include "engine/Tasks/Task.h"
 #include "game/Managers/GardenCensus.h"
 #include "game/Managers/RunGoal.h"
@@ -208,6 +209,13 @@ private:
     // Watches the mini event's entity in the garden (ScriptedPlayerMiniEvent.cpp) and tells each step of
     // its presentation: hidden, presenting, ready.
     void WatchMiniEventEntity();
+    // The wisp event (ScriptedPlayerMiniEventWisps.cpp), once its entity is ready: taps the ready wisp
+    // mother, as a person would, and tells the burst her claim queued and each burst that comes into
+    // the garden.
+    void PlayWispEvent();
+    // A wisp event's wisps (ScriptedPlayerWisp.cpp): a floating wisp tapped, as a finger would, and its
+    // panel's tap capture tried, one a step.
+    void PlayWisps();
     // The end screens of a mini event (ScriptedPlayerMiniEventEnd.cpp), whenever one shows: the offer
     // told and declined through its button, the summary's medal and milestones told and the summary
     // closed as a press beside it closes it.
@@ -602,8 +610,13 @@ private:
     enum class MiniEventEntityStep { None, Hidden, Presenting, Ready };
     MiniEventEntityStep _miniEventEntityStep = MiniEventEntityStep::None;
     eng::Ref<VerrinGamePlatform::Entities::MiniEventEntity> _miniEventEntity;
+    // The wisp event's play: when it last looked, and its watch on the bursts that come in.
+    double _wispEventLookedAt = -1;
+    eng::Connection _wispBirths;
     // Game time of the last search for the entity while none was found.
     double _miniEventEntitySoughtAt = -1;
+    double _wispTriedAt = -1;
+    int _wispTries = 0;
     // Game time of the last look for an end screen; the screen last told.
     double _miniEventEndLookedAt = -1;
     eng::Ref<eng::Object> _miniEventEndTold;

@@ -71,20 +71,21 @@ std::optional<Value> parseJson(std::string_view text) {
 
 // The garden mini event of the stretch of GardenMiniEventDays days that holds now, in this game's calendar.
 // Ended early (earlyEnd set): the stretch's event ends there and an event of the same length, named by
-// that moment, follows it.
-void addGardenMiniEvent(Value& calendars, std::int64_t now, std::optional<std::int64_t> earlyEnd) {
+// that moment, follows it: a garden event, or a wisp capture event when asked.
+void addGardenMiniEvent(Value& calendars, std::int64_t now, std::optional<std::int64_t> earlyEnd,
+                        bool captureAfterEarlyEnd) {
     const std::int64_t length = GardenMiniEventDays * 86400;
     const std::int64_t start = now / length * length;
     Value* game = calendars.find("Glissom");
     if (game == nullptr || !game->isObject()) game = &calendars.set("Glissom", Value::object());
     Value* calendar = game->find("calendar");
     if (calendar == nullptr || !calendar->isArray()) calendar = &game->set("calendar", Value::array());
-    const auto add = [calendar](std::int64_t from, std::int64_t to) {
+    const auto add = [calendar](std::int64_t from, std::int64_t to, bool capture = false) {
         Value event = Value::object();
-        event.set("id", "garden_" + std::to_string(from));
-        event.set("name", "Garden days");
+        event.set("id", (capture ? "capture_" : "garden_") + std::to_string(from));
+        event.set("name", capture ? "Wisp days" : "Garden days");
         event.set("type", "miniEvent");
-        event.set("isMiniEvent", 1);
+        event.set("isMiniEvent", capture ? 2 : 1);
         event.set("startTime", from);
         event.set("endTime", to);
         event.set("rewardTuningForDays", static_cast<std::int64_t>(GardenMiniEventDays));
@@ -95,7 +96,7 @@ void addGardenMiniEvent(Value& calendars, std::int64_t now, std::optional<std::i
         return;
     }
     add(start, *earlyEnd);
-    add(*earlyEnd, *earlyEnd + length);
+    add(*earlyEnd, *earlyEnd + length, captureAfterEarlyEnd);
 }
 
 // The calendar items of the other types around the answer's day (UTC): a set event from yesterday to
@@ -451,7 +452,7 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
             std::optional<std::int64_t> earlyEnd;
             if (settings_.gardenMiniEventEndsEarly)
                 earlyEnd = store_.serverValueOnce("garden_early_end_" + std::to_string(now / length * length), now);
-            addGardenMiniEvent(*calendars, now, earlyEnd);
+            addGardenMiniEvent(*calendars, now, earlyEnd, settings_.captureMiniEventAfterEarlyEnd);
         }
         if (settings_.calendarItemsAroundToday) addCalendarItemsAroundToday(*calendars, Answers::now());
         inner.set("platformSettings", std::move(*calendars));

@@ -297,6 +297,9 @@ public:
     }
     float MiniEventWispEntityToastTextScale() const { return _miniEventWispEntityToastTextScale; }
     void SetMiniEventWispEntityToastTextScale(float value) { _miniEventWispEntityToastTextScale = value; }
+    // The rooms over which the wisps of the wisp events hover, while open.
+    const std::vector<int>& WispHoverRoomIDs() const { return _wispHoverRoomIDs; }
+    void SetWispHoverRoomIDs(std::vector<int> value) { _wispHoverRoomIDs = std::move(value); }
     int MiniEventOrderCooldownHours() const { return _miniEventOrderCooldownHours; }
     void SetMiniEventOrderCooldownHours(int value) { _miniEventOrderCooldownHours = value; }
     int MiniEventOrderItemsUponCaptureCount() const { return _miniEventOrderItemsUponCaptureCount; }
@@ -446,6 +449,7 @@ public:
                     &VGPGameConfiguration::_miniEventGardenEntityToastOffset)
             .member("_miniEventWispEntityToastTextScale",
                     &VGPGameConfiguration::_miniEventWispEntityToastTextScale)
+            .member("_wispHoverRoomIDs", &VGPGameConfiguration::_wispHoverRoomIDs)
             .member("_miniEventOrderCooldownHours", &VGPGameConfiguration::_miniEventOrderCooldownHours)
             .member("_miniEventOrderItemsUponCaptureCount",
                     &VGPGameConfiguration::_miniEventOrderItemsUponCaptureCount)
@@ -581,6 +585,7 @@ private:
     eng::Vector3 _miniEventWispEntityToastOffset;
     eng::Vector3 _miniEventGardenEntityToastOffset;
     float _miniEventWispEntityToastTextScale = 0.0f;
+    std::vector<int> _wispHoverRoomIDs;
     int _miniEventOrderCooldownHours = 0;
     int _miniEventOrderItemsUponCaptureCount = 0;
     int _miniEventMaxCustomerOrders = 0;

@@ -66,23 +66,23 @@ void MiniEventEntity::InitOwn(eng::LazyRef<CameraManager> cameraManager,
     }
 }
 
-Installers::ObjectTemplate MiniEventEntity::Template() {
-    return {"MiniEventEntity", [](eng::SceneObject& root) {
+Installers::ObjectTemplate MiniEventEntity::Template(CharacterMaker gardenCharacter, CharacterMaker wispCharacter) {
+    return {"MiniEventEntity", [gardenCharacter, wispCharacter](eng::SceneObject& root) {
                 auto& entity = root.addComponent<MiniEventEntity>();
                 auto& hitBox = root.addComponent<eng::BoxShape2>();
                 hitBox.size = {1.6f, 2.0f};
                 hitBox.offset = {0.0f, 1.0f};
                 entity._hitBox = hitBox;
-                const auto character = [&root](const char* name) {
+                const auto character = [&root](const char* name, const CharacterMaker& maker) {
                     eng::SceneObject& object = root.createChild(name);
-                    auto& made = object.addComponent<MiniEventCharacter>();
+                    MiniEventCharacter& made = maker ? maker(object) : object.addComponent<MiniEventCharacter>();
                     made._animationNode = object.createChild("AnimationNode");
                     made._rays = object.createChild("Rays").addComponent<eng::SpriteRenderer>();
                     made._rays.get()->color.a = 0.0f;
                     return eng::Ref<MiniEventCharacter>(made);
                 };
-                entity._gardenCharacter = character("GardenCharacter");
-                entity._wispCharacter = character("WispCharacter");
+                entity._gardenCharacter = character("GardenCharacter", gardenCharacter);
+                entity._wispCharacter = character("WispCharacter", wispCharacter);
                 eng::SceneObject& points = root.createChild("PointsCanvas");
                 points.transform().setLocalPosition({0.0f, 5.0f, 0.0f});
                 entity._pointsCanvas = points;

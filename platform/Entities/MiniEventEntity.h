@@ -16,6 +16,7 @@
 // routines and the re-enabling of touches runs on the shared runner by handle, so nothing outlives it.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@
 #include "platform/Entities/MiniEventCharacter.h"
 #include "platform/Entities/MiniEventEntityController.h"
 #include "platform/Entities/MiniEventEntityGardenController.h"
+#include "platform/Entities/MiniEventEntityWispController.h"
 #include "platform/Installers/ObjectTemplate.h"
 
 namespace eng {
@@ -87,18 +89,20 @@ public:
     // Raised when a tap opens the status panel; the points bar follows it.
     eng::Multicast<> OnEntityTapped;
 
-    // Without the camera nothing pans; without the manager no event is ever presented. The garden
-    // controller is made with the entity (it hands itself to the garden rules); the entity asks the
-    // manager for the running family's controller at every use.
+    // Without the camera nothing pans; without the manager no event is ever presented. The garden and
+    // wisp controllers are made with the entity (each hands itself to its family's rules); the entity
+    // asks the manager for the running family's controller at every use.
     using Inject = GameEntityDeps<eng::Lazy<CameraManager>, eng::Optional<Managers::MiniEventManager>,
                                   eng::Optional<Managers::MiniEventGardenSubmanager>,
                                   eng::Optional<UI::MenuSceneController>,
-                                  eng::Optional<MiniEventEntityGardenController>>;
+                                  eng::Optional<MiniEventEntityGardenController>,
+                                  eng::Optional<MiniEvent::MiniEventEntityWispController>>;
     template <class... Base>
     void Init(eng::LazyRef<CameraManager> cameraManager, Managers::MiniEventManager* miniEventManager,
               Managers::MiniEventGardenSubmanager* gardenEventManager,
               UI::MenuSceneController* menuSceneController,
-              MiniEventEntityGardenController* /*gardenController*/, Base&&... base) {
+              MiniEventEntityGardenController* /*gardenController*/,
+              MiniEvent::MiniEventEntityWispController* /*wispController*/, Base&&... base) {
         GameEntity::Init(std::forward<Base>(base)...);
         InitOwn(std::move(cameraManager), miniEventManager, gardenEventManager, menuSceneController);
     }
@@ -107,9 +111,14 @@ public:
                  Managers::MiniEventGardenSubmanager* gardenEventManager,
                  UI::MenuSceneController* menuSceneController);
 
+    // Adds a character's component to its object (the character's own parts under it); the template adds
+    // the animation node and the rays.
+    using CharacterMaker = std::function<MiniEventCharacter&(eng::SceneObject&)>;
     // The kind's shipped template: the entity, its hit box, the two characters (each with its rays), the
-    // points canvas with the points bar and the customer canvas.
-    static Installers::ObjectTemplate Template();
+    // points canvas with the points bar and the customer canvas. A character without a maker is the
+    // neutral base.
+    static Installers::ObjectTemplate Template(CharacterMaker gardenCharacter = {},
+                                               CharacterMaker wispCharacter = {});
 
     // ---- Presentation ----
     void UpdateEventSkin(bool startedThisSession);

@@ -78,6 +78,7 @@
 #include "platform/Effects/EffectManager.h"
 #include "platform/Effects/ReticleTemplate.h"
 #include "platform/Entities/MiniEventEntityGardenController.h"
+#include "platform/Entities/MiniEventEntityWispController.h"
 #include "platform/HUD/IOffScreenIndicatorPanel.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/AbilityManager.h"
@@ -112,6 +113,7 @@
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MapSpriteThemeStrategy.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/MissionManager.h"
@@ -538,11 +540,17 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self&, Container& c) {
              c.bindInterfacesAndSelf<Managers::MiniEventGardenSubmanager, Managers::IMiniEventGardenSubmanager>();
          }},
-        {43, "MiniEventWispSubmanager", nullptr},
+        // Hands itself to the mini-event manager when made (the game manager asks for it at its start).
+        {43, "MiniEventWispSubmanager",
+         [](Self&, Container& c) {
+             c.bindInterfacesAndSelf<Managers::MiniEventWispSubmanager, Managers::IMiniEventWispSubmanager>();
+         }},
         // Made with the event entity; hands itself to the garden rules.
         {44, "MiniEventEntityGardenController",
          [](Self&, Container& c) { c.bind<Entities::MiniEventEntityGardenController>(); }},
-        {45, "MiniEventEntityWispController", nullptr},
+        // Made with the event entity; hands itself to the wisp rules.
+        {45, "MiniEventEntityWispController",
+         [](Self&, Container& c) { c.bind<Entities::MiniEvent::MiniEventEntityWispController>(); }},
         {46, "AppRatingManager", nullptr},
         {47, "NotificationPromptManager", nullptr},
         {48, "NewsManager", nullptr},

@@ -171,8 +171,9 @@ public:
 
     // The families' rules; a family not given answers with the base submanager, which only logs.
     void SetSubmanagers(MiniEventSubmanager* gardenSubmanager, MiniEventSubmanager* wispSubmanager);
-    // The garden rules hand themselves over when made, and take themselves back (nullptr) when they go.
+    // Each family's rules hand themselves over when made, and take themselves back (nullptr) when they go.
     void SetGardenSubmanager(MiniEventSubmanager* gardenSubmanager) { _gardenSubmanager = gardenSubmanager; }
+    void SetWispSubmanager(MiniEventSubmanager* wispSubmanager) { _wispSubmanager = wispSubmanager; }
 
     // ---- Life cycle ----
     void ManualStart(bool dataMigrationThisSession);

@@ -22,6 +22,7 @@
 #include "platform/UI/EntityStatusSlots.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/MiniEventWispCaptureBonusPanel.h"
+#include "platform/Utilities/StringUtils.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace VerrinGamePlatform::UI {
@@ -46,18 +47,8 @@ EntityStatusLayerTemplate* TemplateOf(eng::SceneObject* layer) {
 }
 
 // A goal's reward: an item id, optionally "_" and a quantity.
-struct RewardParts {
-    std::string itemID;
-    std::optional<std::string> quantity;
-};
-
-RewardParts SplitReward(const std::string& reward) {
-    const std::size_t first = reward.find('_');
-    if (first == std::string::npos) return {reward, std::nullopt};
-    const std::size_t second = reward.find('_', first + 1);
-    return {reward.substr(0, first),
-            reward.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1)};
-}
+using RewardParts = Utilities::StringUtils::ItemStringParts;
+RewardParts SplitReward(const std::string& reward) { return Utilities::StringUtils::SplitItemString(reward); }
 
 void ShowProgress(EntityStatusLayerTemplate& panel, bool shown) {
     if (eng::Slider* bar = panel.progressbar.get()) bar->sceneObject().setActive(shown);

@@ -1,9 +1,10 @@
 #pragma once
-// The mini event's entity in a garden on the manual clock: the real mini-event manager and garden rules
-// (the garden tests' tables: a free pack every 8 hours), the interface root with the garden status panel
-// (its free-pack countdown on it), the real rewarded-video manager over the ads library's recording
-// service with a video ready, the camera and touch managers, and the entity made from its shipped
-// template with the real toast and speech bubbles. A platform fixture.
+// The mini event's entity in a garden on the manual clock: the real mini-event manager, garden rules
+// (the garden tests' tables: a free pack every 8 hours) and wisp rules with the wisp mother's controller
+// (the wisp tests' tables), the interface root with the garden status panel (its free-pack countdown on
+// it), the real rewarded-video manager over the ads library's recording service with a video ready, the
+// camera and touch managers, and the entity made from its shipped template with the real toast and
+// speech bubbles. A platform fixture.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "platform/Installers/WidgetTemplates.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
+#include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/Managers/RandomManager.h"
 #include "platform/Managers/RewardVideoManager.h"
 #include "platform/UI/MiniEventFreePackHandler.h"
@@ -36,6 +38,7 @@
 #include "tests/support/MiniEventFixture.h"
 #include "tests/support/ScriptedStartUp.h"
 #include "tests/support/StatusPanelsFixture.h"
+#include "tests/support/WispTables.h"
 
 namespace test {
 
@@ -109,6 +112,10 @@ protected:
         camera->Init(*touches);
         map = &engine.createObject("map").addComponent<VerrinGamePlatform::Managers::MapManager>();
         controller.Init(*manager, gardenRules, *root, nullptr);
+        FillWispTables(reference, misc);
+        wispRules.Init(*manager, misc, reference, *inventory, time, &dialogs, &texts, nullptr, registry, root,
+                       &videos, &audio, random);
+        wispController.Init(*manager, wispRules, *root, nullptr, *inventory, &analytics, &dialogs);
         Frame();
         root->GameSceneLoaded = true;
     }
@@ -138,8 +145,8 @@ protected:
         made.emplace_back(entity);
         entity.data.entityType = "miniEvent";
         entity.Init(eng::LazyRef<Quorrel::Groundwell::CameraManager>(camera), manager.get(), &gardenRules,
-                    nullptr, &controller, *map, registry, time, rooms, runner, texts, toasts, bubbles,
-                    *touches, *root, animator, movement, reticles, rewardIcons, *inventory, expansion, misc,
+                    nullptr, &controller, &wispController, *map, registry, time, rooms, runner, texts, toasts,
+                    bubbles, *touches, *root, animator, movement, reticles, rewardIcons, *inventory, expansion, misc,
                     dialogs, pollen, summons, reference, *manager, events, decorations, abilities, effects,
                     collection, remarkables, audio, analytics, creatures);
         entity.RegisterEntityWithEntityManager();
@@ -204,6 +211,8 @@ protected:
     Quorrel::Groundwell::CameraManager* camera = nullptr;
     VerrinGamePlatform::Managers::MapManager* map = nullptr;
     VerrinGamePlatform::Entities::MiniEventEntityGardenController controller;
+    VerrinGamePlatform::Managers::MiniEventWispSubmanager wispRules;
+    VerrinGamePlatform::Entities::MiniEvent::MiniEventEntityWispController wispController;
 };
 
 }  // namespace test

@@ -8,7 +8,7 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "platform/Entities/IMiniEventEntity.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/IMiniEventManager.h"
@@ -32,7 +32,7 @@ public:
     std::string GetEventPointsSpriteName() const override { return "Points_Customer"; }
 };
 
-class ScriptedWisps : public Glissom::Managers::IMiniEventWispSubmanager {
+class ScriptedWisps : public VerrinGamePlatform::Managers::IMiniEventWispSubmanager {
 public:
     int GetCountOfOrderItem(int tier) const override { return 10 + tier; }
     int GetOrderItemCountOnCapture() const override { return 3; }
@@ -63,7 +63,7 @@ protected:
         addAtlas(address("miniEventAtlasPath"), {"Points_Customer"});
         addAtlas(address("miniEventWispPath"), {"rare_orderItem"});
         container.bindInstance<VerrinGamePlatform::Managers::IMiniEventManager, ScriptedEvents>(events);
-        container.bindInstance<Glissom::Managers::IMiniEventWispSubmanager, ScriptedWisps>(wisps);
+        container.bindInstance<VerrinGamePlatform::Managers::IMiniEventWispSubmanager, ScriptedWisps>(wisps);
     }
 
     EventEntity& eventEntity() {

@@ -327,6 +327,8 @@ struct PlaySettings {
     std::filesystem::path serverDir;
     // Run once the garden's rooms are told, before the player takes its first census.
     std::function<void()> beforePlay;
+    // The event after the garden event's early end a wisp capture event.
+    bool wispEvent = false;
 };
 
 Played play(const test::TempFolder& data, const PlaySettings& settings) {
@@ -345,6 +347,7 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
             if (settings.beforePlay && line.starts_with("Rooms: ")) settings.beforePlay();
         },
         nullptr, true, true};
+    options.playsWispEvent = settings.wispEvent;
     int savesBegun = 0, savesEnded = 0;
     if (settings.stop)
         options.stopRequested = [&] {
@@ -809,6 +812,25 @@ TEST(HeadlessGameTest, APlayedRunClaimsTodaysRewardThroughTheCalendarOnceAndTheN
     }
     for (const Played* run : {&first, &second})
         EXPECT_TRUE(linesStarting(run->steps, "Calendar: could not").empty()) << joined(run->steps);
+}
+
+// The first run ends the local server's garden event early; the capture event that follows runs in the
+// second: the player claims the ready wisp mother, her burst comes into the garden, and the player taps
+// wisps and tries their captures, each caught or escaped.
+TEST(HeadlessGameTest, TheRunAfterTheGardenEventPlaysTheWispCaptureEventAndTriesToCatchItsWisps) {
+    test::TempFolder data;
+    PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+    settings.wispEvent = true;
+    const Played first = play(data, settings);
+    ASSERT_TRUE(first.through) << joined(first.steps);
+    const Played second = play(data, settings);
+    ASSERT_TRUE(second.through) << joined(second.steps);
+    EXPECT_FALSE(linesStarting(second.steps, "Wisp event: a burst came into the garden").empty())
+        << joined(second.steps);
+    const std::vector<std::string> tries = linesStarting(second.steps, "Tapped wisp ");
+    ASSERT_FALSE(tries.empty()) << joined(second.steps);
+    for (const std::string& line : tries)
+        EXPECT_TRUE(line.ends_with(": caught") || line.ends_with(": it escaped")) << line;
 }
 
 // The played run posts the server's own mail (gems attached) once per data folder. Stopped right after

@@ -566,11 +566,8 @@ TEST(GameManagerGrantsTest, TheDebugTableReachesTheTopLeftLayerAndSpawnMothCycle
     for (const char* name :
          {"test", "spawnMoth", "spawnAllMoth", "printOpenRooms", "give10RandomDecorations",
           "giveAllAbilitiesDecorations", "giveAllDecorations", "spawnBee", "spawnCarpenterBee",
-          "spawnChaseFairyFull", "spawnBeeFly", "FillHiddenBugSlots", "SpawnMinieventEntity"})
+          "spawnChaseFairyFull", "spawnBeeFly", "FillHiddenBugSlots", "SpawnMinieventEntity", "TryCatchAllWisps"})
         EXPECT_TRUE(table.contains(name)) << name;
-    // Kinds not in the game yet have no entry.
-    for (const char* name : {"TryCatchAllWisps"})
-        EXPECT_FALSE(table.contains(name)) << name;
 
     const auto species = run.Scene().resolve<VerrinGamePlatform::Data::Reference>().GetAllSpeciesIDs(false);
     ASSERT_GE(species.size(), 2u);

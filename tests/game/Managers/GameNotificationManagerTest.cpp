@@ -14,7 +14,7 @@
 #include "engine/Random/Rng.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Managers/IMiniEventGardenSubmanager.h"
-#include "game/Managers/IMiniEventWispSubmanager.h"
+#include "platform/Managers/IMiniEventWispSubmanager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/VerrinLocalSettingsData.h"
 #include "platform/Entities/GameEntity.h"
@@ -83,7 +83,7 @@ public:
     }
 };
 
-class ScriptedWisp : public Glissom::Managers::IMiniEventWispSubmanager {
+class ScriptedWisp : public VerrinGamePlatform::Managers::IMiniEventWispSubmanager {
 public:
     std::int64_t wait = 0;
     int GetCountOfOrderItem(int) const override { return 0; }

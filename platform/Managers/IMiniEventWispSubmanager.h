@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Glissom::Managers {
+namespace VerrinGamePlatform::Managers {
 
 class IMiniEventWispSubmanager {
 public:
@@ -29,4 +29,4 @@ public:
     }
 };
 
-}  // namespace Glissom::Managers
+}  // namespace VerrinGamePlatform::Managers
