@@ -19,8 +19,6 @@
 
 namespace VerrinGamePlatform::UI {
 
-using BookParts::SetText;
-using BookParts::Show;
 using Managers::MessageIDs;
 using Managers::MessagePost;
 
@@ -46,16 +44,16 @@ void MiniEventWispCaptureBonusPanel::ShowPanel(const std::string& title, std::sh
     MessagePost<>::Instance().Broadcast(MessageIDs::OnWispBonusPanelOpen);
     if (_topLeftButtons != nullptr) _topLeftButtons->DisableHideableIcons(true);
     sceneObject().setActive(true);
-    Show(_blocker, true);
+    BookParts::Show(_blocker, true);
     if (!_textInitialised) {
-        SetText(_descriptionLabel, Text("WISP_BONUS_PANEL_DESC"));
+        BookParts::SetText(_descriptionLabel, Text("WISP_BONUS_PANEL_DESC"));
         _textInitialised = true;
     }
-    SetText(_titleMainLabel, title);
-    SetText(_titleLabel, _localisation != nullptr ? _localisation->GetString("WISP_BONUS_PANEL_TITLE", {rarity})
+    BookParts::SetText(_titleMainLabel, title);
+    BookParts::SetText(_titleLabel, _localisation != nullptr ? _localisation->GetString("WISP_BONUS_PANEL_TITLE", {rarity})
                                                   : "WISP_BONUS_PANEL_TITLE");
-    SetText(_expLabel, experienceString + " " + Text("WISP_BONUS_PANEL_EXP"));
-    SetText(_capChanceLabel, captureChanceString + " " + Text("WISP_BONUS_PANEL_CAP_CHANCE"));
+    BookParts::SetText(_expLabel, experienceString + " " + Text("WISP_BONUS_PANEL_EXP"));
+    BookParts::SetText(_capChanceLabel, captureChanceString + " " + Text("WISP_BONUS_PANEL_CAP_CHANCE"));
     if (eng::Image* image = _wispRarityImage.get()) image->sprite = wispSprite;
     if (eng::Image* shadow = _wispRarityShadow.get()) shadow->sprite = wispSprite;
     if (eng::Image* points = _capturePointsImage.get()) points->sprite = capturePointsSprite;
@@ -83,14 +81,14 @@ void MiniEventWispCaptureBonusPanel::ShowPanel(const std::string& title, std::sh
     const std::int32_t target = captureGoal->target.value_or(0);
     const std::string reward = captureGoal->reward.value_or("");
     const Utilities::StringUtils::ItemStringParts fields = Utilities::StringUtils::SplitItemString(reward);
-    SetText(_rewardCountLabel, fields.quantity ? "x" + *fields.quantity : std::string());
-    SetText(_progressLabel, eng::format("{0}/{1} {2}", progress, target, Text("CAPTURES_TEXT")));
+    BookParts::SetText(_rewardCountLabel, fields.quantity ? "x" + *fields.quantity : std::string());
+    BookParts::SetText(_progressLabel, eng::format("{0}/{1} {2}", progress, target, Text("CAPTURES_TEXT")));
     if (eng::Slider* bar = _progressBar.get()) {
         bar->setMinValue(0.0f);
         bar->setMaxValue(static_cast<float>(target));
         bar->setValue(static_cast<float>(progress));
     }
-    SetText(_rewardTypeLabel, Text(fields.itemID));
+    BookParts::SetText(_rewardTypeLabel, Text(fields.itemID));
     if (eng::Image* image = _rewardImage.get()) {
         if (_assetLoader != nullptr) _assetLoader->SetItemSprite(_rewardImage, reward, destroyToken());
         image->sceneObject().transform().setLocalScale({rewardSpriteScale, rewardSpriteScale, 1.0f});
@@ -100,7 +98,7 @@ void MiniEventWispCaptureBonusPanel::ShowPanel(const std::string& title, std::sh
 void MiniEventWispCaptureBonusPanel::HidePanel() {
     MessagePost<>::Instance().Broadcast(MessageIDs::OnWispBonusPanelClosed);
     if (_topLeftButtons != nullptr) _topLeftButtons->DisableHideableIcons(false);
-    Show(_blocker, false);
+    BookParts::Show(_blocker, false);
     sceneObject().setActive(false);
 }
 
