@@ -54,6 +54,9 @@ void ScriptedPlayer::WatchMiniEventEnd() {
                                                                               : "") +
                 ", " + std::to_string(record.AchievedMilestones) + " milestones reached; closed");
         _miniEventEndTold = eng::Ref<eng::Object>(summary);
+        // The root's blocker closes the topmost dialog first: a notice come up meanwhile (a mail's) is
+        // left to be tapped away at its own button, which runs its action, before the summary closes.
+        if (layer->DialogCount() > 0) return;
         layer->BlockerPressed();
     }
 }

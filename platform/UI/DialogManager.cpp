@@ -413,6 +413,11 @@ void DialogManager::OpenNoticeDialogButton(const std::string& notice) {
 }
 
 bool DialogManager::OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) {
+    // A notice waits while a menu shows or the layers change: a menu's own loads and closes would take
+    // the dialog away with its action unrun. The caller shows it again later.
+    if (const StaticInterfaceLayer* root = _staticInterfaceLayer.get();
+        root != nullptr && (!root->NoMenuShowing() || root->ChangingLayer()))
+        return false;
     return Open(kBasicDialog, [this, notice, onCloseAction](eng::SceneObject& menu) {
         BasicDialogView* view = BasicSetup(menu, notice);
         if (view == nullptr) return;

@@ -29,7 +29,7 @@ public:
     virtual void OpenBuySCDialog() = 0;
     virtual void OpenNoticeDialog(const std::string& notice) = 0;
     // A notice whose close, by any of its ways, runs the action once. False when it could not open (a menu
-    // is loading): then the action never runs, and the caller shows it again later.
+    // shows or loads): then the action never runs, and the caller shows it again later.
     virtual bool OpenNoticeDialogWithCallback(const std::string& notice, Action onCloseAction) = 0;
     // The error panel with its title (none without one) and text; closing it does nothing more.
     virtual void OpenErrorDialogWithText(const std::optional<std::string>& title, const std::string& body) = 0;

@@ -160,6 +160,25 @@ TEST_F(DialogManagerTest, TheBuyCurrencyDialogOpensTheShopAtTheCurrencysOffers) 
     }
 }
 
+// A notice with an action waits while a menu shows: the caller is told, and nothing would run the action
+// of a notice the menu's changes took away. Once the menu has gone the notice opens and its okay runs it.
+TEST_F(DialogManagerTest, ANoticeWithAnActionIsRefusedWhileAMenuShowsAndOpensOnceItHasGone) {
+    int closed = 0;
+    root->OpenShopMenu(ShopViewItemTypes::Unknown);
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && menus.IsMenuShowing("SHOP"); }));
+    EXPECT_FALSE(manager.OpenNoticeDialogWithCallback("Mail", [&] { ++closed; }));
+    EXPECT_EQ(root->DialogCount(), 0u);
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->NoMenuShowing(); }));
+    ASSERT_TRUE(manager.OpenNoticeDialogWithCallback("Mail", [&] { ++closed; }));
+    BasicDialogView* view = Basic();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->description.get()->text, "Mail");
+    view->okayButton.get()->invoke();
+    EXPECT_TRUE(AllClosed());
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(DialogManagerTest, TheRestartDialogFallsBackToItsTextAndIgnoresAPressOutside) {
     int restarts = 0;
     manager.OpenRestartDialog([&] { ++restarts; }, "");
