@@ -235,7 +235,9 @@ TEST_F(MiniEventEntityWispControllerTest, ABurstGetsOneVideoWispOnlyWhileNoneIsI
     wispRules.QueueWisps(5);
     ASSERT_EQ(videoWisps(), 1);
     for (const auto& spawn : wispRules.QueuedWisps())
-        if (spawn.Video) EXPECT_EQ(spawn.Type, 4);
+        if (spawn.Video) {
+            EXPECT_EQ(spawn.Type, 4);
+        }
     EXPECT_EQ(wispRules.GetVideoWispCount(), 1);
     const auto stamped = stamp();
     wispRules.SpawnQueuedWisps();

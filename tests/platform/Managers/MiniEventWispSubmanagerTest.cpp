@@ -279,7 +279,9 @@ TEST_F(MiniEventWispTest, TheVideoFlagGoesToTheRarestEligibleSpawn) {
             std::count_if(spawns.begin(), spawns.end(), [](const WispSpawn& s) { return s.Video; });
         EXPECT_EQ(flagged, c.flaggedKind < 0 ? 0 : 1);
         for (const WispSpawn& s : spawns)
-            if (s.Video) EXPECT_EQ(s.Type, c.flaggedKind);
+            if (s.Video) {
+                EXPECT_EQ(s.Type, c.flaggedKind);
+            }
     }
 }
 
