@@ -25,6 +25,14 @@ namespace {
 
 using VerrinGamePlatform::Tutorials::TutorialNode;
 
+constexpr const char* StepClassNames[] = {
+    "TutorialCollectingNectar", "TutorialHarvestingFlower",  "TutorialShiftingFlower",
+    "TutorialWaitingFlower",    "TutorialUpgradingFlower",   "TutorialCollectingFrogFood",
+    "TutorialUnlockingFrog",    "TutorialFeedingFrog",       "TutorialSpawningBeefly",
+    "TutorialUnlockingBeefly",  "TutorialSpawningGlowbug",   "TutorialUnlockingGlowbug",
+    "TutorialLeavingGlowbug",   "TutorialClearingDecorSpot", "TutorialPlacingDecor",
+    "TutorialExpansion"};
+
 template <class Step>
 void Register(VerrinGamePlatform::Tutorials::TutorialSelector& selector, const char* name) {
     selector.StepClasses[name] = [](eng::SceneObject& object) -> TutorialNode& {
@@ -58,6 +66,17 @@ void RegisterGardenTutorialSteps(VerrinGamePlatform::Tutorials::TutorialSelector
         step._roomIndex = ChainExpansionOrder;
         return step;
     };
+}
+
+bool IsGardenTutorialStep(const VerrinGamePlatform::Tutorials::TutorialSelector& selector,
+                          const std::string& tutorialID) {
+    for (const auto& step : selector.TutorialNodes) {
+        if (step.TutorialID != tutorialID) continue;
+        for (const char* name : StepClassNames)
+            if (step.StepClass == name) return true;
+        return false;
+    }
+    return false;
 }
 
 }  // namespace Glissom::Tutorial

@@ -4,49 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Entities/MothEntity.h"
-#include "tests/game/Entities/PollenFlowerFixture.h"
-#include "tests/game/Tutorial/TutorialRig.h"
+#include "tests/game/Tutorial/PollenGardenStepFixture.h"
 
 namespace {
 
-using Glissom::Entities::MothEntity;
 using Glissom::Tutorial::TutorialCollectingNectar;
-using test::tutorial::TutorialRig;
 
-class TutorialCollectingNectarTest : public test::pollen::PollenFlowerFixture {
+class TutorialCollectingNectarTest : public test::tutorial::PollenGardenStepFixture {
 protected:
-    TutorialCollectingNectarTest() {
-        TutorialNode::Services services;
-        services.entityManager = &registry;
-        services.coroutineManager = runner;
-        services.roomManager = rooms.get();
-        rig.Build(engine, *interfaceRoot.root, *inventory, analytics, services);
-    }
-    using TutorialNode = VerrinGamePlatform::Tutorials::TutorialNode;
-
-    MothEntity& Butterfly(int level) {
-        auto& moth = Build<MothEntity>(MothEntity::Template(), markers, nullptr, *rooms, nullptr, nullptr,
-                                       nullptr, nullptr, nullptr, nullptr);
-        moth.data.GUID = "m1";
-        moth.data.entityType = "butterfly";
-        moth.data.layerID = "7";
-        moth.data.speciesIdentifier = "001";
-        moth.data.currLevel = level;
-        moth.data.SetPos(0.0f, 0.0f, -30.0f);
-        moth.PlaceEntityInWorld();
-        moth.RegisterEntityWithEntityManager();
-        return moth;
-    }
-    void StartStep() {
-        rig.Start(TutorialRig::Step("TutorialCollectingNectar", "cn1"));
-        Seconds(0.6);
-    }
+    void StartStep() { PollenGardenStepFixture::StartStep("TutorialCollectingNectar", "cn1"); }
     TutorialCollectingNectar* Step() const { return rig.Live<TutorialCollectingNectar>("cn1"); }
     // A clump eaten as the butterfly eats it: its death runs and ends with its removal.
     void Eat(PollenEntity& clump, MothEntity& by) { clump.StartDeath(&by, 0); }
-
-    TutorialRig rig;
 };
 
 TEST_F(TutorialCollectingNectarTest, AnEmptyFlowerGetsSixClumpsAndTheStepEndsWithTheLastOneEaten) {

@@ -1,0 +1,87 @@
+// The scripted player's following of the garden's tutorial where it meets the player's own plays: the
+// first room is opened as the expansion step shows it, with the coins the step gave and at the foliage
+// its pointer is on; without the step running (a chain that has not reached it) the player tops itself
+// up as before.
+#include <string>
+
+#include "engine/Injection/Container.h"
+#include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "game/Injection/GameSceneContext.h"
+#include "game/Managers/ScriptedPlayer.h"
+#include "game/Tutorial/GardenTutorialSteps.h"
+#include "game/Tutorial/TutorialExpansion.h"
+#include "platform/Entities/GameEntity.h"
+#include "platform/Managers/PlayerInventory.h"
+#include "platform/Tutorials/GuidanceTarget.h"
+#include "platform/Tutorials/GuidanceTargetManager.h"
+#include "platform/Tutorials/TutorialManager.h"
+#include "platform/Tutorials/TutorialSelector.h"
+
+namespace Glissom::Managers {
+
+namespace {
+
+template <class T>
+T* TutorialService() {
+    const auto* context =
+        eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
+    return container != nullptr ? container->tryResolve<T>() : nullptr;
+}
+
+// The entity the pointer's target of that name sits on, or null.
+const VerrinGamePlatform::Entities::GameEntity* PointedAt(
+    VerrinGamePlatform::Tutorials::GuidanceTargetNames name) {
+    const auto* targets = TutorialService<VerrinGamePlatform::Tutorials::GuidanceTargetManager>();
+    const auto* target = targets != nullptr ? targets->TryGetGuidanceTarget(name) : nullptr;
+    const eng::SceneObject* on = target != nullptr ? target->sceneObject().parent() : nullptr;
+    return on != nullptr ? on->getComponent<VerrinGamePlatform::Entities::GameEntity>() : nullptr;
+}
+
+}  // namespace
+
+int ScriptedPlayer::OpenFirstRoomWithTheTutorial(VerrinGamePlatform::Managers::ExpansionManager& expansions,
+                                                 VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                                                 VerrinGamePlatform::Managers::EntityManager& entities,
+                                                 Gatewise::IPersistenceManager* persistence) {
+    using VerrinGamePlatform::Tutorials::TutorialSelector;
+    const Report say = [this](const std::string& line) { Say(line); };
+    auto* selector = TutorialService<TutorialSelector>();
+    const auto* step = selector != nullptr ? dynamic_cast<const Tutorial::TutorialExpansion*>(
+                                                 selector->ActiveStep(TutorialSelector::NoDelayStep))
+                                           : nullptr;
+    if (step == nullptr || step->Ended() || step->Room().empty())
+        return OpenFirstRoom(expansions, inventory, entities, persistence, say);
+    const auto* foliage = PointedAt(VerrinGamePlatform::Tutorials::GuidanceTargetNames::Foliage);
+    Say("Tutorial " + step->TutorialID + ": the step gave " + std::to_string(step->Given()) +
+        " SC for room " + step->Room() + " (" + std::to_string(inventory.GetSC()) +
+        " held); the pointer shows " +
+        (foliage != nullptr ? "the foliage " + foliage->data.GUID.value_or("")
+                            : std::string("no foliage yet")));
+    return OpenFirstRoom(expansions, inventory, entities, persistence, say, false);
+}
+
+void ScriptedPlayer::WatchGardenTutorial() {
+    auto* manager = TutorialService<VerrinGamePlatform::Tutorials::TutorialManager>();
+    if (manager == _tutorialWatched) return;
+    _tutorialWatched = manager;
+    _tutorialBegun = {};
+    _tutorialCompleted = {};
+    if (manager == nullptr) return;
+    // Handlers bound on the player: skipped once it is gone.
+    const eng::Ref<ScriptedPlayer> self(*this);
+    auto tell = [self](const std::string& id, const char* what) {
+        auto* player = self.get();
+        auto* selector = TutorialService<VerrinGamePlatform::Tutorials::TutorialSelector>();
+        if (player == nullptr || selector == nullptr || !Tutorial::IsGardenTutorialStep(*selector, id))
+            return;
+        player->Say("Garden tutorial: step " + id + " " + what);
+    };
+    _tutorialBegun = manager->OnTutorialBegin.connect([tell](const std::string& id) { tell(id, "begins"); });
+    _tutorialCompleted =
+        manager->OnTutorialComplete.connect([tell](const std::string& id) { tell(id, "complete"); });
+}
+
+}  // namespace Glissom::Managers
