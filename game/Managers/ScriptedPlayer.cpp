@@ -422,6 +422,7 @@ void ScriptedPlayer::TendGarden() {
         _startedSince = now;
     }
     if (now - _startedSince < LookingSeconds) return;
+    if (TutorialExpansionPending() && now - _startedSince < LookingSeconds + TutorialWaitSeconds) return;
     _tended = *manager;
 
     using namespace VerrinGamePlatform::Managers;

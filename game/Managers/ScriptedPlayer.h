@@ -234,6 +234,11 @@ private:
     // Tells each garden tutorial step's begin and completion as the tutorial reports them
     // (ScriptedPlayerTutorial.cpp).
     void WatchGardenTutorial();
+    void FollowFrogFoodStep();
+    // Whether the tutorial's expansion step is about to begin (its previous step done); the first room
+    // waits for it, TutorialWaitSeconds at the most.
+    bool TutorialExpansionPending() const;
+    static constexpr double TutorialWaitSeconds = 10.0;
     // Uncovers the first covered decoration spot of the open rooms, as a tap on it and its panel's unlock
     // button would (the first spot is free); nothing when every spot is uncovered or the SC falls short.
     void UnlockDecorationSpot();

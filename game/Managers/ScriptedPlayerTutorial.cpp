@@ -1,7 +1,7 @@
 // The scripted player's following of the garden's tutorial where it meets the player's own plays: the
 // first room is opened as the expansion step shows it, with the coins the step gave and at the foliage
 // its pointer is on; without the step running (a chain that has not reached it) the player tops itself
-// up as before.
+// up as before. While the frog-food step runs, the frog is fed as its pointer shows.
 #include <string>
 
 #include "engine/Injection/Container.h"
@@ -12,12 +12,14 @@
 #include "game/Managers/ScriptedPlayer.h"
 #include "game/Tutorial/GardenTutorialSteps.h"
 #include "game/Tutorial/TutorialExpansion.h"
+#include "game/Tutorial/TutorialFeedingFrog.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Tutorials/GuidanceTarget.h"
 #include "platform/Tutorials/GuidanceTargetManager.h"
 #include "platform/Tutorials/TutorialManager.h"
 #include "platform/Tutorials/TutorialSelector.h"
+#include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Managers {
 
@@ -64,6 +66,7 @@ int ScriptedPlayer::OpenFirstRoomWithTheTutorial(VerrinGamePlatform::Managers::E
 }
 
 void ScriptedPlayer::WatchGardenTutorial() {
+    FollowFrogFoodStep();
     auto* manager = TutorialService<VerrinGamePlatform::Tutorials::TutorialManager>();
     if (manager == _tutorialWatched) return;
     _tutorialWatched = manager;
@@ -82,6 +85,35 @@ void ScriptedPlayer::WatchGardenTutorial() {
     _tutorialBegun = manager->OnTutorialBegin.connect([tell](const std::string& id) { tell(id, "begins"); });
     _tutorialCompleted =
         manager->OnTutorialComplete.connect([tell](const std::string& id) { tell(id, "complete"); });
+}
+
+bool ScriptedPlayer::TutorialExpansionPending() const {
+    using VerrinGamePlatform::Tutorials::TutorialSelector;
+    const auto* selector = TutorialService<TutorialSelector>();
+    auto* inventory = TutorialService<VerrinGamePlatform::Managers::PlayerInventory>();
+    if (selector == nullptr || inventory == nullptr) return false;
+    if (const auto* step = dynamic_cast<const Tutorial::TutorialExpansion*>(
+            selector->ActiveStep(TutorialSelector::NoDelayStep)))
+        return !step->Ended() && step->Room().empty();
+    for (const auto* node : selector->UnfinishedList())
+        if (node->TutorialID == TutorialSelector::NoDelayStep)
+            return node->PreviousTutorialID.empty() ||
+                   inventory->IsTutorialStepComplete(node->PreviousTutorialID);
+    return false;
+}
+
+void ScriptedPlayer::FollowFrogFoodStep() {
+    // While the frog-food step holds the tutorial (the incubator waits for it), its pointer runs from the
+    // caged food to the frog: the player feeds the frog then, not only once its life cycle is through.
+    auto* selector = TutorialService<VerrinGamePlatform::Tutorials::TutorialSelector>();
+    if (selector == nullptr || selector->ProcessingTutorialID().empty() || _frogFed) return;
+    const auto* step = dynamic_cast<const Tutorial::TutorialFeedingFrog*>(
+        selector->ActiveStep(selector->ProcessingTutorialID()));
+    if (step == nullptr || step->Ended()) return;
+    // Not through an open menu (the mini event's cover the garden): once the garden shows again.
+    const auto* layer = TutorialService<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    if (layer == nullptr || !layer->NoMenuShowing()) return;
+    PlayFrog(true);
 }
 
 }  // namespace Glissom::Managers

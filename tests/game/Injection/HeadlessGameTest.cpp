@@ -46,6 +46,7 @@
 #include "game/Managers/GameSpawnManager.h"
 #include "game/Managers/GardenCensus.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "game/Tutorial/GardenTutorialSteps.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/Http/RouteFault.h"
@@ -1368,7 +1369,7 @@ TEST(HeadlessGameTest, DownloadsThatCannotBePublishedAreReportedWithThePathAndTh
                                 (data.path() / "server" / "downloads" / "v1").string() + ": Not a directory");
 }
 
-// A save whose tutorial has come to the first expansion (every other step complete): the expansion step
+// A save whose tutorial has come to the first expansion (the garden's later steps complete): the expansion step
 // gives the coins the room's five chops cost, the player taps the foliage its pointer shows and chops with
 // them, never below 0, and the room's opening ends the step; the player gives itself nothing.
 TEST(HeadlessGameTest, TheFirstExpansionStepPaysTheChopsThePlayerMakesAsItsPointerShows) {
@@ -1379,8 +1380,12 @@ TEST(HeadlessGameTest, TheFirstExpansionStepPaysTheChopsThePlayerMakesAsItsPoint
             eng::engine().sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         ASSERT_NE(context, nullptr);
         auto& selector = context->SceneContainer()->resolve<VerrinGamePlatform::Tutorials::TutorialSelector>();
+        // The step before it done, and the garden's steps after it, so that only it runs; the life cycle's
+        // own steps stay as a new garden has them (its short waits).
+        sceneInventory().CompleteTutorial("hrvhd1");
         for (const auto& step : selector.TutorialNodes)
-            if (step.TutorialID != "exp3") sceneInventory().CompleteTutorial(step.TutorialID);
+            if (step.TutorialID != "exp3" && Glissom::Tutorial::IsGardenTutorialStep(selector, step.TutorialID))
+                sceneInventory().CompleteTutorial(step.TutorialID);
         // As a start from that save: the chain read again.
         selector.ManualStart();
     };
