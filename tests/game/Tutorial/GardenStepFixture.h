@@ -1,11 +1,12 @@
 #pragma once
 // A garden of plain entities for the tutorial steps that read only the registry, the score, the save and
-// the expansions: entities of any stored type placed where a test puts them, a row of rooms with set 1's
-// first expansion, and the tutorial engine over them.
+// the expansions and the creatures: entities of any stored type placed where a test puts them, a row of
+// rooms with set 1's expansions, the real creature rules, and the tutorial engine over them.
 #include <string>
 #include <vector>
 
 #include "platform/Data/MapDataItem.h"
+#include "platform/Managers/CreatureManager.h"
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/RoomManager.h"
 #include "tests/game/Tutorial/TutorialRig.h"
@@ -18,7 +19,10 @@ protected:
     GardenStepFixture() {
         gardenRooms.Init(nullptr, nullptr, &expansions, nullptr);
         expansions.Init(&gardenRooms, inventory.get(), misc, nullptr);
+        creatures.Init(nullptr, registry, inventory.get(), misc, reference, nullptr, time, localisation,
+                       nullptr, nullptr, nullptr, nullptr);
         TutorialNode::Services services;
+        services.creatureManager = &creatures;
         services.entityManager = &registry;
         services.miscManager = &misc;
         services.coroutineManager = runner;
@@ -58,6 +62,7 @@ protected:
 
     VerrinGamePlatform::Managers::RoomManager gardenRooms;
     VerrinGamePlatform::Managers::ExpansionManager expansions;
+    VerrinGamePlatform::Managers::CreatureManager creatures;
     TutorialRig rig;
 
 private:
