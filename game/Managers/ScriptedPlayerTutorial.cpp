@@ -4,16 +4,21 @@
 // up as before. While the frog-food step runs, the frog is fed as its pointer shows.
 #include <string>
 
+#include "Groundwell/Camera/TouchManager.h"
 #include "engine/Injection/Container.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
+#include "game/Entities/FrogEntity.h"
+#include "game/Entities/FrogFoodEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "game/Tutorial/GardenTutorialSteps.h"
 #include "game/Tutorial/TutorialExpansion.h"
 #include "game/Tutorial/TutorialFeedingFrog.h"
+#include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/EntityManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Tutorials/GuidanceTarget.h"
 #include "platform/Tutorials/GuidanceTargetManager.h"
@@ -40,6 +45,16 @@ const VerrinGamePlatform::Entities::GameEntity* PointedAt(
     const auto* target = targets != nullptr ? targets->TryGetGuidanceTarget(name) : nullptr;
     const eng::SceneObject* on = target != nullptr ? target->sceneObject().parent() : nullptr;
     return on != nullptr ? on->getComponent<VerrinGamePlatform::Entities::GameEntity>() : nullptr;
+}
+
+// The garden's frog, or null.
+const Entities::FrogEntity* FirstShownFrog() {
+    const auto* entities = TutorialService<VerrinGamePlatform::Managers::EntityManager>();
+    if (entities == nullptr) return nullptr;
+    const auto& type = VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_FLOWERFROG");
+    for (auto* entity : entities->GetEntitiesOfTypeList(type, true))
+        if (const auto* frog = dynamic_cast<const Entities::FrogEntity*>(entity)) return frog;
+    return nullptr;
 }
 
 }  // namespace
@@ -110,9 +125,16 @@ void ScriptedPlayer::FollowFrogFoodStep() {
     const auto* step = dynamic_cast<const Tutorial::TutorialFeedingFrog*>(
         selector->ActiveStep(selector->ProcessingTutorialID()));
     if (step == nullptr || step->Ended()) return;
-    // Not through an open menu (the mini event's cover the garden): once the garden shows again.
+    // Not through an open menu, a notice or the curtain (the mini event's cover the garden), nor while
+    // touches are off: once the frog and its food show clear of the interface.
     const auto* layer = TutorialService<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    if (layer == nullptr || !layer->NoMenuShowing()) return;
+    const auto* touches = TutorialService<Quorrel::Groundwell::TouchManager>();
+    if (layer == nullptr || !layer->NoMenuShowing() || (touches != nullptr && !touches->TouchesEnabled()))
+        return;
+    const auto* frog = FirstShownFrog();
+    if (frog == nullptr || !ClearTapPoint(*frog)) return;
+    for (const auto* food : frog->CagedFood())
+        if (!ClearTapPoint(*food)) return;
     PlayFrog(true);
 }
 
