@@ -5,6 +5,7 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "platform/Utilities/CoroutineUtils.h"
 
 namespace Glissom::Tutorial {
@@ -36,8 +37,13 @@ void TutorialExpansion::TryBegin() {
     }
     RequestStart();
     ShowBanner();
-    // Whatever the remaining chops cost, when short of it; held already (a run again), nothing.
-    _given = expansions->TopUpSCForRemainingChops(_room);
+    // Whatever the remaining chops cost, when short of it; held already (a run again), nothing. Given
+    // once: coins spent elsewhere before a restart are not given again, so the record goes with them.
+    auto* inventory = Managers().playerInventory;
+    if (inventory == nullptr || inventory->GetTutorialStepState(TutorialID) != GrantGiven) {
+        _given = expansions->TopUpSCForRemainingChops(_room);
+        if (_given > 0 && inventory != nullptr) inventory->SetTutorialStepState(TutorialID, GrantGiven);
+    }
     TargetFoliage();
     SetTasks(Managers(), {{GuidanceTargetNames::ClearFoliageButton, GuidanceActions::Tap},
                           {GuidanceTargetNames::Foliage, GuidanceActions::Tap}});

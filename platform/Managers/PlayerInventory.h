@@ -656,6 +656,9 @@ public:
     void IncrementDaysLoggedConsecutively();
     bool IsTutorialStepComplete(const std::string& tutorialID) const;
     void CompleteTutorial(const std::string& tutorialID);
+    // A step's own saved state ("statList"), 0 until set: e.g. that its one-time grant was given.
+    std::int64_t GetTutorialStepState(const std::string& tutorialID) const;
+    void SetTutorialStepState(const std::string& tutorialID, std::int64_t state);
 
     // ---- Gifts, calendar, news and prompts (PlayerInventoryGifts.cpp) ----
     // Whole days since 1970 of a stamp in seconds, rounded down.

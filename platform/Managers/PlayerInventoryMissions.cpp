@@ -188,4 +188,20 @@ void PlayerInventory::CompleteTutorial(const std::string& tutorialID) {
     if (!IsTutorialStepComplete(tutorialID)) TutorialBucketData()->completelist.push_back(tutorialID);
 }
 
+std::int64_t PlayerInventory::GetTutorialStepState(const std::string& tutorialID) const {
+    for (const Data::StatItem& stat : TutorialBucketData()->statList)
+        if (stat.tutorialID == tutorialID) return stat.state;
+    return 0;
+}
+
+void PlayerInventory::SetTutorialStepState(const std::string& tutorialID, std::int64_t state) {
+    auto& stats = TutorialBucketData()->statList;
+    for (Data::StatItem& stat : stats)
+        if (stat.tutorialID == tutorialID) {
+            stat.state = state;
+            return;
+        }
+    stats.push_back(Data::StatItem{tutorialID, state});
+}
+
 }  // namespace VerrinGamePlatform::Managers

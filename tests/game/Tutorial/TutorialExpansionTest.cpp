@@ -74,6 +74,19 @@ TEST_F(TutorialExpansionTest, ARunAgainAfterAKillGivesNothingTwiceAndTheChopsAll
     EXPECT_TRUE(rig.Complete("exp3")) << "the room's opening ends the step";
 }
 
+TEST_F(TutorialExpansionTest, CoinsSpentElsewhereBeforeARestartAreNotGivenAgain) {
+    SetSC(0);
+    StartStep();
+    ASSERT_EQ(sc(), 1000);
+    inventory->ModifySC(-1000, {}, true);
+    rig.Restart();
+    Seconds(0.6);
+    ASSERT_NE(Step(), nullptr);
+    EXPECT_EQ(sc(), 0);
+    EXPECT_EQ(Step()->Given(), 0);
+    EXPECT_EQ(rig.selector->ProcessingTutorialID(), "exp3") << "the step still points at the foliage";
+}
+
 TEST_F(TutorialExpansionTest, AnOpenExpansionEndsTheStepAtOnceUnasked) {
     for (int i = 0; i < 5; ++i) expansions.IncrementNumChops(Room(0), 1);
     ASSERT_FALSE(expansions.GetIsExpansionClosed(Room(0)));
