@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Runtime/Engine.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -15,6 +16,21 @@
 
 namespace Glissom::Managers {
 
+namespace {
+
+// A menu's view is built in the scene of the menu's own name, so it is looked for there alone: a search
+// of every loaded scene would walk the whole garden at each look.
+template <class View>
+View* ShownMenu(const eng::SceneDirector& scenes) {
+    const eng::Scene* scene = scenes.findScene(View::SceneName);
+    if (scene == nullptr || !scene->isLoaded() || scene->isUnloading()) return nullptr;
+    for (const auto& root : scene->rootObjects())
+        if (View* found = root->getComponentInChildren<View>()) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 void ScriptedPlayer::WatchMiniEventEnd() {
     using VerrinGamePlatform::UI::MenuMiniEventEndOfferView;
     using VerrinGamePlatform::UI::MenuMiniEventEndSummaryView;
@@ -23,8 +39,8 @@ void ScriptedPlayer::WatchMiniEventEnd() {
     if (_miniEventEndLookedAt >= 0 && now - _miniEventEndLookedAt < ReadingSeconds) return;
     _miniEventEndLookedAt = now;
     eng::SceneDirector& scenes = eng::engine().sceneDirector();
-    auto* offer = scenes.findFirstActiveComponent<MenuMiniEventEndOfferView>();
-    auto* summary = scenes.findFirstActiveComponent<MenuMiniEventEndSummaryView>();
+    auto* offer = ShownMenu<MenuMiniEventEndOfferView>(scenes);
+    auto* summary = ShownMenu<MenuMiniEventEndSummaryView>(scenes);
     if (offer == nullptr && summary == nullptr) {
         _miniEventEndTold = eng::Ref<eng::Object>();
         return;
