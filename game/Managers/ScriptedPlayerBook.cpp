@@ -18,6 +18,7 @@
 #include "engine/UI/Display.h"
 #include "engine/UI/RichLabel.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "game/Managers/ShownMenu.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/Data/SetDetailsItem.h"
 #include "platform/Managers/CollectionManager.h"
@@ -82,7 +83,7 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
     auto* layer = eng::engine()
                       .sceneDirector()
                       .findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    auto* book = eng::engine().sceneDirector().findFirstActiveComponent<MenuBookTemplateView>();
+    auto* book = ShownMenu<MenuBookTemplateView>(eng::engine().sceneDirector());
     const bool shown = layer != nullptr && book != nullptr && !layer->ChangingLayer() &&
                        layer->CurrentLayer() == &book->sceneObject() && book->CurrentSection() != nullptr;
     // A book the game opened by itself (a new species' emergence shows its set's page) is read and closed,

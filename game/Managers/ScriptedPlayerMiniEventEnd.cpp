@@ -4,32 +4,17 @@
 #include <string>
 
 #include "engine/Runtime/Engine.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "game/Managers/ShownMenu.h"
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Managers {
-
-namespace {
-
-// A menu's view is built in the scene of the menu's own name, so it is looked for there alone: a search
-// of every loaded scene would walk the whole garden at each look.
-template <class View>
-View* ShownMenu(const eng::SceneDirector& scenes) {
-    const eng::Scene* scene = scenes.findScene(View::SceneName);
-    if (scene == nullptr || !scene->isLoaded() || scene->isUnloading()) return nullptr;
-    for (const auto& root : scene->rootObjects())
-        if (View* found = root->getComponentInChildren<View>()) return found;
-    return nullptr;
-}
-
-}  // namespace
 
 void ScriptedPlayer::WatchMiniEventEnd() {
     using VerrinGamePlatform::UI::MenuMiniEventEndOfferView;
