@@ -83,6 +83,8 @@
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/MailManager.h"
+#include "platform/Managers/SocialPointsManager.h"
+#include "platform-server/IPlatformServer.h"
 #include "services/Zendesk/ZendeskManager.h"
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "platform/Managers/ICalendarManager.h"

@@ -18,6 +18,7 @@
 #include "engine/UI/Display.h"
 #include "engine/UI/RichLabel.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "game/Managers/ShownMenu.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/Data/SetDetailsItem.h"
 #include "platform/Managers/CollectionManager.h"
@@ -79,10 +80,14 @@ std::string ScriptedPlayer::BookStepAwaited(bool lifeCycleThrough) const {
 }
 
 bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
-    auto* layer = eng::engine()
-                      .sceneDirector()
-                      .findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    auto* book = eng::engine().sceneDirector().findFirstActiveComponent<MenuBookTemplateView>();
+    auto* book = ShownMenu<MenuBookTemplateView>(eng::engine().sceneDirector());
+    // The interface is looked for only when there is something to do with it: most frames have none.
+    const bool awaited = !BookStepAwaited(lifeCycleThrough).empty();
+    auto* layer = book != nullptr || awaited
+                      ? eng::engine()
+                            .sceneDirector()
+                            .findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>()
+                      : nullptr;
     const bool shown = layer != nullptr && book != nullptr && !layer->ChangingLayer() &&
                        layer->CurrentLayer() == &book->sceneObject() && book->CurrentSection() != nullptr;
     // A book the game opened by itself (a new species' emergence shows its set's page) is read and closed,
@@ -92,7 +97,7 @@ bool ScriptedPlayer::PlayBook(bool lifeCycleThrough) {
         book->OnBackButtonPressed();
         return true;
     }
-    if (BookStepAwaited(lifeCycleThrough).empty()) return false;
+    if (!awaited) return false;
     if (layer == nullptr) {
         _bookStep = BookStep::Done;
         return false;

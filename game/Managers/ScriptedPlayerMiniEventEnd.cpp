@@ -9,6 +9,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "game/Managers/ShownMenu.h"
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -23,8 +24,8 @@ void ScriptedPlayer::WatchMiniEventEnd() {
     if (_miniEventEndLookedAt >= 0 && now - _miniEventEndLookedAt < ReadingSeconds) return;
     _miniEventEndLookedAt = now;
     eng::SceneDirector& scenes = eng::engine().sceneDirector();
-    auto* offer = scenes.findFirstActiveComponent<MenuMiniEventEndOfferView>();
-    auto* summary = scenes.findFirstActiveComponent<MenuMiniEventEndSummaryView>();
+    auto* offer = ShownMenu<MenuMiniEventEndOfferView>(scenes);
+    auto* summary = ShownMenu<MenuMiniEventEndSummaryView>(scenes);
     if (offer == nullptr && summary == nullptr) {
         _miniEventEndTold = eng::Ref<eng::Object>();
         return;

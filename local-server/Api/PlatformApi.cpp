@@ -693,9 +693,18 @@ std::optional<std::int64_t> PlatformApi::mailRecipient(const Value& body, std::i
 }
 
 ServerResponse PlatformApi::createMail(const Caller& caller, const Value& body) {
-    // {"recipientID": user id, "mailBody": {...}}. A player sends only gift and message mail, and
-    // never pays anything through it: its attachments are dropped, and the older kind with them, so a
-    // player's mail cannot pass for the server's.
+    // {"recipientID": user id, "mailBody": {...}, "idempotencyKey": text (optional)}. A player sends
+    // only gift and message mail, and never pays anything through it: its attachments are dropped, and
+    // the older kind with them, so a player's mail cannot pass for the server's. A client that may send
+    // a mail again (it was stopped before the answer came) names it, and a repeat gets the first answer
+    // without a second mail.
+    const Value* keyValue = body.find("idempotencyKey");
+    std::string key;
+    if (keyValue != nullptr && !keyValue->isNull()) {
+        const std::string* text = keyValue->asString();
+        if (text == nullptr || text->size() > kMaxIdempotencyKey) return badParams();
+        key = *text;
+    }
     const auto recipient = mailRecipient(body, caller.userId);
     if (!recipient) {
         return Answers::errors(200, {kErrorMailRecipientNotFound});
@@ -710,8 +719,10 @@ ServerResponse PlatformApi::createMail(const Caller& caller, const Value& body) 
     mailBody.set("mailType", *kind);
     mailBody.set("oldMailType", -1);
     mailBody.set("attachments", Value::array());
-    store_.addMail(*recipient, std::to_string(caller.userId), mailBody.dump(), Answers::now());
-    return Answers::json(200, withErrors());
+    const auto sent = store_.addMailOnce(*recipient, caller.userId, mailBody.dump(), Answers::now(), key);
+    Value answer = withErrors();
+    answer.set("id", sent.id);
+    return Answers::json(200, answer);
 }
 
 ServerResponse PlatformApi::adminMail(const Value& body) {

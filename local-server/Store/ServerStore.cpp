@@ -36,6 +36,8 @@ CREATE TABLE IF NOT EXISTS counters (id INTEGER PRIMARY KEY AUTOINCREMENT, count
   counter_value INTEGER NOT NULL, created_on INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, recipient INTEGER NOT NULL,
   sender TEXT NOT NULL, created_on INTEGER NOT NULL, body TEXT NOT NULL, is_read INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS mail_keys (sender INTEGER NOT NULL, idempotency_key TEXT NOT NULL,
+  mail_id INTEGER NOT NULL REFERENCES mail(id), PRIMARY KEY (sender, idempotency_key));
 CREATE TABLE IF NOT EXISTS news (id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, item TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS friends (user_id INTEGER NOT NULL, friend_id INTEGER NOT NULL,
   PRIMARY KEY (user_id, friend_id));
@@ -392,6 +394,25 @@ std::optional<std::int64_t> ServerStore::sentMail(std::int64_t recipient, std::s
                          recipient, sender, bodyJson);
     if (!s.step()) return std::nullopt;
     return s.int64At(0);
+}
+
+ServerStore::SentMail ServerStore::addMailOnce(std::int64_t recipient, std::int64_t sender,
+                                               std::string_view bodyJson, std::int64_t now,
+                                               std::string_view idempotencyKey) {
+    return transaction([&]() -> SentMail {
+        if (!idempotencyKey.empty()) {
+            auto& s = db_->query("SELECT mail_id FROM mail_keys WHERE sender = ? AND idempotency_key = ?", sender,
+                                 idempotencyKey);
+            if (s.step()) return SentMail{s.int64At(0), true};
+        }
+        const std::int64_t id = addMail(recipient, std::to_string(sender), bodyJson, now);
+        if (!idempotencyKey.empty()) {
+            db_->query("INSERT INTO mail_keys (sender, idempotency_key, mail_id) VALUES (?, ?, ?)", sender,
+                       idempotencyKey, id)
+                .run();
+        }
+        return SentMail{id, false};
+    });
 }
 
 bool ServerStore::markRead(std::int64_t userId, std::int64_t mailId) {

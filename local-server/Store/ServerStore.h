@@ -105,6 +105,14 @@ public:
     std::vector<MailRow> unreadMail(std::int64_t userId);
     // The first mail, read or not, the sender gave the recipient with exactly this body.
     std::optional<std::int64_t> sentMail(std::int64_t recipient, std::string_view sender, std::string_view bodyJson);
+    // A player's mail that comes with an idempotency key is stored once per sender and key: a repeat
+    // stores nothing and names the first mail (repeat true). The mail and its key are one transaction.
+    struct SentMail {
+        std::int64_t id = 0;
+        bool repeat = false;
+    };
+    SentMail addMailOnce(std::int64_t recipient, std::int64_t sender, std::string_view bodyJson, std::int64_t now,
+                         std::string_view idempotencyKey);
     bool markRead(std::int64_t userId, std::int64_t mailId);
 
     // News items as whole JSON objects; kind "news" or "global".

@@ -3,7 +3,8 @@
 // hard-currency changes the server's ledger has not yet confirmed, absent while there are none.
 // "iapDelivered" holds the store transactions whose purchase was given (the latest ones), absent while
 // none was. "paidMailIDs" holds the server mails already paid whose read tag the server may not yet
-// have taken, absent while there are none.
+// have taken, absent while there are none. "pendingGifts" holds the friend gifts whose mail the server
+// has not yet confirmed, absent while there are none.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/Data/HCLedgerRecord.h"
 #include "platform/Data/InventoryClass.h"
 #include "platform/Data/NewsData.h"
+#include "platform/Data/PendingGiftItemData.h"
 #include "platform/Data/ReceivedGiftItemData.h"
 #include "platform/Data/SendGiftItemData.h"
 
@@ -34,6 +36,7 @@ public:
     std::optional<std::vector<HCLedgerRecord>> hcOutbox;
     std::optional<std::vector<std::string>> iapDelivered;
     std::optional<std::vector<std::int32_t>> paidMailIDs;
+    std::optional<std::vector<PendingGiftItemData>> pendingGifts;
 
     // "currentDay" is kept.
     void Clear() override {
@@ -45,6 +48,7 @@ public:
         hcOutbox.reset();
         iapDelivered.reset();
         paidMailIDs.reset();
+        pendingGifts.reset();
     }
 
     template <class = void>
@@ -60,7 +64,8 @@ public:
             .member("Inventory", &R::Inventory)
             .member("hcOutbox", &R::hcOutbox, replace)
             .member("iapDelivered", &R::iapDelivered, replace)
-            .member("paidMailIDs", &R::paidMailIDs, replace);
+            .member("paidMailIDs", &R::paidMailIDs, replace)
+            .member("pendingGifts", &R::pendingGifts, replace);
     }
 };
 

@@ -16,7 +16,9 @@
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Json/EnumNames.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/Value.h"
 #include "engine/Logging/Log.h"
+#include "platform-server/Constants.h"
 #include "platform-server/MailboxData.h"
 #include "platform-server/OutMailItem.h"
 #include "platform/Constants/VerrinConstants.h"
@@ -386,29 +388,56 @@ void MailManager::TagMailListRead(const std::vector<std::int32_t>& mailIDList) {
 // ---- Sending ----
 
 void MailManager::SendGiftMail(const std::string& recipientUserGameID, const std::string& senderName,
-                               const std::string& senderPicUrl, Action onSuccess, Action onFail) {
+                               const std::string& senderPicUrl, const std::string& idempotencyKey,
+                               Action onSuccess, FailAction onFail) {
     Stagehold::OutMailItem mail;
     mail.recipientID = recipientUserGameID;
     mail.mailBody.mailType = Kind(MailTypes::Gift);
     mail.mailBody.senderName = senderName;
     mail.mailBody.senderPicUrl = senderPicUrl;
-    CreateMail(mail, std::move(onSuccess), std::move(onFail));
+    SendMail(mail, idempotencyKey, std::move(onSuccess), std::move(onFail));
 }
 
 void MailManager::CreateMail(const Stagehold::OutMailItem& outMailItem, Action onSuccess, Action onFail) {
+    SendMail(outMailItem, {}, std::move(onSuccess), [onFail = std::move(onFail)](bool) {
+        if (onFail) onFail();
+    });
+}
+
+void MailManager::SendMail(const Stagehold::OutMailItem& outMailItem, const std::string& idempotencyKey,
+                           Action onSuccess, FailAction onFail) {
     Stagehold::OutMailItem copy = outMailItem;
-    const std::string json = eng::json::toJsonField(copy, eng::json::WriteOptions{.pretty = true});
+    std::string json = eng::json::toJsonField(copy, eng::json::WriteOptions{.pretty = true});
+    // An added member of the body: a mail without a key goes exactly as it always did.
+    if (!idempotencyKey.empty()) {
+        if (auto tree = eng::json::Value::parse(json)) {
+            tree->set("idempotencyKey", eng::json::Value(idempotencyKey));
+            json = tree->dumpPretty();
+        }
+    }
+    // Kept for both answers; a command calls only one of them.
+    auto failed = std::make_shared<FailAction>(std::move(onFail));
     auto command = _serverCommandFactory->CreateMail(
         json,
-        [onSuccess = std::move(onSuccess)](ServerCommand&) {
+        [onSuccess = std::move(onSuccess), failed](ServerCommand& done) {
+            // The server's own refusal comes through as an answer: asking again would not help.
+            if (done.HasAnyServerErrorCode()) {
+                eng::logWarning("Send mail refused");
+                if (*failed) (*failed)(true);
+                return;
+            }
             eng::logInfo("Send mail Success");
             if (onSuccess) onSuccess();
         },
-        [onFail = std::move(onFail)](ServerCommand&) {
+        [failed](ServerCommand&) {
             eng::logWarning("Send mail failure");
-            if (onFail) onFail();
+            if (*failed) (*failed)(false);
         });
-    if (command) command->Execute();
+    if (!command) return;
+    using Code = Stagehold::Constants::errors;
+    command->AddPermissibleErrors({static_cast<std::int32_t>(Code::ERROR_MAILITEM_RECEPIENT_NOT_FOUND),
+                                   static_cast<std::int32_t>(Code::ERROR_PARAMS_INCORRECT)});
+    command->Execute();
 }
 
 void MailManager::TestCreateMail(const std::string& recipientID) {

@@ -86,8 +86,14 @@ public:
     void ManualStart() {}
     // The throttled mailbox request; the game's pre-save handler calls it before every save.
     void CheckMailBox();
+    // refused: the server answered and turned the mail down itself (no such recipient, a mail it does
+    // not take), so it holds no such mail; false when nothing is known (no answer, offline, a fault),
+    // so it may hold it.
+    using FailAction = std::function<void(bool refused)>;
+    // The key, when not empty, names the mail: the server stores a key's mail once.
     void SendGiftMail(const std::string& recipientUserGameID, const std::string& senderName,
-                      const std::string& senderPicUrl, Action onSuccess, Action onFail);
+                      const std::string& senderPicUrl, const std::string& idempotencyKey, Action onSuccess,
+                      FailAction onFail);
     void CreateMail(const Stagehold::OutMailItem& outMailItem, Action onSuccess, Action onFail);
     void TestCreateMail(const std::string& recipientID);
     void TryClaimCoupon(const std::string& couponCode);
@@ -128,6 +134,9 @@ private:
     void OnPostSave(bool saved);
     void TagMailRead(std::int32_t mailID);
     void TagMailListRead(const std::vector<std::int32_t>& mailIDList);
+    // The key, when not empty, goes into the body as "idempotencyKey".
+    void SendMail(const Stagehold::OutMailItem& outMailItem, const std::string& idempotencyKey, Action onSuccess,
+                  FailAction onFail);
     // Runs the action on this manager when it is still there.
     Action Guarded(std::function<void(MailManager&)> action) const;
 

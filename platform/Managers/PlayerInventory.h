@@ -84,6 +84,7 @@ class MiniEventData;
 class PlayerWheelReward;
 class ReceivedGiftItemData;
 class SendGiftItemData;
+class PendingGiftItemData;
 class ShopBucketItemDatum;
 class ShopOfferData;
 }  // namespace VerrinGamePlatform::Data
@@ -673,6 +674,12 @@ public:
     void ResetSentBasicGifts();
     // The gifts sent on today's day number.
     int GetSentGiftsNumberToday();
+    // The friend gifts whose mail the server has not yet confirmed, in the order they were made.
+    // The list is absent from the save while it is empty.
+    std::vector<Data::PendingGiftItemData> GetPendingGifts() const;
+    void SetPendingGifts(std::vector<Data::PendingGiftItemData> gifts);
+    void AddPendingGift(const Data::PendingGiftItemData& gift);
+    void RemovePendingGift(const std::string& key);
     std::vector<Data::ReceivedGiftItemData>& GetStoredGifts();
     const std::vector<Data::ReceivedGiftItemData>& GetStoredGifts() const;
     void AddToStoredGifts(const Data::ReceivedGiftItemData& item);

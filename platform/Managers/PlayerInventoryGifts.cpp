@@ -102,6 +102,33 @@ int PlayerInventory::GetSentGiftsNumberToday() {
         sent.begin(), sent.end(), [today](const auto& gift) { return DayNumber(gift.timestamp) == today; }));
 }
 
+std::vector<Data::PendingGiftItemData> PlayerInventory::GetPendingGifts() const {
+    const auto& pending = _saveData->playerBucket.pendingGifts;
+    return pending ? *pending : std::vector<Data::PendingGiftItemData>{};
+}
+
+void PlayerInventory::SetPendingGifts(std::vector<Data::PendingGiftItemData> gifts) {
+    auto& pending = _saveData->playerBucket.pendingGifts;
+    if (gifts.empty()) {
+        pending.reset();
+        return;
+    }
+    pending = std::move(gifts);
+}
+
+void PlayerInventory::AddPendingGift(const Data::PendingGiftItemData& gift) {
+    auto& pending = _saveData->playerBucket.pendingGifts;
+    if (!pending) pending.emplace();
+    pending->push_back(gift);
+}
+
+void PlayerInventory::RemovePendingGift(const std::string& key) {
+    auto& pending = _saveData->playerBucket.pendingGifts;
+    if (!pending) return;
+    std::erase_if(*pending, [&](const Data::PendingGiftItemData& gift) { return gift.key == key; });
+    if (pending->empty()) pending.reset();
+}
+
 std::vector<Data::ReceivedGiftItemData>& PlayerInventory::GetStoredGifts() {
     return _saveData->playerBucket.storedGifts;
 }

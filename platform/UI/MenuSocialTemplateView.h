@@ -252,7 +252,7 @@ private:
     void SetFriendButtonState(const Friend& friendData, Row& row);
     void SendGift(Row& row, bool bought);
     void OfferBoughtGift(const std::string& friendID);
-    void OnGiftSent(const std::string& friendID, bool bought);
+    void OnGiftSent(const std::string& friendID);
     void OnGiftFailed(const std::string& friendID);
     void OnFriendAdded(Stagehold::ServerCommands::ServerCommand& command);
     std::string Host(const std::string& name) const;

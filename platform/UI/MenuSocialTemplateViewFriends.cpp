@@ -353,6 +353,21 @@ std::int64_t MenuSocialTemplateView::GetFriendGiftCooldownTime(const Friend& fri
 }
 
 void MenuSocialTemplateView::SetFriendButtonState(const Friend& friendData, Row& row) {
+    // A gift on its way (one a start sent again, or sent before the menu opened) is awaited here.
+    const eng::Ref<MenuSocialTemplateView> self(this);
+    const std::string friendID = friendData.id;
+    if (_giftManager != nullptr &&
+        _giftManager->AwaitGift(
+            friendID,
+            [self, friendID] {
+                if (MenuSocialTemplateView* view = self.get()) view->OnGiftSent(friendID);
+            },
+            [self, friendID] {
+                if (MenuSocialTemplateView* view = self.get()) view->OnGiftFailed(friendID);
+            })) {
+        row.SetAsProcessing();
+        return;
+    }
     const auto found = sentGifts.find(friendData.id);
     if (found == sentGifts.end() || found->second == 0) {
         row.SetAsNoPendingGift();
@@ -419,7 +434,8 @@ void MenuSocialTemplateView::OnSendGiftPressed() {
             _dialogs->OpenBasicDialog(Localise("GIFT_NOT_RECEIVED_TEXT"), nullptr, nullptr, nullptr);
         return;
     }
-    if (GetNumGiftsRemaining() > 0) {
+    // A gift still pending (its last send got no answer) goes again as it was made, bought or not.
+    if (GetNumGiftsRemaining() > 0 || (_giftManager != nullptr && _giftManager->IsGiftPending(row->userID))) {
         SendGift(*row, false);
         return;
     }
@@ -469,20 +485,18 @@ void MenuSocialTemplateView::SendGift(Row& row, bool bought) {
         return;
     }
     const eng::Ref<MenuSocialTemplateView> self(this);
+    // A bought gift is charged by the gift manager in the frame the gift is recorded as sent.
     _giftManager->SendGift(
-        friendID, name, picture, sendToPlatform,
-        [self, friendID, bought] {
-            if (MenuSocialTemplateView* view = self.get()) view->OnGiftSent(friendID, bought);
+        friendID, name, picture, sendToPlatform, bought,
+        [self, friendID] {
+            if (MenuSocialTemplateView* view = self.get()) view->OnGiftSent(friendID);
         },
         [self, friendID] {
             if (MenuSocialTemplateView* view = self.get()) view->OnGiftFailed(friendID);
         });
 }
 
-void MenuSocialTemplateView::OnGiftSent(const std::string& friendID, bool bought) {
-    // Charged in the frame the gift is recorded, so a save holds both or neither.
-    if (bought && _playerInventory != nullptr)
-        _playerInventory->ModifyHC(-VerrinConstants::GIFT_COST_TO_BUY, "socialGiftPurchased", 1);
+void MenuSocialTemplateView::OnGiftSent(const std::string& friendID) {
     Managers::MessagePost<>::Instance().Broadcast(Managers::MessageIDs::Goal_SendGift);
     Row* row = GetFriendButton(friendID);
     if (row != nullptr) {

@@ -1,10 +1,12 @@
 #pragma once
 // A platform server fake for the gift and social-menu tests, over the ledger's recorder: the friends
 // calls answered as the test scripts them, gift mail answered at once or held until the test answers
-// it, and a command factory that builds the real friend and mail commands over it (the ledger's three
+// it (a fault, a refusal or success), the mails a server that stores a key's mail once would keep, and
+// a command factory that builds the real friend and mail commands over it (the ledger's three
 // as LedgerCommandFactory does).
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "Gatewise/ServerCommandSystem/Commands/GetFriendCode.h"
 #include "Gatewise/ServerCommandSystem/Commands/GetFriends.h"
 #include "Gatewise/ServerCommandSystem/Commands/RemoveFriend.h"
+#include "engine/Json/Value.h"
 #include "platform-server/FriendCodeData.h"
 #include "platform-server/FriendsData.h"
 #include "tests/support/LedgerCommandFactory.h"
@@ -37,7 +40,9 @@ public:
     std::vector<std::string> added, removed, mails;
     int friendCalls = 0;
     bool holdMail = false;
+    // A fault (an offline answer) or the server's own refusal (recipient not found).
     bool mailFails = false;
+    bool mailRefused = false;
     std::vector<EmptyDataDelegate> heldMail;
 
     bool IsDeviceConnectedToANetwork() const override { return online; }
@@ -71,7 +76,25 @@ public:
             heldMail.push_back(std::move(callback));
             return;
         }
-        AnswerEmpty(callback, mailFails ? std::vector<std::int32_t>{43} : std::vector<std::int32_t>{});
+        AnswerEmpty(callback, mailRefused ? std::vector<std::int32_t>{8}
+                              : mailFails ? std::vector<std::int32_t>{43}
+                                          : std::vector<std::int32_t>{});
+    }
+    // The gift mails the recipient holds: a key's mail is stored once, a mail without one each time.
+    std::size_t MailsStoredFor(const std::string& recipient) const {
+        std::set<std::string> keys;
+        std::size_t unkeyed = 0;
+        for (const std::string& body : mails) {
+            const auto mail = eng::json::Value::parse(body);
+            const std::string* to = mail ? (*mail)["recipientID"].asString() : nullptr;
+            if (to == nullptr || *to != recipient) continue;
+            if (const std::string* key = (*mail)["idempotencyKey"].asString()) {
+                keys.insert(*key);
+            } else {
+                ++unkeyed;
+            }
+        }
+        return keys.size() + unkeyed;
     }
     // Answers the oldest held mail.
     void AnswerMail(bool ok) {

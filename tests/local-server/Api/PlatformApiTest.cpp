@@ -254,6 +254,39 @@ TEST_F(PlatformApiTest, APlayerSendsOnlyGiftAndMessageMailAndNeverItsAttachments
               codes({0}));
 }
 
+TEST_F(PlatformApiTest, APlayersMailSentAgainUnderItsKeyIsStoredOnceAndAnsweredAsTheFirst) {
+    const auto [tokenB, userB] = login("dev-B");
+    const auto gift = [&, userB = userB](const std::string& key) {
+        return R"({"recipientID":")" + userB + R"(","mailBody":{"mailType":0,"senderName":"A"})" + key + "}";
+    };
+    const Value first = post("mailbox/create", gift(R"(,"idempotencyKey":"gift-1")"));
+    EXPECT_EQ(errorsOf(first), codes({}));
+    // Again, also once the friend has read it: the first answer, no second mail.
+    EXPECT_EQ(post("mailbox/create", gift(R"(,"idempotencyKey":"gift-1")")), first);
+    EXPECT_EQ(errorsOf(parse(postWith("mailbox/read", "dev-B", tokenB,
+                                      R"({"mail_item_id":)" + first["id"].dump() + "}"))),
+              codes({}));
+    EXPECT_EQ(post("mailbox/create", gift(R"(,"idempotencyKey":"gift-1")")), first);
+    // Another key, no key (twice), or the same key from another sender are mails of their own.
+    const Value other = post("mailbox/create", gift(R"(,"idempotencyKey":"gift-2")"));
+    const Value plain = post("mailbox/create", gift(""));
+    const Value plainAgain = post("mailbox/create", gift(""));
+    const Value fromB = parse(postWith("mailbox/create", "dev-B", tokenB,
+                                       R"({"recipientID":")" + userId_ +
+                                           R"(","mailBody":{"mailType":0},"idempotencyKey":"gift-1"})"));
+    for (const Value* answer : {&other, &plain, &plainAgain, &fromB}) {
+        EXPECT_EQ(errorsOf(*answer), codes({}));
+        EXPECT_NE((*answer)["id"], first["id"]);
+    }
+    EXPECT_NE(plain["id"], plainAgain["id"]);
+    EXPECT_EQ(parse(getWith("mailbox", "dev-B", tokenB))["mailItems"].size(), 3u);
+    // A key that is no text, or too long, is refused and stores nothing.
+    EXPECT_EQ(errorsOf(post("mailbox/create", gift(R"(,"idempotencyKey":7)"))), codes({16}));
+    EXPECT_EQ(errorsOf(post("mailbox/create", gift(R"(,"idempotencyKey":")" + std::string(201, 'k') + "\""))),
+              codes({16}));
+    EXPECT_EQ(parse(getWith("mailbox", "dev-B", tokenB))["mailItems"].size(), 3u);
+}
+
 TEST_F(PlatformApiTest, TheAdminRouteSendsTheServersOwnMailWithItsAttachments) {
     LocalServerSettings settings;
     settings.adminRoutes = true;

@@ -22,6 +22,7 @@
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/MailTagServer.h"
 #include "tests/support/PlayerInventoryFixture.h"
+#include "tests/support/QueuedSaves.h"
 #include "tests/support/RecordingDialogManager.h"
 
 namespace {
@@ -42,7 +43,7 @@ public:
     void CheckMailbox(ProcessMailboxDelegate callback) override { checks.push_back(std::move(callback)); }
     void CreateMail(const std::string& body, EmptyDataDelegate callback) override {
         created.push_back(body);
-        AnswerEmpty(callback, createFails ? std::vector<std::int32_t>{43} : std::vector<std::int32_t>{});
+        AnswerEmpty(callback, createFails ? std::vector<std::int32_t>{43} : createErrors);
     }
     void CouponRedeem(const std::string& code, EmptyDataDelegate callback) override {
         coupons.push_back(code);
@@ -62,6 +63,7 @@ public:
         callback(data);
     }
     bool createFails = false;
+    std::vector<std::int32_t> createErrors;
 };
 
 class MailCommands : public test::LedgerCommandFactory {
@@ -95,18 +97,8 @@ private:
 };
 
 // The save loop's two events and its queued saves.
-class FakeSaves : public Gatewise::IPersistenceManager {
+class FakeSaves : public test::QueuedSaves {
 public:
-    int queued = 0;
-    bool IsSavingBlocked() const override { return false; }
-    void QueueSave(eng::CancelToken) override { ++queued; }
-    eng::Task<bool> SaveGameAsync(eng::CancelToken) override { co_return true; }
-    void StartSaveLoop() override {}
-    void StopSaveLoop() override {}
-    void BlockSaving(const void*) override {}
-    void UnblockSaving(const void*) override {}
-    std::string GetUserID() const override { return "1"; }
-    bool CheckAndHandleBrokenData() override { return false; }
     void Save(bool written = true) {
         OnPreSave();
         OnPostSave(written);
@@ -397,25 +389,33 @@ TEST_F(MailManagerTest, AnAnswerAfterTheManagerWentTouchesNothing) {
 }
 
 TEST_F(MailManagerTest, SentMailsCarryTheirBodies) {
-    int ok = 0, failed = 0;
+    int ok = 0;
+    std::vector<bool> refusals;
     build.allowOfflinePlay = true;  // an offline refusal fails at once
-    mail->SendGiftMail(
-        "77", "Me", "me.png", [&] { ++ok; }, [&] { ++failed; });
+    const auto refused = [&](bool why) { refusals.push_back(why); };
+    mail->SendGiftMail("77", "Me", "me.png", "key-77", [&] { ++ok; }, refused);
+    // An offline answer is a fault (the mail may be stored), the server's own code a refusal.
     server.createFails = true;
-    mail->SendGiftMail(
-        "78", "Me", "me.png", [&] { ++ok; }, [&] { ++failed; });
+    mail->SendGiftMail("78", "Me", "me.png", "", [&] { ++ok; }, refused);
+    server.createFails = false;
+    server.createErrors = {8};
+    mail->SendGiftMail("78", "Me", "me.png", "", [&] { ++ok; }, refused);
+    server.createErrors = {};
     EXPECT_EQ(ok, 1);
-    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(refusals, (std::vector<bool>{false, true}));
     auto gift = eng::json::Value::parse(server.created.at(0));
     ASSERT_TRUE(gift);
     EXPECT_EQ(*(*gift)["recipientID"].asString(), "77");
     EXPECT_EQ((*gift)["mailBody"]["mailType"].asInt64(), 0);
     EXPECT_EQ((*gift)["mailBody"]["oldMailType"].asInt64(), -1);
     EXPECT_EQ(*(*gift)["mailBody"]["senderPicUrl"].asString(), "me.png");
+    EXPECT_EQ(*(*gift)["idempotencyKey"].asString(), "key-77");
+    // Without a key the mail is written as it always was.
+    EXPECT_FALSE(eng::json::Value::parse(server.created.at(1))->contains("idempotencyKey"));
 
     server.createFails = false;
     mail->TestCreateMail("79");
-    auto test = eng::json::Value::parse(server.created.at(2));
+    auto test = eng::json::Value::parse(server.created.at(3));
     ASSERT_TRUE(test);
     EXPECT_EQ((*test)["mailBody"]["mailType"].asInt64(), 1);
     EXPECT_EQ(*(*test)["mailBody"]["message"].asString(), "testMessage");

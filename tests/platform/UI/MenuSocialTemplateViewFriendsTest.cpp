@@ -1,6 +1,7 @@
 // The social menu's friends half over the real gift and mail managers and the real friend commands, the
 // server fake answering as each case says: the rows and their gift states, the day's allowance and the
-// bought gift (charged only once the gift went, and exactly once across a kill), friend codes sent upper
+// bought gift (charged only once the gift went, and exactly once across a kill), a gift pending at the
+// start shown in progress until its answer, a gift without an answer sent again, friend codes sent upper
 // case and the add's refusals, the offline menu, and the level bar's part in it (the tabs, the point a
 // gift earns, the milestone dialog at a level-up).
 #include "platform/UI/MenuSocialTemplateView.h"
@@ -218,12 +219,12 @@ TEST_F(MenuSocialFriendsTest, ABoughtGiftThatFailsKeepsTheHC) {
     struct Case {
         const char* what;
         const char* to;
-        bool mailFails;
+        bool mailRefused;
     };
     for (const Case& c :
-         {Case{"the mail fails", "20", true}, Case{"the friend's game is too old", "30", false}}) {
+         {Case{"the server refuses the mail", "20", true}, Case{"the friend's game is too old", "30", false}}) {
         SCOPED_TRACE(c.what);
-        server.mailFails = c.mailFails;
+        server.mailRefused = c.mailRefused;
         Select(c.to);
         view->OnSendGiftPressed();
         ASSERT_FALSE(dialogs.opened.empty());
@@ -233,8 +234,9 @@ TEST_F(MenuSocialFriendsTest, ABoughtGiftThatFailsKeepsTheHC) {
         EXPECT_EQ(social.GetCurrentSocialLevelXP(), 3);
     }
     EXPECT_EQ(dialogs.opened.front().text, "Send Bea a gift for 2 gems?");
+    EXPECT_FALSE(gifts.IsGiftPending("20"));
 
-    server.mailFails = false;
+    server.mailRefused = false;
     Select("20");
     view->OnSendGiftPressed();
     Buy();
@@ -260,19 +262,78 @@ TEST_F(MenuSocialFriendsTest, ABoughtGiftIsChargedExactlyOnceAcrossAKill) {
     EXPECT_EQ(hc(), 8);
 
     for (const std::string* saved : {&beforeAnswer, &afterAnswer}) {
-        const bool answered = saved == &afterAnswer;
-        SCOPED_TRACE(answered ? "killed after the answer" : "killed before the answer");
+        SCOPED_TRACE(saved == &afterAnswer ? "killed after the answer" : "killed before the answer");
         save.playerBucket = PlayerBucket{};
         ASSERT_TRUE(eng::json::fromJsonOverwrite(*saved, save.playerBucket).ok());
         server.holdMail = false;
-        server.mails.clear();
+        // The start sends a gift still pending again under its key; the server keeps one mail of a key.
+        gifts.ManualStart();
         Open();
-        EXPECT_EQ(hc(), answered ? 8 : 10);
-        EXPECT_EQ(RowOf("20").CurrentGiftState, answered ? State::onCooldown : State::noPendingGift);
-        // After the restart nothing is charged again: a friend on cooldown cannot be gifted.
+        EXPECT_EQ(hc(), 8);
+        EXPECT_EQ(server.MailsStoredFor("20"), 1u);
+        EXPECT_EQ(RowOf("20").CurrentGiftState, State::onCooldown);
+        // Nothing is charged again: a friend on cooldown cannot be gifted.
         Select("20");
-        EXPECT_EQ(Interactable(view->sendGiftButton), !answered);
+        EXPECT_FALSE(Interactable(view->sendGiftButton));
     }
+}
+
+TEST_F(MenuSocialFriendsTest, AGiftPendingAtTheStartIsProcessingUntilItsAnswerThenSent) {
+    gifts.Init(*inventory, &misc, &time, &mail, nullptr, nullptr, &social);
+    server.friends = {test::FriendsServer::MakeFriend("20", "Bea", kNow),
+                      test::FriendsServer::MakeFriend("30", "Cy", kNow)};
+    // A kill left two gifts pending: a free one to Cy and a bought one to Bea.
+    const auto pending = [](std::string to, std::string key, bool bought) {
+        VerrinGamePlatform::Data::PendingGiftItemData gift;
+        gift.recipient = std::move(to);
+        gift.key = std::move(key);
+        gift.bought = bought;
+        gift.timestamp = kNow - 60;
+        gift.senderName = "Me";
+        return gift;
+    };
+    save.playerBucket.pendingGifts = {{pending("30", "key-30", false), pending("20", "key-20", true)}};
+    server.holdMail = true;
+    gifts.ManualStart();
+    ASSERT_EQ(server.heldMail.size(), 2u);
+    // Cy's answer comes before the menu opens: no one awaits it, so its point comes with it.
+    server.AnswerMail(true);
+    EXPECT_EQ(social.GetCurrentSocialLevelXP(), 4);
+    Open();
+    EXPECT_EQ(RowOf("30").CurrentGiftState, State::onCooldown);
+    EXPECT_EQ(RowOf("20").CurrentGiftState, State::processing);
+    Select("20");
+    EXPECT_FALSE(Interactable(view->sendGiftButton));
+    EXPECT_EQ(hc(), 10);
+
+    server.AnswerMail(true);
+    EXPECT_EQ(RowOf("20").CurrentGiftState, State::onCooldown);
+    EXPECT_EQ(hc(), 8);
+    EXPECT_EQ(social.GetCurrentSocialLevelXP(), 5);
+    EXPECT_FALSE(save.playerBucket.pendingGifts.has_value());
+    EXPECT_EQ(save.playerBucket.sentGiftList.size(), 2u);
+}
+
+TEST_F(MenuSocialFriendsTest, ABoughtGiftWithoutAnAnswerGoesAgainAtTheNextPressWithoutASecondOffer) {
+    for (const char* id : {"a", "b", "c", "d", "e"}) Sent(id, kHour);
+    server.friends = {test::FriendsServer::MakeFriend("20", "Bea", kNow)};
+    Open();
+    server.mailFails = true;
+    Select("20");
+    view->OnSendGiftPressed();
+    Buy();
+    EXPECT_EQ(RowOf("20").CurrentGiftState, State::noPendingGift);
+    EXPECT_EQ(hc(), 10);
+    const std::size_t offers = dialogs.opened.size();
+
+    server.mailFails = false;
+    Select("20");
+    view->OnSendGiftPressed();
+    EXPECT_EQ(dialogs.opened.size(), offers);
+    EXPECT_EQ(RowOf("20").CurrentGiftState, State::onCooldown);
+    EXPECT_EQ(hc(), 8);
+    ASSERT_EQ(server.mails.size(), 2u);
+    EXPECT_EQ(server.MailsStoredFor("20"), 1u);
 }
 
 TEST_F(MenuSocialFriendsTest, TooFewGemsForABoughtGiftOffersTheShopAfterTheDialog) {
