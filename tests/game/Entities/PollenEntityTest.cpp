@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Scene/SceneObject.h"
-#include "tests/game/Entities/PollenFlowerFixture.h"
+#include "tests/support/PollenFlowerFixture.h"
 
 namespace {
 namespace pollen_clump_test {

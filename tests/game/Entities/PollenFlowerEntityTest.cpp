@@ -11,7 +11,7 @@
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/PollenShiftButton.h"
-#include "tests/game/Entities/PollenFlowerFixture.h"
+#include "tests/support/PollenFlowerFixture.h"
 
 namespace {
 namespace pollen_flower_test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/Entities/MothEntity.h"
-#include "tests/game/Entities/PollenFlowerFixture.h"
+#include "tests/support/PollenFlowerFixture.h"
 #include "tests/game/Tutorial/TutorialRig.h"
 
 namespace test::tutorial {

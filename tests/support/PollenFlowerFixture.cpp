@@ -1,4 +1,4 @@
-#include "tests/game/Entities/PollenFlowerFixture.h"
+#include "tests/support/PollenFlowerFixture.h"
 
 #include <memory>
 
