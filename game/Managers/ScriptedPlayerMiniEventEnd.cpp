@@ -3,6 +3,7 @@
 // once without an offer) is told, its medal and milestones, and closed as a press beside it closes it.
 #include <string>
 
+#include "Groundwell/UI/UIViewBase.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
@@ -11,9 +12,21 @@
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
+#include "platform/UI/MenuSceneController.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Managers {
+
+namespace {
+// The view on the menu of that name while the menu shows.
+template <class View>
+View* MiniEventEndShowing(const VerrinGamePlatform::UI::MenuSceneController* menus, const std::string& name) {
+    Quorrel::Groundwell::UI::UIViewBase* menu = nullptr;
+    if (menus == nullptr || !menus->IsMenuShowing(name, &menu) || menu == nullptr) return nullptr;
+    const eng::SceneObject& object = menu->sceneObject();
+    return object.activeInHierarchy() ? object.getComponentInChildren<View>() : nullptr;
+}
+}  // namespace
 
 void ScriptedPlayer::WatchMiniEventEnd() {
     using VerrinGamePlatform::UI::MenuMiniEventEndOfferView;
@@ -22,15 +35,18 @@ void ScriptedPlayer::WatchMiniEventEnd() {
     const double now = eng::engine().time().time;
     if (_miniEventEndLookedAt >= 0 && now - _miniEventEndLookedAt < ReadingSeconds) return;
     _miniEventEndLookedAt = now;
-    eng::SceneDirector& scenes = eng::engine().sceneDirector();
-    auto* offer = scenes.findFirstActiveComponent<MenuMiniEventEndOfferView>();
-    auto* summary = scenes.findFirstActiveComponent<MenuMiniEventEndSummaryView>();
+    // The end screens are menus, kept by the root's menu controller once loaded: asked of it, not looked
+    // for over every scene, whose walk through a full garden's objects cost more than the garden's frame.
+    StaticInterfaceLayer* layer =
+        eng::engine().sceneDirector().findFirstActiveComponent<StaticInterfaceLayer>();
+    const VerrinGamePlatform::UI::MenuSceneController* menus = layer != nullptr ? layer->MenuScenes() : nullptr;
+    auto* offer = MiniEventEndShowing<MenuMiniEventEndOfferView>(menus, "MINIEVENT_END_OFFER");
+    auto* summary = MiniEventEndShowing<MenuMiniEventEndSummaryView>(menus, "MINIEVENT_END_SUMMARY");
     if (offer == nullptr && summary == nullptr) {
         _miniEventEndTold = eng::Ref<eng::Object>();
         return;
     }
-    StaticInterfaceLayer* layer = scenes.findFirstActiveComponent<StaticInterfaceLayer>();
-    if (layer == nullptr || layer->ChangingLayer() || layer->DialogCount() > 0) return;
+    if (layer->ChangingLayer() || layer->DialogCount() > 0) return;
     const eng::SceneObject* front = layer->CurrentLayer();
 
     if (offer != nullptr && front == &offer->sceneObject()) {
