@@ -5,10 +5,10 @@
 
 #include "Groundwell/UI/UIViewBase.h"
 #include "engine/Runtime/Engine.h"
-#include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
@@ -35,10 +35,10 @@ void ScriptedPlayer::WatchMiniEventEnd() {
     const double now = eng::engine().time().time;
     if (_miniEventEndLookedAt >= 0 && now - _miniEventEndLookedAt < ReadingSeconds) return;
     _miniEventEndLookedAt = now;
-    // The end screens are menus, kept by the root's menu controller once loaded: asked of it, not looked
-    // for over every scene, whose walk through a full garden's objects cost more than the garden's frame.
-    StaticInterfaceLayer* layer =
-        eng::engine().sceneDirector().findFirstActiveComponent<StaticInterfaceLayer>();
+    // The end screens are menus, kept by the root's menu controller once loaded: asked of it (the root
+    // held by handle), not looked for over every scene, whose walk through a full garden's objects cost
+    // more than the garden's frame.
+    StaticInterfaceLayer* layer = FirstShown<StaticInterfaceLayer>();
     const VerrinGamePlatform::UI::MenuSceneController* menus = layer != nullptr ? layer->MenuScenes() : nullptr;
     auto* offer = MiniEventEndShowing<MenuMiniEventEndOfferView>(menus, "MINIEVENT_END_OFFER");
     auto* summary = MiniEventEndShowing<MenuMiniEventEndSummaryView>(menus, "MINIEVENT_END_SUMMARY");
