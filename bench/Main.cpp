@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Objects/SlabPool.h"
+
 namespace bench {
 namespace {
 
@@ -33,7 +35,8 @@ bool Smoke() {
 }
 
 long AllocationCount() {
-    return allocations;
+    // The engine's pool serves its objects without the heap: its slots count as allocations too.
+    return allocations + eng::SlabPool::threadAllocations();
 }
 
 bool AfterBenchmarks(std::function<void()> cleanUp) {

@@ -77,7 +77,7 @@ const SkeletonAnimation& AnimationState::findAnimation(std::string_view name) co
 
 std::shared_ptr<TrackEntry> AnimationState::makeEntry(int trackIndex, const SkeletonAnimation* animation,
                                                       bool loop) {
-    auto entry = std::make_shared<TrackEntry>();
+    auto entry = std::allocate_shared<TrackEntry>(PoolAllocator<TrackEntry>());
     entry->animation_ = animation;
     entry->name_ = animation != nullptr ? animation->name : TrackEntry::EmptyAnimationName;
     entry->trackIndex_ = trackIndex;

@@ -19,6 +19,7 @@
 
 #include "engine/Animation/SkeletonSleep.h"
 #include "engine/Animation/TrackEntry.h"
+#include "engine/Objects/PoolAllocator.h"
 
 namespace eng {
 
@@ -58,9 +59,10 @@ public:
     bool apply();
 
 private:
+    // The tracks, their queues and entries lie in the shared pool (SlabPool), beside the skeleton.
     struct Track {
         std::shared_ptr<TrackEntry> current;
-        std::deque<std::shared_ptr<TrackEntry>> queue;
+        std::deque<std::shared_ptr<TrackEntry>, PoolAllocator<std::shared_ptr<TrackEntry>>> queue;
     };
 
     Track& track(int trackIndex);
@@ -79,7 +81,7 @@ private:
     static bool inSamePass(TrackEntry& entry, float end, float length);
 
     const SkeletonData* data_ = nullptr;
-    std::vector<Track> tracks_;
+    std::vector<Track, PoolAllocator<Track>> tracks_;
 };
 
 }  // namespace eng

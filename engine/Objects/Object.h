@@ -1,13 +1,15 @@
 #pragma once
 // Base of every engine object (scene objects, components, assets): a name and a nonzero instance id.
+// Made in the shared pool's slots (SlabPool), so the objects of a kind lie together.
 #include <cstdint>
 #include <string>
 
 #include "engine/Objects/ObjectTable.h"
+#include "engine/Objects/PoolAllocated.h"
 
 namespace eng {
 
-class Object {
+class Object : public PoolAllocated {
 public:
     Object();
     explicit Object(std::string name);

@@ -12,6 +12,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Objects/PoolAllocated.h"
+
 namespace eng {
 
 struct WaitForSeconds {
@@ -50,7 +52,8 @@ private:
 
 class Routine {
 public:
-    struct promise_type {
+    // Its frame lies in the shared pool (SlabPool), beside the frames of the same routine.
+    struct promise_type : PoolAllocated {
         enum class Kind { NextFrame, Seconds, Realtime, FrameTime, EndOfFrame, Until, Handle, Nested };
         Kind kind = Kind::NextFrame;
         double seconds = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Clock.h"
@@ -10,13 +11,16 @@ namespace eng {
 
 using Kind = Routine::promise_type::Kind;
 
-struct RoutineRunner::Running {
+// One cache line in the shared pool (SlabPool), so a frame's step of a routine reads one line beside its
+// frame.
+struct RoutineRunner::Running : PoolAllocated {
     std::uint64_t id = 0;
     const Component* owner = nullptr;
     // The nested routines it yielded, the last one stepping, over the routine started, held in place:
-    // most never nest, so a frame's step reaches the routine without another block. Declared after the
-    // nested ones, the started routine is destroyed first, as the bottom of a stack of them was.
-    std::vector<Routine> nested;
+    // most never nest, so a frame's step reaches the routine without another block (the list is made at
+    // the first nesting). Declared after the nested ones, the started routine is destroyed first, as the
+    // bottom of a stack of them was.
+    std::unique_ptr<std::vector<Routine>> nested;
     Routine root;
     std::int64_t frameRegistered = 0;
     double due = 0;
@@ -24,11 +28,12 @@ struct RoutineRunner::Running {
     bool ended = false;
     bool asleep = false;  // its current wait is in a timer queue
 
-    bool hasStep() const { return !nested.empty() || root.valid(); }
-    Routine& top() { return nested.empty() ? root : nested.back(); }
+    bool nests() const { return nested && !nested->empty(); }
+    bool hasStep() const { return nests() || root.valid(); }
+    Routine& top() { return nests() ? nested->back() : root; }
     void pop() {
-        if (!nested.empty())
-            nested.pop_back();
+        if (nests())
+            nested->pop_back();
         else
             root = Routine();
     }
@@ -82,6 +87,7 @@ RoutineRunner::~RoutineRunner() {
 }
 
 RoutineHandle RoutineRunner::start(Routine routine, const Component* owner) {
+    static_assert(sizeof(Running) <= 64, "a routine's record fits one pooled line");
     auto made = std::make_unique<Running>();
     Running& r = *made;
     r.id = ++nextId_;
@@ -131,7 +137,8 @@ void RoutineRunner::runStep(Running& r) {
         if (p.kind == Kind::Nested) {
             Routine nested = std::move(*p.nested);
             p.nested.reset();
-            r.nested.push_back(std::move(nested));
+            if (!r.nested) r.nested = std::make_unique<std::vector<Routine>>();
+            r.nested->push_back(std::move(nested));
             continue;
         }
         return;

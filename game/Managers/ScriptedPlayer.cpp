@@ -61,6 +61,7 @@
 #include "game/Entities/PupaEntity.h"
 #include "game/Entities/ScoreUnlockedExpansionEntity.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/GameManager.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/AbilityItem.h"
@@ -164,34 +165,6 @@ bool Reaches(const eng::SceneObject& target, eng::Vector2 point) {
     for (const eng::SceneObject* o = hits.front().gameObject.get(); o != nullptr; o = o->parent())
         if (o == &target) return true;
     return false;
-}
-
-// The first active component of its kind in the loaded scenes, held by handle while it stays shown: the
-// player looks for the garden's pieces every frame, and a search of the whole garden each time would
-// cost more than the frame. One not found is looked for again after `retrySeconds` of game time (0: next
-// frame); a new engine (a new game in one process) starts the search afresh.
-template <class T>
-T* FirstShown(double retrySeconds = 0) {
-    struct Held {
-        eng::Ref<T> found;
-        const eng::Engine* engine = nullptr;
-        double missedAt = 0;
-    };
-    static Held held;
-    eng::Engine& engine = eng::engine();
-    if (T* found = held.found.get(); found != nullptr && held.engine == &engine) {
-        const eng::SceneObject& object = found->sceneObject();
-        if (object.activeInHierarchy() && !object.isPendingDestroy() && object.scene() != nullptr &&
-            object.scene()->isLoaded() && !object.scene()->isUnloading())
-            return found;
-    }
-    const double now = engine.time().time;
-    if (held.engine == &engine && held.found.isMissing() && now >= held.missedAt &&
-        now - held.missedAt < retrySeconds)
-        return nullptr;
-    T* found = engine.sceneDirector().findFirstActiveComponent<T>();
-    held = {eng::Ref<T>(found), &engine, now};
-    return found;
 }
 
 // A service of the game scene's container, or null (logged when the container fails to make it).

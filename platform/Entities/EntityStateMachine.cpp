@@ -13,7 +13,7 @@ namespace VerrinGamePlatform::Entities {
 using Quorrel::Groundwell::Log::CLog;
 
 EntityStateMachine::Store& EntityStateMachine::store() {
-    if (!_store) _store = std::make_shared<Store>();
+    if (!_store) _store = std::allocate_shared<Store>(eng::PoolAllocator<Store>());
     return *_store;
 }
 

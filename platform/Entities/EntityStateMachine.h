@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Entities/EntityFSMState.h"
+#include "engine/Objects/PoolAllocator.h"
 #include "platform/Entities/EntityFSMTransition.h"
 
 namespace VerrinGamePlatform::Entities {
@@ -100,9 +101,13 @@ private:
     struct Store {
         ConditionBlock firstConditions{};
         ConditionBlock firstQuietConditions{};
-        std::deque<EntityFSMTransition> transitions;
-        std::deque<EntityFSMState::ExitTransitions> exits;
-        std::deque<EntityFSMState> states;
+        // In the shared pool (SlabPool), as the store itself, so a frame's reads of the records stay
+        // among the creatures' own pages.
+        template <class T>
+        using List = std::deque<T, eng::PoolAllocator<T>>;
+        List<EntityFSMTransition> transitions;
+        List<EntityFSMState::ExitTransitions> exits;
+        List<EntityFSMState> states;
     };
     template <class T>
     using Index = std::vector<std::pair<std::string_view, T*>>;  // sorted by name; names view the records
