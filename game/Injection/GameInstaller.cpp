@@ -143,6 +143,7 @@ GameInstaller::EntityKind MiniEventKind() {
         MiniEventEntity& entity = c.resolve<MiniEventEntity::Factory>().Create();
         if (auto* mother = entity.sceneObject().getComponentInChildren<Entities::MiniEventWispCharacter>(true))
             c.inject(*mother);
+        if (auto* page = entity.CustomerPage()) c.inject(*page);
         return &entity;
     };
     return kind;
