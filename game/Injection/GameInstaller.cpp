@@ -47,6 +47,7 @@
 #include "build-settings/BuildConfiguration.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "platform/Entities/MiniEventEntity.h"
+#include "platform/UI/MiniEventCustomerPage.h"
 #include "game/Entities/MiniEventGardenCharacter.h"
 #include "game/Entities/MiniEventWispCharacter.h"
 #include "game/Entities/WispBabyEntity.h"
