@@ -351,6 +351,7 @@ void ScriptedPlayer::onUpdate() {
     WatchMiniEventEnd();
     WatchHints();
     PlayWisps();
+    PlayOrders();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;

@@ -436,11 +436,6 @@ void MiniEventCustomerPage::OnDragStarted(int tier, std::shared_ptr<eng::Sprite>
 }
 
 void MiniEventCustomerPage::OnDragEnded() {
-    if (eng::Image* dragged = DraggedItem.get()) dragged->sceneObject().setActive(false);
-    const bool dragging = _isDragging;
-    _isDragging = false;
-    // A drag the closed page never took drops nowhere.
-    if (!dragging || !PageShowing) return;
     eng::Vector3 at = PointerPoint();
     if (_isUIInWorld && !_ordersList.empty())
         if (const MiniEventOrder* first = _ordersList.front().get())
@@ -457,6 +452,11 @@ int MiniEventCustomerPage::DropTarget(eng::Vector3 world) const {
 }
 
 void MiniEventCustomerPage::DropAt(eng::Vector3 world) {
+    if (eng::Image* dragged = DraggedItem.get()) dragged->sceneObject().setActive(false);
+    const bool dragging = _isDragging;
+    _isDragging = false;
+    // A drag the closed page never took drops nowhere.
+    if (!dragging || !PageShowing) return;
     const int target = DropTarget(world);
     if (target < 0 || _wispEventManager == nullptr) return;
     if (!_wispEventManager->TryAddOrderItemToCustomerOrder(_draggedItemIndex, target)) return;

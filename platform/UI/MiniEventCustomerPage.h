@@ -127,6 +127,7 @@ public:
     void OnDragEnded();
     // The card a drop at the world point goes to; -1 for none.
     int DropTarget(eng::Vector3 world) const;
+    // The drag ends with a drop at the world point (OnDragEnded's is the pointer's).
     void DropAt(eng::Vector3 world);
     bool IsDragging() const { return _isDragging; }
     bool ManualOpenedLock() const { return _manualOpenedLock; }

@@ -650,6 +650,29 @@ TEST_F(PlatformApiTest, AGardenMiniEventEndedEarlyCanBeFollowedByACaptureEvent) 
     EXPECT_EQ(events[1].second, 2) << "a Capture event";
 }
 
+TEST_F(PlatformApiTest, AGardenMiniEventEndedEarlyCanBeFollowedByACustomerEventInPlaceOfTheCaptureEvent) {
+    ::test::TempFolder folder;
+    LocalServerSettings settings;
+    settings.dataDir = folder.path().string();
+    settings.gardenMiniEventAroundToday = true;
+    settings.gardenMiniEventEndsEarly = true;
+    settings.captureMiniEventAfterEarlyEnd = true;
+    settings.customerMiniEventAfterEarlyEnd = true;
+    startServer(settings);
+    const Value answer = parse(client().Get(api("settings")));
+    const Value* calendar = answer.find("settings");
+    for (const char* key : {"platformSettings", "Glissom", "calendar"})
+        calendar = calendar != nullptr ? calendar->find(key) : nullptr;
+    ASSERT_NE(calendar, nullptr);
+    std::vector<std::pair<std::string, std::int64_t>> events;
+    for (std::size_t i = 0; i < calendar->size(); ++i)
+        if (const Value& item = (*calendar)[i]; *item.find("type")->asString() == "miniEvent")
+            events.emplace_back(*item.find("id")->asString(), item.find("isMiniEvent")->asInt64().value_or(-1));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[1].first.starts_with("customer_"));
+    EXPECT_EQ(events[1].second, 3) << "a Customer event";
+}
+
 // Asked to, the settings place calendar items of the other types around the answer's day: a set event
 // running now, an environment theming of today and a weekend bonus always ahead, their ids made from
 // the day.
