@@ -16,19 +16,15 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
 #include "fuzz/MiniEventInventory.h"
+#include "fuzz/WispRules.h"
 #include "platform/Data/MiniEventCustomerOrder.h"
 #include "platform/Data/MiniEventOrderData.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
-#include "platform/Managers/CalendarManager.h"
-#include "platform/Managers/EntityManager.h"
-#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
-#include "platform/Managers/RandomManager.h"
-#include "tests/support/FakeAccountProvider.h"
 #include "tests/support/WispTables.h"
 
 namespace {
@@ -39,7 +35,9 @@ using Wisps = M::MiniEventWispSubmanager;
 
 void CheckMended(const D::MiniEventOrderData& data) {
     FUZZ_CHECK(data.OwnedOrderItemsList.size() == Wisps::WISP_KIND_COUNT);
-    for (std::int32_t count : data.OwnedOrderItemsList) FUZZ_CHECK(count >= 0);
+    // Held counts grow with what is given back, but never from the saved record's size.
+    for (std::int32_t count : data.OwnedOrderItemsList)
+        FUZZ_CHECK(count >= 0 && count <= 2 * Wisps::MAX_OWNED_ORDER_ITEMS);
     FUZZ_CHECK(data.CurrentCustomerOrders.size() == static_cast<std::size_t>(Wisps::MaxCustomerOrders()));
     for (const D::MiniEventCustomerOrder& order : data.CurrentCustomerOrders) {
         FUZZ_CHECK(order.RequiredOrderItemList &&
@@ -49,6 +47,7 @@ void CheckMended(const D::MiniEventOrderData& data) {
         for (std::size_t tier = 0; tier < Wisps::WISP_KIND_COUNT; ++tier) {
             FUZZ_CHECK((*order.CompletedItemsByIndexList)[tier] >= 0);
             FUZZ_CHECK((*order.CompletedItemsByIndexList)[tier] <= (*order.RequiredOrderItemList)[tier]);
+            FUZZ_CHECK((*order.RequiredOrderItemList)[tier] <= Wisps::MaxOrderItems());
         }
         FUZZ_CHECK(order.TimeStamp >= 0);
     }
@@ -88,22 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bucket.activeMiniEvent->type = D::MiniEventType::Customer;
     if ((presses & 1) != 0) player.inventory.CompleteTutorial("WISP_TUT_ORDERS");
 
-    M::CalendarManager calendar;
-    calendar.Init(player.inventory, player.time, nullptr, &player.misc, nullptr);
-    M::EntityManager entities;
-    entities.Init(player.reference, nullptr, nullptr);
-    entities.AddEntityCreationFunc("wispBaby", [](D::EntityDataItem&) { return nullptr; });
-    test::FakeAccountProvider accounts;
-    M::RandomManager random;
-    random.Init(player.inventory, accounts);
     {
-        M::MiniEventManager manager;
-        manager.Init(nullptr, player.reference, player.inventory, nullptr, nullptr, nullptr, &runner,
-                     calendar, player.time, nullptr, nullptr, player.misc, player.analytics, nullptr,
-                     entities, nullptr, nullptr, nullptr);
-        Wisps wisps;
-        wisps.Init(manager, player.misc, player.reference, player.inventory, player.time, nullptr, nullptr,
-                   nullptr, entities, nullptr, nullptr, nullptr, random);
+        fuzz::WispRules rules(player, runner);
+        Wisps& wisps = rules.wisps;
         wisps.InitEvent((presses & 2) != 0);
         FUZZ_CHECK(wisps.Active);
         D::MiniEventOrderData& orders = bucket.orderData;
@@ -125,8 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         wisps.RefundOrderItem(slot, tier);
                     else
                         (void)wisps.TryAddOrderItemToCustomerOrder(tier, slot);
-                    // Counts near the top of an int saturate; no game reaches them.
-                    if (before > (1LL << 30)) continue;
                     if (completed == completedBefore)
                         FUZZ_CHECK(ItemsHeldAndServed(orders) == before);
                     else
@@ -134,8 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     CheckMended(orders);
                     if (step % 7 == 6) wisps.OnCustomerOrderCooldownLapsed(slot);
                 }
-        manager.CleanupManager();
-        wisps.CleanupManager();
     }
     engine.tick(1.0 / 60.0);
     return 0;

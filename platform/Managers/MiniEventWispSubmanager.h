@@ -196,6 +196,9 @@ public:
     // it or none of it. The saved order data is outside input: it is mended at each start (see
     // RepairSavedOrderData).
     static constexpr int SECONDS_PER_HOUR = 3600;
+    // Bounds on what a saved order record can ask for: items of one tier held (the first orders' bag
+    // holds one entry for each), items of one tier an order asks for (no order asks more than four).
+    static constexpr int MAX_OWNED_ORDER_ITEMS = 10000;
     // The platform's constants: 4 items an order at most, 3 orders, no customer sprites.
     static int MaxOrderItems();
     static int MaxCustomerOrders();
@@ -238,7 +241,8 @@ public:
     bool CanPlayerCompleteAnyOrder();
     bool CheckOrderItemPointsTotalForFirstMilestone() const;
     // The saved order data read as the rules can run it: five tiers in every per-tier list, no negative
-    // count, nothing served beyond what is asked (the excess given back), the bag's tiers within the five
+    // count, no held count past MAX_OWNED_ORDER_ITEMS, no order asking more than MaxOrderItems of a
+    // tier, nothing served beyond what is asked (the excess given back), the bag's tiers within the five
     // and at most three orders (the others' served items given back); each repair logged.
     void RepairSavedOrderData();
 

@@ -139,6 +139,12 @@ void MiniEventWispSubmanager::RepairSavedOrderData() {
         auto& asked = Required(order);
         auto& served = Completed(order);
         for (std::size_t tier = 0; tier < Tiers; ++tier) {
+            if (asked[tier] > MaxOrderItems()) {
+                OrderError("Saved order data: " + which + " asks for " + std::to_string(asked[tier]) +
+                           " items of tier " + std::to_string(tier) + ", read as " +
+                           std::to_string(MaxOrderItems()));
+                asked[tier] = MaxOrderItems();
+            }
             if (served[tier] <= asked[tier]) continue;
             // Served beyond the order: those items were spent, so they come back.
             const std::int32_t excess = served[tier] - asked[tier];
@@ -164,6 +170,14 @@ void MiniEventWispSubmanager::RepairSavedOrderData() {
         }
         orders.resize(static_cast<std::size_t>(MaxCustomerOrders()));
     }
+    // Last, as what was given back counts too.
+    for (std::size_t tier = 0; tier < Tiers; ++tier)
+        if (data.OwnedOrderItemsList[tier] > MAX_OWNED_ORDER_ITEMS) {
+            OrderError("Saved order data: " + std::to_string(data.OwnedOrderItemsList[tier]) +
+                       " held items of tier " + std::to_string(tier) + ", read as " +
+                       std::to_string(MAX_OWNED_ORDER_ITEMS));
+            data.OwnedOrderItemsList[tier] = MAX_OWNED_ORDER_ITEMS;
+        }
     auto& bag = data.OrderItemPool;
     const auto outside = std::remove_if(bag.begin(), bag.end(), [](std::int32_t tier) {
         return tier < 0 || tier >= static_cast<std::int32_t>(Tiers);

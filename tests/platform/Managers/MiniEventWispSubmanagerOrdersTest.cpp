@@ -311,11 +311,11 @@ TEST_F(CustomerOrdersTest, AnOrderCanBeCompletedWhenHeldAndServedItemsCoverIt) {
 TEST_F(CustomerOrdersTest, SavedOrderDataIsMendedAtTheStartWithNothingLost) {
     StartCustomerEvent();
     auto& data = orderData();
-    data.OwnedOrderItemsList = {1, -4};
+    data.OwnedOrderItemsList = {1, -4, 0, 0, 2147483647};
     data.OrderItemPool = {0, 9, -1, 4};
     data.CurrentCustomerOrders.clear();
     SetOrder(0, Order({1, 2}, {3, 1, 0, 0, 0, 0, 0}, -5));  // short, long, served beyond the order
-    SetOrder(1, Order({0, -2, 1, 0, 0}, {0, 0, 0, 0, 0}));
+    SetOrder(1, Order({0, -2, 1, 9, 0}, {0, 0, 0, 6, 0}));  // more than an order asks, two served beyond
     SetOrder(2, Order({1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}));
     SetOrder(3, Order({0, 0, 2, 0, 0}, {0, 0, 2, 0, 0}));  // past the three cards, two served
     SetOrder(4, Order({1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}));
@@ -331,8 +331,11 @@ TEST_F(CustomerOrdersTest, SavedOrderDataIsMendedAtTheStartWithNothingLost) {
     }
     EXPECT_EQ(Served(0), (std::vector<std::int32_t>{1, 1, 0, 0, 0}));
     EXPECT_EQ(data.CurrentCustomerOrders[0].TimeStamp, 0);
-    // 1 owned + 2 served beyond order 0 + 1 from order 4; the rare two from order 3.
-    EXPECT_EQ(Owned(), (std::vector<std::int32_t>{4, 0, 2, 0, 0}));
+    EXPECT_EQ((*data.CurrentCustomerOrders[1].RequiredOrderItemList)[3], 4);
+    // 1 owned + 2 served beyond order 0 + 1 from order 4; the rare two from order 3; the epic two served
+    // beyond order 1's four; the legendary count read as the bound.
+    EXPECT_EQ(Owned(),
+              (std::vector<std::int32_t>{4, 0, 2, 2, MiniEventWispSubmanager::MAX_OWNED_ORDER_ITEMS}));
     EXPECT_EQ(data.OrderItemPool, (std::vector<std::int32_t>{0, 4}));
     EXPECT_TRUE(capture.contains("Saved order data"));
     EXPECT_TRUE(orders->Active);
