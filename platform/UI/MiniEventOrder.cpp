@@ -193,27 +193,31 @@ void MiniEventOrder::SetOrderItemUI(int points, std::vector<OrderItemEntry> orde
 
 eng::Task<> MiniEventOrder::LoadPictures(std::vector<OrderItemEntry> items,
                                          std::optional<std::string> customerId, std::uint32_t drawing) {
-    const auto load = [this](std::string name, bool customer) -> eng::Task<std::shared_ptr<eng::Sprite>> {
-        if (_assetLoader == nullptr) co_return nullptr;
+    if (_assetLoader == nullptr) co_return;
+    for (std::size_t k = 0; k < items.size() && k < _orderItemSlots.size(); ++k) {
+        const std::string name = Managers::IMiniEventWispSubmanager::TierName(items[k].first) + "_orderItem";
+        std::shared_ptr<eng::Sprite> sprite;
         try {
-            co_return co_await (customer ? _assetLoader->GetMiniEventOrderCustomerSprite(name, destroyToken())
-                                         : _assetLoader->GetMiniEventOrderItemSprite(name, destroyToken()));
+            sprite = co_await _assetLoader->GetMiniEventOrderItemSprite(name, destroyToken());
         } catch (const eng::OperationCanceledException&) {
             throw;
         } catch (const std::exception& error) {
             eng::logError("[MiniEventOrder] The picture " + name + " did not load: " + error.what());
         }
-        co_return nullptr;
-    };
-    for (std::size_t k = 0; k < items.size() && k < _orderItemSlots.size(); ++k) {
-        std::shared_ptr<eng::Sprite> sprite =
-            co_await load(Managers::IMiniEventWispSubmanager::TierName(items[k].first) + "_orderItem", false);
         if (drawing != _drawing) co_return;
         if (MiniEventOrderItemDisplay* display = _orderItemSlots[k].get())
             display->SetIcon(std::move(sprite));
     }
     if (!customerId || customerId->empty()) co_return;
-    std::shared_ptr<eng::Sprite> customer = co_await load(*customerId, true);
+    std::shared_ptr<eng::Sprite> customer;
+    try {
+        customer = co_await _assetLoader->GetMiniEventOrderCustomerSprite(*customerId, destroyToken());
+    } catch (const eng::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        eng::logError("[MiniEventOrder] The customer picture " + *customerId +
+                      " did not load: " + error.what());
+    }
     if (drawing != _drawing) co_return;
     if (eng::Image* shadow = _customerShadow.get()) shadow->sprite = customer;
     if (eng::Image* image = _customerImage.get()) image->sprite = std::move(customer);
