@@ -16,18 +16,14 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
 #include "fuzz/MiniEventInventory.h"
+#include "fuzz/WispRules.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/Data/MiscDictionaries.h"
 #include "platform/Data/Reference.h"
 #include "platform/Data/VerrinGameSaveData.h"
-#include "platform/Managers/CalendarManager.h"
-#include "platform/Managers/EntityManager.h"
-#include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/Managers/MiscManager.h"
 #include "platform/Managers/PlayerInventory.h"
-#include "platform/Managers/RandomManager.h"
-#include "tests/support/FakeAccountProvider.h"
 #include "tests/support/WispTables.h"
 
 namespace {
@@ -79,26 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (presses & 2) != 0 ? D::MiniEventType::Customer : D::MiniEventType::Capture;
     }
 
-    M::CalendarManager calendar;
-    calendar.Init(player.inventory, player.time, nullptr, &player.misc, nullptr);
-    M::EntityManager entities;
-    entities.Init(player.reference, nullptr, nullptr);
-    int made = 0;
-    entities.AddEntityCreationFunc("wispBaby", [&made](D::EntityDataItem&) {
-        ++made;
-        return nullptr;
-    });
-    test::FakeAccountProvider accounts;
-    M::RandomManager random;
-    random.Init(player.inventory, accounts);
     {
-        M::MiniEventManager manager;
-        manager.Init(nullptr, player.reference, player.inventory, nullptr, nullptr, nullptr, &runner,
-                     calendar, player.time, nullptr, nullptr, player.misc, player.analytics, nullptr,
-                     entities, nullptr, nullptr, nullptr);
-        Wisps wisps;
-        wisps.Init(manager, player.misc, player.reference, player.inventory, player.time, nullptr, nullptr,
-                   nullptr, entities, nullptr, nullptr, nullptr, random);
+        fuzz::WispRules rules(player, runner);
+        Wisps& wisps = rules.wisps;
+        const int& made = rules.made;
         wisps.InitEvent((presses & 1) != 0);
         FUZZ_CHECK(wisps.Active);
         const auto bagRow = wisps.GetWispConfigArray("spawnPool");
@@ -121,8 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const D::MiniEventCaptureGoalData* goal = wisps.GetCaptureGoalData(kind))
                 FUZZ_CHECK(goal->progress.value_or(0) < goal->target.value_or(0) ||
                            goal->target.value_or(0) <= 0);
-        manager.CleanupManager();
-        wisps.CleanupManager();
     }
     engine.tick(1.0 / 60.0);
     return 0;

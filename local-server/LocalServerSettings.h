@@ -38,6 +38,9 @@ struct LocalServerSettings {
     // With the garden event ended early: the event that follows it is a wisp capture event (a Capture
     // mini event of the same length, its id "capture_" and its start) in place of the next garden event.
     bool captureMiniEventAfterEarlyEnd = false;
+    // The same, a customer orders event (a Customer mini event, its id "customer_" and its start); it
+    // takes the place of the capture event when both are asked for.
+    bool customerMiniEventAfterEarlyEnd = false;
     // Adds to this game's calendar a set event running from yesterday to tomorrow, an environment
     // theming of today and a weekend bonus of the two days after tomorrow (UTC days of the answer's time,
     // their ids made from the day).

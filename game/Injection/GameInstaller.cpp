@@ -47,6 +47,7 @@
 #include "build-settings/BuildConfiguration.h"
 #include "Groundwell/Camera/CameraManager.h"
 #include "platform/Entities/MiniEventEntity.h"
+#include "platform/UI/MiniEventCustomerPage.h"
 #include "game/Entities/MiniEventGardenCharacter.h"
 #include "game/Entities/MiniEventWispCharacter.h"
 #include "game/Entities/WispBabyEntity.h"
@@ -145,6 +146,7 @@ GameInstaller::EntityKind MiniEventKind() {
         MiniEventEntity& entity = c.resolve<MiniEventEntity::Factory>().Create();
         if (auto* mother = entity.sceneObject().getComponentInChildren<Entities::MiniEventWispCharacter>(true))
             c.inject(*mother);
+        if (auto* page = entity.CustomerPage()) c.inject(*page);
         return &entity;
     };
     return kind;

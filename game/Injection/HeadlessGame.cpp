@@ -268,6 +268,7 @@ bool HeadlessGame::Build() {
     // The event after that stays a garden event unless the wisp event is asked for: in a wisp event the
     // ready pollen flower's tap does not reach it, and the later runs' life cycle would wait on it.
     settings.captureMiniEventAfterEarlyEnd = _options.playsWispEvent;
+    settings.customerMiniEventAfterEarlyEnd = _options.playsCustomerEvent;
     settings.calendarItemsAroundToday = true;
     // The server's own mail can be sent to the player, as an operator would.
     settings.adminRoutes = true;

@@ -51,6 +51,10 @@ public:
         // Whether the event that follows the garden event's early end is a wisp capture event, which the
         // player then plays (the mother claimed, her wisps tapped); off, it stays a garden event.
         bool playsWispEvent = false;
+        // Whether that event is a customer orders event, which the player then plays (its wisps caught
+        // for order items, one order served through the customer page); it comes in place of the capture
+        // event.
+        bool playsCustomerEvent = false;
     };
 
     // Frames the life cycle may take at most; each of its steps is held to the step time-out well before.

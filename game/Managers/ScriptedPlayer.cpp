@@ -325,6 +325,7 @@ void ScriptedPlayer::onUpdate() {
     WatchHints();
     WatchGardenTutorial();
     PlayWisps();
+    PlayOrders();
     const Shown shown = Front();
     if (shown.root == nullptr) {
         _seen = nullptr;

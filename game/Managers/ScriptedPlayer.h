@@ -223,6 +223,10 @@ private:
     // A wisp event's wisps (ScriptedPlayerWisp.cpp): a floating wisp tapped, as a finger would, and its
     // panel's tap capture tried, one a step.
     void PlayWisps();
+    // A customer orders event (ScriptedPlayerOrders.cpp), once its entity is ready: the customer page
+    // opened once the items held make the first orders achievable, and one order served item by item,
+    // each dragged from its slot onto the card; tells the order's points.
+    void PlayOrders();
     // The end screens of a mini event (ScriptedPlayerMiniEventEnd.cpp), whenever one shows: the offer
     // told and declined through its button, the summary's medal and milestones told and the summary
     // closed as a press beside it closes it.
@@ -632,6 +636,8 @@ private:
     double _miniEventEntitySoughtAt = -1;
     double _wispTriedAt = -1;
     int _wispTries = 0;
+    double _ordersLookedAt = -1;
+    bool _orderServed = false;
     // Game time of the last look for an end screen; the screen last told.
     double _miniEventEndLookedAt = -1;
     eng::Ref<eng::Object> _miniEventEndTold;

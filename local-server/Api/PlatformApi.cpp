@@ -71,32 +71,40 @@ std::optional<Value> parseJson(std::string_view text) {
 
 // The garden mini event of the stretch of GardenMiniEventDays days that holds now, in this game's calendar.
 // Ended early (earlyEnd set): the stretch's event ends there and an event of the same length, named by
-// that moment, follows it: a garden event, or a wisp capture event when asked.
+// that moment, follows it: a garden event, or a wisp capture or customer orders event when asked.
 void addGardenMiniEvent(Value& calendars, std::int64_t now, std::optional<std::int64_t> earlyEnd,
-                        bool captureAfterEarlyEnd) {
+                        bool captureAfterEarlyEnd, bool customerAfterEarlyEnd) {
     const std::int64_t length = GardenMiniEventDays * 86400;
     const std::int64_t start = now / length * length;
     Value* game = calendars.find("Glissom");
     if (game == nullptr || !game->isObject()) game = &calendars.set("Glissom", Value::object());
     Value* calendar = game->find("calendar");
     if (calendar == nullptr || !calendar->isArray()) calendar = &game->set("calendar", Value::array());
-    const auto add = [calendar](std::int64_t from, std::int64_t to, bool capture = false) {
+    struct Kind {
+        const char* id;
+        const char* name;
+        std::int64_t type;
+    };
+    static constexpr Kind garden{"garden_", "Garden days", 1}, capture{"capture_", "Wisp days", 2},
+        customer{"customer_", "Customer days", 3};
+    const auto add = [calendar](std::int64_t from, std::int64_t to, const Kind& kind) {
         Value event = Value::object();
-        event.set("id", (capture ? "capture_" : "garden_") + std::to_string(from));
-        event.set("name", capture ? "Wisp days" : "Garden days");
+        event.set("id", kind.id + std::to_string(from));
+        event.set("name", kind.name);
         event.set("type", "miniEvent");
-        event.set("isMiniEvent", capture ? 2 : 1);
+        event.set("isMiniEvent", kind.type);
         event.set("startTime", from);
         event.set("endTime", to);
         event.set("rewardTuningForDays", static_cast<std::int64_t>(GardenMiniEventDays));
         calendar->push_back(std::move(event));
     };
     if (!earlyEnd || *earlyEnd <= start || *earlyEnd >= start + length) {
-        add(start, start + length);
+        add(start, start + length, garden);
         return;
     }
-    add(start, *earlyEnd);
-    add(*earlyEnd, *earlyEnd + length, captureAfterEarlyEnd);
+    add(start, *earlyEnd, garden);
+    add(*earlyEnd, *earlyEnd + length,
+        customerAfterEarlyEnd ? customer : captureAfterEarlyEnd ? capture : garden);
 }
 
 // The calendar items of the other types around the answer's day (UTC): a set event from yesterday to
@@ -452,7 +460,8 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
             std::optional<std::int64_t> earlyEnd;
             if (settings_.gardenMiniEventEndsEarly)
                 earlyEnd = store_.serverValueOnce("garden_early_end_" + std::to_string(now / length * length), now);
-            addGardenMiniEvent(*calendars, now, earlyEnd, settings_.captureMiniEventAfterEarlyEnd);
+            addGardenMiniEvent(*calendars, now, earlyEnd, settings_.captureMiniEventAfterEarlyEnd,
+                               settings_.customerMiniEventAfterEarlyEnd);
         }
         if (settings_.calendarItemsAroundToday) addCalendarItemsAroundToday(*calendars, Answers::now());
         inner.set("platformSettings", std::move(*calendars));

@@ -22,6 +22,7 @@
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RoomManager.h"
 #include "platform/UI/MenuSceneController.h"
+#include "platform/UI/MiniEventCustomerPage.h"
 #include "platform/UI/MiniEventPointsProgressBar.h"
 #include "platform/UI/SpeechBubble.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -89,7 +90,11 @@ Installers::ObjectTemplate MiniEventEntity::Template(CharacterMaker gardenCharac
                 UI::MiniEventPointsProgressBar::Build(points);
                 entity._pointsCanvasGardenEventOffset = {0.0f, 0.5f, 0.0f};
                 entity._pointsCanvasWispEventOffset = {0.0f, 1.0f, 0.0f};
-                entity._customerCanvas = root.createChild("CustomerCanvas");
+                eng::SceneObject& customers = root.createChild("CustomerCanvas");
+                entity._customerCanvas = customers;
+                UI::MiniEventCustomerPage& page = UI::MiniEventCustomerPage::Build(customers);
+                page.SetEntity(entity);
+                entity._customerPage = page;
                 entity._customerOrderUI = root.createChild("CustomerOrderUI");
             }};
 }
@@ -211,7 +216,10 @@ eng::Routine MiniEventEntity::PresentAfter(float delay, bool startedThisSession)
             at = at + _pointsCanvasGardenEventOffset;
         points->transform().setLocalPosition(at);
     }
-    if (type == MiniEventType::Customer) SetActive(_customerCanvas, true);
+    if (type == MiniEventType::Customer) {
+        SetActive(_customerCanvas, true);
+        if (UI::MiniEventCustomerPage* page = _customerPage.get()) page->ManualStart();
+    }
     if (startedThisSession)
         WaitUntilNoMenusShowing([this] { IntroduceEntity(); }, AfterMenusDelay);
     else
@@ -301,6 +309,9 @@ void MiniEventEntity::OnMiniEventEndedHandle() {
     SetCharacterActive(false);
     SetActive(_pointsCanvas, false);
     SetActive(_customerOrderUI, false);
+    // The ended event's orders go with it.
+    if (UI::MiniEventCustomerPage* page = _customerPage.get(); page != nullptr && page->PageShowing) page->HidePage();
+    SetActive(_customerCanvas, false);
     if (UI::ToastTemplate* toast = Timer.get()) {
         toast->SetVisibleSeperate(false, false, false, true, true, {});
         StopTimer();
@@ -344,7 +355,18 @@ eng::Vector3 MiniEventEntity::PointsCanvasPosition() const {
     return sceneObject().transform().position();
 }
 
-eng::Vector3 MiniEventEntity::GetPositionOfOrderItemSlot(int) const {
+UI::MiniEventCustomerPage* MiniEventEntity::CustomerPage() const {
+    return _customerPage.get();
+}
+
+void MiniEventEntity::HandleEventPointObjectReachSlot(int orderItemIndex, int particleCount, int maxCount,
+                                                      bool fadeOutCanvas) {
+    if (UI::MiniEventCustomerPage* page = _customerPage.get())
+        page->HandleEventPointObjectReachSlot(orderItemIndex, particleCount, maxCount, fadeOutCanvas);
+}
+
+eng::Vector3 MiniEventEntity::GetPositionOfOrderItemSlot(int index) const {
+    if (const UI::MiniEventCustomerPage* page = _customerPage.get()) return page->GetOrderItemSlotPosition(index);
     if (const eng::SceneObject* customer = _customerCanvas.get()) return customer->transform().position();
     return sceneObject().transform().position();
 }
@@ -651,8 +673,10 @@ bool MiniEventEntity::OnTouchUp(eng::Vector2) {
         if (character->TalkOnTap()) ShowTapSpeech();
     }
     OnEntityTapped();
-    if (_miniEvents != nullptr && _miniEvents->ActiveType() == MiniEventType::Customer)
+    if (_miniEvents != nullptr && _miniEvents->ActiveType() == MiniEventType::Customer) {
         SetActive(_customerCanvas, true);
+        if (UI::MiniEventCustomerPage* page = _customerPage.get()) page->ShowPage();
+    }
     ShowTimer();
     return true;
 }

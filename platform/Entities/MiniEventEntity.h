@@ -53,6 +53,7 @@ class MiniEventSubmanager;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::UI {
 class MenuSceneController;
+class MiniEventCustomerPage;
 class ThemeGroup;
 }  // namespace VerrinGamePlatform::UI
 
@@ -84,6 +85,7 @@ public:
     eng::Ref<MiniEventCharacter> _gardenCharacter;
     eng::Ref<MiniEventCharacter> _wispCharacter;
     eng::Ref<eng::SceneObject> _customerOrderUI;
+    eng::Ref<UI::MiniEventCustomerPage> _customerPage;
     eng::Ref<UI::ThemeGroup> _mainThemeGroup;
 
     // Raised when a tap opens the status panel; the points bar follows it.
@@ -148,14 +150,17 @@ public:
     eng::SceneObject* GetPointsCanvas() const { return _pointsCanvas.get(); }
     eng::SceneObject* GetCustomerCanvas() const { return _customerCanvas.get(); }
     eng::SceneObject* GetCustomerPage() const { return _customerCanvas.get(); }
+    // The customer orders page on the customer canvas; none in a template without one.
+    UI::MiniEventCustomerPage* CustomerPage() const;
     // The controller of the running event's family; the neutral one without a manager.
     MiniEventEntityController& Controller() const;
 
     // ---- What the effects read ----
     eng::Vector3 PointsCanvasPosition() const override;
     eng::Vector3 GetPositionOfOrderItemSlot(int index) const override;
-    // The customer page's slots come with the customer page; until then nothing changes.
-    void HandleEventPointObjectReachSlot(int, int, int, bool) override {}
+    // To the customer page, which shows its slots for the landing.
+    void HandleEventPointObjectReachSlot(int orderItemIndex, int particleCount, int maxCount,
+                                         bool fadeOutCanvas) override;
 
     // ---- Camera ----
     void PanCamera();

@@ -113,6 +113,7 @@ void MiniEventWispSubmanager::InitEvent(bool firstStart) {
         for (int kind = 0; kind < WISP_KIND_COUNT; ++kind)
             SetCustomCaptureChanceSpawnPool(scripted[static_cast<std::size_t>(kind)], kind);
     }
+    if (_miniEventManager->ActiveType() == Data::MiniEventType::Customer) InitialiseCustomerEvent();
     Active = true;
 }
 
@@ -648,7 +649,7 @@ int MiniEventWispSubmanager::GetCountOfOrderItem(int tier) const {
 void MiniEventWispSubmanager::ModifyOrderItemData(int tier, int count) {
     if (tier < 0 || tier >= WISP_KIND_COUNT) return;
     _playerInventory->MiniEventModifyOrderItems(tier, count);
-    OnOrderItemsRefreshed();
+    if (count <= 0) OnOrderItemsRefreshed();
 }
 
 }  // namespace VerrinGamePlatform::Managers

@@ -43,6 +43,8 @@ namespace Quorrel::Audio {
 class IAudioController;
 }
 namespace VerrinGamePlatform::Data {
+class MiniEventCustomerOrder;
+class MiniEventOrderData;
 class MiniEventTarsuBucket;
 class MiniEventWispData;
 }  // namespace VerrinGamePlatform::Data
@@ -184,8 +186,65 @@ public:
     void SendWispCapturedWithVideoAnalytic();
     // Order items of the tier the player holds (Customer event); 0 outside the five tiers.
     int GetCountOfOrderItem(int tier) const override;
+    // Adds the signed count to the tier's owned items; raises OnOrderItemsRefreshed only for a spend (a
+    // count of 0 or below), since a catch's gain is shown by its arriving particles.
     void ModifyOrderItemData(int tier, int count);
     Data::MiniEventWispData& GetWispData() const;
+
+    // ---- Customer orders (MiniEventWispSubmanagerOrders.cpp) ----
+    // Every change of owned items, orders and the bag happens within one call, so a save holds all of
+    // it or none of it. The saved order data is outside input: it is mended at each start (see
+    // RepairSavedOrderData).
+    static constexpr int SECONDS_PER_HOUR = 3600;
+    // Bounds on what a saved order record can ask for: items of one tier held (the first orders' bag
+    // holds one entry for each), items of one tier an order asks for (no order asks more than four).
+    static constexpr int MAX_OWNED_ORDER_ITEMS = 10000;
+    // The platform's constants: 4 items an order at most, 3 orders, no customer sprites.
+    static int MaxOrderItems();
+    static int MaxCustomerOrders();
+    static bool UseCustomerSprites();
+    // The orders mended and topped up to three, then a count for every tier.
+    void InitialiseCustomerEvent();
+    // Tops the saved list up to MaxCustomerOrders with new orders.
+    void InitialiseCustomerOrders();
+    void InitialiseOrderItems();
+    // At the page's first opening in an event, deals the first orders from what the player holds.
+    void CheckMenuFirstOpenOfEvent();
+    void SetFirstCustomerOrdersOfEvent(bool includeInForestEntities);
+    void GenerateAchievableListOfOrders();
+    Data::MiniEventCustomerOrder GenerateCustomerOrderData();
+    void RefillOrderItemPool();
+    // A tier taken from the bag (refilled when empty); -1, logged, when the "OrderItemPool" row holds none.
+    int GetRandomOrderItemFromPool();
+    // The bag's last tier, not taken; -1 when the bag cannot refill.
+    int GetNextOrderItemFromPool();
+    void RemoveOrderItemFromPool(int index);
+    int GetOrderItemValueFromTier(int tier) const;
+    std::vector<Data::MiniEventCustomerOrder>& GetCustomerOrderList();
+    // Null outside the saved list.
+    Data::MiniEventCustomerOrder* GetCustomerOrderDataItem(int index);
+    // Serves one owned item of the tier into the order of the slot: only into a servable order (no
+    // cooldown) that still needs the tier, and only with one owned. False, changing nothing, otherwise.
+    bool TryAddOrderItemToCustomerOrder(int itemId, int orderItemIndex);
+    void CheckOrderCompleted(Data::MiniEventCustomerOrder& order, int orderItemIndex);
+    void RewardOrder(const Data::MiniEventCustomerOrder& order);
+    int CalculatePointsForOrder(const Data::MiniEventCustomerOrder& order) const;
+    // Gives one served item of the tier back; an item that was not served changes nothing.
+    void RefundOrderItem(int orderIndex, int itemTier);
+    // Refunds every served item, puts a new order in the slot and starts its cooldown, in one call.
+    void ReRollOrder(int index);
+    void SetCustomerOrderCooldown(int index);
+    void OnCustomerOrderCooldownLapsed(int index);
+    void AddCustomCustomerOrderToPool(const Data::MiniEventCustomerOrder& order);
+    void ForceAddAllCustomOrdersToOrderList();
+    const std::vector<Data::MiniEventCustomerOrder>& CustomOrderPool() const { return _customOrderPool; }
+    bool CanPlayerCompleteAnyOrder();
+    bool CheckOrderItemPointsTotalForFirstMilestone() const;
+    // The saved order data read as the rules can run it: five tiers in every per-tier list, no negative
+    // count, no held count past MAX_OWNED_ORDER_ITEMS, no order asking more than MaxOrderItems of a
+    // tier, nothing served beyond what is asked (the excess given back), the bag's tiers within the five
+    // and at most three orders (the others' served items given back); each repair logged.
+    void RepairSavedOrderData();
 
     // ---- Capture goals ----
     // One goal per kind; a kind without a usable reward list holds an empty goal (no target, no reward).
@@ -260,6 +319,8 @@ private:
     std::vector<int> _currentWispSpawnPool;
     int _missesInARow = 0;
     eng::Ref<eng::Camera> _mainCamera;
+    Data::MiniEventOrderData& OrderData() const;
+    std::vector<Data::MiniEventCustomerOrder> _customOrderPool;
     // These rules while they live, for the announcement's routine on the entity.
     std::shared_ptr<MiniEventWispSubmanager*> _guard;
 };

@@ -23,6 +23,10 @@
 
 namespace VerrinGamePlatform::UI {
 
+Entities::GameEntity* EntityStatusLayerTemplate::owner() const {
+    return _owner.get();
+}
+
 using Constants::VerrinConstants;
 using Managers::MessageIDs;
 using Managers::MessagePost;

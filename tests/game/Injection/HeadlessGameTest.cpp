@@ -333,6 +333,8 @@ struct PlaySettings {
     std::function<void()> atTutorialsStarted;
     // The event after the garden event's early end a wisp capture event.
     bool wispEvent = false;
+    // Or a customer orders event.
+    bool customerEvent = false;
 };
 
 Played play(const test::TempFolder& data, const PlaySettings& settings) {
@@ -353,6 +355,7 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
         },
         nullptr, true, true};
     options.playsWispEvent = settings.wispEvent;
+    options.playsCustomerEvent = settings.customerEvent;
     int savesBegun = 0, savesEnded = 0;
     if (settings.stop)
         options.stopRequested = [&] {
@@ -836,6 +839,23 @@ TEST(HeadlessGameTest, TheRunAfterTheGardenEventPlaysTheWispCaptureEventAndTries
     ASSERT_FALSE(tries.empty()) << joined(second.steps);
     for (const std::string& line : tries)
         EXPECT_TRUE(line.ends_with(": caught") || line.ends_with(": it escaped")) << line;
+}
+
+// The run after the garden event plays a customer orders event: its wisps are caught for order items,
+// the customer page opens once they make the first orders achievable, and one order is served and paid.
+TEST(HeadlessGameTest, TheRunAfterTheGardenEventServesOneCustomerOrderAndTellsItsPoints) {
+    test::TempFolder data;
+    PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+    settings.customerEvent = true;
+    const Played first = play(data, settings);
+    ASSERT_TRUE(first.through) << joined(first.steps);
+    const Played second = play(data, settings);
+    ASSERT_TRUE(second.through) << joined(second.steps);
+    EXPECT_FALSE(linesStarting(second.steps, "Customer event: opened the customer page, first orders: ").empty())
+        << joined(second.steps);
+    const std::vector<std::string> served = linesStarting(second.steps, "Customer event: served order ");
+    ASSERT_EQ(served.size(), 1u) << joined(second.steps);
+    EXPECT_NE(served[0].find(" points; the event's points 0 -> "), std::string::npos) << served[0];
 }
 
 // The played run posts the server's own mail (gems attached) once per data folder. Stopped right after

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <ctime>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Store/StoreReceipt.h"
@@ -32,6 +34,31 @@ protected:
     }
     Value get(const std::string& resource) { return parse(getWith(resource, "dev-A", token_)); }
 
+    // The mini events (id, type) of the settings answer of a server whose garden event ended early, with
+    // the settings naming the event after it.
+    std::vector<std::pair<std::string, std::int64_t>> EarlyEndEvents(bool capture, bool customer) {
+        earlyEndFolder_ = std::make_unique<::test::TempFolder>();
+        LocalServerSettings settings;
+        settings.dataDir = earlyEndFolder_->path().string();
+        settings.gardenMiniEventAroundToday = true;
+        settings.gardenMiniEventEndsEarly = true;
+        settings.captureMiniEventAfterEarlyEnd = capture;
+        settings.customerMiniEventAfterEarlyEnd = customer;
+        startServer(settings);
+        const Value answer = parse(client().Get(api("settings")));
+        const Value* calendar = answer.find("settings");
+        for (const char* key : {"platformSettings", "Glissom", "calendar"})
+            calendar = calendar != nullptr ? calendar->find(key) : nullptr;
+        std::vector<std::pair<std::string, std::int64_t>> events;
+        if (calendar == nullptr) return events;
+        for (std::size_t i = 0; i < calendar->size(); ++i)
+            if (const Value& item = (*calendar)[i]; *item.find("type")->asString() == "miniEvent")
+                events.emplace_back(*item.find("id")->asString(), item.find("isMiniEvent")->asInt64().value_or(-1));
+        return events;
+    }
+
+    // The server's folder of EarlyEndEvents, which outlives the call.
+    std::unique_ptr<::test::TempFolder> earlyEndFolder_;
     std::string token_;
     std::string userId_;
 };
@@ -660,27 +687,19 @@ TEST_F(PlatformApiTest, AGardenMiniEventEndedEarlyEndsAtTheFirstAnswerAndTheNext
 
 // Asked to, the event that follows the early end is a wisp capture event of the same stretch.
 TEST_F(PlatformApiTest, AGardenMiniEventEndedEarlyCanBeFollowedByACaptureEvent) {
-    ::test::TempFolder folder;
-    LocalServerSettings settings;
-    settings.dataDir = folder.path().string();
-    settings.gardenMiniEventAroundToday = true;
-    settings.gardenMiniEventEndsEarly = true;
-    settings.captureMiniEventAfterEarlyEnd = true;
-    startServer(settings);
-    const Value answer = parse(client().Get(api("settings")));
-    const Value* calendar = answer.find("settings");
-    for (const char* key : {"platformSettings", "Glissom", "calendar"})
-        calendar = calendar != nullptr ? calendar->find(key) : nullptr;
-    ASSERT_NE(calendar, nullptr);
-    std::vector<std::pair<std::string, std::int64_t>> events;
-    for (std::size_t i = 0; i < calendar->size(); ++i)
-        if (const Value& item = (*calendar)[i]; *item.find("type")->asString() == "miniEvent")
-            events.emplace_back(*item.find("id")->asString(), item.find("isMiniEvent")->asInt64().value_or(-1));
+    const auto events = EarlyEndEvents(true, false);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_TRUE(events[0].first.starts_with("garden_"));
     EXPECT_EQ(events[0].second, 1);
     EXPECT_TRUE(events[1].first.starts_with("capture_"));
     EXPECT_EQ(events[1].second, 2) << "a Capture event";
+}
+
+TEST_F(PlatformApiTest, AGardenMiniEventEndedEarlyCanBeFollowedByACustomerEventInPlaceOfTheCaptureEvent) {
+    const auto events = EarlyEndEvents(true, true);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[1].first.starts_with("customer_"));
+    EXPECT_EQ(events[1].second, 3) << "a Customer event";
 }
 
 // Asked to, the settings place calendar items of the other types around the answer's day: a set event

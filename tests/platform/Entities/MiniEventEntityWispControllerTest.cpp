@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/Data/HurryTierItem.h"
+#include "platform/UI/MiniEventCustomerPage.h"
+#include "platform/UI/MiniEventOrderItem.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
 #include "platform/UI/SlideDownPanelTemplate.h"
 #include "tests/support/MiniEventEntityFixture.h"
@@ -247,6 +249,37 @@ TEST_F(MiniEventEntityWispControllerTest, ABurstGetsOneVideoWispOnlyWhileNoneIsI
     wispRules.QueueWisps(5);
     EXPECT_EQ(videoWisps(), 0);
     EXPECT_EQ(stamp(), stamped);
+}
+
+}  // namespace
+
+namespace {
+
+// In a Customer event the entity starts its customer page with the presentation, a tap that opens the
+// event's panel opens the page too, and a capture's particle reaches the page's slot of its tier.
+TEST_F(MiniEventEntityWispControllerTest, InACustomerEventTheTapOpensTheCustomerPageAndALandingReachesItsSlot) {
+    StartEvent(10, MiniEventType::Customer);
+    ClaimedAgo(10);
+    MiniEventEntity& entity = MakeEntity();
+    VerrinGamePlatform::UI::MiniEventCustomerPage* page = entity.CustomerPage();
+    ASSERT_NE(page, nullptr);
+    page->Init(&wispRules, manager.get(), &time, inventory.get(), nullptr, &dialogs, nullptr, nullptr, &texts,
+               nullptr);
+    Frame(2);
+    EXPECT_TRUE(entity.GetCustomerCanvas()->activeSelf());
+    EXPECT_FALSE(page->PageShowing);
+    ASSERT_TRUE(entity.OnTouchUp({0, 0}));
+    EXPECT_TRUE(page->PageShowing);
+    EXPECT_EQ(bucket().orderData.CurrentCustomerOrders.size(), 3u);
+
+    bucket().orderData.OwnedOrderItemsList = {0, 0, 2, 0, 0};
+    entity.HandleEventPointObjectReachSlot(2, 2, 2, true);
+    Seconds(0.3);
+    EXPECT_EQ(page->GetOrderItemSlotObject(2)->ItemCount(), 1);
+    const eng::Vector3 slot = page->GetOrderItemSlotObject(2)->sceneObject().transform().position();
+    const eng::Vector3 told = entity.GetPositionOfOrderItemSlot(2);
+    EXPECT_FLOAT_EQ(told.x, slot.x);
+    EXPECT_FLOAT_EQ(told.y, slot.y);
 }
 
 }  // namespace
