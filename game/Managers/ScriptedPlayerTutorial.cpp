@@ -1,0 +1,121 @@
+// The scripted player follows the tutorial's flower step as a person would before the garden's first
+// summon: it waits for the step to begin, opens the flower menu from the incubator's region spot, and then
+// does whatever the step's pointer shows (a tab, the tutorial's flower, place, close) one press a step, and
+// attracts once the three flowers are placed and the attract button is given back.
+#include <string>
+
+#include "engine/Runtime/Engine.h"
+#include "engine/Scene/SceneDirector.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Input/Input.h"
+#include "engine/UI/Button.h"
+#include "game/Entities/IncubatorEntity.h"
+#include "game/Managers/ScriptedPlayer.h"
+#include "game/Tutorial/TutorialPlacingFlower.h"
+#include "platform/Managers/SummonManager.h"
+#include "engine/UI/RichLabel.h"
+#include "platform/UI/BasicPromptView.h"
+#include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
+#include "platform/UI/GridMenuButton.h"
+#include "platform/UI/InterfaceButton.h"
+#include "platform/UI/StaticInterfaceLayer.h"
+
+namespace Glissom::Managers {
+
+namespace {
+
+using VerrinGamePlatform::UI::MenuFlowerPlacementView;
+using TutorialTarget = VerrinGamePlatform::Tutorials::GuidanceTargetNames;
+
+template <class T>
+T* TutorialShown() {
+    return eng::engine().sceneDirector().findFirstActiveComponent<T>();
+}
+
+bool PressTutorialButton(eng::Button* button) {
+    if (button == nullptr) return false;
+    button->invoke();
+    return true;
+}
+
+}  // namespace
+
+bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
+                                           VerrinGamePlatform::UI::StaticInterfaceLayer& layer) {
+    auto* step = TutorialShown<Tutorial::TutorialPlacingFlower>();
+    if (step == nullptr || step->Ended()) return false;
+    if (!step->Begun()) {
+        if (!_tutorialFlowersToldWaiting) Say("Tutorial: the flower step is awaited before the first attract");
+        _tutorialFlowersToldWaiting = true;
+        return true;
+    }
+    if (layer.ChangingLayer()) return true;
+    using FlowerType = MenuFlowerPlacementView::FlowerType;
+    const auto* summons = step->Managers().summonManager;
+    const bool placed = summons != nullptr && summons->IsFlowerPlaced(FlowerType::Region) &&
+                        summons->IsFlowerPlaced(FlowerType::Rarity) && summons->IsFlowerPlaced(FlowerType::Size);
+    auto* menu = TutorialShown<MenuFlowerPlacementView>();
+    if (menu == nullptr) {
+        if (!placed) {
+            Say("Tutorial: the incubator's region spot opens the flower menu, as the pointer shows");
+            incubator.OpenFlowerMenuFromPlacementSpot("region");
+            return true;
+        }
+        // The attract button is the step's again once the three flowers are in.
+        if (PressPanelButton(layer._entityStatusIncubator.get(), 0)) {
+            Say("Attract: the incubator summons with the tutorial's three flowers");
+            return true;
+        }
+        if (const auto point = ClearTapPoint(incubator)) eng::input().script().tap(*point);
+        return true;
+    }
+    // The tutorial's flower shown on the pointer's tab is selected; a tab, place or close is pressed.
+    const auto select = [&](std::size_t index) {
+        if (index >= step->FLOWERS_TO_PLACE.size()) return;
+        auto* button = menu->ButtonOf(step->FLOWERS_TO_PLACE[index]);
+        if (button != nullptr && button->OnButtonPress) button->OnButtonPress();
+    };
+    switch (step->TracedTarget()) {
+        case TutorialTarget::ReginFlower: select(0); break;
+        case TutorialTarget::RarityFlower: select(1); break;
+        case TutorialTarget::SizeFlower: select(2); break;
+        case TutorialTarget::FlowerMenuRegionTab: PressTutorialButton(menu->RegionTabButton.get()); break;
+        case TutorialTarget::FlowerMenuRarityTab: PressTutorialButton(menu->RarityTabButton.get()); break;
+        case TutorialTarget::FlowerMenuSizeTab: PressTutorialButton(menu->SizeTabButton.get()); break;
+        case TutorialTarget::FlowerMenuPlaceButton:
+            if (menu->placeButton.get() != nullptr && PressTutorialButton(menu->placeButton->Button()))
+                if (const auto id = menu->PlacedFlowerID(menu->SelectedTab())) Say("Tutorial: placed the " + *id);
+            break;
+        case TutorialTarget::FlowerMenuCloseButton:
+            Say("Tutorial: the three flowers are placed; the menu closed");
+            menu->OnClosePressed();
+            break;
+        default: break;
+    }
+    return true;
+}
+
+void ScriptedPlayer::AnswerReviewPrompt() {
+    auto* prompt = TutorialShown<VerrinGamePlatform::UI::BasicPromptView>();
+    if (prompt == nullptr) {
+        _reviewPromptSeen = {};
+        return;
+    }
+    const double now = eng::engine().time().realtime;
+    if (_reviewPromptSeen.get() != &prompt->sceneObject()) {
+        _reviewPromptSeen = prompt->sceneObject();
+        _reviewPromptSince = now;
+    }
+    if (now - _reviewPromptSince < ReadingSeconds) return;
+    // The review's own variation, when it is the one up.
+    for (const auto& variation : prompt->promptVariations)
+        if (auto* shown = variation.get(); shown != nullptr && shown->sceneObject().activeInHierarchy()) prompt = shown;
+    eng::Button* no = prompt->button1.get();
+    if (no == nullptr || !no->isInteractable()) return;
+    const eng::RichLabel* title = prompt->title.get();
+    Say("A prompt \"" + (title != nullptr ? title->text : std::string()) + "\": presses its first button");
+    no->invoke();
+    _reviewPromptSince = now + PatienceSeconds;
+}
+
+}  // namespace Glissom::Managers
