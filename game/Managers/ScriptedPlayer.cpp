@@ -351,6 +351,7 @@ void ScriptedPlayer::onUpdate() {
     WatchMiniEventEnd();
     WatchHints();
     AnswerReviewPrompt();
+    WatchTutorial();
     PlayWisps();
     const Shown shown = Front();
     if (shown.root == nullptr) {

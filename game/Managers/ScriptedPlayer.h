@@ -99,6 +99,9 @@ class IncubatorEntity;
 namespace VerrinGamePlatform::Entities {
 class MiniEventEntity;
 }
+namespace VerrinGamePlatform::Tutorials {
+class TutorialSelector;
+}
 
 namespace Glissom::Managers {
 
@@ -389,6 +392,11 @@ private:
     // (ScriptedPlayerTutorial.cpp).
     void AnswerReviewPrompt();
     eng::Ref<eng::SceneObject> _reviewPromptSeen;
+    // Tells each tutorial step's begin and completion as the tutorial makes them (ScriptedPlayerTutorial.cpp).
+    void WatchTutorial();
+    eng::Ref<VerrinGamePlatform::Tutorials::TutorialSelector> _tutorialSelector;
+    std::string _tutorialToldBegun;
+    std::ptrdiff_t _tutorialCompleteTold = -1;
     double _reviewPromptSince = -1;
     // A leaf nearer its caterpillar on screen than this is drawn away first, so the move counts as a drag.
     static constexpr float ShortDragPixels = 80.0f;

@@ -4,16 +4,21 @@
 // attracts once the three flowers are placed and the attract button is given back.
 #include <string>
 
+#include "engine/Injection/Container.h"
+#include "engine/Input/Input.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
-#include "engine/Input/Input.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/RichLabel.h"
 #include "game/Entities/IncubatorEntity.h"
+#include "game/Injection/GameSceneContext.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "game/Tutorial/TutorialPlacingFlower.h"
+#include "platform/Data/TutorialBucket.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/SummonManager.h"
-#include "engine/UI/RichLabel.h"
+#include "platform/Tutorials/TutorialSelector.h"
 #include "platform/UI/BasicPromptView.h"
 #include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
 #include "platform/UI/GridMenuButton.h"
@@ -40,12 +45,41 @@ bool PressTutorialButton(eng::Button* button) {
 
 }  // namespace
 
+void ScriptedPlayer::WatchTutorial() {
+    auto* selector = _tutorialSelector.get();
+    if (selector == nullptr) {
+        selector = TutorialShown<VerrinGamePlatform::Tutorials::TutorialSelector>();
+        if (selector == nullptr) return;
+        _tutorialSelector = *selector;
+        _tutorialToldBegun.clear();
+        _tutorialCompleteTold = -1;
+    }
+    if (const std::string& holder = selector->ProcessingTutorialID(); holder != _tutorialToldBegun) {
+        _tutorialToldBegun = holder;
+        if (!holder.empty()) Say("Tutorial step '" + holder + "' begins");
+    }
+    const auto* context = TutorialShown<Injection::GameSceneContext>();
+    eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
+    const auto* inventory = container != nullptr
+                                ? container->tryResolve<VerrinGamePlatform::Managers::PlayerInventory>()
+                                : nullptr;
+    const auto* bucket = inventory != nullptr ? inventory->TutorialBucketData() : nullptr;
+    if (bucket == nullptr) return;
+    const auto& complete = bucket->completelist;
+    const auto count = static_cast<std::ptrdiff_t>(complete.size());
+    // The list only grows in a run: the ids past those told are the new ones; the saved ones are not told.
+    if (_tutorialCompleteTold < 0) _tutorialCompleteTold = count;
+    for (; _tutorialCompleteTold < count; ++_tutorialCompleteTold)
+        Say("Tutorial step '" + complete[static_cast<std::size_t>(_tutorialCompleteTold)] + "' is complete");
+}
+
 bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
                                            VerrinGamePlatform::UI::StaticInterfaceLayer& layer) {
     auto* step = TutorialShown<Tutorial::TutorialPlacingFlower>();
     if (step == nullptr || step->Ended()) return false;
     if (!step->Begun()) {
-        if (!_tutorialFlowersToldWaiting) Say("Tutorial: the flower step is awaited before the first attract");
+        if (!_tutorialFlowersToldWaiting)
+            Say("Tutorial: the flower step is awaited before the first attract");
         _tutorialFlowersToldWaiting = true;
         return true;
     }
@@ -53,7 +87,8 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
     using FlowerType = MenuFlowerPlacementView::FlowerType;
     const auto* summons = step->Managers().summonManager;
     const bool placed = summons != nullptr && summons->IsFlowerPlaced(FlowerType::Region) &&
-                        summons->IsFlowerPlaced(FlowerType::Rarity) && summons->IsFlowerPlaced(FlowerType::Size);
+                        summons->IsFlowerPlaced(FlowerType::Rarity) &&
+                        summons->IsFlowerPlaced(FlowerType::Size);
     auto* menu = TutorialShown<MenuFlowerPlacementView>();
     if (menu == nullptr) {
         if (!placed) {
@@ -76,21 +111,35 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
         if (button != nullptr && button->OnButtonPress) button->OnButtonPress();
     };
     switch (step->TracedTarget()) {
-        case TutorialTarget::ReginFlower: select(0); break;
-        case TutorialTarget::RarityFlower: select(1); break;
-        case TutorialTarget::SizeFlower: select(2); break;
-        case TutorialTarget::FlowerMenuRegionTab: PressTutorialButton(menu->RegionTabButton.get()); break;
-        case TutorialTarget::FlowerMenuRarityTab: PressTutorialButton(menu->RarityTabButton.get()); break;
-        case TutorialTarget::FlowerMenuSizeTab: PressTutorialButton(menu->SizeTabButton.get()); break;
+        case TutorialTarget::ReginFlower:
+            select(0);
+            break;
+        case TutorialTarget::RarityFlower:
+            select(1);
+            break;
+        case TutorialTarget::SizeFlower:
+            select(2);
+            break;
+        case TutorialTarget::FlowerMenuRegionTab:
+            PressTutorialButton(menu->RegionTabButton.get());
+            break;
+        case TutorialTarget::FlowerMenuRarityTab:
+            PressTutorialButton(menu->RarityTabButton.get());
+            break;
+        case TutorialTarget::FlowerMenuSizeTab:
+            PressTutorialButton(menu->SizeTabButton.get());
+            break;
         case TutorialTarget::FlowerMenuPlaceButton:
             if (menu->placeButton.get() != nullptr && PressTutorialButton(menu->placeButton->Button()))
-                if (const auto id = menu->PlacedFlowerID(menu->SelectedTab())) Say("Tutorial: placed the " + *id);
+                if (const auto id = menu->PlacedFlowerID(menu->SelectedTab()))
+                    Say("Tutorial: placed the " + *id);
             break;
         case TutorialTarget::FlowerMenuCloseButton:
             Say("Tutorial: the three flowers are placed; the menu closed");
             menu->OnClosePressed();
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }
@@ -109,7 +158,8 @@ void ScriptedPlayer::AnswerReviewPrompt() {
     if (now - _reviewPromptSince < ReadingSeconds) return;
     // The review's own variation, when it is the one up.
     for (const auto& variation : prompt->promptVariations)
-        if (auto* shown = variation.get(); shown != nullptr && shown->sceneObject().activeInHierarchy()) prompt = shown;
+        if (auto* shown = variation.get(); shown != nullptr && shown->sceneObject().activeInHierarchy())
+            prompt = shown;
     eng::Button* no = prompt->button1.get();
     if (no == nullptr || !no->isInteractable()) return;
     const eng::RichLabel* title = prompt->title.get();

@@ -28,7 +28,8 @@ namespace {
 
 template <class Step>
 void Register(VerrinGamePlatform::Tutorials::TutorialSelector& selector, const char* name) {
-    selector.StepClasses[name] = [](eng::SceneObject& object) -> VerrinGamePlatform::Tutorials::TutorialNode& {
+    selector.StepClasses[name] =
+        [](eng::SceneObject& object) -> VerrinGamePlatform::Tutorials::TutorialNode& {
         return object.addComponent<Step>();
     };
 }

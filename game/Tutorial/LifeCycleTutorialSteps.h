@@ -40,7 +40,8 @@ std::string BannerFilledWith(const VerrinGamePlatform::Tutorials::TutorialNode& 
 // it to `then`: a step whose entity is missing waits for it rather than failing or ending. Run it as a
 // routine of the step, so it stops with it.
 eng::Routine WhenFound(const VerrinGamePlatform::Tutorials::TutorialNode& step, const char* typeKey,
-                       std::function<void(VerrinGamePlatform::Entities::GameEntity&)> then, float every = 0.5f);
+                       std::function<void(VerrinGamePlatform::Entities::GameEntity&)> then,
+                       float every = 0.5f);
 
 // The text bus's listen and unlisten, for handlers bound on a step.
 void ListenFor(VerrinGamePlatform::Managers::MessageIDs id, const eng::Delegate<std::string>& handler,

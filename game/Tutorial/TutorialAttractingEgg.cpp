@@ -11,10 +11,12 @@ using Names = VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 void TutorialAttractingEgg::onStart() {
     RequestStart();
     ShowBanner();
-    startRoutine(WhenFound(*this, "TYPE_INCUBATOR",
-                           [this](VerrinGamePlatform::Entities::GameEntity& incubator) { PanCameraToEntity(incubator); }));
+    startRoutine(WhenFound(
+        *this, "TYPE_INCUBATOR",
+        [this](VerrinGamePlatform::Entities::GameEntity& incubator) { PanCameraToEntity(incubator); }));
     SetTasks(*this, {{Names::IncubatorButton, {}}, {Names::Incubator, {}}});
-    ListenFor(MessageIDs::OnIncubatorSummon, eng::bind(this, &TutorialAttractingEgg::OnIncubatorSummon), true);
+    ListenFor(MessageIDs::OnIncubatorSummon, eng::bind(this, &TutorialAttractingEgg::OnIncubatorSummon),
+              true);
 }
 
 void TutorialAttractingEgg::OnIncubatorSummon(std::string) {

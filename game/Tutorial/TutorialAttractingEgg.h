@@ -1,5 +1,6 @@
 #pragma once
-// The first attract: the incubator pointed at (panned to once it exists) and its attract button, until the incubator summons.
+// The first attract: the incubator pointed at (panned to once it exists) and its attract button, until the
+// incubator summons.
 #include <string>
 
 #include "platform/Tutorials/TutorialNode.h"
@@ -7,7 +8,6 @@
 namespace Glissom::Tutorial {
 
 class TutorialAttractingEgg : public VerrinGamePlatform::Tutorials::TutorialNode {
-
 protected:
     void onStart() override;
 

@@ -15,7 +15,8 @@ using Actions = VerrinGamePlatform::Tutorials::GuidanceActions;
 void TutorialFeedingCaterpillar::onStart() {
     RequestStart();
     ShowBanner();
-    SetTasks(*this, {{Names::CaterpillarLeaf, Actions::Drag}, {Names::HurryButton, Actions::DisableInteractive}});
+    SetTasks(*this,
+             {{Names::CaterpillarLeaf, Actions::Drag}, {Names::HurryButton, Actions::DisableInteractive}});
     GameEntity* caterpillar = FirstOfType(*this, "TYPE_CATERPILLAR");
     if (caterpillar == nullptr) {
         End();
@@ -25,8 +26,8 @@ void TutorialFeedingCaterpillar::onStart() {
     caterpillar->waitTime = FEED_GAP_TIME;
     caterpillar->animationSpeedScalar = 1.5f;
     if (left < 1) PanCameraToEntity(*caterpillar);
-    ListenFor(MessageIDs::OnEntityReadyToBeFed, eng::bind(this, &TutorialFeedingCaterpillar::OnEntityReadyToBeFed),
-              false);
+    ListenFor(MessageIDs::OnEntityReadyToBeFed,
+              eng::bind(this, &TutorialFeedingCaterpillar::OnEntityReadyToBeFed), false);
     ListenFor(MessageIDs::OnCaterpillarBecamePupa,
               eng::bind(this, &TutorialFeedingCaterpillar::OnCaterpillarBecamePupa), true);
 }
@@ -42,7 +43,8 @@ void TutorialFeedingCaterpillar::OnCaterpillarBecamePupa(std::string) {
 }
 
 void TutorialFeedingCaterpillar::End() {
-    StopListening(MessageIDs::OnEntityReadyToBeFed, eng::bind(this, &TutorialFeedingCaterpillar::OnEntityReadyToBeFed));
+    StopListening(MessageIDs::OnEntityReadyToBeFed,
+                  eng::bind(this, &TutorialFeedingCaterpillar::OnEntityReadyToBeFed));
     if (GameEntity* pupa = FirstOfType(*this, "TYPE_PUPA")) {
         pupa->waitTime = PupaWaitSeconds;
         // A pupa made in this frame takes its species' wait when it starts: the short wait is given again

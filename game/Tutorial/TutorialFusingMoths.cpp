@@ -19,8 +19,10 @@ namespace {
 Entities::MothEntity* FirstThatCanFuse(const VerrinGamePlatform::Tutorials::TutorialNode& step) {
     const auto* entities = step.Managers().entityManager;
     if (entities == nullptr) return nullptr;
-    for (auto* entity : entities->GetEntitiesOfTypeList(VerrinConstants::entityTypes().at("TYPE_BUTTERFLY"), false))
-        if (auto* moth = dynamic_cast<Entities::MothEntity*>(entity); moth != nullptr && moth->CanFuse()) return moth;
+    for (auto* entity :
+         entities->GetEntitiesOfTypeList(VerrinConstants::entityTypes().at("TYPE_BUTTERFLY"), false))
+        if (auto* moth = dynamic_cast<Entities::MothEntity*>(entity); moth != nullptr && moth->CanFuse())
+            return moth;
     return nullptr;
 }
 
@@ -31,14 +33,18 @@ void TutorialFusingMoths::onStart() {
         TutorialStart();
         return;
     }
-    ListenFor(MessageIDs::OnEntityReadyToFuse, eng::bind(this, &TutorialFusingMoths::OnEntityReadyToFuse), false);
+    ListenFor(MessageIDs::OnEntityReadyToFuse, eng::bind(this, &TutorialFusingMoths::OnEntityReadyToFuse),
+              false);
 }
 
-bool TutorialFusingMoths::IsPrerequisiteMet() { return FirstThatCanFuse(*this) != nullptr; }
+bool TutorialFusingMoths::IsPrerequisiteMet() {
+    return FirstThatCanFuse(*this) != nullptr;
+}
 
 void TutorialFusingMoths::OnEntityReadyToFuse(std::string) {
     if (Ended() || _begun || !RequestStart()) return;
-    StopListening(MessageIDs::OnEntityReadyToFuse, eng::bind(this, &TutorialFusingMoths::OnEntityReadyToFuse));
+    StopListening(MessageIDs::OnEntityReadyToFuse,
+                  eng::bind(this, &TutorialFusingMoths::OnEntityReadyToFuse));
     TutorialStart();
 }
 
@@ -50,8 +56,8 @@ void TutorialFusingMoths::TutorialStart() {
         PanCameraToEntity(*moth);
     }
     SetTasks(*this, {{Names::CancelFuseButton, {}}, {Names::FuseMothButton, {}}, {Names::Moth, {}}});
-    ListenFor(MessageIDs::OnEntityStartMoveToFuse, eng::bind(this, &TutorialFusingMoths::OnEntityStartMoveToFuse),
-              true);
+    ListenFor(MessageIDs::OnEntityStartMoveToFuse,
+              eng::bind(this, &TutorialFusingMoths::OnEntityStartMoveToFuse), true);
     VerrinGamePlatform::Managers::MessagePost<IdPair>::Instance().Listen(
         MessageIDs::OnEntityFused, eng::bind(this, &TutorialFusingMoths::OnEntityFused), true);
 }

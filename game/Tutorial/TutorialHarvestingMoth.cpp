@@ -33,7 +33,8 @@ void TutorialHarvestingMoth::TutorialStart() {
     ShowBanner(BannerFilledWith(*this, "SC_STRING"));
     startRoutine(WaitForButterfly());
     SetTasks(*this, {{Names::Moth, {}}});
-    ListenFor(MessageIDs::OnEntityCollectYield, eng::bind(this, &TutorialHarvestingMoth::OnEntityCollectYield), true);
+    ListenFor(MessageIDs::OnEntityCollectYield,
+              eng::bind(this, &TutorialHarvestingMoth::OnEntityCollectYield), true);
 }
 
 eng::Routine TutorialHarvestingMoth::WaitForButterfly() {

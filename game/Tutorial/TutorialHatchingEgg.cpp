@@ -8,12 +8,16 @@ namespace Glissom::Tutorial {
 
 using VerrinGamePlatform::Managers::MessageIDs;
 
-void TutorialHatchingEgg::onStart() { startRoutine(WaitForOccupied()); }
+void TutorialHatchingEgg::onStart() {
+    startRoutine(WaitForOccupied());
+}
 
 eng::Routine TutorialHatchingEgg::WaitForOccupied() {
     for (;;) {
-        const auto* incubator = dynamic_cast<Entities::IncubatorEntity*>(FirstOfType(*this, "TYPE_INCUBATOR"));
-        if (incubator != nullptr && incubator->state == Entities::IncubatorEntity::IncubatorState::occupied) break;
+        const auto* incubator =
+            dynamic_cast<Entities::IncubatorEntity*>(FirstOfType(*this, "TYPE_INCUBATOR"));
+        if (incubator != nullptr && incubator->state == Entities::IncubatorEntity::IncubatorState::occupied)
+            break;
         co_yield eng::WaitForSeconds{0.5f};
     }
     RequestStart();

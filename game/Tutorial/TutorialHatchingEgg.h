@@ -7,7 +7,6 @@
 namespace Glissom::Tutorial {
 
 class TutorialHatchingEgg : public VerrinGamePlatform::Tutorials::TutorialNode {
-
 protected:
     void onStart() override;
 

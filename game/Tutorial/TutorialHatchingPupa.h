@@ -7,7 +7,6 @@
 namespace Glissom::Tutorial {
 
 class TutorialHatchingPupa : public VerrinGamePlatform::Tutorials::TutorialNode {
-
 protected:
     void onStart() override;
 

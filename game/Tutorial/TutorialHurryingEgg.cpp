@@ -20,7 +20,8 @@ Entities::EggEntity* FirstEggNotReady(const VerrinGamePlatform::Tutorials::Tutor
     const auto* entities = step.Managers().entityManager;
     if (entities == nullptr) return nullptr;
     for (auto* entity : entities->GetEntitiesOfTypeList(VerrinConstants::entityTypes().at("TYPE_EGG"), false))
-        if (auto* egg = dynamic_cast<Entities::EggEntity*>(entity); egg != nullptr && !egg->ReadyToHatch()) return egg;
+        if (auto* egg = dynamic_cast<Entities::EggEntity*>(entity); egg != nullptr && !egg->ReadyToHatch())
+            return egg;
     return nullptr;
 }
 
@@ -67,7 +68,8 @@ void TutorialHurryingEgg::TutorialStart() {
     }
     SetTasks(*this, {{Names::HurryEggButton, {}}, {Names::HatchingEgg, {}}});
     ListenFor(MessageIDs::OnEntityHurried, eng::bind(this, &TutorialHurryingEgg::OnEntityHurried), true);
-    ListenFor(MessageIDs::OnEggReadyToBeHatched, eng::bind(this, &TutorialHurryingEgg::OnEggReadyToBeHatched), true);
+    ListenFor(MessageIDs::OnEggReadyToBeHatched, eng::bind(this, &TutorialHurryingEgg::OnEggReadyToBeHatched),
+              true);
 }
 
 void TutorialHurryingEgg::OnEntityHurried(std::string entityID) {
@@ -77,7 +79,8 @@ void TutorialHurryingEgg::OnEntityHurried(std::string entityID) {
 void TutorialHurryingEgg::OnEggReadyToBeHatched(std::string eggID) {
     if (Ended()) return;
     // Readied without the free hurry: the hurry is taken back.
-    if (eggID != _hurriedEntityGUID && VerrinConstants::freeEggHurries() > 0) --VerrinConstants::freeEggHurries();
+    if (eggID != _hurriedEntityGUID && VerrinConstants::freeEggHurries() > 0)
+        --VerrinConstants::freeEggHurries();
     TutorialFinish();
 }
 

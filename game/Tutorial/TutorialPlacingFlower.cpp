@@ -30,8 +30,10 @@ eng::UiRect* RectOf(eng::Component* part) {
     return part != nullptr ? part->sceneObject().getComponent<eng::UiRect>() : nullptr;
 }
 
-void CollectUITargets(eng::SceneObject& object, std::vector<VerrinGamePlatform::Tutorials::GuidanceTargetInUI*>& out) {
-    for (auto* target : object.getComponents<VerrinGamePlatform::Tutorials::GuidanceTargetInUI>()) out.push_back(target);
+void CollectUITargets(eng::SceneObject& object,
+                      std::vector<VerrinGamePlatform::Tutorials::GuidanceTargetInUI*>& out) {
+    for (auto* target : object.getComponents<VerrinGamePlatform::Tutorials::GuidanceTargetInUI>())
+        out.push_back(target);
     for (const auto& child : object.children()) CollectUITargets(*child, out);
 }
 
@@ -61,8 +63,8 @@ void TutorialPlacingFlower::DelayedStart() {
         TutorialStart();
         return;
     }
-    ListenFor(MessageIDs::OnIncubatorReadyToSummon, eng::bind(this, &TutorialPlacingFlower::OnIncubatorReadyToSummon),
-              true);
+    ListenFor(MessageIDs::OnIncubatorReadyToSummon,
+              eng::bind(this, &TutorialPlacingFlower::OnIncubatorReadyToSummon), true);
 }
 
 bool TutorialPlacingFlower::IsPrerequisiteMet() {
@@ -105,7 +107,8 @@ void TutorialPlacingFlower::GiveFlowers() {
 void TutorialPlacingFlower::RefreshState() {
     const auto* summons = Managers().summonManager;
     const bool allPlaced = summons != nullptr && summons->IsFlowerPlaced(FlowerType::Region) &&
-                           summons->IsFlowerPlaced(FlowerType::Rarity) && summons->IsFlowerPlaced(FlowerType::Size);
+                           summons->IsFlowerPlaced(FlowerType::Rarity) &&
+                           summons->IsFlowerPlaced(FlowerType::Size);
     if (allPlaced)
         SetTasks(*this, {{Names::IncubatorButton, Actions::EnableInteractive},
                          {Names::IncubatorButton, {}},
@@ -157,7 +160,8 @@ void TutorialPlacingFlower::AddMenuTargets(MenuFlowerPlacementView& view) {
     _clickListeners.clear();
     const auto trace = [this](eng::Button* button) {
         if (button == nullptr) return;
-        _clickListeners.push_back(button->onClick.connect(eng::bind(this, &TutorialPlacingFlower::RefreshFlowerMenuTracing)));
+        _clickListeners.push_back(
+            button->onClick.connect(eng::bind(this, &TutorialPlacingFlower::RefreshFlowerMenuTracing)));
     };
     trace(view.RegionTabButton.get());
     trace(view.RarityTabButton.get());
@@ -170,7 +174,9 @@ void TutorialPlacingFlower::RefreshFlowerMenuTracing() {
     MenuFlowerPlacementView* view = View();
     const auto* summons = Managers().summonManager;
     if (view == nullptr) return;
-    const auto placed = [summons](FlowerType type) { return summons != nullptr && summons->IsFlowerPlaced(type); };
+    const auto placed = [summons](FlowerType type) {
+        return summons != nullptr && summons->IsFlowerPlaced(type);
+    };
     struct TabRow {
         FlowerType type;
         std::size_t flower;

@@ -50,7 +50,8 @@ private:
     void OnMenuDisabled(std::string menuName);
     void OnEggSummoned(std::string eggID);
     void AddMenuTargets(VerrinGamePlatform::UI::MenuFlowerPlacementView& view);
-    void MarkFlowerButton(const std::string& flowerID, VerrinGamePlatform::Tutorials::GuidanceTargetNames name);
+    void MarkFlowerButton(const std::string& flowerID,
+                          VerrinGamePlatform::Tutorials::GuidanceTargetNames name);
     eng::Routine MarkWhenShown(std::string flowerID, VerrinGamePlatform::Tutorials::GuidanceTargetNames name);
     void ResetFlowerPlacementPanel();
     VerrinGamePlatform::UI::MenuFlowerPlacementView* View() const;
@@ -59,7 +60,8 @@ private:
     eng::Ref<VerrinGamePlatform::UI::MenuFlowerPlacementView> _view;
     std::vector<eng::Connection> _clickListeners;
     eng::RoutineHandle _marking;
-    VerrinGamePlatform::Tutorials::GuidanceTargetNames _traced = VerrinGamePlatform::Tutorials::GuidanceTargetNames::Foliage;
+    VerrinGamePlatform::Tutorials::GuidanceTargetNames _traced =
+        VerrinGamePlatform::Tutorials::GuidanceTargetNames::Foliage;
     bool _begun = false;
 };
 

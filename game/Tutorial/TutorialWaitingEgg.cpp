@@ -11,13 +11,17 @@ using VerrinGamePlatform::Managers::MessageIDs;
 using Names = VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 using Actions = VerrinGamePlatform::Tutorials::GuidanceActions;
 
-void TutorialWaitingEgg::onStart() { startRoutine(WaitForOccupied()); }
+void TutorialWaitingEgg::onStart() {
+    startRoutine(WaitForOccupied());
+}
 
 eng::Routine TutorialWaitingEgg::WaitForOccupied() {
     // No incubator yet is waited for like one not yet occupied.
     for (;;) {
-        const auto* incubator = dynamic_cast<Entities::IncubatorEntity*>(FirstOfType(*this, "TYPE_INCUBATOR"));
-        if (incubator != nullptr && incubator->state == Entities::IncubatorEntity::IncubatorState::occupied) break;
+        const auto* incubator =
+            dynamic_cast<Entities::IncubatorEntity*>(FirstOfType(*this, "TYPE_INCUBATOR"));
+        if (incubator != nullptr && incubator->state == Entities::IncubatorEntity::IncubatorState::occupied)
+            break;
         co_yield eng::WaitForSeconds{0.5f};
     }
     Begin();
@@ -37,7 +41,8 @@ void TutorialWaitingEgg::Begin() {
         egg->LimitWaitingTime(MAX_WAITING_TIME);
     else
         ListenFor(MessageIDs::OnEggSummoned, eng::bind(this, &TutorialWaitingEgg::OnEggSummoned), true);
-    ListenFor(MessageIDs::OnEggReadyToBeHatched, eng::bind(this, &TutorialWaitingEgg::OnEggReadyToBeHatched), true);
+    ListenFor(MessageIDs::OnEggReadyToBeHatched, eng::bind(this, &TutorialWaitingEgg::OnEggReadyToBeHatched),
+              true);
 }
 
 void TutorialWaitingEgg::OnEggSummoned(std::string eggID) {

@@ -1,5 +1,6 @@
 #pragma once
-// Waiting for the first egg: once the incubator holds one (looked at every 0.5 s) its hurry button is hidden and its wait cut to at most 5 s, until it is ready; an egg already ready ends the step at once, unbegun.
+// Waiting for the first egg: once the incubator holds one (looked at every 0.5 s) its hurry button is hidden
+// and its wait cut to at most 5 s, until it is ready; an egg already ready ends the step at once, unbegun.
 #include <string>
 
 #include "platform/Tutorials/TutorialNode.h"
@@ -7,7 +8,6 @@
 namespace Glissom::Tutorial {
 
 class TutorialWaitingEgg : public VerrinGamePlatform::Tutorials::TutorialNode {
-
 protected:
     void onStart() override;
 

@@ -17,7 +17,8 @@ void TutorialWaitingPupa::onStart() {
     RequestStart();
     ShowBanner();
     SetTasks(*this, {{Names::HurryButton, Actions::DisableInteractive}});
-    ListenFor(MessageIDs::OnPupaReadyToBeHatched, eng::bind(this, &TutorialWaitingPupa::OnPupaReadyToBeHatched), true);
+    ListenFor(MessageIDs::OnPupaReadyToBeHatched,
+              eng::bind(this, &TutorialWaitingPupa::OnPupaReadyToBeHatched), true);
 }
 
 void TutorialWaitingPupa::OnPupaReadyToBeHatched(std::string) {

@@ -1,5 +1,6 @@
 #pragma once
-// Waiting for the pupa: its hurry button hidden until it is ready to hatch; a pupa already ready ends the step at once, unbegun.
+// Waiting for the pupa: its hurry button hidden until it is ready to hatch; a pupa already ready ends the
+// step at once, unbegun.
 #include <string>
 
 #include "platform/Tutorials/TutorialNode.h"
@@ -7,7 +8,6 @@
 namespace Glissom::Tutorial {
 
 class TutorialWaitingPupa : public VerrinGamePlatform::Tutorials::TutorialNode {
-
 protected:
     void onStart() override;
 
