@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Scene/SceneObject.h"
@@ -218,6 +219,39 @@ TEST_F(LifeCycleTutorialStepsTest, TheAttractStepPointsAtTheIncubatorAndEndsWith
     EXPECT_TRUE(Complete("atrct4"));
     // The next step follows, and the summoned egg (the tutorial's 5 s wait) ends it.
     EXPECT_TRUE(Until([&] { return Complete("ew1"); }, 30.0));
+}
+
+// Holds the grant for the fusing step's test; it does nothing by itself.
+class GrantHolderStep : public TutorialNode {};
+
+TEST_F(LifeCycleTutorialStepsTest, AFusingStepRefusedTheStartKeepsListeningAndBeginsOnceTheGrantIsFree) {
+    selector->StepClasses["GrantHolderStep"] = [](eng::SceneObject& object) -> TutorialNode& {
+        return object.addComponent<GrantHolderStep>();
+    };
+    Start({Template("GrantHolderStep", "holder"), Template("TutorialFusingMoths", "fuse1")});
+    Seconds(1.0);
+    TutorialNode* holder = selector->ActiveStep("holder");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_TRUE(holder->RequestStart());
+    // No butterfly can fuse yet: the step waits for one ready to fuse, and asks then.
+    Post<std::string>::Instance().Broadcast(MessageIDs::OnEntityReadyToFuse, std::string("g-a-butterfly"));
+    EXPECT_EQ(begun, std::vector<std::string>{"holder"}) << "refused while the other step holds the start";
+    holder->TutorialFinish();
+    Post<std::string>::Instance().Broadcast(MessageIDs::OnEntityReadyToFuse, std::string("g-a-butterfly"));
+    EXPECT_EQ(begun, (std::vector<std::string>{"holder", "fuse1"}));
+    EXPECT_EQ(TaskTargets(), (std::vector<Names>{Names::CancelFuseButton, Names::FuseMothButton, Names::Moth}));
+    // Granted once, it listens no more: a later ready butterfly asks nothing.
+    Post<std::string>::Instance().Broadcast(MessageIDs::OnEntityReadyToFuse, std::string("g-a-butterfly"));
+    EXPECT_EQ(begun.size(), 2u);
+    Post<std::pair<std::string, std::string>>::Instance().Broadcast(MessageIDs::OnEntityFused,
+                                                                     std::pair<std::string, std::string>("a", "b"));
+    EXPECT_TRUE(Complete("fuse1"));
+}
+
+TEST_F(LifeCycleTutorialStepsTest, TheFeedingStepWithoutACaterpillarEndsAtOnce) {
+    Start({Template("TutorialFeedingCaterpillar", "fcat")});
+    Seconds(1.0);
+    EXPECT_TRUE(Complete("fcat"));
 }
 
 }  // namespace life_cycle_steps_test
