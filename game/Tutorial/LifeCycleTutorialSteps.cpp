@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Scene/SceneObject.h"
+#include "game/Entities/IncubatorEntity.h"
 #include "game/Tutorial/TutorialAttractingEgg.h"
 #include "game/Tutorial/TutorialFeedingCaterpillar.h"
 #include "game/Tutorial/TutorialFusingMoths.h"
@@ -82,6 +84,33 @@ eng::Routine WhenFound(const VerrinGamePlatform::Tutorials::TutorialNode& step, 
         found = FirstOfType(step, typeKey);
     }
     then(*found);
+}
+
+eng::Routine WhenIncubatorOccupied(const VerrinGamePlatform::Tutorials::TutorialNode& step,
+                                   std::function<void()> then) {
+    // No incubator yet is waited for like one not yet occupied.
+    for (;;) {
+        const auto* incubator = dynamic_cast<Entities::IncubatorEntity*>(FirstOfType(step, "TYPE_INCUBATOR"));
+        if (incubator != nullptr && incubator->state == Entities::IncubatorEntity::IncubatorState::occupied)
+            break;
+        co_yield eng::WaitForSeconds{0.5f};
+    }
+    then();
+}
+
+void AfterSharedDelay(VerrinGamePlatform::Tutorials::TutorialNode& step, float seconds,
+                      std::function<void()> action) {
+    Gatewise::CoroutineManager* runner = step.Managers().coroutineManager;
+    if (runner == nullptr) {
+        action();
+        return;
+    }
+    const eng::Ref<VerrinGamePlatform::Tutorials::TutorialNode> self(step);
+    runner->RunActionAfterDelay(
+        [self, action = std::move(action)] {
+            if (self.get() != nullptr) action();
+        },
+        seconds, true);
 }
 
 void ListenFor(VerrinGamePlatform::Managers::MessageIDs id, const eng::Delegate<std::string>& handler,

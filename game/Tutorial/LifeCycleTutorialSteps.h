@@ -43,6 +43,15 @@ eng::Routine WhenFound(const VerrinGamePlatform::Tutorials::TutorialNode& step, 
                        std::function<void(VerrinGamePlatform::Entities::GameEntity&)> then,
                        float every = 0.5f);
 
+// Waits, a look every 0.5 s (the first at once), until the first incubator is occupied, then runs `then`.
+eng::Routine WhenIncubatorOccupied(const VerrinGamePlatform::Tutorials::TutorialNode& step,
+                                   std::function<void()> then);
+
+// Runs `action` after `seconds` on the shared runner (at once without one), only while the step is there:
+// the runner holds the step by handle.
+void AfterSharedDelay(VerrinGamePlatform::Tutorials::TutorialNode& step, float seconds,
+                      std::function<void()> action);
+
 // The text bus's listen and unlisten, for handlers bound on a step.
 void ListenFor(VerrinGamePlatform::Managers::MessageIDs id, const eng::Delegate<std::string>& handler,
                bool once);

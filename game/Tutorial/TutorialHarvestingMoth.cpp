@@ -1,6 +1,5 @@
 #include "game/Tutorial/TutorialHarvestingMoth.h"
 
-#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "game/Entities/MothEntity.h"
 #include "game/Tutorial/LifeCycleTutorialSteps.h"
 #include "platform/Managers/EntityManager.h"
@@ -13,43 +12,28 @@ using Names = VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 
 void TutorialHarvestingMoth::onStart() {
     RequestStart();
-    Gatewise::CoroutineManager* runner = Managers().coroutineManager;
-    if (runner == nullptr) {
-        TutorialStart();
-        return;
-    }
-    // On the shared runner, as a start that outlives nothing: the handle reads as gone with the step.
-    const eng::Ref<TutorialHarvestingMoth> self(*this);
-    runner->RunActionAfterDelay(
-        [self] {
-            if (TutorialHarvestingMoth* step = self.get()) step->TutorialStart();
-        },
-        DelaySecondsBeforeStart, true);
+    AfterSharedDelay(*this, DelaySecondsBeforeStart, [this] { TutorialStart(); });
 }
 
 void TutorialHarvestingMoth::TutorialStart() {
     if (Ended() || _begun) return;
     _begun = true;
     ShowBanner(BannerFilledWith(*this, "SC_STRING"));
-    startRoutine(WaitForButterfly());
+    // No butterfly yet (one still emerging) is waited for.
+    startRoutine(
+        WhenFound(*this, "TYPE_BUTTERFLY", [this](GameEntity& butterfly) { OnButterflyFound(butterfly); }));
     SetTasks(*this, {{Names::Moth, {}}});
     ListenFor(MessageIDs::OnEntityCollectYield,
               eng::bind(this, &TutorialHarvestingMoth::OnEntityCollectYield), true);
 }
 
-eng::Routine TutorialHarvestingMoth::WaitForButterfly() {
-    // No butterfly yet (one still emerging) is waited for.
-    GameEntity* butterfly = FirstOfType(*this, "TYPE_BUTTERFLY");
-    while (butterfly == nullptr) {
-        co_yield eng::WaitForSeconds{0.5f};
-        butterfly = FirstOfType(*this, "TYPE_BUTTERFLY");
+void TutorialHarvestingMoth::OnButterflyFound(GameEntity& butterfly) {
+    if (butterfly.timeLeft < 1) {
+        Mark(butterfly);
+        return;
     }
-    if (butterfly->timeLeft < 1) {
-        Mark(*butterfly);
-        co_return;
-    }
-    butterfly->LimitWaitingTime(MAX_WAITING_TIME);
-    if (auto* moth = dynamic_cast<Entities::MothEntity*>(butterfly)) moth->TutorialShowToastForAMoment();
+    butterfly.LimitWaitingTime(MAX_WAITING_TIME);
+    if (auto* moth = dynamic_cast<Entities::MothEntity*>(&butterfly)) moth->TutorialShowToastForAMoment();
     ListenFor(MessageIDs::OnEntityReadyToCollectYield,
               eng::bind(this, &TutorialHarvestingMoth::OnEntityReadyToCollectYield), true);
 }

@@ -17,7 +17,7 @@ protected:
 
 private:
     void TutorialStart();
-    eng::Routine WaitForButterfly();
+    void OnButterflyFound(VerrinGamePlatform::Entities::GameEntity& butterfly);
     void Mark(VerrinGamePlatform::Entities::GameEntity& butterfly);
     void OnEntityReadyToCollectYield(std::string butterflyID);
     void OnEntityCollectYield(std::string butterflyID);

@@ -1,6 +1,5 @@
 #include "game/Tutorial/TutorialHatchingEgg.h"
 
-#include "game/Entities/IncubatorEntity.h"
 #include "game/Tutorial/LifeCycleTutorialSteps.h"
 #include "platform/Utilities/CoroutineUtils.h"
 
@@ -9,17 +8,10 @@ namespace Glissom::Tutorial {
 using VerrinGamePlatform::Managers::MessageIDs;
 
 void TutorialHatchingEgg::onStart() {
-    startRoutine(WaitForOccupied());
+    startRoutine(WhenIncubatorOccupied(*this, [this] { Begin(); }));
 }
 
-eng::Routine TutorialHatchingEgg::WaitForOccupied() {
-    for (;;) {
-        const auto* incubator =
-            dynamic_cast<Entities::IncubatorEntity*>(FirstOfType(*this, "TYPE_INCUBATOR"));
-        if (incubator != nullptr && incubator->state == Entities::IncubatorEntity::IncubatorState::occupied)
-            break;
-        co_yield eng::WaitForSeconds{0.5f};
-    }
+void TutorialHatchingEgg::Begin() {
     RequestStart();
     ShowBanner();
     ListenFor(MessageIDs::OnEggHatched, eng::bind(this, &TutorialHatchingEgg::OnEggHatched), true);

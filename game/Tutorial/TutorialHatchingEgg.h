@@ -11,7 +11,7 @@ protected:
     void onStart() override;
 
 private:
-    eng::Routine WaitForOccupied();
+    void Begin();
     void OnEggHatched(std::string eggID);
     bool _hatched = false;
 };

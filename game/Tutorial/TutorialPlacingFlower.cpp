@@ -1,6 +1,5 @@
 #include "game/Tutorial/TutorialPlacingFlower.h"
 
-#include "Gatewise/Core/Services/CoroutineManager.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
@@ -44,17 +43,7 @@ void ShowBarButton(const eng::Ref<VerrinGamePlatform::UI::InterfaceButton>& butt
 }  // namespace
 
 void TutorialPlacingFlower::onStart() {
-    Gatewise::CoroutineManager* runner = Managers().coroutineManager;
-    if (runner == nullptr) {
-        DelayedStart();
-        return;
-    }
-    const eng::Ref<TutorialPlacingFlower> self(*this);
-    runner->RunActionAfterDelay(
-        [self] {
-            if (TutorialPlacingFlower* step = self.get()) step->DelayedStart();
-        },
-        DelaySecondsBeforeStart, true);
+    AfterSharedDelay(*this, DelaySecondsBeforeStart, [this] { DelayedStart(); });
 }
 
 void TutorialPlacingFlower::DelayedStart() {

@@ -12,19 +12,7 @@ using Names = VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 using Actions = VerrinGamePlatform::Tutorials::GuidanceActions;
 
 void TutorialWaitingEgg::onStart() {
-    startRoutine(WaitForOccupied());
-}
-
-eng::Routine TutorialWaitingEgg::WaitForOccupied() {
-    // No incubator yet is waited for like one not yet occupied.
-    for (;;) {
-        const auto* incubator =
-            dynamic_cast<Entities::IncubatorEntity*>(FirstOfType(*this, "TYPE_INCUBATOR"));
-        if (incubator != nullptr && incubator->state == Entities::IncubatorEntity::IncubatorState::occupied)
-            break;
-        co_yield eng::WaitForSeconds{0.5f};
-    }
-    Begin();
+    startRoutine(WhenIncubatorOccupied(*this, [this] { Begin(); }));
 }
 
 void TutorialWaitingEgg::Begin() {

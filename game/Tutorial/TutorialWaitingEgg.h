@@ -12,7 +12,6 @@ protected:
     void onStart() override;
 
 private:
-    eng::Routine WaitForOccupied();
     void Begin();
     void OnEggSummoned(std::string eggID);
     void OnEggReadyToBeHatched(std::string eggID);

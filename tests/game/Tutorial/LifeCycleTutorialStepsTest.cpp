@@ -239,12 +239,13 @@ TEST_F(LifeCycleTutorialStepsTest, AFusingStepRefusedTheStartKeepsListeningAndBe
     holder->TutorialFinish();
     Post<std::string>::Instance().Broadcast(MessageIDs::OnEntityReadyToFuse, std::string("g-a-butterfly"));
     EXPECT_EQ(begun, (std::vector<std::string>{"holder", "fuse1"}));
-    EXPECT_EQ(TaskTargets(), (std::vector<Names>{Names::CancelFuseButton, Names::FuseMothButton, Names::Moth}));
+    EXPECT_EQ(TaskTargets(),
+              (std::vector<Names>{Names::CancelFuseButton, Names::FuseMothButton, Names::Moth}));
     // Granted once, it listens no more: a later ready butterfly asks nothing.
     Post<std::string>::Instance().Broadcast(MessageIDs::OnEntityReadyToFuse, std::string("g-a-butterfly"));
     EXPECT_EQ(begun.size(), 2u);
-    Post<std::pair<std::string, std::string>>::Instance().Broadcast(MessageIDs::OnEntityFused,
-                                                                     std::pair<std::string, std::string>("a", "b"));
+    Post<std::pair<std::string, std::string>>::Instance().Broadcast(
+        MessageIDs::OnEntityFused, std::pair<std::string, std::string>("a", "b"));
     EXPECT_TRUE(Complete("fuse1"));
 }
 
