@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/Entities/AttractionFlowerPlacementSpot.h"
-#include "tests/game/Entities/IncubatorFixture.h"
+#include "tests/support/IncubatorFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Random/Rng.h"
 #include "game/Entities/AttractionFlowerSymbolSpot.h"
-#include "tests/game/Entities/IncubatorFixture.h"
+#include "tests/support/IncubatorFixture.h"
 
 namespace {
 

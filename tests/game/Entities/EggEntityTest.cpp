@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Animation/GameEntityAnimator.h"
-#include "tests/game/Entities/IncubatorFixture.h"
+#include "tests/support/IncubatorFixture.h"
 
 namespace {
 

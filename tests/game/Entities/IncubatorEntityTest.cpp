@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Entities/IncubatorFixture.h"
+#include "tests/support/IncubatorFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "game/Entities/MothEntity.h"
 #include "platform/Entities/IGameEntityMovementController.h"
-#include "tests/game/Entities/IncubatorFixture.h"
+#include "tests/support/IncubatorFixture.h"
 
 namespace test::fusing {
 

@@ -11,7 +11,7 @@
 #include "game/Entities/PollenEntity.h"
 #include "game/Entities/PollenFlowerEntity.h"
 #include "platform/Managers/PollenManager.h"
-#include "tests/game/Entities/IncubatorFixture.h"
+#include "tests/support/IncubatorFixture.h"
 
 namespace test::pollen {
 

@@ -16,7 +16,7 @@
 #include "platform/Tutorials/GuidanceTargetManager.h"
 #include "platform/Tutorials/TutorialManager.h"
 #include "platform/Tutorials/TutorialSelector.h"
-#include "tests/game/Entities/IncubatorFixture.h"
+#include "tests/support/IncubatorFixture.h"
 
 namespace {
 namespace life_cycle_steps_test {

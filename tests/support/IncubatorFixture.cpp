@@ -1,4 +1,4 @@
-#include "tests/game/Entities/IncubatorFixture.h"
+#include "tests/support/IncubatorFixture.h"
 
 #include "engine/Runtime/Engine.h"
 #include "engine/Sprites/Sprite.h"
