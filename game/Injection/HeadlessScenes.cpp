@@ -26,6 +26,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LoadingCurtainOpener.h"
 #include "game/Tutorial/GardenTutorialSteps.h"
+#include "game/Tutorial/LifeCycleTutorialSteps.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
@@ -263,6 +264,7 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     eng::SceneObject& tutorials = scene.createObject("TutorialSelector");
     auto& selector = tutorials.addComponent<VerrinGamePlatform::Tutorials::TutorialSelector>();
     Glissom::Tutorial::RegisterGardenTutorialSteps(selector);
+    Glissom::Tutorial::RegisterLifeCycleTutorialSteps(selector);
     platform.tutorialSelector = tutorials;
     map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;

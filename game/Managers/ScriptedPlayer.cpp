@@ -324,6 +324,8 @@ void ScriptedPlayer::onUpdate() {
     WatchMiniEventEnd();
     WatchHints();
     WatchGardenTutorial();
+    AnswerReviewPrompt();
+    WatchTutorial();
     PlayWisps();
     PlayOrders();
     const Shown shown = Front();
@@ -666,6 +668,9 @@ void ScriptedPlayer::PlayLifeCycle() {
     }
     // A new species' emergence turns touches off until the book has been shown.
     if (touches != nullptr && !touches->TouchesEnabled()) return;
+    // A tutorial step's camera pan is watched to its end, as a person would, before the next touch.
+    if (const auto* camera = FirstShown<Quorrel::Groundwell::CameraManager>(); camera != nullptr && camera->panning)
+        return;
     auto tap = [](const eng::Component& on) {
         if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
     };
@@ -756,9 +761,18 @@ void ScriptedPlayer::PlayLifeCycle() {
         // A steady drag, a frame a step, so the leaf never rests long enough to drop.
         constexpr int Steps = 20;
         std::vector<eng::Vector2> path;
+        // Zoomed out (a tutorial's pan), the two lie too close for a finger's move to count as a drag:
+        // the finger first draws the leaf away and then brings it over.
+        const eng::Vector2 start = *from;
+        const bool near = std::hypot(to->x - from->x, to->y - from->y) < ShortDragPixels;
+        const eng::Vector2 via = near ? eng::Vector2{from->x, from->y - ShortDragPixels} : start;
+        for (int i = 0; near && i < Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            path.push_back({start.x + (via.x - start.x) * t, start.y + (via.y - start.y) * t});
+        }
         for (int i = 0; i <= Steps; ++i) {
             const float t = static_cast<float>(i) / Steps;
-            path.push_back({from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t});
+            path.push_back({via.x + (to->x - via.x) * t, via.y + (to->y - via.y) * t});
         }
         _scBeforeFeeding = inventory->GetSC();
         eng::input().script().drag(path);
@@ -774,6 +788,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     if (young > 0 || pupae > 0 || garden.raised >= _toRaise || garden.population >= garden.populationCap ||
         incubator->PlayingSummoningSequence() || incubator->state != State::readyToSummon)
         return;
+    if (FollowTutorialFlowers(*incubator, *layer)) return;
     if (PlayFlowers(*inventory)) return;
     if (PressPanelButton(layer->_entityStatusIncubator.get(), 0)) {
         Say("Attract: the incubator summons egg " + std::to_string(butterflies + 1));

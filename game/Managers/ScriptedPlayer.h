@@ -93,10 +93,14 @@ class PollenFlowerEntity;
 namespace Glissom::Entities {
 class GiftEntity;
 class HiddenBugEntity;
+class IncubatorEntity;
 }  // namespace Glissom::Entities
 
 namespace VerrinGamePlatform::Entities {
 class MiniEventEntity;
+}
+namespace VerrinGamePlatform::Tutorials {
+class TutorialSelector;
 }
 
 namespace Glissom::Managers {
@@ -399,6 +403,22 @@ private:
     // The flower placement menu's part before a garden's second summon (ScriptedPlayerFlowers.cpp): a
     // flower bought, a pair fused, three flowers placed. True while the menu is open.
     bool PlayFlowers(const VerrinGamePlatform::Managers::PlayerInventory& garden);
+    // The tutorial's flower step before the first attract (ScriptedPlayerTutorial.cpp); true while it
+    // has the summon (awaited, its flowers placed as its pointer shows, the attract pressed).
+    bool FollowTutorialFlowers(Entities::IncubatorEntity& incubator, VerrinGamePlatform::UI::StaticInterfaceLayer& layer);
+    bool _tutorialFlowersToldWaiting = false;
+    // The review prompt that the first feed after the attract step brings is read and declined
+    // (ScriptedPlayerTutorial.cpp).
+    void AnswerReviewPrompt();
+    eng::Ref<eng::SceneObject> _reviewPromptSeen;
+    // Tells each tutorial step's begin and completion as the tutorial makes them (ScriptedPlayerTutorial.cpp).
+    void WatchTutorial();
+    eng::Ref<VerrinGamePlatform::Tutorials::TutorialSelector> _tutorialSelector;
+    std::string _tutorialToldBegun;
+    std::ptrdiff_t _tutorialCompleteTold = -1;
+    double _reviewPromptSince = -1;
+    // A leaf nearer its caterpillar on screen than this is drawn away first, so the move counts as a drag.
+    static constexpr float ShortDragPixels = 80.0f;
     enum class FlowerMenuStep { Idle, Opening, Buying, Fusing, Placing, Closing, Done };
     FlowerMenuStep _flowerMenuStep = FlowerMenuStep::Idle;
     int _flowerMenuTries = 0, _flowerMenuTab = 0, _flowerHeldBefore = -1;

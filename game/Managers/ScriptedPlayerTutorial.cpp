@@ -1,141 +1,171 @@
-// The scripted player's following of the garden's tutorial where it meets the player's own plays: the
-// first room is opened as the expansion step shows it, with the coins the step gave and at the foliage
-// its pointer is on; without the step running (a chain that has not reached it) the player tops itself
-// up as before. While the frog-food step runs, the frog is fed as its pointer shows.
+// The scripted player follows the tutorial's flower step as a person would before the garden's first
+// summon: it waits for the step to begin, opens the flower menu from the incubator's region spot, and then
+// does whatever the step's pointer shows (a tab, the tutorial's flower, place, close) one press a step, and
+// attracts once the three flowers are placed and the attract button is given back.
 #include <string>
 
-#include "Groundwell/Camera/TouchManager.h"
 #include "engine/Injection/Container.h"
+#include "engine/Input/Input.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
-#include "game/Entities/FrogEntity.h"
-#include "game/Entities/FrogFoodEntity.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/RichLabel.h"
+#include "game/Entities/IncubatorEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/ScriptedPlayer.h"
-#include "game/Tutorial/GardenTutorialSteps.h"
-#include "game/Tutorial/TutorialExpansion.h"
-#include "game/Tutorial/TutorialFeedingFrog.h"
-#include "platform/Constants/VerrinConstants.h"
-#include "platform/Entities/GameEntity.h"
-#include "platform/Managers/EntityManager.h"
+#include "game/Tutorial/TutorialPlacingFlower.h"
+#include "platform/Data/TutorialBucket.h"
 #include "platform/Managers/PlayerInventory.h"
-#include "platform/Tutorials/GuidanceTarget.h"
-#include "platform/Tutorials/GuidanceTargetManager.h"
-#include "platform/Tutorials/TutorialManager.h"
+#include "platform/Managers/SummonManager.h"
 #include "platform/Tutorials/TutorialSelector.h"
+#include "platform/UI/BasicPromptView.h"
+#include "platform/UI/FlowerPlacement/MenuFlowerPlacementView.h"
+#include "platform/UI/GridMenuButton.h"
+#include "platform/UI/InterfaceButton.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Managers {
 
 namespace {
 
+using VerrinGamePlatform::UI::MenuFlowerPlacementView;
+using TutorialTarget = VerrinGamePlatform::Tutorials::GuidanceTargetNames;
+
 template <class T>
-T* TutorialService() {
-    const auto* context =
-        eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
-    eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
-    return container != nullptr ? container->tryResolve<T>() : nullptr;
+T* TutorialShown() {
+    return eng::engine().sceneDirector().findFirstActiveComponent<T>();
 }
 
-// The entity the pointer's target of that name sits on, or null.
-const VerrinGamePlatform::Entities::GameEntity* PointedAt(
-    VerrinGamePlatform::Tutorials::GuidanceTargetNames name) {
-    const auto* targets = TutorialService<VerrinGamePlatform::Tutorials::GuidanceTargetManager>();
-    const auto* target = targets != nullptr ? targets->TryGetGuidanceTarget(name) : nullptr;
-    const eng::SceneObject* on = target != nullptr ? target->sceneObject().parent() : nullptr;
-    return on != nullptr ? on->getComponent<VerrinGamePlatform::Entities::GameEntity>() : nullptr;
-}
-
-// The garden's frog, or null.
-const Entities::FrogEntity* FirstShownFrog() {
-    const auto* entities = TutorialService<VerrinGamePlatform::Managers::EntityManager>();
-    if (entities == nullptr) return nullptr;
-    const auto& type = VerrinGamePlatform::Constants::VerrinConstants::entityTypes().at("TYPE_FLOWERFROG");
-    for (auto* entity : entities->GetEntitiesOfTypeList(type, true))
-        if (const auto* frog = dynamic_cast<const Entities::FrogEntity*>(entity)) return frog;
-    return nullptr;
+bool PressTutorialButton(eng::Button* button) {
+    if (button == nullptr) return false;
+    button->invoke();
+    return true;
 }
 
 }  // namespace
 
-int ScriptedPlayer::OpenFirstRoomWithTheTutorial(VerrinGamePlatform::Managers::ExpansionManager& expansions,
-                                                 VerrinGamePlatform::Managers::PlayerInventory& inventory,
-                                                 VerrinGamePlatform::Managers::EntityManager& entities,
-                                                 Gatewise::IPersistenceManager* persistence) {
-    using VerrinGamePlatform::Tutorials::TutorialSelector;
-    const Report say = [this](const std::string& line) { Say(line); };
-    auto* selector = TutorialService<TutorialSelector>();
-    const auto* step = selector != nullptr ? dynamic_cast<const Tutorial::TutorialExpansion*>(
-                                                 selector->ActiveStep(TutorialSelector::NoDelayStep))
-                                           : nullptr;
-    if (step == nullptr || step->Ended() || step->Room().empty())
-        return OpenFirstRoom(expansions, inventory, entities, persistence, say);
-    const auto* foliage = PointedAt(VerrinGamePlatform::Tutorials::GuidanceTargetNames::Foliage);
-    Say("Tutorial " + step->TutorialID + ": the step gave " + std::to_string(step->Given()) +
-        " SC for room " + step->Room() + " (" + std::to_string(inventory.GetSC()) +
-        " held); the pointer shows " +
-        (foliage != nullptr ? "the foliage " + foliage->data.GUID.value_or("")
-                            : std::string("no foliage yet")));
-    return OpenFirstRoom(expansions, inventory, entities, persistence, say, false);
+void ScriptedPlayer::WatchTutorial() {
+    auto* selector = _tutorialSelector.get();
+    if (selector == nullptr) {
+        selector = TutorialShown<VerrinGamePlatform::Tutorials::TutorialSelector>();
+        if (selector == nullptr) return;
+        _tutorialSelector = *selector;
+        _tutorialToldBegun.clear();
+        _tutorialCompleteTold = -1;
+    }
+    if (const std::string& holder = selector->ProcessingTutorialID(); holder != _tutorialToldBegun) {
+        _tutorialToldBegun = holder;
+        if (!holder.empty()) Say("Tutorial step '" + holder + "' begins");
+    }
+    const auto* context = TutorialShown<Injection::GameSceneContext>();
+    eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
+    const auto* inventory = container != nullptr
+                                ? container->tryResolve<VerrinGamePlatform::Managers::PlayerInventory>()
+                                : nullptr;
+    const auto* bucket = inventory != nullptr ? inventory->TutorialBucketData() : nullptr;
+    if (bucket == nullptr) return;
+    const auto& complete = bucket->completelist;
+    const auto count = static_cast<std::ptrdiff_t>(complete.size());
+    // The list only grows in a run: the ids past those told are the new ones; the saved ones are not told.
+    if (_tutorialCompleteTold < 0) _tutorialCompleteTold = count;
+    for (; _tutorialCompleteTold < count; ++_tutorialCompleteTold)
+        Say("Tutorial step '" + complete[static_cast<std::size_t>(_tutorialCompleteTold)] + "' is complete");
 }
 
-void ScriptedPlayer::WatchGardenTutorial() {
-    FollowFrogFoodStep();
-    auto* manager = TutorialService<VerrinGamePlatform::Tutorials::TutorialManager>();
-    if (manager == _tutorialWatched) return;
-    _tutorialWatched = manager;
-    _tutorialBegun = {};
-    _tutorialCompleted = {};
-    if (manager == nullptr) return;
-    // Handlers bound on the player: skipped once it is gone.
-    const eng::Ref<ScriptedPlayer> self(*this);
-    auto tell = [self](const std::string& id, const char* what) {
-        auto* player = self.get();
-        auto* selector = TutorialService<VerrinGamePlatform::Tutorials::TutorialSelector>();
-        if (player == nullptr || selector == nullptr || !Tutorial::IsGardenTutorialStep(*selector, id))
-            return;
-        player->Say("Garden tutorial: step " + id + " " + what);
+bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
+                                           VerrinGamePlatform::UI::StaticInterfaceLayer& layer) {
+    auto* step = TutorialShown<Tutorial::TutorialPlacingFlower>();
+    if (step == nullptr || step->Ended()) return false;
+    if (!step->Begun()) {
+        if (!_tutorialFlowersToldWaiting)
+            Say("Tutorial: the flower step is awaited before the first attract");
+        _tutorialFlowersToldWaiting = true;
+        return true;
+    }
+    if (layer.ChangingLayer()) return true;
+    using FlowerType = MenuFlowerPlacementView::FlowerType;
+    const auto* summons = step->Managers().summonManager;
+    const bool placed = summons != nullptr && summons->IsFlowerPlaced(FlowerType::Region) &&
+                        summons->IsFlowerPlaced(FlowerType::Rarity) &&
+                        summons->IsFlowerPlaced(FlowerType::Size);
+    auto* menu = TutorialShown<MenuFlowerPlacementView>();
+    if (menu == nullptr) {
+        if (!placed) {
+            Say("Tutorial: the incubator's region spot opens the flower menu, as the pointer shows");
+            incubator.OpenFlowerMenuFromPlacementSpot("region");
+            return true;
+        }
+        // The attract button is the step's again once the three flowers are in.
+        if (PressPanelButton(layer._entityStatusIncubator.get(), 0)) {
+            Say("Attract: the incubator summons with the tutorial's three flowers");
+            return true;
+        }
+        if (const auto point = ClearTapPoint(incubator)) eng::input().script().tap(*point);
+        return true;
+    }
+    // The tutorial's flower shown on the pointer's tab is selected; a tab, place or close is pressed.
+    const auto select = [&](std::size_t index) {
+        if (index >= step->FLOWERS_TO_PLACE.size()) return;
+        auto* button = menu->ButtonOf(step->FLOWERS_TO_PLACE[index]);
+        if (button != nullptr && button->OnButtonPress) button->OnButtonPress();
     };
-    _tutorialBegun = manager->OnTutorialBegin.connect([tell](const std::string& id) { tell(id, "begins"); });
-    _tutorialCompleted =
-        manager->OnTutorialComplete.connect([tell](const std::string& id) { tell(id, "complete"); });
+    switch (step->TracedTarget()) {
+        case TutorialTarget::ReginFlower:
+            select(0);
+            break;
+        case TutorialTarget::RarityFlower:
+            select(1);
+            break;
+        case TutorialTarget::SizeFlower:
+            select(2);
+            break;
+        case TutorialTarget::FlowerMenuRegionTab:
+            PressTutorialButton(menu->RegionTabButton.get());
+            break;
+        case TutorialTarget::FlowerMenuRarityTab:
+            PressTutorialButton(menu->RarityTabButton.get());
+            break;
+        case TutorialTarget::FlowerMenuSizeTab:
+            PressTutorialButton(menu->SizeTabButton.get());
+            break;
+        case TutorialTarget::FlowerMenuPlaceButton:
+            if (menu->placeButton.get() != nullptr && PressTutorialButton(menu->placeButton->Button()))
+                if (const auto id = menu->PlacedFlowerID(menu->SelectedTab()))
+                    Say("Tutorial: placed the " + *id);
+            break;
+        case TutorialTarget::FlowerMenuCloseButton:
+            Say("Tutorial: the three flowers are placed; the menu closed");
+            menu->OnClosePressed();
+            break;
+        default:
+            break;
+    }
+    return true;
 }
 
-bool ScriptedPlayer::TutorialExpansionPending() const {
-    using VerrinGamePlatform::Tutorials::TutorialSelector;
-    const auto* selector = TutorialService<TutorialSelector>();
-    auto* inventory = TutorialService<VerrinGamePlatform::Managers::PlayerInventory>();
-    if (selector == nullptr || inventory == nullptr) return false;
-    if (const auto* step = dynamic_cast<const Tutorial::TutorialExpansion*>(
-            selector->ActiveStep(TutorialSelector::NoDelayStep)))
-        return !step->Ended() && step->Room().empty();
-    for (const auto* node : selector->UnfinishedList())
-        if (node->TutorialID == TutorialSelector::NoDelayStep)
-            return node->PreviousTutorialID.empty() ||
-                   inventory->IsTutorialStepComplete(node->PreviousTutorialID);
-    return false;
-}
-
-void ScriptedPlayer::FollowFrogFoodStep() {
-    // While the frog-food step holds the tutorial (the incubator waits for it), its pointer runs from the
-    // caged food to the frog: the player feeds the frog then, not only once its life cycle is through.
-    auto* selector = TutorialService<VerrinGamePlatform::Tutorials::TutorialSelector>();
-    if (selector == nullptr || selector->ProcessingTutorialID().empty() || _frogFed) return;
-    const auto* step = dynamic_cast<const Tutorial::TutorialFeedingFrog*>(
-        selector->ActiveStep(selector->ProcessingTutorialID()));
-    if (step == nullptr || step->Ended()) return;
-    // Not through an open menu, a notice or the curtain (the mini event's cover the garden), nor while
-    // touches are off: once the frog and its food show clear of the interface.
-    const auto* layer = TutorialService<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    const auto* touches = TutorialService<Quorrel::Groundwell::TouchManager>();
-    if (layer == nullptr || !layer->NoMenuShowing() || (touches != nullptr && !touches->TouchesEnabled()))
+void ScriptedPlayer::AnswerReviewPrompt() {
+    auto* prompt = TutorialShown<VerrinGamePlatform::UI::BasicPromptView>();
+    if (prompt == nullptr) {
+        _reviewPromptSeen = {};
         return;
-    const auto* frog = FirstShownFrog();
-    if (frog == nullptr || !ClearTapPoint(*frog)) return;
-    for (const auto* food : frog->CagedFood())
-        if (!ClearTapPoint(*food)) return;
-    PlayFrog(true);
+    }
+    const double now = eng::engine().time().realtime;
+    if (_reviewPromptSeen.get() != &prompt->sceneObject()) {
+        _reviewPromptSeen = prompt->sceneObject();
+        _reviewPromptSince = now;
+    }
+    if (now - _reviewPromptSince < ReadingSeconds) return;
+    // The review's own variation, when it is the one up.
+    for (const auto& variation : prompt->promptVariations)
+        if (auto* shown = variation.get(); shown != nullptr && shown->sceneObject().activeInHierarchy())
+            prompt = shown;
+    eng::Button* no = prompt->button1.get();
+    if (no == nullptr || !no->isInteractable()) return;
+    const eng::RichLabel* title = prompt->title.get();
+    Say("A prompt \"" + (title != nullptr ? title->text : std::string()) + "\": presses its first button");
+    no->invoke();
+    _reviewPromptSince = now + PatienceSeconds;
 }
 
 }  // namespace Glissom::Managers

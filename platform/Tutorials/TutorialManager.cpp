@@ -2,6 +2,7 @@
 
 #include "Gatewise/Persistence/IPersistenceManager.h"
 #include "Groundwell/Analytics/AnalyticsManager.h"
+#include "engine/Logging/Log.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -34,12 +35,14 @@ void TutorialManager::Report(const std::string& tutorialID, const char* state) {
 }
 
 void TutorialManager::TutorialStart(const std::string& tutorialID) {
+    eng::logInfo("[TutorialManager] Tutorial step '" + tutorialID + "' begins");
     Report(tutorialID, "Begin");
     OnTutorialBegin(tutorialID);
 }
 
 void TutorialManager::TutorialComplete(const std::string& tutorialID) {
     if (_playerInventory != nullptr) _playerInventory->CompleteTutorial(tutorialID);
+    eng::logInfo("[TutorialManager] Tutorial step '" + tutorialID + "' is complete");
     // The record reaches the disk with the save loop's next write.
     if (_persistence != nullptr) _persistence->QueueSave();
     Report(tutorialID, "Complete");

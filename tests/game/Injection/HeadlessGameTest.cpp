@@ -468,6 +468,19 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
         EXPECT_NEAR(first.censuses[i].gameSeconds - first.censuses[i - 1].gameSeconds, 60.0, 3.0);
 
     ASSERT_TRUE(first.through) << joined(first.steps);
+    // The tutorial's life-cycle steps, followed as a player would: each begins after the last one is
+    // complete, through the first hatch ("eh2") to the first harvest; the flower step ends unbegun, its
+    // start refused while the attract step holds it.
+    std::vector<std::string> tutorial;
+    for (const std::string& line : first.steps)
+        if (line.starts_with("Tutorial step '")) tutorial.push_back(line);
+    auto at = tutorial.begin();
+    for (const std::string id : {"atrct4", "ew1", "eh2", "fcat", "pw1", "ph1", "hrvhd1"}) {
+        at = std::find(at, tutorial.end(), "Tutorial step '" + id + "' begins");
+        at = std::find(at, tutorial.end(), "Tutorial step '" + id + "' is complete");
+        ASSERT_NE(at, tutorial.end()) << id << "\n" << joined(tutorial);
+    }
+    EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "Tutorial step 'fplc1' is complete"), tutorial.end());
     ASSERT_EQ(lines.size(), 8u) << joined(lines);
     // Two creatures, each through the four in order under one id; the second is summoned once the
     // first flies, so their lines may interleave.

@@ -421,10 +421,12 @@ TEST_F(GameManagerTest, ASaveResetCompensatesThePlayerAndRestartsOnlyWhenItComes
     const std::size_t stepsBeforePress = steps.size();
     EXPECT_FALSE(test::PressDialogOkay().empty());
     engine.tickSeconds(1.0, 0.02);
-    // The garden plays on meanwhile: the mini event's entity may tell its presentation.
+    // The garden plays on meanwhile: the mini event's entity may tell its presentation, and the tutorial
+    // its first step.
     std::vector<std::string> afterPress;
     for (auto line = steps.begin() + static_cast<std::ptrdiff_t>(stepsBeforePress); line != steps.end(); ++line)
-        if (!line->starts_with("The mini event's entity ")) afterPress.push_back(*line);
+        if (!line->starts_with("The mini event's entity ") && !line->starts_with("Tutorial step "))
+            afterPress.push_back(*line);
     EXPECT_EQ(afterPress, std::vector<std::string>{}) << "no restart, nothing given twice";
     EXPECT_EQ(Inventory().GetHC(), 10);
 }
