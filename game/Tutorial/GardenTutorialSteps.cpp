@@ -33,34 +33,27 @@ constexpr const char* StepClassNames[] = {
     "TutorialLeavingGlowbug",   "TutorialClearingDecorSpot", "TutorialPlacingDecor",
     "TutorialExpansion"};
 
-template <class Step>
-void Register(VerrinGamePlatform::Tutorials::TutorialSelector& selector, const char* name) {
-    selector.StepClasses[name] = [](eng::SceneObject& object) -> TutorialNode& {
-        return object.addComponent<Step>();
-    };
-}
-
 // The chain's expansion step opens set 1's first expansion.
 constexpr int ChainExpansionOrder = 1;
 
 }  // namespace
 
 void RegisterGardenTutorialSteps(VerrinGamePlatform::Tutorials::TutorialSelector& selector) {
-    Register<TutorialCollectingNectar>(selector, "TutorialCollectingNectar");
-    Register<TutorialHarvestingFlower>(selector, "TutorialHarvestingFlower");
-    Register<TutorialShiftingFlower>(selector, "TutorialShiftingFlower");
-    Register<TutorialWaitingFlower>(selector, "TutorialWaitingFlower");
-    Register<TutorialUpgradingFlower>(selector, "TutorialUpgradingFlower");
-    Register<TutorialCollectingFrogFood>(selector, "TutorialCollectingFrogFood");
-    Register<TutorialUnlockingFrog>(selector, "TutorialUnlockingFrog");
-    Register<TutorialFeedingFrog>(selector, "TutorialFeedingFrog");
-    Register<TutorialSpawningBeefly>(selector, "TutorialSpawningBeefly");
-    Register<TutorialUnlockingBeefly>(selector, "TutorialUnlockingBeefly");
-    Register<TutorialSpawningGlowbug>(selector, "TutorialSpawningGlowbug");
-    Register<TutorialUnlockingGlowbug>(selector, "TutorialUnlockingGlowbug");
-    Register<TutorialLeavingGlowbug>(selector, "TutorialLeavingGlowbug");
-    Register<TutorialClearingDecorSpot>(selector, "TutorialClearingDecorSpot");
-    Register<TutorialPlacingDecor>(selector, "TutorialPlacingDecor");
+    selector.RegisterStepClass<TutorialCollectingNectar>("TutorialCollectingNectar");
+    selector.RegisterStepClass<TutorialHarvestingFlower>("TutorialHarvestingFlower");
+    selector.RegisterStepClass<TutorialShiftingFlower>("TutorialShiftingFlower");
+    selector.RegisterStepClass<TutorialWaitingFlower>("TutorialWaitingFlower");
+    selector.RegisterStepClass<TutorialUpgradingFlower>("TutorialUpgradingFlower");
+    selector.RegisterStepClass<TutorialCollectingFrogFood>("TutorialCollectingFrogFood");
+    selector.RegisterStepClass<TutorialUnlockingFrog>("TutorialUnlockingFrog");
+    selector.RegisterStepClass<TutorialFeedingFrog>("TutorialFeedingFrog");
+    selector.RegisterStepClass<TutorialSpawningBeefly>("TutorialSpawningBeefly");
+    selector.RegisterStepClass<TutorialUnlockingBeefly>("TutorialUnlockingBeefly");
+    selector.RegisterStepClass<TutorialSpawningGlowbug>("TutorialSpawningGlowbug");
+    selector.RegisterStepClass<TutorialUnlockingGlowbug>("TutorialUnlockingGlowbug");
+    selector.RegisterStepClass<TutorialLeavingGlowbug>("TutorialLeavingGlowbug");
+    selector.RegisterStepClass<TutorialClearingDecorSpot>("TutorialClearingDecorSpot");
+    selector.RegisterStepClass<TutorialPlacingDecor>("TutorialPlacingDecor");
     selector.StepClasses["TutorialExpansion"] = [](eng::SceneObject& object) -> TutorialNode& {
         auto& step = object.addComponent<TutorialExpansion>();
         step._roomIndex = ChainExpansionOrder;

@@ -26,30 +26,18 @@
 
 namespace Glissom::Tutorial {
 
-namespace {
-
-template <class Step>
-void Register(VerrinGamePlatform::Tutorials::TutorialSelector& selector, const char* name) {
-    selector.StepClasses[name] =
-        [](eng::SceneObject& object) -> VerrinGamePlatform::Tutorials::TutorialNode& {
-        return object.addComponent<Step>();
-    };
-}
-
-}  // namespace
-
 void RegisterLifeCycleTutorialSteps(VerrinGamePlatform::Tutorials::TutorialSelector& selector) {
-    Register<TutorialAttractingEgg>(selector, "TutorialAttractingEgg");
-    Register<TutorialPlacingFlower>(selector, "TutorialPlacingFlower");
-    Register<TutorialWaitingEgg>(selector, "TutorialWaitingEgg");
-    Register<TutorialHurryingEgg>(selector, "TutorialHurryingEgg");
-    Register<TutorialHatchingEgg>(selector, "TutorialHatchingEgg");
-    Register<TutorialFeedingCaterpillar>(selector, "TutorialFeedingCaterpillar");
-    Register<TutorialMovingCaterpillar>(selector, "TutorialMovingCaterpillar");
-    Register<TutorialWaitingPupa>(selector, "TutorialWaitingPupa");
-    Register<TutorialHatchingPupa>(selector, "TutorialHatchingPupa");
-    Register<TutorialHarvestingMoth>(selector, "TutorialHarvestingMoth");
-    Register<TutorialFusingMoths>(selector, "TutorialFusingMoths");
+    selector.RegisterStepClass<TutorialAttractingEgg>("TutorialAttractingEgg");
+    selector.RegisterStepClass<TutorialPlacingFlower>("TutorialPlacingFlower");
+    selector.RegisterStepClass<TutorialWaitingEgg>("TutorialWaitingEgg");
+    selector.RegisterStepClass<TutorialHurryingEgg>("TutorialHurryingEgg");
+    selector.RegisterStepClass<TutorialHatchingEgg>("TutorialHatchingEgg");
+    selector.RegisterStepClass<TutorialFeedingCaterpillar>("TutorialFeedingCaterpillar");
+    selector.RegisterStepClass<TutorialMovingCaterpillar>("TutorialMovingCaterpillar");
+    selector.RegisterStepClass<TutorialWaitingPupa>("TutorialWaitingPupa");
+    selector.RegisterStepClass<TutorialHatchingPupa>("TutorialHatchingPupa");
+    selector.RegisterStepClass<TutorialHarvestingMoth>("TutorialHarvestingMoth");
+    selector.RegisterStepClass<TutorialFusingMoths>("TutorialFusingMoths");
 }
 
 VerrinGamePlatform::Entities::GameEntity* FirstOfType(const VerrinGamePlatform::Tutorials::TutorialNode& step,

@@ -5,7 +5,6 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
-#include "platform/Managers/PlayerInventory.h"
 #include "platform/Utilities/CoroutineUtils.h"
 
 namespace Glissom::Tutorial {
@@ -39,10 +38,9 @@ void TutorialExpansion::TryBegin() {
     ShowBanner();
     // Whatever the remaining chops cost, when short of it; held already (a run again), nothing. Given
     // once: coins spent elsewhere before a restart are not given again, so the record goes with them.
-    auto* inventory = Managers().playerInventory;
-    if (inventory == nullptr || inventory->GetTutorialStepState(TutorialID) != GrantGiven) {
+    if (!GrantGiven()) {
         _given = expansions->TopUpSCForRemainingChops(_room);
-        if (_given > 0 && inventory != nullptr) inventory->SetTutorialStepState(TutorialID, GrantGiven);
+        if (_given > 0) RecordGrantGiven();
     }
     TargetFoliage();
     SetTasks(Managers(), {{GuidanceTargetNames::ClearFoliageButton, GuidanceActions::Tap},

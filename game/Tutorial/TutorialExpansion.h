@@ -14,8 +14,6 @@ namespace Glissom::Tutorial {
 class TutorialExpansion : public VerrinGamePlatform::Tutorials::TutorialNode {
 public:
     static constexpr float LookAgainSeconds = 1.0f;
-    // The step's saved state once its coins were given.
-    static constexpr std::int64_t GrantGiven = 1;
     // The order of the expansion within set 1 (the chain's first expansion is order 1).
     int _roomIndex = 0;
 

@@ -86,11 +86,13 @@ void TutorialPlacingFlower::TutorialStart() {
 }
 
 void TutorialPlacingFlower::GiveFlowers() {
-    // Only a flower the player holds none of: a step made again after a kill gives nothing twice.
+    // Only a flower the player holds none of, and only once: flowers placed or spent by a summon before a
+    // kill are held no more, yet were given.
     auto* inventory = Managers().playerInventory;
-    if (inventory == nullptr) return;
+    if (inventory == nullptr || GrantGiven()) return;
     for (const std::string& id : FLOWERS_TO_PLACE)
         if (inventory->GetFlowerCountInInventory(id) == 0) inventory->ModifyFlowerInventory(id, 1);
+    RecordGrantGiven();
 }
 
 void TutorialPlacingFlower::RefreshState() {

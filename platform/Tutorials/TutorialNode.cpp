@@ -8,6 +8,7 @@
 #include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Scene/SceneObject.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/PlayerInventory.h"
 #include "platform/Tutorials/GuidancePanel.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
@@ -23,6 +24,16 @@ void TutorialNode::InitActions(std::function<bool(const std::string&)> startActi
     _startRequestAction = std::move(startAction);
     _finishAction = std::move(finishAction);
     _cancelAction = std::move(cancelAction);
+}
+
+bool TutorialNode::GrantGiven() const {
+    const Managers::PlayerInventory* inventory = _services.playerInventory;
+    return inventory != nullptr && inventory->GetTutorialStepState(TutorialID) == GrantGivenState;
+}
+
+void TutorialNode::RecordGrantGiven() {
+    if (Managers::PlayerInventory* inventory = _services.playerInventory)
+        inventory->SetTutorialStepState(TutorialID, GrantGivenState);
 }
 
 bool TutorialNode::RequestStart() {

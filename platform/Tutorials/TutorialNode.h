@@ -5,6 +5,7 @@
 // camera pans, finish, cancel). The selector owns the copies (children of its object); a finished or
 // cancelled step destroys its own object 1 s later. Its menu listener is a connection it holds, so it
 // never outlives the step. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -124,6 +125,12 @@ public:
 
     bool Ended() const { return _ended; }
     const std::string& TutorialTextCache() const { return _tutorialTextCache; }
+
+    // A step's one-time grant, recorded in the save's step state in the frame it is given: a step run
+    // again after a kill gives nothing twice, whatever the player did with the first.
+    static constexpr std::int64_t GrantGivenState = 1;
+    bool GrantGiven() const;
+    void RecordGrantGiven();
 
 protected:
     // The base's creation: a template's zoom in [0, 1] becomes the pan zoom. Step classes bring their own.

@@ -40,6 +40,15 @@ public:
     std::vector<TutorialStepTemplate> TutorialNodes;
     // The step classes this build has, by the name the templates give.
     std::map<std::string, StepMaker> StepClasses;
+    // A step class under its name in the chain's templates.
+    template <class Step, class Object>
+    static TutorialNode& AddStep(Object& object) {
+        return object.template addComponent<Step>();
+    }
+    template <class Step>
+    void RegisterStepClass(const std::string& name) {
+        StepClasses[name] = [](eng::SceneObject& object) -> TutorialNode& { return AddStep<Step>(object); };
+    }
 
     void Init(TutorialManager& tutorialManager, Quorrel::Groundwell::TouchManager* touchManager,
               const TutorialNode::Services& services);
