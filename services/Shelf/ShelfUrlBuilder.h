@@ -15,10 +15,10 @@ class ShelfUrlBuilder {
 public:
     // The names by which the page knows the maker's games, in its order.
     static constexpr std::array<std::string_view, 10> GameNames = {
-        "Glissom", "Glissom: Nocterra", "Corvane",  "Nestory", "Kindlewood", "Whiskaro: Mirabow",
-        "Tuftmere", "Wavendel",         "Ambrelle", "Wyrmfell"};
+        "Glissom",           "Glissom: Nocterra", "Corvane",  "Nestory",  "Kindlewood",
+        "Whiskaro: Mirabow", "Tuftmere",          "Wavendel", "Ambrelle", "Wyrmfell"};
     // The languages the page has a path segment for; every other language reads as English.
-    static constexpr std::array<std::string_view, 8> SupportedLanguages = {"fr", "it", "de",  "es",
+    static constexpr std::array<std::string_view, 8> SupportedLanguages = {"fr",    "it",    "de", "es",
                                                                            "zh-cn", "zh-tw", "ja", "ko"};
 
     static std::string Build(const std::string& baseUrl, ShelfPage page, const std::string& hostGameName,
