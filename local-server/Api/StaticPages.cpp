@@ -47,13 +47,9 @@ bool IsPictureName(std::string_view name) {
 }  // namespace
 
 const std::string& StaticPages::NewsPicture() {
-    // 1 x 1, one opaque green pixel.
-    static const std::string png(
-        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00"
-        "\x01\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\x30\x58"
-        "\xe0\x00\x00\x02\x14\x01\x11\xe8\xf8\x91\xc7\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-        69);
-    return png;
+    // The engine's texture file: a small picture of one green.
+    static const std::string picture = R"({"width":4,"height":4,"fill":[60,170,90,255]})";
+    return picture;
 }
 
 std::vector<std::string> StaticPages::SampleNews() {
@@ -80,7 +76,7 @@ std::optional<ServerResponse> StaticPages::Serve(const ServerRequest& request) {
     if (path.substr(0, PicturePrefix.size()) == PicturePrefix) {
         if (!IsPictureName(path.substr(PicturePrefix.size()))) return Answers::errors(404, {kErrorUnknown});
         ServerResponse picture = Answers::text(200, NewsPicture());
-        picture.contentType = "image/png";
+        picture.contentType = "application/json";
         return picture;
     }
     return std::nullopt;

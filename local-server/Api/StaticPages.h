@@ -17,7 +17,7 @@ public:
     static std::optional<ServerResponse> Serve(const ServerRequest& request);
     // The sample news items, as JSON objects; their pictures are relative to the server.
     static std::vector<std::string> SampleNews();
-    // The picture served for every news picture: a PNG of one pixel.
+    // The picture served for every news picture, as the engine's texture file.
     static const std::string& NewsPicture();
 };
 
