@@ -19,6 +19,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiBuilder.h"
+#include "engine/UI/UiRect.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "platform/Installers/Menus/MenuNewsInstaller.h"
 #include "platform/Managers/NewsManager.h"
@@ -73,6 +74,10 @@ void MenuNewsView::SetCurrentNewsItem(bool noNews) {
                           ? item.LocalisedButton
                           : (_localisationManager != nullptr ? _localisationManager->GetString("CLAIM")
                                                              : std::string("CLAIM"));
+    // The body's rectangle takes the height of its text, its width unchanged.
+    if (eng::RichLabel* body = newsTextLabel.get())
+        if (auto* rect = body->sceneObject().getComponent<eng::UiRect>())
+            rect->setSizeDelta({rect->sizeDelta().x, body->preferredHeight()});
     SetLinkRewardButtons();
     SetNewsImage();
 }
