@@ -1,7 +1,7 @@
 // The news listed from one answer's items: filtered (inactive and future items left out), their bodies
 // read for their English texts, dated and sorted newest first.
-// Goal: 500 items under 2 ms, and no more than 6 times a plain loop over the same items that drops the
-// same ones, reads each body with nlohmann-json and sorts them (the yardstick).
+// Goal: 500 items under 2 ms, and no more than 2 times a plain loop over the same items that drops the
+// same ones, reads each body with nlohmann-json and sorts them (the yardstick; about 0.8 times measured).
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -46,6 +46,7 @@ void BM_NewsFilteredAndSorted(benchmark::State& state) {
     auto& audio = engine.createObject("Audio").addComponent<Quorrel::Audio::AudioControllerMiddleware>();
     fuzz::MiniEventInventory player{audio};
     Quorrel::Groundwell::Localisation::LocalisationProvider texts;
+    player.time.SetEpoch(1'700'000'000);
     const std::vector<Stagehold::NewsItem> answer = Answer(player.time.GetCurrentTimestamp());
     std::size_t listed = 0;
     for (auto _ : state) {
@@ -59,7 +60,7 @@ void BM_NewsFilteredAndSorted(benchmark::State& state) {
         eng::logger().clearEntries();
     }
     if (listed == 0) state.SkipWithError("nothing was listed");
-    bench::nanosecondsAtMost(state, 2'000'000, {{6.0, "BM_PlainNewsFilteredAndSorted"}});
+    bench::nanosecondsAtMost(state, 2'000'000, {{2.0, "BM_PlainNewsFilteredAndSorted"}});
 }
 BENCHMARK(BM_NewsFilteredAndSorted);
 

@@ -98,12 +98,13 @@ void WebViewSceneRoot::onCreate() {
 // ---- Patterns ----
 
 const char* WebViewSceneRoot::EmailPattern() {
-    return R"(^(?:"(?:[^"\r\\]|\\.)*"|[-a-z0-9!#$%&'*+/=?^_`{|}~]+(?:\.[-a-z0-9!#$%&'*+/=?^_`{|}~]+)*|)@)"
+    // Possessive where no other split can match: a long address is read once, left to right.
+    return R"(^(?:"(?:[^"\r\\]|\\.)*+"|[-a-z0-9!#$%&'*+/=?^_`{|}~]++(?:\.[-a-z0-9!#$%&'*+/=?^_`{|}~]++)*+|)@)"
            R"([a-z0-9][\w.-]*[a-z0-9]\.[a-z][a-z.]*[a-z]$)";
 }
 
 bool WebViewSceneRoot::IsValidEmail(const std::string& email) {
-    static const eng::Regex pattern(EmailPattern(), eng::RegexOptions::IgnoreCase);
+    static const eng::Regex pattern(EmailPattern(), eng::RegexOptions::IgnoreCase | eng::RegexOptions::Compiled);
     return pattern.isMatch(email);
 }
 
