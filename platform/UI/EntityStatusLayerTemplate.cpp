@@ -23,10 +23,6 @@
 
 namespace VerrinGamePlatform::UI {
 
-Entities::GameEntity* EntityStatusLayerTemplate::owner() const {
-    return _owner.get();
-}
-
 using Constants::VerrinConstants;
 using Managers::MessageIDs;
 using Managers::MessagePost;
@@ -55,6 +51,10 @@ void SetSprite(const eng::Ref<eng::Image>& image, std::shared_ptr<eng::Sprite> s
 }
 
 }  // namespace
+
+Entities::GameEntity* EntityStatusLayerTemplate::owner() const {
+    return _owner.get();
+}
 
 // One level layout: what it writes, each element left as it was where the value is absent.
 struct EntityStatusLayerTemplate::LevelLayout {

@@ -131,6 +131,7 @@ public:
               Quorrel::Groundwell::Localisation::ILocalisationProvider& localisationProvider,
               Data::Reference& reference, Managers::IAbilityManager& abilityManager);
 
+    // Out of line: the entity is only declared here.
     Entities::GameEntity* owner() const;
     // On a change of owner: the old owner loses the spotlight (OnStatusPanelSpotlight(false)) and
     // OnStatusPanelDisabled goes out with its id, then the new one gains it (true) and OnStatusPanelEnabled
