@@ -34,6 +34,9 @@
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MenuConnectView.h"
+#include "platform/UI/MenuSettingsSplashView.h"
+#include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/MenuSocialTemplateView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
@@ -249,7 +252,7 @@ void MenuSceneController::RegisterMenuScenes() {
                    MenuFlowerPlacementView, MenuEventBonusChestView, MenuMiniEventEndOfferView,
                    MenuMiniEventEndSummaryView, MenuBookTemplateView, MenuPollenView, MenuVisitingEntityView,
                    MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView,
-                   MenuSocialTemplateView>();
+                   MenuSocialTemplateView, MenuSettingsSplashView, MenuSettingsView, MenuConnectView>();
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {
