@@ -38,6 +38,7 @@
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/MenuSocialTemplateView.h"
+#include "platform/UI/Shelf/MenuShelfTemplateView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
@@ -252,7 +253,8 @@ void MenuSceneController::RegisterMenuScenes() {
                    MenuFlowerPlacementView, MenuEventBonusChestView, MenuMiniEventEndOfferView,
                    MenuMiniEventEndSummaryView, MenuBookTemplateView, MenuPollenView, MenuVisitingEntityView,
                    MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView,
-                   MenuSocialTemplateView, MenuSettingsSplashView, MenuSettingsView, MenuConnectView>();
+                   MenuSocialTemplateView, MenuSettingsSplashView, MenuSettingsView, MenuConnectView,
+                   MenuShelfTemplateView>();
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -32,6 +32,7 @@
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSocialTemplateView.h"
+#include "platform/UI/Shelf/MenuShelfTemplateView.h"
 #include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/Shop/MenuShopView.h"
@@ -124,7 +125,7 @@ void StaticInterfaceLayer::OpenEntityStorageMenu() {
 void StaticInterfaceLayer::OpenShelfMenu() {
     // The shelf's menu comes also while a layer changes.
     if (MenuLoadUnderWay()) return;
-    LoadAndQueueMenu("SHELF", {});
+    LoadAndQueueMenu("SHELF", OnView<MenuShelfTemplateView>([](MenuShelfTemplateView& view) { view.RefreshMenu(); }));
 }
 
 void StaticInterfaceLayer::OpenSpecialVisitorOfferMenu(const std::string& visitorSpeciesID, Action onBuyClick) {
