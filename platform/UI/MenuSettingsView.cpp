@@ -18,6 +18,7 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Runtime/SystemLanguage.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Text/Culture.h"
 #include "engine/Text/Format.h"
@@ -231,7 +232,6 @@ void MenuSettingsView::Dispose() {
     _dialogManager = nullptr;
     _staticInterfaceLayer = nullptr;
     _zendeskManager = nullptr;
-    _orientationHandler = nullptr;
 }
 
 void MenuSettingsView::SetOnlineControls(bool online) {
@@ -298,11 +298,16 @@ void MenuSettingsView::OrientationToggleChanged(bool value) {
     if (_localSettingsData != nullptr)
         _localSettingsData->OrientationSetting.SetValue(value ? Managers::OrientationHandler::LandscapeAllowed
                                                               : Managers::OrientationHandler::PortraitOnly);
-    if (_orientationHandler != nullptr) _orientationHandler->ApplyOrientationByFormFactor();
+    if (Managers::OrientationHandler* orientation = Orientation()) orientation->ApplyOrientationByFormFactor();
 }
 
 void MenuSettingsView::HCSpendProtectionToggleChanged(bool value) {
     if (_localSettingsData != nullptr) _localSettingsData->HCSpendProtection.SetValue(value);
+}
+
+Managers::OrientationHandler* MenuSettingsView::Orientation() const {
+    if (_orientationHandler != nullptr) return _orientationHandler;
+    return eng::engine().sceneDirector().findFirstActiveComponent<Managers::OrientationHandler>();
 }
 
 void MenuSettingsView::OnLanguageButtonPressed() {

@@ -108,14 +108,14 @@ public:
                   eng::Optional<ILocalisationProvider>, eng::Optional<ZendeskManager>,
                   eng::Optional<StaticInterfaceLayer>, eng::Optional<DialogManager>, eng::Optional<EventBus>,
                   eng::Optional<Stagehold::IPlatformServer>, eng::Optional<Data::VerrinLocalSettingsData>,
-                  eng::Optional<LocalisationConfiguration>, eng::Optional<Managers::OrientationHandler>>;
+                  eng::Optional<LocalisationConfiguration>>;
     void Init(IAudioController* audioController, FoundationUserData* foundationUserData,
               PlayerAudioConfig* playerAudioConfig, FoundationConfiguration* foundationConfiguration,
               ILocalisationProvider* localisationProvider, ZendeskManager* zendeskManager,
               StaticInterfaceLayer* staticInterfaceLayer, DialogManager* dialogManager, EventBus* eventBus,
               Stagehold::IPlatformServer* platformServer, Data::VerrinLocalSettingsData* localSettingsData,
               LocalisationConfiguration* localisationConfiguration,
-              Managers::OrientationHandler* orientationHandler);
+              Managers::OrientationHandler* orientationHandler = nullptr);
 
     void OnMusicValueChanged(float value);
     void OnAmbienceValueChanged(float value);
@@ -141,6 +141,9 @@ public:
     // Leaves the server's notices and lets go of the services that may go first (the container calls it
     // at its teardown).
     void Dispose();
+    // The game scene's orientation owner is a scene object that a scene may lack: found when the toggle
+    // needs it, unless one was given.
+    Managers::OrientationHandler* Orientation() const;
 
     bool Loading() const { return loading; }
     bool Restarting() const { return _restarting; }
