@@ -61,6 +61,9 @@ struct LocalServerSettings {
     // the headless run sends the server's own mail (admin, coupon, server gifts) to a player, or makes a
     // player known by a friend code. Off unless set.
     bool adminRoutes = false;
+    // The game's news holds the two sample items (each with a picture under "/news-images/") when it
+    // holds nothing at the start.
+    bool seedNews = false;
     bool maintenance = false;
     float minVersion = 0.0f;
     float recommendedVersion = 0.0f;

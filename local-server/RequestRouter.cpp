@@ -15,6 +15,7 @@
 #include "local-server/Api/AuthApi.h"
 #include "local-server/Api/ErrorCode.h"
 #include "local-server/Api/PlatformApi.h"
+#include "local-server/Api/StaticPages.h"
 #include "local-server/Store/DataFolderLock.h"
 #include "local-server/Store/ServerStore.h"
 
@@ -110,6 +111,15 @@ RequestRouter::RequestRouter(LocalServerSettings settings) : settings_(std::move
         lanes_.push_back(std::make_unique<Lane>(settings_, path));
         freeLanes_.push_back(lanes_.back().get());
     }
+    if (settings_.seedNews) {
+        withStore([](ServerStore& store) {
+            store.unitOfWork([&store] {
+                if (store.news("news").empty())
+                    for (const std::string& item : StaticPages::SampleNews()) store.addNews("news", item);
+                return 0;
+            });
+        });
+    }
 }
 
 RequestRouter::~RequestRouter() = default;
@@ -169,6 +179,7 @@ ServerResponse RequestRouter::handle(const ServerRequest& request) {
 ServerResponse RequestRouter::route(const ServerRequest& request) {
     try {
         // The help centre keeps nothing in the store; its pages name the next by the address asked.
+        if (std::optional<ServerResponse> page = StaticPages::Serve(request)) return *page;
         if (startsWith(request.path, "/helpcenter")) {
             const std::string host = request.header("Host");
             return support_.helpCenter(request, std::string_view(request.path).substr(11),

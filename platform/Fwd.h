@@ -2,6 +2,10 @@
 // Forward declarations of the shared game platform, for headers that only name its types.
 #include <cstdint>
 
+namespace Quorrel::Shelf {
+enum class ShelfPage : std::int32_t;
+}
+
 namespace VerrinGamePlatform::Configuration {
 class AddressSettings;
 class AvatarGroup;
@@ -304,7 +308,7 @@ class UISwipeController;
 class UIViewVGP;
 class WorldWidgets;
 enum class OverheadMarkTypes;
-enum class ShelfPage : std::int32_t;
+using ShelfPage = Quorrel::Shelf::ShelfPage;
 enum class SlideDownType : std::int32_t;
 enum class ToastDisplayType;
 struct GridMenuButtonConfig;

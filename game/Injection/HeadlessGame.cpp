@@ -271,6 +271,8 @@ bool HeadlessGame::Build() {
     settings.calendarItemsAroundToday = true;
     // The server's own mail can be sent to the player, as an operator would.
     settings.adminRoutes = true;
+    // Its news has the two sample items, with their pictures.
+    settings.seedNews = true;
     const fs::path serverFiles = _options.serverDataDir.empty()
                                      ? eng::engine().storage().root() / "local-server"
                                      : _options.serverDataDir;

@@ -60,6 +60,7 @@
 #include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/ForestManager.h"
 #include "platform/Managers/IAPListener.h"
+#include "platform/Managers/NewsManager.h"
 #include "platform/Managers/ShopOfferManager.h"
 #include "platform/Managers/ShopPurchaseManager.h"
 #include "platform/Managers/MailManager.h"
@@ -195,6 +196,7 @@ void GameManager::InjectFrom(eng::Container& container) {
         SceneComponent<VerrinGamePlatform::Managers::ShopPurchaseManager>(container, "purchase flow");
     _shopOffers = SceneComponent<VerrinGamePlatform::Managers::ShopOfferManager>(container, "shop offers");
     InjectMigrationFrom(container);
+    InjectNewsFrom(container);
     InjectSpawnsAndNotifications(container);
     InjectSmallManagersFrom(container);
 }
@@ -341,6 +343,7 @@ eng::Task<> GameManager::StartUp() {
         if (startToken.isCancellationRequested()) throw eng::OperationCanceledException();
         Step("Map read");
     }
+    StartNews();
     StartSocialPoints();
 
     InitialiseMenuBookActions();
@@ -655,6 +658,7 @@ eng::Task<> GameManager::CleanupManagers() {
 
     // The entities end with the scene, their records staying in the save.
     _miniEventPointsParticle.disconnect();
+    CleanUp(_newsManager, "NewsManager", [](VerrinGamePlatform::Managers::NewsManager& m) { m.CleanUpManager(); });
     CleanUp(_s.miniEventManager, "MiniEventManager",
             [](VerrinGamePlatform::Managers::MiniEventManager& m) { m.CleanupManager(); });
     CleanUp(_shopOffers, "ShopOfferManager",

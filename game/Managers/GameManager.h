@@ -123,6 +123,7 @@ class OrientationHandler;
 class PlayerInventory;
 class RoomManager;
 class SocialPointsManager;
+class NewsManager;
 class ShopManager;
 class StorageManager;
 class SummonManager;
@@ -557,6 +558,12 @@ private:
     void ConvertLegacyDecorations();
     void PostMigrationAction();
     void ShowDecorConversionDialog();
+
+    // ---- News (GameManagerNews.cpp) ----
+    // The news fetched once per game scene; the top-left layer's shelf mark follows it.
+    void InjectNewsFrom(eng::Container& container);
+    void StartNews();
+    VerrinGamePlatform::Managers::NewsManager* _newsManager = nullptr;
 
     std::int32_t _convertedDecorationCount = 0;
     Stagehold::ServerCommands::IServerCommandFactory* _serverCommandFactory = nullptr;

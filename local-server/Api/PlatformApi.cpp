@@ -259,10 +259,10 @@ ServerResponse PlatformApi::dispatch(const ServerRequest& request, std::string_v
             return mailbox(*caller);
         }
         if (resource == "news") {
-            return news("news", "newsItems");
+            return news(request, "news", "newsItems");
         }
         if (resource == "v2/game-info/global-news") {
-            return news("global", "news_items");
+            return news(request, "global", "news_items");
         }
         if (resource == "social") {
             return accounts(*caller);
@@ -431,9 +431,11 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
     answer.set("version", settings_.serverVersion);
     answer.set("updated_on", Answers::now());
     answer.set("update_desc", "");
-    for (const char* key : {"store_url_amazon", "store_url_android", "store_url_ios", "store_url_web"}) {
+    for (const char* key : {"store_url_amazon", "store_url_android", "store_url_ios"}) {
         answer.set(key, "");
     }
+    // The games page is this server's own static page.
+    answer.set("store_url_web", host.empty() ? std::string() : "http://" + host + "/shelf/");
     answer.set("time", Answers::now());
     for (const char* platform : {"amazon", "android", "ios"}) {
         answer.set(std::string("max_analytics_version_") + platform, 0.0f);
@@ -778,10 +780,17 @@ ServerResponse PlatformApi::readMail(const Caller& caller, const Value& body) {
     return allFound ? Answers::json(200, withErrors()) : Answers::errors(200, {kErrorMailItemNotFound});
 }
 
-ServerResponse PlatformApi::news(std::string_view kind, const char* key) {
+ServerResponse PlatformApi::news(const ServerRequest& request, std::string_view kind, const char* key) {
+    const std::string host = request.header("Host");
     Value items = Value::array();
     for (const auto& text : store_.news(kind)) {
-        items.push_back(parsedOrNull(text));
+        Value item = parsedOrNull(text);
+        // A picture of this server's own is named from its root.
+        if (Value* image = item.isObject() ? item.find("imageUrl") : nullptr; image != nullptr && !host.empty()) {
+            if (const std::string* url = image->asString(); url != nullptr && url->rfind("/", 0) == 0)
+                item.set("imageUrl", "http://" + host + *url);
+        }
+        items.push_back(std::move(item));
     }
     Value answer = withErrors();
     answer.set(key, std::move(items));

@@ -52,7 +52,7 @@ private:
     ServerResponse adminFriend(const eng::json::Value& body);
     std::optional<std::int64_t> mailRecipient(const eng::json::Value& body, std::int64_t caller);
     ServerResponse readMail(const Caller& caller, const eng::json::Value& body);
-    ServerResponse news(std::string_view kind, const char* key);
+    ServerResponse news(const ServerRequest& request, std::string_view kind, const char* key);
     ServerResponse friendCode(const Caller& caller);
     ServerResponse friends(const Caller& caller);
     ServerResponse linkFriends(const Caller& caller, const eng::json::Value& body);

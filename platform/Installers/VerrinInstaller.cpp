@@ -116,6 +116,7 @@
 #include "platform/Managers/MiniEventWispSubmanager.h"
 #include "platform/Managers/MiniEventManager.h"
 #include "platform/Managers/MiscManager.h"
+#include "platform/Managers/NewsManager.h"
 #include "platform/Managers/MissionManager.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/OfflineModeController.h"
@@ -553,7 +554,7 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
          [](Self&, Container& c) { c.bind<Entities::MiniEvent::MiniEventEntityWispController>(); }},
         {46, "AppRatingManager", nullptr},
         {47, "NotificationPromptManager", nullptr},
-        {48, "NewsManager", nullptr},
+        {48, "NewsManager", [](Self&, Container& c) { c.bind<Managers::NewsManager>(); }},
         {49, "SocialPointsManager", [](Self&, Container& c) { c.bind<Managers::SocialPointsManager>(); }},
         {50, "ATTManager", nullptr},
         // Bound with the switch off: no remarkable ever unlocks in this game.

@@ -52,6 +52,10 @@ void SetSprite(const eng::Ref<eng::Image>& image, std::shared_ptr<eng::Sprite> s
 
 }  // namespace
 
+Entities::GameEntity* EntityStatusLayerTemplate::owner() const {
+    return _owner.get();
+}
+
 // One level layout: what it writes, each element left as it was where the value is absent.
 struct EntityStatusLayerTemplate::LevelLayout {
     std::string title;

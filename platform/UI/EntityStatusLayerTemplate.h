@@ -131,7 +131,8 @@ public:
               Quorrel::Groundwell::Localisation::ILocalisationProvider& localisationProvider,
               Data::Reference& reference, Managers::IAbilityManager& abilityManager);
 
-    Entities::GameEntity* owner() const { return _owner.get(); }
+    // Out of line: the entity is only declared here.
+    Entities::GameEntity* owner() const;
     // On a change of owner: the old owner loses the spotlight (OnStatusPanelSpotlight(false)) and
     // OnStatusPanelDisabled goes out with its id, then the new one gains it (true) and OnStatusPanelEnabled
     // goes out with its id (each for an owner that is there); nothing for the same owner.

@@ -25,6 +25,7 @@
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/CalendarView/MenuCalendarView.h"
 #include "platform/UI/MenuBuff/MenuBuffView.h"
+#include "platform/UI/MenuNews/MenuNewsView.h"
 #include "platform/UI/EditBondedName/EditBondedNameView.h"
 #include "platform/UI/EditDisplayName/EditDisplayNameView.h"
 #include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
@@ -254,7 +255,7 @@ void MenuSceneController::RegisterMenuScenes() {
                    MenuMiniEventEndSummaryView, MenuBookTemplateView, MenuPollenView, MenuVisitingEntityView,
                    MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView,
                    MenuSocialTemplateView, MenuSettingsSplashView, MenuSettingsView, MenuConnectView,
-                   MenuShelfTemplateView>();
+                   MenuShelfTemplateView, MenuNewsView>();
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

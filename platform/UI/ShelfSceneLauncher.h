@@ -4,10 +4,12 @@
 // launcher and its host adapter come with the social screens, and tests give a double.
 #include <cstdint>
 
+#include "services/Shelf/ShelfPage.h"
+
 namespace VerrinGamePlatform::UI {
 
-// The web view's pages.
-enum class ShelfPage : std::int32_t { None = 0, Home = 1, News = 2, Subscribe = 3, About = 4 };
+// The web view's pages, as the games-page scene numbers them.
+using ShelfPage = Quorrel::Shelf::ShelfPage;
 // The platform's names of the shelf pages, as callers ask for them.
 enum class ShelfPages : std::int32_t { home = 1, subscribe = 2, news = 3, about = 4 };
 

@@ -1,39 +1,56 @@
 #pragma once
-// The web shelf on the engine's web view: each page is an address under the shelf's base address
-// ("home", "news", "subscribe", "about"); opening loads and shows it, preloading fetches it hidden,
-// closing hides it. The web view is the caller's and outlives the launcher.
-#include <string>
+// The games page's launcher: loads the games-page scene additively, finds its root and hands it a
+// context over a new host adapter; later openings only switch the page and reveal it. Requests while a
+// load is under way are dropped. Closing forgets the root, disposes the adapter and unloads the scene.
+// Owned by the interface root; its load reaches it through a guard that reads as gone with it.
+#include <functional>
+#include <memory>
 
-#include "engine/Web/WebView.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Tasks/Task.h"
+#include "platform/UI/ShelfHostAdapter.h"
 #include "platform/UI/ShelfSceneLauncher.h"
+
+namespace eng {
+class Component;
+class Scene;
+}  // namespace eng
+namespace Quorrel::Shelf {
+class IMenuSceneRoot;
+}
 
 namespace VerrinGamePlatform::UI {
 
 class WebViewShelfLauncher : public ShelfSceneLauncher {
 public:
-    WebViewShelfLauncher(eng::WebView& webView, std::string baseAddress)
-        : _webView(webView), _baseAddress(std::move(baseAddress)) {}
+    using AdapterFactory = std::function<std::unique_ptr<ShelfHostAdapter>()>;
 
-    void Open(ShelfPage page) override { _webView.load(Address(page)); }
-    void Preload(ShelfPage page) override { _webView.preload(Address(page)); }
-    void Close() override { _webView.close(); }
+    explicit WebViewShelfLauncher(AdapterFactory createAdapter);
+    ~WebViewShelfLauncher() override;
+    WebViewShelfLauncher(const WebViewShelfLauncher&) = delete;
+    WebViewShelfLauncher& operator=(const WebViewShelfLauncher&) = delete;
 
-    std::string Address(ShelfPage page) const {
-        switch (page) {
-            case ShelfPage::News:
-                return _baseAddress + "news";
-            case ShelfPage::Subscribe:
-                return _baseAddress + "subscribe";
-            case ShelfPage::About:
-                return _baseAddress + "about";
-            default:
-                return _baseAddress + "home";
-        }
-    }
+    void Open(ShelfPage page) override;
+    void Preload(ShelfPage page) override;
+    void Close() override;
+    // Reveals a preloaded page.
+    void Show();
+    bool IsOpen() const;
+    bool IsLoading() const { return _loading; }
+    // The open scene's root, or null.
+    Quorrel::Shelf::IMenuSceneRoot* Root() const;
+    // The adapter of the open scene, or null.
+    ShelfHostAdapter* Adapter() const { return _adapter.get(); }
 
 private:
-    eng::WebView& _webView;
-    std::string _baseAddress;
+    static eng::Task<> OpenAsync(std::weak_ptr<WebViewShelfLauncher*> guard, ShelfPage page, bool show);
+
+    AdapterFactory _createAdapter;
+    eng::Ref<eng::Scene> _scene;
+    eng::Ref<eng::Component> _root;
+    std::shared_ptr<ShelfHostAdapter> _adapter;
+    bool _loading = false;
+    std::shared_ptr<WebViewShelfLauncher*> _guard;
 };
 
 }  // namespace VerrinGamePlatform::UI

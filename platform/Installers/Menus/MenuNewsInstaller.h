@@ -1,13 +1,21 @@
 #pragma once
-// A menu scene's installer that binds nothing: it gives the menu scene a container of its own (a child of
-// the game scene's) through which the menu's views are injected.
+// The news menu's scene installer: binds the scene's MenuNewsView into the menu scene's container (a
+// child of the game scene's), which injects it as the scene is built.
 #include "engine/Injection/Installer.h"
+#include "engine/Objects/Ref.h"
+#include "platform/Installers/Menus/MenuViewBinding.h"
+#include "platform/UI/MenuNews/MenuNewsView.h"
 
 namespace VerrinGamePlatform::Installers {
 
 class MenuNewsInstaller : public eng::Installer {
 public:
-    void InstallBindings(eng::Container&) override {}
+    // The object carrying the view.
+    eng::Ref<eng::SceneObject> menuNewsView;
+
+    void InstallBindings(eng::Container& container) override {
+        BindMenuView<UI::MenuNewsView>(container, menuNewsView);
+    }
 };
 
 }  // namespace VerrinGamePlatform::Installers

@@ -579,6 +579,39 @@ TEST_F(PlatformApiTest, NewsListsAnswerTheStoredItemsInOrder) {
     EXPECT_EQ(global["news_items"][0]["title"], Value("All games"));
 }
 
+// The games page and the news pictures are plain files of the server's own; with sample news asked for,
+// the news holds two items whose pictures are addresses on the server.
+TEST_F(PlatformApiTest, TheGamesPageNewsPicturesAndSampleNews) {
+    struct Case {
+        const char* path;
+        int status;
+        const char* type;
+    };
+    const Case cases[] = {{"/shelf/home?game=Glissom", 200, "text/html"},
+                          {"/shelf/zh-cn/news", 200, "text/html"},
+                          {"/news-images/spring.png", 200, "application/json"},
+                          {"/news-images/../secret", 404, ""},
+                          {"/news-images/", 404, ""}};
+    for (const Case& c : cases) {
+        auto result = client().Get(c.path);
+        ASSERT_TRUE(result) << c.path;
+        EXPECT_EQ(result->status, c.status) << c.path;
+        if (c.status == 200) EXPECT_EQ(result->get_header_value("Content-Type").rfind(c.type, 0), 0u) << c.path;
+    }
+    const std::string base = "http://127.0.0.1:" + std::to_string(server().port());
+    EXPECT_EQ(parse(client().Get(api("settings")))["store_url_web"], Value(base + "/shelf/"));
+
+    LocalServerSettings settings;
+    settings.seedNews = true;
+    startServer(settings);
+    std::tie(token_, userId_) = login("dev-A");
+    const Value news = get("news");
+    ASSERT_EQ(news["newsItems"].size(), 2u);
+    const std::string seeded = "http://127.0.0.1:" + std::to_string(server().port());
+    EXPECT_EQ(news["newsItems"][0]["imageUrl"], Value(seeded + "/news-images/welcome.png"));
+    EXPECT_NE(news["newsItems"][1].find("rewardData"), nullptr);
+}
+
 }  // namespace
 // Asked to, the settings place a 5-day garden mini event around the answer's time, named by its start,
 // beside the calendar's own items.

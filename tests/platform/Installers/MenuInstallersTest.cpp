@@ -9,6 +9,7 @@
 #include "platform/Installers/Menus/MenuDecorationViewInstaller.h"
 #include "platform/Installers/Menus/MenuFlowerPlacementViewInstaller.h"
 #include "platform/Installers/Menus/MenuNewsInstaller.h"
+#include "platform/Installers/Menus/MenuWebViewInstaller.h"
 #include "platform/UI/Decoration/DecorationItemButton.h"
 #include "platform/UI/FlowerPlacement/MenuFlowerPlacementSetContainer.h"
 #include "tests/support/EngineTest.h"
@@ -55,7 +56,7 @@ TEST_F(MenuInstallersTest, AnUnsetTemplateFailsWhenFirstUsed) {
 }
 
 TEST_F(MenuInstallersTest, AMenuWithNothingToBindStillGetsAContainer) {
-    MenuNewsInstaller installer;
+    MenuWebViewInstaller installer;
     eng::Container menu(game);
     menu.addInstaller(installer);
     EXPECT_NO_THROW(menu.build());

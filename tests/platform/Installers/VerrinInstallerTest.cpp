@@ -192,7 +192,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "ZodiacPhaseManager", "MenuSceneController", "PlayerInventory",
                                   "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
-                                  "ExpansionManager", "PollenManager", "EntitySpawnManager", "SoftGuidanceManager", "ZendeskGameConfig", "ZendeskManager", "NotificationManager", "TutorialManager", "GuidanceTargetManager", "ShopManager", "ShopOfferManager", "ShopPurchaseManager", "IAPManager", "IAPListener", "IQuorrelStorefront", "RewardVideoManager", "MiniEventGardenSubmanager", "MiniEventWispSubmanager", "MiniEventEntityGardenController", "MiniEventEntityWispController", "SocialPointsManager", "RemarkableManager", "RandomManager",
+                                  "ExpansionManager", "PollenManager", "EntitySpawnManager", "SoftGuidanceManager", "ZendeskGameConfig", "ZendeskManager", "NotificationManager", "TutorialManager", "GuidanceTargetManager", "ShopManager", "ShopOfferManager", "ShopPurchaseManager", "IAPManager", "IAPListener", "IQuorrelStorefront", "RewardVideoManager", "MiniEventGardenSubmanager", "MiniEventWispSubmanager", "MiniEventEntityGardenController", "MiniEventEntityWispController", "NewsManager", "SocialPointsManager", "RemarkableManager", "RandomManager",
                                   "LeaderboardManager", "OfflineModeController", "LightingManager", "StatsManager",
                                   "VisitingEntityManager",
                                   "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",

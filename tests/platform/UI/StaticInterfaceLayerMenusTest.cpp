@@ -32,8 +32,9 @@
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/Shop/MenuShopView.h"
 #include "platform/UI/MenuVisitingEntity/MenuVisitingEntityView.h"
-#include "platform/UI/WebViewShelfLauncher.h"
 #include "engine/UI/RichLabel.h"
+#include "engine/Web/WebView.h"
+#include "platform/UI/ShelfSceneLauncher.h"
 #include "tests/support/StubPlatformServer.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
@@ -661,11 +662,39 @@ public:
     bool IsOnline() const override { return online; }
 };
 
+// The shelf's launcher as these tests see it: each page an address under a base, opened, preloaded and
+// closed on a recording web view.
+class RecordingShelfLauncher : public VerrinGamePlatform::UI::ShelfSceneLauncher {
+public:
+    using ShelfPage = VerrinGamePlatform::UI::ShelfPage;
+    RecordingShelfLauncher(eng::WebView& webView, std::string baseAddress)
+        : _webView(webView), _baseAddress(std::move(baseAddress)) {}
+    void Open(ShelfPage page) override { _webView.load(Address(page)); }
+    void Preload(ShelfPage page) override { _webView.preload(Address(page)); }
+    void Close() override { _webView.close(); }
+    std::string Address(ShelfPage page) const {
+        switch (page) {
+            case ShelfPage::News:
+                return _baseAddress + "news";
+            case ShelfPage::Subscribe:
+                return _baseAddress + "subscribe";
+            case ShelfPage::About:
+                return _baseAddress + "about";
+            default:
+                return _baseAddress + "home";
+        }
+    }
+
+private:
+    eng::WebView& _webView;
+    std::string _baseAddress;
+};
+
 class WebShelfTest : public StaticInterfaceLayerMenusTest {
 protected:
     WebShelfTest() {
         root->shelfLauncherFactory = [this](Root::ShelfAdapterFactory) {
-            return std::make_unique<VerrinGamePlatform::UI::WebViewShelfLauncher>(web, "https://shelf.test/");
+            return std::make_unique<RecordingShelfLauncher>(web, "https://shelf.test/");
         };
         root->SetPlatformServer(&server);
     }
@@ -692,7 +721,7 @@ TEST_F(WebShelfTest, TheShelfsHostAdapterCarriesTheUserAndTheRootsServicesAndClo
     std::unique_ptr<VerrinGamePlatform::UI::ShelfHostAdapter> adapter;
     root->shelfLauncherFactory = [this, &adapter](Root::ShelfAdapterFactory createAdapter) {
         adapter = createAdapter();
-        return std::make_unique<VerrinGamePlatform::UI::WebViewShelfLauncher>(web, "https://shelf.test/");
+        return std::make_unique<RecordingShelfLauncher>(web, "https://shelf.test/");
     };
     root->OpenWebView(VerrinGamePlatform::UI::ShelfPages::home, "u9");
     ASSERT_NE(adapter, nullptr);
