@@ -2,9 +2,11 @@
 // unclaimed game, its 5 HC paid once across menus, and the wait for the Kindlewood picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Http/HttpClient.h"
@@ -14,6 +16,7 @@
 #include "platform-server/Constants.h"
 #include "platform-server/ServerConstants.h"
 #include "platform/Data/UserBucket.h"
+#include "platform/UI/ShelfHostAdapter.h"
 #include "platform/UI/Shelf/MenuShelfTemplateView.h"
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/RecordingDialogManager.h"
@@ -119,6 +122,29 @@ TEST_F(MenuShelfTemplateViewTest, TheMenuStaysInertUntilTheKindlewoodPictureFetc
     engine.tickFrames(3);
     EXPECT_FALSE(view.PageLoading());
     EXPECT_EQ(view.ActiveAppReward(), QuorrelGame::Mirabow);
+}
+
+TEST_F(MenuShelfTemplateViewTest, TheGamesPageAndTheMenuShareOneClaimPerGame) {
+    VerrinGamePlatform::UI::ShelfHostAdapter::Services services;
+    services.playerInventory = inventory.get();
+    VerrinGamePlatform::UI::ShelfHostAdapter page(services, "u1", nullptr);
+    // Claimed on the games page: no marker here.
+    ASSERT_TRUE(page.TryClaimGameReward("Whiskaro: Mirabow"));
+    MenuShelfTemplateView& view = Open();
+    EXPECT_EQ(view.ActiveAppReward(), QuorrelGame::Wavendel);
+    const std::int64_t start = hc();
+    PlayAndConfirm(view, QuorrelGame::Nocterra);
+    view.OnIconPressed(QuorrelGame::Mirabow);
+    view.OnIconPressed(QuorrelGame::Wavendel);
+    view.PlayButton->invoke();
+    dialogs.opened.back().confirm();
+    EXPECT_EQ(hc(), start + 5);
+    // Claimed here: the page is told, and its visit pays nothing.
+    const std::vector<std::string> claimed = page.ClaimedGameIds();
+    EXPECT_NE(std::find(claimed.begin(), claimed.end(), "Wavendel"), claimed.end());
+    EXPECT_FALSE(page.TryClaimGameReward("Wavendel"));
+    EXPECT_EQ(hc(), start + 5);
+    page.Dispose();
 }
 
 }  // namespace shelf_menu_test
