@@ -274,11 +274,7 @@ void MenuConnectView::AddAccount(AccountTypes kind, const std::string& accountId
                 // The login is another player's: only the notice; nothing is stored here.
                 if (view->_dialogManager != nullptr)
                     view->_dialogManager->OpenNoticeDialog(
-                        view->_localisationManager != nullptr
-                            ? view->_localisationManager->GetString(
-                                  "SERVER_ERROR_NAME_{0}",
-                                  {std::to_string(connect_view::kAccountExistsUnmovable)})
-                            : "SERVER_ERROR_NAME_" + std::to_string(connect_view::kAccountExistsUnmovable));
+                        view->Text("SERVER_ERROR_NAME_" + std::to_string(connect_view::kAccountExistsUnmovable)));
                 return;
             }
             const std::string key = AccountTypeLocalisationKey(kind);

@@ -9,7 +9,6 @@
 #include "engine/Http/HttpClient.h"
 #include "engine/Http/HttpRequest.h"
 #include "engine/Http/HttpResponse.h"
-#include "engine/Json/EnumNames.h"
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Runtime/SystemLanguage.h"
@@ -39,12 +38,6 @@ namespace VerrinGamePlatform::UI {
 namespace shelf_menu {
 
 using QuorrelGame = Stagehold::QuorrelGame;
-
-std::string GameName(QuorrelGame game) {
-    for (const auto& [value, name] : eng::json::EnumNames<QuorrelGame>::names)
-        if (value == game) return std::string(name);
-    return std::to_string(static_cast<int>(game));
-}
 
 void ShowObject(eng::Component* part, bool shown) {
     if (part != nullptr) part->sceneObject().setActive(shown);
@@ -197,7 +190,7 @@ eng::Task<> MenuShelfTemplateView::FetchIconTexture(QuorrelGame game, std::strin
             image->color.a = 1.0f;
         }
     } else if (!fetch->ok) {
-        eng::logWarning("Shelf App Icon '" + shelf_menu::GameName(game) + "' failed to load from server.");
+        eng::logWarning("Shelf App Icon '" + Stagehold::QuorrelGameName(game) + "' failed to load from server.");
     }
     if (icon != nullptr) {
         if (eng::Button* button = icon->Button.get()) {
@@ -325,7 +318,7 @@ void MenuShelfTemplateView::ClaimReward(QuorrelGame game) {
     // Recorded and paid in one call: a kill keeps both or neither.
     _playerInventory->UserBucketData()->shelfRewards[game] = 1;
     _rewardClaimedThisSession = true;
-    const std::string name = shelf_menu::GameName(game);
+    const std::string name = Stagehold::QuorrelGameName(game);
     _playerInventory->ModifyHC(HCReward, "shelfReward__ app: " + name, 1);
     if (_analytics != nullptr) {
         const Quorrel::Groundwell::Managers::Analytics::EventParameter parameter("AppLinkClicked", name);

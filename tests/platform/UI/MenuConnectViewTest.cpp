@@ -45,7 +45,7 @@ protected:
         texts.texts = {{"QUORREL", "Quorrel account"},
                        {"ERROR_TEXT_36", "Linked your {0}"},
                        {"ERROR_TEXT_13", "Could not link"},
-                       {"SERVER_ERROR_NAME_{0}", "Error {0}"}};
+                       {"SERVER_ERROR_NAME_36", "Error 36"}};
         std::optional<Stagehold::LoginData> answer;
         stack.client->Login("device-9", std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt,
                             std::nullopt, [&](Stagehold::LoginData& d) { answer = d; });
