@@ -30,6 +30,13 @@ void GameManager::InjectNewsFrom(eng::Container& container) {
     services.platformSettingsManager = container.tryResolve<Stagehold::PlatformSettingsManager>();
     services.serverCommandFactory = container.tryResolve<Stagehold::ServerCommands::IServerCommandFactory>();
     services.foundationCore = container.tryResolve<Quorrel::Groundwell::Core::FoundationCore>();
+    // The services are the game scene's container's, which may go before the games page's scene: the
+    // news manager goes with them, and the adapter reads them only while it is there.
+    if (_newsManager != nullptr)
+        services.alive = [guard = _newsManager->Guard()] {
+            const auto held = guard.lock();
+            return held && *held != nullptr;
+        };
     if (!layer->shelfLauncherFactory)
         layer->shelfLauncherFactory = [](StaticInterfaceLayer::ShelfAdapterFactory createAdapter) {
             return std::make_unique<VerrinGamePlatform::UI::WebViewShelfLauncher>(std::move(createAdapter));

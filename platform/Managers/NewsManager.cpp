@@ -80,29 +80,36 @@ void NewsManager::CleanUpManager() {
 
 // ---- Fetching ----
 
+namespace {
+
+// The answer's data handed to the manager while it is still there.
+template <class Data>
+std::function<void(ServerCommand&)> Answered(std::weak_ptr<NewsManager*> guard,
+                                             void (NewsManager::*handle)(Data&)) {
+    return [guard = std::move(guard), handle](ServerCommand& done) {
+        const auto held = guard.lock();
+        if (!held || *held == nullptr) return;
+        if (auto data = done.DataAs<Data>()) ((*held)->*handle)(*data);
+    };
+}
+
+std::function<void(ServerCommand&)> Failed(const char* text) {
+    return [text](ServerCommand&) { eng::logWarning(text); };
+}
+
+}  // namespace
+
 void NewsManager::FetchNewsData() {
     if (_serverCommandFactory == nullptr) return;
-    const std::weak_ptr<NewsManager*> guard = _guard;
-    auto command = _serverCommandFactory->CheckNews(
-        [guard](ServerCommand& done) {
-            const auto held = guard.lock();
-            if (!held || *held == nullptr) return;
-            if (auto data = done.DataAs<Stagehold::NewsData>()) (*held)->OnNews(*data);
-        },
-        [](ServerCommand&) { eng::logWarning("CheckNews FAILURE"); });
+    auto command =
+        _serverCommandFactory->CheckNews(Answered(_guard, &NewsManager::OnNews), Failed("CheckNews FAILURE"));
     if (command) command->Execute();
 }
 
 void NewsManager::FetchGlobalNewsData() {
     if (_serverCommandFactory == nullptr) return;
-    const std::weak_ptr<NewsManager*> guard = _guard;
-    auto command = _serverCommandFactory->CheckGlobalNews(
-        [guard](ServerCommand& done) {
-            const auto held = guard.lock();
-            if (!held || *held == nullptr) return;
-            if (auto data = done.DataAs<Stagehold::GlobalNewsData>()) (*held)->OnGlobalNews(*data);
-        },
-        [](ServerCommand&) { eng::logWarning("CheckGlobalNews FAILURE"); });
+    auto command = _serverCommandFactory->CheckGlobalNews(Answered(_guard, &NewsManager::OnGlobalNews),
+                                                          Failed("CheckGlobalNews FAILURE"));
     if (command) command->Execute();
 }
 

@@ -109,6 +109,8 @@ public:
     std::int32_t CurrentNewsIndex() const { return _currentNewsIndex; }
     // Successful answers taken since the start.
     std::size_t NewsAnswers() const { return _newsAnswers; }
+    // Reads as gone with this manager, for holders that may outlive it.
+    std::weak_ptr<NewsManager*> Guard() const { return _guard; }
 
 private:
     void FetchNewsData();

@@ -75,9 +75,14 @@ std::optional<QuorrelGame> ShelfHostAdapter::NameToGame(const std::string& name)
     return std::nullopt;
 }
 
+bool ShelfHostAdapter::Alive() const {
+    return !_services.alive || _services.alive();
+}
+
 // ---- Host ----
 
 std::string ShelfHostAdapter::BaseUrl() const {
+    if (!Alive()) return {};
     const Stagehold::PlatformSettingsManager* settings = _services.platformSettingsManager;
     return settings != nullptr && settings->Data ? settings->Data->store_url_web : std::string();
 }
@@ -87,11 +92,12 @@ std::string ShelfHostAdapter::HostGameId() const {
 }
 
 std::string ShelfHostAdapter::LanguageCode() const {
+    if (!Alive()) return "en";
     return _services.localisationProvider != nullptr ? _services.localisationProvider->LanguageCode() : "en";
 }
 
 void ShelfHostAdapter::ShowMessage(const std::string& message) {
-    if (_services.alive && !_services.alive()) return;
+    if (!Alive()) return;
     if (_services.dialogManager != nullptr) _services.dialogManager->OpenBasicDialog(message, {}, {}, {});
 }
 
@@ -105,6 +111,7 @@ void ShelfHostAdapter::RequestClose() {
 
 std::vector<std::string> ShelfHostAdapter::ClaimedGameIds() const {
     std::vector<std::string> names;
+    if (!Alive()) return names;
     const Managers::PlayerInventory* inventory = _services.playerInventory;
     const Data::UserBucket* bucket = inventory != nullptr ? inventory->UserBucketData() : nullptr;
     if (bucket == nullptr) return names;
@@ -115,6 +122,7 @@ std::vector<std::string> ShelfHostAdapter::ClaimedGameIds() const {
 }
 
 bool ShelfHostAdapter::TryClaimGameReward(const std::string& gameId) {
+    if (!Alive()) return false;
     Managers::PlayerInventory* inventory = _services.playerInventory;
     Data::UserBucket* bucket = inventory != nullptr ? inventory->UserBucketData() : nullptr;
     const std::optional<QuorrelGame> game = NameToGame(gameId);
@@ -128,12 +136,14 @@ bool ShelfHostAdapter::TryClaimGameReward(const std::string& gameId) {
 }
 
 bool ShelfHostAdapter::EarlyAccessRewardClaimed() const {
+    if (!Alive()) return true;
     const auto* decorations = dynamic_cast<const Managers::DecorationManager*>(_services.decorationManager);
     // Without the decoration rules there is nothing to grant.
     return decorations == nullptr || decorations->IsEarlyAccessRewardClaimed();
 }
 
 void ShelfHostAdapter::GrantEarlyAccessReward() {
+    if (!Alive()) return;
     const auto* decorations = dynamic_cast<const Managers::DecorationManager*>(_services.decorationManager);
     if (decorations == nullptr || _services.playerInventory == nullptr) return;
     _services.playerInventory->GiveItems(decorations->GetEarlyAccessReward(), 1, "");
@@ -142,18 +152,18 @@ void ShelfHostAdapter::GrantEarlyAccessReward() {
 // ---- News ----
 
 void ShelfHostAdapter::CheckForNewNews() {
-    if (_services.newsManager != nullptr) _services.newsManager->CheckForNewNews();
+    if (Alive() && _services.newsManager != nullptr) _services.newsManager->CheckForNewNews();
 }
 
 void ShelfHostAdapter::MarkLatestNewsRead() {
-    if (_services.newsManager != nullptr) _services.newsManager->SetLastNewsItemRead();
+    if (Alive() && _services.newsManager != nullptr) _services.newsManager->SetLastNewsItemRead();
 }
 
 // ---- Newsletter ----
 
 void ShelfHostAdapter::SubscribeToNewsletter(const std::string& email, std::function<void()> onSuccess,
                                              std::function<void()> onFailure) {
-    Stagehold::ServerCommands::IServerCommandFactory* factory = _services.serverCommandFactory;
+    Stagehold::ServerCommands::IServerCommandFactory* factory = Alive() ? _services.serverCommandFactory : nullptr;
     if (factory == nullptr) {
         if (onFailure) onFailure();
         return;

@@ -51,7 +51,8 @@ public:
         Stagehold::ServerCommands::IServerCommandFactory* serverCommandFactory = nullptr;
         Quorrel::Groundwell::Core::FoundationCore* foundationCore = nullptr;
         Managers::NewsManager* newsManager = nullptr;
-        // Whether the services are still there (the game scene's); unset: always.
+        // Whether the services are still there (they are the game scene's, and the games page's scene
+        // may outlive them by its unload); unset: always. While it reads false the adapter is inert.
         std::function<bool()> alive;
     };
 
@@ -94,6 +95,8 @@ public:
                                std::function<void()> onFailure) override;
 
 private:
+    bool Alive() const;
+
     Services _services;
     std::string _userId;
     std::function<void()> _requestClose;

@@ -543,7 +543,9 @@ std::unique_ptr<ShelfHostAdapter> StaticInterfaceLayer::CreateShelfAdapter() {
     services.orientationHandler = _orientationHandler;
     services.localisationProvider = _localisationProvider;
     const eng::Ref<StaticInterfaceLayer> self(this);
-    services.alive = [self] { return self.get() != nullptr; };
+    services.alive = [self, scene = std::move(services.alive)] {
+        return self.get() != nullptr && (!scene || scene());
+    };
     return std::make_unique<ShelfHostAdapter>(services, _shelfUserId, [self] {
         if (StaticInterfaceLayer* root = self.get()) root->CloseShelf();
     });

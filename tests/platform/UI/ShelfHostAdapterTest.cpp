@@ -99,6 +99,27 @@ TEST_F(ShelfHostAdapterTest, TheHostReadsTheGamesServicesAndIsInertOnceDisposed)
     EXPECT_EQ(adapter->BaseUrl(), "");
 }
 
+TEST_F(ShelfHostAdapterTest, OnceTheGameScenesServicesAreGoneTheAdapterReachesNone) {
+    VerrinGamePlatform::Managers::NewsManager news;
+    news.Init(factory, *inventory, time, texts);
+    ShelfHostAdapter::Services services;
+    services.playerInventory = inventory.get();
+    services.newsManager = &news;
+    bool alive = true;
+    services.alive = [&alive] { return alive; };
+    ShelfHostAdapter adapter(services, "u5", {});
+    adapter.MarkLatestNewsRead();
+    alive = false;
+    const std::int64_t before = hc();
+    EXPECT_FALSE(adapter.TryClaimGameReward("Nestory"));
+    EXPECT_EQ(hc(), before);
+    EXPECT_TRUE(adapter.ClaimedGameIds().empty());
+    adapter.CheckForNewNews();
+    int failures = 0;
+    adapter.SubscribeToNewsletter("a@b.test", {}, [&failures] { ++failures; });
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(ShelfHostAdapterTest, TheLauncherLoadsTheSceneOnceAndClosesIt) {
     using Quorrel::Shelf::ShelfPage;
     WebViewShelfLauncher launcher([this] { return Adapter(); });
