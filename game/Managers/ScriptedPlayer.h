@@ -64,6 +64,7 @@
 #include "game/Managers/RunGoal.h"
 
 namespace eng {
+class Button;
 class RichLabel;
 class SceneObject;
 }
@@ -595,6 +596,8 @@ private:
     SettingsStep _settingsStep = SettingsStep::Idle;
     int _settingsTries = 0;
     double _settingsNextAt = 0;
+    // The button the settings part pressed last, pressed again while its step waits.
+    eng::Ref<eng::Button> _settingsPressed;
     int _socialTaps = 0;
     double _socialNextAt = 0;
     std::string _socialFriendID;

@@ -54,14 +54,21 @@ bool ScriptedPlayer::PlaySettings() {
         return true;
     };
     const auto waited = [this, &finish](const std::string& what) {
-        return ++_settingsTries > settings_play::SettingsTries ? finish("Settings: could not " + what) : true;
+        if (++_settingsTries > settings_play::SettingsTries) return finish("Settings: could not " + what);
+        // A tap that did not land (something over the button) is followed by a press now and then.
+        if (_settingsTries % 4 == 0)
+            if (eng::Button* pressed = _settingsPressed.get();
+                pressed != nullptr && pressed->isInteractable())
+                pressed->invoke();
+        return true;
     };
     const auto next = [this](SettingsStep step) {
         _settingsStep = step;
         _settingsTries = 0;
         return true;
     };
-    const auto press = [](eng::Button& button) {
+    const auto press = [this](eng::Button& button) {
+        _settingsPressed = button;
         if (!TapButton(button.sceneObject())) button.invoke();
     };
     const bool settled = !layer->ChangingLayer() && layer->DialogCount() == 0;
@@ -81,7 +88,8 @@ bool ScriptedPlayer::PlaySettings() {
             if (home == nullptr || !settled) return waited("open the settings home");
             Say(std::string("Settings: the home shows ") +
                 (settings_play::Visible(home->debugButton) ? "a debug button" : "no debug button") + " and " +
-                (settings_play::Visible(home->linkAccountButton) ? "the link-account button" : "no link-account button"));
+                (settings_play::Visible(home->linkAccountButton) ? "the link-account button"
+                                                                 : "no link-account button"));
             press(*home->settingsButton.get());
             return next(SettingsStep::View);
         }
@@ -96,7 +104,8 @@ bool ScriptedPlayer::PlaySettings() {
         case SettingsStep::HomeAgain: {
             auto* home = Shown<MenuSettingsSplashView>();
             if (home == nullptr || !settled) return waited("go back to the settings home");
-            if (!settings_play::Visible(home->linkAccountButton) || !home->linkAccountButton->isInteractable())
+            if (!settings_play::Visible(home->linkAccountButton) ||
+                !home->linkAccountButton->isInteractable())
                 return finish("Settings: the account menu is not offered now");
             press(*home->linkAccountButton.get());
             return next(SettingsStep::Account);
@@ -114,11 +123,13 @@ bool ScriptedPlayer::PlaySettings() {
             auto* login = Shown<Gatewise::UI::LoginQuorrelView>();
             if (login == nullptr || !settled) return waited("open the maker's login screen");
             Say("Account: the maker's login screen opened from the account menu");
+            _settingsPressed = nullptr;
             login->HandleOnCloseButtonClicked();
             return next(SettingsStep::Back);
         }
         case SettingsStep::Back:
-            if (Shown<Gatewise::UI::LoginQuorrelView>() != nullptr || Shown<MenuConnectView>() == nullptr || !settled)
+            if (Shown<Gatewise::UI::LoginQuorrelView>() != nullptr || Shown<MenuConnectView>() == nullptr ||
+                !settled)
                 return waited("close the maker's login screen");
             return finish("Account: the login screen closed back to the account menu; nothing was linked");
         case SettingsStep::Done:
