@@ -116,6 +116,8 @@ class MeshView;
 class Button;
 class Image;
 class Slider;
+class Toggle;
+class Dropdown;
 struct Color;
 class Graphic;
 class Group;

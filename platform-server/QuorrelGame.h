@@ -2,6 +2,7 @@
 // The maker's games: the server's calendars are kept per game, and the platform code branches on the one
 // it runs in. Written by name where a record stores it.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -36,3 +37,14 @@ struct eng::json::EnumNames<Stagehold::QuorrelGame> {
         {E::Ambrelle, "Ambrelle"},     {E::Reedwick, "Reedwick"},   {E::Wyrmfell, "Wyrmfell"},
     };
 };
+
+namespace Stagehold {
+
+// The game's enumeration name ("Plumaro"), or its number as text for a value outside the list.
+inline std::string QuorrelGameName(QuorrelGame game) {
+    for (const auto& [value, name] : eng::json::EnumNames<QuorrelGame>::names)
+        if (value == game) return std::string(name);
+    return std::to_string(static_cast<std::int32_t>(game));
+}
+
+}  // namespace Stagehold

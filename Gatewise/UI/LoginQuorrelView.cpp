@@ -476,6 +476,9 @@ void LoginQuorrelView::BuildScene(eng::Scene& scene) {
     auto& view = root.addComponent<LoginQuorrelView>();
     eng::SceneObject& content = B::MakeRect(root, "MainContent", {0.5f, 0.5f}, {1000, 1600});
     view._mainContentBacking = content.getComponent<eng::UiRect>();
+    // The content is what the game's menu controller shows and slides; the login flow leaves it where
+    // it is built.
+    view.rootContainer = content;
     view._titleText = &B::MakeText(content, "Title", "LINK_ACCOUNT", {0.5f, 0.95f});
 
     eng::SceneObject& login = B::MakeRect(content, "LoginPanel", {0.5f, 0.5f}, {1000, 1500});

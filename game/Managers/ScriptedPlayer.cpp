@@ -614,6 +614,7 @@ void ScriptedPlayer::PlayLifeCycle() {
         if (PlayStorage()) return;
         if (PlayDisplayName()) return;
         if (PlaySocial()) return;
+        if (PlaySettings()) return;
         // The admin mail after it, posted only now, so its notice comes over no other part's taps.
         if (const std::string mailStep = MailStepAwaited(); !mailStep.empty()) {
             if (StepsInTime({mailStep}, now)) PlayMail(*inventory, *layer, true);

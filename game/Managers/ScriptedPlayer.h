@@ -64,6 +64,7 @@
 #include "game/Managers/RunGoal.h"
 
 namespace eng {
+class Button;
 class RichLabel;
 class SceneObject;
 }
@@ -364,6 +365,10 @@ private:
     // The social menu's part, once a data folder, after the display name's (ScriptedPlayerSocial.cpp).
     // True while it is under way.
     bool PlaySocial();
+    // The settings part, once a run after the social one: the settings home and view, then the account
+    // menu and the maker's login screen, opened and closed (ScriptedPlayerSettings.cpp). True while under
+    // way.
+    bool PlaySettings();
     // The mini-event menu's part (ScriptedPlayerMiniEventMenu.cpp), while a garden event runs: the menu
     // opened once a run through the top-left layer's mini-event button, as a player would, what it shows
     // told, and the menu closed by its close button. True while the menu is open (nothing else is tapped
@@ -626,6 +631,12 @@ private:
     enum class SocialStep { Idle, Posting, Opening, Adding, Notice, Sending, Sent, Done };
     SocialStep _socialStep = SocialStep::Idle;
     int _socialTries = 0;
+    enum class SettingsStep { Idle, Home, View, HomeAgain, Account, Login, Back, Done };
+    SettingsStep _settingsStep = SettingsStep::Idle;
+    int _settingsTries = 0;
+    double _settingsNextAt = 0;
+    // The button the settings part pressed last, pressed again while its step waits.
+    eng::Ref<eng::Button> _settingsPressed;
     int _socialTaps = 0;
     double _socialNextAt = 0;
     std::string _socialFriendID;

@@ -17,6 +17,7 @@ enum ErrorCode : int {
     kErrorCouponInvalid = 49,
     kErrorCouponExpired = 50,
     kErrorCouponExhausted = 51,
+    kErrorQuorrelLoginFailed = 53,
     // The purchase service's codes.
     kErrorBankParamsNotFound = 800,
     kErrorBankTransNotFound = 801,

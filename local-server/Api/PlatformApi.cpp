@@ -981,6 +981,14 @@ ServerResponse PlatformApi::addAccount(const Caller& caller, const Value& body) 
     if (!type || id.empty()) {
         return badParams();
     }
+    // A maker account is linked only with a live maker token of that very account: the id alone would
+    // let any player claim anyone's login.
+    if (*type == kMakerAccountType) {
+        const auto owner = store_.makerTokenAccount(textOf(body, "access_token"), "access", Answers::now());
+        if (!owner || std::to_string(*owner) != id) {
+            return Answers::errors(200, {kErrorQuorrelLoginFailed});
+        }
+    }
     ServerStore::LinkedAccount account{*type, id, textOf(body, "email"), textOf(body, "username"),
                                        textOf(body, "display_picture")};
     if (!store_.addLinkedAccount(caller.userId, account)) {

@@ -14,7 +14,7 @@
 #include "Gatewise/ServerCommandSystem/IServerCommandFactory.h"
 #include "Groundwell/Core/TimeManager.h"
 #include "Groundwell/Localisation/ILocalisationProvider.h"
-#include "engine/Json/EnumNames.h"
+#include "platform-server/QuorrelGame.h"
 #include "engine/Json/Json.h"
 #include "engine/Json/Value.h"
 #include "engine/Logging/Log.h"
@@ -43,16 +43,10 @@ std::int32_t Kind(MailTypes type) {
     return static_cast<std::int32_t>(type);
 }
 
-std::string GameName(Stagehold::QuorrelGame game) {
-    for (const auto& [value, name] : eng::json::EnumNames<Stagehold::QuorrelGame>::names)
-        if (value == game) return std::string(name);
-    return std::to_string(static_cast<std::int32_t>(game));
-}
-
 // This game's coupon record of the mail; none when the game has no coupon handling or the mail carries
 // no record for it.
 const Stagehold::CouponAttachment* CouponOfGame(const Stagehold::MiscMailData& misc) {
-    const std::string game = GameName(Constants::VerrinConstants::GAME_TYPE);
+    const std::string game = Stagehold::QuorrelGameName(Constants::VerrinConstants::GAME_TYPE);
     const Stagehold::CouponAttachment* coupon = nullptr;
     if (game == "Plumaro")
         coupon = &misc.corvaneCouponData;

@@ -35,7 +35,11 @@
 #include "platform/UI/MenuMiniEventEndOfferView.h"
 #include "platform/UI/MenuMiniEventEndSummaryView.h"
 #include "platform/UI/MenuMiniEventView.h"
+#include "platform/UI/MenuConnectView.h"
+#include "platform/UI/MenuSettingsSplashView.h"
+#include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/MenuSocialTemplateView.h"
+#include "platform/UI/Shelf/MenuShelfTemplateView.h"
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MenuVideoChest/MenuVideoChestTemplateView.h"
@@ -250,7 +254,8 @@ void MenuSceneController::RegisterMenuScenes() {
                    MenuFlowerPlacementView, MenuEventBonusChestView, MenuMiniEventEndOfferView,
                    MenuMiniEventEndSummaryView, MenuBookTemplateView, MenuPollenView, MenuVisitingEntityView,
                    MenuBuffView, SwitchMissionDialogView, MenuStorageTemplateView, MenuDecorationView,
-                   MenuSocialTemplateView, MenuNewsView>();
+                   MenuSocialTemplateView, MenuSettingsSplashView, MenuSettingsView, MenuConnectView,
+                   MenuShelfTemplateView, MenuNewsView>();
 }
 
 bool MenuSceneController::IsMenuShowing(const std::string& menuName, UIViewBase** menuView) const {

@@ -19,6 +19,7 @@
 #include "platform/UI/EditRemarkableName/EditRemarkableNameView.h"
 #include "platform/UI/Book/MenuBookTemplateView.h"
 #include "platform/UI/MenuBuff/MenuBuffView.h"
+#include "platform/UI/MenuConnectView.h"
 #include "platform/UI/MenuDebugTemplateView.h"
 #include "platform/UI/Decoration/MenuDecorationView.h"
 #include "platform/UI/MenuEventBonusChestView.h"
@@ -31,6 +32,7 @@
 #include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/MenuSettingsSplashView.h"
 #include "platform/UI/MenuSocialTemplateView.h"
+#include "platform/UI/Shelf/MenuShelfTemplateView.h"
 #include "platform/UI/MenuSettingsView.h"
 #include "platform/UI/Shop/MenuShopOfferView.h"
 #include "platform/UI/Shop/MenuShopView.h"
@@ -123,7 +125,7 @@ void StaticInterfaceLayer::OpenEntityStorageMenu() {
 void StaticInterfaceLayer::OpenShelfMenu() {
     // The shelf's menu comes also while a layer changes.
     if (MenuLoadUnderWay()) return;
-    LoadAndQueueMenu("SHELF", {});
+    LoadAndQueueMenu("SHELF", OnView<MenuShelfTemplateView>([](MenuShelfTemplateView& view) { view.RefreshMenu(); }));
 }
 
 void StaticInterfaceLayer::OpenSpecialVisitorOfferMenu(const std::string& visitorSpeciesID, Action onBuyClick) {
@@ -383,14 +385,19 @@ eng::Task<> StaticInterfaceLayer::ShowLoginQuorrelView(eng::Ref<eng::SceneObject
 
 void StaticInterfaceLayer::OpenConnectAccountMenu(const std::optional<std::string>& unconfirmedEmail,
                                                   bool loadStraightToQuorrelView, Action onClosedAction) {
-    (void)unconfirmedEmail;
-    (void)onClosedAction;  // the connection view takes both once it comes
     if (MenuRequestRefused()) return;
     _animateInInstantly = false;
     const eng::Ref<StaticInterfaceLayer> self(this);
-    _menuSceneController->LoadMenuScene("CONNECT", [self, loadStraightToQuorrelView](eng::SceneObject& menu) {
+    _menuSceneController->LoadMenuScene("CONNECT", [self, unconfirmedEmail, loadStraightToQuorrelView,
+                                                    onClosedAction = std::move(onClosedAction)](eng::SceneObject& menu) {
         StaticInterfaceLayer* root = self.get();
-        if (root != nullptr && !loadStraightToQuorrelView) root->SetQueuedLayer(&menu);
+        if (root == nullptr) return;
+        if (!loadStraightToQuorrelView) root->SetQueuedLayer(&menu);
+        if (MenuConnectView* view = menu.getComponentInChildren<MenuConnectView>(true)) {
+            view->LoadStraightToQuorrelView = loadStraightToQuorrelView;
+            view->OnClosedAction = onClosedAction;
+            view->Show(unconfirmedEmail);
+        }
     });
 }
 

@@ -938,6 +938,26 @@ TEST(HeadlessGameTest, APlayedRunGiftsAFriendAddedByCodeOnceAndTheRestartKeepsTh
     }
 }
 
+// The played run opens the settings home from the heads-up display, the settings view and, from the
+// home's link-account button, the account menu, whose connect button opens the maker's login screen in
+// the game; closing it goes back to the account menu. A release build shows no debug button.
+TEST(HeadlessGameTest, APlayedRunOpensTheSettingsAndTheMakersLoginScreenFromTheAccountMenu) {
+    test::TempFolder data;
+    const Played run = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
+    ASSERT_TRUE(run.through) << joined(run.steps);
+    EXPECT_EQ(linesStarting(run.steps, "Settings: the home shows no debug button and the link-account button").size(),
+              1u)
+        << joined(run.steps);
+    EXPECT_EQ(linesStarting(run.steps, "Settings: the view shows music at 50% and 1 language(s)").size(), 1u)
+        << joined(run.steps);
+    EXPECT_EQ(linesStarting(run.steps, "Account: the maker's login screen opened from the account menu").size(), 1u)
+        << joined(run.steps);
+    EXPECT_EQ(linesStarting(run.steps, "Account: the login screen closed back to the account menu").size(), 1u)
+        << joined(run.steps);
+    EXPECT_TRUE(linesStarting(run.steps, "Settings: could not").empty()) << joined(run.steps);
+    EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
+}
+
 // Once the life cycle is through the played run leafs through the book's sets chapter by the next-page
 // button: every set page from the first to the chapter's last is told once, in order, with the sets it
 // shows; the set taller than a page is told on each of its pages with its page in the title.

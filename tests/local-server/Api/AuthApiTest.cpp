@@ -142,7 +142,8 @@ TEST_F(AuthApiTest, ProfileAndAMakerLoginOnASecondDevice) {
     // The player binds the maker account on one device and logs in with it on another.
     const auto [tokenA, userA] = login("dev-A");
     parse(postWith("account/add", "dev-A", tokenA,
-                   R"({"account_type":10,"account_id":)" + profile["account_id"].dump() + "}"));
+                   R"({"account_type":10,"account_id":)" + profile["account_id"].dump() + R"(,"access_token":")" +
+                       makerToken + R"("})"));
     const auto [tokenB, userB] = login(
         "dev-B", R"({"userId":null,"socialType":10,"access_token":")" + makerToken + R"(","name":null})");
     EXPECT_EQ(userB, userA);

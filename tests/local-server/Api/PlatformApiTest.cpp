@@ -7,11 +7,13 @@
 #include <array>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Store/StoreReceipt.h"
 #include "engine/Text/Strings.h"
+#include "local-server/Api/Answers.h"
 #include "local-server/RequestRouter.h"
 #include "local-server/Store/ServerStore.h"
 #include "tests/support/LocalServerFixture.h"
@@ -510,18 +512,42 @@ TEST_F(PlatformApiTest, FriendCodesAreUpperCaseAndTheAdminRouteMakesAFriendOnce)
 }
 
 TEST_F(PlatformApiTest, LinkedAccountsBelongToOnePlayer) {
-    EXPECT_EQ(errorsOf(post("account/add",
-                            R"({"user_id":"","account_type":10,"account_id":"77","email":"a@b.c"})")),
-              codes({}));
+    const auto [makerId, makerToken] = server().router().withStore([](ServerStore& store) {
+        const std::int64_t id = store.createMakerAccount("a@b.c", "en");
+        store.addMakerToken("maker-77", "access", id, Answers::now() + 600);
+        return std::pair{std::to_string(id), std::string("maker-77")};
+    });
+    const std::string add =
+        R"({"user_id":"","account_type":10,"account_id":")" + makerId + R"(","email":"a@b.c","access_token":")";
+    EXPECT_EQ(errorsOf(post("account/add", add + makerToken + "\"}")), codes({}));
     const Value accounts = get("social");
     ASSERT_EQ(accounts["userAccounts"].size(), 1u);
     EXPECT_EQ(accounts["userAccounts"][0]["account_type"], Value(10));
     EXPECT_EQ(accounts["userAccounts"][0]["user_id"], Value(userId_));
     const auto [tokenB, userB] = login("dev-B");
-    EXPECT_EQ(
-        errorsOf(parse(postWith("account/add", "dev-B", tokenB, R"({"account_type":10,"account_id":"77"})"))),
-        codes({36}));
+    EXPECT_EQ(errorsOf(parse(postWith("account/add", "dev-B", tokenB, add + makerToken + "\"}"))), codes({36}));
     EXPECT_EQ(errorsOf(post("account/add", R"({"account_type":10})")), codes({16}));
+}
+
+TEST_F(PlatformApiTest, AMakerAccountIsLinkedOnlyWithALiveTokenOfThatAccount) {
+    const auto [mine, other] = server().router().withStore([](ServerStore& store) {
+        const std::int64_t a = store.createMakerAccount("a@b.c", "en");
+        const std::int64_t b = store.createMakerAccount("b@b.c", "en");
+        store.addMakerToken("token-a", "access", a, Answers::now() + 600);
+        store.addMakerToken("token-old", "access", a, Answers::now() - 1);
+        store.addMakerToken("refresh-a", "refresh", a, Answers::now() + 600);
+        return std::pair{std::to_string(a), std::to_string(b)};
+    });
+    struct Case {
+        std::string id, token;
+    };
+    for (const Case& c : {Case{mine, ""}, Case{mine, "forged"}, Case{mine, "token-old"}, Case{mine, "refresh-a"},
+                          Case{other, "token-a"}}) {
+        const std::string body = R"({"account_type":10,"account_id":")" + c.id + R"(","access_token":")" + c.token +
+                                 "\"}";
+        EXPECT_EQ(errorsOf(post("account/add", body)), codes({53})) << c.id << " " << c.token;
+    }
+    EXPECT_EQ(get("social")["userAccounts"].size(), 0u) << "nothing was linked";
 }
 
 TEST_F(PlatformApiTest, ErrorReportsNeedNoCredentialsAndRecoveryNeedsOnlyTheDevice) {

@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Gatewise/UI/LoginQuorrelView.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
+#include "platform/UI/MenuConnectView.h"
 #include "platform-server/MailAttachment.h"
 #include "platform/Data/BuffItem.h"
 #include "platform/Managers/MiniEventEndData.h"
@@ -610,6 +614,45 @@ TEST_F(LoginScreenOpeningTest, ATokenReachesOnlyTheLatestOpeningAndOnlyOnce) {
     EXPECT_EQ(tokens, std::vector<std::string>{"second:a@b.test:Bearer:acc:ref:99"});
     screen->OnReceivedAppleLoginAuth("t", "i", "n", "e");
     EXPECT_EQ(apple, std::vector<std::string>{"tine"});
+}
+
+// The account menu as its own scene builds it, handed the root.
+class ConnectMenuOpeningTest : public StaticInterfaceLayerMenusTest {
+protected:
+    using LoginQuorrelView = Gatewise::UI::LoginQuorrelView;
+    using MenuConnectView = VerrinGamePlatform::UI::MenuConnectView;
+    ConnectMenuOpeningTest() {
+        engine.sceneDirector().registerScene(LoginQuorrelView::SceneName, BuildLoginScreen);
+        engine.sceneDirector().registerScene(MenuConnectView::SceneName, [this](eng::Scene& scene) {
+            MenuConnectView::BuildScene(scene).Init(root, nullptr, nullptr, nullptr, nullptr);
+        });
+        VerrinGamePlatform::Managers::MessagePost<std::string>::Instance().Listen(
+            VerrinGamePlatform::Managers::MessageIDs::OnMenuEnabled, [this](const std::string& menu) {
+                if (menu == "LOGIN_QUORREL") ++loginScreens;
+            });
+    }
+    int loginScreens = 0;
+};
+
+TEST_F(ConnectMenuOpeningTest, APendingAddressAndTheStraightFlagOpenTheLoginScreenOnceWithTheAddress) {
+    struct Case {
+        std::optional<std::string> email;
+        bool straight;
+        int screens;
+    };
+    for (const Case& c : {Case{std::nullopt, true, 1}, Case{"ann@example.org", true, 1},
+                          Case{"ann@example.org", false, 1}, Case{std::nullopt, false, 0}}) {
+        loginScreens = 0;
+        root->OpenConnectAccountMenu(c.email, c.straight, nullptr);
+        Frame(30);
+        EXPECT_EQ(loginScreens, c.screens) << c.email.value_or("none") << c.straight;
+        EXPECT_EQ(menus.IsMenuShowing("LOGIN_QUORREL"), c.screens == 1) << c.email.value_or("none") << c.straight;
+        root->OpenBottomButtons();
+        ASSERT_TRUE(FramesUntil([this] {
+            return Settled() && !menus.IsMenuShowing("LOGIN_QUORREL") && root->CurrentLayer() != nullptr &&
+                   root->CurrentLayer()->name() == "BottomButtons";
+        }));
+    }
 }
 
 class ConnectedServer : public test::StubPlatformServer {
