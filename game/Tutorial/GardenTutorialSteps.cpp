@@ -54,6 +54,10 @@ void RegisterGardenTutorialSteps(VerrinGamePlatform::Tutorials::TutorialSelector
     selector.RegisterStepClass<TutorialLeavingGlowbug>("TutorialLeavingGlowbug");
     selector.RegisterStepClass<TutorialClearingDecorSpot>("TutorialClearingDecorSpot");
     selector.RegisterStepClass<TutorialPlacingDecor>("TutorialPlacingDecor");
+    RegisterExpansionTutorialStep(selector);
+}
+
+void RegisterExpansionTutorialStep(VerrinGamePlatform::Tutorials::TutorialSelector& selector) {
     selector.StepClasses["TutorialExpansion"] = [](eng::SceneObject& object) -> TutorialNode& {
         auto& step = object.addComponent<TutorialExpansion>();
         step._roomIndex = ChainExpansionOrder;

@@ -10,6 +10,8 @@ class TutorialSelector;
 namespace Glissom::Tutorial {
 
 void RegisterGardenTutorialSteps(VerrinGamePlatform::Tutorials::TutorialSelector& selector);
+// The first expansion step alone, which opens the room the life cycle's garden grows into.
+void RegisterExpansionTutorialStep(VerrinGamePlatform::Tutorials::TutorialSelector& selector);
 // Whether the chain's step of that id is of one of these classes.
 bool IsGardenTutorialStep(const VerrinGamePlatform::Tutorials::TutorialSelector& selector,
                           const std::string& tutorialID);
