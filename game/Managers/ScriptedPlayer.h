@@ -93,6 +93,7 @@ class PollenFlowerEntity;
 namespace Glissom::Entities {
 class GiftEntity;
 class HiddenBugEntity;
+class WispBabyEntity;
 }  // namespace Glissom::Entities
 
 namespace VerrinGamePlatform::Entities {
@@ -213,8 +214,8 @@ private:
     // mother, as a person would, and tells the burst her claim queued and each burst that comes into
     // the garden.
     void PlayWispEvent();
-    // A wisp event's wisps (ScriptedPlayerWisp.cpp): a floating wisp tapped, as a finger would, and its
-    // panel's tap capture tried, one a step.
+    // A wisp event's wisps (ScriptedPlayerWisp.cpp): a floating wisp tapped through the touch routing, as
+    // a finger would, and the tap capture of the panel it opens pressed, one wisp at a time.
     void PlayWisps();
     // The end screens of a mini event (ScriptedPlayerMiniEventEnd.cpp), whenever one shows: the offer
     // told and declined through its button, the summary's medal and milestones told and the summary
@@ -617,6 +618,10 @@ private:
     double _miniEventEntitySoughtAt = -1;
     double _wispTriedAt = -1;
     int _wispTries = 0;
+    // The wisp tapped, when, and whether its panel's tap capture has been pressed.
+    eng::Ref<Entities::WispBabyEntity> _wispTapped;
+    double _wispTappedAt = -1;
+    bool _wispPressed = false;
     // Game time of the last look for an end screen; the screen last told.
     double _miniEventEndLookedAt = -1;
     eng::Ref<eng::Object> _miniEventEndTold;
