@@ -35,7 +35,8 @@ void ScriptedPlayer::PlayWisps() {
     // wisps flying over one another the tap reaches the one in front, whose panel opens: that one is
     // tried.
     if (auto* front = dynamic_cast<Entities::WispBabyEntity*>(root->CurrentListeningGameEntity());
-        front != nullptr && _wispTapped && front != _wispTapped.get() && !_wispPressed && !front->InTransition())
+        front != nullptr && _wispTapped && front != _wispTapped.get() && !_wispPressed &&
+        !front->InTransition())
         _wispTapped = eng::Ref<Entities::WispBabyEntity>(front);
     if (Entities::WispBabyEntity* wisp = _wispTapped.get()) {
         if (const std::optional<bool> caught = wisp->Caught()) {
