@@ -157,7 +157,8 @@ Published publishDownloads(const fs::path& from, const fs::path& to, const std::
 // its services from the game scene's container when there is one. A layer the scene already has is kept.
 void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root, eng::Container* scene) {
     using VerrinGamePlatform::UI::EntityStatusLayerTemplate;
-    auto panelLayer = [&root](eng::Ref<eng::SceneObject>& field, const char* name) -> EntityStatusLayerTemplate* {
+    auto panelLayer = [&root](eng::Ref<eng::SceneObject>& field,
+                              const char* name) -> EntityStatusLayerTemplate* {
         if (field) return nullptr;
         eng::SceneObject& layer = root.sceneObject().createChild(name);
         auto& rect = layer.addComponent<eng::UiRect>();
@@ -213,7 +214,8 @@ void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root, eng:
         eng::SceneObject& goalReward = layer.createChild("GoalReward");
         wisp->expansionContainer = goalReward;
         wisp->expansionIcon = image(goalReward, "Icon");
-        wisp->expansionLabel = eng::Ref<eng::RichLabel>(goalReward.createChild("Count").addComponent<eng::RichLabel>());
+        wisp->expansionLabel =
+            eng::Ref<eng::RichLabel>(goalReward.createChild("Count").addComponent<eng::RichLabel>());
         auto& bonus = VerrinGamePlatform::UI::MiniEventWispCaptureBonusPanel::Build(root.sceneObject());
         if (scene != nullptr)
             bonus.Init(scene->tryResolve<VerrinGamePlatform::Sprites::AssetLoader>(),
@@ -444,7 +446,8 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     }
     report("Game manager found");
     if (p.player && p.player->playsFirstLifeCycle)
-        if (auto* layer = engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>()) {
+        if (auto* layer =
+                engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>()) {
             const auto* context = engine.sceneDirector().findFirstActiveComponent<GameSceneContext>();
             AddLifeCyclePanels(*layer, context != nullptr ? context->SceneContainer() : nullptr);
         }
