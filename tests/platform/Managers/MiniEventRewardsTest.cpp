@@ -392,7 +392,28 @@ TEST_F(MiniEventRewardsTest, AMalformedSavedGiftLeavesThatNodeEmptyAndIsNeverRed
     EXPECT_EQ(Generations(), 0);
 }
 
-// A path built from all 18 rows (an event kind without rows of its own, saved by an older table) saved
+// An event kind without rows of its own takes every row of the table, here 18: the path's 16 lists are
+// drawn and saved, so a restart reads them all.
+TEST_F(MiniEventRewardsTest, APathOfEveryRowSavesItsSixteenLists) {
+    SetRows(18, "Other", 5);
+    for (auto& row : reference.MiniEventRewardData) {
+        row->giftContents = {"hc"};
+        row->giftSize = 1;
+        row->hcValue = 10;
+    }
+    StartGardenEvent();
+    ASSERT_EQ(manager->RewardNodeList().size(), 18u);
+    ASSERT_TRUE(bucket().rewardData.rewardContents);
+    EXPECT_EQ(bucket().rewardData.rewardContents->size(), 16u);
+    EXPECT_EQ(bucket().rewardData.rewardContents->at(15), Gift{"HC_10"});
+    log.clear();
+    Restart();
+    EXPECT_EQ(Node(15), Gift{"HC_10"});
+    EXPECT_TRUE(log.lines(eng::LogType::Error).empty()) << log.tail();
+    EXPECT_FALSE(log.contains("The saved gifts hold")) << log.tail();
+}
+
+// A path built from all 18 rows (an event kind without rows of its own, saved by an older build) saved
 // 18 lists; a damaged save may hold fewer. The nodes read what lists there are, in order, nothing is
 // drawn again and the save keeps its lists; only the short save is warned of.
 TEST_F(MiniEventRewardsTest, SavedGiftsOfAnotherCountFillTheNodesTheyReach) {
