@@ -187,6 +187,9 @@ void ExpansionEntity::SetExpansionActive() {
     if (currentState != expansionState::active) {
         SwitchExpansionSprite(spriteActive);
         currentState = expansionState::active;
+        // The hint table waits for this to point out a chop the player can pay for.
+        MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnExpansionChopCanAfford,
+                                                       data.GUID.value_or(""));
     }
     SetColliderEnabled(true);
     CalculateSlotKey();
@@ -197,6 +200,7 @@ void ExpansionEntity::SetExpansionActive() {
 
 void ExpansionEntity::SetExpansionPreActive() {
     if (currentState != expansionState::preactive) {
+        if (currentState == expansionState::active) AnnounceCannotAfford();
         SwitchExpansionSprite(spritePreActive);
         currentState = expansionState::preactive;
     }
@@ -208,6 +212,7 @@ void ExpansionEntity::SetExpansionPreActive() {
 
 void ExpansionEntity::SetExpansionInactive() {
     if (currentState != expansionState::inactive) {
+        if (currentState == expansionState::active) AnnounceCannotAfford();
         SwitchExpansionSprite(spriteInactive);
         currentState = expansionState::inactive;
     }
@@ -215,6 +220,10 @@ void ExpansionEntity::SetExpansionInactive() {
     SetChopContainerShown(false);
     SetExpansionZorder(0.0f);
     StopWiggle();
+}
+
+void ExpansionEntity::AnnounceCannotAfford() {
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnExpansionChopCannotAfford, data.GUID.value_or(""));
 }
 
 void ExpansionEntity::SwitchExpansionSprite(const Sprite& target) {

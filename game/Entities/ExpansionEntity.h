@@ -104,6 +104,7 @@ public:
     void SetExpansionActive();
     void SetExpansionPreActive();
     void SetExpansionInactive();
+    void AnnounceCannotAfford();
     bool OnTouchDown(eng::Vector2 position);
     bool OnTouchUp(eng::Vector2 position);
     // The panel's chop button: nothing unless the next chop is affordable.

@@ -78,7 +78,11 @@ void SnailEntity::StartListening() {
 
 void SnailEntity::EntityReady() {
     // Revealed, or about to be: a later notice must not move it again.
-    if (_revealed || _readyPending) return;
+    if (_revealed) {
+        AnnounceVideoReady();
+        return;
+    }
+    if (_readyPending) return;
     Gatewise::CoroutineManager* runner = _coroutineManager.get();
     if (runner == nullptr) return;
     _readyPending = true;
@@ -115,6 +119,18 @@ void SnailEntity::Reveal() {
     eng::Vector3 at = sceneObject().transform().position();
     at.z -= REVEAL_DEPTH;
     sceneObject().transform().setPosition(at);
+    AnnounceVideoReady();
+}
+
+void SnailEntity::AnnounceVideoReady() {
+    // The hint table points a shown snail out while its video can be watched.
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnFyberCreatureVideoReady, data.GUID.value_or(""));
+}
+
+void SnailEntity::EntityUnReady() {
+    if (!_revealed) return;
+    MessagePost<std::string>::Instance().Broadcast(MessageIDs::OnFyberCreatureVideoNotReady,
+                                                   data.GUID.value_or(""));
 }
 
 bool SnailEntity::OnTouchDown(eng::Vector2) {

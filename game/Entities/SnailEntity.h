@@ -64,7 +64,8 @@ public:
     bool OnTouchUp(eng::Vector2 point);
     void OnEntityUnlocked();
     void EntityReady();
-    void EntityUnReady() {}
+    void EntityUnReady();
+    void AnnounceVideoReady();
     // The rewarded videos were unlocked in this run: the next reveal is the first appearance.
     void OnVideosUnlocked() { _firstUnlock = true; }
     void HandleClickCooldown();

@@ -25,6 +25,7 @@
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LoadingCurtainOpener.h"
+#include "game/Tutorial/GardenTutorialSteps.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
@@ -260,7 +261,8 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     // The tutorial's pointers and banner over the interface, and the selector, whose steps go under it.
     platform.guidancePanel = VerrinGamePlatform::Tutorials::GuidancePanel::BuildDefault(layer).sceneObject();
     eng::SceneObject& tutorials = scene.createObject("TutorialSelector");
-    tutorials.addComponent<VerrinGamePlatform::Tutorials::TutorialSelector>();
+    auto& selector = tutorials.addComponent<VerrinGamePlatform::Tutorials::TutorialSelector>();
+    Glissom::Tutorial::RegisterGardenTutorialSteps(selector);
     platform.tutorialSelector = tutorials;
     map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;

@@ -350,6 +350,7 @@ void ScriptedPlayer::onUpdate() {
     PlayWispEvent();
     WatchMiniEventEnd();
     WatchHints();
+    WatchGardenTutorial();
     PlayWisps();
     const Shown shown = Front();
     if (shown.root == nullptr) {
@@ -421,6 +422,7 @@ void ScriptedPlayer::TendGarden() {
         _startedSince = now;
     }
     if (now - _startedSince < LookingSeconds) return;
+    if (TutorialExpansionPending() && now - _startedSince < LookingSeconds + TutorialWaitSeconds) return;
     _tended = *manager;
 
     using namespace VerrinGamePlatform::Managers;
@@ -433,8 +435,7 @@ void ScriptedPlayer::TendGarden() {
         return;
     }
     auto* entities = SceneService<EntityManager>();
-    if (entities != nullptr && OpenFirstRoom(*expansions, *inventory, *entities, persistence,
-                                             [this](const std::string& line) { Say(line); }) > 0)
+    if (entities != nullptr && OpenFirstRoomWithTheTutorial(*expansions, *inventory, *entities, persistence) > 0)
         _changed = true;
     if (rooms != nullptr) Say(DescribeRooms(*rooms));
     UnlockDecorationSpot();
@@ -2078,7 +2079,8 @@ void ScriptedPlayer::OnEntityCollectYield(std::string guid) {
 int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,
                                   VerrinGamePlatform::Managers::PlayerInventory& inventory,
                                   VerrinGamePlatform::Managers::EntityManager& entities,
-                                  Gatewise::IPersistenceManager* persistence, const Report& report) {
+                                  Gatewise::IPersistenceManager* persistence, const Report& report,
+                                  bool topsUp) {
     using Glissom::Entities::ExpansionEntity;
     constexpr int MaxChops = VerrinGamePlatform::Constants::VerrinConstants::MAX_CHOPS;
     auto say = [&report](const std::string& line) {
@@ -2108,6 +2110,7 @@ int ScriptedPlayer::OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager
     // The tutorial's way: short of the remaining chops' sum, the player is given the whole sum; a buff
     // that raised a chop's price could still leave it short, and it is topped up so again.
     auto topUp = [&] {
+        if (!topsUp) return;
         const std::int64_t given = expansions.TopUpSCForRemainingChops(room);
         if (given == 0) return;
         say("SC topped up by " + std::to_string(given) + " to " + std::to_string(inventory.GetSC()) +

@@ -180,10 +180,17 @@ public:
 
     // The first room's way open, as above; the chops made (none when the room is open or the map has
     // no such expansion). The persistence manager, when given, has the save queued after a change.
+    // Without `topsUp` the player chops with what it holds (the tutorial's expansion step gave the coins).
     static int OpenFirstRoom(VerrinGamePlatform::Managers::ExpansionManager& expansions,
                              VerrinGamePlatform::Managers::PlayerInventory& inventory,
                              VerrinGamePlatform::Managers::EntityManager& entities,
-                             Gatewise::IPersistenceManager* persistence, const Report& report);
+                             Gatewise::IPersistenceManager* persistence, const Report& report, bool topsUp = true);
+    // The first room opened as the tutorial's expansion step shows it when the step runs (its coins, its
+    // pointer on the foliage), else as above (ScriptedPlayerTutorial.cpp).
+    int OpenFirstRoomWithTheTutorial(VerrinGamePlatform::Managers::ExpansionManager& expansions,
+                                     VerrinGamePlatform::Managers::PlayerInventory& inventory,
+                                     VerrinGamePlatform::Managers::EntityManager& entities,
+                                     Gatewise::IPersistenceManager* persistence);
     // "Rooms: <count>, open: <ids>" of the room manager.
     static std::string DescribeRooms(const VerrinGamePlatform::Managers::RoomManager& rooms);
     // What a held label reads, or empty without one.
@@ -225,6 +232,14 @@ private:
     // with its word and what it is on, its arrow while its toast is off screen, and its end; while the
     // score holds hints back, each new number of them ready to show.
     void WatchHints();
+    // Tells each garden tutorial step's begin and completion as the tutorial reports them
+    // (ScriptedPlayerTutorial.cpp).
+    void WatchGardenTutorial();
+    void FollowFrogFoodStep();
+    // Whether the tutorial's expansion step is about to begin (its previous step done); the first room
+    // waits for it, TutorialWaitSeconds at the most.
+    bool TutorialExpansionPending() const;
+    static constexpr double TutorialWaitSeconds = 10.0;
     // Uncovers the first covered decoration spot of the open rooms, as a tap on it and its panel's unlock
     // button would (the first spot is free); nothing when every spot is uncovered or the SC falls short.
     void UnlockDecorationSpot();
@@ -631,6 +646,9 @@ private:
     bool _hintArrowTold = false;
     std::size_t _hintsHeldBackTold = 0;
     double _hintsLookedAt = -1;
+    // The tutorial manager told of, and its two reports heard.
+    const void* _tutorialWatched = nullptr;
+    eng::Connection _tutorialBegun, _tutorialCompleted;
 };
 
 }  // namespace Glissom::Managers

@@ -439,9 +439,17 @@ void PlayerInventory::ModifySC(std::int64_t value, const std::string& informatio
     if (!information.empty()) LogHCExpenditure(information, 0, 1);
 }
 
-void PlayerInventory::ExchangeHC2SC(std::int32_t hcNum, std::int32_t scNum, const std::string& information) {
+bool PlayerInventory::ExchangeHC2SC(std::int32_t hcNum, std::int32_t scNum, const std::string& information) {
+    // The dialog's amount was bounded by the balance when it opened; gems spent since must not turn
+    // into coins from nothing.
+    if (hcNum <= 0 || scNum < 0 || hcNum > GetHC()) {
+        eng::logWarning("[PlayerInventory] Exchange of " + std::to_string(hcNum) + " HC refused: the balance is " +
+                        std::to_string(GetHC()));
+        return false;
+    }
     ModifySC(scNum, "", false);
     ModifyHC(-static_cast<std::int64_t>(hcNum), information, 1);
+    return true;
 }
 
 void PlayerInventory::LogHCChangeWithServer(const std::string& info, std::int32_t amount,

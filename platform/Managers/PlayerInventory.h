@@ -261,7 +261,7 @@ public:
                                        const eng::Multicast<std::int64_t&>& getter);
     void ModifyHC(std::int64_t value, const std::string& information = {}, std::int32_t quantity = 1);
     void ModifySC(std::int64_t value, const std::string& information = {}, bool noAudio = false);
-    void ExchangeHC2SC(std::int32_t hcNum, std::int32_t scNum, const std::string& information);
+    bool ExchangeHC2SC(std::int32_t hcNum, std::int32_t scNum, const std::string& information);
     void LogHCChangeWithServer(const std::string& info, std::int32_t amount, std::int32_t quantity);
     // The ledger's changes ride in the save's outbox ("hcOutbox") and go to the server only once a
     // save holding them is on disk, each under the id it was given when made; the server's answer

@@ -315,10 +315,11 @@ void ShopPurchaseManager::ConfirmPurchaseItem(const std::shared_ptr<ShopViewItem
 }
 
 void ShopPurchaseManager::ExchangeHC2SC(std::int32_t hcNum, std::int32_t scNum) {
-    _playerInventory->ExchangeHC2SC(
-        hcNum, scNum,
-        eng::format(eng::Culture::invariant(), "shopCurrencyExchange__ HC {0} -> SC {1}", hcNum, scNum));
-    AskForSave();
+    if (_playerInventory->ExchangeHC2SC(
+            hcNum, scNum,
+            eng::format(eng::Culture::invariant(), "shopCurrencyExchange__ HC {0} -> SC {1}", hcNum, scNum))) {
+        AskForSave();
+    }
 }
 
 // ---- Delivery of store purchases ----

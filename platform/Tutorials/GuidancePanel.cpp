@@ -177,6 +177,9 @@ void GuidancePanel::ShowBanner(const std::string& text, int currentIndex, int ma
             clips->play("BannerFlyInto" + std::string(NameOf(pos)));
         }
         if (eng::Canvas* canvas = BannerCanvas.get()) canvas->sortingOrder = sortOrder;
+        // The fly-in ends where its position says; at the middle it would cover what the step pans to.
+        if (eng::SceneObject* banner = BannerObject.get())
+            if (auto* rect = banner->getComponent<eng::UiRect>()) rect->setAnchoredPosition({0.0f, BannerHeight(pos)});
         if (eng::RichLabel* label = BannerText.get()) label->text = text;
         if (eng::RichLabel* number = BannerNumber.get())
             number->text =
@@ -188,6 +191,18 @@ void GuidancePanel::ShowBanner(const std::string& text, int currentIndex, int ma
         if (fader != nullptr) fader->FadeCanvasGroup(true);
     }
     SetRaycastBlocking(_bannerShowing);
+}
+
+float GuidancePanel::BannerHeight(BannerPositions pos) {
+    switch (pos) {
+        case BannerPositions::MidUp:
+            return BannerOffset;
+        case BannerPositions::MidBottom:
+            return -BannerOffset;
+        case BannerPositions::Mid:
+            break;
+    }
+    return 0.0f;
 }
 
 void GuidancePanel::SetRaycastBlocking(bool blocking) {

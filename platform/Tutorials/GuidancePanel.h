@@ -33,6 +33,9 @@ class GuidancePanel : public eng::Component {
 public:
     static constexpr int DefaultSortOrderInScene = -2;
     static constexpr int DefaultSortOrderInUI = 1;
+    // How far above (MidUp) or below (MidBottom) the middle of the screen the banner comes to rest.
+    static constexpr float BannerOffset = 560.0f;
+    static float BannerHeight(BannerPositions pos);
 
     eng::Ref<eng::Canvas> WidgetCanvas;
     eng::Ref<eng::Canvas> BannerCanvas;

@@ -22,6 +22,8 @@
 #include "platform/Managers/AbilityManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/ExpansionManager.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
 #include "platform/Managers/RoomManager.h"
 #include "tests/support/GameEntityFixture.h"
 #include "tests/support/StartedBuffs.h"
@@ -191,6 +193,27 @@ TEST_F(ExpansionEntityTest, TheLostAffordanceStopsTheWiggleAndPutsTheSignBackAtR
     const eng::Vector3 back = block.chopContainer->transform().position();
     EXPECT_NEAR(back.x, rest.x, 1e-4);
     EXPECT_NEAR(back.y, rest.y, 1e-4);
+}
+
+TEST_F(ExpansionEntityTest, TheHintTableHearsOnceWhenAChopBecomesAffordableAndOnceWhenItNoLongerIs) {
+    using VerrinGamePlatform::Managers::MessageIDs;
+    using Bus = VerrinGamePlatform::Managers::MessagePost<std::string>;
+    std::vector<std::string> heard;
+    const Bus::Handler can([&](const std::string&) { heard.push_back("can"); });
+    const Bus::Handler cannot([&](const std::string&) { heard.push_back("cannot"); });
+    Bus::Instance().Listen(MessageIDs::OnExpansionChopCanAfford, can);
+    Bus::Instance().Listen(MessageIDs::OnExpansionChopCannotAfford, cannot);
+    SetSC(100);
+    ExpansionEntity& block = Block(0);
+    block.RefreshActiveState(true);
+    block.RefreshActiveState(false);
+    block.RefreshActiveState(false);
+    block.SetExpansionInactive();
+    block.RefreshActiveState(true);
+    block.SetExpansionInactive();
+    Bus::Instance().Unlisten(MessageIDs::OnExpansionChopCanAfford, can);
+    Bus::Instance().Unlisten(MessageIDs::OnExpansionChopCannotAfford, cannot);
+    EXPECT_EQ(heard, (std::vector<std::string>{"can", "cannot", "can", "cannot"}));
 }
 
 TEST_F(ExpansionEntityTest, TheSlotKeyNamesTheFirstRoomOfTheOrderThatDecides) {

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Physics2D/BoxShape2.h"
 #include "engine/Scene/SceneObject.h"
@@ -47,6 +48,12 @@ protected:
 };
 
 TEST_F(SnailEntityTest, TheSnailIsRevealedOnceHoweverManyVideoNoticesCome) {
+    // The hint table hears of a shown snail's video each time it comes and goes, never before the reveal.
+    std::vector<std::string> heard;
+    const MessagePost<std::string>::Handler ready([&](const std::string& guid) { heard.push_back("ready " + guid); });
+    const MessagePost<std::string>::Handler gone([&](const std::string& guid) { heard.push_back("gone " + guid); });
+    MessagePost<std::string>::Instance().Listen(MessageIDs::OnFyberCreatureVideoReady, ready);
+    MessagePost<std::string>::Instance().Listen(MessageIDs::OnFyberCreatureVideoNotReady, gone);
     SnailEntity& snail = Snail();
     EXPECT_FALSE(snail._hitBox->enabled());
     // The area opens while no video is available: the snail waits for one.
@@ -67,6 +74,10 @@ TEST_F(SnailEntityTest, TheSnailIsRevealedOnceHoweverManyVideoNoticesCome) {
     }
     EXPECT_FLOAT_EQ(snail.sceneObject().transform().position().z, -21.0f)
         << "a second notice leaves it where it was";
+    MessagePost<std::string>::Instance().Unlisten(MessageIDs::OnFyberCreatureVideoReady, ready);
+    MessagePost<std::string>::Instance().Unlisten(MessageIDs::OnFyberCreatureVideoNotReady, gone);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ready g400", "gone g400", "ready g400", "gone g400", "ready g400",
+                                               "gone g400", "ready g400"}));
 }
 
 TEST_F(SnailEntityTest, AFirstAppearancePansSpeaksAndNeverSaysLineFour) {

@@ -46,6 +46,7 @@
 #include "game/Managers/GameSpawnManager.h"
 #include "game/Managers/GardenCensus.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "game/Tutorial/GardenTutorialSteps.h"
 #include "local-server/Http/FaultSwitches.h"
 #include "local-server/Http/RequestLog.h"
 #include "local-server/Http/RouteFault.h"
@@ -56,6 +57,7 @@
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
+#include "platform/Tutorials/TutorialSelector.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessGameOptions.h"
 #include "tests/support/LogCapture.h"
@@ -345,6 +347,8 @@ struct PlaySettings {
     std::filesystem::path serverDir;
     // Run once the garden's rooms are told, before the player takes its first census.
     std::function<void()> beforePlay;
+    // Run as the game manager has started the tutorial, before its first steps are made.
+    std::function<void()> atTutorialsStarted;
     // The event after the garden event's early end a wisp capture event, as in `make run`.
     bool wispEvent = true;
 };
@@ -365,6 +369,7 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
             if (line.starts_with("Rooms: ") && playing != nullptr && !run.wispsAtStart)
                 run.wispsAtStart = TallyOf(playing->Project().resolve<GlissomGameData>());
             if (settings.beforePlay && line.starts_with("Rooms: ")) settings.beforePlay();
+            if (settings.atTutorialsStarted && line == "Tutorials started") settings.atTutorialsStarted();
         },
         nullptr, true, true};
     options.playsWispEvent = settings.wispEvent;
@@ -1421,6 +1426,43 @@ TEST(HeadlessGameTest, DownloadsThatCannotBePublishedAreReportedWithThePathAndTh
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back(), "The downloadable data could not be published: cannot make the folder " +
                                 (data.path() / "server" / "downloads" / "v1").string() + ": Not a directory");
+}
+
+// A save whose tutorial has come to the first expansion (the garden's later steps complete): the expansion step
+// gives the coins the room's five chops cost, the player taps the foliage its pointer shows and chops with
+// them, never below 0, and the room's opening ends the step; the player gives itself nothing.
+TEST(HeadlessGameTest, TheFirstExpansionStepPaysTheChopsThePlayerMakesAsItsPointerShows) {
+    test::TempFolder data;
+    PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+    settings.atTutorialsStarted = [] {
+        auto* context =
+            eng::engine().sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
+        ASSERT_NE(context, nullptr);
+        auto& selector = context->SceneContainer()->resolve<VerrinGamePlatform::Tutorials::TutorialSelector>();
+        // The step before it done, and the garden's steps after it, so that only it runs; the life cycle's
+        // own steps stay as a new garden has them (its short waits).
+        sceneInventory().CompleteTutorial("hrvhd1");
+        for (const auto& step : selector.TutorialNodes)
+            if (step.TutorialID != "exp3" && Glissom::Tutorial::IsGardenTutorialStep(selector, step.TutorialID))
+                sceneInventory().CompleteTutorial(step.TutorialID);
+        // As a start from that save: the chain read again.
+        selector.ManualStart();
+    };
+    const Played run = play(data, settings);
+    ASSERT_TRUE(run.through) << joined(run.steps);
+    const std::vector<std::string> followed = linesStarting(run.steps, "Tutorial exp3: the step gave ");
+    ASSERT_EQ(followed.size(), 1u) << joined(run.steps);
+    EXPECT_NE(followed[0].find("gave 4650 SC for room g56"), std::string::npos) << followed[0];
+    EXPECT_NE(followed[0].find("the pointer shows the foliage "), std::string::npos) << followed[0];
+    EXPECT_TRUE(linesStarting(run.steps, "SC topped up by ").empty()) << joined(run.steps);
+    const std::vector<std::string> chops = linesStarting(run.steps, "Chop ");
+    EXPECT_EQ(chops.size(), 5u) << joined(run.steps);
+    for (const std::string& chop : chops) EXPECT_EQ(chop.find(" -"), std::string::npos) << chop;
+    EXPECT_FALSE(linesStarting(run.steps, "The incubator's room g56 opened").empty()) << joined(run.steps);
+    EXPECT_EQ(linesStarting(run.steps, "Garden tutorial: step exp3 "),
+              (std::vector<std::string>{"Garden tutorial: step exp3 begins", "Garden tutorial: step exp3 complete"}))
+        << joined(run.steps);
+    EXPECT_TRUE(linesStarting(run.steps, "Error").empty()) << joined(run.steps);
 }
 
 }  // namespace

@@ -162,6 +162,24 @@ TEST_F(PlayerInventoryCurrencyTest, ExchangeAddsSoftCurrencyAndSpendsHardCurrenc
     EXPECT_EQ(ledgerCalls(), (std::vector<Call>{{"spend", "shopCurrencyExchange__ HC 2 -> SC 500", -2, 1}}));
 }
 
+TEST_F(PlayerInventoryCurrencyTest, AnExchangeOfMoreGemsThanHeldChangesNothing) {
+    // A dialog opened on 10 gems is confirmed after 4 were spent elsewhere.
+    save.playerBucket.Inventory.fb = 6;
+    struct Case {
+        std::int32_t hc, sc;
+    };
+    for (const Case c : {Case{10, 1000}, Case{0, 0}, Case{-3, 300}, Case{2, -5}}) {
+        EXPECT_FALSE(inventory->ExchangeHC2SC(c.hc, c.sc, "shopCurrencyExchange__")) << c.hc << " " << c.sc;
+    }
+    EXPECT_EQ(hc(), 6);
+    EXPECT_EQ(sc(), 0);
+    EXPECT_TRUE(ledgerCalls().empty());
+    EXPECT_TRUE(log.contains("Exchange of 10 HC refused: the balance is 6"));
+    EXPECT_TRUE(inventory->ExchangeHC2SC(6, 600, "shopCurrencyExchange__ HC 6 -> SC 600"));
+    EXPECT_EQ(hc(), 0);
+    EXPECT_EQ(sc(), 600);
+}
+
 TEST_F(PlayerInventoryCurrencyTest, TheStartBalanceIsSentOnlyWhenAboveZeroAndAnswersSetTheLastTransaction) {
     save.playerBucket.Inventory.fb = 0;
     inventory->InitialiseHCBalanceWithServer();

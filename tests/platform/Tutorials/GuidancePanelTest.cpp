@@ -7,6 +7,7 @@
 #include "engine/Camera/Camera.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/UiRect.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/UiRect.h"
@@ -128,6 +129,23 @@ TEST_F(GuidancePanelTest, TheBannerKeepsItsTextWhileShowingAndNumbersOnlyFromSte
     panel->ShowBanner("third", 0, 5, OwlIconIndexes::PointOut, 3, BannerPositions::MidUp);
     EXPECT_EQ(panel->BannerText.get()->text, "third");
     EXPECT_EQ(panel->BannerNumber.get()->text, "");
+}
+
+// The banner comes to rest where its position says, so that a banner above the middle leaves free the
+// thing a step pans to the middle of the screen (its touches would otherwise land on the banner).
+TEST_F(GuidancePanelTest, TheBannerRestsAboveOrBelowTheMiddleAsItsPositionSays) {
+    const struct {
+        BannerPositions pos;
+        float y;
+    } cases[] = {{BannerPositions::MidUp, GuidancePanel::BannerOffset},
+                 {BannerPositions::Mid, 0.0f},
+                 {BannerPositions::MidBottom, -GuidancePanel::BannerOffset}};
+    for (const auto& c : cases) {
+        panel->ShowBanner("text", 0, 0, OwlIconIndexes::PointOut, 3, c.pos);
+        EXPECT_EQ(panel->BannerObject.get()->getComponent<eng::UiRect>()->anchoredPosition().y, c.y);
+        panel->ShowBanner("", 0, 0, OwlIconIndexes::PointOut, 3, c.pos);
+        engine.tickSeconds(1.0);
+    }
 }
 
 TEST_F(GuidancePanelTest, SwitchingAStatusPanelButtonOffHidesItAndLaysThePanelOut) {
