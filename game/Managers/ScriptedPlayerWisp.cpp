@@ -28,6 +28,9 @@ constexpr std::size_t TryCaptureSlot = 0;
 
 void ScriptedPlayer::PlayWisps() {
     const double now = eng::engine().time().time;
+    // The scene is searched only while a try is under way or the next is due, not every frame.
+    const bool resting = _wispTriedAt >= 0 && now - _wispTriedAt < StepSeconds;
+    if (!_wispTapped && (_wispTries >= MaxWispTries || resting)) return;
     auto& director = eng::engine().sceneDirector();
     auto* root = director.findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
     if (root == nullptr) return;
@@ -57,8 +60,6 @@ void ScriptedPlayer::PlayWisps() {
         if (now - _wispTappedAt >= PatienceSeconds) _wispTapped = {};
         return;
     }
-    if (_wispTries >= MaxWispTries) return;
-    if (_wispTriedAt >= 0 && now - _wispTriedAt < StepSeconds) return;
     // Another play's touch still under way.
     if (!eng::input().script().empty()) return;
     _wispTriedAt = now;
