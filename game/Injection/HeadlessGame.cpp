@@ -46,6 +46,7 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/UiRect.h"
 #include "game/Data/Server/GlissomGameData.h"
+#include "game/Injection/GameSceneContext.h"
 #include "game/Injection/GlissomDLCInstaller.h"
 #include "game/Injection/HeadlessScenes.h"
 #include "game/Injection/StageholdConcreteInstaller.h"
@@ -58,11 +59,15 @@
 #include "platform/Data/RecordTypes.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Installers/VerrinGlobalInstaller.h"
+#include "platform/Managers/MiniEventManager.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "platform/Sprites/AssetLoader.h"
 #include "platform/Sprites/ContentSpriteLookups.h"
 #include "platform/UI/EntityStatusLayerTemplate.h"
 #include "platform/UI/InterfaceButton.h"
+#include "platform/UI/MiniEventWispCaptureBonusPanel.h"
 #include "platform/UI/StaticInterfaceLayer.h"
+#include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "services/AgeGating/AgeGateInstaller.h"
 #include "services/MailSystem/MailSystemInstaller.h"
 #include "services/AgeGating/FakeAgeSignalsBridge.h"
@@ -145,13 +150,16 @@ Published publishDownloads(const fs::path& from, const fs::path& to, const std::
     return published;
 }
 
-// The status panels the life cycle's entities and the mission bird open on the interface layer: each a layer
-// at the screen's foot with its six buttons in a row, its title, description and progress bar, hidden until
-// opened. A layer the scene already has is kept.
-void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root) {
+// The status panels the life cycle's entities, the mission bird and a wisp event's mother and wisps open
+// on the interface layer: each a layer at the screen's foot with its six buttons in a row, its title,
+// description and progress bar, hidden until opened. The wisp's layer also has the rows of its capture
+// (chance, points, the goal's wisp and reward) and, over the whole screen, its capture-bonus panel, given
+// its services from the game scene's container when there is one. A layer the scene already has is kept.
+void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root, eng::Container* scene) {
     using VerrinGamePlatform::UI::EntityStatusLayerTemplate;
-    auto panelLayer = [&root](eng::Ref<eng::SceneObject>& field, const char* name) {
-        if (field) return;
+    auto panelLayer = [&root](eng::Ref<eng::SceneObject>& field,
+                              const char* name) -> EntityStatusLayerTemplate* {
+        if (field) return nullptr;
         eng::SceneObject& layer = root.sceneObject().createChild(name);
         auto& rect = layer.addComponent<eng::UiRect>();
         rect.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -175,8 +183,10 @@ void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root) {
         panel.description = layer.createChild("Description").addComponent<eng::RichLabel>();
         panel.progressLabel = layer.createChild("Progress").addComponent<eng::RichLabel>();
         panel.progressbar = layer.createChild("Bar").addComponent<eng::Slider>();
+        panel.backingContainer = layer.createChild("Backing");
         layer.setActive(false);
         field = layer;
+        return &panel;
     };
     // The panels' buttons are pressed through the event system, which reaches a canvas by its raycaster.
     if (root.sceneObject().getComponent<eng::GraphicRaycaster>() == nullptr)
@@ -186,6 +196,34 @@ void AddLifeCyclePanels(VerrinGamePlatform::UI::StaticInterfaceLayer& root) {
     panelLayer(root._entityStatusCaterpillarPupa, "EntityStatusCaterpillarPupa");
     panelLayer(root._entityStatusMission, "EntityStatusMission");
     panelLayer(root._entityStatusFrog, "EntityStatusFrog");
+    panelLayer(root._entityStatusMiniEventWisp, "EntityStatusMiniEventWisp");
+    if (EntityStatusLayerTemplate* wisp = panelLayer(root._entityStatusWispBaby, "EntityStatusWispBaby")) {
+        eng::SceneObject& layer = wisp->sceneObject();
+        const auto label = [&layer](const char* name) {
+            return eng::Ref<eng::RichLabel>(layer.createChild(name).addComponent<eng::RichLabel>());
+        };
+        const auto image = [](eng::SceneObject& in, const char* name) {
+            return eng::Ref<eng::Image>(in.createChild(name).addComponent<eng::Image>());
+        };
+        wisp->catchChanceLabel = label("CatchChance");
+        wisp->xpGainAmountLabel = label("Points");
+        wisp->rewardIcon = image(layer, "PointsIcon");
+        eng::SceneObject& goalWisp = layer.createChild("GoalWisp");
+        wisp->currencyContainer = goalWisp;
+        wisp->currencyIcon = image(goalWisp, "Icon");
+        eng::SceneObject& goalReward = layer.createChild("GoalReward");
+        wisp->expansionContainer = goalReward;
+        wisp->expansionIcon = image(goalReward, "Icon");
+        wisp->expansionLabel =
+            eng::Ref<eng::RichLabel>(goalReward.createChild("Count").addComponent<eng::RichLabel>());
+        auto& bonus = VerrinGamePlatform::UI::MiniEventWispCaptureBonusPanel::Build(root.sceneObject());
+        if (scene != nullptr)
+            bonus.Init(scene->tryResolve<VerrinGamePlatform::Sprites::AssetLoader>(),
+                       scene->tryResolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>(),
+                       scene->tryResolve<VerrinGamePlatform::Managers::MiniEventManager>(),
+                       scene->tryResolve<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>());
+        wisp->miniEventWispCaptureBonusPanel = eng::Ref<eng::Component>(&bonus);
+    }
 }
 
 }  // namespace
@@ -265,8 +303,7 @@ bool HeadlessGame::Build() {
     // its end screens show, and the next one running.
     settings.gardenMiniEventEndsEarly =
         !settings.dataDir.empty() && fs::exists(fs::path(settings.dataDir) / "glissom-server.sqlite");
-    // The event after that stays a garden event unless the wisp event is asked for: in a wisp event the
-    // ready pollen flower's tap does not reach it, and the later runs' life cycle would wait on it.
+    // The event after that is a wisp capture event, unless a garden event is asked for.
     settings.captureMiniEventAfterEarlyEnd = _options.playsWispEvent;
     settings.customerMiniEventAfterEarlyEnd = _options.playsCustomerEvent;
     settings.calendarItemsAroundToday = true;
@@ -412,8 +449,11 @@ bool HeadlessGame::RunToGameScene(double timeoutSeconds) {
     }
     report("Game manager found");
     if (p.player && p.player->playsFirstLifeCycle)
-        if (auto* layer = engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>())
-            AddLifeCyclePanels(*layer);
+        if (auto* layer =
+                engine.sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>()) {
+            const auto* context = engine.sceneDirector().findFirstActiveComponent<GameSceneContext>();
+            AddLifeCyclePanels(*layer, context != nullptr ? context->SceneContainer() : nullptr);
+        }
     // The manager's start-up ends by opening the loading curtain (its leaves fly out for two seconds);
     // the garden shows once it is open.
     // Found once and held by handle: a search of the whole garden every frame would cost more than the

@@ -49,8 +49,9 @@ public:
         // stores two butterflies, returns one and sells the other).
         bool playsStorage = false;
         // Whether the event that follows the garden event's early end is a wisp capture event, which the
-        // player then plays (the mother claimed, her wisps tapped); off, it stays a garden event.
-        bool playsWispEvent = false;
+        // player then plays (the mother claimed, her wisps tapped), as `make run` does; off, it stays a
+        // garden event.
+        bool playsWispEvent = true;
         // Whether that event is a customer orders event, which the player then plays (its wisps caught
         // for order items, one order served through the customer page); it comes in place of the capture
         // event.

@@ -95,6 +95,7 @@ namespace Glissom::Entities {
 class GiftEntity;
 class HiddenBugEntity;
 class IncubatorEntity;
+class WispBabyEntity;
 }  // namespace Glissom::Entities
 
 namespace VerrinGamePlatform::Entities {
@@ -225,8 +226,8 @@ private:
     // mother, as a person would, and tells the burst her claim queued and each burst that comes into
     // the garden.
     void PlayWispEvent();
-    // A wisp event's wisps (ScriptedPlayerWisp.cpp): a floating wisp tapped, as a finger would, and its
-    // panel's tap capture tried, one a step.
+    // A wisp event's wisps (ScriptedPlayerWisp.cpp): a floating wisp tapped through the touch routing, as
+    // a finger would, and the tap capture of the panel it opens pressed, one wisp at a time.
     void PlayWisps();
     // A customer orders event (ScriptedPlayerOrders.cpp), once its entity is ready: the customer page
     // opened once the items held make the first orders achievable, and one order served item by item,
@@ -669,6 +670,10 @@ private:
     int _wispTries = 0;
     double _ordersLookedAt = -1;
     bool _orderServed = false;
+    // The wisp tapped, when, and whether its panel's tap capture has been pressed.
+    eng::Ref<Entities::WispBabyEntity> _wispTapped;
+    double _wispTappedAt = -1;
+    bool _wispPressed = false;
     // Game time of the last look for an end screen; the screen last told.
     double _miniEventEndLookedAt = -1;
     eng::Ref<eng::Object> _miniEventEndTold;

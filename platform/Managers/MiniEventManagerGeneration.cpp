@@ -328,9 +328,12 @@ void MiniEventManager::GenerateMiniEventRewardsGlissom() {
         node.giftContents = GetRandomElementsFromList((*row)->giftContents, (*row)->giftSize, budget);
     }
 
+    // The path's 16 lists: a path built from more rows (all of a table without the event's kind) draws
+    // nothing past them.
     std::vector<std::vector<std::string>> contents;
-    contents.reserve(_rewardNodeList.size());
-    for (const RewardNode& node : _rewardNodeList) contents.push_back(node.giftContents);
+    const std::size_t saved = std::min<std::size_t>(_rewardNodeList.size(), PATH_LENGTH);
+    contents.reserve(saved);
+    for (std::size_t i = 0; i < saved; ++i) contents.push_back(_rewardNodeList[i].giftContents);
     reward->rewardContents = std::move(contents);
 }
 

@@ -159,13 +159,16 @@ void MiniEventManager::LoadGiftContents() {
     const Data::MiniEventRewardData* reward = RewardData();
     if (reward == nullptr || !reward->rewardContents) return;
     const auto& lists = *reward->rewardContents;
-    // Lists of another count cannot be matched to the nodes: none is read, and the save keeps them.
-    if (lists.size() != static_cast<std::size_t>(PATH_LENGTH)) {
-        eng::logError("[MiniEventManager] The saved gifts hold " + std::to_string(lists.size()) +
-                      " lists, not 16: read as none");
-        return;
-    }
-    for (std::size_t i = 0; i < PATH_LENGTH && i < _rewardNodeList.size(); ++i) {
+    // A path built from more rows than 16 (an event kind the table had no rows for) saved a list per
+    // row: the first 16 are the path's. Fewer lists than nodes come only from a damaged save; the
+    // nodes past them give nothing rather than a gift drawn again. The save keeps what it holds.
+    if (lists.size() > static_cast<std::size_t>(PATH_LENGTH))
+        eng::logInfo("[MiniEventManager] The saved gifts hold " + std::to_string(lists.size()) +
+                     " lists: the first 16 are read");
+    else if (lists.size() < static_cast<std::size_t>(PATH_LENGTH))
+        eng::logWarning("[MiniEventManager] The saved gifts hold " + std::to_string(lists.size()) +
+                        " lists, not 16: the nodes past them give nothing");
+    for (std::size_t i = 0; i < PATH_LENGTH && i < _rewardNodeList.size() && i < lists.size(); ++i) {
         const auto unknown = std::find_if(lists[i].begin(), lists[i].end(), [this](const std::string& item) {
             std::vector<std::string> groups;
             return _reference->GetCategoryForItem(item, groups) == SheetItemCategories::Unknown;

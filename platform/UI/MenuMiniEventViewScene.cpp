@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Injection/Container.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -15,6 +16,7 @@
 #include "engine/UI/UiBuilder.h"
 #include "engine/UI/UiRect.h"
 #include "platform/Installers/Menus/MenuMiniEventViewInstaller.h"
+#include "platform/Tutorials/GuidanceMiniEventMenu.h"
 #include "platform/UI/MenuMiniEventView.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MiniEventGardenPage.h"
@@ -23,9 +25,11 @@
 #include "platform/UI/MiniEventOpenPackAnim.h"
 #include "platform/UI/MiniEventPage.h"
 #include "platform/UI/MiniEventRewardPage.h"
+#include "platform/UI/MiniEventSeedItem.h"
 #include "platform/UI/MiniEventSeedPage.h"
 #include "platform/UI/MiniEventSpecialRewardBlock.h"
 #include "platform/UI/MiniEventSpecialRewardPanel.h"
+#include "platform/UI/ScaleUIOscillatorComponent.h"
 
 namespace VerrinGamePlatform::UI {
 
@@ -64,6 +68,32 @@ eng::Ref<eng::SceneObject> Badge(eng::Button& button) {
         eng::UiBuilder::makeRect(button.sceneObject(), "Attention", {1.0f, 1.0f}, {48.0f, 48.0f});
     badge.addComponent<eng::Image>().raycastTarget = false;
     return badge;
+}
+
+// A hidden marker of the menu's guidance over an object, taking no presses.
+eng::Ref<eng::SceneObject> GuidanceMarker(eng::SceneObject& over, const std::string& name,
+                                          eng::Vector2 anchor, eng::Vector2 size) {
+    eng::SceneObject& marker = eng::UiBuilder::makeRect(over, name, anchor, size);
+    marker.addComponent<eng::Image>().raycastTarget = false;
+    marker.setActive(false);
+    return marker;
+}
+
+// A page's lasting guidance, on its block so it listens while the block shows, with its own pulsing
+// marker at the corner of the page-switch button under the page (the pages show the button's way each:
+// a marker of one page never shows over the other) and, for the garden page, the fertiliser,
+// premium-pack and deals markers and a planting hint over each seed item.
+Tutorials::GuidanceMiniEventMenu& AddGuidance(MiniEventPage& page,
+                                              Tutorials::GuidanceMiniEventMenu::MiniEventTabType type) {
+    eng::SceneObject& block = *page.PageBlocks.front().get();
+    auto& guidance = block.addComponent<Tutorials::GuidanceMiniEventMenu>();
+    guidance._miniEventPageType = type;
+    // The block is the page's size, the switch button just below its foot.
+    guidance._changeTabButtonAttentionObject =
+        GuidanceMarker(block, "TabGuidanceAttention", {0.64f, -0.01f}, {48.0f, 48.0f});
+    guidance._tabButtonUIOscillator =
+        guidance._changeTabButtonAttentionObject.get()->addComponent<ScaleUIOscillatorComponent>();
+    return guidance;
 }
 
 }  // namespace
@@ -105,6 +135,24 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     eng::Button& spiritDeals = MenuButton(content, "SpiritDealsButton", {0.85f, 0.04f}, {200.0f, 120.0f});
     view.SpiritDealsButton = spiritDeals;
     view.SpiritDealsAttention = Badge(spiritDeals);
+
+    // The lasting guidance of each page.
+    using Tab = Tutorials::GuidanceMiniEventMenu::MiniEventTabType;
+    Tutorials::GuidanceMiniEventMenu& gardenGuidance = AddGuidance(garden, Tab::Garden);
+    gardenGuidance._fadeInSeedGuidance = true;
+    if (eng::Button* fertilise = garden.ButtonUseFertiliser.get())
+        gardenGuidance._fertiliserButtonAttentionObject =
+            GuidanceMarker(fertilise->sceneObject(), "GuidanceAttention", {1.0f, 1.0f}, {48.0f, 48.0f});
+    if (eng::Button* premium = garden.buttonUseSeedPackPremium.get())
+        gardenGuidance._premiumSeedBagButtonAttentionObject =
+            GuidanceMarker(premium->sceneObject(), "GuidanceAttention", {1.0f, 1.0f}, {48.0f, 48.0f});
+    gardenGuidance._specialDealsButtonAttentionObject =
+        GuidanceMarker(gardenDeals.sceneObject(), "GuidanceAttention", {0.0f, 1.0f}, {48.0f, 48.0f});
+    for (const eng::Ref<MiniEventSeedItem>& seed : garden.OwnedSeeds)
+        if (MiniEventSeedItem* item = seed.get())
+            gardenGuidance._seedPlantingGuidanceObjectArray.push_back(
+                GuidanceMarker(item->sceneObject(), "PlantingHint", {0.5f, 0.5f}, {160.0f, 160.0f}));
+    Tutorials::GuidanceMiniEventMenu& rewardGuidance = AddGuidance(reward, Tab::Reward);
 
     MiniEventGiftMilestoneBlock& milestones = MiniEventGiftMilestoneBlock::Build(content, "GiftMilestoneBlock");
     view.GiftMilestoneBlock = milestones;
@@ -149,7 +197,12 @@ MenuMiniEventView& MenuMiniEventView::BuildScene(eng::Scene& scene) {
     installer->specialRewardBlock = reward.SpecialRewardBlock.get()->sceneObject();
     installer->specialRewardPanel = reward.SpecialRewardPanel.get()->sceneObject();
     installer->giftMilestoneBlock = milestones.sceneObject();
-    root.addComponent<MenuSceneContext>().Install(std::move(installer));
+    auto& context = root.addComponent<MenuSceneContext>();
+    context.Install(std::move(installer));
+    // The guidance takes its services from the scene's container once it is built.
+    if (eng::Container* scene = context.SceneContainer())
+        for (Tutorials::GuidanceMiniEventMenu* guidance : {&gardenGuidance, &rewardGuidance})
+            scene->inject(*guidance);
     return view;
 }
 

@@ -297,7 +297,25 @@ struct Played {
     std::optional<Glissom::Managers::GardenCensus> atStop, afterStop;
     bool stopSaved = false;
     std::string stopLog;
+    // The mini event's points and the wisps its save counts in the garden: as the save held them when the
+    // garden's rooms were told, and as the run's last save written left them.
+    struct WispTally {
+        std::int64_t points = 0;
+        int wisps = 0;
+        bool operator==(const WispTally&) const = default;
+    };
+    std::optional<WispTally> wispsAtStart, wispsSaved;
+    // The mini-event manager's errors logged in the run.
+    std::vector<std::string> miniEventErrors;
 };
+
+Played::WispTally TallyOf(const GlissomGameData& save) {
+    const auto& bucket = save.miniEventTarsuBucket;
+    Played::WispTally tally;
+    tally.points = bucket.rewardData.playerPoints.value_or(0);
+    for (const std::int32_t count : bucket.wispData.WispsInForest) tally.wisps += count;
+    return tally;
+}
 
 // Uploads of the save that the server answers late stay in flight over many frames, so a yield can come
 // while one built before it is still uploading.
@@ -331,8 +349,8 @@ struct PlaySettings {
     std::function<void()> beforePlay;
     // Run as the game manager has started the tutorial, before its first steps are made.
     std::function<void()> atTutorialsStarted;
-    // The event after the garden event's early end a wisp capture event.
-    bool wispEvent = false;
+    // The event after the garden event's early end a wisp capture event, as in `make run`.
+    bool wispEvent = true;
     // Or a customer orders event.
     bool customerEvent = false;
 };
@@ -350,6 +368,8 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
         [&](const std::string& line) {
             run.steps.push_back(line);
             seen = seen || (settings.stop && line.starts_with(settings.stop->line));
+            if (line.starts_with("Rooms: ") && playing != nullptr && !run.wispsAtStart)
+                run.wispsAtStart = TallyOf(playing->Project().resolve<GlissomGameData>());
             if (settings.beforePlay && line.starts_with("Rooms: ")) settings.beforePlay();
             if (settings.atTutorialsStarted && line == "Tutorials started") settings.atTutorialsStarted();
         },
@@ -378,13 +398,17 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
     playing = &game;
     EXPECT_TRUE(game.Build());
     auto& persistence = game.Project().resolve<Gatewise::IPersistenceManager>();
+    // What a save is built from is taken as it begins: an upload in flight may see later changes.
+    std::optional<Played::WispTally> saving;
     const eng::Connection preSave = persistence.OnPreSave.connect([&] {
         savingAfter = savingAfter || seen;
         ++savesBegun;
+        saving = TallyOf(game.Project().resolve<GlissomGameData>());
     });
     const eng::Connection postSave = persistence.OnPostSave.connect([&](bool ok) {
         savedAfter = savedAfter || (savingAfter && ok);
         ++savesEnded;
+        if (ok && saving) run.wispsSaved = saving;
     });
     if (settings.saveDelayMs > 0)
         game.Server().faults().set("POST", "/platform/glissom/api/user",
@@ -409,6 +433,8 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
     // What the next summon would be given: the counter the save carries on.
     run.nextCreatureID = game.Project().resolve<GlissomGameData>().creatureBucket.CumulativeCreatureCount;
     run.soundDropped = process.log.contains("before Setup! Ignoring.");
+    for (const std::string& line : process.log.lines(eng::LogType::Error))
+        if (line.find("[MiniEventManager]") != std::string::npos) run.miniEventErrors.push_back(line);
     process.engine.storage().setObserver({});
     run.disk->DecipherAccountTokens(process.engine.storage());
     run.disk->localCopy =
@@ -869,6 +895,37 @@ TEST(HeadlessGameTest, TheRunAfterTheGardenEventServesOneCustomerOrderAndTellsIt
     const std::vector<std::string> served = linesStarting(second.steps, "Customer event: served order ");
     ASSERT_EQ(served.size(), 1u) << joined(second.steps);
     EXPECT_NE(served[0].find(" points; the event's points 0 -> "), std::string::npos) << served[0];
+// A capture tried through the wisp's panel pays, and takes the wisp off the saved counts, in the frame it
+// is tried. Killed once a save after the first try has been written, the restart restores the points and
+// the wisps that save counted, so no wisp is paid for twice; a third run on the folder reads the capture
+// event's saved gifts without an error.
+TEST(HeadlessGameTest, AWispCaptureCutByAKillIsPaidOnceAndTheRestartRestoresWhatTheSaveCounted) {
+    test::TempFolder data;
+    const PlaySettings plain(30.0 * 60.0, 0, LongFrames);
+    const Played first = play(data, plain);
+    ASSERT_TRUE(first.through) << joined(first.steps);
+    const Played killed = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{"Tapped wisp ", false}));
+    const std::vector<std::string> tries = linesStarting(killed.steps, "Tapped wisp ");
+    ASSERT_FALSE(tries.empty()) << joined(killed.steps);
+    ASSERT_TRUE(killed.wispsSaved.has_value());
+    // A catch told before the kill is in the save's points: "(45% to catch, +20) ... caught".
+    if (tries[0].ends_with(": caught")) {
+        const std::size_t plus = tries[0].find(", +");
+        ASSERT_NE(plus, std::string::npos) << tries[0];
+        EXPECT_GE(killed.wispsSaved->points, std::stoi(tries[0].substr(plus + 3))) << tries[0];
+    }
+
+    const Played restarted = play(data, plain);
+    ASSERT_TRUE(restarted.through) << joined(restarted.steps);
+    ASSERT_TRUE(restarted.wispsAtStart.has_value());
+    EXPECT_EQ(restarted.wispsAtStart->points, killed.wispsSaved->points);
+    EXPECT_EQ(restarted.wispsAtStart->wisps, killed.wispsSaved->wisps);
+    int outcomes = 0;
+    for (const std::string& line : linesStarting(restarted.steps, "Tapped wisp "))
+        outcomes += line.ends_with(": caught") || line.ends_with(": it escaped");
+    EXPECT_LE(outcomes, killed.wispsSaved->wisps) << joined(restarted.steps);
+    for (const Played* run : {&first, &killed, &restarted})
+        EXPECT_TRUE(run->miniEventErrors.empty()) << joined(run->miniEventErrors);
 }
 
 // The played run posts the server's own mail (gems attached) once per data folder. Stopped right after

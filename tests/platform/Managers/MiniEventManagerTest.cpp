@@ -295,15 +295,6 @@ TEST_F(MiniEventManagerTest, RowsThatMakeNoPathLeaveTheEventRunningWithoutOne) {
     }
 }
 
-TEST_F(MiniEventManagerTest, SavedGiftsOfAnotherCountReadAsNone) {
-    bucket().rewardData.rewardContents = std::vector<std::vector<std::string>>(15, {"SC_1"});
-    StartGardenEvent();
-    EXPECT_TRUE(manager->RewardNodeList()[0].giftContents.empty());
-    EXPECT_TRUE(log.contains("not 16"));
-    // Kept as saved: what reads them later decides.
-    EXPECT_EQ(bucket().rewardData.rewardContents->size(), 15u);
-}
-
 TEST_F(MiniEventManagerTest, NullListsInTheSavedBucketReadAsNone) {
     const char* saved = R"({"rewardData":{"playerPoints":null,"rewardClaimCounts":null,"rewardContents":null},
                             "harvestData":{"harvestsByRarity":null}})";

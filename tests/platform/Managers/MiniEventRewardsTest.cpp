@@ -390,11 +390,59 @@ TEST_F(MiniEventRewardsTest, AMalformedSavedGiftLeavesThatNodeEmptyAndIsNeverRed
     EXPECT_TRUE(log.contains("node 4 holds \"??\""));
     EXPECT_EQ(*bucket().rewardData.rewardContents, saved);
     EXPECT_EQ(Generations(), 0);
-    // Of another count: none is read, none is drawn.
-    bucket().rewardData.rewardContents = Lists(3, Gift{"HC_10"});
-    manager->InitRewards();
-    EXPECT_TRUE(Node(3).empty());
-    EXPECT_EQ(Generations(), 0);
+}
+
+// An event kind without rows of its own takes every row of the table, here 18: the path's 16 lists are
+// drawn and saved, so a restart reads them all.
+TEST_F(MiniEventRewardsTest, APathOfEveryRowSavesItsSixteenLists) {
+    SetRows(18, "Other", 5);
+    for (auto& row : reference.MiniEventRewardData) {
+        row->giftContents = {"hc"};
+        row->giftSize = 1;
+        row->hcValue = 10;
+    }
+    StartGardenEvent();
+    ASSERT_EQ(manager->RewardNodeList().size(), 18u);
+    ASSERT_TRUE(bucket().rewardData.rewardContents);
+    EXPECT_EQ(bucket().rewardData.rewardContents->size(), 16u);
+    EXPECT_EQ(bucket().rewardData.rewardContents->at(15), Gift{"HC_10"});
+    log.clear();
+    Restart();
+    EXPECT_EQ(Node(15), Gift{"HC_10"});
+    EXPECT_TRUE(log.lines(eng::LogType::Error).empty()) << log.tail();
+    EXPECT_FALSE(log.contains("The saved gifts hold")) << log.tail();
+}
+
+// A path built from all 18 rows (an event kind without rows of its own, saved by an older build) saved
+// 18 lists; a damaged save may hold fewer. The nodes read what lists there are, in order, nothing is
+// drawn again and the save keeps its lists; only the short save is warned of.
+TEST_F(MiniEventRewardsTest, SavedGiftsOfAnotherCountFillTheNodesTheyReach) {
+    struct Case {
+        std::size_t lists;
+        std::size_t read;
+        bool warned;
+    };
+    bucket().rewardData.rewardContents = Lists(16, Gift{"HC_10"});
+    StartGardenEvent();
+    for (const Case& c : {Case{18, 16, false}, Case{3, 3, true}, Case{0, 0, true}}) {
+        SCOPED_TRACE(c.lists);
+        log.clear();
+        Lists saved;
+        for (std::size_t i = 0; i < c.lists; ++i) saved.push_back({"HC_" + std::to_string(i + 1)});
+        bucket().rewardData.rewardContents = saved;
+        manager->InitRewards();
+        for (std::size_t i = 0; i < 16; ++i) {
+            const int node = static_cast<int>(i);
+            if (i < c.read)
+                EXPECT_EQ(Node(node), saved[i]) << i;
+            else
+                EXPECT_TRUE(Node(node).empty()) << i;
+        }
+        EXPECT_EQ(*bucket().rewardData.rewardContents, saved);
+        EXPECT_EQ(Generations(), 0);
+        EXPECT_TRUE(log.lines(eng::LogType::Error).empty()) << log.tail();
+        EXPECT_EQ(!log.lines(eng::LogType::Warning).empty(), c.warned) << log.tail();
+    }
 }
 
 // ---- The species on offer ----

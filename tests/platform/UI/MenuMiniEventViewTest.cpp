@@ -34,6 +34,8 @@
 #include "platform/UI/MiniEventRewardPathNode.h"
 #include "platform/UI/MiniEventSpecialRewardBlock.h"
 #include "platform/UI/MiniEventSeedPage.h"
+#include "platform/Tutorials/GuidanceMiniEventMenu.h"
+#include "platform/UI/ScaleUIOscillatorComponent.h"
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
 #include "tests/support/MiniEventFixture.h"
@@ -71,6 +73,7 @@ protected:
         game = std::make_unique<eng::Container>();
         game->bindInstance<VerrinGamePlatform::Managers::MiniEventManager>(*manager);
         game->bindInstance<MiniEventGardenSubmanager>(*gardenRules);
+        game->bindInstance<VerrinGamePlatform::Managers::PlayerInventory>(*inventory);
         game->bindInstance<VerrinGamePlatform::UI::StaticInterfaceLayer>(*root);
         game->bindInstance<Quorrel::Audio::IAudioController>(audio);
         game->bindInstance<VerrinGamePlatform::Data::Reference>(reference);
@@ -236,6 +239,58 @@ TEST_F(MenuMiniEventViewTest, TheBackingGoesBackToTheGardenPageOnlyFromTheReward
     EXPECT_TRUE(Closed()) << "a reward page opened directly closes";
 }
 
+// The built menu's guidance, given its services with the views: the reward page opened with one seed and
+// an empty spot pulses its switch marker; the garden page shows the planting hints of the kinds the
+// opened pack left the player; a wisp event's menu shows none of it.
+TEST_F(MenuMiniEventViewTest, TheBuiltPagesGuidancePointsToTheGardenAndToTheSeedsOwned) {
+    using VerrinGamePlatform::Tutorials::GuidanceMiniEventMenu;
+    const auto guidanceOf = [](MiniEventPage* page) {
+        return page->PageBlocks.front().get()->getComponent<GuidanceMiniEventMenu>();
+    };
+    const auto shown = [](const eng::Ref<eng::SceneObject>& marker) { return marker.get()->activeSelf(); };
+    Start(MiniEventType::Garden);
+    inventory->CompleteTutorial(GuidanceMiniEventMenu::PlantingHintsAfterStep);
+    inventory->MiniEventModifySeed(0, 1);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventRewardView(); });
+    ASSERT_NE(view, nullptr);
+    GuidanceMiniEventMenu* reward = guidanceOf(view->RewardPage.get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(shown(reward->_changeTabButtonAttentionObject));
+    EXPECT_TRUE(reward->_tabButtonUIOscillator.get()->running);
+
+    view->ChangeTabButton.get()->onClick();
+    ASSERT_EQ(view->CurrentPageType(), Page::Garden);
+    if (panel->sceneObject().activeInHierarchy()) TapThrough();
+    GuidanceMiniEventMenu* garden = guidanceOf(view->GardenPage.get());
+    ASSERT_NE(garden, nullptr);
+    ASSERT_EQ(garden->_seedPlantingGuidanceObjectArray.size(), 5u);
+    ASSERT_GE(gardenRules->GetOwnedSeedNum(), 2) << "the free pack was opened on showing";
+    for (int type = 0; type < 5; ++type)
+        EXPECT_EQ(shown(garden->_seedPlantingGuidanceObjectArray[static_cast<std::size_t>(type)]),
+                  gardenRules->GetOwnedSeedNum(type) > 0)
+            << type;
+    view->OnButtonCloseClicked();
+    ASSERT_TRUE(Closed());
+}
+
+TEST_F(MenuMiniEventViewTest, AWispEventsMenuShowsNoGuidance) {
+    using VerrinGamePlatform::Tutorials::GuidanceMiniEventMenu;
+    Start(MiniEventType::Capture);
+    inventory->CompleteTutorial(GuidanceMiniEventMenu::PlantingHintsAfterStep);
+    inventory->MiniEventModifySeed(0, 2);
+    MenuMiniEventView* view = Open([this] { root->OpenMiniEventView(); });
+    ASSERT_NE(view, nullptr);
+    for (MiniEventPage* page : {view->RewardPage.get(), view->GardenPage.get()}) {
+        const auto* guidance = page->PageBlocks.front().get()->getComponent<GuidanceMiniEventMenu>();
+        ASSERT_NE(guidance, nullptr);
+        EXPECT_FALSE(guidance->_changeTabButtonAttentionObject.get()->activeSelf());
+        for (const auto& hint : guidance->_seedPlantingGuidanceObjectArray)
+            EXPECT_FALSE(hint.get()->activeSelf());
+    }
+    view->OnButtonCloseClicked();
+    ASSERT_TRUE(Closed());
+}
+
 TEST_F(MenuMiniEventViewTest, ThreeBasicPacksOpenThreePanelsOneAfterAnother) {
     Start(MiniEventType::Garden);
     ASSERT_TRUE(gardenRules->Active);
@@ -370,10 +425,11 @@ TEST_F(MenuMiniEventViewTest, ManyPageEntriesKeepOneSubscriptionAndNoneAfterClos
     for (int i = 0; i < 5; ++i) view->OnButtonChangeTabsClicked();
     view->RefreshCurrentPage();
     MessagePost<>::Instance().Broadcast(MessageIDs::OnMiniEventCompleted);
-    // The view's one, the shown reward page's and its special reward block's, and the milestone block's,
-    // which it holds for its life.
+    // The view's one, the shown reward page's and its special reward block's, the milestone block's,
+    // which it holds for its life, and each page's guidance (the garden page's block stays shown under
+    // the reward page).
     EXPECT_EQ(view->CurrentPageType(), Page::Reward);
-    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 4);
+    EXPECT_EQ(manager->OnPointsChangedAction.count(), pointsBefore + 6);
     EXPECT_EQ(MessagePost<>::Instance().ListenerCount(MessageIDs::OnMiniEventCompleted), 1u);
     EXPECT_EQ(view->PreviousPageType(), view->CurrentPageType()) << "a refresh enters the same page again";
     view->OnButtonCloseClicked();
