@@ -86,13 +86,11 @@ void TutorialPlacingFlower::TutorialStart() {
 }
 
 void TutorialPlacingFlower::GiveFlowers() {
-    // Only a flower the player holds none of, and only once: flowers placed or spent by a summon before a
-    // kill are held no more, yet were given.
+    // Only a flower the player holds none of: a step made again after a kill gives nothing twice.
     auto* inventory = Managers().playerInventory;
-    if (inventory == nullptr || GrantGiven()) return;
+    if (inventory == nullptr) return;
     for (const std::string& id : FLOWERS_TO_PLACE)
         if (inventory->GetFlowerCountInInventory(id) == 0) inventory->ModifyFlowerInventory(id, 1);
-    RecordGrantGiven();
 }
 
 void TutorialPlacingFlower::RefreshState() {

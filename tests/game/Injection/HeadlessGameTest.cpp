@@ -895,6 +895,8 @@ TEST(HeadlessGameTest, TheRunAfterTheGardenEventServesOneCustomerOrderAndTellsIt
     const std::vector<std::string> served = linesStarting(second.steps, "Customer event: served order ");
     ASSERT_EQ(served.size(), 1u) << joined(second.steps);
     EXPECT_NE(served[0].find(" points; the event's points 0 -> "), std::string::npos) << served[0];
+}
+
 // A capture tried through the wisp's panel pays, and takes the wisp off the saved counts, in the frame it
 // is tried. Killed once a save after the first try has been written, the restart restores the points and
 // the wisps that save counted, so no wisp is paid for twice; a third run on the folder reads the capture
@@ -1490,12 +1492,9 @@ TEST(HeadlessGameTest, TheFirstExpansionStepPaysTheChopsThePlayerMakesAsItsPoint
             eng::engine().sceneDirector().findFirstActiveComponent<Glissom::Injection::GameSceneContext>();
         ASSERT_NE(context, nullptr);
         auto& selector = context->SceneContainer()->resolve<VerrinGamePlatform::Tutorials::TutorialSelector>();
-        // The step before it done, and the garden's steps after it, so that only it runs; the life cycle's
-        // own steps stay as a new garden has them (its short waits).
-        sceneInventory().CompleteTutorial("hrvhd1");
+        // The life cycle's steps before it done, and the garden's steps after it, so that only it runs.
         for (const auto& step : selector.TutorialNodes)
-            if (step.TutorialID != "exp3" && Glissom::Tutorial::IsGardenTutorialStep(selector, step.TutorialID))
-                sceneInventory().CompleteTutorial(step.TutorialID);
+            if (step.TutorialID != "exp3") sceneInventory().CompleteTutorial(step.TutorialID);
         // As a start from that save: the chain read again.
         selector.ManualStart();
     };

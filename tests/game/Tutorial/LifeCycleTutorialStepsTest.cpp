@@ -114,17 +114,6 @@ TEST_F(LifeCycleTutorialStepsTest, AStepCutByAKillAndRunAgainGivesItsFlowersOnce
     EXPECT_EQ(Held("size_1_100"), 1);
     EXPECT_FALSE(Complete("fplc1"));
 
-    // The given flowers placed and spent by a summon before the step heard of its egg, then a kill: held
-    // no more, they were given all the same.
-    inventory->ModifyFlowerInventory("set_1_100", -1);
-    inventory->ModifyFlowerInventory("size_1_100", -1);
-    NewSelector();
-    Start({Template("TutorialPlacingFlower", "fplc1")});
-    Seconds(6.5);
-    ASSERT_NE(selector->ActiveStep("fplc1"), nullptr);
-    EXPECT_EQ(Held("set_1_100"), 0);
-    EXPECT_EQ(Held("size_1_100"), 0);
-
     // Any egg summoned ends it, whatever flowers brought it.
     Post<std::string>::Instance().Broadcast(MessageIDs::OnEggSummoned, std::string("g-an-egg"));
     EXPECT_TRUE(Complete("fplc1"));

@@ -16,6 +16,7 @@
 #include "engine/UI/RichLabel.h"
 #include "platform/Managers/MessageIDs.h"
 #include "platform/Managers/MessagePost.h"
+#include "platform/UI/InterfaceButton.h"
 #include "platform/UI/MiniEventOrder.h"
 #include "platform/UI/MiniEventOrderItem.h"
 #include "platform/UI/MiniEventOrderItemDisplay.h"
