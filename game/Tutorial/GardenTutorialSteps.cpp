@@ -17,6 +17,7 @@
 #include "game/Tutorial/TutorialUnlockingGlowbug.h"
 #include "game/Tutorial/TutorialUpgradingFlower.h"
 #include "game/Tutorial/TutorialWaitingFlower.h"
+#include "platform/Entities/GameEntity.h"
 #include "platform/Tutorials/TutorialSelector.h"
 
 namespace Glissom::Tutorial {
