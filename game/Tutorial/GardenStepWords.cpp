@@ -26,6 +26,12 @@ void SetTasks(const Services& services, std::vector<VerrinGamePlatform::Tutorial
     if (services.guidancePanel != nullptr) services.guidancePanel->SetTasks(std::move(tasks));
 }
 
+void PointToTap(VerrinGamePlatform::Tutorials::TutorialNode& step, const char* typeKey,
+                VerrinGamePlatform::Tutorials::GuidanceTargetNames name) {
+    if (auto* entity = FirstOfType(step.Managers(), typeKey)) step.AddTargetToEntity(*entity, name);
+    SetTasks(step.Managers(), {{name, VerrinGamePlatform::Tutorials::GuidanceActions::Tap}});
+}
+
 Quorrel::Groundwell::UI::UIViewBase* ShowingMenuView(const Services& services, const std::string& menuName) {
     Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
     if (services.menuSceneController == nullptr ||

@@ -28,6 +28,9 @@ E* FirstAs(const Services& services, const char* typeKey, bool activeOnly = fals
 }
 // The guidance panel's new task list, when there is a panel.
 void SetTasks(const Services& services, std::vector<VerrinGamePlatform::Tutorials::GuidanceTask> tasks);
+// The step's pointer on the first entity of the type, under the target name, as the one task: tap it.
+void PointToTap(VerrinGamePlatform::Tutorials::TutorialNode& step, const char* typeKey,
+                VerrinGamePlatform::Tutorials::GuidanceTargetNames name);
 // The view of the menu shown under that key, as its class, or null when none shows.
 template <class View>
 View* ShowingMenu(const Services& services, const std::string& menuName);

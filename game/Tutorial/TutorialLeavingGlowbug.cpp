@@ -13,7 +13,6 @@ namespace Glissom::Tutorial {
 using VerrinGamePlatform::Constants::VerrinConstants;
 using VerrinGamePlatform::Managers::MessageIDs;
 using VerrinGamePlatform::Managers::MessagePost;
-using VerrinGamePlatform::Tutorials::GuidanceActions;
 using VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 
 void TutorialLeavingGlowbug::onStart() {
@@ -38,10 +37,7 @@ bool TutorialLeavingGlowbug::IsPrerequisiteMet() const {
 }
 
 void TutorialLeavingGlowbug::OnFarewellComplete() {
-    if (Ended()) return;
-    if (auto* glowbug = FirstOfType(Managers(), "TYPE_GLOWBUG"))
-        AddTargetToEntity(*glowbug, GuidanceTargetNames::GlowBug);
-    SetTasks(Managers(), {{GuidanceTargetNames::GlowBug, GuidanceActions::Tap}});
+    if (!Ended()) PointToTap(*this, "TYPE_GLOWBUG", GuidanceTargetNames::GlowBug);
 }
 
 void TutorialLeavingGlowbug::OnGlowbugCollectYield(std::string) {
