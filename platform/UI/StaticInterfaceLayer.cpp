@@ -398,7 +398,11 @@ void StaticInterfaceLayer::SetQueuedLayer(eng::SceneObject* layer, std::optional
         ownerChanged = panel->owner() != owner;
         panel->SetOwner(owner);
     }
-    if (_animating) {
+    // A queued menu was made active by its load: a request that took its place before it came in would
+    // leave it on screen with no layer owning it, so the request waits for it as for an animation.
+    const bool menuWaitingToShow =
+        _queuedLayer && _queuedLayer.get() != layer && ViewOf(_queuedLayer.get()) != nullptr;
+    if (_animating || menuWaitingToShow) {
         // Only the last request made during an animation survives.
         const eng::Ref<StaticInterfaceLayer> self(this);
         const eng::Ref<eng::SceneObject> deferred(layer);

@@ -74,6 +74,23 @@ TEST_F(StaticInterfaceLayerMenusTest, AMenuRequestedDuringALayerSwapIsDropped) {
     EXPECT_EQ(menus.CachedCount(), 1u);
 }
 
+// A menu's load makes it active before it is queued: a panel asked for before the menu came in once took
+// its place and left it on screen with no layer owning it, and every close after missed it.
+TEST_F(StaticInterfaceLayerMenusTest, APanelAskedForBeforeAQueuedMenuComesInFollowsItAndTheMenuGoes) {
+    root->OpenShopMenu(ShopViewItemTypes::Unknown);
+    ASSERT_TRUE(SettledOn("SHOP"));
+    root->OpenBottomButtons();
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->CurrentLayer() == bar; }));
+    root->OpenShopMenu(ShopViewItemTypes::Unknown);  // cached: queued within the call
+    eng::SceneObject* shop = root->QueuedLayer();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop, bar);
+    root->SetQueuedLayer(panelObject, std::nullopt, nullptr);
+    ASSERT_TRUE(FramesUntil([this] { return Settled() && root->CurrentLayer() == panelObject; }));
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_EQ(Showing<MenuShopView>("SHOP"), nullptr);
+}
+
 TEST_F(StaticInterfaceLayerMenusTest, TheOpenShopOnlyScrolls) {
     root->OpenShopMenu(ShopViewItemTypes::Unknown);
     ASSERT_TRUE(SettledOn("SHOP"));
