@@ -69,6 +69,11 @@ void TutorialPlacingFlower::OnIncubatorReadyToSummon(std::string) {
 
 void TutorialPlacingFlower::TutorialStart() {
     if (_begun) return;
+    if (FlowersWentIntoASummon()) {
+        // Cut by a kill between the summon and its egg's landing: the lesson was had, nothing is given.
+        TutorialFinish();
+        return;
+    }
     _begun = true;
     RequestStart();
     ShowBanner();
@@ -86,11 +91,23 @@ void TutorialPlacingFlower::TutorialStart() {
 }
 
 void TutorialPlacingFlower::GiveFlowers() {
-    // Only a flower the player holds none of: a step made again after a kill gives nothing twice.
+    // Only a flower the player holds none of, and only once: the record goes into the save with them, so
+    // a step made again after a kill gives nothing twice, whatever became of the first ones.
     auto* inventory = Managers().playerInventory;
-    if (inventory == nullptr) return;
+    if (inventory == nullptr || GrantGiven()) return;
     for (const std::string& id : FLOWERS_TO_PLACE)
         if (inventory->GetFlowerCountInInventory(id) == 0) inventory->ModifyFlowerInventory(id, 1);
+    RecordGrantGiven();
+}
+
+bool TutorialPlacingFlower::FlowersWentIntoASummon() const {
+    const auto* inventory = Managers().playerInventory;
+    const auto* summons = Managers().summonManager;
+    if (inventory == nullptr || summons == nullptr || !GrantGiven()) return false;
+    for (const std::string& id : FLOWERS_TO_PLACE)
+        if (inventory->GetFlowerCountInInventory(id) > 0) return false;
+    return !summons->IsFlowerPlaced(FlowerType::Region) && !summons->IsFlowerPlaced(FlowerType::Rarity) &&
+           !summons->IsFlowerPlaced(FlowerType::Size);
 }
 
 void TutorialPlacingFlower::RefreshState() {

@@ -44,6 +44,7 @@ private:
     bool IsPrerequisiteMet();
     void TutorialStart();
     void GiveFlowers();
+    bool FlowersWentIntoASummon() const;
     void RefreshState();
     void OnIncubatorReadyToSummon(std::string incubatorID);
     void OnMenuEnabled(std::string menuName);

@@ -236,8 +236,12 @@ void TutorialSelector::OnTutorialFinishHandle(const std::string& tutorialID) {
             eng::bind(this, &TutorialSelector::ForceFinishAllEventTutorials));
         _listeningForEventEnd = false;
     }
-    _processingTutorialID.clear();
-    if (_services.guidancePanel != nullptr) _services.guidancePanel->ResetPanel();
+    // A step may end without having asked (its work was done already): the holder keeps its grant and
+    // its guidance.
+    if (_processingTutorialID.empty() || _processingTutorialID == tutorialID) {
+        _processingTutorialID.clear();
+        if (_services.guidancePanel != nullptr) _services.guidancePanel->ResetPanel();
+    }
     if (!_tutorialCancelFlag && _tutorialManager != nullptr) _tutorialManager->TutorialComplete(tutorialID);
     if (tutorialID == FirstLifeCycleStep) {
         if (_services.staticInterfaceLayer != nullptr)

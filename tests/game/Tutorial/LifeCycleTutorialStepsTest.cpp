@@ -119,6 +119,25 @@ TEST_F(LifeCycleTutorialStepsTest, AStepCutByAKillAndRunAgainGivesItsFlowersOnce
     EXPECT_TRUE(Complete("fplc1"));
 }
 
+// The summon spends the placed flowers (saved with the egg) seconds before the egg lands and ends the step:
+// a kill between the two once gave the three flowers again and held the attract for flowers gone.
+TEST_F(LifeCycleTutorialStepsTest, AStepWhoseFlowersWentIntoASummonBeforeAKillEndsGivingNothing) {
+    Start({Template("TutorialPlacingFlower", "fplc1")});
+    Seconds(6.5);
+    ASSERT_EQ(Held("set_1_100"), 1);
+    for (const char* flower : {"set_1_100", "rarity_1_100", "size_1_100"})
+        inventory->ModifyFlowerInventory(flower, -1);  // as the summon spends them
+
+    NewSelector();
+    Start({Template("TutorialPlacingFlower", "fplc1")});
+    Seconds(6.5);
+    EXPECT_TRUE(Complete("fplc1"));
+    const TutorialNode* step = selector->ActiveStep("fplc1");
+    EXPECT_TRUE(step == nullptr || step->Ended());
+    for (const char* flower : {"set_1_100", "rarity_1_100", "size_1_100"}) EXPECT_EQ(Held(flower), 0) << flower;
+    EXPECT_TRUE(selector->ProcessingTutorialID().empty());
+}
+
 TEST_F(LifeCycleTutorialStepsTest,
        ThePlacingStepWaitsForTheIncubatorToBeReadyAndThenBeginsWithoutAskingAgain) {
     EggEntity* egg = SummonEgg();

@@ -122,6 +122,21 @@ TEST_F(TutorialSelectorTest, TheFirstStepToAskHoldsTheGrantUntilItEnds) {
     EXPECT_EQ(selector->ProcessingTutorialID(), "b");
 }
 
+TEST_F(TutorialSelectorTest, AStepEndingWithoutAskingLeavesTheHolderItsGrant) {
+    Start({Step("a"), Step("b"), Step("c")});
+    Seconds(0.6f);
+    ASSERT_NE(Live("a"), nullptr);
+    ASSERT_TRUE(Live("a")->RequestStart());
+    ASSERT_NE(Live("b"), nullptr);
+    Live("b")->TutorialFinish();  // its work was done already: it never asked
+    EXPECT_TRUE(Complete("b"));
+    EXPECT_EQ(selector->ProcessingTutorialID(), "a");
+    ASSERT_NE(Live("c"), nullptr);
+    EXPECT_FALSE(Live("c")->RequestStart());
+    Live("a")->TutorialFinish();
+    EXPECT_TRUE(Live("c")->RequestStart());
+}
+
 TEST_F(TutorialSelectorTest, AFinishIsRecordedAndAnnouncedACancelIsNot) {
     for (const bool cancel : {false, true}) {
         broadcasts.clear();
