@@ -757,17 +757,20 @@ bool IncubatorEntity::OnTouchDown(eng::Vector2) {
 }
 
 bool IncubatorEntity::OnTouchUp(eng::Vector2 position) {
-    if (!GameEntityInteractable() || _staticInterfaceLayer->IsBlockedByTutorial("TYPE_INCUBATOR")) return false;
+    if (!GameEntityInteractable()) return false;
+    // A caterpillar in the egg slot has no leaf there and is moved out from its own panel: a step holding
+    // the incubator (the first feeding's does) must not strand it where it can never be fed.
+    if (auto* caterpillar = dynamic_cast<CaterpillarEntity*>(GetEntityInIncubator())) {
+        caterpillar->ExternalTouchCall(position);
+        return true;
+    }
+    if (_staticInterfaceLayer->IsBlockedByTutorial("TYPE_INCUBATOR")) return false;
     const IncubatorState s = state;
     const bool flowersUnlocked = _playerInventory->IsTutorialStepComplete("collectFly");
     const bool busy = GetEggInIncubator() != nullptr || _playingSummoningSequence;
     if (GameEntity* held = GetEntityInIncubator()) {
         if (auto* egg = dynamic_cast<EggEntity*>(held)) {
             egg->ExternalTouchCall(position);
-            return true;
-        }
-        if (auto* caterpillar = dynamic_cast<CaterpillarEntity*>(held)) {
-            caterpillar->ExternalTouchCall(position);
             return true;
         }
     } else {

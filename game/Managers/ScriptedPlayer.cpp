@@ -700,29 +700,35 @@ void ScriptedPlayer::PlayLifeCycle() {
                           FirstShown<VerrinGamePlatform::UI::TopLeftButtonsLayerTemplate>(1.0),
                           FirstShown<VerrinGamePlatform::UI::MenuMiniEventView>(1.0)))
         return;
-    // A ready yield is collected first, a first yield of one raised here before the others'.
-    MothEntity* ready = nullptr;
-    for (MothEntity* moth : AllShown<MothEntity>()) {
-        if (!moth->IsPerching() || !moth->IsYieldReady()) continue;
-        const std::int32_t creature = moth->data.uniqueCreatureID;
-        const bool first = _bornHere.contains(creature) && !_yielded.contains(creature);
-        if (ready == nullptr || first) ready = moth;
-        if (first) break;
+    // A caterpillar picked up to be moved is put down first: until then the garden takes no other tap.
+    const bool carrying = caterpillar != nullptr && inventory->entityInTransit() == caterpillar;
+    if (!carrying) {
+        // A ready yield is collected first, a first yield of one raised here before the others'.
+        MothEntity* ready = nullptr;
+        for (MothEntity* moth : AllShown<MothEntity>()) {
+            if (!moth->IsPerching() || !moth->IsYieldReady()) continue;
+            const std::int32_t creature = moth->data.uniqueCreatureID;
+            const bool first = _bornHere.contains(creature) && !_yielded.contains(creature);
+            if (ready == nullptr || first) ready = moth;
+            if (first) break;
+        }
+        // One off screen (a tutorial's pan went elsewhere) or covered waits: the player goes on with the
+        // rest rather than tapping at nothing.
+        if (const auto point = ready != nullptr ? TapPointReaching(*ready) : std::nullopt) {
+            _scBeforeYield = inventory->GetSC();
+            _harvesting = ready->data.uniqueCreatureID;
+            eng::input().script().tap(*point);
+            return;
+        }
+        // A hidden bug is out for 20 s only: its tap comes before a placement through the decoration
+        // menu, which takes a few steps, and never in the middle of one.
+        if ((_decorMenuStep == DecorMenuStep::Idle && PlayGiftAndHiddenBug()) || PlayDecoration() ||
+            PlayShop(*inventory))
+            return;
+        if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
+            PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
+            return;
     }
-    if (ready != nullptr) {
-        _scBeforeYield = inventory->GetSC();
-        _harvesting = ready->data.uniqueCreatureID;
-        tap(*ready);
-        return;
-    }
-    // A hidden bug is out for 20 s only: its tap comes before a placement through the decoration menu,
-    // which takes a few steps, and never in the middle of one.
-    if ((_decorMenuStep == DecorMenuStep::Idle && PlayGiftAndHiddenBug()) || PlayDecoration() ||
-        PlayShop(*inventory))
-        return;
-    if (PlayPollenFlower(*inventory, goal.Ends()) || PlayMission(goal.Ends()) ||
-        PlayBeeFly(*inventory, goal.Ends() && flowerStep.empty()) || PlayFrog(goal.Ends()) || goal.Ends())
-        return;
     if (pupa != nullptr) {
         if (pupa->ReadyToHatch() && !pupa->Emerging()) {
             if (_tappedPupa != pupa->data.uniqueCreatureID)

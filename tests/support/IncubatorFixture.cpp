@@ -43,6 +43,12 @@ IncubatorFixture::IncubatorFixture() : interfaceRoot(BuildPanelRoot(engine, "Ent
     AddPanelRows(eggLayer, *eggPanel);
     eggLayer.setActive(false);
     root->_entityStatusEgg = eggLayer;
+    eng::SceneObject& youngLayer = root->sceneObject().createChild("EntityStatusCaterpillarPupa");
+    youngLayer.addComponent<eng::UiRect>().setSizeDelta({1080, 400});
+    caterpillarPupaPanel = &youngLayer.addComponent<VerrinGamePlatform::UI::EntityStatusLayerTemplate>();
+    AddPanelRows(youngLayer, *caterpillarPupaPanel);
+    youngLayer.setActive(false);
+    root->_entityStatusCaterpillarPupa = youngLayer;
     root->Init(nullptr, nullptr, nullptr, &localisation, nullptr, inventory.get(), &reference, &audio, nullptr,
                &dialogs);
     engine.tick(1.0 / 60.0);

@@ -4,7 +4,7 @@
 // real map, rooms, registry, marker manager and summon rules. The incubator, eggs and caterpillars are
 // made by the marker manager from their kinds' templates; the caterpillar's bed from its own. What the
 // entities call of animation is recorded, and a test ends a clip when it wants its callback. The interface
-// root has the incubator's and the egg's status panels; saving goes to a recorder of blocks.
+// root has the incubator's, the egg's and the caterpillar's status panels; saving goes to a recorder of blocks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -238,6 +238,7 @@ protected:
     Quorrel::Groundwell::TouchManager* touches = nullptr;
     PanelRoot interfaceRoot;
     VerrinGamePlatform::UI::EntityStatusLayerTemplate* eggPanel = nullptr;
+    VerrinGamePlatform::UI::EntityStatusLayerTemplate* caterpillarPupaPanel = nullptr;
 };
 
 }  // namespace test::incubator

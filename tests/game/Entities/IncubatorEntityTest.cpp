@@ -71,6 +71,22 @@ TEST_F(IncubatorEntityTest, ATapOnTheIncubatorHoldingAnEggGoesToTheEggAndOpensNo
     EXPECT_TRUE(audio.played.empty() || audio.played.back() != "Incubator/Incubator_Tap");
 }
 
+// A tutorial step holding the incubator keeps its own panel shut, but not the panel of a caterpillar in its
+// egg slot: that caterpillar has no leaf there and can only be moved out from its panel.
+TEST_F(IncubatorEntityTest, WhileATutorialHoldsTheIncubatorATapStillReachesTheCaterpillarInIt) {
+    EggEntity* egg = SummonEgg();
+    ASSERT_NE(egg, nullptr);
+    egg->SetEggReadyToBeHatched();
+    ASSERT_TRUE(egg->OnTouchUp({0.0f, 0.0f}));
+    animator.End("Stage_0/Tansition", egg);
+    Seconds(1.5);
+    ASSERT_NE(dynamic_cast<CaterpillarEntity*>(Incubator()->GetEntityInIncubator()), nullptr);
+    interfaceRoot.root->_blockingStatusByTutorial = {"summonSpot"};
+    EXPECT_TRUE(Incubator()->OnTouchUp({0.0f, 0.0f}));
+    EXPECT_EQ(interfaceRoot.root->QueuedLayer(), &caterpillarPupaPanel->sceneObject());
+    interfaceRoot.root->_blockingStatusByTutorial.clear();
+}
+
 TEST_F(IncubatorEntityTest, TheSummonLaysAnEggAfterTheGlowAndTheWaitThenAnnouncesItAfterItsFall) {
     ASSERT_TRUE(PressAttract());
     EXPECT_EQ(Incubator()->state, State::playingSummoningSequence);
