@@ -34,6 +34,7 @@ namespace Quorrel::Ads {
 struct AdRevenueInfo;
 class AdsCoroutineRunner;
 class IAdsManager;
+class MaxAdsInstaller;
 class MaxAdsManager;
 class MaxAdsSettings;
 }  // namespace Quorrel::Ads
