@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -81,9 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 answer.displayFailed(unit, op, "broken");
                 break;
             case 7: {
-                double revenue = 0.01 * op;
-                if (i + 8 < size) std::memcpy(&revenue, data + i + 1, sizeof revenue);
-                answer.revenuePaid(unit, "net", "REWARDED", revenue);
+                // A few kinds of amount: the log keeps each distinct problem line, so raw doubles would grow
+                // it.
+                static const double amounts[] = {0.0, 0.004, 1.5, -0.01, std::nan(""), HUGE_VAL, -HUGE_VAL};
+                answer.revenuePaid(unit, "net", "REWARDED", amounts[(op >> 4) % 7]);
                 break;
             }
             case 8:
