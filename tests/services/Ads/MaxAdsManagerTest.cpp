@@ -82,6 +82,41 @@ TEST_F(MaxAdsManagerTest, TheServicesAnswersAfterTheManagerIsGoneReachNothing) {
     EXPECT_FALSE(static_cast<bool>(service.callbacks().initialised)) << "unhooked when it went";
 }
 
+// Only the last manager started hears the service; a clean-up forgets the start and the choice, and a
+// disposal also lets every handler go.
+TEST_F(MaxAdsManagerTest, TheLastStartedManagerIsHookedAndCleanupAndDisposeLetGo) {
+    int firstHeard = 0;
+    int secondHeard = 0;
+    ads.RegisterRewardedVideoAvailable(MaxAdsManager::Callback([&] { ++firstHeard; }));
+    ads.ApplyDoNotSellMetaData(false);
+    ads.Initialise(std::nullopt);
+    service.callbacks().initialised();
+    MaxAdsManager second{"unit"};
+    second.RegisterRewardedVideoAvailable(MaxAdsManager::Callback([&] { ++secondHeard; }));
+    second.ApplyDoNotSellMetaData(false);
+    second.Initialise(std::nullopt);
+    service.callbacks().initialised();
+    service.callbacks().loaded("unit");
+    EXPECT_EQ(firstHeard, 0) << "unhooked when the second started";
+    EXPECT_EQ(secondHeard, 1);
+
+    second.Cleanup();
+    EXPECT_FALSE(static_cast<bool>(service.callbacks().loaded));
+    EXPECT_FALSE(second.IsInitialiseRequested());
+    EXPECT_FALSE(second.IsDataSharingConfigured());
+    second.Initialise(std::nullopt);
+    EXPECT_EQ(service.initialiseCount(), 2) << "refused again until the choice is applied";
+
+    second.ApplyDoNotSellMetaData(false);
+    second.Initialise(std::nullopt);
+    second.Dispose();
+    second.ApplyDoNotSellMetaData(false);
+    second.Initialise(std::nullopt);
+    service.callbacks().initialised();
+    service.callbacks().loaded("unit");
+    EXPECT_EQ(secondHeard, 1) << "its handlers went with the disposal";
+}
+
 // A started manager with an ad ready, and every event it raises written down in order.
 class MaxAdsShowTest : public MaxAdsManagerTest {
 protected:
