@@ -27,26 +27,31 @@ TEST_F(ShareProviderTest, EveryShareEndsAtOnceWithItsResult) {
         ShareResult result;
         std::string message;
     };
-    for (const Case& c : {Case{SharePlatform::Facebook, ShareResult::LogInError, "ShareProviderUser not logged in"},
-                          Case{SharePlatform::Twitter, ShareResult::LogInError, "ShareProviderUser not logged in"},
-                          Case{SharePlatform::Instagram, ShareResult::InvalidProvider,
-                               "Instagram share platform not implemented"},
-                          Case{SharePlatform::Native, ShareResult::InvalidProvider,
-                               "Native share platform not implemented"}}) {
+    for (const Case& c :
+         {Case{SharePlatform::Facebook, ShareResult::LogInError, "ShareProviderUser not logged in"},
+          Case{SharePlatform::Twitter, ShareResult::LogInError, "ShareProviderUser not logged in"},
+          Case{SharePlatform::Instagram, ShareResult::InvalidProvider,
+               "Instagram share platform not implemented"},
+          Case{SharePlatform::Native, ShareResult::InvalidProvider,
+               "Native share platform not implemented"}}) {
         SCOPED_TRACE(c.message);
         std::vector<std::pair<ShareResult, std::string>> told;
-        EXPECT_FALSE(ShareProvider::ShareLocalImage(c.platform, "/tmp/garden.png", "garden.png", "My garden", "#glissom",
-                                                    [&](ShareResult r, const std::string& m) { told.emplace_back(r, m); }));
+        EXPECT_FALSE(ShareProvider::ShareLocalImage(
+            c.platform, "/tmp/garden.png", "garden.png", "My garden", "#glissom",
+            [&](ShareResult r, const std::string& m) { told.emplace_back(r, m); }));
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].first, c.result);
         EXPECT_EQ(told[0].second, c.message);
     }
-    EXPECT_FALSE(ShareProvider::ShareLocalImage(SharePlatform::Native, "", "", "", "", {})) << "no callback, no call";
+    EXPECT_FALSE(ShareProvider::ShareLocalImage(SharePlatform::Native, "", "", "", "", {}))
+        << "no callback, no call";
 
     ShareProviderFacebook facebook;
     std::vector<ShareResult> told;
-    EXPECT_FALSE(facebook.ShareLocalImage("", "", "", "", [&](ShareResult r, const std::string&) { told.push_back(r); }));
-    EXPECT_EQ(told, std::vector<ShareResult>{ShareResult::InvalidProvider}) << "asked directly, it is not supported";
+    EXPECT_FALSE(facebook.ShareLocalImage("", "", "", "",
+                                          [&](ShareResult r, const std::string&) { told.push_back(r); }));
+    EXPECT_EQ(told, std::vector<ShareResult>{ShareResult::InvalidProvider})
+        << "asked directly, it is not supported";
 }
 
 class ShareCallbackObjectTest : public test::EngineTest {
@@ -92,8 +97,10 @@ TEST_F(ShareCallbackObjectTest, NativeCodeReachesTheReceiverByNameUntilItGoes) {
     eng::FakeNativeShare& share = eng::FakeNativeShare::current();
     std::vector<std::string> heard;
     const ShareCallbackObject<std::string>::OnResultReceivedHandler handler(
-        [&](const std::string& owner, const std::string& action, ShareResult result, const std::string& reason,
-            const std::string&) { heard.push_back(owner + " " + action + " " + ShareResultName(result) + " " + reason); });
+        [&](const std::string& owner, const std::string& action, ShareResult result,
+            const std::string& reason, const std::string&) {
+            heard.push_back(owner + " " + action + " " + ShareResultName(result) + " " + reason);
+        });
     receiver.Initialise("garden");
     receiver.SubscribeOnResultReceived(handler);
 
