@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Groundwell/Localisation/ILocalisationProvider.h"
+#include "engine/Ads/FakeAdService.h"
 #include "engine/Analytics/FakeAnalyticsService.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Injection/Container.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     // each run: without a mark of the run in them, a later run's order would carry an id the save and
     // the server already hold as delivered, and the player would pay for nothing.
     eng::FakeStoreService::current().markOrdersForThisRun();
+    // The ad stand-in answers the start, loads and shows by itself, as the ad network would.
+    eng::FakeAdService::current().answerAutomatically(true);
 
     // The whole game over the local platform server, whose data lives beside the game's, so a second run
     // logs in with the account the first one made; the player opens the first room and plays the life

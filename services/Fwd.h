@@ -31,9 +31,21 @@ class FakeConsentSdk;
 class QuorrelCMPProvider;
 }  // namespace Quorrel::CMP
 namespace Quorrel::Ads {
+struct AdRevenueInfo;
+class AdsCoroutineRunner;
 class IAdsManager;
+class MaxAdsInstaller;
 class MaxAdsManager;
+class MaxAdsSettings;
 }  // namespace Quorrel::Ads
+namespace Quorrel::Extensions::Social {
+class IShareProvider;
+template <class T>
+class ShareCallbackObject;
+class ShareProvider;
+class ShareProviderFacebook;
+class ShareProviderTwitter;
+}  // namespace Quorrel::Extensions::Social
 namespace Quorrel::Achievements {
 struct GoogleGameStatsEvent;
 class GoogleGameStatsController;
@@ -42,6 +54,8 @@ class PlatformAchievementManager;
 class PlatformLeaderboardManager;
 }  // namespace Quorrel::Achievements
 namespace Quorrel::Singular {
+struct DeepLinkPayload;
+class SdkLinkAdapter;
 class SingularController;
 }  // namespace Quorrel::Singular
 namespace Quorrel::Zendesk {

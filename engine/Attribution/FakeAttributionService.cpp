@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Store/StoreTypes.h"
 
@@ -33,8 +34,32 @@ void FakeAttributionService::resumeAllTracking() {
     trackingStopped_ = false;
 }
 
+bool FakeAttributionService::resolveLink(const AttributionLink& link) const {
+    if (!linkHandler_) return false;
+    linkHandler_(link);
+    return true;
+}
+
+void FakeAttributionService::setLinkHandler(LinkHandler handler) {
+    calls_.push_back("setLinkHandler");
+    linkHandler_ = std::move(handler);
+}
+
+void FakeAttributionService::setLimitDataSharing(bool limited) {
+    calls_.push_back(std::string("setLimitDataSharing ") + (limited ? "true" : "false"));
+    limitDataSharing_ = limited;
+}
+
+void FakeAttributionService::trackingOptIn() {
+    calls_.push_back("trackingOptIn");
+}
+
 void FakeAttributionService::event(std::string_view name) {
     calls_.push_back("event " + std::string(name));
+}
+
+void FakeAttributionService::event(std::string_view name, const Attributes& attributes) {
+    calls_.push_back("event " + std::string(name) + " " + std::to_string(attributes.size()));
 }
 
 void FakeAttributionService::purchase(const AttributionPurchase& attributes, const StoreOrder* order) {
@@ -42,11 +67,12 @@ void FakeAttributionService::purchase(const AttributionPurchase& attributes, con
     text << "purchase " << attributes.sku << ' ' << attributes.currencyCode << ' ' << attributes.localPrice << ' '
          << (order != nullptr ? order->transactionId : std::string("-"));
     calls_.push_back(text.str());
+    purchases_.push_back(attributes);
 }
 
-void FakeAttributionService::adRevenue(std::string_view network, double revenueUsd) {
+void FakeAttributionService::adRevenue(std::string_view platform, std::string_view currency, double revenue) {
     std::ostringstream text;
-    text << "adRevenue " << network << ' ' << revenueUsd;
+    text << "adRevenue " << platform << ' ' << currency << ' ' << revenue;
     calls_.push_back(text.str());
 }
 

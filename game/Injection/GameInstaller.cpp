@@ -104,6 +104,7 @@
 #include "platform/Managers/StorageManager.h"
 #include "platform/Sprites/AssetLoader.h"
 #include "platform/UI/DialogManager.h"
+#include "services/Ads/MaxAdsInstaller.h"
 #include "services/Ads/MaxAdsManager.h"
 #include "services/Singular/SingularController.h"
 
@@ -237,9 +238,10 @@ void GameInstaller::InstallBindings(eng::Container& container) {
     // The outside services that the player's privacy choices reach, the rewarded videos and the rating
     // prompt, unless the scene binds its own.
     if (!container.isBound<Quorrel::Ads::MaxAdsManager>()) {
-        container.bind<Quorrel::Ads::MaxAdsManager>().fromFactory(
-            [](eng::Container&) { return std::make_unique<Quorrel::Ads::MaxAdsManager>(RewardedAdUnitId); });
-        container.alias<Quorrel::Ads::IAdsManager, Quorrel::Ads::MaxAdsManager>();
+        Quorrel::Ads::MaxAdsInstaller ads;
+        ads._settings = std::make_shared<Quorrel::Ads::MaxAdsSettings>();
+        ads._settings->_androidRewardedAdUnitId = RewardedAdUnitId;
+        ads.InstallBindings(container);
     }
     if (!container.isBound<Quorrel::Singular::SingularController>())
         container.bind<Quorrel::Singular::SingularController>();

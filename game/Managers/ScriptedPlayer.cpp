@@ -1494,10 +1494,15 @@ bool ScriptedPlayer::PlayPrizeWheel(bool lifeCycleThrough) {
                 _wheelStep = WheelStep::Done;
                 return false;
             }
-            // The ads stand-in finishes its start and gets a video to offer, as the ads network would.
-            if (!ads->IsInitialized() && service->callbacks().initialised) service->callbacks().initialised();
-            service->setReady(unit, true);
-            if (service->callbacks().loaded) service->callbacks().loaded(unit);
+            // The ads stand-in finishes its start and gets a video to offer, as the ads network would
+            // (one that answers by itself has done so).
+            if (!service->answersAutomatically()) {
+                if (!ads->IsInitialized() && service->callbacks().initialised) service->callbacks().initialised();
+                service->setReady(unit, true);
+                if (service->callbacks().loaded) service->callbacks().loaded(unit);
+            } else if (!ads->IsRewardedVideoAvailable()) {
+                return tried(false, WheelStep::Idle, "get a video offered");
+            }
             layer->OpenVideoMenu();
             _wheelStep = WheelStep::Opening;
             return true;
@@ -1522,11 +1527,16 @@ bool ScriptedPlayer::PlayPrizeWheel(bool lifeCycleThrough) {
                     calls.begin() + static_cast<std::ptrdiff_t>(std::min(_wheelShowsBefore, calls.size())),
                     calls.end(), show) != calls.end();
             if (!asked) return tried(false, WheelStep::Watching, "get the video played");
-            // The stand-in plays the video through: opened, rewarded, closed.
-            const auto callbacks = service->callbacks();
-            if (callbacks.displayed) callbacks.displayed(unit);
-            if (callbacks.rewarded) callbacks.rewarded(unit);
-            if (callbacks.hidden) callbacks.hidden(unit);
+            // The stand-in plays the video through: opened, rewarded, closed (one that answers by itself
+            // does so at the next frame).
+            if (service->answersAutomatically()) {
+                if (ads->IsRewardedVideoShowing()) return true;
+            } else {
+                const auto callbacks = service->callbacks();
+                if (callbacks.displayed) callbacks.displayed(unit);
+                if (callbacks.rewarded) callbacks.rewarded(unit);
+                if (callbacks.hidden) callbacks.hidden(unit);
+            }
             Say(std::string("Prize wheel: a video watched (scripted); ") +
                 (menu->RewardClaimable() ? "a spin is owed" : "no spin owed"));
             SaveProgress();

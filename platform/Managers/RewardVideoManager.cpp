@@ -55,6 +55,9 @@ RewardVideoManager::RewardVideoManager() : _lifetime(std::make_shared<RewardVide
     _failed = WeakHandler(weak, &RewardVideoManager::OnAdFailed);
     _clicked = eng::Delegate<>([] { eng::logInfo("Video Reward tapped"); });
     _adCreatureUnlocked = WeakHandler(weak, &RewardVideoManager::OnVideosUnlockedHandle);
+    _completed = eng::Delegate<bool>([weak](bool success) {
+        if (auto self = weak.lock()) (*self)->OnAdCompleted(success);
+    });
     _revenuePaid =
         eng::Delegate<const Quorrel::Ads::AdRevenueInfo&>([weak](const Quorrel::Ads::AdRevenueInfo& info) {
             if (auto self = weak.lock()) (*self)->OnAdRevenuePaid(info);
@@ -194,6 +197,7 @@ void RewardVideoManager::RegisterAds() {
         _adsManager->RegisterRewardedVideoUnavailable(_unavailable);
         _adsManager->RegisterRewardedVideoClicked(_clicked);
         _adsManager->RegisterAdRevenuePaid(_revenuePaid);
+        _adsManager->RegisterRewardedVideoCompleted(_completed);
         _adsListenSuccess = true;
     } catch (const std::exception& error) {
         eng::logError(std::string("[Rewarded Video Manager] failed to subscribe to ads integration: ") +
@@ -212,6 +216,7 @@ void RewardVideoManager::UnregisterAds() {
         _adsManager->UnregisterRewardedVideoUnavailable(_unavailable);
         _adsManager->UnregisterRewardedVideoClicked(_clicked);
         _adsManager->UnregisterAdRevenuePaid(_revenuePaid);
+        _adsManager->UnregisterRewardedVideoCompleted(_completed);
     } catch (const std::exception& error) {
         eng::logError(std::string("[Rewarded Video Manager] failed to unregister from ads integration: ") +
                       error.what());
@@ -349,28 +354,28 @@ void RewardVideoManager::OnAdOpened() {
 }
 
 void RewardVideoManager::OnAdRewarded() {
-    // Only the video showing, or waiting for its late reward, is paid; a second report pays nothing.
-    if (!_playing || _videoWatchSuccess) {
-        eng::logWarning("Video Reward success told with no video waiting for it; ignored");
-        return;
-    }
+    // Paid on the show's completion alone: a reward told twice, or after the close's grace, pays nothing.
     eng::logInfo("Video Reward success");
-    _videoWatchSuccess = true;
-    EndVideo(true);
 }
 
 void RewardVideoManager::OnAdFailed() {
     eng::logInfo("Video Reward failed");
-    if (!_playing) return;
-    EndVideo(false);
 }
 
 void RewardVideoManager::OnAdClosed() {
     eng::logInfo("Reward Video closed");
     if (!_playing) return;
-    eng::logInfo("Reward Video closed prior to success");
-    StartSuccessWait();
+    // The ads library still waits for a late reward and then completes the show.
+    _waitingForSuccess = true;
     UnblockSaving();
+}
+
+void RewardVideoManager::OnAdCompleted(bool success) {
+    if (!_playing) {
+        eng::logWarning("Video Reward completion told with no video waiting for it; ignored");
+        return;
+    }
+    EndVideo(success);
 }
 
 void RewardVideoManager::OnFocusChanged(bool hasFocus) {

@@ -233,6 +233,8 @@ private:
     void OnAdRewarded();
     void OnAdFailed();
     void OnAdClosed();
+    // The show's one end: what pays.
+    void OnAdCompleted(bool success);
     void OnAdRevenuePaid(const Quorrel::Ads::AdRevenueInfo& info);
     void OnFocusChanged(bool hasFocus);
     // The end of the video showing now: its results run once and both lists are cleared.
@@ -273,6 +275,7 @@ private:
     // The handlers given to the ads library, kept to take them off again.
     eng::Delegate<> _available, _unavailable, _opened, _closed, _rewarded, _failed, _clicked;
     eng::Delegate<> _adCreatureUnlocked;
+    eng::Delegate<bool> _completed;
     eng::Delegate<const Quorrel::Ads::AdRevenueInfo&> _revenuePaid;
 
     // The wheel.

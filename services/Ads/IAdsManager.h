@@ -1,8 +1,9 @@
 #pragma once
 // What the game sees of the rewarded-ads library: the start with an optional user id, the sale-of-data
 // choice that must come first, whether a rewarded video can be shown, showing one for a placement, and
-// the events of a shown video (opened, closed, rewarded, failed, clicked), of availability and of the
-// revenue an ad paid. A handler registered twice is kept once, at the end. Main thread only.
+// the events of a shown video (opened, closed, rewarded, failed, clicked, and completed once with whether
+// it earned its reward), of availability and of the revenue an ad paid. A handler registered twice is
+// kept once, at the end. Main thread only.
 #include <optional>
 #include <string>
 
@@ -24,12 +25,13 @@ class IAdsManager {
 public:
     using Callback = eng::Delegate<>;
     using RevenueCallback = eng::Delegate<const AdRevenueInfo&>;
+    using CompletedCallback = eng::Delegate<bool>;
     virtual ~IAdsManager() = default;
 
     // Starts the service once; refused until ApplyDoNotSellMetaData has given the player's choice.
     virtual void Initialise(const std::optional<std::string>& userID) = 0;
     virtual bool IsRewardedVideoAvailable() const = 0;
-    // Shows a rewarded video for the placement's name; one that cannot be shown is told as failed.
+    // Shows a rewarded video for the placement's name, unless one is still resolving or none is ready.
     virtual void ShowRewardedVideo(const std::string& placement) = 0;
     virtual void ApplyDoNotSellMetaData(bool doNotSell) = 0;
 
@@ -49,6 +51,10 @@ public:
     virtual void UnregisterRewardedVideoClicked(const Callback& callback) = 0;
     virtual void RegisterAdRevenuePaid(const RevenueCallback& callback) = 0;
     virtual void UnregisterAdRevenuePaid(const RevenueCallback& callback) = 0;
+    // Raised once per show: true only when its reward came before the close's grace ended. What a reward
+    // is paid on; the rewarded event alone may come twice or too late.
+    virtual void RegisterRewardedVideoCompleted(const CompletedCallback& callback) = 0;
+    virtual void UnregisterRewardedVideoCompleted(const CompletedCallback& callback) = 0;
 };
 
 }  // namespace Quorrel::Ads

@@ -3,11 +3,19 @@
 #include "engine/Attribution/AttributionService.h"
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Engine.h"
+#include "engine/Tasks/Awaiters.h"
 #include "engine/Text/Format.h"
 
 namespace Quorrel::Singular {
 
-void SingularController::ManualStart(const std::optional<std::string>& userAccountID) {
+SingularController::SingularController() : _lifetime(std::make_shared<SingularController*>(this)) {}
+
+SingularController::~SingularController() {
+    // The service may outlive the controller: it must not call an adapter that is gone.
+    if (_sdkHandler && eng::Engine::current() != nullptr) eng::attributionService().setLinkHandler({});
+}
+
+void SingularController::ManualStart(const std::optional<std::string>& userAccountID, DeepLinkCallback onDeepLink) {
     if (eng::engine().application().isEditor) {
         eng::logInfo("[Singular] Can't Initialise in editor; aborting");
         return;
@@ -17,7 +25,16 @@ void SingularController::ManualStart(const std::optional<std::string>& userAccou
         if (service.initialisesOnCreate()) {
             eng::logError("[Singular] SingularSDK is set to initialise on awake; not supported here.");
         } else {
-            eng::logInfo("[Singular] no Deeplink Handler attached");
+            if (onDeepLink) {
+                _sdkHandler = std::make_unique<SdkLinkAdapter>(std::move(onDeepLink));
+                const std::weak_ptr<SingularController*> weak = _lifetime;
+                service.setLinkHandler([weak](const eng::AttributionLink& link) {
+                    if (auto self = weak.lock(); self && (*self)->_sdkHandler) (*self)->_sdkHandler->OnLinkResolved(link);
+                });
+                eng::logInfo("[Singular] Deeplink Handler attached");
+            } else {
+                eng::logInfo("[Singular] no Deeplink Handler attached");
+            }
             service.initialise();
         }
     }
@@ -77,9 +94,44 @@ bool SingularController::SendPurchaseEvent(const std::string& currencyCode, doub
     return true;
 }
 
-void SingularController::SendAdRevenueEvent(const std::string& network, double revenue) {
+void SingularController::SendAdRevenueEvent(const std::string& adPlatform, double revenue) {
     if (!_isInitialised) return;
-    eng::attributionService().adRevenue(network, revenue);
+    eng::attributionService().adRevenue(adPlatform, "USD", revenue);
+    eng::logInfo(eng::format(eng::Culture::invariant(), "[Singular] Sending Ad Revenue event: {0}, {1}", adPlatform,
+                             revenue));
+}
+
+void SingularController::SendCustomEvent(const std::string& eventName) {
+    eng::attributionService().event(eventName);
+    eng::logInfo("[Singular] Sending custom event: " + eventName);
+}
+
+void SingularController::SendCustomEvent(const std::string& eventName, const Attributes& attributes) {
+    eng::attributionService().event(eventName, attributes);
+    eng::logInfo(eng::format(eng::Culture::invariant(), "[Singular] Sending custom event: {0} with {1} attribute(s)",
+                             eventName, attributes.size()));
+}
+
+namespace {
+
+eng::Task<> WaitForStartThenConsent(std::weak_ptr<SingularController*> weak) {
+    while (true) {
+        {
+            auto self = weak.lock();
+            if (!self) co_return;
+            if ((*self)->IsInitialised()) break;
+        }
+        co_await eng::nextFrame();
+    }
+    eng::logInfo("[Singular] Consent Given");
+    eng::attributionService().setLimitDataSharing(false);
+    eng::attributionService().trackingOptIn();
+}
+
+}  // namespace
+
+eng::Task<> SingularController::ConsentGivenAsync() {
+    return WaitForStartThenConsent(_lifetime);
 }
 
 }  // namespace Quorrel::Singular

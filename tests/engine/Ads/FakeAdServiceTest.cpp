@@ -51,6 +51,51 @@ TEST_F(FakeAdServiceTest, ReadinessIsScriptedPerUnitAndTheTestAnswersThroughTheC
     EXPECT_FALSE(static_cast<bool>(service.callbacks().rewarded)) << "an unset callback stays empty";
 }
 
+// Answering by itself, the fake plays each answer at the next frame's hand-over in deterministic mode,
+// never inside the call.
+TEST_F(FakeAdServiceTest, ScriptedAnswersComeAtTheNextHandOverInTheirOrder) {
+    std::vector<std::string> heard;
+    eng::AdService::Callbacks callbacks;
+    callbacks.initialised = [&] { heard.push_back("initialised"); };
+    callbacks.loaded = [&](const std::string& unit) { heard.push_back("loaded " + unit); };
+    callbacks.loadFailed = [&](const std::string&, int code, const std::string& message) {
+        heard.push_back("loadFailed " + std::to_string(code) + " " + message);
+    };
+    callbacks.displayed = [&](const std::string&) { heard.push_back("displayed"); };
+    callbacks.rewarded = [&](const std::string&) { heard.push_back("rewarded"); };
+    callbacks.hidden = [&](const std::string&) { heard.push_back("hidden"); };
+    callbacks.displayFailed = [&](const std::string&, int, const std::string&) { heard.push_back("displayFailed"); };
+    callbacks.revenuePaid = [&](const std::string&, const std::string& network, const std::string&, double) {
+        heard.push_back("revenue " + network);
+    };
+    service.setCallbacks(callbacks);
+    service.answerAutomatically(true);
+    service.failNextLoads(1, 204, "No fill");
+
+    service.initialise();
+    service.loadRewarded("unit");
+    EXPECT_TRUE(heard.empty());
+    engine.tick(0.02);
+    EXPECT_EQ(heard, (std::vector<std::string>{"initialised", "loadFailed 204 No fill"}));
+    EXPECT_FALSE(service.isRewardedReady("unit"));
+
+    heard.clear();
+    service.loadRewarded("unit");
+    EXPECT_TRUE(service.isRewardedReady("unit"));
+    service.setShowAnswer({true, true, true, "net", "REWARDED", 0.02});
+    service.showRewarded("unit", "P");
+    EXPECT_FALSE(service.isRewardedReady("unit")) << "a shown ad is used up";
+    service.setShowAnswer({false});
+    service.showRewarded("unit", "P");
+    engine.tick(0.02);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded unit", "displayed", "revenue net", "hidden", "rewarded",
+                                               "displayFailed"}));
+
+    service.throwOn("loadRewarded");
+    EXPECT_THROW(service.loadRewarded("unit"), std::runtime_error);
+    EXPECT_NO_THROW(service.loadRewarded("unit")) << "once";
+}
+
 TEST_F(FakeAdServiceTest, EachEngineHasItsOwnAndAnotherCanBeInstalled) {
     struct Other : eng::AdService {
         void setDoNotSell(bool) override {}

@@ -110,6 +110,7 @@ TEST_F(MiniEventEntityGardenControllerTest,
     PressVideo();
     service.callbacks().displayed("unit");
     service.callbacks().rewarded("unit");
+    service.callbacks().hidden("unit");
     EXPECT_EQ(FreePackLeft(), 0);
     EXPECT_TRUE(gardenRules.AnyFreePackAvailable());
     EXPECT_EQ(openings, std::vector<std::string>{"EntityStatusMiniEventGarden"}) << "opened again, once";

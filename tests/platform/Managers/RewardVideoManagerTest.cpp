@@ -71,13 +71,16 @@ TEST_F(RewardVideoManagerTest, ARewardedVideoPaysOnceCountsTheWatchAndLetsSaving
 
     service.callbacks().displayed("unit");
     service.callbacks().rewarded("unit");
+    EXPECT_TRUE(results.empty()) << "paid when the show completes, at its close";
+    service.callbacks().rewarded("unit");
+    service.callbacks().hidden("unit");
     EXPECT_EQ(results, std::vector<std::string>{"success"});
     EXPECT_FALSE(savingBlocked());
     EXPECT_EQ(bucket().totalVideosWatched, 1);
     EXPECT_EQ(bucket().numberOfVideosWatchedToday, 1);
     EXPECT_EQ(bucket().lastVideoWatchedTimestamp, kStart);
 
-    // The service tells the reward again, then closes: nothing more is paid or counted.
+    // The service tells the reward and the close again: nothing more is paid or counted.
     service.callbacks().rewarded("unit");
     service.callbacks().hidden("unit");
     engine.tickSeconds(4.0);
@@ -113,10 +116,29 @@ TEST_F(RewardVideoManagerTest, ARewardWithinThreeSecondsOfTheCloseCountsAndLater
     EXPECT_EQ(bucket().totalVideosWatched, 1);
 }
 
+// The ads library's grace after the close is 3 s: a reward 4 s after it completes the show as failed,
+// and neither it nor a second report pays or counts anything.
+TEST_F(RewardVideoManagerTest, ARewardAfterTheGraceCompletesFalseAndGrantsNothing) {
+    videos.ManualStart();
+    play();
+    service.callbacks().displayed("unit");
+    service.callbacks().hidden("unit");
+    engine.tickSeconds(4.0);
+    service.callbacks().rewarded("unit");
+    service.callbacks().rewarded("unit");
+    engine.tickSeconds(4.0);
+    EXPECT_EQ(results, std::vector<std::string>{"fail"});
+    EXPECT_EQ(bucket().totalVideosWatched.value_or(0), 0);
+    EXPECT_EQ(bucket().numberOfVideosWatchedToday.value_or(0), 0);
+    EXPECT_FALSE(savingBlocked());
+    EXPECT_FALSE(videos.IsVideoShowing());
+}
+
 TEST_F(RewardVideoManagerTest, EveryEndClearsBothListsSoAnEarlierVideosCallbacksNeverRunAgain) {
     videos.ManualStart();
     play();
     service.callbacks().rewarded("unit");
+    service.callbacks().hidden("unit");
     IRewardVideoManager::VideoActions second =
         videos.TryPlayVideo([this] { results.push_back("success 2"); },
                             [this] { results.push_back("fail 2"); }, AdPlacement::HURRY_EGG);
@@ -165,6 +187,7 @@ TEST_F(RewardVideoManagerTest, EndedConnectionsTakeTheCallersResultsOff) {
     play();
     actions = {};
     service.callbacks().rewarded("unit");
+    service.callbacks().hidden("unit");
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(bucket().totalVideosWatched, 1) << "the watch still counts";
 }
@@ -249,7 +272,7 @@ TEST_F(RewardVideoManagerTest, AdRevenueIsReportedToAnalyticsAndAttribution) {
     service.callbacks().revenuePaid("unit", "network", "REWARDED", 0.25);
     service.callbacks().revenuePaid("other unit", "network", "REWARDED", 0.5);
     const auto& calls = eng::FakeAttributionService::current().calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "adRevenue network 0.25"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "adRevenue network USD 0.25"), 1);
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                             [](const std::string& c) { return c.starts_with("adRevenue"); }),
               1);
@@ -292,6 +315,8 @@ TEST_F(RewardVideoManagerTest, AButtonHiddenBeforeTheRewardTakesNeitherTheCharge
         button.OnWatchButtonPressed(AdPlacement::HURRY_EGG, {});
         if (hideFirst) button.HandleVideoButtonHide();
         service.callbacks().rewarded("unit");
+        service.callbacks().hidden("unit");
+        service.setReady("unit", true);
     }
     EXPECT_EQ(hurried, 1);
     EXPECT_EQ(bucket().hurryCharges, 3) << "the charge goes with the hurry, in the reward's call";
@@ -424,6 +449,7 @@ TEST_F(RewardVideoManagerTest, AWheelRewardIsGrantedOnceAcrossAKillAndARestart) 
     play();
     actions.success = videos.OnVideoSuccessAction.connect([this] { videos.SetClaimState(true); });
     service.callbacks().rewarded("unit");
+    service.callbacks().hidden("unit");
     disk.push_back(save.ToJson());
     EXPECT_TRUE(videos.ClaimWheelReward(0));
     EXPECT_FALSE(videos.ClaimWheelReward(0)) << "one claim, one grant";

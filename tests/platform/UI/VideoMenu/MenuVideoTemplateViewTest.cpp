@@ -170,6 +170,7 @@ TEST_F(MenuVideoTemplateViewTest, AVideoWatchedBeforeTheMenuClosedShowsTheClaimW
         << "the blocker is up while the video plays";
     EXPECT_TRUE(view->ignoreBackButton());
     service.callbacks().rewarded("unit");
+    service.callbacks().hidden("unit");
     EXPECT_TRUE(Claimed()) << "the claim is saved with the watch";
     EXPECT_EQ(watched, 1);
     view->OnMenuClose();
