@@ -35,11 +35,15 @@ class IAdsManager;
 class MaxAdsManager;
 }  // namespace Quorrel::Ads
 namespace Quorrel::Achievements {
+class AndroidSocialInitializer;
+class AppleAccessPointController;
 struct GoogleGameStatsEvent;
 class GoogleGameStatsController;
 class IAchievementItem;
+class ISocialPlatformImplementation;
 class PlatformAchievementManager;
 class PlatformLeaderboardManager;
+class PlatformSocialInitializer;
 }  // namespace Quorrel::Achievements
 namespace Quorrel::Singular {
 class SingularController;
