@@ -12,13 +12,17 @@
 
 #include "Groundwell/Core/EventBus.h"
 #include "Groundwell/Core/GlobalEventType.h"
+#include "build-settings/BuildConfiguration.h"
+#include "engine/Injection/Container.h"
 #include "engine/Random/Rng.h"
+#include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Text/Culture.h"
 #include "engine/UI/RichLabel.h"
 #include "engine/UI/TextInput.h"
 #include "platform-server/Constants.h"
 #include "platform/Data/ReceivedGiftItemData.h"
+#include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/GiftManager.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
@@ -170,6 +174,33 @@ TEST_F(MenuDebugTemplateViewTest, TheRestartCommandsFireTheirEventsAndTheMailTar
     view = &MenuDebugTemplateView::BuildScene(engine.activeScene());
     view->Init(MenuDebugTemplateView::Services{});
     EXPECT_EQ(view->mailTarget.get()->text(), "4242");
+}
+
+// The platform installer's menu step registers the debug menu's scene only in a build whose debug menu
+// is on: developer features and the menu's own flag.
+class DebugMenuSceneGateTest : public test::EngineTest {};
+
+TEST_F(DebugMenuSceneGateTest, TheSceneIsRegisteredOnlyWhenTheBuildsDebugMenuIsEnabled) {
+    const auto& steps = VerrinGamePlatform::Installers::VerrinInstaller::Steps();
+    const auto step = std::find_if(steps.begin(), steps.end(), [](const auto& one) {
+        return std::string(one.type) == "MenuSceneController";
+    });
+    ASSERT_NE(step, steps.end());
+    struct Case {
+        bool developerFeatures, debugMenu, registered;
+    };
+    // In this order: once registered, a scene stays registered with the engine.
+    for (const Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        Quorrel::Forgewright::BuildConfiguration build;
+        build.EnableDeveloperFeatures = c.developerFeatures;
+        build._debugMenuEnabled = c.debugMenu;
+        eng::Container container;
+        container.bindInstance<Quorrel::Forgewright::BuildConfiguration>(build);
+        VerrinGamePlatform::Installers::VerrinInstaller installer;
+        step->install(installer, container);
+        EXPECT_EQ(engine.sceneDirector().isRegistered(MenuDebugTemplateView::SceneName), c.registered)
+            << c.developerFeatures << c.debugMenu;
+    }
 }
 
 }  // namespace debug_menu_test
