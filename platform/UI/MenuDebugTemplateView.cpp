@@ -26,6 +26,7 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Text/Culture.h"
+#include "engine/Text/Format.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Dropdown.h"
 #include "engine/UI/Image.h"
@@ -54,6 +55,7 @@
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/EntitySpawnManager.h"
 #include "platform/Managers/EnvironmentThemingManager.h"
+#include "platform/Managers/ExpansionManager.h"
 #include "platform/Managers/GiftManager.h"
 #include "platform/Managers/GoalsManager.h"
 #include "platform/Managers/MailManager.h"
@@ -62,6 +64,7 @@
 #include "platform/Managers/Notifications/NotificationManager.h"
 #include "platform/Managers/PlayerInventory.h"
 #include "platform/Managers/RewardVideoManager.h"
+#include "platform/Managers/RoomManager.h"
 #include "platform/Tutorials/GuidancePanel.h"
 #include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -122,7 +125,8 @@ void MenuDebugTemplateView::Init(
     PlatformAchievementManager* platformAchievementManager,
     Managers::NotificationManager* notificationManager, Tutorials::GuidancePanel* guidancePanel,
     Managers::AbilityManager* abilityManager, Managers::CreatureManager* creatureManager,
-    Managers::EnvironmentThemingManager* environmentThemingManager) {
+    Managers::EnvironmentThemingManager* environmentThemingManager, Managers::RoomManager* roomManager,
+    Managers::ExpansionManager* expansionManager) {
     Init(Services{eventBus,
                   playerInventory,
                   zendeskManager,
@@ -150,7 +154,9 @@ void MenuDebugTemplateView::Init(
                   guidancePanel,
                   abilityManager,
                   creatureManager,
-                  environmentThemingManager});
+                  environmentThemingManager,
+                  roomManager,
+                  expansionManager});
 }
 
 void MenuDebugTemplateView::Init(const Services& services) {
@@ -263,6 +269,7 @@ const std::map<std::string, MenuDebugTemplateView::Command>& MenuDebugTemplateVi
         {"EndEnvironmentThemingEvents", &V::EndEnvironmentThemingEvents},
         {"OpenMiniEventView", &V::OpenMiniEventView},
         {"ToggleVideoAvailability", &V::ToggleVideoAvailability},
+        {"DumpRoomIDs", &V::DumpRoomIDs},
         {"HideHUD", &V::HideHUD},
         {"SwitchLanguage", &V::SwitchLanguage},
         {"StartZendesk", &V::StartZendesk},
@@ -605,6 +612,49 @@ bool MenuDebugTemplateView::OpenMiniEventView() {
 }
 bool MenuDebugTemplateView::ToggleVideoAvailability() {
     if (_s.rewardVideoManager != nullptr) _s.rewardVideoManager->SimulateVideosChangingAvailability();
+    return true;
+}
+
+bool MenuDebugTemplateView::DumpRoomIDs() {
+    if (_s.roomManager == nullptr) return true;
+    struct Line {
+        std::string id;
+        int set = 0, order = 0;
+        eng::Vector2 position;
+    };
+    std::vector<Line> lines;
+    int open = 0;
+    for (const auto& room : _s.roomManager->GetRoomMap()) {
+        if (room == nullptr) continue;
+        Line line{room->RoomID, 0, 0, room->Position2D - eng::Vector2(0.04f, 2.28f)};
+        if (_s.expansionManager != nullptr)
+            if (const auto* expansion = _s.expansionManager->GetOrderForExpansion(room->RoomID)) {
+                line.set = expansion->_set;
+                line.order = expansion->_order;
+            }
+        open += room->IsOpen ? 1 : 0;
+        lines.push_back(std::move(line));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return a.set != b.set ? a.set < b.set : a.order < b.order;
+    });
+    const eng::Culture& invariant = eng::Culture::invariant();
+    std::string ids = "{\n";
+    std::string positions = "{\n";
+    for (const Line& line : lines) {
+        eng::logInfo(eng::format(
+            invariant, "[DumpRoomIDs] roomID:{0}, roomSet:{1}, roomOrder:{2}, roomPosition:({3:F2}, {4:F2})",
+            line.id, line.set, line.order, line.position.x, line.position.y));
+        std::string pasted = line.id;
+        std::replace(pasted.begin(), pasted.end(), 'g', 'm');
+        ids += "\"" + pasted + "\",\n";
+        positions += eng::format(invariant, "{{\"{0}\", new Vector2({1}f, {2}f)}},\n", pasted,
+                                 line.position.x, line.position.y);
+    }
+    eng::logInfo(eng::format(invariant, "[DumpRoomIDs] total rooms: {0}, open rooms:{1}",
+                             static_cast<int>(lines.size()), open));
+    eng::logInfo(ids + "}");
+    eng::logInfo(positions + "}");
     return true;
 }
 

@@ -66,6 +66,7 @@ class CreatureManager;
 class EntityManager;
 class EntitySpawnManager;
 class EnvironmentThemingManager;
+class ExpansionManager;
 class GiftManager;
 class GoalsManager;
 class MailManager;
@@ -74,6 +75,7 @@ class MissionManager;
 class NotificationManager;
 class PlayerInventory;
 class RewardVideoManager;
+class RoomManager;
 }  // namespace VerrinGamePlatform::Managers
 namespace VerrinGamePlatform::Tutorials {
 class GuidancePanel;
@@ -142,6 +144,8 @@ public:
         Managers::AbilityManager* abilityManager = nullptr;
         Managers::CreatureManager* creatureManager = nullptr;
         Managers::EnvironmentThemingManager* environmentThemingManager = nullptr;
+        Managers::RoomManager* roomManager = nullptr;
+        Managers::ExpansionManager* expansionManager = nullptr;
     };
 
     using Inject = eng::Deps<
@@ -157,7 +161,8 @@ public:
         eng::Optional<Managers::CollectionManager>, eng::Optional<Managers::MiniEventWispSubmanager>,
         eng::Optional<PlatformAchievementManager>, eng::Optional<Managers::NotificationManager>,
         eng::Optional<Tutorials::GuidancePanel>, eng::Optional<Managers::AbilityManager>,
-        eng::Optional<Managers::CreatureManager>, eng::Optional<Managers::EnvironmentThemingManager>>;
+        eng::Optional<Managers::CreatureManager>, eng::Optional<Managers::EnvironmentThemingManager>,
+        eng::Optional<Managers::RoomManager>, eng::Optional<Managers::ExpansionManager>>;
     void Init(EventBus* eventBus, Managers::PlayerInventory* playerInventory, ZendeskManager* zendeskManager,
               Managers::MailManager* mailManager, Managers::GiftManager* giftManager,
               Managers::GoalsManager* goalsManager, Managers::MissionManager* missionManager,
@@ -172,7 +177,8 @@ public:
               PlatformAchievementManager* platformAchievementManager,
               Managers::NotificationManager* notificationManager, Tutorials::GuidancePanel* guidancePanel,
               Managers::AbilityManager* abilityManager, Managers::CreatureManager* creatureManager,
-              Managers::EnvironmentThemingManager* environmentThemingManager);
+              Managers::EnvironmentThemingManager* environmentThemingManager, Managers::RoomManager* roomManager,
+              Managers::ExpansionManager* expansionManager);
     // The same with the services gathered (tests give only what they use).
     void Init(const Services& services);
 
@@ -251,6 +257,7 @@ private:
     bool EndEnvironmentThemingEvents();
     bool OpenMiniEventView();
     bool ToggleVideoAvailability();
+    bool DumpRoomIDs();
     bool HideHUD();
     bool SwitchLanguage();
     bool StartZendesk();

@@ -24,6 +24,7 @@
 #include "platform/Data/ReceivedGiftItemData.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/GiftManager.h"
+#include "platform/Managers/RoomManager.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {
@@ -174,6 +175,21 @@ TEST_F(MenuDebugTemplateViewTest, TheRestartCommandsFireTheirEventsAndTheMailTar
     view = &MenuDebugTemplateView::BuildScene(engine.activeScene());
     view->Init(MenuDebugTemplateView::Services{});
     EXPECT_EQ(view->mailTarget.get()->text(), "4242");
+}
+
+TEST_F(MenuDebugTemplateViewTest, TheRoomReportListsEveryRoomWithItsShiftedPositionAndThePasteableTables) {
+    VerrinGamePlatform::Managers::RoomManager rooms;
+    rooms.AddRoomMarker("g12", {1.04f, 3.28f, 0.0f});
+    rooms.AddRoomMarker("g3", {0.54f, 2.28f, 0.0f});
+    MenuDebugTemplateView::Services services;
+    services.roomManager = &rooms;
+    view->Init(services);
+    view->OnButtonPressed("DumpRoomIDs");
+    EXPECT_TRUE(log.contains("[DumpRoomIDs] roomID:g12, roomSet:0, roomOrder:0, roomPosition:(1.00, 1.00)"));
+    EXPECT_TRUE(log.contains("[DumpRoomIDs] roomID:g3, roomSet:0, roomOrder:0, roomPosition:(0.50, 0.00)"));
+    EXPECT_TRUE(log.contains("[DumpRoomIDs] total rooms: 2, open rooms:0"));
+    EXPECT_TRUE(log.contains("{\n\"m12\",\n\"m3\",\n}"));
+    EXPECT_TRUE(log.contains("{\"m12\", new Vector2("));
 }
 
 // The platform installer's menu step registers the debug menu's scene only in a build whose debug menu
