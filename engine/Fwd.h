@@ -192,6 +192,7 @@ class GamesService;
 class FakeGamesService;
 struct GamesServiceEvent;
 struct GamesServiceAchievement;
+enum class GamesSignInStatus;
 class LocalNotifications;
 class FakeLocalNotifications;
 struct LocalNotification;

@@ -47,11 +47,15 @@ class ShareProviderFacebook;
 class ShareProviderTwitter;
 }  // namespace Quorrel::Extensions::Social
 namespace Quorrel::Achievements {
+class AndroidSocialInitializer;
+class AppleAccessPointController;
 struct GoogleGameStatsEvent;
 class GoogleGameStatsController;
 class IAchievementItem;
+class ISocialPlatformImplementation;
 class PlatformAchievementManager;
 class PlatformLeaderboardManager;
+class PlatformSocialInitializer;
 }  // namespace Quorrel::Achievements
 namespace Quorrel::Singular {
 struct DeepLinkPayload;

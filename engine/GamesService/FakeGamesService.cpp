@@ -11,10 +11,10 @@ FakeGamesService& FakeGamesService::current() {
     return *fake;
 }
 
-void FakeGamesService::signIn(bool interactive, Done done) {
+void FakeGamesService::signIn(bool interactive, SignedIn done) {
     calls_.push_back(interactive ? "signIn interactive" : "signIn silent");
     if (!signedIn_) signedIn_ = interactive ? interactiveSignInSucceeds : silentSignInSucceeds;
-    if (done) done(signedIn_);
+    if (done) done(signedIn_ ? GamesSignInStatus::Success : failureStatus);
 }
 
 void FakeGamesService::loadAchievements(Loaded done) {
@@ -59,11 +59,24 @@ void FakeGamesService::postLeaderboardScore(const std::string& leaderboardID, st
     if (done) done(signedIn_);
 }
 
-bool FakeGamesService::recordEvent(const GamesServiceEvent& event, bool requestUpload) {
+void FakeGamesService::showLeaderboard(const std::string& leaderboardID) {
+    calls_.push_back("leaderboard " + leaderboardID);
+    if (signedIn_) leaderboardScreens_.push_back(leaderboardID);
+}
+
+bool FakeGamesService::recordEvent(const GamesServiceEvent& event) {
     calls_.push_back("event " + event.name);
     if (!signedIn_) return false;
-    events_.push_back({event, requestUpload});
+    events_.push_back({event, false});
     return true;
+}
+
+void FakeGamesService::uploadEvents() {
+    calls_.push_back("upload");
+    if (!signedIn_) return;
+    ++uploads_;
+    // The upload request belongs to the event recorded just before it.
+    if (!events_.empty()) events_.back().requestUpload = true;
 }
 
 }  // namespace eng

@@ -639,6 +639,12 @@ void GameManager::InitialiseTopLeftButtons() {
         Quorrel::Forgewright::BuildConfiguration* build = _s.buildConfiguration;
         ActionsByName debugTable = BuildDebugTable();
         const std::size_t entries = debugTable.size();
+        if (HasKind("TYPE_BUTTERFLY")) {
+            const eng::Ref<GameManager> self(*this);
+            _s.topLeftButtons->SpawnSpecificSpeciesAction = [self](const std::string& speciesID) {
+                if (GameManager* manager = self.get()) manager->SpawnDebugButterfly(speciesID);
+            };
+        }
         // The settings button's badge follows an unseen support reply; the layer and the support manager
         // are both the game scene's.
         if (Quorrel::Zendesk::ZendeskManager* support = _zendeskManager) {

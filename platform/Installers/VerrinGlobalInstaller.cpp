@@ -26,9 +26,11 @@
 #include "platform/SceneManagement/VerrinErrorDialogController.h"
 #include "platform/SceneManagement/VerrinErrorDialogView.h"
 #include "platform/SceneManagement/VerrinGameCore.h"
+#include "services/Achievements/AppleAccessPointController.h"
 #include "services/Achievements/GoogleGameStatsController.h"
 #include "services/Achievements/PlatformAchievementManager.h"
 #include "services/Achievements/PlatformLeaderboardManager.h"
+#include "services/Achievements/PlatformSocialInitializer.h"
 
 namespace VerrinGamePlatform::Installers {
 
@@ -64,12 +66,14 @@ const std::vector<VerrinGlobalInstaller::Step>& VerrinGlobalInstaller::Steps() {
         {1, "VerrinErrorDialogController",
          [](GlobalSelf&, Container& c) { c.bind<SceneManagement::VerrinErrorDialogController>().eager(); }},
         {2, "VerrinGameCore", [](GlobalSelf&, Container& c) { c.bind<SceneManagement::VerrinGameCore>(); }},
-        {3, "PlatformSocialInitializer", nullptr},
+        {3, "PlatformSocialInitializer",
+         [](GlobalSelf&, Container& c) { c.bind<Quorrel::Achievements::PlatformSocialInitializer>(); }},
         {4, "PlatformAchievementManager",
          [](GlobalSelf&, Container& c) { c.bind<Quorrel::Achievements::PlatformAchievementManager>(); }},
         {5, "PlatformLeaderboardManager",
          [](GlobalSelf&, Container& c) { c.bind<Quorrel::Achievements::PlatformLeaderboardManager>(); }},
-        {6, "AppleAccessPointController", nullptr},
+        {6, "AppleAccessPointController",
+         [](GlobalSelf&, Container& c) { c.bind<Quorrel::Achievements::AppleAccessPointController>(); }},
         {7, "GoogleGameStatsController",
          [](GlobalSelf&, Container& c) { c.bind<Quorrel::Achievements::GoogleGameStatsController>(); }},
         {8, "MiscManager", [](GlobalSelf&, Container& c) { c.bind<Managers::MiscManager>().eager(); }},

@@ -82,6 +82,7 @@
 #include "platform/HUD/IOffScreenIndicatorPanel.h"
 #include "platform/Installers/TemplateFactory.h"
 #include "platform/Managers/AbilityManager.h"
+#include "platform/Managers/ATTManager.h"
 #include "platform/Managers/BuffManager.h"
 #include "platform/Managers/CalendarManager.h"
 #include "platform/Managers/CollectionManager.h"
@@ -119,6 +120,7 @@
 #include "platform/Managers/NewsManager.h"
 #include "platform/Managers/MissionManager.h"
 #include "platform/Managers/Notifications/NotificationManager.h"
+#include "platform/Managers/NotificationPromptManager.h"
 #include "platform/Managers/OfflineModeController.h"
 #include "platform/Managers/OrientationHandler.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -159,6 +161,7 @@
 #include "platform/UI/GridMenuButton.h"
 #include "platform/UI/IDialogManager.h"
 #include "platform/UI/LevelIndicatorTemplate.h"
+#include "platform/UI/MenuDebugTemplateView.h"
 #include "platform/UI/MenuSceneController.h"
 #include "platform/UI/OffScreenIndicatorPanel.h"
 #include "platform/UI/OffScreenIndicatorSolver.h"
@@ -447,6 +450,10 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {16, "MenuSceneController",
          [](Self&, Container& c) {
              UI::MenuSceneController::RegisterMenuScenes();
+             // The debug menu grants currency: only a build whose debug menu is on has its scene.
+             if (const auto* build = c.tryResolve<Quorrel::Forgewright::BuildConfiguration>();
+                 build != nullptr && build->DebugMenuEnabled())
+                 UI::MenuDebugTemplateView::RegisterScene();
              // The menu scenes' containers are children of this one.
              c.bind<UI::MenuSceneController>().fromFactory([](Container& scene) {
                  auto controller = std::make_unique<UI::MenuSceneController>();
@@ -553,10 +560,12 @@ const std::vector<VerrinInstaller::Step>& VerrinInstaller::Steps() {
         {45, "MiniEventEntityWispController",
          [](Self&, Container& c) { c.bind<Entities::MiniEvent::MiniEventEntityWispController>(); }},
         {46, "AppRatingManager", nullptr},
-        {47, "NotificationPromptManager", nullptr},
+        // Bound and never started: this game's start-up leaves the re-prompt out.
+        {47, "NotificationPromptManager", [](Self&, Container& c) { c.bind<Managers::NotificationPromptManager>(); }},
         {48, "NewsManager", [](Self&, Container& c) { c.bind<Managers::NewsManager>(); }},
         {49, "SocialPointsManager", [](Self&, Container& c) { c.bind<Managers::SocialPointsManager>(); }},
-        {50, "ATTManager", nullptr},
+        // Does nothing on this platform.
+        {50, "ATTManager", [](Self&, Container& c) { c.bind<Managers::ATTManager>(); }},
         // Bound with the switch off: no remarkable ever unlocks in this game.
         {51, "RemarkableManager",
          [](Self&, Container& c) {

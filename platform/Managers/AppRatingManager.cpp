@@ -7,6 +7,7 @@
 #include "engine/Logging/Log.h"
 #include "engine/Runtime/Engine.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/PromptCooldown.h"
 #include "platform/UI/DialogManager.h"
 
 namespace VerrinGamePlatform::Managers {
@@ -50,9 +51,8 @@ bool AppRatingManager::MaxPromptNotReached() const {
 }
 
 bool AppRatingManager::CooldownExpired() const {
-    const std::int64_t last = _playerInventory->GetLastRatingPromptTimestamp();
-    if (last == 0) return true;
-    return _timeManager->GetCurrentTimestamp() - last > CooldownSeconds;
+    return PromptCooldownExpired(_playerInventory->GetLastRatingPromptTimestamp(),
+                                 _timeManager->GetCurrentTimestamp(), CooldownSeconds);
 }
 
 void AppRatingManager::LaunchReviewPrompt(bool shown) {

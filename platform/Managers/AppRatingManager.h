@@ -51,7 +51,7 @@ public:
     bool AppNotRated() const;
     bool PromptNotShown() const;
     bool MaxPromptNotReached() const;
-    // No prompt time stored, or the last prompt more than CooldownSeconds ago.
+    // No prompt time stored (or one that cannot be right), or the last prompt more than CooldownSeconds ago.
     bool CooldownExpired() const;
     // Opens the prompt after PROMPT_DELAY_SHOWN when shown, else after PROMPT_DELAY_NOT_SHOWN.
     void LaunchReviewPrompt(bool shown);

@@ -305,7 +305,7 @@ void GoalsManager::UpdateProgressAt(const std::vector<std::size_t>& indices, std
     for (const std::size_t index : indices) {
         RecordGoalProgressAt(index, counter);
         if (signedIn && index < _goals.size())
-            Quorrel::Awaiting::Forget(_achievements->UpdateAchievementAsync(_goals[index], true));
+            Quorrel::Awaiting::Forget(_achievements->UpdateAchievementAsync(&_goals[index], true));
     }
 }
 

@@ -37,8 +37,9 @@ auto findGift(std::vector<T>& list, const T& item) {
 }
 
 // Incremented prompt counters stop at the top instead of wrapping.
+// A prompt count one more; a saved count below 0 reads as 0, so the next prompt makes it 1.
 std::int32_t increased(const std::optional<std::int32_t>& count) {
-    if (!count) return 1;
+    if (!count || *count < 0) return 1;
     return *count < std::numeric_limits<std::int32_t>::max() ? *count + 1 : *count;
 }
 
@@ -201,7 +202,7 @@ void PlayerInventory::IncreaseTotalRatingPrompts() {
 }
 
 std::int32_t PlayerInventory::GetTotalRatingPrompts() const {
-    return _saveData->playerBucket.attributes.totalRatingPrompts.value_or(0);
+    return std::max(0, _saveData->playerBucket.attributes.totalRatingPrompts.value_or(0));
 }
 
 void PlayerInventory::UpdateLastRatingPromptTimestamp() {
@@ -226,7 +227,7 @@ void PlayerInventory::IncreaseTotalNotificationPrompts() {
 }
 
 std::int32_t PlayerInventory::GetTotalNotificationPrompts() const {
-    return _saveData->playerBucket.attributes.totalNotificationPrompts.value_or(0);
+    return std::max(0, _saveData->playerBucket.attributes.totalNotificationPrompts.value_or(0));
 }
 
 void PlayerInventory::UpdateLastNotificationPromptTimestamp() {

@@ -199,6 +199,9 @@ public:
     void ManualStart(ActionsByName debugTable, StringSource getUserID, StringSource getBuildInfo);
     // The debug table it was started with, which it hands the settings screen.
     const ActionsByName& DebugTable() const { return _debugTable; }
+    // The debug menu's spawns of a named species, which the game supplies; unset: the menu spawns nothing.
+    std::function<void(const std::string&)> SpawnSpecificSpeciesAction, SpawnSpecificBondedSpeciesAction,
+        SpawnSpecificRemarkableSpeciesAction;
 
     // The time-left text: whole days ("DAY"/"DAYS"), else the last-day text without hours, whole hours,
     // else the nearly-finished text without minutes, whole minutes, then seconds from 6, else nearly

@@ -1,79 +1,100 @@
 #include "services/Achievements/PlatformAchievementManager.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
+#include <vector>
 
-#include "engine/GamesService/GamesService.h"
 #include "engine/Logging/Log.h"
 #include "services/Achievements/IAchievementItem.h"
+#include "services/Achievements/PlatformSocialInitializer.h"
 
 namespace Quorrel::Achievements {
 
+PlatformAchievementManager::PlatformAchievementManager()
+    : _lifetime(std::make_shared<PlatformAchievementManager*>(this)) {}
+
+PlatformAchievementManager::~PlatformAchievementManager() = default;
+
+void PlatformAchievementManager::Init(PlatformSocialInitializer& platformSocialInitializer) {
+    _platformSocialInitializer = &platformSocialInitializer;
+}
+
 bool PlatformAchievementManager::IsSignedIn() const {
-    return eng::gamesService().isSignedIn();
+    return _platformSocialInitializer != nullptr && _platformSocialInitializer->IsAuthenticated();
 }
 
 eng::Task<void> PlatformAchievementManager::SetupAsync(Done done, bool enableManualAuth) {
-    eng::TaskSource<> source;
-    eng::GamesService& service = eng::gamesService();
-    auto finish = [source, done](bool success) mutable {
-        if (!success) eng::logWarning("[PlatformAchievementManager] Not signed in to the games service");
-        if (done) done(success);
-        source.trySetResult();
-    };
-    if (service.isSignedIn()) {
-        finish(true);
-        return source.task();
+    if (_platformSocialInitializer == nullptr) {
+        if (done) done(false);
+        return eng::completedTask();
     }
-    service.signIn(false, [finish, enableManualAuth](bool success) mutable {
-        if (success || !enableManualAuth) {
-            finish(success);
-            return;
-        }
-        eng::gamesService().signIn(true, finish);
-    });
-    return source.task();
+    return _platformSocialInitializer->Setup(nullptr, std::move(done), enableManualAuth);
 }
 
 eng::Task<bool> PlatformAchievementManager::LoadAchievementsAsync() {
     eng::TaskSource<bool> source;
     if (!IsSignedIn()) {
+        SetAchievementLoadState(false);
         source.trySetResult(false);
         return source.task();
     }
+    const std::weak_ptr<PlatformAchievementManager*> weak = _lifetime;
     eng::gamesService().loadAchievements(
-        [source](bool success, const std::vector<eng::GamesServiceAchievement>&) mutable {
-            if (!success) eng::logWarning("[PlatformAchievementManager] The achievements did not load");
-            source.trySetResult(success);
+        [source, weak](bool success, const std::vector<eng::GamesServiceAchievement>& achievements) mutable {
+            if (!success) eng::logWarning("[AchievementsManager] The achievements did not load");
+            auto self = weak.lock();
+            if (self == nullptr) {
+                source.trySetResult(false);
+                return;
+            }
+            (*self)->CacheLoaded(achievements);
+            source.trySetResult((*self)->IsAchievementListLoaded());
         });
     return source.task();
 }
 
-eng::Task<void> PlatformAchievementManager::UpdateAchievementAsync(const IAchievementItem& achievement,
+void PlatformAchievementManager::CacheLoaded(const std::vector<eng::GamesServiceAchievement>& achievements) {
+    _achievementCacheAndroid.clear();
+    for (const eng::GamesServiceAchievement& achievement : achievements)
+        if (!achievement.id.empty()) _achievementCacheAndroid[achievement.id] = achievement;
+    SetAchievementLoadState(!_achievementCacheAndroid.empty());
+}
+
+eng::Task<void> PlatformAchievementManager::UpdateAchievementAsync(const IAchievementItem* achievement,
                                                                    bool /*showCompletionBanner*/) {
-    eng::TaskSource<> source;
-    const std::string id = achievement.GooglePlayID();
-    if (!IsSignedIn() || id.empty()) {
-        source.trySetResult();
-        return source.task();
-    }
-    auto reported = [source, id](bool success) mutable {
-        if (!success) eng::logWarning("[PlatformAchievementManager] Achievement " + id + " was not reported");
-        source.trySetResult();
-    };
-    const int target = std::max(1, achievement.TargetValue());
-    if (achievement.CurrentValue() >= target) {
-        eng::gamesService().unlockAchievement(id, reported);
-    } else {
-        const double percent =
-            100.0 * static_cast<double>(std::max<std::int64_t>(0, achievement.CurrentValue())) / target;
-        eng::gamesService().reportAchievementProgress(id, percent, reported);
-    }
-    return source.task();
+    if (achievement == nullptr || !IsSignedIn() || !_isAchievementListLoaded) return eng::completedTask();
+    const std::string& id = achievement->GooglePlayID();
+    if (id.empty() || _achievementCacheAndroid.empty()) return eng::completedTask();
+    const auto cached = _achievementCacheAndroid.find(id);
+    if (cached != _achievementCacheAndroid.end() && cached->second.unlocked) return eng::completedTask();
+    const int target = achievement->TargetValue();
+    const std::int64_t current = achievement->CurrentValue();
+    if (target <= 0 || current <= 0) return eng::completedTask();
+    const double progress = std::min(static_cast<double>(current) / static_cast<double>(target) * 100.0, 100.0);
+    if (progress <= 0) return eng::completedTask();
+    // The service's answers are not waited for: a lost report is sent again at the next change.
+    if (achievement->IsGoogleIncremental())
+        eng::gamesService().reportAchievementProgress(id, progress, nullptr);
+    else if (progress >= 100.0)
+        eng::gamesService().unlockAchievement(id, nullptr);
+    return eng::completedTask();
 }
 
 eng::Task<void> PlatformAchievementManager::ShowAchievementsUIAsync() {
-    if (IsSignedIn()) eng::gamesService().showAchievements();
+    if (IsSignedIn()) {
+        eng::gamesService().showAchievements();
+        return eng::completedTask();
+    }
+    if (_platformSocialInitializer == nullptr) return eng::completedTask();
+    return _platformSocialInitializer->Setup(
+        nullptr,
+        [](bool signedIn) {
+            if (signedIn) eng::gamesService().showAchievements();
+        },
+        true);
+}
+
+eng::Task<void> PlatformAchievementManager::ResetAchievementsAsync() {
     return eng::completedTask();
 }
 

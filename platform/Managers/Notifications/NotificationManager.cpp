@@ -38,6 +38,7 @@ void NotificationManager::ManualStart() {
     channel.importance = eng::NotificationChannel::Importance::normal;
     eng::LocalNotifications& device = eng::localNotifications();
     device.registerChannel(channel);
+    Log::Log(std::string("[NotificationManager] Notification channel ") + channel.id + " set up: " + channel.name);
     device.cancelAll();
     _started = true;
     Setup();

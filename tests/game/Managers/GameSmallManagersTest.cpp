@@ -18,6 +18,7 @@
 #include "platform/Managers/MessagePost.h"
 #include "platform/Managers/RoomManager.h"
 #include "services/Achievements/PlatformLeaderboardManager.h"
+#include "services/Achievements/PlatformSocialInitializer.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {
@@ -81,7 +82,9 @@ TEST_F(GameLeaderBoardManagerTest, ProgressCountsFromTheStartAndEachBoardRestart
 TEST_F(GameLeaderBoardManagerTest, ThisGamePostsNoLeaderboardScoreNorGivesAMilestoneGift) {
     // Signed in to the games service, with the service's leaderboards given: still nothing listens, since
     // nothing in this game reports the service's set-up.
+    Quorrel::Achievements::PlatformSocialInitializer initializer;
     Quorrel::Achievements::PlatformLeaderboardManager platform;
+    platform.Init(initializer);
     LeaderboardManager listened;
     listened.Init(*inventory, time, &platform);
     GameLeaderBoardManager wrapper;

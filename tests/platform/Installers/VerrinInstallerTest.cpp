@@ -192,7 +192,7 @@ TEST(VerrinInstallerStepsTest, TheGameScenesStepsKeepTheirOrderWithTheLaterOnesI
                                   "ZodiacPhaseManager", "MenuSceneController", "PlayerInventory",
                                   "VerrinLocalSettingsData", "AbilityManager",
                                   "EffectManager", "BuffManager", "DialogManager", "StorageManager", "AssetLoader",
-                                  "ExpansionManager", "PollenManager", "EntitySpawnManager", "SoftGuidanceManager", "ZendeskGameConfig", "ZendeskManager", "NotificationManager", "TutorialManager", "GuidanceTargetManager", "ShopManager", "ShopOfferManager", "ShopPurchaseManager", "IAPManager", "IAPListener", "IQuorrelStorefront", "RewardVideoManager", "MiniEventGardenSubmanager", "MiniEventWispSubmanager", "MiniEventEntityGardenController", "MiniEventEntityWispController", "NewsManager", "SocialPointsManager", "RemarkableManager", "RandomManager",
+                                  "ExpansionManager", "PollenManager", "EntitySpawnManager", "SoftGuidanceManager", "ZendeskGameConfig", "ZendeskManager", "NotificationManager", "TutorialManager", "GuidanceTargetManager", "ShopManager", "ShopOfferManager", "ShopPurchaseManager", "IAPManager", "IAPListener", "IQuorrelStorefront", "RewardVideoManager", "MiniEventGardenSubmanager", "MiniEventWispSubmanager", "MiniEventEntityGardenController", "MiniEventEntityWispController", "NotificationPromptManager", "NewsManager", "SocialPointsManager", "ATTManager", "RemarkableManager", "RandomManager",
                                   "LeaderboardManager", "OfflineModeController", "LightingManager", "StatsManager",
                                   "VisitingEntityManager",
                                   "AddressableSpriteAtlasLookup", "StaticSpriteAtlasLookup",
@@ -223,9 +223,9 @@ TEST(VerrinInstallerStepsTest, TheProjectWideStepsKeepTheirOrder) {
     EXPECT_EQ(Names(VerrinGlobalInstaller::Steps()), order);
     ExpectNumberedInOrder(VerrinGlobalInstaller::Steps());
     EXPECT_EQ(Present(VerrinGlobalInstaller::Steps()),
-              (std::vector<std::string>{"VerrinErrorDialogController", "VerrinGameCore",
+              (std::vector<std::string>{"VerrinErrorDialogController", "VerrinGameCore", "PlatformSocialInitializer",
                                         "PlatformAchievementManager", "PlatformLeaderboardManager",
-                                        "GoogleGameStatsController", "MiscManager", "CoroutineUtility",
+                                        "AppleAccessPointController", "GoogleGameStatsController", "MiscManager", "CoroutineUtility",
                                         "TouchManager", "CameraManager", "TargetFrameRate"}));
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Enumerations/GoalStatuses.h"
 #include "platform/Managers/MessagePost.h"
 #include "services/Achievements/PlatformAchievementManager.h"
+#include "services/Achievements/PlatformSocialInitializer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/PlayerInventoryRecordsFixture.h"
@@ -254,6 +255,7 @@ class GoalsAchievementsTest : public GoalsManagerTest {
 protected:
     std::unique_ptr<GoalsManager> StartedWithService(bool manualAuth) {
         auto goals = std::make_unique<GoalsManager>();
+        achievements.Init(initializer);
         goals->Init(reference, *inventory, time, nullptr, nullptr, nullptr, &achievements);
         goals->msgIDTestIDReflects = {{MessageIDs::Goal_FeedCaterpillar, "feedCat"},
                                       {MessageIDs::Goal_NumSmallButterfly, "numSmall"}};
@@ -263,23 +265,27 @@ protected:
     }
     eng::FakeGamesService& service() { return eng::FakeGamesService::current(); }
 
+    Quorrel::Achievements::PlatformSocialInitializer initializer;
     Quorrel::Achievements::PlatformAchievementManager achievements;
 };
 
-TEST_F(GoalsAchievementsTest, ASignedInStartReportsEveryGoalAndAMetGoalUnlocksItsAchievement) {
-    for (auto& goal : table<GoalItem>().items) goal->googlePlayID = "gp_" + goal->id;
+TEST_F(GoalsAchievementsTest, ASignedInStartLoadsTheListAndOnlyAMetGoalUnlocksItsAchievement) {
+    for (auto& goal : table<GoalItem>().items) {
+        goal->googlePlayID = "gp_" + goal->id;
+        service().listed.push_back({goal->googlePlayID, 0.0, false});
+    }
     reference.ManualStart();
     service().setSignedIn(true);
     auto goals = StartedWithService(true);
     engine.tickFrames(2, 1.0 / 60.0);
     EXPECT_EQ(service().calls().front(), "loadAchievements");
-    EXPECT_EQ(service().progress().size(), 4u);
-    EXPECT_DOUBLE_EQ(service().progress().at("gp_feed10"), 0.0);
+    EXPECT_TRUE(achievements.IsAchievementListLoaded());
 
-    for (int i = 0; i < 5; ++i) MessagePost<>::Instance().Broadcast(MessageIDs::Goal_FeedCaterpillar);
-    EXPECT_DOUBLE_EQ(service().progress().at("gp_feed10"), 50.0);
-    EXPECT_DOUBLE_EQ(service().progress().at("gp_feed50"), 10.0);
-    for (int i = 0; i < 5; ++i) MessagePost<>::Instance().Broadcast(MessageIDs::Goal_FeedCaterpillar);
+    // This game's goals are not counted in steps: nothing is sent before the target.
+    for (int i = 0; i < 9; ++i) MessagePost<>::Instance().Broadcast(MessageIDs::Goal_FeedCaterpillar);
+    EXPECT_TRUE(service().progress().empty());
+    EXPECT_TRUE(service().unlocked().empty());
+    MessagePost<>::Instance().Broadcast(MessageIDs::Goal_FeedCaterpillar);
     EXPECT_EQ(service().unlocked(), (std::set<std::string>{"gp_feed10"}));
     goals->ShowAchievementsUI();
     EXPECT_EQ(service().achievementScreens(), 1);

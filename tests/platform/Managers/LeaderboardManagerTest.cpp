@@ -11,6 +11,7 @@
 #include "engine/GamesService/FakeGamesService.h"
 #include "platform/Managers/MessagePost.h"
 #include "services/Achievements/PlatformLeaderboardManager.h"
+#include "services/Achievements/PlatformSocialInitializer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
@@ -26,6 +27,7 @@ constexpr std::int64_t Day = 86400;
 class LeaderboardManagerTest : public test::PlayerInventoryFixture {
 protected:
     LeaderboardManagerTest() {
+        platform.Init(initializer);
         boards.Init(*inventory, time, &platform);
         boards.SetMessageIDReflections({{MessageIDs::Leaderboard_CritterFound, "HIDESEEK"}});
         boards.SetLeaderBoardStartTimes({{"HIDESEEK", Start}});
@@ -33,6 +35,7 @@ protected:
     }
     eng::FakeGamesService& service() { return eng::FakeGamesService::current(); }
 
+    Quorrel::Achievements::PlatformSocialInitializer initializer;
     Quorrel::Achievements::PlatformLeaderboardManager platform;
     LeaderboardManager boards;
 };

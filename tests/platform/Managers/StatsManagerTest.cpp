@@ -12,6 +12,7 @@
 #include "engine/GamesService/FakeGamesService.h"
 #include "platform/Managers/MessagePost.h"
 #include "services/Achievements/GoogleGameStatsController.h"
+#include "services/Achievements/PlatformSocialInitializer.h"
 #include "tests/support/PlayerInventoryFixture.h"
 
 namespace {
@@ -51,7 +52,9 @@ namespace {
 
 TEST_F(StatsManagerTest, TheGamesServiceRecordsEachStatisticWithAnUploadAndTheScoreWithoutOnlyWhileSignedIn) {
     using Event = eng::FakeGamesService::RecordedEvent;
+    Quorrel::Achievements::PlatformSocialInitializer initializer;
     Quorrel::Achievements::GoogleGameStatsController controller;
+    controller.Init(initializer);
     eng::FakeGamesService& service = eng::FakeGamesService::current();
     StatsManager stats;
     stats.Init(*inventory, &controller);
@@ -72,7 +75,7 @@ TEST_F(StatsManagerTest, TheGamesServiceRecordsEachStatisticWithAnUploadAndTheSc
     EXPECT_TRUE(events[0].requestUpload);
     EXPECT_EQ(events[1].event.name, "progressUpdate");
     EXPECT_EQ(events[1].event.properties[0].first, "currentProgress");
-    EXPECT_EQ(std::get<std::int64_t>(events[1].event.properties[0].second), 260);
+    EXPECT_EQ(std::get<std::int32_t>(events[1].event.properties[0].second), 260);
     EXPECT_FALSE(events[1].requestUpload);
     stats.CleanUpManager();
 }

@@ -54,6 +54,7 @@ TEST_F(NotificationManagerTest, TheStartRegistersTheGameChannelAndCancelsWhatWas
     EXPECT_FALSE(channel.bypassesDoNotDisturb);
     EXPECT_EQ(channel.lockScreenVisibility, eng::NotificationChannel::LockScreenVisibility::shown);
     EXPECT_TRUE(log.contains("NotificationManager is _foundationCoreView not null? True"));
+    EXPECT_TRUE(log.contains("[NotificationManager] Notification channel game_channel set up: Default Game Channel"));
 }
 
 TEST_F(NotificationManagerTest, EachLossOfFocusRaisesTheEventOnceAndEachReturnCancelsEverything) {

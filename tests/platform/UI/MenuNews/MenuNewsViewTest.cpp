@@ -10,6 +10,7 @@
 
 #include "engine/Http/FakeHttpClient.h"
 #include "engine/Runtime/Application.h"
+#include "engine/Sprites/Texture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
