@@ -14,6 +14,7 @@
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "game/Managers/ShownMenu.h"
 #include "game/Tutorial/TutorialPlacingFlower.h"
 #include "platform/Data/TutorialBucket.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -89,7 +90,7 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
     const bool placed = summons != nullptr && summons->IsFlowerPlaced(FlowerType::Region) &&
                         summons->IsFlowerPlaced(FlowerType::Rarity) &&
                         summons->IsFlowerPlaced(FlowerType::Size);
-    auto* menu = TutorialShown<MenuFlowerPlacementView>();
+    auto* menu = ShownMenu<MenuFlowerPlacementView>(eng::engine().sceneDirector());
     if (menu == nullptr) {
         if (!placed) {
             Say("Tutorial: the incubator's region spot opens the flower menu, as the pointer shows");
@@ -145,7 +146,8 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
 }
 
 void ScriptedPlayer::AnswerReviewPrompt() {
-    auto* prompt = TutorialShown<VerrinGamePlatform::UI::BasicPromptView>();
+    // Looked for in its own scene: a search of every scene would walk the whole garden every frame.
+    auto* prompt = ShownMenu<VerrinGamePlatform::UI::BasicPromptView>(eng::engine().sceneDirector());
     if (prompt == nullptr) {
         _reviewPromptSeen = {};
         return;
