@@ -13,6 +13,7 @@
 #include "engine/UI/RichLabel.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "game/Managers/ShownMenu.h"
 #include "game/Tutorial/TutorialPlacingFlower.h"
@@ -59,7 +60,7 @@ void ScriptedPlayer::WatchTutorial() {
         _tutorialToldBegun = holder;
         if (!holder.empty()) Say("Tutorial step '" + holder + "' begins");
     }
-    const auto* context = TutorialShown<Injection::GameSceneContext>();
+    const auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     const auto* inventory = container != nullptr
                                 ? container->tryResolve<VerrinGamePlatform::Managers::PlayerInventory>()
