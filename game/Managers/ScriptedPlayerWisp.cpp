@@ -32,7 +32,6 @@ void ScriptedPlayer::PlayWisps() {
     // The scene is searched only while a try is under way or the next is due, not every frame.
     const bool resting = _wispTriedAt >= 0 && now - _wispTriedAt < StepSeconds;
     if (!_wispTapped && (_wispTries >= MaxWispTries || resting)) return;
-    auto& director = eng::engine().sceneDirector();
     // Held while shown; a root not up is looked for again a step later, not every frame.
     auto* root = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>(StepSeconds);
     if (root == nullptr) return;
@@ -65,7 +64,7 @@ void ScriptedPlayer::PlayWisps() {
     // Another play's touch still under way.
     if (!eng::input().script().empty()) return;
     _wispTriedAt = now;
-    auto* context = director.findFirstActiveComponent<Injection::GameSceneContext>();
+    auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     auto* entities =
         container != nullptr ? container->tryResolve<VerrinGamePlatform::Managers::EntityManager>() : nullptr;
