@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kWisps = 20;
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSceneFrame = 1.0 / 60.0;
 const char* const kYardstick = "BM_WispSceneYardstick";
 
 using Glissom::Entities::MiniEventGardenCharacter;
@@ -60,7 +60,7 @@ private:
 };
 
 void Settle(eng::Engine& engine) {
-    for (int frame = 0; frame < 120; ++frame) engine.tick(kFrame);
+    for (int frame = 0; frame < 120; ++frame) engine.tick(kSceneFrame);
 }
 
 void BM_WispSceneFrame(benchmark::State& state) {
@@ -74,7 +74,7 @@ void BM_WispSceneFrame(benchmark::State& state) {
     auto* mother = dynamic_cast<MiniEventWispCharacter*>(entity._wispCharacter.get());
     auto* garden = dynamic_cast<MiniEventGardenCharacter*>(entity._gardenCharacter.get());
     mother->Init(nullptr, nullptr, nullptr, nullptr);
-    engine.tick(kFrame);
+    engine.tick(kSceneFrame);
     entity.SetCharacter(mother);
     // Both characters stand in the garden: the garden one beside the mother.
     garden->sceneObject().setActive(true);
@@ -100,8 +100,8 @@ void BM_WispSceneFrame(benchmark::State& state) {
         return;
     }
     const int frames = bench::Smoke() ? 60 : 600;
-    const long allocations = bench::AllocationsOverFrames(engine, frames, kFrame);
-    for (auto _ : state) engine.tick(kFrame);
+    const long allocations = bench::AllocationsOverFrames(engine, frames, kSceneFrame);
+    for (auto _ : state) engine.tick(kSceneFrame);
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
     if (allocations > 0) state.SkipWithError("the floating scene allocates");
     bench::nanosecondsAtMost(state, 100'000, {{3.0, kYardstick}});
@@ -112,7 +112,7 @@ void BM_WispSceneYardstick(benchmark::State& state) {
     eng::Engine engine(bench::QuietEngine());
     for (int i = 0; i < kWisps + 2; ++i) engine.createObject("Plain").addComponent<PlainFloat>();
     Settle(engine);
-    for (auto _ : state) engine.tick(kFrame);
+    for (auto _ : state) engine.tick(kSceneFrame);
 }
 BENCHMARK(BM_WispSceneYardstick)->Unit(benchmark::kMicrosecond);
 

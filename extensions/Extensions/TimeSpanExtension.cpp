@@ -1,5 +1,6 @@
 #include "extensions/Extensions/TimeSpanExtension.h"
 
+#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -21,6 +22,28 @@ std::string part(int count, const std::vector<std::string>& words, std::size_t s
 }  // namespace
 
 std::string TimeSpanExtension::ToPrettyString(eng::TimeSpan span) {
+    // Every waiting creature's timer label is written with this once a second: a span not below zero is
+    // written digit by digit, as the general formatter below writes it.
+    if (span.Ticks() >= 0) {
+        char text[24];
+        char* at = text;
+        auto two = [&at](int value) {
+            *at++ = static_cast<char>('0' + value / 10);
+            *at++ = static_cast<char>('0' + value % 10);
+        };
+        if (span.Days() >= 1) {
+            at = std::to_chars(at, text + 12, span.Days()).ptr;
+            *at++ = ':';
+        }
+        if (span.Days() >= 1 || span.Hours() >= 1) {
+            two(span.Hours());
+            *at++ = ':';
+        }
+        two(span.Minutes());
+        *at++ = ':';
+        two(span.Seconds());
+        return std::string(text, at);
+    }
     if (span.Days() < 1 && span.Hours() < 1)
         return eng::format("{0:00}:{1:00}", span.Minutes(), span.Seconds());
     if (span.Days() < 1) {

@@ -12,6 +12,7 @@
 #include "game/Entities/FrogEntity.h"
 #include "game/Entities/FrogFoodEntity.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "game/Tutorial/GardenTutorialSteps.h"
 #include "game/Tutorial/TutorialExpansion.h"
@@ -32,8 +33,7 @@ namespace {
 
 template <class T>
 T* TutorialService() {
-    const auto* context =
-        eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    const auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     return container != nullptr ? container->tryResolve<T>() : nullptr;
 }

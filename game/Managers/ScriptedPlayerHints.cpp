@@ -9,6 +9,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WorldText.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/SoftGuidanceManager.h"
@@ -19,8 +20,7 @@ namespace Glissom::Managers {
 namespace {
 
 VerrinGamePlatform::Managers::SoftGuidanceManager* GardenHints() {
-    const auto* context =
-        eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    const auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     return container != nullptr ? container->tryResolve<VerrinGamePlatform::Managers::SoftGuidanceManager>()
                                 : nullptr;

@@ -23,6 +23,7 @@
 #include "engine/UI/Label.h"
 #include "game/Entities/GiftEntity.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Managers/EntityManager.h"
@@ -53,7 +54,7 @@ constexpr int MailTaps = 20;
 
 template <class T>
 T* GardenService() {
-    auto* context = eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     return container != nullptr ? container->tryResolve<T>() : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/Entities/MiniEventEntity.h"
 #include "platform/Managers/MiniEventWispSubmanager.h"
@@ -32,8 +33,7 @@ void ScriptedPlayer::PlayWispEvent() {
     const double now = eng::engine().time().time;
     if (entity == nullptr || (_wispEventLookedAt >= 0 && now - _wispEventLookedAt < StepSeconds)) return;
     _wispEventLookedAt = now;
-    const auto* context =
-        eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    const auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     auto* wisps = container != nullptr ? container->tryResolve<MiniEventWispSubmanager>() : nullptr;
     if (wisps == nullptr || !wisps->Active) return;

@@ -9,6 +9,7 @@
 #include "engine/Scene/SceneDirector.h"
 #include "engine/UI/Rect.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/Data/MiniEventCustomerOrder.h"
 #include "platform/Data/MiniEventTarsuBucket.h"
@@ -76,8 +77,7 @@ void ScriptedPlayer::PlayOrders() {
     const double now = eng::engine().time().time;
     if (entity == nullptr || (_ordersLookedAt >= 0 && now - _ordersLookedAt < StepSeconds)) return;
     _ordersLookedAt = now;
-    const auto* context =
-        eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    const auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     auto* rules = container != nullptr ? container->tryResolve<MiniEventWispSubmanager>() : nullptr;
     auto* events = container != nullptr

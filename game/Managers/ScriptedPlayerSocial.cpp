@@ -22,6 +22,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/TextInput.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/Managers/SocialPointsManager.h"
 #include "platform/UI/BasicDialogView.h"
@@ -44,7 +45,7 @@ constexpr int SocialTries = 60;
 constexpr int SocialTaps = 3;
 
 VerrinGamePlatform::Managers::SocialPointsManager* SocialPoints() {
-    auto* context = eng::engine().sceneDirector().findFirstActiveComponent<Injection::GameSceneContext>();
+    auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     return container != nullptr ? container->tryResolve<VerrinGamePlatform::Managers::SocialPointsManager>()
                                 : nullptr;

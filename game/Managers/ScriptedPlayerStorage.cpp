@@ -12,6 +12,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RichLabel.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
@@ -59,7 +60,7 @@ T* StorageShown() {
 // A service of the game scene's container, or null.
 template <class T>
 T* StorageService() {
-    const auto* context = StorageShown<Injection::GameSceneContext>();
+    const auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     return container != nullptr ? container->tryResolve<T>() : nullptr;
 }

@@ -13,7 +13,9 @@
 #include "engine/UI/RichLabel.h"
 #include "game/Entities/IncubatorEntity.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
+#include "game/Managers/ShownMenu.h"
 #include "game/Tutorial/TutorialPlacingFlower.h"
 #include "platform/Data/TutorialBucket.h"
 #include "platform/Managers/PlayerInventory.h"
@@ -58,7 +60,7 @@ void ScriptedPlayer::WatchTutorial() {
         _tutorialToldBegun = holder;
         if (!holder.empty()) Say("Tutorial step '" + holder + "' begins");
     }
-    const auto* context = TutorialShown<Injection::GameSceneContext>();
+    const auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     const auto* inventory = container != nullptr
                                 ? container->tryResolve<VerrinGamePlatform::Managers::PlayerInventory>()
@@ -89,7 +91,7 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
     const bool placed = summons != nullptr && summons->IsFlowerPlaced(FlowerType::Region) &&
                         summons->IsFlowerPlaced(FlowerType::Rarity) &&
                         summons->IsFlowerPlaced(FlowerType::Size);
-    auto* menu = TutorialShown<MenuFlowerPlacementView>();
+    auto* menu = ShownMenu<MenuFlowerPlacementView>(eng::engine().sceneDirector());
     if (menu == nullptr) {
         if (!placed) {
             Say("Tutorial: the incubator's region spot opens the flower menu, as the pointer shows");
@@ -145,7 +147,8 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
 }
 
 void ScriptedPlayer::AnswerReviewPrompt() {
-    auto* prompt = TutorialShown<VerrinGamePlatform::UI::BasicPromptView>();
+    // Looked for in its own scene: a search of every scene would walk the whole garden every frame.
+    auto* prompt = ShownMenu<VerrinGamePlatform::UI::BasicPromptView>(eng::engine().sceneDirector());
     if (prompt == nullptr) {
         _reviewPromptSeen = {};
         return;

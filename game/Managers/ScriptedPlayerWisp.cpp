@@ -10,6 +10,7 @@
 #include "engine/Scene/SceneDirector.h"
 #include "game/Entities/WispBabyEntity.h"
 #include "game/Injection/GameSceneContext.h"
+#include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/UI/StaticInterfaceLayer.h"
@@ -31,8 +32,8 @@ void ScriptedPlayer::PlayWisps() {
     // The scene is searched only while a try is under way or the next is due, not every frame.
     const bool resting = _wispTriedAt >= 0 && now - _wispTriedAt < StepSeconds;
     if (!_wispTapped && (_wispTries >= MaxWispTries || resting)) return;
-    auto& director = eng::engine().sceneDirector();
-    auto* root = director.findFirstActiveComponent<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    // Held while shown; a root not up is looked for again a step later, not every frame.
+    auto* root = FirstShown<VerrinGamePlatform::UI::StaticInterfaceLayer>(StepSeconds);
     if (root == nullptr) return;
     // A wisp tapped: its panel's tap capture pressed once the panel is up, then the outcome told. Of
     // wisps flying over one another the tap reaches the one in front, whose panel opens: that one is
@@ -63,7 +64,7 @@ void ScriptedPlayer::PlayWisps() {
     // Another play's touch still under way.
     if (!eng::input().script().empty()) return;
     _wispTriedAt = now;
-    auto* context = director.findFirstActiveComponent<Injection::GameSceneContext>();
+    auto* context = FirstShown<Injection::GameSceneContext>();
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     auto* entities =
         container != nullptr ? container->tryResolve<VerrinGamePlatform::Managers::EntityManager>() : nullptr;

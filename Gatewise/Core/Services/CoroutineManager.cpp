@@ -17,20 +17,23 @@ void CoroutineManager::EndCoroutine(eng::RoutineHandle handle) {
 }
 
 eng::Routine CoroutineManager::ActionAfterDelay(std::function<void()> action, float delay, bool once) {
-    float elapsed = 0;
-    bool running = true;
-    while (true) {
-        elapsed += eng::engine().time().delta;
-        if (elapsed >= delay) {
-            if (once) {
-                running = false;
-            } else {
-                elapsed = 0;
-            }
-            if (action) action();
+    // Asleep between the calls (most of a garden's creatures have one of these waiting): the runner sums
+    // the frame times one by one as floats, as a loop adding the frame time at each step would, so the
+    // action comes in the same frame. The first step counts the frame it starts in.
+    const float passed = eng::engine().time().delta;
+    if (!(passed >= delay)) {
+        const eng::WaitForFrameTime first{delay, passed};
+        co_yield first;
+    }
+    for (;;) {
+        if (action) action();
+        if (once) {
+            co_yield nullptr;
+            co_return;
         }
-        co_yield nullptr;
-        if (!running) co_return;
+        // The next period counts from the next frame.
+        const eng::WaitForFrameTime period{delay, 0.0f};
+        co_yield period;
     }
 }
 

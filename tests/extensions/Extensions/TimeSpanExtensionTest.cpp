@@ -26,6 +26,8 @@ TEST(TimeSpanExtension, ToPrettyStringShowsUnitsFromTheLargestPresent) {
         {span(0, 1, 2, 3), "01:02:03"},          {span(0, 23, 59, 59), "23:59:59"},
         {span(2, 3, 0, 0), "2:03:00:00"},        {span(12, 0, 5, 0), "12:00:05:00"},
         {TimeSpan::FromSeconds(-75), "-01:-15"},  // negative components keep their signs
+        {TimeSpan::FromTicks(9'999'999), "00:00"},       {TimeSpan::FromTicks(-9'999'999), "00:00"},
+        {TimeSpan::MaxValue(), "10675199:02:48:05"},     {span(1, 0, 0, 0), "1:00:00:00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeSpanExtension::ToPrettyString(c.span), c.expected) << c.expected;

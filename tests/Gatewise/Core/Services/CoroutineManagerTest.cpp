@@ -58,6 +58,32 @@ TEST_F(CoroutineManagerTest, ARepeatingActionCountsTheStartStepAndRestartsFromZe
     EXPECT_EQ(callSteps.size(), 3u);
 }
 
+TEST_F(CoroutineManagerTest, AWaitingActionSleepsAndFiresInTheFrameAFloatSumOfTheFrameTimesReachesItsDelay) {
+    // Frame times that are not exact in binary: the frame a delay ends in depends on how the sum rounds.
+    for (const float delay : {1.0f, 0.3f, 0.7f}) {
+        std::vector<int> fired, summed;
+        int frame = 0;
+        const std::size_t asleep = engine.routines().sleepingCount();
+        const eng::RoutineHandle handle =
+            runner.RunActionAfterDelay([&] { fired.push_back(frame); }, delay, false);
+        EXPECT_EQ(engine.routines().sleepingCount(), asleep + 1) << "asleep, not polled each frame: " << delay;
+        // What a loop adding the frame time at each step, from the start step on, would do.
+        float elapsed = 0.25f;  // the start step counts the frame time in force (the fixture's)
+        for (frame = 1; frame <= 60; ++frame) {
+            engine.tick(0.1);
+            elapsed += 0.1f;
+            if (elapsed >= delay) {
+                summed.push_back(frame);
+                elapsed = 0;
+            }
+        }
+        if (delay <= 0.25f) summed.insert(summed.begin(), 0);
+        EXPECT_EQ(fired, summed) << delay;
+        runner.EndCoroutine(handle);
+        engine.tick(0.25);
+    }
+}
+
 TEST_F(CoroutineManagerTest, ScaledTimeDrivesTheDelay) {
     int calls = 0;
     engine.setTimeScale(0);
