@@ -26,6 +26,8 @@ public:
     static constexpr int LessonOrder = 1;
 
     bool Begun() const { return _begun; }
+    // Its start is due (the items held reach the first milestone), not yet begun.
+    bool Scheduled() const { return _scheduled && !_begun; }
     void TryStart();
     void TutorialStart();
     void OnCustomerCanvasOpened();
