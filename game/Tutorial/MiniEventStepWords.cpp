@@ -54,6 +54,29 @@ int SpeciesNumber(const Entities::WispBabyEntity& wisp) {
     return error == std::errc() && end == id.data() + id.size() ? number : INT_MAX;
 }
 
+Entities::WispBabyEntity* FirstFreeWisp(const std::vector<Entities::WispBabyEntity*>& wisps) {
+    for (auto* wisp : wisps)
+        if (!wisp->InTransition()) return wisp;
+    return nullptr;
+}
+
+void PointAtWisp(TutorialNode& step, Entities::WispBabyEntity& wisp,
+                 std::vector<VerrinGamePlatform::Tutorials::GuidanceTask> tasks) {
+    step.AddTargetToEntity(wisp, VerrinGamePlatform::Tutorials::GuidanceTargetNames::Wisp);
+    SetTasks(step.Managers(), std::move(tasks));
+    step.PanCameraToEntity(wisp);
+    step.ShowBanner();
+}
+
+std::vector<VerrinGamePlatform::Tutorials::GuidanceTask> TapCaptureTasks() {
+    using VerrinGamePlatform::Tutorials::GuidanceActions;
+    using VerrinGamePlatform::Tutorials::GuidanceTargetNames;
+    return {{GuidanceTargetNames::WispStatusHCButton, GuidanceActions::DisableInteractive},
+            {GuidanceTargetNames::WispStatusNetButton, GuidanceActions::DisableInteractive},
+            {GuidanceTargetNames::WispStatusCaptureButton, GuidanceActions::Tap},
+            {GuidanceTargetNames::Wisp, GuidanceActions::Tap}};
+}
+
 std::string StepText(const TutorialNode& step, const char* suffix) {
     const std::string key = step.TutorialID + suffix;
     auto* texts = step.Managers().localisationProvider;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Data/MiniEventType.h"
+#include "platform/Tutorials/GuidanceTask.h"
 #include "platform/Tutorials/TutorialNode.h"
 
 namespace VerrinGamePlatform::Entities {
@@ -42,6 +43,13 @@ VerrinGamePlatform::UI::MenuMiniEventView* MiniEventMenu(const TutorialNode::Ser
 std::vector<Entities::WispBabyEntity*> GardenWisps(const TutorialNode::Services& services);
 // The species id read as a number; an unreadable one sorts last.
 int SpeciesNumber(const Entities::WispBabyEntity& wisp);
+// The first of the wisps not in transit, or null.
+Entities::WispBabyEntity* FirstFreeWisp(const std::vector<Entities::WispBabyEntity*>& wisps);
+// A capture lesson's pointer: the wisp's target, the task list, the pan to the wisp and the banner.
+void PointAtWisp(TutorialNode& step, Entities::WispBabyEntity& wisp,
+                 std::vector<VerrinGamePlatform::Tutorials::GuidanceTask> tasks);
+// The first and second captures' tasks: the net and HC captures held off, the tap capture shown.
+std::vector<VerrinGamePlatform::Tutorials::GuidanceTask> TapCaptureTasks();
 
 // The step's text of the suffix ("_SPEECH", "_MENU", "_MOTHER"), localised when it can be.
 std::string StepText(const TutorialNode& step, const char* suffix);

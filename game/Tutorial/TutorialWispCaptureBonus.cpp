@@ -23,12 +23,7 @@ void TutorialWispCaptureBonus::TutorialStart() {
         return;
     }
     const auto wisps = GardenWisps(Managers());
-    Entities::WispBabyEntity* free = nullptr;
-    for (auto* wisp : wisps)
-        if (!wisp->InTransition()) {
-            free = wisp;
-            break;
-        }
+    Entities::WispBabyEntity* free = FirstFreeWisp(wisps);
     if (free == nullptr) {
         if (!wisps.empty())
             eng::logWarning(
@@ -37,11 +32,9 @@ void TutorialWispCaptureBonus::TutorialStart() {
         return;
     }
     _wisp = eng::Ref<VerrinGamePlatform::Entities::GameEntity>(*free);
-    AddTargetToEntity(*free, GuidanceTargetNames::Wisp);
-    SetTasks(Managers(), {{GuidanceTargetNames::WispInfoButton, GuidanceActions::Tap},
-                          {GuidanceTargetNames::Wisp, GuidanceActions::Tap}});
-    PanCameraToEntity(*free);
-    ShowBanner();
+    PointAtWisp(*this, *free,
+                {{GuidanceTargetNames::WispInfoButton, GuidanceActions::Tap},
+                 {GuidanceTargetNames::Wisp, GuidanceActions::Tap}});
     _listeners.Listen<std::string>(MessageIDs::OnEntityStatusOpen,
                                    eng::bind(this, &TutorialWispCaptureBonus::OnStatusOpen));
     _listeners.Listen<std::string>(MessageIDs::OnEntityStatusClosed,

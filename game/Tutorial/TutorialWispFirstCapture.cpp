@@ -10,8 +10,6 @@
 namespace Glissom::Tutorial {
 
 using VerrinGamePlatform::Managers::MessageIDs;
-using VerrinGamePlatform::Tutorials::GuidanceActions;
-using VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 
 void TutorialWispFirstCapture::onStart() {
     if (!WispEventRunning(Managers())) {
@@ -36,13 +34,7 @@ void TutorialWispFirstCapture::TutorialStart() {
         if (lowest == nullptr || SpeciesNumber(*wisp) < SpeciesNumber(*lowest)) lowest = wisp;
     if (lowest == nullptr) return;
     _wisp = eng::Ref<VerrinGamePlatform::Entities::GameEntity>(*lowest);
-    AddTargetToEntity(*lowest, GuidanceTargetNames::Wisp);
-    SetTasks(Managers(), {{GuidanceTargetNames::WispStatusHCButton, GuidanceActions::DisableInteractive},
-                          {GuidanceTargetNames::WispStatusNetButton, GuidanceActions::DisableInteractive},
-                          {GuidanceTargetNames::WispStatusCaptureButton, GuidanceActions::Tap},
-                          {GuidanceTargetNames::Wisp, GuidanceActions::Tap}});
-    PanCameraToEntity(*lowest);
-    ShowBanner();
+    PointAtWisp(*this, *lowest, TapCaptureTasks());
 }
 
 void TutorialWispFirstCapture::OnCaptured() {

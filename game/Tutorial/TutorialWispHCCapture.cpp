@@ -26,12 +26,7 @@ void TutorialWispHCCapture::TutorialStart() {
     }
     const auto wisps = GardenWisps(Managers());
     if (wisps.empty()) return;
-    Entities::WispBabyEntity* free = nullptr;
-    for (auto* wisp : wisps)
-        if (!wisp->InTransition()) {
-            free = wisp;
-            break;
-        }
+    Entities::WispBabyEntity* free = FirstFreeWisp(wisps);
     if (free == nullptr) {
         eng::logWarning("[WISP_TUT] Could not find wisp for HC tutorial step. Skipping tutorial.");
         TutorialFinish();
@@ -46,11 +41,9 @@ void TutorialWispHCCapture::TutorialStart() {
         for (int rarity = 3; rarity <= 4; ++rarity) rules->SetCustomCaptureChanceSpawnPool({0, 1}, rarity);
     }
     _wisp = eng::Ref<VerrinGamePlatform::Entities::GameEntity>(*free);
-    AddTargetToEntity(*free, GuidanceTargetNames::Wisp);
-    SetTasks(Managers(), {{GuidanceTargetNames::WispStatusNetButton, GuidanceActions::Tap},
-                          {GuidanceTargetNames::Wisp, GuidanceActions::Tap}});
-    PanCameraToEntity(*free);
-    ShowBanner();
+    PointAtWisp(*this, *free,
+                {{GuidanceTargetNames::WispStatusNetButton, GuidanceActions::Tap},
+                 {GuidanceTargetNames::Wisp, GuidanceActions::Tap}});
     _listeners.Listen<>(MessageIDs::OnWispCaptureSuccess, eng::bind(this, &TutorialWispHCCapture::OnEnd));
     _listeners.Listen<>(MessageIDs::OnMiniEventEnded, eng::bind(this, &TutorialWispHCCapture::OnEnd));
 }

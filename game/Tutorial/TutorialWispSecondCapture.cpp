@@ -10,8 +10,6 @@
 namespace Glissom::Tutorial {
 
 using VerrinGamePlatform::Managers::MessageIDs;
-using VerrinGamePlatform::Tutorials::GuidanceActions;
-using VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 
 void TutorialWispSecondCapture::onStart() {
     if (!WispEventRunning(Managers())) {
@@ -29,13 +27,7 @@ void TutorialWispSecondCapture::onStart() {
         return;
     }
     _wisp = eng::Ref<VerrinGamePlatform::Entities::GameEntity>(*highest);
-    AddTargetToEntity(*highest, GuidanceTargetNames::Wisp);
-    SetTasks(Managers(), {{GuidanceTargetNames::WispStatusHCButton, GuidanceActions::DisableInteractive},
-                          {GuidanceTargetNames::WispStatusNetButton, GuidanceActions::DisableInteractive},
-                          {GuidanceTargetNames::WispStatusCaptureButton, GuidanceActions::Tap},
-                          {GuidanceTargetNames::Wisp, GuidanceActions::Tap}});
-    PanCameraToEntity(*highest);
-    ShowBanner();
+    PointAtWisp(*this, *highest, TapCaptureTasks());
     _listeners.Listen<>(MessageIDs::OnWispCaptureSuccess,
                         eng::bind(this, &TutorialWispSecondCapture::OnCaptured));
     _listeners.Listen<>(MessageIDs::OnMiniEventEnded,

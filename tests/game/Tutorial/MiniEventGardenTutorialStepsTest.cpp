@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/Injection/Container.h"
 #include "engine/UI/Button.h"
 #include "game/Tutorial/MiniEventTutorialSteps.h"
 #include "game/Tutorial/TutorialEventHarvestingPlant.h"
@@ -18,15 +17,10 @@
 #include "platform/Enumerations/MiniEventSeedPackTypes.h"
 #include "platform/Managers/MiniEventGardenSubmanager.h"
 #include "platform/Managers/MiniEventPlantViewData.h"
-#include "platform/Managers/RandomManager.h"
 #include "platform/UI/MenuMiniEventView.h"
-#include "platform/UI/MenuSceneContext.h"
 #include "platform/UI/MiniEventGardenPage.h"
 #include "tests/game/Tutorial/TutorialRig.h"
-#include "tests/support/FakeAccountProvider.h"
-#include "tests/support/GardenTables.h"
-#include "tests/support/MiniEventFixture.h"
-#include "tests/support/StaticInterfaceLayerFixture.h"
+#include "tests/support/MiniEventMenuFixture.h"
 
 namespace {
 
@@ -36,35 +30,15 @@ using Glissom::Tutorial::TutorialEventUsingFertiliser;
 using Glissom::Tutorial::TutorialEventUsingSeedPack;
 using test::tutorial::TutorialRig;
 using VerrinGamePlatform::Enumerations::MiniEventSeedPackTypes;
-using VerrinGamePlatform::Managers::MiniEventGardenSubmanager;
-using VerrinGamePlatform::UI::MenuMiniEventView;
 
 constexpr const char* PlantStep = "MINI_EVENT_TUT_PLANTSEEDS";
 constexpr const char* FertiliserStep = "MINI_EVENT_TUT_FERTILISER";
 
-class MiniEventGardenTutorialStepsTest : public test::StaticInterfaceLayerFixtureOn<test::MiniEventFixture> {
+class MiniEventGardenTutorialStepsTest : public test::MiniEventMenuFixture {
 protected:
+    using TutorialNode = VerrinGamePlatform::Tutorials::TutorialNode;
+
     MiniEventGardenTutorialStepsTest() {
-        accounts.userGameID = 1000;
-        random.Init(*inventory, accounts);
-        test::FillGardenTables(reference, misc);
-        gardenRules = std::make_unique<MiniEventGardenSubmanager>();
-        gardenRules->Init(*manager, misc, reference, *inventory, time, &dialogs, nullptr, nullptr, registry,
-                          &audio, random, &runner, analytics);
-        game = std::make_unique<eng::Container>();
-        game->bindInstance<VerrinGamePlatform::Managers::MiniEventManager>(*manager);
-        game->bindInstance<MiniEventGardenSubmanager>(*gardenRules);
-        game->bindInstance<VerrinGamePlatform::Managers::PlayerInventory>(*inventory);
-        game->bindInstance<VerrinGamePlatform::UI::StaticInterfaceLayer>(*root);
-        game->bindInstance<Quorrel::Audio::IAudioController>(audio);
-        game->bindInstance<VerrinGamePlatform::Data::Reference>(reference);
-        game->bindInstance<VerrinGamePlatform::UI::IDialogManager>(dialogs);
-        game->bindInstance<Quorrel::Groundwell::Localisation::ILocalisationProvider>(texts);
-        game->build();
-        VerrinGamePlatform::UI::MenuSceneContext::SetParentContainer(game.get());
-        engine.sceneDirector().registerScene(MenuMiniEventView::SceneName,
-                                             [](eng::Scene& scene) { MenuMiniEventView::BuildScene(scene); });
-        root->activeMiniEventType = [this] { return manager->ActiveType(); };
         TutorialNode::Services services;
         services.miniEventManager = manager.get();
         services._gardenEventManager = gardenRules.get();
@@ -78,24 +52,10 @@ protected:
         manager->ManualStart(false);
         SaveOneSCGifts();
     }
-    ~MiniEventGardenTutorialStepsTest() override {
-        rig.Kill();
-        if (MenuMiniEventView* view = View()) view->GardenPage.get()->HidePage();
-        VerrinGamePlatform::UI::MenuSceneContext::ClearParentContainer(game.get());
-    }
+    ~MiniEventGardenTutorialStepsTest() override { rig.Kill(); }
 
-    using TutorialNode = VerrinGamePlatform::Tutorials::TutorialNode;
-
-    MenuMiniEventView* View() {
-        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
-        return menus.IsMenuShowing("MINIEVENT", &view) ? dynamic_cast<MenuMiniEventView*>(view) : nullptr;
-    }
     MenuMiniEventView* OpenGarden() {
-        root->OpenMiniEventGardenView();
-        FramesUntil([this] {
-            return View() != nullptr && Settled() && root->CurrentLayer() == &View()->sceneObject();
-        });
-        return View();
+        return Open([this] { root->OpenMiniEventGardenView(); });
     }
     // Starts the step after a complete one; its object is made and started within a second.
     template <class Step>
@@ -113,10 +73,6 @@ protected:
     // The event's start gives its own fertiliser; the tests set what is held.
     void HoldFertiliser(int count) { inventory->MiniEventModifyFertiliser(count - Fertiliser()); }
 
-    test::FakeAccountProvider accounts;
-    VerrinGamePlatform::Managers::RandomManager random;
-    std::unique_ptr<MiniEventGardenSubmanager> gardenRules;
-    std::unique_ptr<eng::Container> game;
     TutorialRig rig;
 };
 

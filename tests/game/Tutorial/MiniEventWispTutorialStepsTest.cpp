@@ -18,6 +18,10 @@
 #include "game/Tutorial/TutorialWispFirstCapture.h"
 #include "game/Tutorial/TutorialWispHCCapture.h"
 #include "game/Tutorial/TutorialWispSecondCapture.h"
+#include "platform/Data/MiniEventCustomerOrder.h"
+#include "platform/Data/MiniEventTarsuBucket.h"
+#include "platform/UI/MiniEventCustomerPage.h"
+#include "platform/UI/MiniEventOrder.h"
 #include "platform/UI/TopLeftButtonsLayerTemplate.h"
 #include "tests/game/Tutorial/TutorialRig.h"
 #include "tests/support/MiniEventEntityFixture.h"
@@ -186,6 +190,52 @@ TEST_F(MiniEventWispTutorialStepsTest, TheOrdersLessonInACaptureEventIsRecordedD
     Seconds(0.6);
     Frame(2);
     EXPECT_TRUE(rig.Complete("WISP_TUT_ORDERS"));
+}
+
+TEST_F(MiniEventWispTutorialStepsTest,
+       TheOrdersLessonGivesNothingAtItsFirstOpeningAndTheLackingItemsAtTheNext) {
+    StartEvent(10, MiniEventType::Customer);
+    MiniEventEntity& stand = MakeStand();
+    VerrinGamePlatform::UI::MiniEventCustomerPage* page = stand.CustomerPage();
+    ASSERT_NE(page, nullptr);
+    page->Init(&wispRules, manager.get(), &time, inventory.get(), nullptr, &dialogs, nullptr, nullptr, &texts,
+               nullptr);
+    page->SetEntity(stand);
+    page->ManualStart();
+    auto& orders = bucket().orderData;
+    orders.OwnedOrderItemsList = {9, 9, 9, 9, 9};
+    ASSERT_TRUE(wispRules.CheckOrderItemPointsTotalForFirstMilestone());
+    auto* lesson =
+        Begin<Glissom::Tutorial::TutorialWispCustomerOrder>("TutorialWispCustomerOrder", "WISP_TUT_ORDERS");
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_FALSE(page->ForceShowMenu);
+    Seconds(1.6);
+    ASSERT_TRUE(lesson->Begun());
+    EXPECT_TRUE(page->ForceShowMenu) << "the page opens before the lesson is done";
+
+    page->ShowPage();
+    ASSERT_TRUE(page->PageShowing);
+    EXPECT_EQ(orders.OwnedOrderItemsList, (std::vector<std::int32_t>{9, 9, 9, 9, 9})) << "the first opening";
+    page->HidePage();
+    // Orders asking for two commons, an uncommon and a legendary, of which one common is held.
+    const auto order = [](std::vector<std::int32_t> asked) {
+        VerrinGamePlatform::Data::MiniEventCustomerOrder made;
+        made.RequiredOrderItemList = std::move(asked);
+        made.CompletedItemsByIndexList = std::vector<std::int32_t>{0, 0, 0, 0, 0};
+        made.CustomerID = std::string();
+        made.TimeStamp = 0;
+        return made;
+    };
+    inventory->MiniEventSetMiniEventCustomerOrder(order({2, 0, 0, 0, 0}), 0);
+    inventory->MiniEventSetMiniEventCustomerOrder(order({0, 1, 0, 0, 0}), 1);
+    inventory->MiniEventSetMiniEventCustomerOrder(order({0, 0, 0, 0, 1}), 2);
+    orders.OwnedOrderItemsList = {1, 0, 0, 0, 0};
+    page->ShowPage();
+    EXPECT_EQ(orders.OwnedOrderItemsList, (std::vector<std::int32_t>{2, 1, 0, 0, 1}));
+    page->HidePage();
+    page->ShowPage();
+    EXPECT_EQ(orders.OwnedOrderItemsList, (std::vector<std::int32_t>{2, 1, 0, 0, 1})) << "nothing twice";
+    page->HidePage();
 }
 
 }  // namespace
