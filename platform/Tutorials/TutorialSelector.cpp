@@ -236,7 +236,9 @@ void TutorialSelector::OnTutorialFinishHandle(const std::string& tutorialID) {
             eng::bind(this, &TutorialSelector::ForceFinishAllEventTutorials));
         _listeningForEventEnd = false;
     }
-    _processingTutorialID.clear();
+    // Only the holder's end frees the grant: a step that runs without it (the wisp lessons) must not
+    // free the grant of the step that holds it.
+    if (_processingTutorialID == tutorialID) _processingTutorialID.clear();
     if (_services.guidancePanel != nullptr) _services.guidancePanel->ResetPanel();
     if (!_tutorialCancelFlag && _tutorialManager != nullptr) _tutorialManager->TutorialComplete(tutorialID);
     if (tutorialID == FirstLifeCycleStep) {

@@ -122,6 +122,23 @@ TEST_F(TutorialSelectorTest, TheFirstStepToAskHoldsTheGrantUntilItEnds) {
     EXPECT_EQ(selector->ProcessingTutorialID(), "b");
 }
 
+TEST_F(TutorialSelectorTest, AStepEndingWithoutTheGrantLeavesTheHolderItsGrant) {
+    for (const bool cancel : {false, true}) {
+        const std::string holder = cancel ? "holder2" : "holder", free = cancel ? "free2" : "free";
+        Start({Step(holder), Step(free)});
+        Seconds(0.6f);
+        ASSERT_NE(Live(free), nullptr);
+        ASSERT_TRUE(Live(holder)->RequestStart());
+        cancel ? Live(free)->TutorialCancel() : Live(free)->TutorialFinish();
+        EXPECT_EQ(selector->ProcessingTutorialID(), holder) << cancel;
+        EXPECT_FALSE(selector->OnTutorialStartHandle("other")) << cancel;
+        Live(holder)->TutorialFinish();
+        EXPECT_TRUE(selector->ProcessingTutorialID().empty());
+        selector->Cleanup();
+        Seconds(0.1f);
+    }
+}
+
 TEST_F(TutorialSelectorTest, AFinishIsRecordedAndAnnouncedACancelIsNot) {
     for (const bool cancel : {false, true}) {
         broadcasts.clear();
