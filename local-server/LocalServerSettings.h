@@ -41,6 +41,10 @@ struct LocalServerSettings {
     // The same, a customer orders event (a Customer mini event, its id "customer_" and its start); it
     // takes the place of the capture event when both are asked for.
     bool customerMiniEventAfterEarlyEnd = false;
+    // With the capture event after the garden event's early end: that capture event ends early in its
+    // turn, at the first answer of a run after the one that ended the garden event, and a customer orders
+    // event of the same length follows it (its id "customer_" and its start).
+    bool customerMiniEventAfterCaptureEarlyEnd = false;
     // Adds to this game's calendar a set event running from yesterday to tomorrow, an environment
     // theming of today and a weekend bonus of the two days after tomorrow (UTC days of the answer's time,
     // their ids made from the day).

@@ -306,6 +306,7 @@ bool HeadlessGame::Build() {
     // The event after that is a wisp capture event, unless a garden event is asked for.
     settings.captureMiniEventAfterEarlyEnd = _options.playsWispEvent;
     settings.customerMiniEventAfterEarlyEnd = _options.playsCustomerEvent;
+    settings.customerMiniEventAfterCaptureEarlyEnd = _options.playsWispEvent && _options.playsCustomerEventAfterCapture;
     settings.calendarItemsAroundToday = true;
     // The server's own mail can be sent to the player, as an operator would.
     settings.adminRoutes = true;

@@ -56,6 +56,9 @@ public:
         // for order items, one order served through the customer page); it comes in place of the capture
         // event.
         bool playsCustomerEvent = false;
+        // Whether a run after the one that began the capture event ends that event early, and a
+        // customer orders event follows it, which the player then plays, as `make run`'s third run does.
+        bool playsCustomerEventAfterCapture = true;
     };
 
     // Frames the life cycle may take at most; each of its steps is held to the step time-out well before.

@@ -27,6 +27,7 @@
 #include "game/Managers/LoadingCurtainOpener.h"
 #include "game/Tutorial/GardenTutorialSteps.h"
 #include "game/Tutorial/LifeCycleTutorialSteps.h"
+#include "game/Tutorial/MiniEventTutorialSteps.h"
 #include "platform/Installers/VerrinInstaller.h"
 #include "platform/Managers/MapManager.h"
 #include "platform/SceneManagement/LoadingTransitionController.h"
@@ -267,6 +268,7 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     // player has tended what each shows, which the headless player does not do yet: they stay inactive.
     Glissom::Tutorial::RegisterExpansionTutorialStep(selector);
     Glissom::Tutorial::RegisterLifeCycleTutorialSteps(selector);
+    Glissom::Tutorial::RegisterMiniEventTutorialSteps(selector);
     platform.tutorialSelector = tutorials;
     map->addComponent<VerrinGamePlatform::Managers::MapManager>();
     platform.mapManager = *map;

@@ -233,6 +233,12 @@ private:
     // opened once the items held make the first orders achievable, and one order served item by item,
     // each dragged from its slot onto the card; tells the order's points.
     void PlayOrders();
+    // The orders lesson as the player follows it (ScriptedPlayerMiniEventTutorial.cpp): the order the
+    // lesson leads to while it runs, OrdersLessonPending while its start is due (the page waits for it),
+    // else OrdersLessonNone.
+    static constexpr int OrdersLessonNone = -1;
+    static constexpr int OrdersLessonPending = -2;
+    int OrdersLessonOrder();
     // The end screens of a mini event (ScriptedPlayerMiniEventEnd.cpp), whenever one shows: the offer
     // told and declined through its button, the summary's medal and milestones told and the summary
     // closed as a press beside it closes it.
@@ -670,6 +676,7 @@ private:
     int _wispTries = 0;
     double _ordersLookedAt = -1;
     bool _orderServed = false;
+    bool _ordersLessonReopened = false;
     // The wisp tapped, when, and whether its panel's tap capture has been pressed.
     eng::Ref<Entities::WispBabyEntity> _wispTapped;
     double _wispTappedAt = -1;

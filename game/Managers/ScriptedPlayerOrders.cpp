@@ -53,10 +53,12 @@ std::string Items(const MiniEventCustomerOrder& order) {
     return items.empty() ? "nothing" : items;
 }
 
-// The first servable order the items held and served cover; -1 for none.
-int CompletableOrder(MiniEventWispSubmanager& rules) {
+// The first servable order the items held and served cover (only the one asked for, when given); -1 for
+// none.
+int CompletableOrder(MiniEventWispSubmanager& rules, int only = -1) {
     const auto& orders = rules.GetCustomerOrderList();
     for (std::size_t slot = 0; slot < orders.size(); ++slot) {
+        if (only >= 0 && static_cast<int>(slot) != only) continue;
         const MiniEventCustomerOrder& order = orders[slot];
         if (order.TimeStamp != 0) continue;
         bool covered = true, asks = false;
@@ -91,12 +93,16 @@ void ScriptedPlayer::PlayOrders() {
         events->ActiveType() != VerrinGamePlatform::Data::MiniEventType::Customer)
         return;
 
+    // A lesson about to begin is waited for; a running one chooses the order.
+    const int lesson = OrdersLessonOrder();
+    if (lesson == OrdersLessonPending) return;
     if (!page->PageShowing) {
         // The first opening deals the event's first orders from what is held: it waits until that is
         // worth the first milestone, so the dealt orders can be met; a later opening waits for an order
         // the items cover.
         const bool opened = inventory->MiniEventGetHasCustomerMenuBeenOpened();
-        if (!opened ? !rules->CheckOrderItemPointsTotalForFirstMilestone() : CompletableOrder(*rules) < 0)
+        if (!opened ? !rules->CheckOrderItemPointsTotalForFirstMilestone()
+                    : lesson < 0 && CompletableOrder(*rules) < 0)
             return;
         // As the orders' lesson lets the page open; the lessons are not played here.
         page->ForceShowMenu = true;
@@ -110,8 +116,17 @@ void ScriptedPlayer::PlayOrders() {
             "orders: " + told);
         return;
     }
-    const int slot = CompletableOrder(*rules);
-    if (slot < 0) return;
+    const int slot = CompletableOrder(*rules, lesson);
+    if (slot < 0) {
+        // The lesson's order not covered: opened again, the lesson gives what is lacking.
+        if (lesson >= 0 && !_ordersLessonReopened) {
+            _ordersLessonReopened = true;
+            page->HidePage();
+            Say("Customer event: the lesson's order " + std::to_string(lesson) +
+                " asks for more than is held; the page closed to open again");
+        }
+        return;
+    }
     const MiniEventCustomerOrder& order = *rules->GetCustomerOrderDataItem(slot);
     VerrinGamePlatform::UI::MiniEventOrder* card =
         page->GetCustomerOrderObjectList()[static_cast<std::size_t>(slot)].get();

@@ -1,5 +1,7 @@
 #include "local-server/Api/PlatformApi.h"
 
+#include <chrono>
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -73,7 +75,8 @@ std::optional<Value> parseJson(std::string_view text) {
 // Ended early (earlyEnd set): the stretch's event ends there and an event of the same length, named by
 // that moment, follows it: a garden event, or a wisp capture or customer orders event when asked.
 void addGardenMiniEvent(Value& calendars, std::int64_t now, std::optional<std::int64_t> earlyEnd,
-                        bool captureAfterEarlyEnd, bool customerAfterEarlyEnd) {
+                        bool captureAfterEarlyEnd, bool customerAfterEarlyEnd,
+                        std::optional<std::int64_t> captureEarlyEnd = std::nullopt) {
     const std::int64_t length = GardenMiniEventDays * 86400;
     const std::int64_t start = now / length * length;
     Value* game = calendars.find("Glissom");
@@ -103,8 +106,15 @@ void addGardenMiniEvent(Value& calendars, std::int64_t now, std::optional<std::i
         return;
     }
     add(start, *earlyEnd, garden);
-    add(*earlyEnd, *earlyEnd + length,
-        customerAfterEarlyEnd ? customer : captureAfterEarlyEnd ? capture : garden);
+    const Kind& next = customerAfterEarlyEnd ? customer : captureAfterEarlyEnd ? capture : garden;
+    if (&next == &capture && captureEarlyEnd && *captureEarlyEnd > *earlyEnd &&
+        *captureEarlyEnd < *earlyEnd + length) {
+        // The capture event ended early in its turn: a customer event of the same length follows it.
+        add(*earlyEnd, *captureEarlyEnd, capture);
+        add(*captureEarlyEnd, *captureEarlyEnd + length, customer);
+        return;
+    }
+    add(*earlyEnd, *earlyEnd + length, next);
 }
 
 // The calendar items of the other types around the answer's day (UTC): a set event from yesterday to
@@ -183,7 +193,11 @@ std::string DisplayNameRefusal(std::string_view name) {
 }  // namespace
 
 PlatformApi::PlatformApi(const LocalServerSettings& settings, ServerStore& store)
-    : settings_(settings), store_(store) {}
+    : settings_(settings),
+      store_(store),
+      runStamp_(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count()) {}
 
 ServerResponse PlatformApi::handle(const ServerRequest& request, std::string_view route) {
     if (route.empty() || route == "/") {
@@ -460,10 +474,17 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
             const std::int64_t now = Answers::now();
             const std::int64_t length = GardenMiniEventDays * 86400;
             std::optional<std::int64_t> earlyEnd;
-            if (settings_.gardenMiniEventEndsEarly)
-                earlyEnd = store_.serverValueOnce("garden_early_end_" + std::to_string(now / length * length), now);
+            std::optional<std::int64_t> captureEarlyEnd;
+            if (settings_.gardenMiniEventEndsEarly) {
+                const std::string stretch = std::to_string(now / length * length);
+                earlyEnd = store_.serverValueOnce("garden_early_end_" + stretch, now);
+                // The run that ended the garden event is remembered; a later run ends the capture event.
+                const std::int64_t endingRun = store_.serverValueOnce("garden_early_end_run_" + stretch, runStamp_);
+                if (settings_.customerMiniEventAfterCaptureEarlyEnd && endingRun != runStamp_)
+                    captureEarlyEnd = store_.serverValueOnce("capture_early_end_" + stretch, now);
+            }
             addGardenMiniEvent(*calendars, now, earlyEnd, settings_.captureMiniEventAfterEarlyEnd,
-                               settings_.customerMiniEventAfterEarlyEnd);
+                               settings_.customerMiniEventAfterEarlyEnd, captureEarlyEnd);
         }
         if (settings_.calendarItemsAroundToday) addCalendarItemsAroundToday(*calendars, Answers::now());
         inner.set("platformSettings", std::move(*calendars));

@@ -69,6 +69,8 @@ private:
 
     const LocalServerSettings& settings_;
     ServerStore& store_;
+    // This server's run among those on its database: the moment it was made, in nanoseconds.
+    std::int64_t runStamp_ = 0;
 };
 
 }  // namespace glissom::server

@@ -236,8 +236,8 @@ void TutorialSelector::OnTutorialFinishHandle(const std::string& tutorialID) {
             eng::bind(this, &TutorialSelector::ForceFinishAllEventTutorials));
         _listeningForEventEnd = false;
     }
-    // A step may end without having asked (its work was done already): the holder keeps its grant and
-    // its guidance.
+    // Only the holder's end frees the grant and its guidance: a step that runs without it (the wisp
+    // lessons, or one whose work was done already) must not free the grant of the step that holds it.
     if (_processingTutorialID.empty() || _processingTutorialID == tutorialID) {
         _processingTutorialID.clear();
         if (_services.guidancePanel != nullptr) _services.guidancePanel->ResetPanel();

@@ -353,6 +353,9 @@ struct PlaySettings {
     bool wispEvent = true;
     // Or a customer orders event.
     bool customerEvent = false;
+    // A run after the capture event's first ends that event early for a customer orders event, as in
+    // `make run`.
+    bool customerAfterCapture = true;
 };
 
 Played play(const test::TempFolder& data, const PlaySettings& settings) {
@@ -376,6 +379,7 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
         nullptr, true, true};
     options.playsWispEvent = settings.wispEvent;
     options.playsCustomerEvent = settings.customerEvent;
+    options.playsCustomerEventAfterCapture = settings.customerAfterCapture;
     int savesBegun = 0, savesEnded = 0;
     if (settings.stop)
         options.stopRequested = [&] {
@@ -897,16 +901,43 @@ TEST(HeadlessGameTest, TheRunAfterTheGardenEventServesOneCustomerOrderAndTellsIt
     EXPECT_NE(served[0].find(" points; the event's points 0 -> "), std::string::npos) << served[0];
 }
 
+// The third run on a folder ends the capture event the second run played and plays the customer orders
+// event that follows it: one order served and its points told.
+TEST(HeadlessGameTest, TheThirdRunEndsTheCaptureEventAndServesOneOrderOfTheCustomerEventAfterIt) {
+    test::TempFolder data;
+    const PlaySettings settings(30.0 * 60.0, 0, LongFrames);
+    const Played first = play(data, settings);
+    ASSERT_TRUE(first.through) << joined(first.steps);
+    const Played second = play(data, settings);
+    ASSERT_TRUE(second.through) << joined(second.steps);
+    EXPECT_FALSE(linesStarting(second.steps, "Wisp event: a burst came into the garden").empty())
+        << joined(second.steps);
+    EXPECT_TRUE(linesStarting(second.steps, "Customer event: ").empty()) << joined(second.steps);
+    const Played third = play(data, settings);
+    ASSERT_TRUE(third.through) << joined(third.steps);
+    const std::vector<std::string> served = linesStarting(third.steps, "Customer event: served order ");
+    ASSERT_EQ(served.size(), 1u) << joined(third.steps);
+    EXPECT_NE(served[0].find(" points; the event's points "), std::string::npos) << served[0];
+    for (const Played* run : {&first, &second, &third}) {
+        EXPECT_TRUE(linesStarting(run->steps, "Error").empty()) << joined(run->steps);
+        EXPECT_TRUE(run->miniEventErrors.empty()) << joined(run->miniEventErrors);
+    }
+}
+
 // A capture tried through the wisp's panel pays, and takes the wisp off the saved counts, in the frame it
 // is tried. Killed once a save after the first try has been written, the restart restores the points and
 // the wisps that save counted, so no wisp is paid for twice; a third run on the folder reads the capture
 // event's saved gifts without an error.
 TEST(HeadlessGameTest, AWispCaptureCutByAKillIsPaidOnceAndTheRestartRestoresWhatTheSaveCounted) {
     test::TempFolder data;
-    const PlaySettings plain(30.0 * 60.0, 0, LongFrames);
+    // The restart plays on in the same capture event.
+    PlaySettings plain(30.0 * 60.0, 0, LongFrames);
+    plain.customerAfterCapture = false;
     const Played first = play(data, plain);
     ASSERT_TRUE(first.through) << joined(first.steps);
-    const Played killed = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames, StopAt{"Tapped wisp ", false}));
+    PlaySettings killing(30.0 * 60.0, 0, LongFrames, StopAt{"Tapped wisp ", false});
+    killing.customerAfterCapture = false;
+    const Played killed = play(data, killing);
     const std::vector<std::string> tries = linesStarting(killed.steps, "Tapped wisp ");
     ASSERT_FALSE(tries.empty()) << joined(killed.steps);
     ASSERT_TRUE(killed.wispsSaved.has_value());

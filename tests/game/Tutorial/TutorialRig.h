@@ -3,6 +3,7 @@
 // manager, the guidance registry, the scene-target factory and the panel on the test's interface root.
 // A test gives it the services its garden has, then starts a chain whose earlier steps the save already
 // holds complete. Lives as long as the test's engine.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ private:
         selector = &_engine->createObject("TutorialSelector")
                         .addComponent<VerrinGamePlatform::Tutorials::TutorialSelector>();
         Glissom::Tutorial::RegisterGardenTutorialSteps(*selector);
+        if (registerMore) registerMore(*selector);
         manager.Init(*inventory, eng::LazyRef<VerrinGamePlatform::Tutorials::TutorialSelector>(selector),
                      *_analytics, nullptr);
         selector->Init(manager, _touches, _services);
@@ -105,6 +107,10 @@ private:
     Quorrel::Groundwell::TouchManager* _touches = nullptr;
     Quorrel::Groundwell::Managers::Analytics::AnalyticsManager* _analytics = nullptr;
     TutorialNode::Services _services;
+
+public:
+    // Step classes beyond the garden's, registered on every selector the rig makes.
+    std::function<void(VerrinGamePlatform::Tutorials::TutorialSelector&)> registerMore;
 };
 
 }  // namespace test::tutorial

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,9 +40,12 @@ protected:
 
     // The mini events (id, type) of the settings answer of a server whose garden event ended early, with
     // the settings naming the event after it.
-    std::vector<std::pair<std::string, std::int64_t>> EarlyEndEvents(bool capture, bool customer) {
-        earlyEndFolder_ = std::make_unique<::test::TempFolder>();
+    std::vector<std::pair<std::string, std::int64_t>> EarlyEndEvents(bool capture, bool customer,
+                                                                      bool customerAfterCapture = false,
+                                                                      bool sameFolder = false) {
+        if (!sameFolder || !earlyEndFolder_) earlyEndFolder_ = std::make_unique<::test::TempFolder>();
         LocalServerSettings settings;
+        settings.customerMiniEventAfterCaptureEarlyEnd = customerAfterCapture;
         settings.dataDir = earlyEndFolder_->path().string();
         settings.gardenMiniEventAroundToday = true;
         settings.gardenMiniEventEndsEarly = true;
@@ -759,6 +764,26 @@ TEST_F(PlatformApiTest, AGardenMiniEventEndedEarlyCanBeFollowedByACustomerEventI
     ASSERT_EQ(events.size(), 2u);
     EXPECT_TRUE(events[1].first.starts_with("customer_"));
     EXPECT_EQ(events[1].second, 3) << "a Customer event";
+}
+
+// The capture event after the garden event's early end ends early in its turn at a later run of the
+// server on its database, not the run that ended the garden event, and a customer event follows it; every
+// later answer names the same three events.
+TEST_F(PlatformApiTest, ALaterRunEndsTheCaptureEventEarlyForACustomerEvent) {
+    using Events = std::vector<std::pair<std::string, std::int64_t>>;
+    const Events ending = EarlyEndEvents(true, false, true);
+    ASSERT_EQ(ending.size(), 2u);
+    EXPECT_EQ(ending[1].second, 2) << "the run that ends the garden event plays the capture event";
+    // The next run comes later (the events' times are whole seconds).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const Events later = EarlyEndEvents(true, false, true, true);
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_EQ(later[0], ending[0]);
+    EXPECT_EQ(later[1].first, ending[1].first) << "the same capture event, ended early";
+    EXPECT_EQ(later[1].second, 2);
+    EXPECT_TRUE(later[2].first.starts_with("customer_"));
+    EXPECT_EQ(later[2].second, 3);
+    EXPECT_EQ(EarlyEndEvents(true, false, true, true), later);
 }
 
 // Asked to, the settings place calendar items of the other types around the answer's day: a set event

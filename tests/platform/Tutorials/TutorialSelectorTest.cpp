@@ -122,19 +122,22 @@ TEST_F(TutorialSelectorTest, TheFirstStepToAskHoldsTheGrantUntilItEnds) {
     EXPECT_EQ(selector->ProcessingTutorialID(), "b");
 }
 
-TEST_F(TutorialSelectorTest, AStepEndingWithoutAskingLeavesTheHolderItsGrant) {
-    Start({Step("a"), Step("b"), Step("c")});
-    Seconds(0.6f);
-    ASSERT_NE(Live("a"), nullptr);
-    ASSERT_TRUE(Live("a")->RequestStart());
-    ASSERT_NE(Live("b"), nullptr);
-    Live("b")->TutorialFinish();  // its work was done already: it never asked
-    EXPECT_TRUE(Complete("b"));
-    EXPECT_EQ(selector->ProcessingTutorialID(), "a");
-    ASSERT_NE(Live("c"), nullptr);
-    EXPECT_FALSE(Live("c")->RequestStart());
-    Live("a")->TutorialFinish();
-    EXPECT_TRUE(Live("c")->RequestStart());
+TEST_F(TutorialSelectorTest, AStepEndingWithoutTheGrantLeavesTheHolderItsGrant) {
+    for (const bool cancel : {false, true}) {
+        const std::string holder = cancel ? "holder2" : "holder", free = cancel ? "free2" : "free";
+        Start({Step(holder), Step(free)});
+        Seconds(0.6f);
+        ASSERT_NE(Live(free), nullptr);
+        ASSERT_TRUE(Live(holder)->RequestStart());
+        cancel ? Live(free)->TutorialCancel() : Live(free)->TutorialFinish();
+        EXPECT_EQ(selector->ProcessingTutorialID(), holder) << cancel;
+        EXPECT_EQ(Complete(free), !cancel);
+        EXPECT_FALSE(selector->OnTutorialStartHandle("other")) << cancel;
+        Live(holder)->TutorialFinish();
+        EXPECT_TRUE(selector->ProcessingTutorialID().empty());
+        selector->Cleanup();
+        Seconds(0.1f);
+    }
 }
 
 TEST_F(TutorialSelectorTest, AFinishIsRecordedAndAnnouncedACancelIsNot) {

@@ -39,6 +39,7 @@
 #include "tests/support/FakeAccountProvider.h"
 #include "tests/support/GardenTables.h"
 #include "tests/support/MiniEventFixture.h"
+#include "tests/support/MiniEventMenuFixture.h"
 #include "tests/support/StaticInterfaceLayerFixture.h"
 
 namespace {
@@ -61,41 +62,17 @@ struct Showing {
     int packCount;
 };
 
-class MenuMiniEventViewTest : public test::StaticInterfaceLayerFixtureOn<test::MiniEventFixture> {
+class MenuMiniEventViewTest : public test::MiniEventMenuFixture {
 protected:
     MenuMiniEventViewTest() {
-        accounts.userGameID = 1000;
-        random.Init(*inventory, accounts);
-        test::FillGardenTables(reference, misc);
-        gardenRules = std::make_unique<MiniEventGardenSubmanager>();
-        gardenRules->Init(*manager, misc, reference, *inventory, time, &dialogs, nullptr, nullptr, registry,
-                          &audio, random, &runner, analytics);
-        game = std::make_unique<eng::Container>();
-        game->bindInstance<VerrinGamePlatform::Managers::MiniEventManager>(*manager);
-        game->bindInstance<MiniEventGardenSubmanager>(*gardenRules);
-        game->bindInstance<VerrinGamePlatform::Managers::PlayerInventory>(*inventory);
-        game->bindInstance<VerrinGamePlatform::UI::StaticInterfaceLayer>(*root);
-        game->bindInstance<Quorrel::Audio::IAudioController>(audio);
-        game->bindInstance<VerrinGamePlatform::Data::Reference>(reference);
-        game->bindInstance<VerrinGamePlatform::UI::IDialogManager>(dialogs);
-        game->bindInstance<Quorrel::Groundwell::Localisation::ILocalisationProvider>(texts);
-        game->build();
-        VerrinGamePlatform::UI::MenuSceneContext::SetParentContainer(game.get());
-        engine.sceneDirector().registerScene(MenuMiniEventView::SceneName, [this](eng::Scene& scene) {
-            MenuMiniEventView& view = MenuMiniEventView::BuildScene(scene);
-            panel = view.OpenPackAnimPanel.get();
-        });
+        OnMenuBuilt = [this](MenuMiniEventView& view) { panel = view.OpenPackAnimPanel.get(); };
         MessagePost<>::Instance().Listen(MessageIDs::OnOpenPackAnimOpened, _recordShowing);
-        root->activeMiniEventType = [this] { return manager->ActiveType(); };
         texts.texts["EXTRA_DIFFICULTY"] = "+{0}%";
         // 16 nodes 10 points apart, every gift one SC.
         SaveOneSCGifts();
     }
     ~MenuMiniEventViewTest() override {
         MessagePost<>::Instance().Unlisten(MessageIDs::OnOpenPackAnimOpened, _recordShowing);
-        // The garden page reads the garden rules while it shows; they go before the menu here.
-        if (MenuMiniEventView* view = View()) view->GardenPage.get()->HidePage();
-        VerrinGamePlatform::UI::MenuSceneContext::ClearParentContainer(game.get());
     }
 
     void Start(MiniEventType type) {
@@ -104,18 +81,6 @@ protected:
         SaveOneSCGifts();
     }
 
-    // Opens the menu through the root as its opener would, and waits until it shows.
-    MenuMiniEventView* Open(const std::function<void()>& opener) {
-        opener();
-        const bool shown = FramesUntil([this] {
-            return View() != nullptr && Settled() && root->CurrentLayer() == &View()->sceneObject();
-        });
-        return shown ? View() : nullptr;
-    }
-    MenuMiniEventView* View() {
-        Quorrel::Groundwell::UI::UIViewBase* view = nullptr;
-        return menus.IsMenuShowing("MINIEVENT", &view) ? dynamic_cast<MenuMiniEventView*>(view) : nullptr;
-    }
     bool Closed() {
         return FramesUntil([this] { return View() == nullptr && Settled(); });
     }
@@ -132,10 +97,6 @@ protected:
         ASSERT_TRUE(FramesUntil([this] { return panel->PackState() != State::CLOSING; }));
     }
 
-    test::FakeAccountProvider accounts;
-    VerrinGamePlatform::Managers::RandomManager random;
-    std::unique_ptr<MiniEventGardenSubmanager> gardenRules;
-    std::unique_ptr<eng::Container> game;
     MiniEventOpenPackAnim* panel = nullptr;
     std::vector<Showing> shown;
     eng::Delegate<> _recordShowing{[this] {
