@@ -10,7 +10,11 @@ using Names = VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 using Actions = VerrinGamePlatform::Tutorials::GuidanceActions;
 
 void TutorialWaitingPupa::onStart() {
-    if (const auto* pupa = FirstOfType(*this, "TYPE_PUPA"); pupa != nullptr && pupa->timeLeft < 1) {
+    // Nothing to wait for when the pupa is ready, or has emerged already (a stop between its emergence and
+    // this step's record): waiting would hold the incubator for a pupa that comes only after a summon.
+    const auto* pupa = FirstOfType(*this, "TYPE_PUPA");
+    if ((pupa != nullptr && pupa->timeLeft < 1) ||
+        (pupa == nullptr && FirstOfType(*this, "TYPE_CATERPILLAR") == nullptr)) {
         TutorialFinish();
         return;
     }

@@ -138,6 +138,30 @@ TEST_F(LifeCycleTutorialStepsTest, AStepWhoseFlowersWentIntoASummonBeforeAKillEn
     EXPECT_TRUE(selector->ProcessingTutorialID().empty());
 }
 
+// A stop between a pupa's emergence and the step's record leaves no pupa: the steps that wait on it (and
+// hold the incubator while they do) once waited for good, and no egg could be summoned again.
+TEST_F(LifeCycleTutorialStepsTest, ThePupaStepsEndAtOnceWhenThePupaHasEmergedAlready) {
+    for (const auto& [stepClass, id] : {std::pair{"TutorialWaitingPupa", "pw1"}, {"TutorialHatchingPupa", "ph1"}}) {
+        SCOPED_TRACE(id);
+        NewSelector();
+        Start({Template(stepClass, id)});
+        Seconds(1.0);
+        EXPECT_TRUE(Complete(id));
+        EXPECT_TRUE(selector->ProcessingTutorialID().empty());
+    }
+    // A caterpillar still to become a pupa is waited for.
+    EggEntity* egg = SummonEgg();
+    ASSERT_NE(egg, nullptr);
+    egg->SetEggReadyToBeHatched();
+    ASSERT_TRUE(egg->OnTouchUp({0.0f, 0.0f}));
+    animator.End("Stage_0/Tansition", egg);
+    Seconds(1.5);
+    NewSelector();
+    Start({Template("TutorialWaitingPupa", "pw1b")});
+    Seconds(1.0);
+    EXPECT_FALSE(Complete("pw1b"));
+}
+
 TEST_F(LifeCycleTutorialStepsTest,
        ThePlacingStepWaitsForTheIncubatorToBeReadyAndThenBeginsWithoutAskingAgain) {
     EggEntity* egg = SummonEgg();
