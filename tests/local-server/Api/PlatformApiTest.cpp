@@ -660,7 +660,9 @@ TEST_F(PlatformApiTest, TheGamesPageNewsPicturesAndSampleNews) {
         auto result = client().Get(c.path);
         ASSERT_TRUE(result) << c.path;
         EXPECT_EQ(result->status, c.status) << c.path;
-        if (c.status == 200) EXPECT_EQ(result->get_header_value("Content-Type").rfind(c.type, 0), 0u) << c.path;
+        if (c.status == 200) {
+            EXPECT_EQ(result->get_header_value("Content-Type").rfind(c.type, 0), 0u) << c.path;
+        }
     }
     const std::string base = "http://127.0.0.1:" + std::to_string(server().port());
     EXPECT_EQ(parse(client().Get(api("settings")))["store_url_web"], Value(base + "/shelf/"));
