@@ -9,6 +9,8 @@
 
 namespace Glissom::Tutorial {
 
+const VerrinGamePlatform::Entities::GameEntity* TutorialWispFirstCapture::TargetWisp() const { return _wisp.get(); }
+
 using VerrinGamePlatform::Managers::MessageIDs;
 
 void TutorialWispFirstCapture::onStart() {

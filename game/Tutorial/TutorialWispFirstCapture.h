@@ -19,7 +19,7 @@ public:
     static constexpr float EndDelay = 0.5f;
 
     // The wisp the lesson points at, once begun.
-    const VerrinGamePlatform::Entities::GameEntity* TargetWisp() const { return _wisp.get(); }
+    const VerrinGamePlatform::Entities::GameEntity* TargetWisp() const;
     void TutorialStart();
     void OnCaptured();
 

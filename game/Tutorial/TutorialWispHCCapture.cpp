@@ -10,6 +10,8 @@
 
 namespace Glissom::Tutorial {
 
+const VerrinGamePlatform::Entities::GameEntity* TutorialWispHCCapture::TargetWisp() const { return _wisp.get(); }
+
 using VerrinGamePlatform::Managers::MessageIDs;
 using VerrinGamePlatform::Tutorials::GuidanceActions;
 using VerrinGamePlatform::Tutorials::GuidanceTargetNames;

@@ -15,7 +15,7 @@ public:
     static constexpr float StartDelay = 1.5f;
     static constexpr const char* NetItem = "WispNets";
 
-    const VerrinGamePlatform::Entities::GameEntity* TargetWisp() const { return _wisp.get(); }
+    const VerrinGamePlatform::Entities::GameEntity* TargetWisp() const;
     void TutorialStart();
     void OnEnd();
 

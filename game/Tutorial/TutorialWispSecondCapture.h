@@ -12,7 +12,7 @@ class TutorialWispSecondCapture : public VerrinGamePlatform::Tutorials::Tutorial
 public:
     static constexpr float SpeechDelay = 1.0f;
 
-    const VerrinGamePlatform::Entities::GameEntity* TargetWisp() const { return _wisp.get(); }
+    const VerrinGamePlatform::Entities::GameEntity* TargetWisp() const;
     void OnCaptured();
     void OnMiniEventEnded();
 
