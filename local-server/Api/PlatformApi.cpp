@@ -481,7 +481,10 @@ ServerResponse PlatformApi::settings(const ServerRequest& request) {
                 // The run that ended the garden event is remembered; a later run ends the capture event.
                 const std::int64_t endingRun = store_.serverValueOnce("garden_early_end_run_" + stretch, runStamp_);
                 if (settings_.customerMiniEventAfterCaptureEarlyEnd && endingRun != runStamp_)
-                    captureEarlyEnd = store_.serverValueOnce("capture_early_end_" + stretch, now);
+                    // A second after the capture event's start at the least: runs a second apart would
+                    // store an end equal to its start, which ends nothing, for good.
+                    captureEarlyEnd =
+                        store_.serverValueOnce("capture_early_end_" + stretch, std::max(now, *earlyEnd + 1));
             }
             addGardenMiniEvent(*calendars, now, earlyEnd, settings_.captureMiniEventAfterEarlyEnd,
                                settings_.customerMiniEventAfterEarlyEnd, captureEarlyEnd);

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -776,8 +775,8 @@ TEST_F(PlatformApiTest, ALaterRunEndsTheCaptureEventEarlyForACustomerEvent) {
     const Events ending = EarlyEndEvents(true, false, true);
     ASSERT_EQ(ending.size(), 2u);
     EXPECT_EQ(ending[1].second, 2) << "the run that ends the garden event plays the capture event";
-    // The next run comes later (the events' times are whole seconds).
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    // The next run, even within the same second (the events' times are whole seconds): the capture event
+    // still lasts a second, so its early end holds and the customer event follows.
     const Events later = EarlyEndEvents(true, false, true, true);
     ASSERT_EQ(later.size(), 3u);
     EXPECT_EQ(later[0], ending[0]);
