@@ -95,6 +95,7 @@ namespace Glissom::Entities {
 class GiftEntity;
 class HiddenBugEntity;
 class IncubatorEntity;
+class MothEntity;
 class WispBabyEntity;
 }  // namespace Glissom::Entities
 
@@ -245,6 +246,9 @@ private:
     // (ScriptedPlayerTutorial.cpp).
     void WatchGardenTutorial();
     void FollowFrogFoodStep();
+    // The garden tutorial's step that holds the tutorial, followed as a player would (its pointer's tap,
+    // drag or menu press; ScriptedPlayerGardenTutorial.cpp). True when it acted this step.
+    bool FollowGardenStep();
     // Whether the tutorial's expansion step is about to begin (its previous step done); the first room
     // waits for it, TutorialWaitSeconds at the most.
     bool TutorialExpansionPending() const;
@@ -286,6 +290,8 @@ private:
                            const VerrinGamePlatform::Managers::PlayerInventory& inventory);
     // A finger drags from one screen point to another over `distance` world units, holds, and, when given,
     // goes back and holds again.
+    // A perching butterfly dragged over the nectar and back to its perch; false when either is off screen.
+    static bool DragMothOver(const Entities::MothEntity& moth, const eng::Component& nectar);
     static void DragOver(eng::Vector2 from, eng::Vector2 to, std::optional<eng::Vector2> back,
                          float distance);
     // The bee-fly's part of a run, once the pollen flower's is through: the bee-fly dragged over the nectar
@@ -686,6 +692,9 @@ private:
     // The tutorial manager told of, and its two reports heard.
     const void* _tutorialWatched = nullptr;
     eng::Connection _tutorialBegun, _tutorialCompleted;
+    // The garden step last followed, and the game time of its last act (it is given time to land).
+    std::string _gardenStepFollowed;
+    double _gardenStepActedAt = -1;
 };
 
 }  // namespace Glissom::Managers
