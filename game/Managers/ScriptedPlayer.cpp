@@ -797,7 +797,8 @@ void ScriptedPlayer::PlayLifeCycle() {
         Say("Attract: the incubator summons egg " + std::to_string(butterflies + 1));
         return;
     }
-    tap(*incubator);
+    // Where nothing lies over it: nectar left on the ground may cover its middle.
+    if (const auto point = TapPointReaching(*incubator)) eng::input().script().tap(*point);
 }
 
 std::string ScriptedPlayer::FlowerStepAwaited(bool lifeCycleThrough) const {

@@ -692,9 +692,12 @@ private:
     // The tutorial manager told of, and its two reports heard.
     const void* _tutorialWatched = nullptr;
     eng::Connection _tutorialBegun, _tutorialCompleted;
-    // The garden step last followed, and the game time of its last act (it is given time to land).
+    // The garden step last followed, the game time of its last act (it is given time to land) and of its
+    // first look.
     std::string _gardenStepFollowed;
-    double _gardenStepActedAt = -1;
+    double _gardenStepActedAt = -1, _gardenStepSince = -1;
+    // The object of the frog-feeding step last seen holding the tutorial (0: none).
+    int _frogStepSeen = 0;
 };
 
 }  // namespace Glissom::Managers

@@ -29,18 +29,18 @@
 #include "game/Tutorial/TutorialShiftingFlower.h"
 #include "game/Tutorial/TutorialUpgradingFlower.h"
 #include "game/Tutorial/TutorialWaitingFlower.h"
-#include "platform/Managers/PollenManager.h"
-#include "platform/Tutorials/GuidancePanel.h"
-#include "platform/UI/InterfaceButton.h"
-#include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/PollenManager.h"
+#include "platform/Tutorials/GuidancePanel.h"
 #include "platform/Tutorials/GuidanceTarget.h"
 #include "platform/Tutorials/GuidanceTargetManager.h"
 #include "platform/Tutorials/TutorialManager.h"
 #include "platform/Tutorials/TutorialSelector.h"
+#include "platform/UI/InterfaceButton.h"
+#include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Managers {
@@ -82,9 +82,11 @@ GameEntity* TapPointedAt(const VerrinGamePlatform::Tutorials::TutorialNode& step
 
 // The pollen menu shown and settled in front, or null.
 VerrinGamePlatform::UI::MenuPollenView* SettledPollenMenu() {
-    auto* menu = eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::MenuPollenView>();
+    auto* menu =
+        eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::MenuPollenView>();
     const auto* layer = TutorialService<VerrinGamePlatform::UI::StaticInterfaceLayer>();
-    if (menu == nullptr || layer == nullptr || layer->ChangingLayer() || layer->CurrentLayer() != &menu->sceneObject())
+    if (menu == nullptr || layer == nullptr || layer->ChangingLayer() ||
+        layer->CurrentLayer() != &menu->sceneObject())
         return nullptr;
     return menu;
 }
@@ -101,6 +103,8 @@ const Entities::FrogEntity* FirstShownFrog() {
 
 // Game seconds a step's act is given to land before the next.
 constexpr double GardenStepActSeconds = 3.0;
+// Game seconds a butterfly is given to perch before it is dragged in flight.
+constexpr double PerchWaitSeconds = 10.0;
 
 }  // namespace
 
@@ -115,6 +119,7 @@ bool ScriptedPlayer::FollowGardenStep() {
     if (_gardenStepFollowed != id) {
         _gardenStepFollowed = id;
         _gardenStepActedAt = -1;
+        _gardenStepSince = now;
     }
     if (_gardenStepActedAt >= 0 && now - _gardenStepActedAt < GardenStepActSeconds) return false;
     const auto acted = [&](const std::string& line) {
@@ -133,14 +138,18 @@ bool ScriptedPlayer::FollowGardenStep() {
         // The routine pointer runs from the butterfly to the clump the arrow is on.
         auto* moth = dynamic_cast<Entities::MothEntity*>(PointedAt(GuidanceTargetNames::MothPollenRoutine));
         const GameEntity* clump = PointedAt(GuidanceTargetNames::Pollen);
-        if (moth == nullptr || clump == nullptr || !moth->IsPerching() || !DragMothOver(*moth, *clump)) return false;
+        // Taken from its perch, as the drag elsewhere is; one that keeps flying is taken in flight.
+        const bool waitForPerch =
+            moth != nullptr && !moth->IsPerching() && now - _gardenStepSince < PerchWaitSeconds;
+        if (moth == nullptr || clump == nullptr || waitForPerch || !DragMothOver(*moth, *clump)) return false;
         return acted("the butterfly is dragged over the nectar the arrow shows");
     }
     if (dynamic_cast<Tutorial::TutorialShiftingFlower*>(step) != nullptr) {
         // A shift launched earlier runs to its end and is harvested first; then the menu's first shift.
         auto* rules = TutorialService<VerrinGamePlatform::Managers::PollenManager>();
         auto* inventory = TutorialService<VerrinGamePlatform::Managers::PlayerInventory>();
-        if (flower == nullptr || rules == nullptr || inventory == nullptr || flower->Working() || flower->Ready())
+        if (flower == nullptr || rules == nullptr || inventory == nullptr || flower->Working() ||
+            flower->Ready())
             return false;
         return LaunchFirstShift(*flower, *rules, *inventory);
     }
@@ -226,10 +235,18 @@ void ScriptedPlayer::FollowFrogFoodStep() {
     // While the frog-food step holds the tutorial (the incubator waits for it), its pointer runs from the
     // caged food to the frog: the player feeds the frog then, not only once its life cycle is through.
     auto* selector = TutorialService<VerrinGamePlatform::Tutorials::TutorialSelector>();
-    if (selector == nullptr || selector->ProcessingTutorialID().empty() || _frogFed) return;
+    if (selector == nullptr || selector->ProcessingTutorialID().empty()) return;
     const auto* step = dynamic_cast<const Tutorial::TutorialFeedingFrog*>(
         selector->ActiveStep(selector->ProcessingTutorialID()));
     if (step == nullptr || step->Ended()) return;
+    // The step may come after this run fed the frog (the frog's corner records its own step, and the
+    // feeding step follows at the next step's end): it asks for a feeding of its own.
+    if (const int seen = step->sceneObject().instanceId(); seen != _frogStepSeen) {
+        _frogStepSeen = seen;
+        _frogFed = false;
+        _frogTries = 0;
+    }
+    if (_frogFed) return;
     // Not through an open menu, a notice or the curtain (the mini event's cover the garden), nor while
     // touches are off: once the frog and its food show clear of the interface.
     const auto* layer = TutorialService<VerrinGamePlatform::UI::StaticInterfaceLayer>();
