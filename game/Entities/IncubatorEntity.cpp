@@ -757,22 +757,23 @@ bool IncubatorEntity::OnTouchDown(eng::Vector2) {
 }
 
 bool IncubatorEntity::OnTouchUp(eng::Vector2 position) {
-    if (!GameEntityInteractable() || _staticInterfaceLayer->IsBlockedByTutorial("TYPE_INCUBATOR")) return false;
+    if (!GameEntityInteractable()) return false;
+    // What it holds takes the tap even while a tutorial step holds the incubator back: the feeding step
+    // holds it from the hatch on, and its caterpillar can only be fed once moved out of the incubator.
+    GameEntity* held = GetEntityInIncubator();
+    if (auto* egg = dynamic_cast<EggEntity*>(held)) {
+        egg->ExternalTouchCall(position);
+        return true;
+    }
+    if (auto* caterpillar = dynamic_cast<CaterpillarEntity*>(held)) {
+        caterpillar->ExternalTouchCall(position);
+        return true;
+    }
+    if (_staticInterfaceLayer->IsBlockedByTutorial("TYPE_INCUBATOR")) return false;
     const IncubatorState s = state;
     const bool flowersUnlocked = _playerInventory->IsTutorialStepComplete("collectFly");
     const bool busy = GetEggInIncubator() != nullptr || _playingSummoningSequence;
-    if (GameEntity* held = GetEntityInIncubator()) {
-        if (auto* egg = dynamic_cast<EggEntity*>(held)) {
-            egg->ExternalTouchCall(position);
-            return true;
-        }
-        if (auto* caterpillar = dynamic_cast<CaterpillarEntity*>(held)) {
-            caterpillar->ExternalTouchCall(position);
-            return true;
-        }
-    } else {
-        _audioController->PlayAudioEvent("Incubator/Incubator_Tap");
-    }
+    if (held == nullptr) _audioController->PlayAudioEvent("Incubator/Incubator_Tap");
     const bool canSummonNow = s == IncubatorState::locked || s == IncubatorState::readyToSummon;
     if (!canSummonNow && !flowersUnlocked) return true;
     const bool underMaxPop = PopulationBelowMax() && !busy;

@@ -71,6 +71,26 @@ TEST_F(IncubatorEntityTest, ATapOnTheIncubatorHoldingAnEggGoesToTheEggAndOpensNo
     EXPECT_TRUE(audio.played.empty() || audio.played.back() != "Incubator/Incubator_Tap");
 }
 
+TEST_F(IncubatorEntityTest, WhileATutorialStepHoldsTheIncubatorBackItsCaterpillarStillTakesTheTap) {
+    EggEntity* egg = SummonEgg();
+    ASSERT_NE(egg, nullptr);
+    egg->SetEggReadyToBeHatched();
+    ASSERT_TRUE(egg->OnTouchUp({0.0f, 0.0f}));
+    animator.End("Stage_0/Tansition", egg);
+    Seconds(0.3);
+    auto* caterpillar = dynamic_cast<CaterpillarEntity*>(Incubator()->GetEntityInIncubator());
+    ASSERT_NE(caterpillar, nullptr);
+    // The feeding step holds the incubator: its caterpillar has to be tapped out of it to be fed.
+    auto& blocked = interfaceRoot.root->_blockingStatusByTutorial;
+    blocked.push_back(Constants::entityTypes().at("TYPE_INCUBATOR"));
+    EXPECT_TRUE(Incubator()->OnTouchUp({0.0f, 0.0f})) << "the caterpillar inside takes the tap";
+    // Empty and held, it takes no tap at all.
+    caterpillar->Cleanup();
+    Seconds(1.2);
+    ASSERT_EQ(Incubator()->GetEntityInIncubator(), nullptr);
+    EXPECT_FALSE(Incubator()->OnTouchUp({0.0f, 0.0f}));
+}
+
 TEST_F(IncubatorEntityTest, TheSummonLaysAnEggAfterTheGlowAndTheWaitThenAnnouncesItAfterItsFall) {
     ASSERT_TRUE(PressAttract());
     EXPECT_EQ(Incubator()->state, State::playingSummoningSequence);
