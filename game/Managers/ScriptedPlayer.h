@@ -418,7 +418,9 @@ private:
     // The tutorial's flower step before the first attract (ScriptedPlayerTutorial.cpp); true while it
     // has the summon (awaited, its flowers placed as its pointer shows, the attract pressed).
     bool FollowTutorialFlowers(Entities::IncubatorEntity& incubator, VerrinGamePlatform::UI::StaticInterfaceLayer& layer);
-    bool _tutorialFlowersToldWaiting = false;
+    bool _tutorialFlowersToldWaiting = false, _tutorialFlowersGivenUp = false;
+    // Game time the flower step was first awaited.
+    double _tutorialFlowersWaitSince = 0;
     // The review prompt that the first feed after the attract step brings is read and declined
     // (ScriptedPlayerTutorial.cpp).
     void AnswerReviewPrompt();

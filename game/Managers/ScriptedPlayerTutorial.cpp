@@ -37,6 +37,9 @@ T* TutorialShown() {
     return eng::engine().sceneDirector().findFirstActiveComponent<T>();
 }
 
+// Game seconds the flower step is awaited at the most: it begins 5.5 s after it is made.
+constexpr double FlowerStepWaitSeconds = 20.0;
+
 bool PressTutorialButton(eng::Button* button) {
     if (button == nullptr) return false;
     button->invoke();
@@ -78,10 +81,19 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
     auto* step = TutorialShown<Tutorial::TutorialPlacingFlower>();
     if (step == nullptr || step->Ended()) return false;
     if (!step->Begun()) {
-        if (!_tutorialFlowersToldWaiting)
+        // It begins as the incubator becomes ready; one made again after a restart may have missed that
+        // and never begin: the player does not wait for it for good, and attracts with its own flowers.
+        const double now = eng::engine().time().time;
+        if (!_tutorialFlowersToldWaiting) {
             Say("Tutorial: the flower step is awaited before the first attract");
+            _tutorialFlowersWaitSince = now;
+        }
         _tutorialFlowersToldWaiting = true;
-        return true;
+        if (now - _tutorialFlowersWaitSince < FlowerStepWaitSeconds) return true;
+        if (!_tutorialFlowersGivenUp)
+            Say("Tutorial: the flower step has not begun; the player's own flowers serve");
+        _tutorialFlowersGivenUp = true;
+        return false;
     }
     if (layer.ChangingLayer()) return true;
     using FlowerType = MenuFlowerPlacementView::FlowerType;
