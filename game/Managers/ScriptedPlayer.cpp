@@ -254,6 +254,14 @@ std::optional<eng::Vector2> TapPointReaching(const eng::Component& on) {
     return TapPointWhere(on, [&reaches](eng::Vector3, eng::Vector2 point) { return reaches(point); });
 }
 
+}  // namespace
+
+std::optional<eng::Vector2> ScriptedPlayer::ReachingTapPoint(const eng::Component& on) {
+    return TapPointReaching(on);
+}
+
+namespace {
+
 // The creature id a report names.
 std::string Creature(const VerrinGamePlatform::Entities::GameEntity& entity) {
     return " (creature " + std::to_string(entity.data.uniqueCreatureID) + ")";

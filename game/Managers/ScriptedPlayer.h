@@ -178,6 +178,9 @@ public:
     // top-left buttons (a mini event's label among them). None when all of it is covered. The point may
     // lie beyond the screen's edge, where the headless camera still sees the world.
     static std::optional<eng::Vector2> ClearTapPoint(const eng::Component& on);
+    // A point of it where a press reaches the object itself, not what lies over it (nectar on the
+    // ground, a butterfly); none while it is all covered.
+    static std::optional<eng::Vector2> ReachingTapPoint(const eng::Component& on);
     // The goal lines told so far, the first at the start.
     const std::vector<std::string>& Goals() const { return _goals; }
     // What the run did: "2 butterflies raised, 1 restored, saved" (restored: the creatures the save held at

@@ -113,7 +113,8 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
             Say("Attract: the incubator summons with the tutorial's three flowers");
             return true;
         }
-        if (const auto point = ClearTapPoint(incubator)) eng::input().script().tap(*point);
+        // Where nothing lies over it: the nectar the garden's steps leave on the ground may cover it.
+        if (const auto point = ReachingTapPoint(incubator)) eng::input().script().tap(*point);
         return true;
     }
     // The tutorial's flower shown on the pointer's tab is selected; a tab, place or close is pressed.

@@ -416,7 +416,8 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
     run.through = game.RunToGameScene(600.0);
     if (settings.stop) {
         if (!game.StopAsked())
-            ADD_FAILURE() << "the run was not stopped at \"" << settings.stop->line << "\"";
+            ADD_FAILURE() << "the run was not stopped at \"" << settings.stop->line << "\"\n"
+                          << joined(run.steps);
         run.atStop = ScriptedPlayer::CensusNow();
         if (settings.stop->clean) {
             run.stopSaved = game.StopCleanly(60.0);
