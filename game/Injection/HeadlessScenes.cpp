@@ -264,9 +264,7 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     platform.guidancePanel = VerrinGamePlatform::Tutorials::GuidancePanel::BuildDefault(layer).sceneObject();
     eng::SceneObject& tutorials = scene.createObject("TutorialSelector");
     auto& selector = tutorials.addComponent<VerrinGamePlatform::Tutorials::TutorialSelector>();
-    // The garden's later steps (nectar, pollen flowers, frog, decorations) hold the incubator until the
-    // player has tended what each shows, which the headless player does not do yet: they stay inactive.
-    Glissom::Tutorial::RegisterExpansionTutorialStep(selector);
+    Glissom::Tutorial::RegisterGardenTutorialSteps(selector);
     Glissom::Tutorial::RegisterLifeCycleTutorialSteps(selector);
     Glissom::Tutorial::RegisterMiniEventTutorialSteps(selector);
     platform.tutorialSelector = tutorials;

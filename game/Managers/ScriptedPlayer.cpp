@@ -254,6 +254,14 @@ std::optional<eng::Vector2> TapPointReaching(const eng::Component& on) {
     return TapPointWhere(on, [&reaches](eng::Vector3, eng::Vector2 point) { return reaches(point); });
 }
 
+}  // namespace
+
+std::optional<eng::Vector2> ScriptedPlayer::ReachingTapPoint(const eng::Component& on) {
+    return TapPointReaching(on);
+}
+
+namespace {
+
 // The creature id a report names.
 std::string Creature(const VerrinGamePlatform::Entities::GameEntity& entity) {
     return " (creature " + std::to_string(entity.data.uniqueCreatureID) + ")";
@@ -703,6 +711,8 @@ void ScriptedPlayer::PlayLifeCycle() {
     // A caterpillar picked up to be moved is put down first: until then the garden takes no other tap.
     const bool carrying = caterpillar != nullptr && inventory->entityInTransit() == caterpillar;
     if (!carrying) {
+        // The garden tutorial's step that holds the incubator is done as its pointer shows.
+        if (FollowGardenStep()) return;
         // A ready yield is collected first, a first yield of one raised here before the others'.
         MothEntity* ready = nullptr;
         for (MothEntity* moth : AllShown<MothEntity>()) {
@@ -801,7 +811,8 @@ void ScriptedPlayer::PlayLifeCycle() {
         Say("Attract: the incubator summons egg " + std::to_string(butterflies + 1));
         return;
     }
-    tap(*incubator);
+    // Where nothing lies over it: nectar left on the ground may cover its middle.
+    if (const auto point = TapPointReaching(*incubator)) eng::input().script().tap(*point);
 }
 
 std::string ScriptedPlayer::FlowerStepAwaited(bool lifeCycleThrough) const {
@@ -868,21 +879,27 @@ bool ScriptedPlayer::PlayPollenFlower(VerrinGamePlatform::Managers::PlayerInvent
         if (moth == nullptr || (hungry && moth->data.currLevel >= moth->GetMaxLevel())) moth = candidate;
     }
     if (moth == nullptr) return false;
-    // The finger aims at the nectar's x and y in the plane a dragged butterfly moves in, and is lifted
-    // over the butterfly's own perch, so it goes back to where it was and covers nothing new.
-    constexpr float plane = Entities::MothEntity::INTERACTION_APPROX_Z_POS;
-    const eng::Vector3 at = PositionOf(*moth);
-    const eng::Vector3 nectar = PositionOf(*clumps.front().get());
-    const auto from = OnScreen(at);
-    const auto to = OnScreen({nectar.x, nectar.y, plane});
-    const auto back = OnScreen({at.x, at.y, plane});
-    if (!from || !to || !back) return false;
-    _nectarBeforeDrag = rules->TotalCurrentPollen();
-    DragOver(*from, *to, back, std::hypot(nectar.x - at.x, nectar.y - at.y));
+    const int before = rules->TotalCurrentPollen();
+    if (!DragMothOver(*moth, *clumps.front().get())) return false;
+    _nectarBeforeDrag = before;
     _nectarDragged = true;
     _changed = true;
     Say("A butterfly of " + SpeciesOf(*moth) + " is dragged over the " + std::to_string(_nectarBeforeDrag) +
         " nectar on the ground" + Creature(*moth));
+    return true;
+}
+
+bool ScriptedPlayer::DragMothOver(const Entities::MothEntity& moth, const eng::Component& nectar) {
+    // The finger aims at the nectar's x and y in the plane a dragged butterfly moves in, and is lifted
+    // over the butterfly's own perch, so it goes back to where it was and covers nothing new.
+    constexpr float plane = Entities::MothEntity::INTERACTION_APPROX_Z_POS;
+    const eng::Vector3 at = PositionOf(moth);
+    const eng::Vector3 clump = PositionOf(nectar);
+    const auto from = OnScreen(at);
+    const auto to = OnScreen({clump.x, clump.y, plane});
+    const auto back = OnScreen({at.x, at.y, plane});
+    if (!from || !to || !back) return false;
+    DragOver(*from, *to, back, std::hypot(clump.x - at.x, clump.y - at.y));
     return true;
 }
 

@@ -95,6 +95,7 @@ namespace Glissom::Entities {
 class GiftEntity;
 class HiddenBugEntity;
 class IncubatorEntity;
+class MothEntity;
 class WispBabyEntity;
 }  // namespace Glissom::Entities
 
@@ -177,6 +178,9 @@ public:
     // top-left buttons (a mini event's label among them). None when all of it is covered. The point may
     // lie beyond the screen's edge, where the headless camera still sees the world.
     static std::optional<eng::Vector2> ClearTapPoint(const eng::Component& on);
+    // A point of it where a press reaches the object itself, not what lies over it (nectar on the
+    // ground, a butterfly); none while it is all covered.
+    static std::optional<eng::Vector2> ReachingTapPoint(const eng::Component& on);
     // The goal lines told so far, the first at the start.
     const std::vector<std::string>& Goals() const { return _goals; }
     // What the run did: "2 butterflies raised, 1 restored, saved" (restored: the creatures the save held at
@@ -251,6 +255,9 @@ private:
     // (ScriptedPlayerTutorial.cpp).
     void WatchGardenTutorial();
     void FollowFrogFoodStep();
+    // The garden tutorial's step that holds the tutorial, followed as a player would (its pointer's tap,
+    // drag or menu press; ScriptedPlayerGardenTutorial.cpp). True when it acted this step.
+    bool FollowGardenStep();
     // Whether the tutorial's expansion step is about to begin (its previous step done); the first room
     // waits for it, TutorialWaitSeconds at the most.
     bool TutorialExpansionPending() const;
@@ -292,6 +299,8 @@ private:
                            const VerrinGamePlatform::Managers::PlayerInventory& inventory);
     // A finger drags from one screen point to another over `distance` world units, holds, and, when given,
     // goes back and holds again.
+    // A perching butterfly dragged over the nectar and back to its perch; false when either is off screen.
+    static bool DragMothOver(const Entities::MothEntity& moth, const eng::Component& nectar);
     static void DragOver(eng::Vector2 from, eng::Vector2 to, std::optional<eng::Vector2> back,
                          float distance);
     // The bee-fly's part of a run, once the pollen flower's is through: the bee-fly dragged over the nectar
@@ -418,7 +427,9 @@ private:
     // The tutorial's flower step before the first attract (ScriptedPlayerTutorial.cpp); true while it
     // has the summon (awaited, its flowers placed as its pointer shows, the attract pressed).
     bool FollowTutorialFlowers(Entities::IncubatorEntity& incubator, VerrinGamePlatform::UI::StaticInterfaceLayer& layer);
-    bool _tutorialFlowersToldWaiting = false;
+    bool _tutorialFlowersToldWaiting = false, _tutorialFlowersGivenUp = false;
+    // Game time the flower step was first awaited.
+    double _tutorialFlowersWaitSince = 0;
     // The review prompt that the first feed after the attract step brings is read and declined
     // (ScriptedPlayerTutorial.cpp).
     void AnswerReviewPrompt();
@@ -693,6 +704,12 @@ private:
     // The tutorial manager told of, and its two reports heard.
     const void* _tutorialWatched = nullptr;
     eng::Connection _tutorialBegun, _tutorialCompleted;
+    // The garden step last followed, the game time of its last act (it is given time to land) and of its
+    // first look.
+    std::string _gardenStepFollowed;
+    double _gardenStepActedAt = -1, _gardenStepSince = -1;
+    // The object of the frog-feeding step last seen holding the tutorial (0: none).
+    int _frogStepSeen = 0;
 };
 
 }  // namespace Glissom::Managers

@@ -1,30 +1,46 @@
 // The scripted player's following of the garden's tutorial where it meets the player's own plays: the
 // first room is opened as the expansion step shows it, with the coins the step gave and at the foliage
 // its pointer is on; without the step running (a chain that has not reached it) the player tops itself
-// up as before. While the frog-food step runs, the frog is fed as its pointer shows.
+// up as before. While the frog-food step runs, the frog is fed as its pointer shows. Whichever other garden
+// step holds the tutorial (and with it, for most, the incubator) is followed as its pointer shows: the
+// butterfly dragged over the nectar clump the arrow is on, the flower's menu opened for its first shift or
+// its upgrade, and the entity a tap pointer is on (the ready flower, a pick-up flower, the frog's corner,
+// the glowbug, a covered decoration spot) tapped through the touch routing.
 #include <string>
 
 #include "Groundwell/Camera/TouchManager.h"
 #include "engine/Injection/Container.h"
+#include "engine/Input/Input.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneDirector.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/Entities/FrogEntity.h"
 #include "game/Entities/FrogFoodEntity.h"
+#include "game/Entities/MothEntity.h"
+#include "game/Entities/PollenFlowerEntity.h"
 #include "game/Injection/GameSceneContext.h"
 #include "game/Managers/FirstShown.h"
 #include "game/Managers/ScriptedPlayer.h"
 #include "game/Tutorial/GardenTutorialSteps.h"
+#include "game/Tutorial/TutorialClearingDecorSpot.h"
+#include "game/Tutorial/TutorialCollectingNectar.h"
 #include "game/Tutorial/TutorialExpansion.h"
 #include "game/Tutorial/TutorialFeedingFrog.h"
+#include "game/Tutorial/TutorialShiftingFlower.h"
+#include "game/Tutorial/TutorialUpgradingFlower.h"
+#include "game/Tutorial/TutorialWaitingFlower.h"
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Entities/GameEntity.h"
 #include "platform/Managers/EntityManager.h"
 #include "platform/Managers/PlayerInventory.h"
+#include "platform/Managers/PollenManager.h"
+#include "platform/Tutorials/GuidancePanel.h"
 #include "platform/Tutorials/GuidanceTarget.h"
 #include "platform/Tutorials/GuidanceTargetManager.h"
 #include "platform/Tutorials/TutorialManager.h"
 #include "platform/Tutorials/TutorialSelector.h"
+#include "platform/UI/InterfaceButton.h"
+#include "platform/UI/MenuPollen/MenuPollenView.h"
 #include "platform/UI/StaticInterfaceLayer.h"
 
 namespace Glissom::Managers {
@@ -38,13 +54,40 @@ T* TutorialService() {
     return container != nullptr ? container->tryResolve<T>() : nullptr;
 }
 
+using VerrinGamePlatform::Entities::GameEntity;
+using VerrinGamePlatform::Tutorials::GuidanceActions;
+using VerrinGamePlatform::Tutorials::GuidanceTargetNames;
+
 // The entity the pointer's target of that name sits on, or null.
-const VerrinGamePlatform::Entities::GameEntity* PointedAt(
-    VerrinGamePlatform::Tutorials::GuidanceTargetNames name) {
+GameEntity* PointedAt(GuidanceTargetNames name) {
     const auto* targets = TutorialService<VerrinGamePlatform::Tutorials::GuidanceTargetManager>();
-    const auto* target = targets != nullptr ? targets->TryGetGuidanceTarget(name) : nullptr;
-    const eng::SceneObject* on = target != nullptr ? target->sceneObject().parent() : nullptr;
-    return on != nullptr ? on->getComponent<VerrinGamePlatform::Entities::GameEntity>() : nullptr;
+    auto* target = targets != nullptr ? targets->TryGetGuidanceTarget(name) : nullptr;
+    eng::SceneObject* on = target != nullptr ? target->sceneObject().parent() : nullptr;
+    return on != nullptr ? on->getComponent<GameEntity>() : nullptr;
+}
+
+// The garden entity the step's first live tap pointer is on, as the panel resolves its task list: the
+// first task whose target exists. Null when that one is no tap on an entity (a menu's button, a drag).
+GameEntity* TapPointedAt(const VerrinGamePlatform::Tutorials::TutorialNode& step) {
+    const auto* panel = step.Managers().guidancePanel;
+    const auto* targets = TutorialService<VerrinGamePlatform::Tutorials::GuidanceTargetManager>();
+    if (panel == nullptr || targets == nullptr) return nullptr;
+    for (const auto& task : panel->Tasks()) {
+        if (targets->TryGetGuidanceTarget(task.GuidanceTargetName) == nullptr) continue;
+        return task.GuidanceAction == GuidanceActions::Tap ? PointedAt(task.GuidanceTargetName) : nullptr;
+    }
+    return nullptr;
+}
+
+// The pollen menu shown and settled in front, or null.
+VerrinGamePlatform::UI::MenuPollenView* SettledPollenMenu() {
+    auto* menu =
+        eng::engine().sceneDirector().findFirstActiveComponent<VerrinGamePlatform::UI::MenuPollenView>();
+    const auto* layer = TutorialService<VerrinGamePlatform::UI::StaticInterfaceLayer>();
+    if (menu == nullptr || layer == nullptr || layer->ChangingLayer() ||
+        layer->CurrentLayer() != &menu->sceneObject())
+        return nullptr;
+    return menu;
 }
 
 // The garden's frog, or null.
@@ -57,7 +100,77 @@ const Entities::FrogEntity* FirstShownFrog() {
     return nullptr;
 }
 
+// Game seconds a step's act is given to land before the next.
+constexpr double GardenStepActSeconds = 3.0;
+// Game seconds a butterfly is given to perch before it is dragged in flight.
+constexpr double PerchWaitSeconds = 10.0;
+
 }  // namespace
+
+bool ScriptedPlayer::FollowGardenStep() {
+    using VerrinGamePlatform::Tutorials::TutorialSelector;
+    auto* selector = TutorialService<TutorialSelector>();
+    if (selector == nullptr || selector->ProcessingTutorialID().empty()) return false;
+    const std::string id = selector->ProcessingTutorialID();
+    auto* step = selector->ActiveStep(id);
+    if (step == nullptr || step->Ended() || !Tutorial::IsGardenTutorialStep(*selector, id)) return false;
+    const double now = eng::engine().time().time;
+    if (_gardenStepFollowed != id) {
+        _gardenStepFollowed = id;
+        _gardenStepActedAt = -1;
+        _gardenStepSince = now;
+    }
+    if (_gardenStepActedAt >= 0 && now - _gardenStepActedAt < GardenStepActSeconds) return false;
+    const auto acted = [&](const std::string& line) {
+        if (!line.empty()) Say("Tutorial " + id + ": " + line);
+        _gardenStepActedAt = now;
+        return true;
+    };
+    const auto tap = [&](const GameEntity& entity, const std::string& line) {
+        const auto point = ClearTapPoint(entity);
+        if (!point) return false;
+        eng::input().script().tap(*point);
+        return acted(line);
+    };
+    auto* flower = FirstShown<Entities::PollenFlowerEntity>();
+    if (dynamic_cast<Tutorial::TutorialCollectingNectar*>(step) != nullptr) {
+        // The routine pointer runs from the butterfly to the clump the arrow is on.
+        auto* moth = dynamic_cast<Entities::MothEntity*>(PointedAt(GuidanceTargetNames::MothPollenRoutine));
+        const GameEntity* clump = PointedAt(GuidanceTargetNames::Pollen);
+        // Taken from its perch, as the drag elsewhere is; one that keeps flying is taken in flight.
+        const bool waitForPerch =
+            moth != nullptr && !moth->IsPerching() && now - _gardenStepSince < PerchWaitSeconds;
+        if (moth == nullptr || clump == nullptr || waitForPerch || !DragMothOver(*moth, *clump)) return false;
+        return acted("the butterfly is dragged over the nectar the arrow shows");
+    }
+    if (dynamic_cast<Tutorial::TutorialShiftingFlower*>(step) != nullptr) {
+        // A shift launched earlier runs to its end and is harvested first; then the menu's first shift.
+        auto* rules = TutorialService<VerrinGamePlatform::Managers::PollenManager>();
+        auto* inventory = TutorialService<VerrinGamePlatform::Managers::PlayerInventory>();
+        if (flower == nullptr || rules == nullptr || inventory == nullptr || flower->Working() ||
+            flower->Ready())
+            return false;
+        return LaunchFirstShift(*flower, *rules, *inventory);
+    }
+    if (dynamic_cast<Tutorial::TutorialWaitingFlower*>(step) != nullptr) return false;
+    if (dynamic_cast<Tutorial::TutorialUpgradingFlower*>(step) != nullptr) {
+        if (auto* menu = SettledPollenMenu()) {
+            auto* button = menu->upgradePollenFlowerButton.get();
+            if (button == nullptr || !button->sceneObject().activeInHierarchy()) return false;
+            if (!TapButton(button->sceneObject())) menu->OnUpgradeFlowerButtonPressed();
+            return acted("the flower's menu's upgrade is pressed");
+        }
+        const GameEntity* pointed = PointedAt(GuidanceTargetNames::PollenFlower);
+        return pointed != nullptr && tap(*pointed, "the flower the pointer shows is tapped for its menu");
+    }
+    if (dynamic_cast<Tutorial::TutorialClearingDecorSpot*>(step) != nullptr) {
+        // The spot's tap opens its panel, whose unlock button uncovers it.
+        UnlockDecorationSpot();
+        return acted({});
+    }
+    const GameEntity* pointed = TapPointedAt(*step);
+    return pointed != nullptr && tap(*pointed, "taps what the pointer shows");
+}
 
 int ScriptedPlayer::OpenFirstRoomWithTheTutorial(VerrinGamePlatform::Managers::ExpansionManager& expansions,
                                                  VerrinGamePlatform::Managers::PlayerInventory& inventory,
@@ -121,10 +234,18 @@ void ScriptedPlayer::FollowFrogFoodStep() {
     // While the frog-food step holds the tutorial (the incubator waits for it), its pointer runs from the
     // caged food to the frog: the player feeds the frog then, not only once its life cycle is through.
     auto* selector = TutorialService<VerrinGamePlatform::Tutorials::TutorialSelector>();
-    if (selector == nullptr || selector->ProcessingTutorialID().empty() || _frogFed) return;
+    if (selector == nullptr || selector->ProcessingTutorialID().empty()) return;
     const auto* step = dynamic_cast<const Tutorial::TutorialFeedingFrog*>(
         selector->ActiveStep(selector->ProcessingTutorialID()));
     if (step == nullptr || step->Ended()) return;
+    // The step may come after this run fed the frog (the frog's corner records its own step, and the
+    // feeding step follows at the next step's end): it asks for a feeding of its own.
+    if (const int seen = step->sceneObject().instanceId(); seen != _frogStepSeen) {
+        _frogStepSeen = seen;
+        _frogFed = false;
+        _frogTries = 0;
+    }
+    if (_frogFed) return;
     // Not through an open menu, a notice or the curtain (the mini event's cover the garden), nor while
     // touches are off: once the frog and its food show clear of the interface.
     const auto* layer = TutorialService<VerrinGamePlatform::UI::StaticInterfaceLayer>();

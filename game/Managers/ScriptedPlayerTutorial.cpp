@@ -39,6 +39,9 @@ T* TutorialShown() {
     return eng::engine().sceneDirector().findFirstActiveComponent<T>();
 }
 
+// Game seconds the flower step is awaited at the most: it begins 5.5 s after it is made.
+constexpr double FlowerStepWaitSeconds = 20.0;
+
 bool PressTutorialButton(eng::Button* button) {
     if (button == nullptr) return false;
     button->invoke();
@@ -80,10 +83,19 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
     auto* step = TutorialShown<Tutorial::TutorialPlacingFlower>();
     if (step == nullptr || step->Ended()) return false;
     if (!step->Begun()) {
-        if (!_tutorialFlowersToldWaiting)
+        // It begins as the incubator becomes ready; one made again after a restart may have missed that
+        // and never begin: the player does not wait for it for good, and attracts with its own flowers.
+        const double now = eng::engine().time().time;
+        if (!_tutorialFlowersToldWaiting) {
             Say("Tutorial: the flower step is awaited before the first attract");
+            _tutorialFlowersWaitSince = now;
+        }
         _tutorialFlowersToldWaiting = true;
-        return true;
+        if (now - _tutorialFlowersWaitSince < FlowerStepWaitSeconds) return true;
+        if (!_tutorialFlowersGivenUp)
+            Say("Tutorial: the flower step has not begun; the player's own flowers serve");
+        _tutorialFlowersGivenUp = true;
+        return false;
     }
     if (layer.ChangingLayer()) return true;
     using FlowerType = MenuFlowerPlacementView::FlowerType;
@@ -103,7 +115,8 @@ bool ScriptedPlayer::FollowTutorialFlowers(Entities::IncubatorEntity& incubator,
             Say("Attract: the incubator summons with the tutorial's three flowers");
             return true;
         }
-        if (const auto point = ClearTapPoint(incubator)) eng::input().script().tap(*point);
+        // Where nothing lies over it: the nectar the garden's steps leave on the ground may cover it.
+        if (const auto point = ReachingTapPoint(incubator)) eng::input().script().tap(*point);
         return true;
     }
     // The tutorial's flower shown on the pointer's tab is selected; a tab, place or close is pressed.

@@ -6,11 +6,15 @@
 #include "game/Entities/PollenFlowerEntity.h"
 #include "game/Tutorial/GardenStepWords.h"
 #include "platform/Entities/GameEntity.h"
+#include "platform/Managers/MessageIDs.h"
+#include "platform/Managers/MessagePost.h"
 #include "platform/Tutorials/GuidancePanel.h"
 #include "platform/Utilities/CoroutineUtils.h"
 
 namespace Glissom::Tutorial {
 
+using VerrinGamePlatform::Managers::MessageIDs;
+using VerrinGamePlatform::Managers::MessagePost;
 using VerrinGamePlatform::Tutorials::GuidanceActions;
 using VerrinGamePlatform::Tutorials::GuidanceTargetNames;
 using Utilities = VerrinGamePlatform::Utilities::CoroutineUtils;
@@ -55,12 +59,28 @@ void TutorialCollectingNectar::TryBegin() {
     SetTasks(services, {{GuidanceTargetNames::Pollen, GuidanceActions::Arrow},
                         {GuidanceTargetNames::MothPollenRoutine, GuidanceActions::Routine}});
     _pollenLeft = static_cast<int>(food.size());
+    // A level from nectar the step did not count (a harvest's burst landing after it began) ends it too:
+    // a levelled butterfly takes no more, and the clumps counted would lie there for good.
+    MessagePost<>::Instance().Listen(MessageIDs::Goal_LevelUpButterfly,
+                                     eng::bind(this, &TutorialCollectingNectar::OnButterflyLevelUp));
     const eng::Ref<TutorialCollectingNectar> self(*this);
     for (auto* entity : food)
         if (auto* clump = dynamic_cast<Entities::PollenEntity*>(entity))
             clump->SetOnDeathEnd([self] {
                 if (auto* step = self.get()) step->OnPollenEaten();
             });
+}
+
+void TutorialCollectingNectar::onDestroy() {
+    MessagePost<>::Instance().Unlisten(MessageIDs::Goal_LevelUpButterfly,
+                                       eng::bind(this, &TutorialCollectingNectar::OnButterflyLevelUp));
+    TutorialNode::onDestroy();
+}
+
+void TutorialCollectingNectar::OnButterflyLevelUp() {
+    if (Ended() || !ButterflyLevelled()) return;
+    stopAllRoutines();
+    TutorialFinish();
 }
 
 bool TutorialCollectingNectar::ButterflyLevelled() const {

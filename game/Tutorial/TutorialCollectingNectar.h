@@ -29,10 +29,12 @@ public:
 
 protected:
     void onStart() override;
+    void onDestroy() override;
 
 private:
     void TryBegin();
     void OnPollenEaten();
+    void OnButterflyLevelUp();
     void Retarget();
     bool ButterflyLevelled() const;
     eng::Routine PanRoutine();

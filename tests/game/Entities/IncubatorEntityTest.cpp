@@ -85,6 +85,13 @@ TEST_F(IncubatorEntityTest, WhileATutorialHoldsTheIncubatorATapStillReachesTheCa
     EXPECT_TRUE(Incubator()->OnTouchUp({0.0f, 0.0f}));
     EXPECT_EQ(interfaceRoot.root->QueuedLayer(), &caterpillarPupaPanel->sceneObject());
     interfaceRoot.root->_blockingStatusByTutorial.clear();
+    // Empty and held, it takes no tap at all.
+    Incubator()->GetEntityInIncubator()->Cleanup();
+    Seconds(1.2);
+    ASSERT_EQ(Incubator()->GetEntityInIncubator(), nullptr);
+    interfaceRoot.root->_blockingStatusByTutorial = {"summonSpot"};
+    EXPECT_FALSE(Incubator()->OnTouchUp({0.0f, 0.0f}));
+    interfaceRoot.root->_blockingStatusByTutorial.clear();
 }
 
 TEST_F(IncubatorEntityTest, TheSummonLaysAnEggAfterTheGlowAndTheWaitThenAnnouncesItAfterItsFall) {

@@ -93,6 +93,20 @@ TEST_F(TutorialCollectingNectarTest, ALevelGainedWhileEatingEndsTheStepAndLaterC
     EXPECT_EQ(inventory->TutorialBucketData()->completelist, reports);
 }
 
+TEST_F(TutorialCollectingNectarTest, ALevelFromNectarTheStepDidNotCountEndsItToo) {
+    auto& moth = Butterfly(0);
+    StartStep();
+    ASSERT_NE(Step(), nullptr);
+    ASSERT_EQ(Step()->PollenLeft(), 6);
+    // Nectar of another clump (a harvest's burst that landed after the step began) fills the butterfly:
+    // it takes no more, so the six would lie there with the incubator held.
+    moth.NectarCollected(1, 1);
+    ASSERT_EQ(moth.data.currLevel, 1);
+    Seconds(0.3);
+    EXPECT_TRUE(rig.Complete("cn1"));
+    EXPECT_TRUE(rig.selector->ProcessingTutorialID().empty());
+}
+
 TEST_F(TutorialCollectingNectarTest, WithoutAButterflyTheStepWaitsAndBeginsWhenOneComes) {
     StartStep();
     ASSERT_NE(Step(), nullptr);
