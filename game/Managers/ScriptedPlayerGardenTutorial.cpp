@@ -104,6 +104,8 @@ const Entities::FrogEntity* FirstShownFrog() {
 constexpr double GardenStepActSeconds = 3.0;
 // Game seconds a butterfly is given to perch before it is dragged in flight.
 constexpr double PerchWaitSeconds = 10.0;
+// Game seconds the upgrade step's presses are given to take.
+constexpr double UpgradeTrySeconds = 30.0;
 
 }  // namespace
 
@@ -154,6 +156,9 @@ bool ScriptedPlayer::FollowGardenStep() {
     }
     if (dynamic_cast<Tutorial::TutorialWaitingFlower*>(step) != nullptr) return false;
     if (dynamic_cast<Tutorial::TutorialUpgradingFlower*>(step) != nullptr) {
+        // An upgrade that has not taken within the while is left: the step holds no touch, and pressing
+        // on for good would keep the run's own plays (its summons) from their turn.
+        if (now - _gardenStepSince > UpgradeTrySeconds) return false;
         if (auto* menu = SettledPollenMenu()) {
             auto* button = menu->upgradePollenFlowerButton.get();
             if (button == nullptr || !button->sceneObject().activeInHierarchy()) return false;

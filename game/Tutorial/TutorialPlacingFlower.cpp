@@ -48,6 +48,11 @@ void TutorialPlacingFlower::onStart() {
 
 void TutorialPlacingFlower::DelayedStart() {
     if (Ended()) return;
+    // The egg of its flowers may still lie in the incubator, which is not ready until it leaves.
+    if (FlowersWentIntoASummon()) {
+        TutorialFinish();
+        return;
+    }
     if (IsPrerequisiteMet()) {
         TutorialStart();
         return;
