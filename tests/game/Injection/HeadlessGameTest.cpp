@@ -999,9 +999,14 @@ TEST(HeadlessGameTest, TheAdminMailPostedBeforeAStopArrivesOnTheRestartAndIsPaid
             line.ends_with(" did not come again; it was paid on an earlier run"))
             arrived.push_back(line);
     EXPECT_EQ(arrived.size(), 1u) << joined(resumed.steps);
-    const std::vector<std::string> box = linesStarting(resumed.steps, "Mail: the admin mail's gift box ");
+    // The box is found by the mail's play, or (restored with the save) opened by the garden's play first.
+    std::vector<std::string> box = linesStarting(resumed.steps, "Mail: the admin mail's gift box ");
+    if (box.empty())
+        for (const std::string& line : linesStarting(resumed.steps, "Gift: the gift box "))
+            if (line.find("(HC x7)") != std::string::npos) box.push_back(line);
     ASSERT_EQ(box.size(), 1u) << joined(resumed.steps);
-    EXPECT_NE(box[0].find("holding 7 HC"), std::string::npos) << box[0];
+    EXPECT_TRUE(box[0].find("holding 7 HC") != std::string::npos || box[0].find("(HC x7)") != std::string::npos)
+        << box[0];
 
     const Played later = play(data, PlaySettings(30.0 * 60.0, 0, LongFrames));
     ASSERT_TRUE(later.through) << joined(later.steps);
