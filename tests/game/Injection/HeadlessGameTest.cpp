@@ -305,6 +305,9 @@ struct Played {
         bool operator==(const WispTally&) const = default;
     };
     std::optional<WispTally> wispsAtStart, wispsSaved;
+    // What the last save written held, then what each save begun after it held: a save writes its local
+    // copy as its upload starts, so a kill before the answer leaves the restart any of these.
+    std::vector<WispTally> wispsSavedOrBegun;
     // The mini-event manager's errors logged in the run.
     std::vector<std::string> miniEventErrors;
 };
@@ -408,11 +411,15 @@ Played play(const test::TempFolder& data, const PlaySettings& settings) {
         savingAfter = savingAfter || seen;
         ++savesBegun;
         saving = TallyOf(game.Project().resolve<GlissomGameData>());
+        run.wispsSavedOrBegun.push_back(*saving);
     });
     const eng::Connection postSave = persistence.OnPostSave.connect([&](bool ok) {
         savedAfter = savedAfter || (savingAfter && ok);
         ++savesEnded;
-        if (ok && saving) run.wispsSaved = saving;
+        if (ok && saving) {
+            run.wispsSaved = saving;
+            run.wispsSavedOrBegun.assign(1, *saving);
+        }
     });
     if (settings.saveDelayMs > 0)
         game.Server().faults().set("POST", "/platform/glissom/api/user",
@@ -952,12 +959,15 @@ TEST(HeadlessGameTest, AWispCaptureCutByAKillIsPaidOnceAndTheRestartRestoresWhat
     const Played restarted = play(data, plain);
     ASSERT_TRUE(restarted.through) << joined(restarted.steps);
     ASSERT_TRUE(restarted.wispsAtStart.has_value());
-    EXPECT_EQ(restarted.wispsAtStart->points, killed.wispsSaved->points);
-    EXPECT_EQ(restarted.wispsAtStart->wisps, killed.wispsSaved->wisps);
+    const auto& possible = killed.wispsSavedOrBegun;
+    EXPECT_NE(std::find(possible.begin(), possible.end(), *restarted.wispsAtStart), possible.end())
+        << "restarted with " << restarted.wispsAtStart->points << " points, " << restarted.wispsAtStart->wisps
+        << " wisps; the last save written held " << killed.wispsSaved->points << " points, "
+        << killed.wispsSaved->wisps << " wisps";
     int outcomes = 0;
     for (const std::string& line : linesStarting(restarted.steps, "Tapped wisp "))
         outcomes += line.ends_with(": caught") || line.ends_with(": it escaped");
-    EXPECT_LE(outcomes, killed.wispsSaved->wisps) << joined(restarted.steps);
+    EXPECT_LE(outcomes, restarted.wispsAtStart->wisps) << joined(restarted.steps);
     for (const Played* run : {&first, &killed, &restarted})
         EXPECT_TRUE(run->miniEventErrors.empty()) << joined(run->miniEventErrors);
 }
