@@ -221,6 +221,12 @@ void SocialMenuFriendContainerTemplate::PlayRewardPointEffect(eng::Vector3 desti
                                                               bool addPlusToRewardPoints,
                                                               std::function<void()> onArrival) {
     if (!CheckHasRewardPointEffect()) return;
+    // A gift answered after the menu closed: no point flies, and what the arrival brings up to date
+    // comes at once (it shows only on an open menu).
+    if (!sceneObject().activeInHierarchy()) {
+        if (onArrival) onArrival();
+        return;
+    }
     if (eng::RichLabel* label = rewardPointLabel.get())
         label->text = (addPlusToRewardPoints ? "+" : "") + std::to_string(pointAmount);
     ShowRowPart(rewardPointContainer, true);

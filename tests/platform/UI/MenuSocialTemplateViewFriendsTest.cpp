@@ -23,6 +23,7 @@
 #include "platform/UI/SocialMenuFriendContainerTemplate.h"
 #include "tests/support/FakeLocalisationProvider.h"
 #include "tests/support/FriendsServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PlayerInventoryFixture.h"
 #include "tests/support/RecordingDialogManager.h"
 #include "tests/support/SocialRewardRows.h"
@@ -208,6 +209,24 @@ TEST_F(MenuSocialFriendsTest, AFreeGiftGoesAsMailPutsTheRowOnCooldownAndEarnsAPo
     // The point flies to the bar and the bar follows once it is there.
     Run(2.5);
     EXPECT_EQ(view->SocialXPBarLabel.get()->text, "4/10");
+}
+
+// The answer may come once the menu is closed: the gift and its point count as ever, and nothing is
+// started on the hidden rows.
+TEST_F(MenuSocialFriendsTest, AGiftAnsweredAfterTheMenuClosedEarnsItsPointWithoutItsFlight) {
+    server.friends = {test::FriendsServer::MakeFriend("20", "Bea", kNow)};
+    Open();
+    Select("20");
+    server.holdMail = true;
+    view->OnSendGiftPressed();
+    ASSERT_EQ(server.heldMail.size(), 1u);
+    menus.back().get()->setActive(false);
+    test::LogCapture log;
+    server.AnswerMail(true);
+    Run(2.5);
+    EXPECT_EQ(social.GetCurrentSocialLevelXP(), 4);
+    EXPECT_EQ(RowOf("20").CurrentGiftState, State::onCooldown);
+    EXPECT_TRUE(log.lines(eng::LogType::Error).empty()) << log.tail();
 }
 
 TEST_F(MenuSocialFriendsTest, ABoughtGiftThatFailsKeepsTheHC) {
