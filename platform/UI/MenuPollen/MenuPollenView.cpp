@@ -222,6 +222,8 @@ void MenuPollenView::SetCurrentPollen() {
 int MenuPollenView::GetUpgradeCost(bool includeBuff) const {
     if (currentFlowerLevel < 0 || static_cast<std::size_t>(currentFlowerLevel) >= upgradeCost.size())
         return 0;
+    // The upgrade tutorial's free upgrade: shown struck through, charged nothing.
+    if (includeBuff && Constants::VerrinConstants::freePollenFlowerUpgrades() > 0) return 0;
     float cost = static_cast<float>(upgradeCost[static_cast<std::size_t>(currentFlowerLevel)]);
     if (includeBuff && _buffManager != nullptr) cost *= _buffManager->GetMultiplierFlowerUpgradeCost();
     return static_cast<int>(std::ceil(cost));
@@ -280,16 +282,21 @@ void MenuPollenView::OnUpgradeFlowerButtonPressed() {
     }
     // One upgrade per opening: a second tap while the menu goes out would pay for a level not shown.
     if (_upgradeBought || !onUpgradeFlowerButtonPressed) return;
+    int& freeUpgrades = Constants::VerrinConstants::freePollenFlowerUpgrades();
+    const bool free = freeUpgrades > 0;
     const int price = GetUpgradeCost(true);
     if (_playerInventory == nullptr || _playerInventory->GetHC() < price) {
         if (_dialogManager != nullptr) _dialogManager->OpenBuyHCDialog();
     } else {
         _upgradeBought = true;
         const int newLevel = currentFlowerLevel + 1;
-        _playerInventory->ModifyHC(-static_cast<std::int64_t>(price), "upgradePollenFlower", 1);
+        if (free)
+            --freeUpgrades;
+        else
+            _playerInventory->ModifyHC(-static_cast<std::int64_t>(price), "upgradePollenFlower", 1);
         const UpgradeAction upgrade = onUpgradeFlowerButtonPressed;
         upgrade(price);
-        if (_analytics != nullptr) {
+        if (_analytics != nullptr && !free) {
             const Quorrel::Groundwell::Managers::Analytics::EventParameter parameters[] = {
                 {"NewFlowerLevel", std::to_string(newLevel)}};
             Quorrel::Groundwell::Managers::Analytics::AnalyticsExtensions::LogEventHCSink(

@@ -228,6 +228,28 @@ TEST_F(MenuPollenViewTest, TheUpgradeIsPricedWithItsBuffChargedOnceAndShutAtTheT
     EXPECT_EQ(errors, 1);
 }
 
+// The upgrade tutorial makes one upgrade free: it costs nothing, even to a player without the gems, and
+// takes the count back down, so the next is paid again.
+TEST_F(MenuPollenViewTest, AFreeUpgradeChargesNothingOnceAndTheNextIsPaid) {
+    SetHC(5);
+    VerrinGamePlatform::Constants::VerrinConstants::freePollenFlowerUpgrades() = 1;
+    Open(1, 1);
+    EXPECT_EQ(view->upgradeCurrencyLabel->text, "<s>25</s> 0");
+    Upgrade().invoke();
+    EXPECT_EQ(upgrades, (std::vector<int>{0}));
+    EXPECT_EQ(hc(), 5);
+    EXPECT_EQ(dialogs.buyHC, 0);
+    EXPECT_EQ(VerrinGamePlatform::Constants::VerrinConstants::freePollenFlowerUpgrades(), 0);
+    for (const auto& call : ledgerCalls()) EXPECT_NE(call.text, "upgradePollenFlower");
+
+    SetHC(100);
+    Open(1, 1);
+    EXPECT_EQ(view->upgradeCurrencyLabel->text, "25");
+    Upgrade().invoke();
+    EXPECT_EQ(upgrades, (std::vector<int>{0, 25}));
+    EXPECT_EQ(hc(), 75);
+}
+
 TEST_F(MenuPollenViewTest, TheCounterShowsTheNectarAgainstTheCapInTheWarningColourOnceOver) {
     Open(1, 1);
     EXPECT_EQ(view->currentPollenAmount->text, "0/1,000");
