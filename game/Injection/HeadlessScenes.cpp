@@ -264,9 +264,7 @@ void HeadlessScenes::BuildGameScene(eng::Scene& scene, const Sprites& leafSprite
     platform.guidancePanel = VerrinGamePlatform::Tutorials::GuidancePanel::BuildDefault(layer).sceneObject();
     eng::SceneObject& tutorials = scene.createObject("TutorialSelector");
     auto& selector = tutorials.addComponent<VerrinGamePlatform::Tutorials::TutorialSelector>();
-    // Of the garden's steps only the first expansion's: the frog-feeding step can hold the incubator
-    // against a frog that will not eat, which the headless player does not get past yet.
-    Glissom::Tutorial::RegisterExpansionTutorialStep(selector);
+    Glissom::Tutorial::RegisterGardenTutorialSteps(selector);
     Glissom::Tutorial::RegisterLifeCycleTutorialSteps(selector);
     Glissom::Tutorial::RegisterMiniEventTutorialSteps(selector);
     platform.tutorialSelector = tutorials;

@@ -254,6 +254,19 @@ std::optional<eng::Vector2> TapPointReaching(const eng::Component& on) {
     return TapPointWhere(on, [&reaches](eng::Vector3, eng::Vector2 point) { return reaches(point); });
 }
 
+// The butterfly off its perch whose touch lies over the piece's middle, which takes a press meant for the
+// piece, or null.
+Entities::MothEntity* ButterflyOver(const eng::Component& on) {
+    auto* touches = FirstShown<Quorrel::Groundwell::TouchManager>();
+    const auto middle = OnScreen(PositionOf(on));
+    if (touches == nullptr || !middle) return nullptr;
+    const std::vector<int> order = touches->PressOrderAt(*middle);
+    if (order.empty()) return nullptr;
+    for (Entities::MothEntity* moth : AllShown<Entities::MothEntity>())
+        if (moth->sceneObject().instanceId() == order.front() && !moth->IsPerching()) return moth;
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<eng::Vector2> ScriptedPlayer::ReachingTapPoint(const eng::Component& on) {
@@ -644,15 +657,22 @@ void ScriptedPlayer::PlayLifeCycle() {
     auto* pupa = FirstShown<PupaEntity>(StepSeconds);
     auto* caterpillar = FirstShown<CaterpillarEntity>(StepSeconds);
     EggEntity* egg = incubator->GetEggInIncubator();
-    if (pupa != nullptr)
-        awaited.push_back("the emergence of the pupa of creature " + std::to_string(pupa->data.uniqueCreatureID));
-    else if (caterpillar != nullptr)
-        awaited.push_back(caterpillar->data.currLevel >= VerrinConstants::caterpillarMaxLevel
-                              ? "the pupa of creature " + std::to_string(caterpillar->data.uniqueCreatureID)
-                              : "feeding " + std::to_string(caterpillar->data.currLevel + 1) + " of creature " +
-                                    std::to_string(caterpillar->data.uniqueCreatureID));
-    else if (egg != nullptr)
-        awaited.push_back("the hatch of creature " + std::to_string(egg->data.uniqueCreatureID));
+    // A creature's own wait, while its timer runs, is the game's and not overdue: a rare species' stage
+    // lasts longer than a step is given. What follows it is awaited from its end.
+    if (pupa != nullptr) {
+        if (pupa->ReadyToHatch() || pupa->timeLeft < 1)
+            awaited.push_back("the emergence of the pupa of creature " +
+                              std::to_string(pupa->data.uniqueCreatureID));
+    } else if (caterpillar != nullptr) {
+        if (caterpillar->data.currLevel >= VerrinConstants::caterpillarMaxLevel)
+            awaited.push_back("the pupa of creature " + std::to_string(caterpillar->data.uniqueCreatureID));
+        else if (caterpillar->IsHungry())
+            awaited.push_back("feeding " + std::to_string(caterpillar->data.currLevel + 1) + " of creature " +
+                              std::to_string(caterpillar->data.uniqueCreatureID));
+    } else if (egg != nullptr) {
+        if (egg->ReadyToHatch() || egg->timeLeft < 1)
+            awaited.push_back("the hatch of creature " + std::to_string(egg->data.uniqueCreatureID));
+    }
     else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 && garden.raised < _toRaise)
         awaited.push_back("the summon of egg " + std::to_string(butterflies + 1));
     if (!flowerStep.empty()) awaited.push_back(flowerStep);
@@ -680,8 +700,23 @@ void ScriptedPlayer::PlayLifeCycle() {
     // A tutorial step's camera pan is watched to its end, as a person would, before the next touch.
     if (const auto* camera = FirstShown<Quorrel::Groundwell::CameraManager>(); camera != nullptr && camera->panning)
         return;
-    auto tap = [](const eng::Component& on) {
-        if (const auto point = OnScreen(PositionOf(on))) eng::input().script().tap(*point);
+    // Where a press reaches it: a butterfly hovering over the incubator takes a tap at its middle. One
+    // that covers all of it (waiting for a perch, it stays) is dragged aside first, as a person would.
+    auto tap = [this](const eng::Component& on) {
+        if (const auto point = TapPointReaching(on)) {
+            eng::input().script().tap(*point);
+            return;
+        }
+        Entities::MothEntity* moth = ButterflyOver(on);
+        if (moth == nullptr) return;
+        constexpr float Aside = 3.0f;
+        const eng::Vector3 at = PositionOf(*moth);
+        const auto from = OnScreen(at);
+        const auto to = OnScreen({at.x, at.y + Aside, Entities::MothEntity::INTERACTION_APPROX_Z_POS});
+        if (!from || !to) return;
+        Say("A butterfly of " + SpeciesOf(*moth) + " hovering over what is to be tapped is dragged aside" +
+            Creature(*moth));
+        DragOver(*from, *to, std::nullopt, Aside);
     };
 
     // A mail's notice, over whatever is open, is tapped away first.
@@ -824,8 +859,12 @@ std::string ScriptedPlayer::FlowerStepAwaited(bool lifeCycleThrough) const {
                                                           : std::string();
     if (flower->Ready()) return "the harvest of the pollen flower";
     if (!_flowerShiftRun) return "the pollen flower's nectar shift";
-    if (_flowerHarvested && !_nectarDragged)
+    if (_flowerHarvested && !_nectarDragged) {
+        // The tutorial's nectar steps may have had all of it eaten: nothing is left to drag over.
+        auto* rules = SceneService<VerrinGamePlatform::Managers::PollenManager>();
+        if (rules == nullptr || rules->GetPollenOfFlower(*flower).empty()) return {};
         return lifeCycleThrough ? "a butterfly over the pollen flower's nectar" : std::string();
+    }
     if (_nectarDragged && !_dragToldOf) return "the butterfly's drag over the nectar";
     return {};
 }
@@ -1061,6 +1100,12 @@ int FlowersHeld(const VerrinGamePlatform::Managers::PlayerInventory& inventory) 
     return held;
 }
 
+// The frog takes a food: idle, or left READY by a drag whose release the interface swallowed (a panel
+// that came up under the finger), which the next drag from the cage starts over, as a person's would.
+bool FrogTakesFood(const Entities::FrogEntity& frog) {
+    return frog.Idling() || (!frog.Working() && eng::input().script().empty());
+}
+
 }  // namespace
 
 std::string ScriptedPlayer::FrogStepAwaited(bool lifeCycleThrough) const {
@@ -1092,7 +1137,7 @@ bool ScriptedPlayer::PlayFrog(bool lifeCycleThrough) {
     if (!_frogFood.empty()) {
         // Fed: the flower is held at once; the show ends with the frog IDLE again. A drag that missed
         // the frog is tried again, three times in all.
-        if (!frog->Idling()) return false;
+        if (!FrogTakesFood(*frog)) return false;
         const int paid = FlowersHeld(*inventory) - _flowersBeforeFrog;
         if (paid <= 0 && frog->GetFoodCount() > 0) {
             if (eng::engine().time().time - _frogStepAt < 10.0) return false;
@@ -1153,7 +1198,9 @@ bool ScriptedPlayer::PlayFrog(bool lifeCycleThrough) {
     for (Entities::FrogFoodEntity* caged : frog->CagedFood())
         if (!caged->data.inTransition && caged->sceneObject().transform().localScale().x > 0.99f)
             food = caged;
-    if (food == nullptr || !frog->Idling()) return false;
+    // Dragged only once the gestures queued before it have played: a tap that opens a panel under the
+    // drag's path would swallow it.
+    if (food == nullptr || !FrogTakesFood(*frog) || !eng::input().script().empty()) return false;
     const auto from = OnScreen(PositionOf(*food));
     const auto to = OnScreen(PositionOf(*frog));
     if (!from || !to) return false;

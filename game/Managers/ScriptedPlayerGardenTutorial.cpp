@@ -154,7 +154,11 @@ bool ScriptedPlayer::FollowGardenStep() {
             return false;
         return LaunchFirstShift(*flower, *rules, *inventory);
     }
-    if (dynamic_cast<Tutorial::TutorialWaitingFlower*>(step) != nullptr) return false;
+    // The frog-food step is fed by its own follower; the wisp lessons' pointers that show while it holds
+    // the tutorial are theirs, not its.
+    if (dynamic_cast<Tutorial::TutorialWaitingFlower*>(step) != nullptr ||
+        dynamic_cast<Tutorial::TutorialFeedingFrog*>(step) != nullptr)
+        return false;
     if (dynamic_cast<Tutorial::TutorialUpgradingFlower*>(step) != nullptr) {
         // An upgrade that has not taken within the while is left: the step holds no touch, and pressing
         // on for good would keep the run's own plays (its summons) from their turn.

@@ -519,6 +519,18 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
         ASSERT_NE(at, tutorial.end()) << id << "\n" << joined(tutorial);
     }
     EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "Tutorial step 'fplc1' is complete"), tutorial.end());
+    // Then the garden's steps, each holding the incubator until the player has done what its pointer
+    // shows: the expansion step ends unbegun (the room is open already), then the nectar, the flower's
+    // shift, its wait and harvest, and the nectar again; the second egg is summoned only after that.
+    at = std::find(at, tutorial.end(), "Tutorial step 'exp3' is complete");
+    ASSERT_NE(at, tutorial.end()) << joined(tutorial);
+    for (const std::string id : {"cn1", "plfl1", "flw1", "hrvfl1", "cn2"}) {
+        at = std::find(at, tutorial.end(), "Tutorial step '" + id + "' begins");
+        at = std::find(at, tutorial.end(), "Tutorial step '" + id + "' is complete");
+        ASSERT_NE(at, tutorial.end()) << id << "\n" << joined(tutorial);
+    }
+    const auto gardenStepsDone =
+        std::find(first.steps.begin(), first.steps.end(), "Tutorial step 'cn2' is complete");
     ASSERT_EQ(lines.size(), 8u) << joined(lines);
     // Two creatures, each through the four in order under one id; the second is summoned once the
     // first flies, so their lines may interleave.
@@ -526,6 +538,11 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     for (const std::string& line : lines)
         byCreature[creatureOf(line)].push_back(line.substr(0, line.find(':')));
     ASSERT_EQ(byCreature.size(), 2u) << joined(lines);
+    const auto secondSummon =
+        std::find_if(first.steps.begin(), first.steps.end(), [&](const std::string& line) {
+            return line.starts_with("OnEggSummoned") && creatureOf(line) != creature;
+        });
+    EXPECT_LT(gardenStepsDone, secondSummon) << joined(first.steps);
     for (const auto& [id, sequence] : byCreature)
         EXPECT_EQ(sequence, (std::vector<std::string>{"OnEggSummoned", "OnCaterpillarBecamePupa",
                                                       "OnPupaBecameMoth", "OnEntityCollectYield"}))
@@ -988,7 +1005,7 @@ TEST(HeadlessGameTest, TheAdminMailPostedBeforeAStopArrivesOnTheRestartAndIsPaid
     EXPECT_TRUE(linesStarting(resumed.steps, postLine).empty()) << joined(resumed.steps);
     std::vector<std::string> arrived;
     for (const std::string& line : linesStarting(resumed.steps, "Mail: the admin mail "))
-        if (line.ends_with(" arrived, its notice tapped away") ||
+        if (line.ends_with(" arrived, its notice tapped away") || line.ends_with(" arrived, its notice closed") ||
             line.ends_with(" did not come again; it was paid on an earlier run"))
             arrived.push_back(line);
     EXPECT_EQ(arrived.size(), 1u) << joined(resumed.steps);
