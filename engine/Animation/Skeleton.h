@@ -117,14 +117,16 @@ private:
         if (poseStale_) const_cast<Skeleton*>(this)->applyState();
     }
 
-    std::shared_ptr<const SkeletonData> data_;
-    std::shared_ptr<const Skin> skin_;
-    std::vector<Slot> slots_;
+    // What a frame's update and its owner's reads of the state take first, beside the public fields
+    // above and the component's own; the data, skin and slots follow.
     AnimationState state_;
     int appliedCount_ = 0;
     bool poseStale_ = false;
     bool read_ = false;               // state() was asked for since the last update
     std::ptrdiff_t sleepIndex_ = -1;  // its place among the sleepers, -1 awake
+    std::shared_ptr<const SkeletonData> data_;
+    std::shared_ptr<const Skin> skin_;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace eng

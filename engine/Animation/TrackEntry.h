@@ -47,6 +47,25 @@ public:
 private:
     // The animation's, kept beside the times a frame reads with it rather than behind the animation.
     float animationDuration_ = 0.0f;
+    bool allowImmediate_ = false;
+    bool started_ = false;
+    bool completedOnce_ = false;
+    const SkeletonAnimation* animation_ = nullptr;
+    // The pass a looping entry's track time was last found in, for the frames that stay in it: the
+    // track times from passLow_ up to (not including) passHigh_ make pass passCount_ of a pass of
+    // passLength_, which starts at passStart_ (passCount_ × passLength_, exact in double). Empty
+    // (passLow_ above passHigh_) until the state first looks.
+    float passLength_ = 0.0f;
+    float passLow_ = 1.0f;
+    float passHigh_ = 0.0f;
+    long long passCount_ = 0;
+    double passStart_ = 0.0;
+    // Whether the pass found holds the time for a pass of the length.
+    bool inPass(float time, float length) const {
+        return length == passLength_ && time >= passLow_ && time < passHigh_;
+    }
+    // (What an update reads lies above, in the entry's first two lines; the events and the name, which
+    // a frame does not read, follow.)
 
 public:
 
@@ -71,26 +90,8 @@ public:
 private:
     friend class AnimationState;
 
-    // The pass a looping entry's track time was last found in, for the frames that stay in it: the
-    // track times from passLow_ up to (not including) passHigh_ make pass passCount_ of a pass of
-    // passLength_, which starts at passStart_ (passCount_ × passLength_, exact in double). Empty
-    // (passLow_ above passHigh_) until the state first looks.
-    float passLength_ = 0.0f;
-    float passLow_ = 1.0f;
-    float passHigh_ = 0.0f;
-    long long passCount_ = 0;
-    double passStart_ = 0.0;
-    // Whether the pass found holds the time for a pass of the length.
-    bool inPass(float time, float length) const {
-        return length == passLength_ && time >= passLow_ && time < passHigh_;
-    }
-
-    const SkeletonAnimation* animation_ = nullptr;
     std::string name_;
     int trackIndex_ = 0;
-    bool allowImmediate_ = false;
-    bool started_ = false;
-    bool completedOnce_ = false;
 };
 
 }  // namespace eng

@@ -16,6 +16,7 @@
 #include "engine/Files/Prefs.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
+#include "engine/Objects/HeapPages.h"
 #include "engine/Input/Input.h"
 #include "engine/Logging/Guarded.h"
 #include "engine/Logging/ProblemRepeats.h"
@@ -57,6 +58,7 @@ using detail::guarded;
 Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options) : options_(options), state_(std::make_unique<StateSlots>()) {
+    HeapPages::adviseHuge();
     log_.setEchoToStderr(options_.echoLogToStderr);
     if (options_.dataFolder.empty()) {
         temporaryDataFolder_ = makeTemporaryFolder();

@@ -37,6 +37,15 @@ const std::vector<FlightDisplay::AngleMapping>& ViewTable() {
 
 FlightDisplay::FlightDisplay() : _angleMapping(ViewTable()) {}
 
+const std::string& FlightDisplay::NoFlap() {
+    static const std::string none;
+    return none;
+}
+
+const std::string& FlightDisplay::HoverFlap() {
+    return ViewTable()[1].flap;
+}
+
 void FlightDisplay::InitSwitchDisplay(eng::Vector2 movingVector) {
     if (!_currentAngle) _currentAngle = std::atan2(movingVector.y, movingVector.x) + Pi;
     if (!_rps) _rps = 1.5f;
@@ -100,7 +109,7 @@ const FlightDisplay::AngleMapping& FlightDisplay::SteerFlight(eng::Vector2 movin
     UpdateCurrentAngle(a);
     angle = *_currentAngle - Pi;
     const AngleMapping& row = ViewForAngle(angle);
-    _currentAnimName = row.flap;
+    _currentAnimName = &row.flap;
     _currentXScale = row.xScale;
     return row;
 }
@@ -134,12 +143,12 @@ void FlightDisplay::ShowFlight(VerrinGamePlatform::Entities::GameEntity& entity,
     const float speed = _flapFrequency.value_or(1.0f);
     // The flap playing at another speed (the bobbing changes it every frame) only takes the new speed:
     // played again, it would start over each frame.
-    if (animator.IsAnimationCurrent(entity, 0, _currentAnimName)) {
+    if (animator.IsAnimationCurrent(entity, 0, *_currentAnimName)) {
         if (!eng::approxEqual(animator.GetAnimationCurrenSpeed(entity), speed))
             animator.SetAnimationSpeed(entity, speed);
     } else {
         animator.RunAnimationCommand(VerrinGamePlatform::Animation::AnimationCommand(
-            &entity, animationSet, _currentAnimName, 0, false, speed));
+            &entity, animationSet, *_currentAnimName, 0, false, speed));
     }
     eng::SceneObject* node = entity.animationNode.get();
     if (node != nullptr) {

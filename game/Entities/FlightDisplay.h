@@ -47,7 +47,15 @@ public:
 
     FlightDisplay();
 
-    std::string _currentAnimName;
+    // No flap chosen yet.
+    static const std::string& NoFlap();
+    // The hover's flap, the upper quarter view's.
+    static const std::string& HoverFlap();
+
+    // The flap action shown: one of the view table's names (or NoFlap()), which live as long as the
+    // process, so a frame's flights compare and pass names every flier shares instead of each reading
+    // a copy of its own.
+    const std::string* _currentAnimName = &NoFlap();
     // The displayed heading, 0 to 2 pi.
     std::optional<float> _currentAngle;
     // Turn rate, revolutions per second.

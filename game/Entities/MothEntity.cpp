@@ -296,7 +296,7 @@ void MothEntity::ApplySizeTable() {
         eng::Transform& transform = coin->transform();
         transform.setLocalPosition(transform.localPosition() + _coinOffset);
     }
-    _currentAnimName.clear();
+    _currentAnimName = &NoFlap();
     _flapFrequency = 1.0f;
 }
 

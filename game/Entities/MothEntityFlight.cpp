@@ -49,7 +49,7 @@ void MothEntity::SwitchDisplayHovering() {
     _flapFrequency = std::clamp(ratio + 1.0f, 0.75f, 1.5f);
     UpdateCurrentAngle(*_currentAngle);
     UpdateRPS(Pi, 0);
-    _currentAnimName = "UpperQuarterView_flap";
+    _currentAnimName = &HoverFlap();
     const eng::SceneObject* node = animationNode.get();
     if (node == nullptr || node->transform().localScale().x > 0.0f) {
         _currentXScale = 1;

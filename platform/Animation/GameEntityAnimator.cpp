@@ -688,7 +688,11 @@ bool GameEntityAnimator::IsAnimationCurrent(const GameEntity& entity, int trackI
         const eng::Skeleton* skeleton = SkeletonOf(entity);
         const eng::TrackEntry* entry =
             skeleton != nullptr ? skeleton->state().getCurrent(trackIndex) : nullptr;
-        return entry != nullptr ? entry->name() == name : name.empty();
+        if (entry == nullptr) return name.empty();
+        // The skeleton data's own name, which every skeleton of the kind shares and a frame reads
+        // anyway, rather than the entry's copy of it elsewhere in memory.
+        const eng::SkeletonAnimation* animation = entry->animation();
+        return (animation != nullptr ? animation->name : entry->name()) == name;
     }
     return GetAnimationCurrentName(entity, trackIndex) == name;
 }

@@ -100,7 +100,7 @@ TEST_F(MothEntityFlightTest, ATurnFrom170To_170GoesTheShortWay) {
     }
     for (const float h : headings) EXPECT_GT(std::fabs(h), Radians(160.0f)) << "never back through 0";
     EXPECT_NEAR(headings.back(), Radians(-170.0f), 1e-4f);
-    EXPECT_EQ(m._currentAnimName, "MiddleSideView_flap");
+    EXPECT_EQ(*m._currentAnimName, "MiddleSideView_flap");
 }
 
 TEST_F(MothEntityFlightTest, ATurnSlowsWhereTheQuadrantSaysSo) {
@@ -126,14 +126,14 @@ TEST_F(MothEntityFlightTest, TheBodyMirrorsAndTiltsWithinItsSector) {
     // Heading 30 degrees: the upper quarter view mirrored, tilted 15 degrees below its sector's middle.
     m._currentAngle = Radians(30.0f) + kPi;
     m.UpdateMovingInfo(Heading(30.0f), 4.0f);
-    EXPECT_EQ(m._currentAnimName, "UpperQuarterView_flap");
+    EXPECT_EQ(*m._currentAnimName, "UpperQuarterView_flap");
     EXPECT_LT(m.animationNode->transform().localScale().x, 0.0f);
     EXPECT_NEAR(Tilt(m), -15.0f, 0.01f);
     EXPECT_GT(m._touchBox->offset.y, 0.0f);
     // Heading -100 degrees: the lower front view, unmirrored; the touch box drops below.
     m._currentAngle = Radians(-100.0f) + kPi;
     m.UpdateMovingInfo(Heading(-100.0f), 4.0f);
-    EXPECT_EQ(m._currentAnimName, "LowerFrontView_flap");
+    EXPECT_EQ(*m._currentAnimName, "LowerFrontView_flap");
     EXPECT_GT(m.animationNode->transform().localScale().x, 0.0f);
     EXPECT_NEAR(Tilt(m), -100.0f - (-112.5f + 22.5f), 0.01f);
     EXPECT_LT(m._touchBox->offset.y, 0.0f);
@@ -192,7 +192,7 @@ TEST_F(MothEntityFlightTest, HoveringFlapsWithTheBobbingAndKeepsItsMirroring) {
     m._hoverEndPosition = {0.0f, 1.4f};
     m.sceneObject().transform().setLocalPosition({0.0f, 0.8f, -30.0f});
     m.SwitchDisplayHovering();
-    EXPECT_EQ(m._currentAnimName, "UpperQuarterView_flap");
+    EXPECT_EQ(*m._currentAnimName, "UpperQuarterView_flap");
     EXPECT_FLOAT_EQ(*m._flapFrequency, 1.5f) << "below the leg's start";
     EXPECT_NEAR(Tilt(m), 7.5f, 0.01f);
     m.sceneObject().transform().setLocalPosition({0.0f, 1.2f, -30.0f});

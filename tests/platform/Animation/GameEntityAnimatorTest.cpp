@@ -283,12 +283,15 @@ std::vector<std::string> queueOf(const GameEntity& entity) {
     return names;
 }
 
-// The check a creature makes every frame agrees with the name the animator gives, for every kind of entity
-// and for a track that plays nothing.
+// The check a creature makes every frame agrees with the name the animator gives, for every kind of entity,
+// for a track that plays nothing and for one whose current entry is an empty one (no animation behind it).
 TEST_F(GameEntityAnimatorTest, TheCurrentAnimationCheckAgreesWithTheCurrentName) {
     GameEntity& skeletal = skeletalEntity();
     animator.PlayAnimation(skeletal, "fly", 0, false, 1.0f, 0.0f, 0);
     engine.tickFrames(1, kFrame);
+    GameEntity& emptied = skeletalEntity();
+    animator.PlayAnimation(emptied, "fly", 1, false, 1.0f, 0.2f, 0);
+    ASSERT_EQ(animator.GetAnimationCurrentName(emptied, 0), eng::TrackEntry::EmptyAnimationName);
     GameEntity& engineDriven = engineEntity();
     animator.PlayAnimation(engineDriven, "flap", 0, false, 1.0f, 0.0f, 0);
     GameEntity& plain = makeEntity("bug");
@@ -297,9 +300,10 @@ TEST_F(GameEntityAnimatorTest, TheCurrentAnimationCheckAgreesWithTheCurrentName)
         GameEntity* entity;
         int track;
     };
-    for (const Case& c : {Case{&skeletal, 0}, Case{&skeletal, 2}, Case{&engineDriven, 0}, Case{&plain, 0}}) {
+    for (const Case& c : {Case{&skeletal, 0}, Case{&skeletal, 2}, Case{&emptied, 0}, Case{&engineDriven, 0},
+                          Case{&plain, 0}}) {
         const std::string current = animator.GetAnimationCurrentName(*c.entity, c.track);
-        for (const std::string name : {"fly", "flap", ""})
+        for (const std::string name : {"fly", "flap", "", eng::TrackEntry::EmptyAnimationName})
             EXPECT_EQ(animator.IsAnimationCurrent(*c.entity, c.track, name), name == current)
                 << c.entity->sceneObject().name() << " track " << c.track << " '" << name << "'";
     }
