@@ -48,6 +48,7 @@
 #include "platform/UI/EraseDataDialogView.h"
 #include "platform/UI/InterfaceButton.h"
 #include "platform/UI/ManagePrivacyDialogView.h"
+#include "platform/UI/MenuSceneController.h"
 #include "platform/UI/PurchaseThankYouView.h"
 #include "platform/UI/Shop/ShopDialog.h"
 #include "platform/UI/SwitchMissionDialog/SwitchMissionDialogView.h"
@@ -185,7 +186,15 @@ std::string DialogManager::Text(const std::string& key, const std::vector<std::s
 
 void DialogManager::Wire(eng::Button& button, std::function<void(DialogManager&)> body) {
     RemoveButtonListeners(button);
-    button.onClick += Guarded(std::move(body));
+    // While a menu scene unloads the root refuses every close. A press then would take the dialog's
+    // listeners with it and leave the dialog on screen with buttons that do nothing: it is let pass, and
+    // the next press, once the unload is through, does what this one would have.
+    button.onClick += Guarded([body = std::move(body)](DialogManager& self) {
+        const StaticInterfaceLayer* root = self._staticInterfaceLayer.get();
+        const MenuSceneController* menus = root != nullptr ? root->MenuScenes() : nullptr;
+        if (menus != nullptr && menus->MenuUnLoadingLockActive) return;
+        body(self);
+    });
 }
 
 void DialogManager::Forget(eng::Task<> task) {

@@ -110,6 +110,26 @@ TEST_F(DialogManagerTest, OkayRunsItsActionOnceAfterTheDialogHasGone) {
     EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "GUI/Button_Activate"), 1);
 }
 
+// While another menu scene unloads the root refuses every close: a press then is let pass, the dialog
+// keeps its buttons, and the next press closes it and runs its action once.
+TEST_F(DialogManagerTest, APressWhileAMenuUnloadsIsLetPassAndTheNextClosesTheDialog) {
+    int runs = 0;
+    manager.OpenBasicDialog("Sure?", [&] { ++runs; }, nullptr, nullptr);
+    BasicDialogView* view = Basic();
+    ASSERT_NE(view, nullptr);
+    menus.MenuUnLoadingLockActive = true;
+    view->okayButton.get()->invoke();
+    BlockerOf(*view).invoke();
+    Frame(3);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(root->DialogCount(), 1u);
+    menus.MenuUnLoadingLockActive = false;
+    view->okayButton.get()->invoke();
+    EXPECT_TRUE(AllClosed());
+    Frame(3);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(DialogManagerTest, APressOutsideClosesThenRunsTheCloseActionWithoutSound) {
     int closes = 0;
     manager.OpenBasicDialog("Bye", nullptr, nullptr, [&] { ++closes; });
