@@ -41,13 +41,18 @@ function(glissom_precompile target kind)
   target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
 
-# glissom_unity(<target>): compiles the target's files several to a unit. A library's tests share most of
+# glissom_unity(<target> [<files per unit>]): compiles the target's files several to a unit
+# (GLISSOM_UNITY_BATCH unless given). A library's tests share most of
 # their headers and template instantiations (GoogleTest's, the binders', the fixtures'), which are most
 # of each file's cost; compiled together they are paid once a batch. The files of a batch share one
 # unit, so a file's own helpers (in its anonymous namespace too) take names the others do not use.
 function(glissom_unity target)
   if(GLISSOM_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLISSOM_UNITY_BATCH})
+    set(batch ${GLISSOM_UNITY_BATCH})
+    if(ARGC GREATER 1)
+      set(batch ${ARGV1})
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     # g++ takes every file but the unit's own for a header, and so warns of a test whose fixture is in
     # its file's anonymous namespace; in a file compiled once that is no hazard.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -131,7 +136,7 @@ function(glissom_test target folder library)
   target_link_libraries(${target} PRIVATE test_support ${library} ${ARGN} GTest::gmock GTest::gtest_main)
   glissom_warnings(${target})
   glissom_precompile(${target} test)
-  glissom_unity(${target})
+  glissom_unity(${target} ${GLISSOM_UNITY_TEST_BATCH})
   set(list "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   set(environment "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -32,7 +32,7 @@ struct ManagerCount {
     std::int32_t last = 0;
 };
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string withReplaced(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
@@ -205,7 +205,7 @@ void AssetBundleManager::RegisterBundle(std::string_view bundleId, std::optional
     std::string url(assetURL);
     if (!allowHttps) {
         try {
-            url = eng::format(replaceAll(std::move(url), "https://", "http://"), std::string(BUILD_TARGET));
+            url = eng::format(withReplaced(std::move(url), "https://", "http://"), std::string(BUILD_TARGET));
         } catch (const eng::FormatException& error) {
             // An address from a downloaded manifest must not stop the manifest's reading half-way.
             eng::logWarning("AssetBundle (" + std::string(bundleId) + ") not registered: its address '" +
@@ -273,7 +273,7 @@ eng::Routine AssetBundleManager::RegisterBundleManifestCoroutine(std::string man
 eng::Routine AssetBundleManager::ManifestFromUrlRoutine(std::string url, bool autoLoadAssets,
                                                         std::function<void(bool)> onCompleteAction,
                                                         bool allowHttps) {
-    _manifestURL = replaceAll(std::move(url), "[BUILD_TARGET]", BUILD_TARGET);
+    _manifestURL = withReplaced(std::move(url), "[BUILD_TARGET]", BUILD_TARGET);
     eng::logInfo("DLC URL=" + _manifestURL);
     TriggerOnAssetLoadingEvent(false);
     eng::Routine manifest = BlockOnManifestLoading();

@@ -174,7 +174,11 @@ AudioResult FakeAudioSystem::instanceSet3DPosition(std::uint64_t id, const Vecto
 }
 
 PlaybackState FakeAudioSystem::instancePlaybackState(std::uint64_t id) const {
-    return instance(id)->state;
+    const Instance& asked = *instance(id);
+    if (playbackSeconds_ && asked.state == PlaybackState::Playing && !asked.paused &&
+        engine().time().time - asked.startedTime >= *playbackSeconds_)
+        return PlaybackState::Stopped;
+    return asked.state;
 }
 
 AudioResult FakeAudioSystem::instanceRelease(std::uint64_t id) {

@@ -1,7 +1,8 @@
 #pragma once
 // The headless audio system: plays nothing, records every call and every instance, and lets a test
 // script it: which events, buses and parameters exist, which starts fail, which calls throw, and when a
-// playback ends (endPlayback; a started instance plays until then or until stopped).
+// playback ends (endPlayback, or after setPlaybackSeconds; a started instance plays until then or until
+// stopped).
 //
 // Content: while open (the default) every non-empty event and bus path, and every parameter, exists;
 // closeContent() makes only what addEvent, addBank + loadBank, addBus and addParameter name exist. Owned by
@@ -55,6 +56,10 @@ public:
     // Ends the playback of one instance, or of every playing instance of a path, as if its sound ran out.
     void endPlayback(std::uint64_t id);
     void endPlayback(std::string_view path);
+    // Every started sound runs out once this much scaled game time has passed since its start (not while
+    // paused), as a device's sounds end, so what waits for one does not wait for ever; none, the default:
+    // a sound plays until endPlayback or a stop.
+    void setPlaybackSeconds(std::optional<double> seconds) { playbackSeconds_ = seconds; }
 
     // ---- Records ----
     const std::vector<std::string>& calls() const { return calls_; }
@@ -100,6 +105,7 @@ private:
     std::map<std::string, float, std::less<>> parameters_;
     std::map<std::string, AudioResult, std::less<>> failedStarts_;
     std::map<std::string, std::string, std::less<>> throwingCreates_;
+    std::optional<double> playbackSeconds_;
     std::vector<Instance> instances_;  // index = id - 1
     std::vector<std::string> calls_;
 };

@@ -53,7 +53,7 @@ void appendOffset(std::string& out, TimeSpan offset, int length) {
     }
 }
 
-void appendCustom(std::string& out, const DateTime& value, const Fields& f, std::string_view format,
+void appendCustomDate(std::string& out, const DateTime& value, const Fields& f, std::string_view format,
                   const Culture::Data& c) {
     std::size_t i = 0;
     while (i < format.size()) {
@@ -163,7 +163,7 @@ void appendCustom(std::string& out, const DateTime& value, const Fields& f, std:
             case '%':
                 // One specifier on its own, such as "%d" for the day without a standard format.
                 if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException();
-                appendCustom(out, value, f, format.substr(i + 1, 1), c);
+                appendCustomDate(out, value, f, format.substr(i + 1, 1), c);
                 length = 2;
                 break;
             case '\\':
@@ -186,7 +186,7 @@ void DateTimeFormat::append(std::string& out, const DateTime& value, std::string
     const Culture::Data& c = culture.data();
     if (format.empty()) format = "G";
     if (format.size() > 1) {
-        appendCustom(out, value, fieldsOf(value), format, c);
+        appendCustomDate(out, value, fieldsOf(value), format, c);
         return;
     }
     const Culture::Data& inv = Culture::invariant().data();
@@ -248,7 +248,7 @@ void DateTimeFormat::append(std::string& out, const DateTime& value, std::string
         default:
             throw FormatException();
     }
-    appendCustom(out, shown, fieldsOf(shown), pattern, *names);
+    appendCustomDate(out, shown, fieldsOf(shown), pattern, *names);
 }
 
 }  // namespace eng

@@ -15,7 +15,7 @@ using eng::Vector3;
 namespace {
 
 // The platform's float power: taken in double, rounded to float.
-float Pow(float base, float exponent) {
+float BezierPow(float base, float exponent) {
     return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
 }
 
@@ -120,8 +120,8 @@ Vector3 BezierUtils::CalculateBezierPoint(float t, const Points& pts) {
         Vector3 term = pts[static_cast<std::size_t>(k)];
         const int coefficient = c[static_cast<std::size_t>(k)];
         if (coefficient != 1) term = term * static_cast<float>(coefficient);
-        if (n - k > 0) term = term * Pow(u, static_cast<float>(n - k));
-        if (k > 0) term = term * Pow(t, static_cast<float>(k));
+        if (n - k > 0) term = term * BezierPow(u, static_cast<float>(n - k));
+        if (k > 0) term = term * BezierPow(t, static_cast<float>(k));
         sum += term;
     }
     return sum;

@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+constexpr float kEasingPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 
-float Cos(float x) {
+float EaseCos(float x) {
     return static_cast<float>(std::cos(static_cast<double>(x)));
 }
-float Sin(float x) {
+float EaseSin(float x) {
     return static_cast<float>(std::sin(static_cast<double>(x)));
 }
-float Sqrt(float x) {
+float EaseSqrt(float x) {
     return static_cast<float>(std::sqrt(static_cast<double>(x)));
 }
 float Pow2(float exponent) {
@@ -90,13 +90,13 @@ float Easing::Quintic::InOut(float k) {
 }
 
 float Easing::Sinusoidal::In(float k) {
-    return 1.0f - Cos(k * kPi * 0.5f);
+    return 1.0f - EaseCos(k * kEasingPi * 0.5f);
 }
 float Easing::Sinusoidal::Out(float k) {
-    return Sin(k * kPi * 0.5f);
+    return EaseSin(k * kEasingPi * 0.5f);
 }
 float Easing::Sinusoidal::InOut(float k) {
-    return 0.5f * (1.0f - Cos(kPi * k));
+    return 0.5f * (1.0f - EaseCos(kEasingPi * k));
 }
 
 float Easing::Exponential::In(float k) {
@@ -114,34 +114,34 @@ float Easing::Exponential::InOut(float k) {
 }
 
 float Easing::Circular::In(float k) {
-    return 1.0f - Sqrt(1.0f - k * k);
+    return 1.0f - EaseSqrt(1.0f - k * k);
 }
 float Easing::Circular::Out(float k) {
     const float m = k - 1.0f;
-    return Sqrt(1.0f - m * m);
+    return EaseSqrt(1.0f - m * m);
 }
 float Easing::Circular::InOut(float k) {
     const float j = k * 2.0f;
-    if (j < 1.0f) return -0.5f * (Sqrt(1.0f - j * j) - 1.0f);
+    if (j < 1.0f) return -0.5f * (EaseSqrt(1.0f - j * j) - 1.0f);
     const float m = j - 2.0f;
-    return 0.5f * (Sqrt(1.0f - m * m) + 1.0f);
+    return 0.5f * (EaseSqrt(1.0f - m * m) + 1.0f);
 }
 
 float Easing::Elastic::In(float k) {
     if (nearOne(k)) return 1.0f;
     if (k == 0.0f) return 0.0f;
     const float m = k - 1.0f;
-    return Pow2(10.0f * m) * Sin((m - 0.1f) * -kTwoPi / 0.4f);
+    return Pow2(10.0f * m) * EaseSin((m - 0.1f) * -kTwoPi / 0.4f);
 }
 float Easing::Elastic::Out(float k) {
     if (nearOne(k)) return 1.0f;
     if (k == 0.0f) return 0.0f;
-    return Pow2(-10.0f * k) * Sin((k - 0.1f) * kTwoPi / 0.4f) + 1.0f;
+    return Pow2(-10.0f * k) * EaseSin((k - 0.1f) * kTwoPi / 0.4f) + 1.0f;
 }
 float Easing::Elastic::InOut(float k) {
     const float j = k * 2.0f;
     const float m = j - 1.0f;
-    const float w = Sin((m - 0.1f) * kTwoPi / 0.4f);
+    const float w = EaseSin((m - 0.1f) * kTwoPi / 0.4f);
     if (j < 1.0f) return -0.5f * Pow2(10.0f * m) * w;
     return 0.5f * Pow2(-10.0f * m) * w + 1.0f;
 }

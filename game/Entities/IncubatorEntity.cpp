@@ -64,7 +64,7 @@ void SetActive(const eng::Ref<eng::SpriteRenderer>& renderer, bool active) {
     if (eng::SpriteRenderer* shown = renderer.get()) shown->sceneObject().setActive(active);
 }
 
-void SetAlpha(const eng::Ref<eng::SpriteRenderer>& renderer, float alpha) {
+void SetRendererAlpha(const eng::Ref<eng::SpriteRenderer>& renderer, float alpha) {
     if (eng::SpriteRenderer* shown = renderer.get()) shown->color.a = alpha;
 }
 
@@ -601,11 +601,11 @@ void IncubatorEntity::ActivateNewSpeciesGlow(bool active) {
         SetScale(back.get(), _minRayScale);
         SetScale(glowFront.get(), {1.0f, 1.0f, 1.0f});
         SetScale(glowBack.get(), {0.75f, 0.75f, 0.75f});
-        SetAlpha(_glowFront, 0.5f);
-        SetAlpha(_glowBack, 0.5f);
+        SetRendererAlpha(_glowFront, 0.5f);
+        SetRendererAlpha(_glowBack, 0.5f);
         startRoutine(CoroutineUtils::FadeSprite(_glowFront, 2.0f, 0.5f, {}, ease));
         if (auto* particle = _newSpeciesParticle.get()) particle->play(true);
-        for (const auto& beam : _beams) SetAlpha(beam, 0.5f);
+        for (const auto& beam : _beams) SetRendererAlpha(beam, 0.5f);
         SetActive(_glowFront, true);
         SetActive(_glowBack, true);
         if (eng::SceneObject* beams = _beamsBack.get()) beams->setActive(true);

@@ -25,6 +25,7 @@
 #include "audio/AudioControllerMiddleware.h"
 #include "audio/AudioInstallerMiddleware.h"
 #include "audio/AudioStarter.h"
+#include "engine/Audio/FakeAudioSystem.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Files/ResourceFolder.h"
 #include "engine/Files/Storage.h"
@@ -367,6 +368,11 @@ bool HeadlessGame::Build() {
     eng::SceneObject& audio = engine.createObject("Audio");
     director.keepAcrossLoads(audio);
     p.audio.AudioSources = audio.addComponent<Quorrel::Audio::AudioControllerMiddleware>();
+    // Each sound runs out a second after it starts, as a short effect would: the controller waits for
+    // every effect to end, and a wait for a sound that never ends is polled every frame for the rest of
+    // the run.
+    if (auto* fake = dynamic_cast<eng::FakeAudioSystem*>(&eng::audioSystem()))
+        fake->setPlaybackSeconds(1.0);
 
     p.project.emplace();
     p.project->addInstaller(p.foundation);

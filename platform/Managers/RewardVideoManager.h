@@ -251,7 +251,6 @@ private:
     Quorrel::Ads::IAdsManager* _adsManager = nullptr;
     TimeManager* _timeManager = nullptr;
     Gatewise::IPersistenceManager* _persistenceManager = nullptr;
-    Gatewise::CoroutineManager* _coroutineManager = nullptr;
     AnalyticsManager* _analyticsManager = nullptr;
     Quorrel::Singular::SingularController* _singularController = nullptr;
     UI::DialogManager* _dialogManager = nullptr;

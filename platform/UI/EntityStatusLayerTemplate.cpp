@@ -42,7 +42,7 @@ void Show(const eng::Ref<T>& element, bool shown) {
     }
 }
 
-void SetText(const eng::Ref<eng::RichLabel>& label, const std::string& text) {
+void SetStatusText(const eng::Ref<eng::RichLabel>& label, const std::string& text) {
     if (eng::RichLabel* shown = label.get()) shown->text = text;
 }
 
@@ -163,7 +163,7 @@ void EntityStatusLayerTemplate::SetUpLevelsLayout(Entities::GameEntity& entity, 
         layout.descRow = {!bannerOn, !bannerOn, !bannerOn};
         layout.buttons3And4 = !bannerOn;
         if (_localisationProvider != nullptr && _abilityManager != nullptr)
-            SetText(descIconLabel, _localisationProvider->TimeSpanToLocalisedShortString(
+            SetStatusText(descIconLabel, _localisationProvider->TimeSpanToLocalisedShortString(
                                        eng::TimeSpan::FromSeconds(
                                            _abilityManager->GetAbilityCoolDownForSpeciesID(speciesID)),
                                        true));
@@ -180,9 +180,9 @@ void EntityStatusLayerTemplate::SetUpLevelsLayout(Entities::GameEntity& entity, 
 }
 
 void EntityStatusLayerTemplate::Apply(const LevelLayout& layout, bool bannerOn) {
-    SetText(title, layout.title);
-    if (layout.description) SetText(description, *layout.description);
-    SetText(BannerLabel, layout.banner);
+    SetStatusText(title, layout.title);
+    if (layout.description) SetStatusText(description, *layout.description);
+    SetStatusText(BannerLabel, layout.banner);
     Show(progressbar, layout.progressShown);
     if (layout.fancyBacking) SetSprite(panelBacking, *layout.fancyBacking ? backgroundSpriteFancy : backgroundSprite);
     Show(bannerContainer, layout.bannerContainer);

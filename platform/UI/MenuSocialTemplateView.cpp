@@ -29,7 +29,7 @@ using Enumerations::Rarity;
 
 namespace {
 
-void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void ShowSocialObject(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* found = object.get()) found->setActive(shown);
 }
 
@@ -249,9 +249,9 @@ eng::Task<> MenuSocialTemplateView::InitialisePrizeMilestoneDisplay() {
     if (_showSelfOutsideList) UpdateLevelDisplays();
     if (SpinnerUI* shine = PrizeMilestoneShine.get()) shine->StartSpinner();
     if (!belowTop) {
-        Show(NextPrizeText, false);
+        ShowSocialObject(NextPrizeText, false);
         if (_hidePrizeDisplayOnceExhausted) {
-            Show(_nextRewardParent, false);
+            ShowSocialObject(_nextRewardParent, false);
             if (eng::Image* image = SocialPrizeImage.get()) image->sceneObject().setActive(false);
         }
         co_return;
@@ -438,8 +438,8 @@ void MenuSocialTemplateView::UpdateLevelDisplays() {
     SetText(_myLevel, std::to_string(level));
     if (RaritySettableGroup* group = _myProfileRarityGroup.get()) group->SetRarity(LevelRarity(level));
     const bool top = level >= 40;
-    Show(_basicLevelBacking, !top);
-    Show(_maxLevelBacking, top);
+    ShowSocialObject(_basicLevelBacking, !top);
+    ShowSocialObject(_maxLevelBacking, top);
     if (OnOffGraphicTinter* tinter = _levelTextTinter.get()) tinter->Set(top);
     if (OnOffSpriteSwitcher* switcher = _progressBarSpriteSwitcher.get()) switcher->Set(top);
 }

@@ -34,7 +34,7 @@ using Quorrel::Extensions::StringExtensions;
 constexpr std::size_t FUSE_SLOT = 1;
 constexpr std::size_t LAY_EGG_SLOT = 2;
 
-void Show(const eng::Ref<eng::Image>& image, bool shown) {
+void ShowButterflyImage(const eng::Ref<eng::Image>& image, bool shown) {
     if (eng::Image* picture = image.get()) picture->sceneObject().setActive(shown);
 }
 
@@ -203,8 +203,8 @@ void StaticInterfaceLayer::SetUpLabels(EntityStatusLayerTemplate& panel, int cur
                                        int cooldownSeconds, int fuseCost, int layEggCost, int buffedLayeggCost,
                                        bool remarkable, bool showRemarkables) {
     const bool shownRemarkable = remarkable && showRemarkables;
-    Show(panel.titleIcon1, shownRemarkable);
-    Show(panel.titleIcon2, shownRemarkable);
+    ShowButterflyImage(panel.titleIcon1, shownRemarkable);
+    ShowButterflyImage(panel.titleIcon2, shownRemarkable);
     eng::RichLabel* currency = panel.currencyLabel.get();
     if (shownRemarkable) {
         // A remarkable creature's yield is a surprise.

@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::size_t PANEL_BUTTONS = 6;
 
-EntityStatusLayerTemplate* TemplateOf(eng::SceneObject& layer) {
+EntityStatusLayerTemplate* StatusTemplateOf(eng::SceneObject& layer) {
     return layer.getComponentInChildren<EntityStatusLayerTemplate>(true);
 }
 
@@ -31,7 +31,7 @@ void StaticInterfaceLayer::SetPanelOwner(GameEntity* newOwner) { _currentListeni
 
 bool StaticInterfaceLayer::CheckToDelayStatusPanelUpdates(eng::SceneObject& layer, GameEntity& owner) {
     if (_currentLayer.get() != &layer) return true;
-    const EntityStatusLayerTemplate* panel = TemplateOf(layer);
+    const EntityStatusLayerTemplate* panel = StatusTemplateOf(layer);
     if (panel != nullptr && panel->owner() == &owner) return true;
     SetQueuedLayer(&layer, std::nullopt, &owner);
     // Refused outright (a cancel countdown runs, a menu is loading): no slide-out is coming, and a fill
@@ -51,7 +51,7 @@ eng::Task<bool> StaticInterfaceLayer::AwaitStatusPanelOut(eng::SceneObject& laye
 EntityStatusLayerTemplate* StaticInterfaceLayer::AttachButtonsToStatusPanelAndQueue(
     eng::SceneObject& layer, GameEntity& owner, Action button0, Action button1, Action button2, Action button3,
     std::optional<eng::Vector3> panPosition, Action button4, Action button5) {
-    EntityStatusLayerTemplate* panel = TemplateOf(layer);
+    EntityStatusLayerTemplate* panel = StatusTemplateOf(layer);
     if (panel == nullptr) return nullptr;
     Action actions[PANEL_BUTTONS] = {std::move(button0), std::move(button1), std::move(button2),
                                      std::move(button3), std::move(button4), std::move(button5)};
@@ -99,7 +99,7 @@ void StaticInterfaceLayer::ForceCloseEntityStatusIfActive(eng::SceneObject* enti
         // the close wins, so the waiting panel is dropped and its entity no longer shown as its owner.
         _queuedLayer = nullptr;
         _currentListeningGameEntity = nullptr;
-        if (EntityStatusLayerTemplate* panel = TemplateOf(*entityStatus)) panel->SetOwner(nullptr);
+        if (EntityStatusLayerTemplate* panel = StatusTemplateOf(*entityStatus)) panel->SetOwner(nullptr);
         return;
     }
     SetQueuedLayer(_bottomButtonsLayer.get());

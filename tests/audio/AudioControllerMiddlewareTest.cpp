@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/Files/Prefs.h"
 #include "engine/Random/Rng.h"
+#include "engine/Tasks/TaskScheduler.h"
 #include "tests/support/AudioControllerTest.h"
 
 namespace {
@@ -159,6 +161,30 @@ TEST_F(AudioControllerMiddlewareTest, AnEffectIsReleasedUntrackedAndCalledBackWh
     EXPECT_EQ(post, 1);
     EXPECT_TRUE(only("Frog/Frog_Munch").released);
     EXPECT_EQ(controller.GetActiveAudioEventDataByGUID("munch"), nullptr);
+}
+
+// As in the headless game: sounds that run out end their followers, whose waits leave the scheduler.
+TEST_F(AudioControllerMiddlewareTest, AnEffectThatRunsOutEndsItsFollowerAndItsWait) {
+    setUp();
+    audio.setPlaybackSeconds(1.0);
+    engine.tickFrames(2);
+    const std::size_t waitsBefore = engine.tasks().pendingCount();
+    int post = 0;
+    Data data("Frog/Frog_Munch");
+    data.GUID = "munch";
+    data.CacheAudioTrack = true;
+    data.PostCallback = [&] { ++post; };
+    for (int i = 0; i < 20; ++i) {
+        data.GUID = "munch" + std::to_string(i);
+        controller.PlayCustomAudioEvent(data);
+        engine.tickFrames(1);
+    }
+    EXPECT_GT(engine.tasks().pendingCount(), waitsBefore);
+    engine.tickSeconds(1.0);
+    EXPECT_EQ(post, 20);
+    EXPECT_EQ(controller.GetActiveAudioEventDataByGUID("munch0"), nullptr);
+    EXPECT_EQ(engine.tasks().pendingCount(), waitsBefore);
+    for (const auto& instance : audio.instances()) EXPECT_TRUE(instance.released) << instance.id;
 }
 
 TEST_F(AudioControllerMiddlewareTest,

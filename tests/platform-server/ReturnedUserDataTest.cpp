@@ -33,7 +33,7 @@ public:
 
 using Download = Stagehold::ReturnedUserData<StrictGameData, test::TestPublicData>;
 
-eng::HttpResponse ok(const std::string& body) {
+eng::HttpResponse okResponse(const std::string& body) {
     eng::HttpResponse response;
     response.status = 200;
     response.text = body;
@@ -74,7 +74,7 @@ TEST_F(ReturnedUserDataTest, ADownloadIsCachedOnlyWhenItsSaveBucketReads) {
         });
         Stagehold::ReturnedDataSerialiser().Serialise(previous, download.cacheFileName);
 
-        download.ProcessStringResponse(ok(c.body));
+        download.ProcessStringResponse(okResponse(c.body));
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(delivered, &download);
         EXPECT_EQ(download.HasError(40), !c.reads);
@@ -96,7 +96,7 @@ TEST_F(ReturnedUserDataTest, ALocalSaveAheadOfTheServerIsDeliveredWithTheServers
     const Download* delivered = nullptr;
     Download download([&delivered](Download& chosen) { delivered = &chosen; });
     download.SetLocalCacheVersion(local);
-    download.ProcessStringResponse(ok(R"({"user":{"id":"1","username":"Bea","display_picture":"Corvane_03"},)"
+    download.ProcessStringResponse(okResponse(R"({"user":{"id":"1","username":"Bea","display_picture":"Corvane_03"},)"
                                       R"("userGame":{"save_seq":5},"userGameBucket":{"coins":3}})"));
     ASSERT_EQ(delivered, local.get());
     EXPECT_EQ(local->userGameBucket().coins, 40);
@@ -107,14 +107,14 @@ TEST_F(ReturnedUserDataTest, ALocalSaveAheadOfTheServerIsDeliveredWithTheServers
     local->user.username = "Old";
     Download bare([](Download&) {});
     bare.SetLocalCacheVersion(local);
-    bare.ProcessStringResponse(ok(R"({"userGame":{"save_seq":5},"userGameBucket":{"coins":3}})"));
+    bare.ProcessStringResponse(okResponse(R"({"userGame":{"save_seq":5},"userGameBucket":{"coins":3}})"));
     EXPECT_EQ(local->user.username, "Old");
 }
 
 TEST_F(ReturnedUserDataTest, AnUploadAnswerWhoseSaveBucketDoesNotReadIsRefused) {
     int calls = 0;
     Download upload([&calls](Download&) { ++calls; });
-    upload.ProcessBytesResponse(ok(R"({"errors":[],"userGameBucket":{"coins":[1]}})"));
+    upload.ProcessBytesResponse(okResponse(R"({"errors":[],"userGameBucket":{"coins":[1]}})"));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(upload.HasError(40));
 }

@@ -28,7 +28,15 @@
 namespace {
 
 using namespace Gatewise;
-using namespace Gatewise::Nodes;
+// Only the names it uses: the whole namespace would reach the later files of its unity batch, whose
+// command names (GetUser, SaveUser) are the server commands'.
+using Gatewise::Nodes::AppleCredential;
+using Gatewise::Nodes::AppleCredentialState;
+using Gatewise::Nodes::AppleLoginData;
+using Gatewise::Nodes::AppleSignInClient;
+using Gatewise::Nodes::SignInWithApple;
+using Gatewise::Nodes::VerifyAppleLogin;
+using Gatewise::Nodes::setAppleSignInClientMaker;
 using Provider = AccountProvider<test::AccountGameData, test::AccountPublicData>;
 
 // Answers as scripted, each one at a later update, as the service does; records what was asked.

@@ -34,18 +34,18 @@ using PublicData = test::AccountPublicData;
 using Client = Stagehold::PlatformServer<GameData, PublicData>;
 using S = ServerCommandStatus;
 
-constexpr const char* Base = "https://platform.example.test";
+constexpr const char* PlatformBase = "https://platform.example.test";
 
 class SaveAndUserCommandsTest : public test::EngineTest {
 protected:
     SaveAndUserCommandsTest() {
         asset.APINAME = "garden";
-        asset.PRODUCTION_SERVER_URL = Base;
+        asset.PRODUCTION_SERVER_URL = PlatformBase;
         Stagehold::Constants::InjectServerConstantsOfGame(&asset);
         Stagehold::Constants::_uniqueIdentifierOverride() = "device-1";
-        connection = std::make_unique<Stagehold::ServerConnection>(Base);
+        connection = std::make_unique<Stagehold::ServerConnection>(PlatformBase);
         connection->Init(cache, credentials);
-        client = std::make_unique<Client>(Base);
+        client = std::make_unique<Client>(PlatformBase);
         client->Init(credentials, cache, *connection);
         client->ResumeConnection("device-1", "token-1");
         game.id = 5;
@@ -53,7 +53,7 @@ protected:
     }
 
     static std::string url(const std::string& resource) {
-        return std::string(Base) + "/garden/api/" + resource;
+        return std::string(PlatformBase) + "/garden/api/" + resource;
     }
     void answerUser(const std::string& body) {
         http->respondOnce(url("user"), eng::FakeHttpClient::answer(200, body));

@@ -69,7 +69,7 @@ std::vector<S> repeat(S status, int times, std::vector<S> then = {}) {
     return out;
 }
 
-struct PolicyCase {
+struct CommandPolicyCase {
     std::string name;
     bool allowOffline = false;
     std::vector<Answer> answers;  // the last one repeats
@@ -90,7 +90,7 @@ Answer codes(int status, std::vector<std::int32_t> errors) {
 }
 
 TEST_F(ServerCommandTest, RetryPolicyTable) {
-    const std::vector<PolicyCase> cases = {
+    const std::vector<CommandPolicyCase> cases = {
         {"success at once", false, {ok}, false, 5, 3, {S::Success}, 1, 0, 0, true},
         {"failing: attempts 1-5 silent, noisy after 5, 6 and 7, fail after 8",
          false,
@@ -269,7 +269,7 @@ TEST_F(ServerCommandTest, RetryPolicyTable) {
          0,
          true},
     };
-    for (const PolicyCase& c : cases) {
+    for (const CommandPolicyCase& c : cases) {
         SCOPED_TRACE(c.name);
         trail.clear();
         successes = failures = noisyEvents = restartEvents = 0;

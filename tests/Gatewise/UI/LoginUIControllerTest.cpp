@@ -119,7 +119,7 @@ TEST_F(LoginUIControllerTest, NewGameTurnsTheSpinnerOnFirstThenMakesAGuestAccoun
     eventBus.RemoveListener(GlobalEventType::LoadingSpinnerOn, spinner);
 }
 
-Gatewise::IAccountProvider::GenericUserData Account(std::uint32_t id, std::uint32_t updated,
+Gatewise::IAccountProvider::GenericUserData AccountData(std::uint32_t id, std::uint32_t updated,
                                                     const std::string& name = "") {
     Gatewise::IAccountProvider::GenericUserData data;
     data.userAccount.account_id = "account-" + std::to_string(id);
@@ -133,8 +133,8 @@ Gatewise::IAccountProvider::GenericUserData Account(std::uint32_t id, std::uint3
 
 TEST_F(LoginUIControllerTest, TheRecoveryListShowsTheTwentyNewestAccountsAndTheChoiceBecomesTheGuestAccount) {
     std::vector<Gatewise::IAccountProvider::GenericUserData> accounts;
-    for (std::uint32_t i = 1; i <= 25; ++i) accounts.push_back(Account(i, 1000 + i * 10));
-    accounts.push_back(Account(101, 1250, "Ann"));  // the same stamp as account 25, later in the list
+    for (std::uint32_t i = 1; i <= 25; ++i) accounts.push_back(AccountData(i, 1000 + i * 10));
+    accounts.push_back(AccountData(101, 1250, "Ann"));  // the same stamp as account 25, later in the list
     provider.SetExistingAccounts(accounts);
     controller->HandleOnRecoverGuestRequested();
     LoginRecoverAccountListView* view = WaitFor(&Controller::RecoverAccountListView);

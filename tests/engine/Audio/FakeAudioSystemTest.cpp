@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "tests/support/EngineTest.h"
@@ -39,6 +40,31 @@ TEST_F(FakeAudioSystemTest, AnInstancePlaysUntilItsPlaybackEndsAndIsDeadOnceRele
               (std::vector<std::string>{"create event:/master/GUI/Tap", "start #1", "volume #1 0.25",
                                         "pitch #1 2", "end #1", "release #1"}));
     EXPECT_FALSE(eng::EventInstance().isValid());
+}
+
+TEST_F(FakeAudioSystemTest, WithAPlaybackLengthASoundRunsOutThatLongAfterItsStartButNotWhilePaused) {
+    audio.setPlaybackSeconds(1.0);
+    eng::EventInstance plain = audio.createInstance("event:/master/GUI/Tap");
+    eng::EventInstance paused = audio.createInstance("event:/master/GUI/Tap");
+    eng::EventInstance unstarted = audio.createInstance("event:/master/GUI/Tap");
+    engine.tickSeconds(0.5, 0.25);  // a start later than the engine's: the length counts from it
+    plain.start();
+    paused.start();
+    paused.setPaused(true);
+    engine.tickSeconds(0.75, 0.25);
+    EXPECT_EQ(plain.playbackState(), eng::PlaybackState::Playing);
+    engine.tickSeconds(0.25, 0.25);
+    EXPECT_EQ(plain.playbackState(), eng::PlaybackState::Stopped);
+    EXPECT_EQ(paused.playbackState(), eng::PlaybackState::Playing);
+    EXPECT_EQ(unstarted.playbackState(), eng::PlaybackState::Ready);
+    paused.setPaused(false);
+    EXPECT_EQ(paused.playbackState(), eng::PlaybackState::Stopped);
+
+    audio.setPlaybackSeconds(std::nullopt);
+    eng::EventInstance endless = audio.createInstance("event:/master/GUI/Tap");
+    endless.start();
+    engine.tickSeconds(60.0, 0.5);
+    EXPECT_EQ(endless.playbackState(), eng::PlaybackState::Playing);
 }
 
 TEST_F(FakeAudioSystemTest, ClosedContentKnowsOnlyWhatWasAddedOrLoaded) {

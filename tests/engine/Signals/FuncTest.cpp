@@ -14,7 +14,7 @@ public:
     }
 };
 
-struct Plain {
+struct PlainTwice {
     int Twice(int x) { return 2 * x; }
 };
 
@@ -37,8 +37,8 @@ TEST_F(FuncTest, ABoundComponentAnswersWhileItLivesAndIsNeverReachedOnceFreed) {
 }
 
 TEST_F(FuncTest, PlainOwnersAndCallablesAreHeldAsGiven) {
-    Plain plain;
-    EXPECT_EQ(eng::bindFunc(&plain, &Plain::Twice)(4), 8);
+    PlainTwice plain;
+    EXPECT_EQ(eng::bindFunc(&plain, &PlainTwice::Twice)(4), 8);
     eng::Func<bool(int)> positive = [](int x) { return x > 0; };
     EXPECT_TRUE(positive(1));
     EXPECT_FALSE(positive.expired());

@@ -19,7 +19,7 @@ using Quorrel::Extensions::InspectorDictionary;
 using Dict = InspectorDictionary<std::string, int>;
 using Text = std::optional<std::string>;
 
-std::vector<std::pair<std::string, int>> pairs(const Dict& dict) {
+std::vector<std::pair<std::string, int>> dictPairs(const Dict& dict) {
     return {dict.begin(), dict.end()};
 }
 
@@ -29,7 +29,7 @@ TEST(InspectorDictionary, LoadCollapsesDuplicatesAndStoreRewritesTheList) {
         eng::json::fromJsonFieldOverwrite(
             R"({"entries":[{"Key":"a","Value":1},{"Key":"b","Value":2},{"Key":"a","Value":3}]})", dict)
             .ok());
-    EXPECT_EQ(pairs(dict), (std::vector<std::pair<std::string, int>>{{"a", 3}, {"b", 2}}));
+    EXPECT_EQ(dictPairs(dict), (std::vector<std::pair<std::string, int>>{{"a", 3}, {"b", 2}}));
     EXPECT_EQ(dict.Count(), 2);
     EXPECT_EQ(eng::json::toJsonField(dict), R"({"entries":[{"Key":"a","Value":3},{"Key":"b","Value":2}]})");
 
@@ -113,7 +113,7 @@ TEST(InspectorDictionary, DictionaryOperations) {
     EXPECT_TRUE(dict.UntypedContains(std::string("c")));
     dict.UntypedAdd(std::string("d"), 4);
     dict.UntypedRemove(std::string("a"));
-    EXPECT_EQ(pairs(dict), (std::vector<std::pair<std::string, int>>{{"c", 3}, {"d", 4}}));
+    EXPECT_EQ(dictPairs(dict), (std::vector<std::pair<std::string, int>>{{"c", 3}, {"d", 4}}));
     dict.Clear();
     EXPECT_EQ(dict.Count(), 0);
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Quorrel::Extensions::MathExtensions;
 
-void expectNear(eng::Vector2 actual, eng::Vector2 expected) {
+void expectNear2(eng::Vector2 actual, eng::Vector2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-6f);
     EXPECT_NEAR(actual.y, expected.y, 1e-6f);
 }
@@ -22,12 +22,12 @@ TEST(MathExtensions, LimitExtremeApproachesTheMaximum) {
 }
 
 TEST(MathExtensions, VectorsFromAngles) {
-    expectNear(MathExtensions::RadianToVector2(0.0f), {1.0f, 0.0f});
-    expectNear(MathExtensions::RadianToVector2(1.5707964f, 3.0f), {0.0f, 3.0f});
-    expectNear(MathExtensions::DegreeToVector2(90.0f), {0.0f, 1.0f});
-    expectNear(MathExtensions::DegreeToVector2(-90.0f, 2.0f), {0.0f, -2.0f});
+    expectNear2(MathExtensions::RadianToVector2(0.0f), {1.0f, 0.0f});
+    expectNear2(MathExtensions::RadianToVector2(1.5707964f, 3.0f), {0.0f, 3.0f});
+    expectNear2(MathExtensions::DegreeToVector2(90.0f), {0.0f, 1.0f});
+    expectNear2(MathExtensions::DegreeToVector2(-90.0f, 2.0f), {0.0f, -2.0f});
     // Length first, then the angle.
-    expectNear(MathExtensions::GetPointInDirection(2.0f, 180.0f), {-2.0f, 0.0f});
+    expectNear2(MathExtensions::GetPointInDirection(2.0f, 180.0f), {-2.0f, 0.0f});
 }
 
 TEST(MathExtensions, SpringStartsAtFromOvershootsAndSettlesOnTo) {

@@ -61,7 +61,7 @@ std::shared_ptr<SpeciesItem> species(std::string id, std::string region, bool ca
     return item;
 }
 
-std::shared_ptr<SetDetailsItem> set(std::string setID, int setType, int canAccess) {
+std::shared_ptr<SetDetailsItem> lockSet(std::string setID, int setType, int canAccess) {
     auto item = std::make_shared<SetDetailsItem>();
     item->id = setID;
     item->setID = std::move(setID);
@@ -100,8 +100,8 @@ protected:
     void SetUp() override {
         // Owned is forced but the player has one of its species; Locked is forced; Closed is not forced
         // though its data says 0; Mini is a mini-event reward set.
-        fake<SetDetailsItem>().items = {set("Owned", 1, 1), set("Locked", 1, 1), set("Closed", 2, 0),
-                                        set("Mini", 9, 1)};
+        fake<SetDetailsItem>().items = {lockSet("Owned", 1, 1), lockSet("Locked", 1, 1),
+                                        lockSet("Closed", 2, 0), lockSet("Mini", 9, 1)};
         fake<SpeciesItem>().items = {
             species("001", "Owned", true),          species("002", "Locked", true),
             species("003", "Locked", true, "-"),    species("004", "Closed", false),

@@ -19,7 +19,7 @@ using VerrinGamePlatform::Data::SummonFlowerItem;
 using VerrinGamePlatform::Enumerations::SummonFlowerType;
 using Held = std::array<int, 4>;  // counts of the 10, 20, 50 and 100 percent versions
 
-const std::array<const char*, 4> Ids = {"rarity_3_010", "rarity_3_020", "rarity_3_050", "rarity_3_100"};
+const std::array<const char*, 4> FlowerIds = {"rarity_3_010", "rarity_3_020", "rarity_3_050", "rarity_3_100"};
 
 class PlayerInventoryFlowersTest : public test::PlayerInventoryRecordsFixture {
 protected:
@@ -29,15 +29,15 @@ protected:
         startReference();
     }
     std::shared_ptr<SummonFlowerItem> flower(int version) {
-        return reference.GetFlowerDataItemForFlowerID(Ids[version]);
+        return reference.GetFlowerDataItemForFlowerID(FlowerIds[version]);
     }
     void hold(const Held& held) {
         save.summonBucket.flowerInvntry.clear();
-        for (int v = 0; v < 4; ++v) inventory.ModifyFlowerInventory(Ids[v], held[v]);
+        for (int v = 0; v < 4; ++v) inventory.ModifyFlowerInventory(FlowerIds[v], held[v]);
     }
     Held held() const {
         Held counts{};
-        for (int v = 0; v < 4; ++v) counts[v] = inventory.GetFlowerCountInInventory(Ids[v]);
+        for (int v = 0; v < 4; ++v) counts[v] = inventory.GetFlowerCountInInventory(FlowerIds[v]);
         return counts;
     }
     static std::string idOf(const std::shared_ptr<SummonFlowerItem>& item) {
