@@ -12,7 +12,8 @@
 JOBS ?= $(shell nproc)
 # `make test` takes at most 8 jobs unless JOBS is given: on 15 cores its wall time is the same at 8 jobs as
 # at 14 (373 s against 368 s, a fresh clone), while the 6 jobs more cost 30 % more CPU time (55 against 43
-# CPU-minutes) and each clang job of a unity batch holds about 1.3 GB.
+# CPU-minutes) and each clang job of a test program's unity batch holds about 2 to 2.6 GB (at most 5 of
+# them run at once).
 TEST_JOBS := $(if $(filter command line environment,$(origin JOBS)),$(JOBS),$(shell n=$$(nproc); echo $$(( n < 8 ? n : 8 ))))
 GEN := -G Ninja
 # The compiler is handed to CMake only when given, so an existing build folder keeps its own.
