@@ -672,8 +672,7 @@ void ScriptedPlayer::PlayLifeCycle() {
     } else if (egg != nullptr) {
         if (egg->ReadyToHatch() || egg->timeLeft < 1)
             awaited.push_back("the hatch of creature " + std::to_string(egg->data.uniqueCreatureID));
-    }
-    else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 && garden.raised < _toRaise)
+    } else if (goal.step == RunGoal::Step::Raise && young == 0 && pupae == 0 && garden.raised < _toRaise)
         awaited.push_back("the summon of egg " + std::to_string(butterflies + 1));
     if (!flowerStep.empty()) awaited.push_back(flowerStep);
     if (!missionStep.empty()) awaited.push_back(missionStep);
