@@ -21,10 +21,10 @@ namespace eng {
 
 namespace {
 
-constexpr std::uintptr_t kHeapHugePage = std::uintptr_t{2} << 20;
+[[maybe_unused]] constexpr std::uintptr_t kHeapHugePage = std::uintptr_t{2} << 20;
 // What each growth of the heap reserves ahead of the request: a thousand creatures' garden keeps its
 // heap well within it, so the advised reserve holds what the game makes after it.
-constexpr int kHeapReserve = 64 << 20;
+[[maybe_unused]] constexpr int kHeapReserve = 64 << 20;
 
 // Where the heap's mapping begins, as the kernel lists it; `otherwise` when it is not listed.
 [[maybe_unused]] std::uintptr_t HeapStart(std::uintptr_t otherwise) {

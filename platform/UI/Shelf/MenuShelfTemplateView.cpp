@@ -175,7 +175,10 @@ eng::Task<> MenuShelfTemplateView::FetchIconTexture(QuorrelGame game, std::strin
         fetch->ok = answer.isSuccess() && !answer.bytes.empty();
         fetch->done = true;
     });
-    co_await eng::waitUntil([fetch] { return fetch->done; }, destroyToken());
+    // The wait reads the fetch through a plain pointer (the frame's `fetch` keeps it): g++ 12 destroys a
+    // co_await operand's temporaries twice, which a copy of the shared pointer would not survive.
+    const Fetch* watched = fetch.get();
+    co_await eng::waitUntil([watched] { return watched->done; }, destroyToken());
 
     ShelfAppIconTemplate* icon = Icon(game);
     if (fetch->ok && icon != nullptr) {
