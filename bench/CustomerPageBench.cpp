@@ -35,6 +35,9 @@ namespace M = VerrinGamePlatform::Managers;
 namespace D = VerrinGamePlatform::Data;
 constexpr std::int64_t CustomerPageNow = 1767225600;
 constexpr double CustomerPageFrame = 1.0 / 60.0;
+// A fixed count, well short of the game time in which the cooldowns (two hours) run out: a fast frame would otherwise
+// run the scene past what it measures.
+constexpr int CustomerPageFramesMeasured = 100000;
 
 // The save's inventory, pricing hurries from the misc values.
 class PricedInventory : public bench::SaveInventory {
@@ -122,14 +125,14 @@ void CustomerPageFramesBench(benchmark::State& state, bool shown) {
 
 void BM_CustomerPageCoolingFrames(benchmark::State& state) {
     CustomerPageFramesBench(state, true);
-    bench::nanosecondsAtMost(state, 20'000.0, {{4.0, "BM_CustomerPageClosedFrames"}});
+    bench::nanosecondsAtMost(state, 20'000.0, {{4.0, "BM_CustomerPageClosedFrames/iterations:100000"}});
 }
-BENCHMARK(BM_CustomerPageCoolingFrames);
+BENCHMARK(BM_CustomerPageCoolingFrames)->Iterations(CustomerPageFramesMeasured);
 
 // The yardstick: the same frames of the same scene with the page closed.
 void BM_CustomerPageClosedFrames(benchmark::State& state) {
     CustomerPageFramesBench(state, false);
 }
-BENCHMARK(BM_CustomerPageClosedFrames);
+BENCHMARK(BM_CustomerPageClosedFrames)->Iterations(CustomerPageFramesMeasured);
 
 }  // namespace

@@ -125,6 +125,9 @@ struct GardenPageFrames {
 };
 
 constexpr double GardenPageFrame = 1.0 / 60.0;
+// A fixed count, well short of the seeds' first change of stage (a quarter of their hour): a fast frame
+// would otherwise run the scene past what it measures.
+constexpr int GardenPageFramesMeasured = 40000;
 
 void GardenPageFramesBench(benchmark::State& state, bool shown) {
     auto frames = std::make_unique<GardenPageFrames>();
@@ -147,14 +150,14 @@ void GardenPageFramesBench(benchmark::State& state, bool shown) {
 
 void BM_MiniEventGardenPageDragFrames(benchmark::State& state) {
     GardenPageFramesBench(state, true);
-    bench::nanosecondsAtMost(state, 20'000.0, {{4.0, "BM_MiniEventGardenPageHiddenFrames"}});
+    bench::nanosecondsAtMost(state, 20'000.0, {{4.0, "BM_MiniEventGardenPageHiddenFrames/iterations:40000"}});
 }
-BENCHMARK(BM_MiniEventGardenPageDragFrames);
+BENCHMARK(BM_MiniEventGardenPageDragFrames)->Iterations(GardenPageFramesMeasured);
 
 // The yardstick: the same frames of the same scene with the page hidden.
 void BM_MiniEventGardenPageHiddenFrames(benchmark::State& state) {
     GardenPageFramesBench(state, false);
 }
-BENCHMARK(BM_MiniEventGardenPageHiddenFrames);
+BENCHMARK(BM_MiniEventGardenPageHiddenFrames)->Iterations(GardenPageFramesMeasured);
 
 }  // namespace

@@ -76,7 +76,7 @@ void BM_HelpCenterRefresh(benchmark::State& state) {
         loaded = support.GetArticles(support.GetSections().front().id).size();
     }
     state.counters["articles"] = static_cast<double>(loaded);
-    if (articles == 500) bench::nanosecondsAtMost(state, 200e6, {{20.0, "BM_HelpCenterRefresh/5"}});
+    if (articles == 500) bench::nanosecondsAtMost(state, 200e6, {{20.0, "BM_HelpCenterRefresh/5/real_time"}});
 }
 BENCHMARK(BM_HelpCenterRefresh)->Arg(5)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,8 +2,11 @@
 // A named node of a scene: an active flag, ordered children and components, all owned by it.
 // Create objects through Scene::createObject or createChild; free them with destroy() (deferred to the
 // end of the frame). Main thread only.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,28 @@
 namespace eng {
 
 class Scene;
+
+namespace detail {
+// A component as a T, or nullptr. dynamic_cast answers by walking the class's bases and comparing type
+// names as strings, which the interface's per-frame lookups paid on every component they passed. Where a
+// T lies in an object of a given dynamic type never changes, so each T keeps what it found, by type.
+template <class T>
+T* componentAs(Component* c) {
+    struct Found {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    static thread_local Found found[16];
+    const std::type_info* type = &typeid(*c);
+    Found& slot = found[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
+    if (slot.type != type) {
+        T* t = dynamic_cast<T*>(c);
+        slot = {type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0, t != nullptr};
+    }
+    return slot.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset) : nullptr;
+}
+}  // namespace detail
 
 class SceneObject : public Object {
 public:
@@ -56,14 +81,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = detail::componentAs<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = detail::componentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     // This object first, then its children depth-first; inactive objects only when asked.

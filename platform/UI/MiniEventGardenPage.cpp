@@ -14,7 +14,6 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Sprites/Sprite.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem/ScreenRects.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichLabel.h"
@@ -542,11 +541,7 @@ void MiniEventGardenPage::FollowPointer() {
     if (eng::Image* dragged = DraggedItem.get())
         if (eng::UiRect* rect = dragged->sceneObject().getComponent<eng::UiRect>()) {
             // Anchored at the lower-left corner of its parent: the pointer in the parent's units.
-            float scale = 1.0f;
-            for (const eng::SceneObject* o = &dragged->sceneObject(); o != nullptr; o = o->parent())
-                if (const eng::Canvas* canvas = o->getComponent<eng::Canvas>();
-                    canvas && canvas->isRootCanvas())
-                    scale = canvas->scaleFactor();
+            const float scale = eng::ScreenRects::rootScaleOf(dragged->sceneObject());
             const eng::UiRect* parent = rect->parentRect();
             const eng::Rect outer = parent != nullptr ? eng::ScreenRects::canvasRectOf(*parent) : eng::Rect{};
             const float unit = scale > 0.0f ? scale : 1.0f;

@@ -7,13 +7,19 @@
 namespace eng {
 
 Rect ScreenRects::canvasRectOf(const UiRect& rect) {
-    const Vector2 size = rect.size();
-    const Vector2 pivot = rect.pivot();
-    if (Canvas* canvas = rect.sceneObject().getComponent<Canvas>(); canvas && canvas->isRootCanvas())
+    if (Canvas* canvas = rect.sceneObject().getComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+        const Vector2 size = rect.size();
         return Rect{0.0f, 0.0f, size.x, size.y};
+    }
+    // The size as UiRect::size() reckons it, from the parent's rect already walked: asking each level
+    // for its size would walk up to the root again at every level.
+    const Vector2 pivot = rect.pivot();
+    Vector2 size = rect.sizeDelta();
     Vector2 pivotAt = rect.anchoredPosition();
     if (const UiRect* parent = rect.parentRect()) {
         const Rect outer = canvasRectOf(*parent);
+        size = {outer.width * (rect.anchorMax().x - rect.anchorMin().x) + size.x,
+                outer.height * (rect.anchorMax().y - rect.anchorMin().y) + size.y};
         const Vector2 lo{outer.x + rect.anchorMin().x * outer.width,
                          outer.y + rect.anchorMin().y * outer.height};
         const Vector2 hi{outer.x + rect.anchorMax().x * outer.width,
@@ -25,11 +31,16 @@ Rect ScreenRects::canvasRectOf(const UiRect& rect) {
 
 Rect ScreenRects::screenRectOf(const UiRect& rect) {
     const Rect r = canvasRectOf(rect);
-    float scale = 1.0f;
-    for (const SceneObject* o = &rect.sceneObject(); o; o = o->parent())
-        if (const Canvas* canvas = o->getComponent<Canvas>(); canvas && canvas->isRootCanvas())
-            scale = canvas->scaleFactor();
+    const float scale = rootScaleOf(rect.sceneObject());
     return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+float ScreenRects::rootScaleOf(const SceneObject& object) {
+    // The last canvas met on the way up has none above it: the root, without asking each canvas.
+    const Canvas* root = nullptr;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (const Canvas* canvas = o->getComponent<Canvas>()) root = canvas;
+    return root != nullptr ? root->scaleFactor() : 1.0f;
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class SceneObject;
 class UiRect;
 
 class ScreenRects {
@@ -13,6 +14,8 @@ public:
     // In the root canvas's units, from its lower-left corner.
     static Rect canvasRectOf(const UiRect& rect);
     static Rect screenRectOf(const UiRect& rect);
+    // The scale factor of the root canvas over an object (the topmost canvas at or above it); 1 without one.
+    static float rootScaleOf(const SceneObject& object);
     static bool contains(const Rect& rect, float x, float y) {
         return x >= rect.x && x <= rect.xMax() && y >= rect.y && y <= rect.yMax();
     }

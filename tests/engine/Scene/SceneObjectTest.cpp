@@ -1,6 +1,7 @@
 #include "engine/Scene/SceneObject.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/RoutineRunner.h"
@@ -29,6 +30,20 @@ public:
 
 private:
     std::string* trace_;
+};
+
+// Lookups by type through bases laid out at other offsets than the component's own.
+class TypeMark {
+public:
+    virtual ~TypeMark() = default;
+    int mark = 7;
+};
+class TypeMarkFirst : public TypeMark, public eng::Component {};  // its Component part lies after the mark
+class TypeMarkLast : public eng::Component, public TypeMark {};
+template <int N>
+class NumberedComponent : public eng::Component {
+public:
+    int number = N;
 };
 
 // The trace outlives the engine, whose teardown still calls the hooks.
@@ -106,6 +121,34 @@ TEST_F(SceneObjectTest, ChildrenKeepOrderAndLookupsSearchTheTree) {
     EXPECT_EQ(root.getComponentInChildren<Recorder>(true), &rec);
     EXPECT_EQ(root.findChild("b"), &b);
     EXPECT_NE(a.instanceId(), 0);
+}
+
+TEST_F(SceneObjectTest, TypeLookupsAnswerAsACastWouldAcrossManyTypesAndRepeatedAsks) {
+    auto& object = engine.createObject("object");
+    auto& first = object.addComponent<TypeMarkFirst>();
+    auto& last = object.addComponent<TypeMarkLast>();
+    auto& other = engine.createObject("other");
+    // More component types than a type's remembered answers hold, so some ask again.
+    [&]<int... N>(std::integer_sequence<int, N...>) { (other.addComponent<NumberedComponent<N>>(), ...); }
+    (std::make_integer_sequence<int, 40>{});
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(object.getComponent<TypeMarkFirst>(), &first);
+        EXPECT_EQ(object.getComponent<TypeMarkLast>(), &last);
+        EXPECT_EQ(object.getComponent<TypeMark>(), static_cast<TypeMark*>(&first));
+        auto markers = object.getComponents<TypeMark>();
+        ASSERT_EQ(markers.size(), 2u);
+        EXPECT_EQ(markers[1], static_cast<TypeMark*>(&last));
+        EXPECT_EQ(markers[1]->mark, 7);
+        EXPECT_EQ(other.getComponent<TypeMark>(), nullptr);
+        EXPECT_EQ(other.getComponent<NumberedComponent<0>>()->number, 0);
+        EXPECT_EQ(other.getComponent<NumberedComponent<23>>()->number, 23);
+        EXPECT_EQ(other.getComponent<NumberedComponent<39>>()->number, 39);
+        EXPECT_EQ(object.getComponent<NumberedComponent<23>>(), nullptr);
+        EXPECT_EQ(other.getComponents<eng::Component>().size(), 40u);
+    }
+    first.destroy();
+    engine.tick(0.0);
+    EXPECT_EQ(object.getComponent<TypeMark>(), static_cast<TypeMark*>(&last));
 }
 
 TEST_F(SceneObjectTest, DestroyTokenCancelsTheComponentsTasks) {
