@@ -168,6 +168,12 @@ public:
     Input<bool> _mothCanHarvest{this, false};
     bool _mothCanFuse = false;
     bool newFormActive = false;
+    // Every flying step stops the hover: these two tell it whether there is anything to stop, from the
+    // line the step reads anyway (the hover's routines and the perch round lie elsewhere). Set when a
+    // hover routine starts (`_hoverRoutine`, `_initialFlyUpRoutine`) and when a perch pick takes the
+    // current round (`_perchAnimationRound`); cleared by the stop.
+    bool _hoverMotionHeld = false;
+    bool _perchRoundHeld = false;
 
     // The hover leg, which a hovering frame reads.
     eng::Vector2 _hoverStartPosition;
