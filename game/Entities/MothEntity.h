@@ -133,6 +133,19 @@ public:
 
     // ---- State machine ----
 
+    // A flying step of the movement reads, of the butterfly's own fields, only the flight display's
+    // (the base, just above) and these, which share its last line.
+    //
+    // Every flying step stops the hover: these two tell it whether there is anything to stop (the
+    // hover's routines and the perch round lie elsewhere). Set when a hover routine starts
+    // (`_hoverRoutine`, `_initialFlyUpRoutine`) and when a perch pick takes the current round
+    // (`_perchAnimationRound`); cleared by the stop.
+    bool _hoverMotionHeld = false;
+    bool _perchRoundHeld = false;
+    // The touch box on the butterfly's root (its size and offset follow the species' size), which a
+    // moving frame places.
+    eng::Ref<eng::BoxShape2> _touchBox;
+
     // What the frame step of a butterfly reads and writes every frame lies in four cache lines of the
     // object, so that it costs a few lines per butterfly rather than one per field. It reads the two
     // targets' records only at their ends, where each tells whether it is set: the egg slot's end opens
@@ -151,9 +164,6 @@ public:
     MothInput<MothEntity, float, true> _stateTime{this, 0.0f};
     std::ptrdiff_t _dwellSlot = -1;
     Input<std::optional<eng::Vector3>> targetLocation{this, std::nullopt};
-    // The hover leg, which a hovering frame reads.
-    eng::Vector2 _hoverStartPosition;
-    eng::Vector2 _hoverEndPosition;
 
     // ---- Flags ----
 
@@ -173,15 +183,9 @@ public:
 
     Input<bool> _touchesDown{this, false};
     Input<bool> _mothCanHarvest{this, false};
-    // Every flying step stops the hover: these two tell it whether there is anything to stop, from the
-    // line the step reads anyway (the hover's routines and the perch round lie elsewhere). Set when a
-    // hover routine starts (`_hoverRoutine`, `_initialFlyUpRoutine`) and when a perch pick takes the
-    // current round (`_perchAnimationRound`); cleared by the stop.
-    bool _hoverMotionHeld = false;
-    bool _perchRoundHeld = false;
-    // The touch box on the butterfly's root (its size and offset follow the species' size), which a
-    // moving frame places.
-    eng::Ref<eng::BoxShape2> _touchBox;
+    // The hover leg, which a hovering frame reads.
+    eng::Vector2 _hoverStartPosition;
+    eng::Vector2 _hoverEndPosition;
 
     // Its frame fields first, then its records' indexes.
     EntityStateMachine _fsm;
