@@ -158,8 +158,11 @@ void FlightDisplay::ShowFlight(VerrinGamePlatform::Entities::GameEntity& entity,
         node->transform().setRotation(
             eng::Quaternion::angleAxis(tilt / eng::Quaternion::kDegToRad, {0.0f, 0.0f, 1.0f}));
     }
-    if (touchBox != nullptr)
-        touchBox->offset.y = angle >= 0.0f ? std::fabs(touchBox->offset.y) : -std::fabs(touchBox->offset.y);
+    // Written only when it changes sides: most frames it stays, and a write dirties the box's line.
+    if (touchBox != nullptr) {
+        const float y = angle >= 0.0f ? std::fabs(touchBox->offset.y) : -std::fabs(touchBox->offset.y);
+        if (std::signbit(y) != std::signbit(touchBox->offset.y)) touchBox->offset.y = y;
+    }
 }
 
 void FlightDisplay::FlipScaleX(VerrinGamePlatform::Entities::GameEntity& entity) {

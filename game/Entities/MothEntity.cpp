@@ -804,9 +804,11 @@ void MothEntity::PlayHoverAnimation(bool flyUp) {
     if (previous == "UpperFrontView_flap" || previous == "LowerQuarterView_flap" ||
         previous == "LowerFrontView_flap" || previous == "MiddleSideView_flap") {
         _hoverRoutine = startRoutine(HoverBobbing());
+        _hoverMotionHeld = true;
         return;
     }
     _initialFlyUpRoutine = startRoutine(FlyUp(flyUp));
+    _hoverMotionHeld = true;
 }
 
 eng::Routine MothEntity::FlyUp(bool flyUp) {
@@ -817,6 +819,7 @@ eng::Routine MothEntity::FlyUp(bool flyUp) {
     co_yield std::move(move);
     _initialFlyUpRoutine = {};
     _hoverRoutine = startRoutine(HoverBobbing());
+    _hoverMotionHeld = true;
 }
 
 eng::Routine MothEntity::HoverBobbing() {
@@ -851,12 +854,20 @@ eng::Routine MothEntity::MoveLocal(eng::Vector2 from, eng::Vector2 to, float dur
 }
 
 void MothEntity::StopHoverAnimation() {
-    if (_hoverRoutine.valid()) stopRoutine(_hoverRoutine);
-    if (_initialFlyUpRoutine.valid()) stopRoutine(_initialFlyUpRoutine);
-    _hoverRoutine = {};
-    _initialFlyUpRoutine = {};
-    // A perched idle chain ends with the hover motions: what plays next is a flap.
-    ++_perchAnimationRound;
+    // Called on every flying step: reads and writes nothing more when nothing runs.
+    if (_hoverMotionHeld) {
+        if (_hoverRoutine.valid()) stopRoutine(_hoverRoutine);
+        if (_initialFlyUpRoutine.valid()) stopRoutine(_initialFlyUpRoutine);
+        _hoverRoutine = {};
+        _initialFlyUpRoutine = {};
+        _hoverMotionHeld = false;
+    }
+    // A perched idle chain ends with the hover motions: what plays next is a flap. A round no pick
+    // holds has nothing to end.
+    if (_perchRoundHeld) {
+        ++_perchAnimationRound;
+        _perchRoundHeld = false;
+    }
 }
 
 void MothEntity::StartPerchAnimation() {
@@ -866,6 +877,7 @@ void MothEntity::StartPerchAnimation() {
 
 void MothEntity::PickPerchAnimation(int round) {
     if (round != _perchAnimationRound) return;
+    _perchRoundHeld = true;
     eng::Rng& rng = eng::Rng::shared();
     std::vector<const char*> candidates;
     if (timeLeft > 0) {

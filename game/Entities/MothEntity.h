@@ -133,12 +133,25 @@ public:
 
     // ---- State machine ----
 
-    // What the frame step of a butterfly on the move reads and writes every frame lies together from
-    // here to the machine's own frame fields, so that it costs a few cache lines per butterfly rather
-    // than one per field: the two targets' records come first, so the end of the perch's, where it tells
-    // whether it is set, lies beside the rest.
+    // A flying step of the movement reads, of the butterfly's own fields, only the flight display's
+    // (the base, just above) and these, which share its last line.
+    //
+    // Every flying step stops the hover: these two tell it whether there is anything to stop (the
+    // hover's routines and the perch round lie elsewhere). Set when a hover routine starts
+    // (`_hoverRoutine`, `_initialFlyUpRoutine`) and when a perch pick takes the current round
+    // (`_perchAnimationRound`); cleared by the stop.
+    bool _hoverMotionHeld = false;
+    bool _perchRoundHeld = false;
+    // The touch box on the butterfly's root (its size and offset follow the species' size), which a
+    // moving frame places.
+    eng::Ref<eng::BoxShape2> _touchBox;
+
+    // What the frame step of a butterfly reads and writes every frame lies in four cache lines of the
+    // object, so that it costs a few lines per butterfly rather than one per field. It reads the two
+    // targets' records only at their ends, where each tells whether it is set: the egg slot's end opens
+    // the first two lines and the perch's the last two, which reach the machine's own frame fields; the
+    // perch record's body fills the lines between. (Member order only: the sizes decide it.)
     std::optional<SlotDataItem> _targetEggSlot;
-    std::optional<SlotDataItem> _targetPerch;
     // The machine's ten condition flags lie one after the other, made when it is built: the first's.
     bool* _conditionFlags = nullptr;
     // What the perched frame step reads wakes a butterfly asleep on its perch when written.
@@ -150,31 +163,29 @@ public:
     // count-down sleep while the butterfly sleeps on its perch (`_dwellSlot`), so a read takes it back.
     MothInput<MothEntity, float, true> _stateTime{this, 0.0f};
     std::ptrdiff_t _dwellSlot = -1;
-
-    // ---- Targets ----
-
     Input<std::optional<eng::Vector3>> targetLocation{this, std::nullopt};
-    std::string _targetFuseID;
 
     // ---- Flags ----
 
     bool _takeOff = true;
-    Input<bool> _touchesDown{this, false};
     // Freezes the state machine: set while this butterfly waits to be fused with.
     bool disableAI = false;
     bool dragging = false;
     bool _missioning = false;
     bool _leavingMissionSlot = false;
-    Input<bool> _mothCanHarvest{this, false};
     bool _mothCanFuse = false;
     bool newFormActive = false;
 
+    // ---- Targets ----
+
+    std::optional<SlotDataItem> _targetPerch;
+    std::string _targetFuseID;
+
+    Input<bool> _touchesDown{this, false};
+    Input<bool> _mothCanHarvest{this, false};
     // The hover leg, which a hovering frame reads.
     eng::Vector2 _hoverStartPosition;
     eng::Vector2 _hoverEndPosition;
-    // The touch box on the butterfly's root (its size and offset follow the species' size), which a
-    // moving frame places.
-    eng::Ref<eng::BoxShape2> _touchBox;
 
     // Its frame fields first, then its records' indexes.
     EntityStateMachine _fsm;

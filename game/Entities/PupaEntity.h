@@ -62,9 +62,6 @@ public:
     // with the stage clips, and the new-species aura (its parent, glow and beams, switched off).
     static VerrinGamePlatform::Installers::ObjectTemplate Template();
 
-    // Run at the end of the start-up.
-    Action OnInit;
-
     static constexpr const char* _animationName = "Pupa";
     static constexpr eng::Vector3 timerOffset{0.0f, -2.6f, 0.0f};
     static constexpr eng::Vector3 reticleOffset{0.0f, -0.9f, 0.0f};
@@ -72,10 +69,28 @@ public:
     // Touches come back this long after the book's opening was asked for: its 2.5 s and 1 s delays.
     static constexpr float TouchesBackAfterBookSeconds = 3.5f;
 
-    // Set by the template.
+    // Set by the template. What the new species' pulse reads every frame (the glow, the beams and the
+    // pulse's own fields) comes first and lies in one cache line of a pupa, beside the lines its tick
+    // reads anyway: the parent's handle and the marker manager fill the rest of the line before it.
     eng::Ref<eng::SceneObject> _newSpeciesGlowParent;
+
+private:
+    Managers::GameMarkerManager* _gameMarkerManager = nullptr;
+
+public:
     eng::Ref<eng::SceneObject> _newSpeciesGlow;
     eng::Ref<eng::SceneObject> _newSpeciesBeams;
+
+private:
+    float _auraTime = 0.0f;
+    float _auraTurnDelta = -1.0f;
+    std::int64_t _auraPulsedFrame = -1;
+    eng::Quaternion _auraTurn;
+    bool _auraPulsing = false;
+
+public:
+    // Run at the end of the start-up.
+    Action OnInit;
 
     bool ReadyToHatch() const { return readyToHatch; }
     // The emergence has begun: further taps are ignored.
@@ -123,17 +138,12 @@ private:
     // and a routine's frame costs more than the pulse.
     void StartAuraPulse();
     void AuraPulse();
-    float _auraTime = 0.0f;
-    bool _auraPulsing = false;
-    std::int64_t _auraPulsedFrame = -1;
-    float _auraTurnDelta = -1.0f;
-    eng::Quaternion _auraTurn;
+    // Its fields lie with the glow's and the beams' handles, above.
     std::string Species() const { return data.speciesIdentifier.value_or(""); }
     bool SpeciesDiscovered() const;
     // Whether the creature list holds a butterfly of this creature.
     bool ButterflyRecordSaved() const;
 
-    Managers::GameMarkerManager* _gameMarkerManager = nullptr;
     Managers::GameParticleManager* _gameParticleManager = nullptr;
     std::shared_ptr<VerrinGamePlatform::Data::SpeciesItem> speciesItem;
     eng::Ref<VerrinGamePlatform::Effects::IReticleTemplate> reticle;

@@ -186,6 +186,25 @@ TEST_F(MothEntityFlightTest, HoveringChangesTheFlapsSpeedWithoutPlayingItAgain) 
     EXPECT_EQ(motions.commands.size(), plays + 1) << "another view is played";
 }
 
+// Both ways into the hover's motion (the fly-up that hands over to the bobbing, and the bobbing at once
+// after a flight's view) run until the next flying step, which stops them for good.
+TEST_F(MothEntityFlightTest, AFlyingStepStopsTheHoversMotion) {
+    MothEntity& m = moth({0.0f, 0.0f});
+    m.disableAI = true;
+    const auto here = [&m] { return m.sceneObject().transform().localPosition(); };
+    for (const bool afterAFlight : {false, true}) {
+        SCOPED_TRACE(afterAFlight ? "bobbing after a flight" : "fly-up, then bobbing");
+        if (afterAFlight) m.PlayHoverAnimation(false);
+        const eng::Vector3 start = here();
+        run(0.8);  // past the fly-up's half second, into the first bob
+        EXPECT_GT((here() - start).magnitude(), 1e-4f) << "the hover moves the body";
+        m.UpdateMovingInfo(Heading(0.0f), 4.0f);
+        const eng::Vector3 stopped = here();
+        run(1.5);
+        EXPECT_LT((here() - stopped).magnitude(), 1e-6f) << "the flight took over";
+    }
+}
+
 TEST_F(MothEntityFlightTest, HoveringFlapsWithTheBobbingAndKeepsItsMirroring) {
     MothEntity& m = still();
     m._hoverStartPosition = {0.0f, 1.0f};

@@ -448,6 +448,23 @@ TEST_F(MothEntityMovementTest, ThePerchedIdlesChainUntilAFlapTakesOver) {
     const std::size_t afterFlap = motions.commands.size();
     later();
     EXPECT_EQ(motions.commands.size(), afterFlap);
+    // Flying steps stop the hover again and again; a perch after them chains its own idles, and neither
+    // the stops nor the new chain revive the old idle's end.
+    for (int step = 0; step < 3; ++step) m.UpdateMovingInfo({1.0f, 0.0f}, 4.0f);
+    m.StartPerchAnimation();
+    const std::size_t perched = motions.commands.size();
+    const auto next = motions.commands.back()._onAnimationEnd;
+    ASSERT_TRUE(next);
+    later();
+    EXPECT_EQ(motions.commands.size(), perched);
+    next();
+    EXPECT_EQ(motions.commands.size(), perched + 1) << "the new perch's next idle";
+    // A flying step ends the new chain as a flap does.
+    const auto last = motions.commands.back()._onAnimationEnd;
+    m.UpdateMovingInfo({1.0f, 0.0f}, 4.0f);
+    const std::size_t flown = motions.commands.size();
+    last();
+    EXPECT_EQ(motions.commands.size(), flown);
 }
 
 // ---- Arrivals ----
