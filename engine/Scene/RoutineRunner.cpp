@@ -245,8 +245,20 @@ bool RoutineRunner::waitOver(Running& r) {
 void RoutineRunner::runBatch(bool endOfFrame) {
     // Only the routines queued before the pass: those started or requeued during it wait for the next.
     inPass_ = !endOfFrame;
-    for (const Slot& slot : batch_) {
-        Running* r = slot.r;
+    const std::size_t count = batch_.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        // The records of the routines a few ahead, then their frames: a large garden's routines do not
+        // stay in cache from one frame to the next, and asked for early their lines come while others run.
+        if (at + 8 < count) __builtin_prefetch(batch_[at + 8].r);
+        if (at + 4 < count) {
+            Running* ahead = batch_[at + 4].r;
+            if (!ahead->ended && ahead->hasStep()) {
+                const char* frame = reinterpret_cast<const char*>(&ahead->top().promise());
+                __builtin_prefetch(frame);
+                __builtin_prefetch(frame + 64);
+            }
+        }
+        Running* r = batch_[at].r;
         if (r->ended) continue;
         bool over = endOfFrame;
         if (!endOfFrame) {
