@@ -53,11 +53,15 @@ function(glissom_unity target)
       set(batch ${ARGV1})
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-    # g++ takes every file but the unit's own for a header, and so warns of a test whose fixture is in
-    # its file's anonymous namespace; in a file compiled once that is no hazard.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
+    glissom_unity_warnings(${target})
+  endif()
+endfunction()
+
+# g++ takes every file of a unity-built unit but the unit's own for a header, and so warns of a test
+# whose fixture is in its file's anonymous namespace; in a file compiled once that is no hazard.
+function(glissom_unity_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

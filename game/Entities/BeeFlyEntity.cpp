@@ -56,6 +56,16 @@ constexpr const char* WR = "WaypointsRemaining";
 constexpr const char* TR = "TimeRemaining";
 constexpr const char* TO = "TakeOff";
 constexpr const char* SF = "StateFull";
+// The order of the machine's flags (see SetupFSM).
+enum Flag : std::size_t {
+    TargetLocation,
+    TouchesDown,
+    WaypointsRemaining,
+    TimeRemaining,
+    TakeOff,
+    StateFull
+};
+constexpr const char* names[] = {TL, TD, WR, TR, TO, SF};
 }  // namespace beefly_condition
 
 }  // namespace
@@ -308,11 +318,17 @@ float BeeFlyEntity::eatLength() const {
 
 void BeeFlyEntity::SetupFSM() {
     _fsm = EntityStateMachine();
+    using namespace beefly_condition;
+    // The checks read the flags alone, so a machine whose flags did not change is not asked again.
+    _fsm.checksReadOnlyConditions = true;
+    // Looked up once: a new machine's first conditions lie in a row, so the first's address serves for
+    // all of them, which the frame step writes.
+    _conditionFlags = &_fsm.Condition(names[0]);
+    for (const char* name : names) _fsm.Condition(name);
     const auto is = [this](const char* name) { return _fsm.GetCondition(name); };
     const auto add = [this](const char* from, const char* to, std::function<bool()> check) {
         _fsm.AddTransition(std::string(from) + "To" + to, from, to, std::move(check));
     };
-    using namespace beefly_condition;
     add("None", "FlyToLocation", [is] { return !is(TO) && is(TL) && !is(SF); });
     add("None", "Hover", [is] { return is(TO) && !is(SF); });
     add("None", "Dragging", [is] { return is(TD); });
@@ -395,13 +411,14 @@ void BeeFlyEntity::FrameStep(float deltaTime) {
 }
 
 void BeeFlyEntity::UpdateStateParameters() {
-    using namespace beefly_condition;
-    _fsm.SetCondition(WR, _movementController->EntityRouteNodes(data.GUID.value_or("")) > 0);
-    _fsm.SetCondition(TD, _touchesDown);
-    _fsm.SetCondition(TL, targetLocation.has_value());
-    _fsm.SetCondition(TR, _stateTime > 0.01f);
-    _fsm.SetCondition(TO, _takeOff);
-    _fsm.SetCondition(SF, data.currFullnessState == BEEFLYFULLNESS_STATE_FULL);
+    bool* const flag = _conditionFlags;
+    flag[beefly_condition::WaypointsRemaining] =
+        _movementController->EntityRouteNodes(data.GUID.value_or("")) > 0;
+    flag[beefly_condition::TouchesDown] = _touchesDown;
+    flag[beefly_condition::TargetLocation] = targetLocation.has_value();
+    flag[beefly_condition::TimeRemaining] = _stateTime > 0.01f;
+    flag[beefly_condition::TakeOff] = _takeOff;
+    flag[beefly_condition::StateFull] = data.currFullnessState == BEEFLYFULLNESS_STATE_FULL;
 }
 
 void BeeFlyEntity::HoverUpdate() {

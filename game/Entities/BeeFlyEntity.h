@@ -137,6 +137,8 @@ public:
 
     std::string _currentState = "None";
     EntityStateMachine _fsm;
+    // The machine's own condition flags, in the order SetupFSM makes them.
+    bool* _conditionFlags = nullptr;
     std::optional<eng::Vector3> targetLocation;
     float _stateTime = 0.0f;
     bool _takeOff = true;

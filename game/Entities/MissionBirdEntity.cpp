@@ -200,14 +200,19 @@ void MissionBirdEntity::CopyParameters() {
     const bool values[] = {_firstUnlock, _unlocked,        _introFinished, _missionActive,
                            _executing,   _completeMission, _rewardReady,   _rewarded,
                            _noExecutor,  _validExecutor,   _wrongExecutor, _startMission};
-    for (std::size_t i = 0; i < std::size(kBirdParameters); ++i)
-        _fsm.SetCondition(kBirdParameters[i], values[i]);
+    for (std::size_t i = 0; i < std::size(kBirdParameters); ++i) _conditionFlags[i] = values[i];
 }
 
 // ---- State machine ----
 
 void MissionBirdEntity::SetupFSM() {
     _fsm = EntityStateMachine();
+    // The checks read the flags alone, so a machine whose flags did not change is not asked again.
+    _fsm.checksReadOnlyConditions = true;
+    // Looked up once: a new machine's first conditions lie in a row, so the first's address serves for
+    // all twelve, which the frame step writes.
+    static_assert(std::size(kBirdParameters) <= EntityStateMachine::kConditionBlock);
+    _conditionFlags = &_fsm.Condition(kBirdParameters[0]);
     for (const char* name : kBirdParameters) _fsm.SetCondition(name, false);
     const auto is = [this](const char* name) { return _fsm.GetCondition(name); };
     const auto add = [this](const char* id, const char* from, const char* to, std::function<bool()> check) {

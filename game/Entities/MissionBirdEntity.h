@@ -133,6 +133,8 @@ public:
     eng::RoutineHandle _timerRoutine, _loseFocusRoutine, _rewardRoutine;
     MissionBirdAnims _currentAnim = MissionBirdAnims::Idle;
     EntityStateMachine _fsm;
+    // The machine's own condition flags, in kBirdParameters' order (see SetupFSM).
+    bool* _conditionFlags = nullptr;
     int _lastSkinDialogIndex = 0;
     int _currentSkinIndex = 0;
     std::vector<std::string> _skinsAvailable;

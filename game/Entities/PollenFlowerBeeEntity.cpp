@@ -70,6 +70,9 @@ constexpr const char* TD = "TouchesDown";
 constexpr const char* WR = "WaypointsRemaining";
 constexpr const char* TF = "TargetFlower";
 constexpr const char* TO = "TakeOff";
+// The order of the machine's flags (see SetupFSM).
+enum Flag : std::size_t { TargetLocation, TouchesDown, WaypointsRemaining, TargetFlower, TakeOff };
+constexpr const char* names[] = {TL, TD, WR, TF, TO};
 }  // namespace bee_condition
 
 }  // namespace
@@ -160,11 +163,17 @@ void PollenFlowerBeeEntity::SetDepth(float z) {
 
 void PollenFlowerBeeEntity::SetupFSM() {
     _fsm = EntityStateMachine();
+    using namespace bee_condition;
+    // The checks read the flags alone, so a machine whose flags did not change is not asked again.
+    _fsm.checksReadOnlyConditions = true;
+    // Looked up once: a new machine's first conditions lie in a row, so the first's address serves for
+    // all of them, which the frame step writes.
+    _conditionFlags = &_fsm.Condition(names[0]);
+    for (const char* name : names) _fsm.Condition(name);
     const auto is = [this](const char* name) { return _fsm.GetCondition(name); };
     const auto add = [this](const char* from, const char* to, std::function<bool()> check) {
         _fsm.AddTransition(std::string(from) + "To" + to, from, to, std::move(check));
     };
-    using namespace bee_condition;
     add("None", "FlyToLocation", [is] { return !is(TO) && is(TL); });
     add("None", "Hover", [is] { return is(TO) && !is(TF); });
     add("None", "Dragging", [is] { return is(TD); });
@@ -230,11 +239,13 @@ void PollenFlowerBeeEntity::FrameStep(float deltaTime) {
 }
 
 void PollenFlowerBeeEntity::UpdateParameters() {
-    _fsm.SetCondition(bee_condition::WR, _movementController->EntityRouteNodes(data.GUID.value_or("")) > 0);
-    _fsm.SetCondition(bee_condition::TD, _touchesDown);
-    _fsm.SetCondition(bee_condition::TF, !_targetWorkID().empty());
-    _fsm.SetCondition(bee_condition::TL, targetLocation.has_value());
-    _fsm.SetCondition(bee_condition::TO, _takeOff);
+    bool* const flag = _conditionFlags;
+    flag[bee_condition::WaypointsRemaining] =
+        _movementController->EntityRouteNodes(data.GUID.value_or("")) > 0;
+    flag[bee_condition::TouchesDown] = _touchesDown;
+    flag[bee_condition::TargetFlower] = !_targetWorkID().empty();
+    flag[bee_condition::TargetLocation] = targetLocation.has_value();
+    flag[bee_condition::TakeOff] = _takeOff;
 }
 
 void PollenFlowerBeeEntity::HoverUpdate() {

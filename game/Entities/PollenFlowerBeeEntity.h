@@ -109,6 +109,8 @@ public:
     bool disableAI = false;
     std::string _currentState = "None";
     EntityStateMachine _fsm;
+    // The machine's own condition flags, in the order SetupFSM makes them.
+    bool* _conditionFlags = nullptr;
 
     // ---- Interfaces ----
 

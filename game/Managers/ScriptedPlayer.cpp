@@ -550,12 +550,16 @@ void ScriptedPlayer::PlayLifeCycle() {
         return;
 
     // The save says how far the player has come.
-    const auto& types = VerrinConstants::entityTypes();
+    // The type names looked up once, not for each creature of each look.
+    static const std::string& eggType = VerrinConstants::entityTypes().at("TYPE_EGG");
+    static const std::string& caterpillarType = VerrinConstants::entityTypes().at("TYPE_CATERPILLAR");
+    static const std::string& pupaType = VerrinConstants::entityTypes().at("TYPE_PUPA");
+    static const std::string& butterflyType = VerrinConstants::entityTypes().at("TYPE_BUTTERFLY");
     int young = 0, pupae = 0, butterflies = 0;
     for (const auto& creature : inventory->GetCreatures()) {
-        young += creature.entityType == types.at("TYPE_EGG") || creature.entityType == types.at("TYPE_CATERPILLAR");
-        pupae += creature.entityType == types.at("TYPE_PUPA");
-        butterflies += creature.entityType == types.at("TYPE_BUTTERFLY");
+        young += creature.entityType == eggType || creature.entityType == caterpillarType;
+        pupae += creature.entityType == pupaType;
+        butterflies += creature.entityType == butterflyType;
     }
     if (!_lifeCycleStarted) {
         // The restored creatures take their slots once the incubator's is known, and the incubator's

@@ -68,7 +68,8 @@ void ScriptedPlayer::PlayWisps() {
     eng::Container* container = context != nullptr ? context->SceneContainer() : nullptr;
     auto* entities =
         container != nullptr ? container->tryResolve<VerrinGamePlatform::Managers::EntityManager>() : nullptr;
-    if (entities == nullptr) return;
+    // Most of a run has no wisp: the type's own list says so without a walk over every entity.
+    if (entities == nullptr || !entities->HasEntityOfType("wispBaby")) return;
     for (auto* entity : entities->GetEntitiesOfTypeList("wispBaby", true)) {
         auto* wisp = dynamic_cast<Entities::WispBabyEntity*>(entity);
         if (wisp == nullptr || !wisp->Floating() || wisp->InTransition()) continue;

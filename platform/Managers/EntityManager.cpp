@@ -279,12 +279,21 @@ EntityManager::EntityList EntityManager::GetButterfliesOfSet(const std::string& 
 int EntityManager::GetWingedInsectCount() const { return GetActiveCreatureCountOfType(StoredType("TYPE_BUTTERFLY")); }
 
 int EntityManager::GetEggCaterpillarPupaCount() const {
-    return static_cast<int>(
-        Collect({StoredType("TYPE_EGG"), StoredType("TYPE_CATERPILLAR"), StoredType("TYPE_PUPA")}, true).size());
+    // An entity is of one type: the three counts add up to the count of the three.
+    return GetActiveCreatureCountOfType(StoredType("TYPE_EGG")) +
+           GetActiveCreatureCountOfType(StoredType("TYPE_CATERPILLAR")) +
+           GetActiveCreatureCountOfType(StoredType("TYPE_PUPA"));
 }
 
+// Counted over the type's own entities: the garden's population is asked for many times a game minute,
+// and a walk over the whole registry each time cost a played run a few per cent of its frames.
 int EntityManager::GetActiveCreatureCountOfType(const std::string& creatureType) const {
-    return static_cast<int>(Collect({creatureType}, true).size());
+    auto typed = _entitiesByType.find(creatureType);
+    if (typed == _entitiesByType.end()) return 0;
+    return static_cast<int>(std::count_if(typed->second.begin(), typed->second.end(), [&](const auto& ref) {
+        const GameEntity* entity = ref.get();
+        return entity != nullptr && IsOfType(*entity, creatureType) && IsActive(*entity);
+    }));
 }
 
 int EntityManager::GetHighestLevelForestEntityWithSpeciesID(const std::string& speciesID) const {
