@@ -35,8 +35,8 @@ namespace M = VerrinGamePlatform::Managers;
 namespace D = VerrinGamePlatform::Data;
 constexpr std::int64_t CustomerPageNow = 1767225600;
 constexpr double CustomerPageFrame = 1.0 / 60.0;
-// A fixed count, well short of the game time in which the cooldowns (two hours) run out: a fast frame would otherwise
-// run the scene past what it measures.
+// A fixed count, well short of the game time in which the cooldowns (two hours) run out: a fast frame
+// would otherwise run the scene past what it measures.
 constexpr int CustomerPageFramesMeasured = 100000;
 
 // The save's inventory, pricing hurries from the misc values.

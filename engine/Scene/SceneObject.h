@@ -35,7 +35,9 @@ T* componentAs(Component* c) {
     Found& slot = found[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
     if (slot.type != type) {
         T* t = dynamic_cast<T*>(c);
-        slot = {type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0, t != nullptr};
+        const std::ptrdiff_t offset =
+            t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0;
+        slot = {type, offset, t != nullptr};
     }
     return slot.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset) : nullptr;
 }

@@ -321,10 +321,8 @@ void BeeFlyEntity::SetupFSM() {
     using namespace beefly_condition;
     // The checks read the flags alone, so a machine whose flags did not change is not asked again.
     _fsm.checksReadOnlyConditions = true;
-    // Looked up once: a new machine's first conditions lie in a row, so the first's address serves for
-    // all of them, which the frame step writes.
-    _conditionFlags = &_fsm.Condition(names[0]);
-    for (const char* name : names) _fsm.Condition(name);
+    // Looked up once: the frame step writes them all through the first's address.
+    _conditionFlags = _fsm.ConditionRow(names);
     const auto is = [this](const char* name) { return _fsm.GetCondition(name); };
     const auto add = [this](const char* from, const char* to, std::function<bool()> check) {
         _fsm.AddTransition(std::string(from) + "To" + to, from, to, std::move(check));

@@ -209,11 +209,8 @@ void MissionBirdEntity::SetupFSM() {
     _fsm = EntityStateMachine();
     // The checks read the flags alone, so a machine whose flags did not change is not asked again.
     _fsm.checksReadOnlyConditions = true;
-    // Looked up once: a new machine's first conditions lie in a row, so the first's address serves for
-    // all twelve, which the frame step writes.
-    static_assert(std::size(kBirdParameters) <= EntityStateMachine::kConditionBlock);
-    _conditionFlags = &_fsm.Condition(kBirdParameters[0]);
-    for (const char* name : kBirdParameters) _fsm.SetCondition(name, false);
+    // Looked up once: the frame step writes all twelve through the first's address.
+    _conditionFlags = _fsm.ConditionRow(kBirdParameters);
     const auto is = [this](const char* name) { return _fsm.GetCondition(name); };
     const auto add = [this](const char* id, const char* from, const char* to, std::function<bool()> check) {
         _fsm.AddTransition(id, from, to, std::move(check));

@@ -115,8 +115,6 @@ enum : std::size_t {
     Missioning,
     Count
 };
-static_assert(Count <= VerrinGamePlatform::Entities::EntityStateMachine::kConditionBlock,
-              "the flags lie one after the other only within the machine's first block");
 const std::array<std::string, Count> names{"WaypointsRemaining", "TouchesDown", "TargetEgg",      "TargetFuse",
                                            "TargetLocation",     "TargetPerch", "TimeRemaining",  "TakeOff",
                                            "ReadyToHarvest",     "Missioning"};
@@ -362,9 +360,7 @@ void MothEntity::SetupFSM() {
     // The checks read the flags alone, so a machine whose flags did not change is not asked again.
     _fsm.checksReadOnlyConditions = true;
     // Looked up once: the checks and the frame step read and write the machine's own flags.
-    // A new machine's first conditions lie in a row: the first's address serves for all ten.
-    _conditionFlags = &_fsm.Condition(parameter::names[0]);
-    for (std::size_t i = 1; i < parameter::Count; ++i) _fsm.Condition(parameter::names[i]);
+    _conditionFlags = _fsm.ConditionRow(parameter::names);
     const auto is = [this](std::size_t condition) { return _conditionFlags[condition]; };
     const auto add = [this](const char* id, const char* from, const char* to, std::function<bool()> check) {
         _fsm.AddTransition(id, from, to, std::move(check));

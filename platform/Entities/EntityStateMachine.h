@@ -65,6 +65,18 @@ public:
     // the first one's address alone.
     bool& Condition(const std::string& name);
     static constexpr std::size_t kConditionBlock = 16;
+    // Makes an owner's conditions, in the order named, as a new machine's first ones, and gives the
+    // first's flag: the others follow it, so the owner keeps that address alone.
+    template <class Name, std::size_t N>
+    bool* ConditionRow(const Name (&names)[N]) {
+        static_assert(N <= kConditionBlock, "the flags lie one after the other only within the first block");
+        return ConditionRow(names, N);
+    }
+    template <class Name, std::size_t N>
+    bool* ConditionRow(const std::array<Name, N>& names) {
+        static_assert(N <= kConditionBlock, "the flags lie one after the other only within the first block");
+        return ConditionRow(names.data(), N);
+    }
 
     // Switched off, the machine still counts its timer and recomputes its conditions but neither
     // changes state nor runs an update.
@@ -92,6 +104,13 @@ public:
     bool Evaluate();
 
 private:
+    template <class Name>
+    bool* ConditionRow(const Name* names, std::size_t count) {
+        bool* first = &Condition(names[0]);
+        for (std::size_t i = 1; i < count; ++i) Condition(names[i]);
+        return first;
+    }
+
     using ConditionBlock = std::array<bool, kConditionBlock>;
     // Every record the machine was given, kept together for the machine's life: a replaced record stays
     // for the states built over it. A state's exit list and its transitions point into the store and own

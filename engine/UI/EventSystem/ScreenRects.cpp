@@ -36,11 +36,8 @@ Rect ScreenRects::screenRectOf(const UiRect& rect) {
 }
 
 float ScreenRects::rootScaleOf(const SceneObject& object) {
-    // The last canvas met on the way up has none above it: the root, without asking each canvas.
-    const Canvas* root = nullptr;
-    for (const SceneObject* o = &object; o; o = o->parent())
-        if (const Canvas* canvas = o->getComponent<Canvas>()) root = canvas;
-    return root != nullptr ? root->scaleFactor() : 1.0f;
+    Canvas* nearest = object.getComponentInParent<Canvas>();
+    return nearest != nullptr ? nearest->rootCanvas().scaleFactor() : 1.0f;
 }
 
 }  // namespace eng
