@@ -122,12 +122,7 @@ Engine::~Engine() {
     workerCv_.notify_all();
     if (worker_.joinable()) worker_.join();
 
-    // Indexed: a hook may still make objects, which are torn down with the rest.
-    for (std::size_t s = 0; s < scenes_.size(); ++s) {
-        auto& roots = scenes_[s]->roots_;
-        for (std::size_t i = 0; i < roots.size(); ++i) teardownObject(roots[i].get());
-    }
-    scenes_.clear();
+    tearDownScenes();
     sceneDirector_.reset();
     // After the scenes, whose components may still release their loads; loads that are still running
     // never complete, and whoever awaits them goes with them.
@@ -150,6 +145,20 @@ Engine::~Engine() {
     // Last of all, once this engine is no longer current: teardown hooks above may still read the culture
     // or the clock.
     state_.reset();
+}
+
+void Engine::tearDownScenes() {
+    // Indexed: a hook may still make objects, which are torn down with the rest.
+    for (std::size_t s = 0; s < scenes_.size(); ++s) {
+        auto& roots = scenes_[s]->roots_;
+        for (std::size_t i = 0; i < roots.size(); ++i) teardownObject(roots[i].get());
+    }
+    // The objects' destructors may still ask for the active scene: a new empty one answers while the
+    // old ones are freed.
+    std::vector<std::unique_ptr<Scene>> gone = std::move(scenes_);
+    scenes_.clear();
+    activeScene_ = &createScene("Main");
+    gone.clear();
 }
 
 Engine* Engine::current() {

@@ -116,6 +116,11 @@ public:
     // another one active first; asking raises InvalidOperationException. Asking twice is asking once.
     void unloadScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    // Tears every scene down now, as the engine's end would: each object gets its teardown hooks, then
+    // the objects and scenes are freed. For an owner of services that the scenes' objects reach and that
+    // goes before the engine, so no hook reaches them gone. One new empty scene is left active; the
+    // registered scene builders stay.
+    void tearDownScenes();
     SceneObject& createObject(std::string name);
     // Scenes registered by name, loaded and unloaded over frames, and the queries over them.
     SceneDirector& sceneDirector() { return *sceneDirector_; }

@@ -262,7 +262,9 @@ HeadlessGame::HeadlessGame(Options options)
 
 HeadlessGame::~HeadlessGame() {
     _parts->start.reset();
-    if (Managers::ScriptedPlayer* player = _parts->player.get()) player->sceneObject().destroy();
+    // The scenes' objects reach the project's services until their last hook (a panel closing as it goes
+    // tells a tutorial step, which asks the localisation), so they go first, as at a program's end.
+    eng::engine().tearDownScenes();
     *_parts->projectCell = nullptr;
     _parts->project.reset();
     // The server's workers hold kept-alive connections open until their idle time-out.

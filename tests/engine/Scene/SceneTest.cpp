@@ -114,4 +114,43 @@ TEST_F(SceneTest, DestroysOfTheFrameRunBeforeTheUnloadAndAnObjectMovedOutSurvive
     EXPECT_EQ(home.child(0)->scene(), &engine.activeScene());
 }
 
+// Asks for the active scene as it is freed, as a launcher closing its own scene in its destructor does.
+class AsksTheActiveSceneWhenFreed : public eng::Component {
+public:
+    explicit AsksTheActiveSceneWhenFreed(std::string* asked) : asked_(asked) {}
+    ~AsksTheActiveSceneWhenFreed() override { *asked_ = eng::engine().activeScene().name(); }
+
+private:
+    std::string* asked_;
+};
+
+// An owner whose services the objects reach tears every scene down before it goes: each object's hooks
+// run then, once (the engine's own end does not repeat them), and the engine goes on with an empty scene.
+TEST(SceneTearDownTest, EveryScenesObjectsGoAtOnceAndTheEngineGoesOnWithAnEmptyScene) {
+    std::string trace;
+    std::string askedWhenFreed;
+    {
+        eng::Engine engine(test::engineOptions());
+        test::LogCapture log;
+        engine.activeScene().createObject("first").addComponent<Witness>(&trace);
+        auto& level = engine.createScene("Level");
+        auto& root = level.createObject("root");
+        root.addComponent<Witness>(&trace, true);
+        root.addComponent<AsksTheActiveSceneWhenFreed>(&askedWhenFreed);
+        eng::Ref<eng::SceneObject> rootRef = root;
+        engine.setActiveScene(level);
+
+        engine.tearDownScenes();
+        EXPECT_EQ(trace, "Dfirst Xfirst Droot Xroot Dlate Xlate ");
+        EXPECT_TRUE(rootRef.isMissing());
+        EXPECT_EQ(askedWhenFreed, "Main") << "the new scene answers while the old ones are freed";
+        ASSERT_EQ(engine.scenes().size(), 1u);
+        EXPECT_EQ(engine.scenes()[0].get(), &engine.activeScene());
+        EXPECT_TRUE(engine.activeScene().rootObjects().empty());
+        engine.createObject("after").addComponent<Witness>(&trace);
+        engine.tick(0.1);
+    }
+    EXPECT_EQ(trace, "Dfirst Xfirst Droot Xroot Dlate Xlate Dafter Xafter ");
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Groundwell/Camera/TouchManager.h"
+#include "Groundwell/Localisation/ILocalisationProvider.h"
 #include "engine/Http/CurlHttpClient.h"
 #include "engine/Http/HttpClient.h"
 #include "engine/Injection/Container.h"
@@ -386,6 +387,38 @@ TEST_F(HeadlessScenesTest, TheShippedLeafAtlasGivesThreeLeavesOfTheGridsSize) {
         EXPECT_EQ(sprite->pixelSize().x, 200.0f);
         EXPECT_EQ(sprite->pixelSize().y, 200.0f);
     }
+}
+
+
+// Asks the project's texts in its last hooks, as a panel that closes as it goes tells a tutorial step
+// that shows its banner.
+class AsksTheTextsAsItGoes : public eng::Component {
+public:
+    Quorrel::Groundwell::Localisation::ILocalisationProvider* texts = nullptr;
+    std::vector<std::string>* asked = nullptr;
+    void onDisable() override { asked->push_back("disabled: " + texts->GetString("missing key")); }
+    void onDestroy() override { asked->push_back("destroyed: " + texts->GetString("missing key")); }
+};
+
+// The game's end tears its scenes down while the project's services are still there, so the objects'
+// last hooks reach them, and the engine is left with an empty scene of its own to go on with.
+TEST_F(HeadlessScenesTest, TheScenesObjectsLastHooksStillReachTheProjectsServicesAsTheGameGoes) {
+    std::vector<std::string> asked;
+    {
+        Glissom::Injection::HeadlessGame game({{}, {}, nullptr, false});
+        ASSERT_NE(RunToGameScene(game), nullptr);
+        eng::SceneObject* map = engine.sceneDirector().findActiveObject("Map");
+        ASSERT_NE(map, nullptr);
+        auto& asks = map->addComponent<AsksTheTextsAsItGoes>();
+        asks.texts = &game.Project().resolve<Quorrel::Groundwell::Localisation::ILocalisationProvider>();
+        asks.asked = &asked;
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].starts_with("disabled: ")) << asked[0];
+    EXPECT_TRUE(asked[1].starts_with("destroyed: ")) << asked[1];
+    EXPECT_EQ(engine.scenes().size(), 1u);
+    EXPECT_TRUE(engine.activeScene().rootObjects().empty());
+    EXPECT_EQ(engine.createObject("after the game").scene(), &engine.activeScene());
 }
 
 }  // namespace
