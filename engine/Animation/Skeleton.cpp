@@ -8,10 +8,15 @@
 #include "engine/Runtime/Engine.h"
 #include "engine/Runtime/StateSlots.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/TickList.h"
 
 namespace eng {
 
 void Skeleton::onCreate() {
+    // Its update reads none of its first line.
+    static const bool direct = TickList::callUpdateDirectly(
+        typeid(Skeleton), [](Component& c) { static_cast<Skeleton&>(c).Skeleton::onUpdate(); });
+    (void)direct;
     setTicks(TickUpdate);
 }
 

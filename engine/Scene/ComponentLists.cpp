@@ -47,7 +47,7 @@ void ComponentLists::forget(Component& component) {
 }
 
 void ComponentLists::runStarts() {
-    lists_[Start].pass(nextOrder_, [this](Component* c, std::uint64_t) {
+    lists_[Start].pass(nextOrder_, [this](Component* c, std::uint64_t, TickList::DirectUpdate) {
         c->started_ = true;
         refresh(*c);
         detail::guarded([c] { c->onStart(); });
@@ -59,10 +59,13 @@ void ComponentLists::runTicks(std::uint32_t flag) {
     for (const auto& [phase, phaseFlag] : tickPhases) {
         if (phaseFlag != flag) continue;
         if (flag == TickUpdate) updateTurn_ = 0;
-        lists_[phase].pass(nextOrder_, [this, flag](Component* c, std::uint64_t order) {
+        lists_[phase].pass(nextOrder_, [this, flag](Component* c, std::uint64_t order,
+                                                    TickList::DirectUpdate direct) {
             if (flag == TickUpdate) updateTurn_ = order;
-            detail::guarded([c, flag] {
-                if (flag == TickUpdate)
+            detail::guarded([c, flag, direct] {
+                if (direct != nullptr)
+                    direct(*c);
+                else if (flag == TickUpdate)
                     c->onUpdate();
                 else if (flag == TickFixedUpdate)
                     c->onFixedUpdate();

@@ -9,6 +9,7 @@
 // again. Owned by ComponentLists; holds raw pointers that members take out before they go. Main thread only.
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace eng {
@@ -17,6 +18,14 @@ class Component;
 
 class TickList {
 public:
+    // A type's own update, called with the component: the update pass calls it for a component of
+    // exactly that type instead of the virtual hook, so a visit reads only what the update reads (the
+    // virtual table's line is the first line of the component, which many updates never read otherwise).
+    using DirectUpdate = void (*)(Component&);
+    // Registers `update` for the components whose dynamic type is `type`, before they join the update
+    // list; it must do what the type's onUpdate does. A type derived from it keeps the virtual call.
+    static bool callUpdateDirectly(const std::type_info& type, DirectUpdate update);
+
     explicit TickList(int phase) : phase_(phase) {}
     TickList(const TickList&) = delete;
     TickList& operator=(const TickList&) = delete;
@@ -28,8 +37,9 @@ public:
     bool contains(const Component& component) const;
     std::size_t size() const { return entries_.size() - holes_; }
 
-    // Calls visit(Component*, order) for each member registered before `limit`, in order, with its
-    // registration order as the list holds it (a visit need not reach into the component for it).
+    // Calls visit(Component*, order, direct) for each member registered before `limit`, in order, with
+    // its registration order as the list holds it (a visit need not reach into the component for it) and,
+    // in the update list, its type's direct update or null.
     template <class F>
     void pass(std::uint64_t limit, F&& visit) {
         inPass_ = true;
@@ -45,7 +55,7 @@ public:
             while (i < size && passOver[i] != 0) ++i;
             cursor_ = i;
             if (i == size || entries_[i].order >= limit) break;
-            visit(entries_[i].component, entries_[i].order);
+            visit(entries_[i].component, entries_[i].order, entries_[i].direct);
         }
         inPass_ = false;
         sweep();
@@ -55,6 +65,7 @@ private:
     struct Entry {
         std::uint64_t order;
         Component* component;  // null: a hole
+        DirectUpdate direct;
     };
     void place(std::size_t index, Component& component);
     void sweep();

@@ -14,6 +14,7 @@
 #include "engine/Physics2D/BoxShape2.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/TickList.h"
 #include "extensions/Awaiting/TaskExtensions.h"
 #include "game/Entities/SpeciesSkins.h"
 #include "game/Managers/GameMarkerManager.h"
@@ -103,6 +104,10 @@ void PupaEntity::InitOwn(Managers::GameMarkerManager& gameMarkerManager,
 // ---- Start ----
 
 void PupaEntity::onCreate() {
+    // The pulse reads its own line of the pupa, not the first.
+    static const bool direct = eng::TickList::callUpdateDirectly(
+        typeid(PupaEntity), [](eng::Component& c) { static_cast<PupaEntity&>(c).PupaEntity::onUpdate(); });
+    (void)direct;
     GameEntity::onCreate();
     // From creation on: the pupa takes its slot as it is made, and one cleaned up before its first frame
     // must give the slot back too.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,29 @@ public:
 private:
     std::string* trace_;
     char letter_;
+};
+
+// Its type's update is called directly; `directCalls` counts the calls that came that way.
+class DirectTicker : public Ticker {
+public:
+    using Ticker::Ticker;
+    static inline int directCalls = 0;
+    static bool Register() {
+        return eng::TickList::callUpdateDirectly(typeid(DirectTicker), [](eng::Component& c) {
+            ++directCalls;
+            static_cast<DirectTicker&>(c).DirectTicker::onUpdate();
+        });
+    }
+};
+// Derived from a type called directly, with an update of its own: the direct call is not its update.
+class OwnUpdateTicker : public DirectTicker {
+public:
+    using DirectTicker::DirectTicker;
+    void onUpdate() override {
+        DirectTicker::onUpdate();
+        ownCalls++;
+    }
+    int ownCalls = 0;
 };
 
 class ComponentListsTest : public ::testing::Test {
@@ -177,6 +201,36 @@ TEST_F(ComponentListsTest, ComponentsAddedOrStartedDuringAFrameKeepTheFrameOrder
     trace.clear();
     engine.tick(0.1);
     EXPECT_EQ(trace, "+AN") << "it starts and updates in the next frame, after the older one";
+}
+
+// The pass calls a registered type's update without the virtual call: the frame order, parking, the
+// late updates and the guard around a failing update stay as they are, and a derived type with its own
+// update is still called through it.
+TEST_F(ComponentListsTest, ATypesDirectUpdateKeepsTheFrameAndReachesOnlyThatExactType) {
+    static const bool registered = DirectTicker::Register();
+    ASSERT_TRUE(registered);
+    DirectTicker::directCalls = 0;
+    add('A');
+    auto& b = engine.createObject("B").addComponent<DirectTicker>(&trace, 'B',
+                                                                  eng::TickUpdate | eng::TickLateUpdate);
+    auto& c = engine.createObject("C").addComponent<OwnUpdateTicker>(&trace, 'C', eng::TickUpdate);
+    auto& d = engine.createObject("D").addComponent<DirectTicker>(&trace, 'D', eng::TickUpdate);
+    EXPECT_EQ(frame(), "ABCDb");
+    EXPECT_EQ(DirectTicker::directCalls, 2) << "B and D, not C";
+    EXPECT_EQ(c.ownCalls, 1);
+
+    d.parkTo(true);
+    b.onUpdateDo = [] { throw std::runtime_error("direct update failed"); };
+    EXPECT_EQ(frame(), "ABCb") << "a failing direct update is logged and the frame goes on";
+    EXPECT_TRUE(log.contains("direct update failed"));
+    EXPECT_EQ(DirectTicker::directCalls, 3);
+
+    b.onUpdateDo = nullptr;
+    d.parkTo(false);
+    b.ticksTo(eng::TickNone);
+    b.ticksTo(eng::TickUpdate);  // back in the list, still called directly
+    EXPECT_EQ(frame(), "ABCD");
+    EXPECT_EQ(DirectTicker::directCalls, 5);
 }
 
 TEST_F(ComponentListsTest, AComponentDestroyedBeforeItsFirstFrameNeverStarts) {
