@@ -288,6 +288,7 @@ void MothEntity::ApplySizeTable() {
         if (eng::BoxShape2* box = _touchBox.get()) {
             box->size = column->touchSize;
             box->offset = column->touchOffset;
+            ForgetTouchBoxSide();
         }
     }
     if (eng::SceneObject* coin = _animatedCoin.get()) {
@@ -918,6 +919,7 @@ void MothEntity::SetNodeXScaleSign(int sign) {
 
 void MothEntity::RaiseTouchBox() {
     if (eng::BoxShape2* box = _touchBox.get()) box->offset.y = std::fabs(box->offset.y);
+    ForgetTouchBoxSide();
 }
 
 void MothEntity::PlayAudio(const std::string& id, float delay) {
