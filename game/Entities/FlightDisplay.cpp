@@ -158,10 +158,13 @@ void FlightDisplay::ShowFlight(VerrinGamePlatform::Entities::GameEntity& entity,
         node->transform().setRotation(
             eng::Quaternion::angleAxis(tilt / eng::Quaternion::kDegToRad, {0.0f, 0.0f, 1.0f}));
     }
-    // Written only when it changes sides: most frames it stays, and a write dirties the box's line.
-    if (touchBox != nullptr) {
-        const float y = angle >= 0.0f ? std::fabs(touchBox->offset.y) : -std::fabs(touchBox->offset.y);
+    // Written only when it changes sides: most frames it stays, and a write dirties the box's line. The
+    // box is read only when the side differs from the one this display last gave it (or is unknown).
+    const bool below = !(angle >= 0.0f);
+    if (touchBox != nullptr && _touchBoxBelow != below) {
+        const float y = below ? -std::fabs(touchBox->offset.y) : std::fabs(touchBox->offset.y);
         if (std::signbit(y) != std::signbit(touchBox->offset.y)) touchBox->offset.y = y;
+        _touchBoxBelow = below;
     }
 }
 

@@ -64,6 +64,10 @@ public:
     std::optional<float> _flapVariance;
     // Set in the first half of a flap cycle: a new variance may be drawn in the second.
     std::optional<bool> _changeFlapVariance;
+    // The side of the body the touch box was last put on by the display (true below), so a frame whose
+    // side is the same one reads nothing of the box; unknown until the first display, and forgotten by
+    // every other write of the box's offset (`ForgetTouchBoxSide`).
+    mutable std::optional<bool> _touchBoxBelow;
     // The speed the flap action is given; cleared after each displayed movement.
     std::optional<float> _flapFrequency;
     int _currentXScale = 1;
@@ -92,6 +96,8 @@ public:
                     VerrinGamePlatform::Entities::IGameEntityAnimator& animator,
                     const std::string& animationSet, eng::BoxShape2* touchBox, float angle,
                     float lowerBound) const;
+    // The touch box's offset was written elsewhere: the next display reads it again.
+    void ForgetTouchBoxSide() { _touchBoxBelow.reset(); }
     // Negates the x scale of the entity's animation node.
     static void FlipScaleX(VerrinGamePlatform::Entities::GameEntity& entity);
 };

@@ -184,8 +184,17 @@ VerrinGamePlatform::Installers::ObjectTemplate MothEntity::Template() {
                 auto& box = root.addComponent<eng::BoxShape2>();
                 box.size = {2.3f, 2.3f};
                 box.offset = {0.0f, 0.3f};
+                // A flying or hovering frame resolves the butterfly, its touch box, its body's node and
+                // skeleton by handle: taken one after another here, their slots in the handle table lie
+                // side by side rather than wherever each was first asked for.
+                entity.handle();
                 entity._touchBox = box;
                 AddSkeletons(root);
+                for (const char* name : kSkeletons)
+                    if (eng::SceneObject* node = root.findChild(name)) {
+                        node->handle();
+                        if (const eng::Skeleton* skeleton = node->getComponent<eng::Skeleton>()) skeleton->handle();
+                    }
                 eng::SceneObject& glow = root.createChild("LevelGlowSprite");
                 glow.addComponent<eng::SpriteRenderer>();
                 glow.setActive(false);
@@ -288,6 +297,7 @@ void MothEntity::ApplySizeTable() {
         if (eng::BoxShape2* box = _touchBox.get()) {
             box->size = column->touchSize;
             box->offset = column->touchOffset;
+            ForgetTouchBoxSide();
         }
     }
     if (eng::SceneObject* coin = _animatedCoin.get()) {
@@ -918,6 +928,7 @@ void MothEntity::SetNodeXScaleSign(int sign) {
 
 void MothEntity::RaiseTouchBox() {
     if (eng::BoxShape2* box = _touchBox.get()) box->offset.y = std::fabs(box->offset.y);
+    ForgetTouchBoxSide();
 }
 
 void MothEntity::PlayAudio(const std::string& id, float delay) {

@@ -327,8 +327,12 @@ void GameEntityMovementController::SetCurrent(const std::string& guid, const Mov
     }
     if (GameEntity* entity = command._entity.get()) {
         const eng::ObjectHandle handle = entity->handle();
-        if (handle.index >= _currentSlots.size()) _currentSlots.resize(handle.index + 1);
+        if (handle.index >= _currentSlots.size()) {
+            _currentSlots.resize(handle.index + 1);
+            _slotMarks.resize(handle.index / 64 + 1);
+        }
         _currentSlots[handle.index] = {handle, command._id, command._routeNodes};
+        _slotMarks[handle.index / 64] |= std::uint64_t{1} << (handle.index % 64);
     }
 }
 
@@ -342,13 +346,17 @@ void GameEntityMovementController::ClearSlot(const MovementCommand& command) {
     const GameEntity* entity = command._entity.get();
     if (entity == nullptr) return;
     const std::uint32_t index = entity->handle().index;
-    if (index < _currentSlots.size() && _currentSlots[index].id == command._id) _currentSlots[index] = {};
+    if (index < _currentSlots.size() && _currentSlots[index].id == command._id) {
+        _currentSlots[index] = {};
+        _slotMarks[index / 64] &= ~(std::uint64_t{1} << (index % 64));
+    }
 }
 
 const GameEntityMovementController::CurrentSlot* GameEntityMovementController::SlotOf(
     const GameEntity& entity) const {
     const eng::ObjectHandle handle = entity.handle();
     if (handle.index >= _currentSlots.size()) return nullptr;
+    if ((_slotMarks[handle.index / 64] >> (handle.index % 64) & 1) == 0) return nullptr;
     const CurrentSlot& slot = _currentSlots[handle.index];
     return slot.route != nullptr && slot.entity == handle ? &slot : nullptr;
 }

@@ -216,6 +216,9 @@ private:
     Movements _currentMovements;
     Movements _awaitingMovements;
     std::vector<CurrentSlot> _currentSlots;
+    // One bit per slot, set while the slot may hold a movement: every butterfly asks each frame, most
+    // have none, and the bits of a whole garden fit in a few lines where the slots take one each.
+    std::vector<std::uint64_t> _slotMarks;
     float _totalDist = 0.0f;
     std::uint64_t _lastCommandID = 0;
     // The routines started, ended when this object goes; a routine looks at this object only while the

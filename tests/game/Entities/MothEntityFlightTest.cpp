@@ -11,6 +11,7 @@
 namespace {
 
 using Glissom::Entities::MothEntity;
+using VerrinGamePlatform::Data::SlotType;
 
 constexpr float kPi = MothEntity::Pi;
 
@@ -136,6 +137,25 @@ TEST_F(MothEntityFlightTest, TheBodyMirrorsAndTiltsWithinItsSector) {
     EXPECT_EQ(*m._currentAnimName, "LowerFrontView_flap");
     EXPECT_GT(m.animationNode->transform().localScale().x, 0.0f);
     EXPECT_NEAR(Tilt(m), -100.0f - (-112.5f + 22.5f), 0.01f);
+    EXPECT_LT(m._touchBox->offset.y, 0.0f);
+}
+
+// A perch raises the box above a body that flew with it below: the next flight below drops it again,
+// though the flight put it there last.
+TEST_F(MothEntityFlightTest, AFlightAfterAPerchPutsTheTouchBoxBackBelow) {
+    MothEntity& m = moth({20.0f, 0.0f});
+    const auto flyDown = [&] {
+        m._currentAngle = Radians(-100.0f) + kPi;
+        m.UpdateMovingInfo(Heading(-100.0f), 4.0f);
+    };
+    flyDown();
+    ASSERT_LT(m._touchBox->offset.y, 0.0f);
+    m._currentState = "FlyToLocation";
+    m._targetPerch = slot(SlotType::moth, "g21");
+    frame();
+    ASSERT_EQ(m.GetStateString(), "Perching");
+    ASSERT_GT(m._touchBox->offset.y, 0.0f);
+    flyDown();
     EXPECT_LT(m._touchBox->offset.y, 0.0f);
 }
 

@@ -343,6 +343,30 @@ TEST_F(MovementTest, ANewEntityOnAFreedEntitysHandleIndexReadsOnlyItsOwnRoute) {
     EXPECT_FALSE(controller.EntityInOrAwaitingMovement(oldGuid));
 }
 
+// Entities made one after another sit side by side in the handle table: one's movement ending or being
+// cancelled leaves its neighbours' routes as they were, and a neighbour that never moved reads none.
+TEST_F(MovementTest, NeighboursInTheHandleTableKeepTheirOwnRoutes) {
+    std::vector<MovingEntity*> entities;
+    for (int i = 0; i < 4; ++i) entities.push_back(&Entity(0, static_cast<float>(i)));
+    ASSERT_EQ(entities[3]->handle().index / 64, entities[0]->handle().index / 64)
+        << "the case needs neighbours within one word of marks";
+    const auto routeOf = [&](int i) { return controller.OwnRouteNodes(*entities[i]); };
+    controller.MigrateEntity(Guid(*entities[0]), *entities[0], 8, true, {1, 0, 0}, {}, MigrationType::BASIC);
+    controller.MigrateEntity(Guid(*entities[1]), *entities[1], 4, true, {16, 1, 0}, {}, MigrationType::BASIC);
+    controller.MigrateEntity(Guid(*entities[2]), *entities[2], 4, true, {16, 2, 0}, {}, MigrationType::BASIC);
+    ASSERT_GT(routeOf(0), 0);
+    const int second = routeOf(1);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(routeOf(3), 0) << "never moved";
+    Frames(30);
+    EXPECT_EQ(routeOf(0), 0) << "the short one finished";
+    EXPECT_EQ(routeOf(1), second) << "a neighbour's end leaves this route";
+    controller.ForceCancelMovement(*entities[1]);
+    EXPECT_EQ(routeOf(1), 0);
+    EXPECT_EQ(routeOf(2), controller.EntityRouteNodes(Guid(*entities[2])));
+    EXPECT_GT(routeOf(2), 0) << "a neighbour's cancel leaves this route";
+}
+
 // ---- Drags ----
 
 TEST_F(MovementTest, AStillFingerAddsNoNodeAndTheEntityRestsOnTheLastOneAtSpeedZero) {
