@@ -58,9 +58,7 @@ Vector2 UiRect::size() const {
     }
     const UiRect* parent = parentRect();
     if (!parent) return sizeDelta_;
-    const Vector2 outer = parent->size();
-    return {outer.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            outer.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return sizeWithin(parent->size());
 }
 
 Rect UiRect::rect() const {

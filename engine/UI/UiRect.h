@@ -29,6 +29,12 @@ public:
 
     // Width and height as laid out now.
     Vector2 size() const;
+    // Width and height inside a parent rectangle of that size: its size between the anchors plus the
+    // size delta.
+    Vector2 sizeWithin(Vector2 outer) const {
+        return {outer.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                outer.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    }
     // In its own space: the lower-left corner at minus pivot times size.
     Rect rect() const;
     // The nearest rectangle above it, or null.

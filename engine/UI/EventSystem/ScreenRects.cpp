@@ -11,15 +11,14 @@ Rect ScreenRects::canvasRectOf(const UiRect& rect) {
         const Vector2 size = rect.size();
         return Rect{0.0f, 0.0f, size.x, size.y};
     }
-    // The size as UiRect::size() reckons it, from the parent's rect already walked: asking each level
+    // The size as UiRect::size() reckons it, within the parent's rect already walked: asking each level
     // for its size would walk up to the root again at every level.
     const Vector2 pivot = rect.pivot();
     Vector2 size = rect.sizeDelta();
     Vector2 pivotAt = rect.anchoredPosition();
     if (const UiRect* parent = rect.parentRect()) {
         const Rect outer = canvasRectOf(*parent);
-        size = {outer.width * (rect.anchorMax().x - rect.anchorMin().x) + size.x,
-                outer.height * (rect.anchorMax().y - rect.anchorMin().y) + size.y};
+        size = rect.sizeWithin({outer.width, outer.height});
         const Vector2 lo{outer.x + rect.anchorMin().x * outer.width,
                          outer.y + rect.anchorMin().y * outer.height};
         const Vector2 hi{outer.x + rect.anchorMax().x * outer.width,
