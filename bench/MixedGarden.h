@@ -212,9 +212,9 @@ struct LivingGarden {
     Made made;
     std::string error;
 
-    // `perchForEveryReady`: the branches get a perch for each ready butterfly (always so when idle), so
-    // gardens of every size keep the same share of perched, hovering and flying butterflies; without it
-    // the shipped 18 perches serve them all.
+    // `perchForEveryReady`: the branches get a perch for each ready butterfly (always so when idle) and,
+    // busy, a few spare ones in proportion to the garden, so gardens of every size keep the same share of
+    // perched, hovering and flying butterflies; without it the shipped 18 perches serve them all.
     LivingGarden(int creatures, bool idle, bool butterfliesOnly = false, bool seen = false,
                  bool perchForEveryReady = false) {
         root = FreshFolder("glissom-world");
@@ -225,10 +225,15 @@ struct LivingGarden {
         // Idle, every butterfly is ready and must find a perch to wait on; busy, every other one.
         const int butterflies = butterfliesOnly ? creatures : ButterfliesOf(creatures);
         const int ready = idle ? butterflies : perchForEveryReady ? (butterflies + 1) / 2 : 0;
+        // Busy, the butterflies not ready perch now and then on the perches the ready ones leave free: one
+        // for every sixty creatures (about what the rows' rounding leaves at 300), so that their share of
+        // perching stays the same at every size, as the rest of the mix does. Without it a garden of 1,000
+        // perched a smaller share of its butterflies than one of 300, and flew and hovered more.
+        const int spare = idle ? 0 : creatures / 60;
         fs::path content = GLISSOM_CONTENT_DIR;
         if (ready > 0) {
             content = root / "content";
-            error = CopyContentWithPerches(content, ready);
+            error = CopyContentWithPerches(content, ready + spare);
             if (!error.empty()) return;
         }
         engine = std::make_unique<eng::Engine>(EngineIn(root / "data", content));

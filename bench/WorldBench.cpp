@@ -2,9 +2,10 @@
 // 1,000 creatures of the mix play makes (bench/MixedGarden.h). One iteration is one frame of the engine
 // (1/60 s). Busy, half the butterflies are ready and perch, the other half hover and fly between rooms;
 // idle, every creature waits (the butterflies perched, the others on their timers). The shipped garden
-// has 18 perches, so the branches get a perch for every ready butterfly (the garden's own copy of the
-// perch rows): with the shipped ones, 482 of the idle garden's 500 butterflies hovered and bobbed, which
-// is flight, not waiting, and the busy garden at 1,000 flew a larger share of its butterflies than at 300.
+// has 18 perches, so the branches get a perch for every ready butterfly and a few spare ones in
+// proportion to the garden (the garden's own copy of the perch rows): with the shipped ones, 482 of the
+// idle garden's 500 butterflies hovered and bobbed, which is flight, not waiting, and the busy garden at
+// 1,000 flew and hovered a larger share of its butterflies than at 300.
 // Each repetition is the same 600 frames of a garden's life at every size, so the sizes are compared
 // over the same stretch of it (how many fly and hover changes as the garden lives). The goals: the frame
 // at 1,000 under 1 ms and within 3.5 times the frame at 300 (it grows linearly), and an idle frame at 1,000
