@@ -15,23 +15,25 @@ std::vector<std::pair<std::type_index, TickList::DirectUpdate>>& directUpdates()
     static std::vector<std::pair<std::type_index, TickList::DirectUpdate>> registered;
     return registered;
 }
+TickList::DirectUpdate* directUpdateOf(const std::type_info& type) {
+    for (auto& [known, call] : directUpdates())
+        if (known == type) return &call;
+    return nullptr;
+}
 }  // namespace
 
 bool TickList::callUpdateDirectly(const std::type_info& type, DirectUpdate update) {
-    for (auto& [known, call] : directUpdates())
-        if (known == type) {
-            call = update;
-            return true;
-        }
-    directUpdates().emplace_back(type, update);
+    if (DirectUpdate* known = directUpdateOf(type))
+        *known = update;
+    else
+        directUpdates().emplace_back(type, update);
     return true;
 }
 
 void TickList::place(std::size_t index, Component& component) {
     DirectUpdate direct = nullptr;
     if (phase_ == ComponentLists::Update)
-        for (const auto& [type, call] : directUpdates())
-            if (type == typeid(component)) direct = call;
+        if (const DirectUpdate* known = directUpdateOf(typeid(component))) direct = *known;
     entries_[index] = Entry{component.order_, &component, direct};
     passOver_[index] = component.parked_ ? 1 : 0;
     component.listIndex_[phase_] = static_cast<std::int32_t>(index);
@@ -61,7 +63,7 @@ void TickList::add(Component& component) {
         place(index, component);
         return;
     }
-    entries_.insert(at, Entry{0, nullptr, nullptr});
+    entries_.insert(at, Entry{});
     passOver_.insert(passOver_.begin() + static_cast<std::ptrdiff_t>(index), 1);
     for (std::size_t i = index + 1; i < entries_.size(); ++i)
         if (Component* c = entries_[i].component) c->listIndex_[phase_] = static_cast<std::int32_t>(i);
