@@ -15,6 +15,7 @@
 
 #include "engine/Http/HttpResponse.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/RawJson.h"
 #include "engine/Logging/Log.h"
 #include "platform-server/Constants.h"
 #include "platform-server/JsonDeserialisationErrorHandling.h"
@@ -209,20 +210,19 @@ void ReturnedUserData<TGameData, TPublicData>::describe(eng::json::Members<Retur
         .member("userGame", &ReturnedUserData::userGame)
         .property(
             "userGameBucket",
-            [](const ReturnedUserData& d) {
-                std::optional<eng::json::Value> tree = eng::json::Value::parse(d.userGameBuckets->ToJson());
-                return tree ? *tree : eng::json::Value();
-            },
-            [](ReturnedUserData& d, eng::json::Value tree) {
-                if (tree.isNull()) return;
+            [](const ReturnedUserData& d) { return eng::json::RawJson{d.userGameBuckets->ToJson()}; },
+            // Taken as the text it came in and read once, into the game's save: a save of a large
+            // garden is not built into a tree only to be written out again for that read.
+            [](ReturnedUserData& d, eng::json::RawJson bucket) {
+                if (bucket.isNull()) return;
                 // Save data that is not an object, or does not read as the game's save, is noted for
                 // the reader of the whole answer rather than thrown through it.
-                if (!tree.isObject()) {
+                if (!bucket.isObject()) {
                     d._bucketReadError = "userGameBucket is not an object";
                     return;
                 }
                 try {
-                    d.userGameBuckets->FromJsonOverwrite(tree.dump());
+                    d.userGameBuckets->FromJsonOverwrite(bucket.text);
                 } catch (const std::exception& e) {
                     d._bucketReadError = std::string("userGameBucket does not read: ") + e.what();
                 }

@@ -64,6 +64,8 @@ public:
         return p_ == end_ ? Token::End : kTokenOf[static_cast<unsigned char>(*p_)];
     }
     std::size_t offset() const { return static_cast<std::size_t>(p_ - begin_); }
+    // The text being read, as given.
+    std::string_view text() const { return text_; }
     Mark mark() const { return Mark{offset(), depth_}; }
     void rewind(Mark mark);
 

@@ -112,11 +112,32 @@ TEST_F(ReturnedUserDataTest, ALocalSaveAheadOfTheServerIsDeliveredWithTheServers
 }
 
 TEST_F(ReturnedUserDataTest, AnUploadAnswerWhoseSaveBucketDoesNotReadIsRefused) {
-    int calls = 0;
-    Download upload([&calls](Download&) { ++calls; });
-    upload.ProcessBytesResponse(okResponse(R"({"errors":[],"userGameBucket":{"coins":[1]}})"));
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(upload.HasError(40));
+    struct Case {
+        const char* name;
+        const char* body;
+        bool refused;
+        std::int32_t coins;  // of the answer's save, when it reads
+    };
+    const Case cases[] = {
+        {"of the wrong kind", R"({"errors":[],"userGameBucket":{"coins":[1]}})", true, 0},
+        {"not an object", R"({"errors":[],"userGameBucket":[{"coins":1}]})", true, 0},
+        {"cut short", R"({"errors":[],"userGameBucket":{"coins":4)", true, 0},
+        {"null", R"({"errors":[],"userGameBucket":null})", false, 0},
+        {"spaced, with brackets in its strings",
+         R"({"errors":[],"userGameBucket": { "note" : "}{\"[" , "coins" : 7 } ,"time":3})", false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int calls = 0;
+        Download upload([&calls](Download&) { ++calls; });
+        upload.ProcessBytesResponse(okResponse(c.body));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(upload.HasError(40), c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(upload.userGameBucket().coins, c.coins);
+            EXPECT_EQ(upload.userGameBucketsJson, upload.userGameBucket().ToJson());
+        }
+    }
 }
 
 }  // namespace
