@@ -6,8 +6,11 @@
 // proportion to the garden (the garden's own copy of the perch rows): with the shipped ones, 482 of the
 // idle garden's 500 butterflies hovered and bobbed, which is flight, not waiting, and the busy garden at
 // 1,000 flew and hovered a larger share of its butterflies than at 300.
-// Each repetition is the same 600 frames of a garden's life at every size, so the sizes are compared
-// over the same stretch of it (how many fly and hover changes as the garden lives). The goals: the frame
+// Each repetition is the same 1,200 frames of a garden's life at every size, so the sizes are compared
+// over the same stretch of it (how many fly and hover changes as the garden lives): 20 s, the period of
+// the save loop's forced save, so that every repetition holds the saves a garden makes in that time
+// (with 600 frames, every other one held the idle garden's save, and the median fell on one side or the
+// other of it by where the first save came). The goals: the frame
 // at 1,000 under 1 ms and within 3.5 times the frame at 300 (it grows linearly), and an idle frame at 1,000
 // within a fifth of a busy one, since a waiting creature should cost next to nothing. Headless there is no
 // camera, so nothing is on screen and no creature is posed (the "onScreen" counter); the idle garden seen
@@ -28,6 +31,10 @@
 #include "engine/Scene/RoutineRunner.h"
 
 namespace {
+
+// The frames of one repetition: 20 s at 60 frames a second, the forced save's period (the foundation
+// configuration's MinSaveFrequency).
+constexpr int kFrames = 1200;
 
 // One garden at a time (one engine per process): kept across the repetitions of a benchmark, and let go
 // before the process ends, since its engine must go before the statics it uses.
@@ -89,22 +96,22 @@ void Run(benchmark::State& state, bool idle, bool seen = false) {
 
 void BM_WorldFrame(benchmark::State& state) {
     Run(state, false);
-    if (state.range(0) == 1000) bench::nanosecondsAtMost(state, 1e6, {{3.5, "BM_WorldFrame/300/iterations:600"}});
+    if (state.range(0) == 1000) bench::nanosecondsAtMost(state, 1e6, {{3.5, "BM_WorldFrame/300/iterations:1200"}});
 }
-BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(300)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldIdleFrame(benchmark::State& state) {
     Run(state, true);
-    bench::timeAtMostTimes(state, 0.2, "BM_WorldFrame/1000/iterations:600");
+    bench::timeAtMostTimes(state, 0.2, "BM_WorldFrame/1000/iterations:1200");
 }
-BENCHMARK(BM_WorldIdleFrame)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldIdleFrame)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 // The same idle garden seen through the main camera of a played run: what it shows is posed, and every
 // creature's skeleton asks whether it is seen. A figure beside the goals, without one of its own.
 void BM_WorldIdleFrameSeen(benchmark::State& state) {
     Run(state, true, true);
 }
-BENCHMARK(BM_WorldIdleFrameSeen)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldIdleFrameSeen)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 // The work each save starts with: every entity's record into the save's creature list (the game's
 // pre-save handlers). Linear in the garden: at 1,000 creatures at most 4 times the work at 300 (3.3 is
