@@ -201,21 +201,32 @@ GameManager::MusicLayers GameManager::MusicLayersFor(float awakeness, std::int32
 
 float GameManager::CalculateForestAwakenessLevels() const {
     const auto& types = VerrinConstants::entityTypes();
+    const std::string* caterpillarType = types.find("TYPE_CATERPILLAR");
     std::vector<std::string> kinds;
     for (const char* key :
          {"TYPE_EGG", "TYPE_EGGFAKE", "TYPE_CATERPILLAR", "TYPE_BUTTERFLY", "TYPE_PUPA", "TYPE_POLLENFLOWER"})
-        if (const std::string* type = types.find(key)) kinds.push_back(*type);
+        if (const std::string* type = types.find(key);
+            type != nullptr && std::find(kinds.begin(), kinds.end(), *type) == kinds.end())
+            kinds.push_back(*type);
     int all = 0;
     int awake = 0;
-    for (VerrinGamePlatform::Entities::GameEntity* entity : _s.entityManager->GetEntitiesOfTypesList(kinds, true)) {
-        if (entity == nullptr) continue;
-        ++all;
-        if (entity->timeLeft > 0) continue;
-        // A fed caterpillar counts once it lies in the incubator.
-        if (const auto* caterpillar = dynamic_cast<const Entities::CaterpillarEntity*>(entity);
-            caterpillar != nullptr && !caterpillar->IsCaterpillarInIncubator())
-            continue;
-        ++awake;
+    // Kind by kind from the manager's lists by type: a garden sends cues every few frames, so this count
+    // reads only its creatures, and asks only a caterpillar where it lies.
+    for (const std::string& kind : kinds) {
+        const bool caterpillars = caterpillarType != nullptr && kind == *caterpillarType;
+        _s.entityManager->VisitEntitiesOfTypeUnordered(
+            kind, true, [&](VerrinGamePlatform::Entities::GameEntity& entity) {
+                ++all;
+                if (entity.timeLeft > 0) return true;
+                // A fed caterpillar counts once it lies in the incubator.
+                if (caterpillars) {
+                    if (const auto* caterpillar = dynamic_cast<const Entities::CaterpillarEntity*>(&entity);
+                        caterpillar != nullptr && !caterpillar->IsCaterpillarInIncubator())
+                        return true;
+                }
+                ++awake;
+                return true;
+            });
     }
     return all > 0 ? static_cast<float>(awake) / static_cast<float>(all) : 0.0f;
 }

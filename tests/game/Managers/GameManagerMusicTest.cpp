@@ -208,6 +208,10 @@ TEST_F(GameManagerMusicTest, TheAwakenessIsTheReadyShareAndAFedCaterpillarOutsid
     caterpillar->timeLeft = 0;
     // The ready egg is awake; the caterpillar, its timer out but away from the incubator, is not.
     EXPECT_FLOAT_EQ(manager->CalculateForestAwakenessLevels(), 0.5f);
+    // A hidden creature is no part of the garden.
+    caterpillar->sceneObject().setActive(false);
+    EXPECT_FLOAT_EQ(manager->CalculateForestAwakenessLevels(), 1.0f);
+    caterpillar->sceneObject().setActive(true);
     egg->timeLeft = 30;
     EXPECT_FLOAT_EQ(manager->CalculateForestAwakenessLevels(), 0.0f);
 }
