@@ -61,14 +61,21 @@ void ScriptedPlayer::WatchHints() {
                            : "Hint arrow gone: " + guid + " is in view");
     }
     if (hints->SoftGuidanceUnlocked()) return;
+    // Counted in place, and named only when their count changed: a garden holds a record for each creature.
+    using Timer = VerrinGamePlatform::Managers::SoftGuidanceManager::ActiveTimer;
+    const auto heldBack = [&](const Timer& record) {
+        return record.OnScreenReady && record.EntityGUID != guid;
+    };
     std::size_t ready = 0;
-    std::string which;
-    for (const auto& record : hints->Timers()) {
-        if (!record.OnScreenReady || record.EntityGUID == guid) continue;
-        which += std::string(ready++ == 0 ? " (" : ", ") + record.GuidanceID + " " + record.EntityGUID;
-    }
+    hints->ForEachTimer([&](const Timer& record) { ready += heldBack(record) ? 1 : 0; });
     if (ready == _hintsHeldBackTold) return;
     _hintsHeldBackTold = ready;
+    std::string which;
+    std::size_t named = 0;
+    hints->ForEachTimer([&](const Timer& record) {
+        if (heldBack(record))
+            which += std::string(named++ == 0 ? " (" : ", ") + record.GuidanceID + " " + record.EntityGUID;
+    });
     Say("Hints held back below a score of " +
         std::to_string(VerrinGamePlatform::Managers::SoftGuidanceManager::_unlockSoftGuidanceScore) + ": " +
         std::to_string(ready) + " ready to show" + (which.empty() ? std::string() : which + ")"));

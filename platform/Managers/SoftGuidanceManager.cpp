@@ -547,10 +547,13 @@ std::optional<SoftGuidanceManager::ActiveTimer> SoftGuidanceManager::TimerOf(
 
 std::vector<SoftGuidanceManager::ActiveTimer> SoftGuidanceManager::Timers() const {
     std::vector<ActiveTimer> records;
-    if (!_silentTimers) return records;
-    for (const ActiveTimer* record : const_cast<TimerRecords&>(*_silentTimers).InOrder())
-        records.push_back(*record);
+    ForEachTimer([&records](const ActiveTimer& record) { records.push_back(record); });
     return records;
+}
+
+void SoftGuidanceManager::ForEachTimer(const std::function<void(const ActiveTimer&)>& visit) const {
+    if (!_silentTimers) return;
+    for (const ActiveTimer* record : const_cast<TimerRecords&>(*_silentTimers).InOrder()) visit(*record);
 }
 
 void SoftGuidanceManager::DebugLog(const std::string& line) const {

@@ -188,6 +188,8 @@ public:
     std::optional<ActiveTimer> TimerOf(const std::string& entityGUID) const;
     // Every entity's record in its stored order; none after clean-up.
     std::vector<ActiveTimer> Timers() const;
+    // The same records in the same order, read in place.
+    void ForEachTimer(const std::function<void(const ActiveTimer&)>& visit) const;
 
 private:
     // The entity records in insertion order: a removed record's place is taken by the next one added,
