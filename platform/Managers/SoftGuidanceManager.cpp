@@ -545,12 +545,6 @@ std::optional<SoftGuidanceManager::ActiveTimer> SoftGuidanceManager::TimerOf(
     return record != nullptr ? std::optional<ActiveTimer>(*record) : std::nullopt;
 }
 
-std::vector<SoftGuidanceManager::ActiveTimer> SoftGuidanceManager::Timers() const {
-    std::vector<ActiveTimer> records;
-    ForEachTimer([&records](const ActiveTimer& record) { records.push_back(record); });
-    return records;
-}
-
 void SoftGuidanceManager::ForEachTimer(const std::function<void(const ActiveTimer&)>& visit) const {
     if (!_silentTimers) return;
     for (const ActiveTimer* record : const_cast<TimerRecords&>(*_silentTimers).InOrder()) visit(*record);

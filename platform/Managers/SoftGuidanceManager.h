@@ -186,9 +186,7 @@ public:
     bool HasGuidance(const std::string& guidanceID) const { return _guidanceData.count(guidanceID) > 0; }
     // The entity's wait or hint record, or none (also after clean-up).
     std::optional<ActiveTimer> TimerOf(const std::string& entityGUID) const;
-    // Every entity's record in its stored order; none after clean-up.
-    std::vector<ActiveTimer> Timers() const;
-    // The same records in the same order, read in place.
+    // Every entity's record in its stored order, read in place; none after clean-up.
     void ForEachTimer(const std::function<void(const ActiveTimer&)>& visit) const;
 
 private:
