@@ -1901,14 +1901,17 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
     auto* dialog = FirstShown<ShopDialog>();
     auto* panel = dialog != nullptr ? dialog->HC2SC.get() : nullptr;
     const bool shown = panel != nullptr && panel->sceneObject().activeInHierarchy() && layer->DialogCount() == 1;
-    // A step whose tap does not land is tried again a few times, then the part gives up, told.
+    // A step whose tap does not land is tried again a few times, then the part gives up, told. A menu
+    // that came up over the open dialog (a timed offer's pop-up) covers it: given up, the part closes the
+    // dialog and what covers it, as a person would, or the garden behind stays out of reach.
     auto tried = [this](bool landed, ExchangeStep next, const char* what) {
         if (landed) {
             _exchangeStep = next;
             _exchangeTries = 0;
         } else if (++_exchangeTries > 20) {
             Say(std::string("Exchange: could not ") + what + "; left alone");
-            _exchangeStep = ExchangeStep::Done;
+            _exchangeStep = ExchangeStep::Leaving;
+            _exchangeTries = 0;
         }
         return true;
     };
@@ -1992,6 +1995,14 @@ bool ScriptedPlayer::PlayExchange(VerrinGamePlatform::Managers::PlayerInventory&
             _exchangeStep = ExchangeStep::Done;
             return true;
         }
+        case ExchangeStep::Leaving:
+            // Each blocker press closes the topmost dialog, or the menu once no dialog is left.
+            if ((layer->DialogCount() == 0 && layer->NoMenuShowing()) || ++_exchangeTries > 20) {
+                _exchangeStep = ExchangeStep::Done;
+                return false;
+            }
+            if (!layer->ChangingLayer()) layer->BlockerPressed();
+            return true;
         case ExchangeStep::Done:
             return false;
     }

@@ -590,7 +590,8 @@ private:
     static constexpr int FindTaps = 3;
     // The exchange's part: its step, the currencies before it, the taps tried on the current step, and
     // the exchanges made this run (gems, coins) for the census.
-    enum class ExchangeStep { Idle, Opening, Buying, Confirming, Exchanging, Done };
+    // Leaving: given up with its dialog open, what is left over the garden is closed before the part ends.
+    enum class ExchangeStep { Idle, Opening, Buying, Confirming, Exchanging, Leaving, Done };
     ExchangeStep _exchangeStep = ExchangeStep::Idle;
     std::int64_t _hcBeforeExchange = 0;
     std::int64_t _scBeforeExchange = 0;

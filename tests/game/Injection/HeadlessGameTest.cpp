@@ -613,9 +613,10 @@ TEST(HeadlessGameTest, TheRunRaisesTwoButterfliesFromSummonedEggsAndTheNextResto
     EXPECT_GE(std::stoi(id.substr(std::string("(creature ").size())), first.nextCreatureID) << again[0];
 }
 
-// Frames six times the length of `make run`'s: the frame time stays fixed, and game minutes take a sixth
-// of the frames, so many runs stay affordable.
-constexpr double LongFrames = 0.1;
+// Frames twelve times the length of `make run`'s: the frame time stays fixed, and game minutes take a
+// twelfth of the frames, so many runs stay affordable; the player's half-second steps still span more
+// than one. A run whose saves are answered late on the wall clock keeps the engine's shorter frames.
+constexpr double LongFrames = 0.2;
 
 // The creatures of a census: the garden's, those in storage and the butterfly away on a mission.
 int creaturesOf(const Glissom::Managers::GardenCensus& census) {
