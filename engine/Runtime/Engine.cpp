@@ -329,6 +329,10 @@ void Engine::forgetComponent(Component* component) {
     components_->forget(*component);
 }
 
+const ComponentCensus& Engine::componentCensus() const {
+    return components_->census();
+}
+
 void Engine::queueDestroy(Object* object) {
     destroyQueue_.push_back(object->handle());
 }

@@ -35,6 +35,7 @@ class ResourceFolder;
 class Rng;
 class AssetDatabase;
 class StateSlots;
+class ComponentCensus;
 class ComponentLists;
 class SceneDirector;
 
@@ -135,6 +136,8 @@ public:
     bool hadUpdateTurn(const Component& component) const;
     // A component freed without the engine's teardown: no frame step may reach it again.
     void forgetComponent(Component* component);
+    // The components registered and not yet torn down or freed, by dynamic type.
+    const ComponentCensus& componentCensus() const;
     void queueDestroy(Object* object);
 
 private:

@@ -74,6 +74,7 @@ private:
     friend class SceneObject;
     friend class Engine;
     friend class ComponentLists;
+    friend class ComponentCensus;
     friend class TickList;
 
     // The frame's lists follow a change of its state.
@@ -90,6 +91,9 @@ private:
     CancelSource destroySource_;
     std::uint64_t order_ = 0;                       // registration order; 0 until attached
     std::int32_t listIndex_[4] = {-1, -1, -1, -1};  // its place in each of the frame's lists
+    static constexpr std::uint32_t NotCounted = UINT32_MAX;
+    std::uint32_t censusKind_ = NotCounted;  // its kind in the engine's census, and its place there
+    std::uint32_t censusSlot_ = 0;
 };
 
 }  // namespace eng

@@ -20,6 +20,7 @@ ComponentLists::ComponentLists()
 
 void ComponentLists::registerComponent(Component& component) {
     if (component.order_ == 0) component.order_ = nextOrder_++;
+    census_.add(component);
 }
 
 void ComponentLists::refresh(Component& component) {
@@ -44,6 +45,7 @@ void ComponentLists::repark(Component& component) {
 
 void ComponentLists::forget(Component& component) {
     for (auto& list : lists_) list.remove(component);
+    census_.remove(component);
 }
 
 void ComponentLists::runStarts() {

@@ -6,6 +6,7 @@
 // of them when it is torn down or freed (forget). Owned by the Engine; main thread only.
 #include <cstdint>
 
+#include "engine/Scene/ComponentCensus.h"
 #include "engine/Scene/TickList.h"
 
 namespace eng {
@@ -34,6 +35,8 @@ public:
     void runTicks(std::uint32_t flag);
 
     std::size_t count(Phase phase) const { return lists_[phase].size(); }
+    // The registered components that are not yet torn down or freed, by dynamic type.
+    const ComponentCensus& census() const { return census_; }
     // Whether a component of this order has had its turn in this frame's update pass: once the pass has
     // gone past it, or ended (until the next frame's pass begins).
     bool hadUpdateTurn(std::uint64_t order) const { return order < updateTurn_; }
@@ -42,6 +45,7 @@ private:
     std::uint64_t nextOrder_ = 1;
     std::uint64_t updateTurn_ = UINT64_MAX;  // the order whose update runs now
     TickList lists_[PhaseCount];
+    ComponentCensus census_;
 };
 
 }  // namespace eng

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-SceneDirector::SceneDirector(Engine& engine) : engine_(engine) {}
+SceneDirector::SceneDirector(Engine& engine) : engine_(engine), census_(engine.componentCensus()) {}
 
 // Operations still pending never complete: whoever awaits them goes with their completion source.
 SceneDirector::~SceneDirector() = default;

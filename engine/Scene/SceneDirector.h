@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene/ComponentCensus.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoadMode.h"
 #include "engine/Scene/SceneObject.h"
@@ -63,13 +64,20 @@ public:
     bool keepAcrossLoads(SceneObject& root);
 
     // The first component of type T on an active object, over the loaded scenes in order, each root in
-    // order and depth first under it; or null.
+    // order and depth first under it; or null. None alive of the kind: null without a search.
     template <class T>
     T* findFirstActiveComponent() const {
+        if (!census_.any<T>()) return nullptr;
         for (Scene* scene : loadedScenes())
             for (auto& root : scene->rootObjects())
                 if (T* found = root->getComponentInChildren<T>()) return found;
         return nullptr;
+    }
+    // Whether a component of type T lives in this engine, on any object (active or not, in a scene or
+    // not): false only when none does, so a search for one may be skipped.
+    template <class T>
+    bool anyComponent() const {
+        return census_.any<T>();
     }
     // The first active object of that name, searched in the same order; or null.
     SceneObject* findActiveObject(const std::string& name) const;
@@ -94,6 +102,7 @@ private:
     Scene* successorOf(const Scene& scene) const;
 
     Engine& engine_;
+    const ComponentCensus& census_;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<Pending> pending_;  // in request order
     int loadFrames_ = 1;

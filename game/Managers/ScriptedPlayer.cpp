@@ -231,7 +231,9 @@ void CollectShown(const eng::SceneObject& object, std::vector<T*>& found) {
 template <class T>
 std::vector<T*> AllShown() {
     std::vector<T*> found;
-    for (eng::Scene* scene : eng::engine().sceneDirector().loadedScenes())
+    const eng::SceneDirector& scenes = eng::engine().sceneDirector();
+    if (!scenes.anyComponent<T>()) return found;
+    for (eng::Scene* scene : scenes.loadedScenes())
         for (const auto& root : scene->rootObjects()) CollectShown(*root, found);
     return found;
 }
