@@ -28,8 +28,26 @@ public:
     // False only when none does.
     template <class T>
     bool any() const {
-        // The kinds that are T, found again only after some kind went from none alive to some: between
-        // such changes the answer is the sum of a few lists' sizes.
+        for (const std::uint32_t kind : kindsOf<T>())
+            if (!kinds_[kind].live.empty()) return true;
+        return false;
+    }
+    // Calls f(component) for each live component of T or of a type derived from it, in no set order;
+    // f must not add or remove components.
+    template <class T, class F>
+    void forEach(F&& f) const {
+        for (const std::uint32_t kind : kindsOf<T>())
+            for (Component* component : kinds_[kind].live) f(*component);
+    }
+
+    // Live components of exactly this dynamic type.
+    std::size_t count(const std::type_info& type) const;
+
+private:
+    // The kinds that are T, found again only after some kind went from none alive to some: between such
+    // changes a question costs a look at a few lists.
+    template <class T>
+    const std::vector<std::uint32_t>& kindsOf() const {
         struct Found {
             std::uint64_t census = 0;
             std::uint64_t appeared = 0;
@@ -44,15 +62,9 @@ public:
             found.census = id_;
             found.appeared = appeared_;
         }
-        for (const std::uint32_t kind : found.kinds)
-            if (!kinds_[kind].live.empty()) return true;
-        return false;
+        return found.kinds;
     }
 
-    // Live components of exactly this dynamic type.
-    std::size_t count(const std::type_info& type) const;
-
-private:
     struct Kind {
         const std::type_info* type = nullptr;
         std::vector<Component*> live;

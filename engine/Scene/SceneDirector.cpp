@@ -119,6 +119,39 @@ std::vector<Scene*> SceneDirector::loadedScenes() const {
     return out;
 }
 
+void SceneDirector::inSearchOrder(std::vector<SceneObject*>& objects) const {
+    const std::vector<Scene*> scenes = loadedScenes();
+    // Each object's place: its scene's, then its root's and each child's index on the way down; an
+    // ancestor's place is a prefix of its descendants', so the order is the depth-first search's.
+    struct Placed {
+        std::vector<int> place;
+        SceneObject* object;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(objects.size());
+    for (SceneObject* object : objects) {
+        if (!object->activeInHierarchy()) continue;
+        const auto scene = std::find(scenes.begin(), scenes.end(), object->scene());
+        if (scene == scenes.end()) continue;
+        Placed entry{{}, object};
+        bool reachable = true;
+        for (const SceneObject* o = object; o != nullptr && reachable; o = o->parent()) {
+            const int index = o->siblingIndex();
+            reachable = index >= 0;
+            entry.place.push_back(index);
+        }
+        if (!reachable) continue;
+        entry.place.push_back(static_cast<int>(scene - scenes.begin()));
+        std::reverse(entry.place.begin(), entry.place.end());
+        placed.push_back(std::move(entry));
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const Placed& a, const Placed& b) { return a.place < b.place; });
+    objects.clear();
+    for (const Placed& entry : placed)
+        if (objects.empty() || objects.back() != entry.object) objects.push_back(entry.object);
+}
+
 bool SceneDirector::isLastLoaded(const Scene& scene) const {
     return scene.handle() != persistent_ && successorOf(scene) == nullptr;
 }

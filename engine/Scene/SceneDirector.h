@@ -73,11 +73,19 @@ public:
                 if (T* found = root->getComponentInChildren<T>()) return found;
         return nullptr;
     }
-    // Whether a component of type T lives in this engine, on any object (active or not, in a scene or
-    // not): false only when none does, so a search for one may be skipped.
+    // Every component of type T on an active object (the first of each object's), in the order in which
+    // findFirstActiveComponent searches: taken from the live components of the kind and put in that
+    // order, without a walk of the scenes.
     template <class T>
-    bool anyComponent() const {
-        return census_.any<T>();
+    std::vector<T*> findActiveComponents() const {
+        std::vector<SceneObject*> objects;
+        census_.forEach<T>([&objects](Component& component) { objects.push_back(&component.sceneObject()); });
+        inSearchOrder(objects);
+        std::vector<T*> found;
+        found.reserve(objects.size());
+        for (SceneObject* object : objects)
+            if (T* component = object->getComponent<T>()) found.push_back(component);
+        return found;
     }
     // The first active object of that name, searched in the same order; or null.
     SceneObject* findActiveObject(const std::string& name) const;
@@ -98,6 +106,9 @@ private:
     };
 
     SceneOperation enqueue(std::shared_ptr<State> op);
+    // Keeps the objects that are active in a loaded scene, once each, in the search's order: by scene,
+    // then depth first from the roots.
+    void inSearchOrder(std::vector<SceneObject*>& objects) const;
     void activateLoad(Pending& pending);
     Scene* successorOf(const Scene& scene) const;
 

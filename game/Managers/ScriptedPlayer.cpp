@@ -221,21 +221,10 @@ std::optional<eng::Vector2> ScriptedPlayer::ClearTapPoint(const eng::Component& 
 
 namespace {
 
-// Every component of the kind on an active object of the loaded scenes.
-template <class T>
-void CollectShown(const eng::SceneObject& object, std::vector<T*>& found) {
-    if (!object.activeInHierarchy()) return;
-    if (T* component = object.getComponent<T>()) found.push_back(component);
-    for (const auto& child : object.children()) CollectShown(*child, found);
-}
+// Every component of the kind on an active object of the loaded scenes, in the scenes' order.
 template <class T>
 std::vector<T*> AllShown() {
-    std::vector<T*> found;
-    const eng::SceneDirector& scenes = eng::engine().sceneDirector();
-    if (!scenes.anyComponent<T>()) return found;
-    for (eng::Scene* scene : scenes.loadedScenes())
-        for (const auto& root : scene->rootObjects()) CollectShown(*root, found);
-    return found;
+    return eng::engine().sceneDirector().findActiveComponents<T>();
 }
 
 // A point of the piece's touch box where a press reaches the piece itself, its middle first; none while

@@ -1,5 +1,6 @@
 #include "engine/Scene/SceneDirector.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -207,6 +208,50 @@ TEST_F(SceneDirectorTest, QueriesSkipInactiveObjectsAndSearchScenesInLoadOrder) 
     EXPECT_EQ(scenes.findActiveObject("hidden"), nullptr);
     scenes.findActiveObject("deep")->setActive(false);
     EXPECT_EQ(scenes.findFirstActiveComponent<Marker>()->tag, "menu");
+}
+
+// All of a kind, as the depth-first search over the loaded scenes meets them: one an object (its first),
+// none from an inactive object or a scene being unloaded, the order following a change of sibling order.
+TEST_F(SceneDirectorTest, AllOfAKindComeInTheSearchsOrderOnceAnObjectFromShownObjectsOfLoadedScenes) {
+    scenes.load("Level");
+    scenes.load("Menu");
+    engine.tick(0.016);
+    auto& a = engine.createObject("a");
+    a.createChild("a1").addComponent<Marker>("a1");
+    auto& a2 = a.createChild("a2");
+    a2.addComponent<Marker>("a2");
+    a2.setActive(false);
+    auto& a3 = a.createChild("a3");
+    a3.createChild("a3x").addComponent<Marker>("a3x");
+    a3.addComponent<Marker>("a3");
+    auto& b = engine.createObject("b");
+    b.addComponent<Marker>("b");
+    b.addComponent<Marker>("b-second");
+    // What a walk of the loaded scenes finds, in its order.
+    const auto walked = [this] {
+        std::vector<std::string> tags;
+        std::function<void(const eng::SceneObject&)> visit = [&](const eng::SceneObject& object) {
+            if (!object.activeInHierarchy()) return;
+            if (const Marker* marker = object.getComponent<Marker>()) tags.push_back(marker->tag);
+            for (const auto& child : object.children()) visit(*child);
+        };
+        for (eng::Scene* scene : scenes.loadedScenes())
+            for (const auto& root : scene->rootObjects()) visit(*root);
+        return tags;
+    };
+    const auto found = [this] {
+        std::vector<std::string> tags;
+        for (const Marker* marker : scenes.findActiveComponents<Marker>()) tags.push_back(marker->tag);
+        return tags;
+    };
+    EXPECT_EQ(found(), (std::vector<std::string>{"a1", "a3", "a3x", "b", "level", "menu"}));
+    EXPECT_EQ(found(), walked());
+    a3.setSiblingIndex(0);
+    b.setSiblingIndex(0);
+    EXPECT_EQ(found(), (std::vector<std::string>{"b", "a3", "a3x", "a1", "level", "menu"}));
+    scenes.unload("Level");
+    EXPECT_EQ(found(), (std::vector<std::string>{"b", "a3", "a3x", "a1", "menu"}));
+    EXPECT_EQ(found(), walked());
 }
 
 TEST_F(SceneDirectorTest, SettingTheSameActiveSceneRaisesNoChange) {
