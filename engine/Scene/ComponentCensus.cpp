@@ -1,7 +1,6 @@
 #include "engine/Scene/ComponentCensus.h"
 
 #include <atomic>
-#include <typeindex>
 #include <unordered_map>
 
 #include "engine/Scene/Component.h"
@@ -12,8 +11,10 @@ namespace {
 std::atomic<std::uint64_t> nextCensusId{1};
 }  // namespace
 
+// By the type's record itself, not its name: hashing the name cost more than the rest of an attach. Two
+// records of one type (from two shared objects) would make two kinds, each counted and each found.
 struct ComponentCensus::Index {
-    std::unordered_map<std::type_index, std::uint32_t> kinds;
+    std::unordered_map<const std::type_info*, std::uint32_t> kinds;
 };
 
 ComponentCensus::ComponentCensus() : id_(nextCensusId++), index_(std::make_unique<Index>()) {}
@@ -23,7 +24,7 @@ ComponentCensus::~ComponentCensus() = default;
 void ComponentCensus::add(Component& component) {
     if (component.censusKind_ != Component::NotCounted) return;
     const std::type_info& type = typeid(component);
-    const auto [at, added] = index_->kinds.try_emplace(std::type_index(type), static_cast<std::uint32_t>(kinds_.size()));
+    const auto [at, added] = index_->kinds.try_emplace(&type, static_cast<std::uint32_t>(kinds_.size()));
     if (added) kinds_.push_back(Kind{&type, {}});
     Kind& kind = kinds_[at->second];
     if (kind.live.empty()) ++appeared_;
@@ -46,8 +47,10 @@ void ComponentCensus::remove(Component& component) {
 }
 
 std::size_t ComponentCensus::count(const std::type_info& type) const {
-    const auto at = index_->kinds.find(std::type_index(type));
-    return at == index_->kinds.end() ? 0 : kinds_[at->second].live.size();
+    std::size_t live = 0;
+    for (const Kind& kind : kinds_)
+        if (*kind.type == type) live += kind.live.size();
+    return live;
 }
 
 }  // namespace eng
