@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/Logging/Log.h"
@@ -129,6 +130,18 @@ void SceneDirector::inSearchOrder(std::vector<SceneObject*>& objects) const {
     };
     std::vector<Placed> placed;
     placed.reserve(objects.size());
+    // Each sibling list is read once: a thousand butterflies under one parent would otherwise each look
+    // for itself among the thousand.
+    std::unordered_map<const SceneObject*, int> indexOf;
+    const auto indexAmongSiblings = [&indexOf](const SceneObject& o) {
+        if (const auto at = indexOf.find(&o); at != indexOf.end()) return at->second;
+        if (o.parent() == nullptr && o.scene() == nullptr) return -1;
+        const auto& siblings = o.parent() != nullptr ? o.parent()->children() : o.scene()->rootObjects();
+        for (std::size_t i = 0; i < siblings.size(); ++i)
+            indexOf.emplace(siblings[i].get(), static_cast<int>(i));
+        const auto at = indexOf.find(&o);
+        return at != indexOf.end() ? at->second : -1;
+    };
     for (SceneObject* object : objects) {
         if (!object->activeInHierarchy()) continue;
         const auto scene = std::find(scenes.begin(), scenes.end(), object->scene());
@@ -136,7 +149,7 @@ void SceneDirector::inSearchOrder(std::vector<SceneObject*>& objects) const {
         Placed entry{{}, object};
         bool reachable = true;
         for (const SceneObject* o = object; o != nullptr && reachable; o = o->parent()) {
-            const int index = o->siblingIndex();
+            const int index = indexAmongSiblings(*o);
             reachable = index >= 0;
             entry.place.push_back(index);
         }
