@@ -14,6 +14,8 @@ public:
     std::string extraInfo;
 
     static void describe(eng::json::Members<MailAttachment>& m);
+
+    bool operator==(const MailAttachment&) const = default;
 };
 
 }  // namespace Stagehold

@@ -12,7 +12,9 @@ std::array<float, 3> EntityDataItem::GetPos() const {
 }
 
 void EntityDataItem::SetPos(float x, float y, float z) {
-    pos = std::vector<float>{x, y, z};
+    // Every save places every entity: the held vector is reused rather than made again each time.
+    if (!pos) pos.emplace();
+    pos->assign({x, y, z});
 }
 
 void EntityDataItem::SetScale(float x, float y) {

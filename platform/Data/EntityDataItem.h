@@ -70,6 +70,8 @@ public:
 
     static void describe(eng::json::Members<EntityDataItem>& m);
 
+    bool operator==(const EntityDataItem&) const = default;
+
 private:
     std::optional<std::string> misc;
 };

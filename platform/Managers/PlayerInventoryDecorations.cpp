@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/Constants/VerrinConstants.h"
 #include "platform/Data/ButterflyStorageBucket.h"
@@ -196,20 +196,41 @@ bool PlayerInventory::UpdateCreatureRecord(const Data::EntityDataItem& entityDat
 void PlayerInventory::UpdateCreatureRecords(const std::vector<const Data::EntityDataItem*>& entityDataItems) {
     if (CreatureBucketData() == nullptr || entityDataItems.empty()) return;
     auto& list = CreatureBucketData()->creatures;
-    // The first record of each id, as the one-at-a-time search finds it.
-    std::unordered_map<std::string_view, Data::EntityDataItem*> byId;
-    byId.reserve(list.size());
-    for (Data::EntityDataItem& held : list)
-        if (held.GUID) byId.emplace(*held.GUID, &held);
-    // Found first, written after: the index views the ids the writes replace.
+    // The first record of each id, as the one-at-a-time search finds it, in an open-addressed table of
+    // twice the list's size or more: every save makes it, and a node map cost an allocation per record.
+    struct Slot {
+        std::size_t hash = 0;
+        Data::EntityDataItem* held = nullptr;
+    };
+    std::size_t capacity = 16;
+    while (capacity < 2 * list.size()) capacity *= 2;
+    std::vector<Slot> table(capacity);
+    const std::size_t mask = capacity - 1;
+    const std::hash<std::string_view> hashOf;
+    const auto slotOf = [&](std::string_view id, std::size_t hash) -> Slot& {
+        std::size_t at = hash & mask;
+        while (table[at].held != nullptr && (table[at].hash != hash || *table[at].held->GUID != id))
+            at = (at + 1) & mask;
+        return table[at];
+    };
+    for (Data::EntityDataItem& held : list) {
+        if (!held.GUID) continue;
+        const std::size_t hash = hashOf(*held.GUID);
+        Slot& slot = slotOf(*held.GUID, hash);
+        if (slot.held == nullptr) slot = {hash, &held};
+    }
+    // Found first, written after: the table views the ids the writes replace.
     std::vector<std::pair<Data::EntityDataItem*, const Data::EntityDataItem*>> writes;
     writes.reserve(entityDataItems.size());
     for (const Data::EntityDataItem* record : entityDataItems) {
         if (record == nullptr || !record->GUID) continue;
-        const auto found = byId.find(*record->GUID);
-        if (found != byId.end() && found->second != record) writes.emplace_back(found->second, record);
+        const Slot& found = slotOf(*record->GUID, hashOf(*record->GUID));
+        if (found.held != nullptr && found.held != record) writes.emplace_back(found.held, record);
     }
-    for (const auto& [held, record] : writes) *held = *record;
+    // Most records are as the last save left them: comparing only reads them, where a copy would write
+    // every one of them back.
+    for (const auto& [held, record] : writes)
+        if (!(*held == *record)) *held = *record;
 }
 
 void PlayerInventory::RemoveFromCreatures(const Data::EntityDataItem& entityDataItem) {

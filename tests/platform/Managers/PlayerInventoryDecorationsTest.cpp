@@ -214,8 +214,28 @@ TEST_F(PlayerInventoryDecorationsTest, ManyCreatureRecordsAtOnceEndAsOneAtATime)
     EXPECT_EQ(list[3].entityType, "pupa");
     for (std::size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(list[i].GUID, oneAtATime[i].GUID);
-        EXPECT_EQ(list[i].currLevel, oneAtATime[i].currLevel);
-        EXPECT_EQ(list[i].entityType, oneAtATime[i].entityType);
+        EXPECT_TRUE(list[i] == oneAtATime[i]);
+    }
+}
+
+// A garden's worth of records, given in another order than the list's, each reaches its own entry, also
+// where it matches the entry already.
+TEST_F(PlayerInventoryDecorationsTest, AGardensRecordsEachReachTheirOwnEntry) {
+    auto& list = save.creatureBucket.creatures;
+    std::vector<EntityDataItem> records;
+    for (int i = 0; i < 700; ++i) {
+        list.push_back(creature(std::to_string(i), "butterfly"));
+        records.push_back(list.back());
+        if (i % 3 == 0) continue;  // as the list holds it already
+        records.back().currLevel = i;
+        records.back().SetPos(static_cast<float>(i), 1.0f, 0.0f);
+    }
+    std::vector<const EntityDataItem*> given;
+    for (auto record = records.rbegin(); record != records.rend(); ++record) given.push_back(&*record);
+    inventory.UpdateCreatureRecords(given);
+    ASSERT_EQ(list.size(), records.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(list[i] == records[i]);
     }
 }
