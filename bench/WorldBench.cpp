@@ -13,9 +13,9 @@
 // other of it by where the first save came). The goals: the frame
 // at 1,000 under 1 ms and within 3.5 times the frame at 300 (it grows linearly), and an idle frame at 1,000
 // within a fifth of a busy one, since a waiting creature should cost next to nothing. Headless there is no
-// camera, so nothing is on screen and no creature is posed (the "onScreen" counter); the idle garden seen
-// through a played run's camera is measured beside them. Also the save's pre-save step at 300 and 1,000
-// creatures, which must grow linearly.
+// camera, so nothing is on screen, no creature is posed (the "onScreen" counter) and no pupa pulses its glow;
+// the idle garden seen through a played run's camera is measured beside them. Also the save's pre-save
+// step at 300 and 1,000 creatures, which must grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -30,6 +30,7 @@ struct EnabledCameras {
     std::vector<CameraView> views;
     // The frame the views are of; -1 when a camera came or went since.
     std::int64_t viewsFrame = -1;
+    Multicast<> firstEnabled;
 };
 
 bool viewSees(const CameraView& view, Vector3 centre, Vector2 halfSize) {
@@ -142,8 +143,14 @@ bool Camera::anySees(Vector3 centre, Vector2 halfSize) {
 
 void Camera::onEnable() {
     auto& cameras = engine().state().get<EnabledCameras>();
+    const bool first = cameras.list.empty();
     cameras.list.emplace_back(this);
     cameras.viewsFrame = -1;
+    if (first) cameras.firstEnabled.invoke();
+}
+
+Multicast<>& Camera::onFirstEnabled() {
+    return engine().state().get<EnabledCameras>().firstEnabled;
 }
 
 void Camera::onDisable() {

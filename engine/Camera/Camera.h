@@ -12,6 +12,7 @@
 #include "engine/Maths/Vector2.h"
 #include "engine/Maths/Vector3.h"
 #include "engine/Scene/Component.h"
+#include "engine/Signals/Multicast.h"
 
 namespace eng {
 
@@ -49,6 +50,9 @@ public:
     static bool anySees(Vector3 centre, Vector2 halfSize);
     // Whether any camera is enabled: without one nothing is on screen.
     static bool anyEnabled();
+    // Raised when a camera is enabled while none was: what stops working out its looks without one
+    // waits on it.
+    static Multicast<>& onFirstEnabled();
 
     // The main camera now, or null.
     static Camera* main();

@@ -10,6 +10,7 @@
 #include "audio/IAudioController.h"
 #include "engine/Animation/Skeleton.h"
 #include "engine/Animation/SkeletonData.h"
+#include "engine/Camera/Camera.h"
 #include "engine/Maths/Quaternion.h"
 #include "engine/Physics2D/BoxShape2.h"
 #include "engine/Runtime/Engine.h"
@@ -207,9 +208,9 @@ void PupaEntity::StartAuraPulse() {
     // As a routine would: the first step now, then one each later frame while the pupa is active.
     if (!isActiveAndEnabled() || _auraPulsing) return;
     _auraTime = 0.0f;
-    AuraPulse();
     _auraPulsing = true;
     setTicks(eng::TickUpdate);
+    AuraPulse();
 }
 
 void PupaEntity::onUpdate() {
@@ -218,18 +219,45 @@ void PupaEntity::onUpdate() {
 
 void PupaEntity::onDisable() {
     _auraPulsing = false;
+    _auraAwaitsCamera.disconnect();
+    setParked(false);
     setTicks(eng::TickNone);
     GameEntity::onDisable();
 }
 
 void PupaEntity::AuraPulse() {
+    const eng::Clock& clock = eng::engine().time();
+    _auraPulsedFrame = clock.frameCount;
+    _auraTime += clock.delta;
+    _auraUnturned += clock.delta;
+    if (eng::Camera::anyEnabled()) {
+        ShowAuraPulse();
+        return;
+    }
+    // Without a camera nothing is drawn: a garden's pupae would move their glows every frame for nobody.
+    // The pulse sleeps until a camera comes, and then stands where its frames would have left it.
+    _auraParkedAt = clock.time;
+    setParked(true);
+    _auraAwaitsCamera = eng::Camera::onFirstEnabled().connect(eng::bind(this, &PupaEntity::OnCameraBack));
+}
+
+void PupaEntity::OnCameraBack() {
+    _auraAwaitsCamera.disconnect();
+    setParked(false);
+    if (!_auraPulsing) return;
+    // The frames passed over, this one included when it has begun: it gets no second step.
+    const eng::Clock& clock = eng::engine().time();
+    const auto missed = static_cast<float>(clock.time - _auraParkedAt);
+    _auraTime += missed;
+    _auraUnturned += missed;
+    _auraPulsedFrame = clock.frameCount;
+    ShowAuraPulse();
+}
+
+void PupaEntity::ShowAuraPulse() {
     // Up by 1.3 over a second and back over the next, the beams turning clockwise 180° every 8 s.
     constexpr float Pulse = 1.3f;
     constexpr float DegreesPerSecond = -180.0f / 8.0f;
-    const eng::Clock& clock = eng::engine().time();
-    _auraPulsedFrame = clock.frameCount;
-    const float delta = clock.delta;
-    _auraTime += delta;
     const float time = _auraTime;
     const float phase = time - 2.0f * static_cast<float>(static_cast<int>(time / 2.0f));
     const float scale =
@@ -237,14 +265,15 @@ void PupaEntity::AuraPulse() {
     SetScale(_newSpeciesGlow.get(), scale);
     if (eng::SceneObject* beams = _newSpeciesBeams.get()) {
         SetScale(beams, scale);
-        // The turn of a frame as long as the last one is the same: made again only when the frame
-        // time changes.
-        if (delta != _auraTurnDelta) {
-            _auraTurnDelta = delta;
-            _auraTurn = eng::Quaternion::angleAxis(DegreesPerSecond * delta, {0.0f, 0.0f, 1.0f});
+        // The turn of a frame as long as the last one is the same: made again only when the time to turn
+        // by changes.
+        if (_auraUnturned != _auraTurnDelta) {
+            _auraTurnDelta = _auraUnturned;
+            _auraTurn = eng::Quaternion::angleAxis(DegreesPerSecond * _auraUnturned, {0.0f, 0.0f, 1.0f});
         }
         beams->transform().setLocalRotation(beams->transform().localRotation() * _auraTurn);
     }
+    _auraUnturned = 0.0f;
 }
 
 // ---- Timer and readiness ----

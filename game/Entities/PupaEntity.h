@@ -83,7 +83,12 @@ public:
 
 private:
     float _auraTime = 0.0f;
+    // The pulse's time since the beams were last turned.
+    float _auraUnturned = 0.0f;
     float _auraTurnDelta = -1.0f;
+    // While no camera draws it, the pulse is parked from this clock time on, until one comes.
+    double _auraParkedAt = 0.0;
+    eng::Connection _auraAwaitsCamera;
     std::int64_t _auraPulsedFrame = -1;
     eng::Quaternion _auraTurn;
     bool _auraPulsing = false;
@@ -138,6 +143,8 @@ private:
     // and a routine's frame costs more than the pulse.
     void StartAuraPulse();
     void AuraPulse();
+    void ShowAuraPulse();
+    void OnCameraBack();
     // Its fields lie with the glow's and the beams' handles, above.
     std::string Species() const { return data.speciesIdentifier.value_or(""); }
     bool SpeciesDiscovered() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Scene/SceneObject.h"
+#include "engine/Signals/Connection.h"
 #include "engine/UI/Display.h"
 #include "tests/support/EngineTest.h"
 
@@ -76,6 +77,24 @@ TEST_F(CameraTest, TheMainCameraIsTheLastEnabledOneMarkedMain) {
     EXPECT_EQ(eng::Camera::main(), nullptr);
     camera.setEnabled(true);
     EXPECT_EQ(eng::Camera::main(), &camera);
+}
+
+// The first camera enabled while none is tells its waiters; a second one, or one enabled beside it, does not.
+TEST_F(CameraTest, TheFirstCameraEnabledWhileNoneIsTellsItsWaiters) {
+    int told = 0;
+    const eng::Connection waits = eng::Camera::onFirstEnabled().connect([&told] { ++told; });
+    auto& second = engine.createObject("second").addComponent<eng::Camera>();
+    EXPECT_EQ(told, 0) << "one was enabled already";
+    camera.setEnabled(false);
+    second.setEnabled(false);
+    EXPECT_FALSE(eng::Camera::anyEnabled());
+    second.sceneObject().setActive(false);
+    second.setEnabled(true);
+    EXPECT_EQ(told, 0) << "on an inactive object it is not enabled";
+    camera.setEnabled(true);
+    EXPECT_EQ(told, 1);
+    second.sceneObject().setActive(true);
+    EXPECT_EQ(told, 1);
 }
 
 // A box is seen while any part of it lies in the view at its depth, between the near and far planes.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Camera/Camera.h"
 #include "engine/Runtime/Engine.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -302,10 +303,14 @@ TEST_F(PupaEntityTest, ACleanedUpPupaGivesItsSlotBackHoweverSoon) {
     }
 }
 
-// A new species' glow grows in over a second, then pulses every frame by the time summed so far (up by
-// 1.3 over a second and back over the next) while its beams turn 22.5 degrees a second; a pupa that is
-// put away stops pulsing for good.
-TEST_F(PupaEntityTest, ANewSpeciesGlowPulsesEachFrameUntilThePupaIsPutAway) {
+// A new species' glow grows in over a second, then pulses every frame a camera draws by the time summed so
+// far (up by 1.3 over a second and back over the next) while its beams turn 22.5 degrees a second. Without
+// a camera the glow holds still and the time runs on: once one is back, glow and beams stand where every
+// frame's pulse would have left them. A pupa that is put away stops pulsing for good.
+TEST_F(PupaEntityTest, ANewSpeciesGlowPulsesEachDrawnFrameUntilThePupaIsPutAway) {
+    eng::SceneObject& eye = engine.createObject("camera");
+    auto& camera = eye.addComponent<eng::Camera>();
+    camera.setPosition({0.0f, 0.0f, -10.0f});
     PupaEntity& made = pupa(0);
     ASSERT_FALSE(collection.IsSpeciesDiscovered("S1"));
     ASSERT_TRUE(made._newSpeciesGlowParent->activeSelf());
@@ -316,19 +321,32 @@ TEST_F(PupaEntityTest, ANewSpeciesGlowPulsesEachFrameUntilThePupaIsPutAway) {
         const float phase = time - 2.0f * static_cast<float>(static_cast<int>(time / 2.0f));
         return phase < 1.0f ? 1.0f + 0.3f * phase : 1.3f - 0.3f * (phase - 1.0f);
     };
+    const auto turnedBy = [&] { return eng::Quaternion::angle(eng::Quaternion::identity(), beams.localRotation()); };
     // The pulse's own time, read back from its scale while it rises, then summed frame by frame.
     float time = (glow.localScale().x - 1.0f) / 0.3f;
     ASSERT_GT(time, 0.0f);
     ASSERT_LT(time, 1.0f);
-    const float turnedBefore = eng::Quaternion::angle(eng::Quaternion::identity(), beams.localRotation());
+    const float turnedBefore = turnedBy();
     for (int frame = 0; frame < 150; ++frame) {
         engine.tick(0.02);
         time += 0.02f;
         ASSERT_NEAR(glow.localScale().x, pulse(time), 1e-4f) << frame;
         EXPECT_EQ(beams.localScale(), glow.localScale());
     }
-    const float turned = eng::Quaternion::angle(eng::Quaternion::identity(), beams.localRotation());
-    EXPECT_NEAR(turned - turnedBefore, 22.5f * 3.0f, 0.05f);
+    EXPECT_NEAR(turnedBy() - turnedBefore, 22.5f * 3.0f, 0.05f);
+
+    camera.setEnabled(false);
+    const eng::Vector3 undrawn = glow.localScale();
+    const float turnedUndrawn = turnedBy();
+    engine.tickFrames(40, 0.02);
+    time += 40 * 0.02f;
+    EXPECT_EQ(glow.localScale(), undrawn);
+    EXPECT_EQ(turnedBy(), turnedUndrawn);
+    camera.setEnabled(true);
+    engine.tick(0.02);
+    time += 0.02f;
+    EXPECT_NEAR(glow.localScale().x, pulse(time), 1e-4f);
+    EXPECT_NEAR(turnedBy() - turnedUndrawn, 22.5f * 0.82f, 0.05f);
 
     made.sceneObject().setActive(false);
     made.sceneObject().setActive(true);
