@@ -120,6 +120,7 @@ function(glissom_library target folder)
   # Where compiling is the cost (the sanitizer builds), the libraries are unity-built as the tests are.
   if(GLISSOM_SANITIZE)
     glissom_unity(${target})
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE glissom_library_units)
   endif()
 endfunction()
 

@@ -86,12 +86,12 @@ private:
     // The pulse's time since the beams were last turned.
     float _auraUnturned = 0.0f;
     float _auraTurnDelta = -1.0f;
-    // While no camera draws it, the pulse is parked from this clock time on, until one comes.
-    double _auraParkedAt = 0.0;
-    eng::Connection _auraAwaitsCamera;
     std::int64_t _auraPulsedFrame = -1;
     eng::Quaternion _auraTurn;
     bool _auraPulsing = false;
+    // While no camera draws it, the pulse is parked from this clock time on, until one comes.
+    double _auraParkedAt = 0.0;
+    eng::Connection _auraAwaitsCamera;
 
 public:
     // Run at the end of the start-up.
