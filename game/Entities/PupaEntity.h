@@ -86,9 +86,10 @@ private:
     // The pulse's time since the beams were last turned.
     float _auraUnturned = 0.0f;
     float _auraTurnDelta = -1.0f;
+    // In the floats' padding: the pulse's fields and the two handles fill 64 bytes.
+    bool _auraPulsing = false;
     std::int64_t _auraPulsedFrame = -1;
     eng::Quaternion _auraTurn;
-    bool _auraPulsing = false;
     // While no camera draws it, the pulse is parked from this clock time on, until one comes.
     double _auraParkedAt = 0.0;
     eng::Connection _auraAwaitsCamera;
